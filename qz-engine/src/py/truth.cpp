@@ -1,0 +1,32 @@
+#include <cmath>
+
+#include "py/value.h"
+
+namespace qz {
+
+bool py_truthy(const PyValue& v) {
+  switch (v.kind()) {
+    case Kind::None: return false;
+    case Kind::Bool: return v.as_bool();
+    case Kind::Int: return v.as_int() != 0;
+    case Kind::BigInt: return true;
+    case Kind::Float: return v.as_float() != 0.0;  // NaN != 0 is true
+    case Kind::Complex: return v.re() != 0.0 || v.im() != 0.0;
+    case Kind::Fraction: return sgn(v.fraction()) != 0;
+    case Kind::Str: return !v.str().empty();
+    case Kind::List: { ReadBorrow b(v.list().borrow); return !v.list().items.empty(); }
+    case Kind::Tuple: return !v.tuple().items.empty();
+    case Kind::Dict: { ReadBorrow b(v.dict().borrow); return !v.dict().pairs.empty(); }
+    case Kind::Set: { ReadBorrow b(v.set().borrow); return !v.set().items.empty(); }
+    case Kind::Function:
+    case Kind::RePattern:
+    case Kind::ReMatch: return true;
+    // The symbolic and multiprecision kinds get their rule from their own modules.
+    case Kind::Expr:
+    case Kind::Poly:
+    case Kind::Mpf: break;
+  }
+  return true;
+}
+
+}  // namespace qz
