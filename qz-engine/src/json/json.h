@@ -1,0 +1,103 @@
+#pragma once
+// The JSON value the engine reads and writes: objects keep their members in insertion order and
+// numbers keep their text until read, so 3 and 3.0 stay distinct and big integers keep every digit.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/result.h"
+
+namespace qz::json {
+
+enum class Type : uint8_t { Null, Bool, Number, String, Array, Object };
+
+class Value;
+struct Member;
+
+class Value {
+ public:
+  Value() = default;  // null
+  static Value null() { return Value(); }
+  static Value boolean(bool b);
+  // A number from its JSON text, kept as given (the caller passes valid JSON number text).
+  static Value number_text(std::string text);
+  static Value integer(int64_t i);
+  static Value string(std::string s);
+  static Value array(std::vector<Value> items = {});
+  static Value object(std::vector<Member> members = {});
+
+  Type type() const { return type_; }
+  bool is_null() const { return type_ == Type::Null; }
+  bool is_bool() const { return type_ == Type::Bool; }
+  bool is_number() const { return type_ == Type::Number; }
+  bool is_string() const { return type_ == Type::String; }
+  bool is_array() const { return type_ == Type::Array; }
+  bool is_object() const { return type_ == Type::Object; }
+
+  bool as_bool() const { return b_; }
+  // Number: its text as read or given; String: its (unescaped) text.
+  const std::string& text() const { return s_; }
+  // Number read as a double (nearest, overflow to infinity) / as a 64-bit integer when its text
+  // is an integer that fits; nothing otherwise.
+  std::optional<double> as_double() const;
+  std::optional<int64_t> as_i64() const;
+
+  // Array items.
+  const std::vector<Value>& items() const { return arr_; }
+  std::vector<Value>& items() { return arr_; }
+  void push_back(Value v) { arr_.push_back(std::move(v)); }
+
+  // Object members, in insertion order.
+  const std::vector<Member>& members() const { return obj_; }
+  std::vector<Member>& members() { return obj_; }
+  // The first member with this key, or null.
+  const Value* find(std::string_view key) const;
+  Value* find(std::string_view key);
+  // Replaces the value of an existing key in place, else appends the member.
+  void set(std::string key, Value v);
+  // Appends without looking for an existing key.
+  void append(std::string key, Value v);
+  // Removes a key by moving the last member into its place; false when absent.
+  bool remove(std::string_view key);
+
+  size_t size() const { return type_ == Type::Object ? obj_.size() : arr_.size(); }
+
+  bool operator==(const Value& o) const;
+
+ private:
+  Type type_ = Type::Null;
+  bool b_ = false;
+  std::string s_;
+  std::vector<Value> arr_;
+  std::vector<Member> obj_;
+};
+
+struct Member {
+  std::string key;
+  Value value;
+  bool operator==(const Member&) const = default;
+};
+
+struct ParseError {
+  std::string message;  // what was wrong
+  size_t line = 1;      // 1-based
+  size_t column = 1;    // 1-based, in characters of the line
+  // "{message} at line {line} column {column}"
+  std::string to_string() const;
+};
+
+// Strict reader (RFC 8259): one value, white space around it, nothing after it. Nesting deeper
+// than max_depth arrays/objects is an error, never a deep recursion.
+Result<Value, ParseError> parse(std::string_view text, size_t max_depth = 128);
+
+// Compact writer: no white space; strings escape only '"', '\\' and characters below U+0020.
+std::string write(const Value& v);
+void write_to(std::string& out, const Value& v);
+// A JSON string literal for the text, escaped as the writer does.
+void write_string(std::string& out, std::string_view s);
+
+}  // namespace qz::json
