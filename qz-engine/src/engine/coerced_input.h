@@ -1,8 +1,8 @@
 #pragma once
-// One capability input after coercion to its declared type. The engine builds these (solve reads
-// "number" inputs itself; every other type goes through coerce_input), the native hook receives
-// them in an ArgMap, and the value runtime turns each into a runtime value without changing it.
+// One capability input after the engine frame has coerced it to the input's declared type. The
+// value runtime reads every variant (input_to_value) and never changes it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -10,55 +10,51 @@
 
 namespace qz {
 
-// One edge of a graph input: two node names and, when the input carries weights, a weight.
-// Every edge of one input has a weight, or none has.
-struct Edge {
+// One edge of a graph input: two node names and an optional weight.
+struct CoercedEdge {
   std::string u;
   std::string v;
-  bool has_weight = false;
-  double weight = 0.0;  // meaningful only when has_weight
-
-  bool operator==(const Edge&) const = default;
+  std::optional<double> weight;
+  bool operator==(const CoercedEdge&) const = default;
 };
 
-using MatrixRows = std::vector<std::vector<double>>;
-
-struct CoercedInput {
-  // The variants, in tag order; the tag is the variant's index.
+class CoercedInput {
+ public:
+  // The variants, in their fixed order (the index of the payload variant below).
   enum class Tag : uint8_t { Number, Integer, Text, Boolean, Vector, Matrix, Edges };
-  using Storage = std::variant<double, int64_t, std::string, bool, std::vector<double>, MatrixRows,
-                               std::vector<Edge>>;
 
-  Storage v;
+  using Matrix = std::vector<std::vector<double>>;
+  using Edges = std::vector<CoercedEdge>;
 
-  static CoercedInput of_number(double x) { return {Storage(std::in_place_index<0>, x)}; }
-  static CoercedInput of_integer(int64_t i) { return {Storage(std::in_place_index<1>, i)}; }
-  static CoercedInput of_text(std::string s) {
-    return {Storage(std::in_place_index<2>, std::move(s))};
+  // Declared type "number": always a double, also when the value is whole.
+  static CoercedInput number(double x) { return CoercedInput(std::in_place_index<0>, x); }
+  // Declared type "integer".
+  static CoercedInput integer(int64_t i) { return CoercedInput(std::in_place_index<1>, i); }
+  static CoercedInput text(std::string s) { return CoercedInput(std::in_place_index<2>, std::move(s)); }
+  static CoercedInput boolean(bool b) { return CoercedInput(std::in_place_index<3>, b); }
+  static CoercedInput vector(std::vector<double> xs) {
+    return CoercedInput(std::in_place_index<4>, std::move(xs));
   }
-  static CoercedInput of_boolean(bool b) { return {Storage(std::in_place_index<3>, b)}; }
-  static CoercedInput of_vector(std::vector<double> xs) {
-    return {Storage(std::in_place_index<4>, std::move(xs))};
-  }
-  static CoercedInput of_matrix(MatrixRows rows) {
-    return {Storage(std::in_place_index<5>, std::move(rows))};
-  }
-  static CoercedInput of_edges(std::vector<Edge> es) {
-    return {Storage(std::in_place_index<6>, std::move(es))};
-  }
+  static CoercedInput matrix(Matrix rows) { return CoercedInput(std::in_place_index<5>, std::move(rows)); }
+  static CoercedInput edges(Edges es) { return CoercedInput(std::in_place_index<6>, std::move(es)); }
 
-  Tag tag() const { return static_cast<Tag>(v.index()); }
+  Tag tag() const { return static_cast<Tag>(v_.index()); }
 
   // Typed views; the tag must match.
-  double number() const { return std::get<0>(v); }
-  int64_t integer() const { return std::get<1>(v); }
-  const std::string& text() const { return std::get<2>(v); }
-  bool boolean() const { return std::get<3>(v); }
-  const std::vector<double>& vector() const { return std::get<4>(v); }
-  const MatrixRows& matrix() const { return std::get<5>(v); }
-  const std::vector<Edge>& edges() const { return std::get<6>(v); }
+  double as_number() const { return std::get<0>(v_); }
+  int64_t as_integer() const { return std::get<1>(v_); }
+  const std::string& as_text() const { return std::get<2>(v_); }
+  bool as_boolean() const { return std::get<3>(v_); }
+  const std::vector<double>& as_vector() const { return std::get<4>(v_); }
+  const Matrix& as_matrix() const { return std::get<5>(v_); }
+  const Edges& as_edges() const { return std::get<6>(v_); }
 
   bool operator==(const CoercedInput&) const = default;
+
+ private:
+  template <size_t I, class T>
+  CoercedInput(std::in_place_index_t<I> i, T&& x) : v_(i, std::forward<T>(x)) {}
+  std::variant<double, int64_t, std::string, bool, std::vector<double>, Matrix, Edges> v_;
 };
 
 }  // namespace qz
