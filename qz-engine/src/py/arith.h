@@ -1,0 +1,31 @@
+#pragma once
+// The runtime's arithmetic operators on PyValues: + - * / // unary - and list +=.
+//
+// Every binary operator runs a fixed sequence of promotion stages (work unit, mpf, symbolic,
+// int, big int, complex, Fraction, Fraction-with-float, float, unsupported); each stage either
+// gives the result or declines. Integer results are normalised: a value that fits 64 bits is
+// always the int kind. Operands are never changed (except the target list of py_iadd).
+// `**` is py_pow (py/power.h).
+#include <string_view>
+
+#include "py/value.h"
+#include "py/work_limit.h"
+
+namespace qz {
+
+PyResult py_add(const PyValue& a, const PyValue& b);       // +   (counts one unit of work)
+PyResult py_sub(const PyValue& a, const PyValue& b);       // -   (counts one unit of work)
+PyResult py_mul(const PyValue& a, const PyValue& b);       // *   (counts one unit of work)
+PyResult py_truediv(const PyValue& a, const PyValue& b);   // /   (counts one unit of work)
+PyResult py_floordiv(const PyValue& a, const PyValue& b);  // //  (counts nothing)
+PyResult py_neg(const PyValue& a);                         // unary -
+// `target += other`: a list target with a list or tuple operand is extended in place and the
+// result is the same list; any other pair is py_add (a new value, the target unchanged).
+PyResult py_iadd(const PyValue& target, const PyValue& other);
+
+// Unsupported "an integer beyond 64 bits": the refusal of an integer beyond the size limit.
+PyError py_int_too_big_error();
+// Type "unsupported operand for {op}": the error when no stage serves the operand kinds.
+PyError py_unsupported_operand(std::string_view op);
+
+}  // namespace qz
