@@ -1,0 +1,42 @@
+#pragma once
+// The Answers that end solve's procedure path: the accepted or rejected result, a refusal, and
+// the engine-defect answer.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/answer.h"
+#include "json/json.h"
+#include "pack/model_pack.h"
+
+namespace qz {
+
+// The acceptance threshold of a result's check measure.
+inline constexpr double kAcceptResidual = 1e-9;
+
+inline constexpr std::string_view kInternalErrorMessage =
+    "Internal error: this is a defect in the engine, not a property of your question. Please "
+    "report it with the question.";
+inline constexpr std::string_view kUncheckedMessage =
+    "I computed a value but it did not pass the checks, so I am not showing it.";
+
+// SOLVED when the measure is at most 1e-9 (NaN is not), INTERNAL_ERROR otherwise; filled with the
+// primary value, its unit and the record's texts.
+Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vector<ValueRow> rows,
+                     double measure, std::vector<SiEntry> si);
+
+// INVALID_INPUT "{name}: {refusal}."
+Answer answer_refused(const ProcedureRecord& rec, const std::vector<SiEntry>& si,
+                      std::string_view refusal);
+
+Answer answer_internal_error();
+
+// The unit text shown for a quantity kind: "" for "number" and unknown kinds.
+std::string kind_unit_text(const ModelPack& pack, std::string_view kind);
+
+std::vector<ValueRow> native_outputs_to_rows(
+    const ModelPack& pack, const ProcedureRecord& rec,
+    const std::vector<std::pair<std::string, json::Value>>& outputs);
+
+}  // namespace qz

@@ -1,0 +1,35 @@
+#pragma once
+// Reading a given "number" input into one double in SI units: a plain number, or a number with a
+// unit for an input of a physical quantity kind.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/result.h"
+#include "engine/answer.h"
+#include "engine/input_value.h"
+#include "pack/model_pack.h"
+
+namespace qz {
+
+// The value as a plain number: integers and doubles as themselves, JSON true/false as 1/0, a text
+// with its white space removed as a decimal or a quotient "p/q". Nothing when unreadable.
+std::optional<double> read_plain_number(const InputValue& v);
+
+// The value split into a number and a unit text; a bare number takes the kind's unit.
+std::optional<std::pair<double, std::string>> read_value_with_unit(const InputValue& v,
+                                                                   std::string_view kind_unit);
+
+// The SI value of an input of a physical kind, or its INVALID_INPUT Answer.
+Result<double, Answer> read_kind_value(std::string_view name, const InputValue& v,
+                                       const QuantityKind& kind);
+
+// "cannot read {}={}: give a number and a unit of {} (e.g. '3 {}')."
+Answer answer_unreadable_input(std::string_view name, const InputValue& v, const QuantityKind& kind);
+
+// The strict decimal reader of these inputs: sign, digits with an optional point, an optional
+// exponent, or inf/infinity/nan in any case; nothing else, white space included.
+std::optional<double> read_decimal(std::string_view text);
+
+}  // namespace qz
