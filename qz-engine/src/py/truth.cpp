@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "py/ext_hooks.h"
 #include "py/value.h"
 
 namespace qz {
@@ -22,9 +23,18 @@ bool py_truthy(const PyValue& v) {
     case Kind::RePattern:
     case Kind::ReMatch: return true;
     // The symbolic and multiprecision kinds get their rule from their own modules.
-    case Kind::Expr:
-    case Kind::Poly:
-    case Kind::Mpf: break;
+    case Kind::Expr: {
+      auto f = ext_hooks().expr_truthy;
+      return f ? f(v) : true;
+    }
+    case Kind::Poly: {
+      auto f = ext_hooks().poly_truthy;
+      return f ? f(v) : true;
+    }
+    case Kind::Mpf: {
+      auto f = ext_hooks().mpf_truthy;
+      return f ? f(v) : true;
+    }
   }
   return true;
 }

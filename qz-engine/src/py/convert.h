@@ -1,0 +1,56 @@
+#pragma once
+// Conversions at the runtime's boundary: coerced inputs to values, values to JSON, and the numeric
+// views of a value (a double, an exact rational, an exact symbolic number).
+#include <gmpxx.h>
+
+#include <compare>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/coerced_input.h"
+#include "json/json.h"
+#include "py/text.h"
+#include "py/value.h"
+
+namespace qz {
+
+// A coerced input as a value: number -> float (also when whole), integer -> int, text -> str,
+// boolean -> bool, vector -> list of floats, matrix -> list of lists of floats, edges -> list of
+// tuples (u, v) or (u, v, w). Never fails.
+PyValue input_to_value(const CoercedInput& in);
+
+// A value as JSON for an answer. Never fails: what has no JSON form becomes null.
+json::Value value_to_json(const PyValue& v);
+std::vector<json::Value> values_to_json(std::span<const PyValue> vs);
+
+// The JSON number of a double: null when NaN or infinite; -0.0 is written as 0.0.
+json::Value float_to_json(double x);
+
+// A value as a double: bool, int, big int (nearest; Overflow beyond the range), float, Fraction
+// (nearest; infinities beyond the range), Expr (its numeric value, else Type "Cannot convert
+// expression to float"), mpf; any other kind Type "a number is required".
+PyResultOf<double> py_float(const PyValue& v);
+
+// float(x): a str is read with parse_float_text (Value "could not convert string to float: {}"
+// with the repr of the str when it is not a number); anything else through py_float.
+PyResult py_float_builtin(const PyValue& v);
+
+// The exact rational of bool, int, big int and Fraction; nothing for every other kind (float too).
+std::optional<mpq_class> py_to_rational(const PyValue& v);
+
+// The exact comparison of a against b used when a big int or a Fraction is involved: floats at
+// their exact values, infinities beyond every finite value, a NaN unordered; an operand that is
+// not a real number gives Type "unsupported operand for <".
+PyResultOf<std::partial_ordering> py_compare_exact(const PyValue& a, const PyValue& b);
+
+// The exact number of bool, int, big int, a finite float (its exact binary value) and Fraction;
+// nothing for every other kind (an Expr too: see py_number_to_expr).
+std::optional<mpq_class> py_exact_number(const PyValue& v);
+
+// The exact symbolic number of a value, as a value of kind Expr: the numbers of py_exact_number
+// as rational expressions, an Expr itself (shared); nothing for a NaN or infinite float and every
+// other kind, and nothing when the symbolic algebra is not built.
+std::optional<PyValue> py_number_to_expr(const PyValue& v);
+
+}  // namespace qz
