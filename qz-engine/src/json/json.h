@@ -26,6 +26,8 @@ class Value {
   // A number from its JSON text, kept as given (the caller passes valid JSON number text).
   static Value number_text(std::string text);
   static Value integer(int64_t i);
+  // A finite double in the writer's shortest form (see double_text); null when NaN or infinite.
+  static Value number(double d);
   static Value string(std::string s);
   static Value array(std::vector<Value> items = {});
   static Value object(std::vector<Member> members = {});
@@ -45,6 +47,8 @@ class Value {
   // is an integer that fits; nothing otherwise.
   std::optional<double> as_double() const;
   std::optional<int64_t> as_i64() const;
+  // Number whose text is decimal digits alone (no sign, point or exponent) fitting 64 bits.
+  std::optional<uint64_t> as_u64() const;
 
   // Array items.
   const std::vector<Value>& items() const { return arr_; }
@@ -66,6 +70,9 @@ class Value {
 
   size_t size() const { return type_ == Type::Object ? obj_.size() : arr_.size(); }
 
+  // Same kind and: equal booleans, identical number texts (1 and 1.0 differ), byte-identical
+  // strings, arrays equal item by item, objects of the same size whose members each have an equal
+  // counterpart in the other (member order does not count).
   bool operator==(const Value& o) const;
 
  private:
@@ -90,8 +97,11 @@ struct ParseError {
   std::string to_string() const;
 };
 
-// Strict reader (RFC 8259): one value, white space around it, nothing after it. Nesting deeper
-// than max_depth arrays/objects is an error, never a deep recursion.
+// Strict reader (RFC 8259): one value, white space (space, tab, line feed, carriage return)
+// around it, nothing after it. Nesting deeper than max_depth arrays/objects is the error
+// "recursion limit exceeded", never a deep recursion. Strings must be valid UTF-8 and \u escapes
+// must make whole characters (a surrogate pair is one character, a lone surrogate an error), so
+// every string read is valid UTF-8. A key given twice is kept twice, in order; find gives the first.
 Result<Value, ParseError> parse(std::string_view text, size_t max_depth = 128);
 
 // Compact writer: no white space; strings escape only '"', '\\' and characters below U+0020.
@@ -99,5 +109,9 @@ std::string write(const Value& v);
 void write_to(std::string& out, const Value& v);
 // A JSON string literal for the text, escaped as the writer does.
 void write_string(std::string& out, std::string_view s);
+// The shortest text that reads back as the same finite double: plain decimal with at least one
+// digit after the point when 1e-5 <= |d| < 1e16 (1.0, 0.00001, 123.25), otherwise exponent form
+// without a plus sign (1e-6, 1e16, 1.5e300). Negative zero is "-0.0".
+std::string double_text(double d);
 
 }  // namespace qz::json

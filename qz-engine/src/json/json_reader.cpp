@@ -1,0 +1,342 @@
+// The strict JSON reader (RFC 8259). It keeps an explicit stack of the arrays and objects being
+// filled instead of recursing, so the nesting limit is the only bound on depth and hostile input
+// cannot exhaust the machine stack. Positions are kept as byte offsets; line and column are
+// worked out only when an error is reported.
+#include "json/json.h"
+
+namespace qz::json {
+
+namespace {
+
+class Reader {
+ public:
+  Reader(std::string_view text, size_t max_depth) : s_(text), max_depth_(max_depth) {}
+
+  Result<Value, ParseError> run();
+
+ private:
+  struct Frame {
+    Value container;  // the array or object being filled
+    std::string key;  // an object's key awaiting its value
+  };
+
+  bool at_end() const { return pos_ >= s_.size(); }
+  char peek() const { return s_[pos_]; }
+  void skip_ws() {
+    while (pos_ < s_.size()) {
+      char c = s_[pos_];
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
+      ++pos_;
+    }
+  }
+
+  ParseError error_at(size_t offset, std::string message) const;
+  ParseError error(std::string message) const { return error_at(pos_, std::move(message)); }
+
+  Result<Value, ParseError> read_scalar();
+  Status<ParseError> read_string(std::string& out);
+  Status<ParseError> read_escape(std::string& out);
+  Status<ParseError> read_utf8();
+  Result<Value, ParseError> read_number();
+  Result<Value, ParseError> read_literal();
+  Status<ParseError> read_key(Frame& f);
+
+  std::string_view s_;
+  size_t max_depth_;
+  size_t pos_ = 0;
+  std::vector<Frame> stack_;
+};
+
+ParseError Reader::error_at(size_t offset, std::string message) const {
+  // Lines end at line feeds; the column counts characters (UTF-8 lead bytes), 1-based, and an
+  // error at the end of the text points just past its last character.
+  ParseError e;
+  e.message = std::move(message);
+  size_t line_start = 0;
+  for (size_t i = 0; i < offset && i < s_.size(); ++i) {
+    if (s_[i] == '\n') {
+      ++e.line;
+      line_start = i + 1;
+    }
+  }
+  size_t col = 1;
+  for (size_t i = line_start; i < offset && i < s_.size(); ++i)
+    if ((static_cast<unsigned char>(s_[i]) & 0xC0) != 0x80) ++col;
+  e.column = col;
+  return e;
+}
+
+Result<Value, ParseError> Reader::run() {
+  // Each turn of the loop reads one value into `done` (a scalar, or an empty container when it
+  // closes at once), then hands finished values to their parents until a parent stays open.
+  for (;;) {
+    skip_ws();
+    if (at_end()) return error("unexpected end of input, expected a value");
+    Value done;
+    const char c = peek();
+    if (c == '[' || c == '{') {
+      if (stack_.size() >= max_depth_) return error("recursion limit exceeded");
+      ++pos_;
+      Frame f{c == '[' ? Value::array() : Value::object(), {}};
+      skip_ws();
+      const char close = c == '[' ? ']' : '}';
+      if (!at_end() && peek() == close) {
+        ++pos_;
+        done = std::move(f.container);
+      } else {
+        if (c == '{') TRY(read_key(f));
+        stack_.push_back(std::move(f));
+        continue;  // read the first item
+      }
+    } else {
+      done = TRY(read_scalar());
+    }
+
+    // Hand `done` to its parent; close parents whose last item it was.
+    for (;;) {
+      if (stack_.empty()) {
+        skip_ws();
+        if (!at_end()) return error("trailing characters after the value");
+        return done;
+      }
+      Frame& top = stack_.back();
+      const bool is_array = top.container.is_array();
+      if (is_array)
+        top.container.push_back(std::move(done));
+      else
+        top.container.append(std::move(top.key), std::move(done));
+      skip_ws();
+      if (at_end())
+        return error(is_array ? "unexpected end of input in an array"
+                              : "unexpected end of input in an object");
+      const char d = peek();
+      if (d == ',') {
+        ++pos_;
+        skip_ws();
+        if (!at_end() && peek() == (is_array ? ']' : '}')) return error("trailing comma");
+        if (!is_array) TRY(read_key(top));
+        break;  // read the next item
+      }
+      if (d != (is_array ? ']' : '}'))
+        return error(is_array ? "expected ',' or ']'" : "expected ',' or '}'");
+      ++pos_;
+      done = std::move(top.container);
+      stack_.pop_back();
+    }
+  }
+}
+
+// Reads `"key" :` with the white space around the colon, leaving the position at the value.
+Status<ParseError> Reader::read_key(Frame& f) {
+  skip_ws();
+  if (at_end()) return error("unexpected end of input in an object");
+  if (peek() != '"') return error("expected a string key");
+  f.key.clear();
+  TRY(read_string(f.key));
+  skip_ws();
+  if (at_end()) return error("unexpected end of input in an object");
+  if (peek() != ':') return error("expected ':'");
+  ++pos_;
+  return {};
+}
+
+Result<Value, ParseError> Reader::read_scalar() {
+  const char c = peek();
+  if (c == '"') {
+    std::string s;
+    TRY(read_string(s));
+    return Value::string(std::move(s));
+  }
+  if (c == '-' || (c >= '0' && c <= '9')) return read_number();
+  if (c == 't' || c == 'f' || c == 'n') return read_literal();
+  return error("expected a value");
+}
+
+Result<Value, ParseError> Reader::read_literal() {
+  static constexpr std::string_view kWords[] = {"true", "false", "null"};
+  for (std::string_view w : kWords) {
+    if (w[0] != peek()) continue;
+    for (size_t i = 1; i < w.size(); ++i) {
+      if (pos_ + i >= s_.size()) return error_at(pos_ + i, "unexpected end of input in a literal");
+      if (s_[pos_ + i] != w[i]) return error_at(pos_ + i, "invalid literal");
+    }
+    pos_ += w.size();
+    if (w == "null") return Value();
+    return Value::boolean(w == "true");
+  }
+  return error("expected a value");
+}
+
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? kept as written; a digit right after a
+// leading zero is an error, not the start of the next token.
+Result<Value, ParseError> Reader::read_number() {
+  const size_t start = pos_;
+  auto digit = [&] { return !at_end() && peek() >= '0' && peek() <= '9'; };
+  auto need_digit = [&]() -> Status<ParseError> {
+    if (at_end()) return error("unexpected end of input in a number");
+    if (!digit()) return error("invalid number");
+    return {};
+  };
+  if (peek() == '-') ++pos_;
+  TRY(need_digit());
+  if (peek() == '0') {
+    ++pos_;
+    if (digit()) return error("invalid number: leading zero");
+  } else {
+    while (digit()) ++pos_;
+  }
+  if (!at_end() && peek() == '.') {
+    ++pos_;
+    TRY(need_digit());
+    while (digit()) ++pos_;
+  }
+  if (!at_end() && (peek() == 'e' || peek() == 'E')) {
+    ++pos_;
+    if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
+    TRY(need_digit());
+    while (digit()) ++pos_;
+  }
+  return Value::number_text(std::string(s_.substr(start, pos_ - start)));
+}
+
+Status<ParseError> Reader::read_string(std::string& out) {
+  ++pos_;  // the opening quotation mark
+  for (;;) {
+    // Copy the longest run of plain ASCII in one go.
+    size_t run = pos_;
+    while (run < s_.size()) {
+      const auto c = static_cast<unsigned char>(s_[run]);
+      if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+      ++run;
+    }
+    out.append(s_.data() + pos_, run - pos_);
+    pos_ = run;
+    if (at_end()) return error("unexpected end of input in a string");
+    const auto c = static_cast<unsigned char>(peek());
+    if (c == '"') {
+      ++pos_;
+      return {};
+    }
+    if (c == '\\') {
+      TRY(read_escape(out));
+    } else if (c < 0x20) {
+      return error("control character in a string");
+    } else {
+      const size_t start = pos_;
+      TRY(read_utf8());
+      out.append(s_.data() + start, pos_ - start);
+    }
+  }
+}
+
+// Checks one well-formed UTF-8 sequence (Unicode Table 3-7: no overlong forms, no surrogates,
+// nothing above U+10FFFF) at the position and steps over it.
+Status<ParseError> Reader::read_utf8() {
+  const auto b0 = static_cast<unsigned char>(peek());
+  size_t n;
+  unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    n = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    n = 3;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    n = 4;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return error("invalid UTF-8");
+  }
+  for (size_t i = 1; i < n; ++i) {
+    if (pos_ + i >= s_.size()) return error_at(pos_ + i, "unexpected end of input in a string");
+    const auto b = static_cast<unsigned char>(s_[pos_ + i]);
+    if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return error_at(pos_ + i, "invalid UTF-8");
+  }
+  pos_ += n;
+  return {};
+}
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void append_utf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
+// A backslash escape at the position. \uXXXX must make a whole character: a high surrogate must
+// be followed at once by an escaped low surrogate, the pair giving one character.
+Status<ParseError> Reader::read_escape(std::string& out) {
+  ++pos_;  // the backslash
+  if (at_end()) return error("unexpected end of input in a string");
+  const char e = peek();
+  ++pos_;
+  switch (e) {
+    case '"': out.push_back('"'); return {};
+    case '\\': out.push_back('\\'); return {};
+    case '/': out.push_back('/'); return {};
+    case 'b': out.push_back('\b'); return {};
+    case 'f': out.push_back('\f'); return {};
+    case 'n': out.push_back('\n'); return {};
+    case 'r': out.push_back('\r'); return {};
+    case 't': out.push_back('\t'); return {};
+    case 'u': break;
+    default: return error_at(pos_ - 1, "invalid escape");
+  }
+  auto hex4 = [&](uint32_t& cp) -> Status<ParseError> {
+    cp = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (at_end()) return error("unexpected end of input in a string");
+      const int h = hex_value(peek());
+      if (h < 0) return error("invalid \\u escape");
+      cp = cp * 16 + static_cast<uint32_t>(h);
+      ++pos_;
+    }
+    return {};
+  };
+  const size_t start = pos_ - 2;
+  uint32_t cp = 0;
+  TRY(hex4(cp));
+  if (cp >= 0xDC00 && cp <= 0xDFFF) return error_at(start, "lone low surrogate in a \\u escape");
+  if (cp >= 0xD800 && cp <= 0xDBFF) {
+    if (pos_ + 1 >= s_.size() || s_[pos_] != '\\' || s_[pos_ + 1] != 'u')
+      return error_at(start, "lone high surrogate in a \\u escape");
+    pos_ += 2;
+    uint32_t low = 0;
+    TRY(hex4(low));
+    if (low < 0xDC00 || low > 0xDFFF) return error_at(start, "lone high surrogate in a \\u escape");
+    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+  }
+  append_utf8(out, cp);
+  return {};
+}
+
+}  // namespace
+
+Result<Value, ParseError> parse(std::string_view text, size_t max_depth) {
+  return Reader(text, max_depth).run();
+}
+
+}  // namespace qz::json
