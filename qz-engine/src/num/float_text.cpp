@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace qz {
@@ -26,7 +25,12 @@ Digits split_scientific(char* first, char* last) {
   std::string_view s(first, static_cast<size_t>(last - first));
   size_t e_pos = s.find('e');
   std::string_view mant = s.substr(0, e_pos);
-  int exp = std::atoi(s.data() + e_pos + 1);  // "+16", "-07"
+  // "+16", "-07" (from_chars takes no "+").
+  const char* ep = s.data() + e_pos + 1;
+  bool neg = *ep == '-';
+  int exp = 0;
+  std::from_chars(ep + 1, last, exp);
+  if (neg) exp = -exp;
   // Squeeze the point out in place: "1.2345" -> "12345".
   if (mant.size() > 1 && mant[1] == '.') {
     first[1] = first[0];
