@@ -20,7 +20,8 @@ function(qz_embed target name file)
 "    .byte 0\n"
 "    .section .note.GNU-stack,\"\",@progbits\n")
   configure_file(${asm}.in ${asm} COPYONLY)
-  set_source_files_properties(${asm} PROPERTIES OBJECT_DEPENDS "${file};${ARGN}")
+  # The target may live in another directory than the caller (source properties are per directory).
+  set_source_files_properties(${asm} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${file};${ARGN}")
   target_sources(${target} PRIVATE ${asm})
   set_property(TARGET ${target} APPEND PROPERTY QZ_EMBEDDED_NAMES "${name}")
 endfunction()
