@@ -93,11 +93,4 @@ PyResult re_match_method(const ReMatchBox& m, std::string_view name, std::span<c
 // One group's text (str), None when it did not take part, or Index for a bad group argument.
 PyResult re_match_group(const ReMatchBox& m, const PyValue& group);
 
-// ---- text (text.cpp) --------------------------------------------------------------------------
-
-// "re.compile('...')"
-std::string re_pattern_repr(const RePatternBox& p);
-// "<re.Match object; span=(s, e), match='...'>" with character positions.
-std::string re_match_repr(const ReMatchBox& m);
-
 }  // namespace qz
