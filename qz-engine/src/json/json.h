@@ -21,7 +21,7 @@ struct Member;
 class Value {
  public:
   Value() = default;  // null
-  static Value null() { return Value(); }
+  static Value null();
   static Value boolean(bool b);
   // A number from its JSON text, kept as given (the caller passes valid JSON number text).
   static Value number_text(std::string text);
@@ -29,8 +29,11 @@ class Value {
   // A finite double in the writer's shortest form (see double_text); null when NaN or infinite.
   static Value number(double d);
   static Value string(std::string s);
-  static Value array(std::vector<Value> items = {});
-  static Value object(std::vector<Member> members = {});
+  // (Overloads rather than default arguments: a default argument would need Member complete here.)
+  static Value array();
+  static Value array(std::vector<Value> items);
+  static Value object();
+  static Value object(std::vector<Member> members);
 
   Type type() const { return type_; }
   bool is_null() const { return type_ == Type::Null; }
@@ -53,7 +56,7 @@ class Value {
   // Array items.
   const std::vector<Value>& items() const { return arr_; }
   std::vector<Value>& items() { return arr_; }
-  void push_back(Value v) { arr_.push_back(std::move(v)); }
+  void push_back(Value v);
 
   // Object members, in insertion order.
   const std::vector<Member>& members() const { return obj_; }
@@ -68,7 +71,7 @@ class Value {
   // Removes a key by moving the last member into its place; false when absent.
   bool remove(std::string_view key);
 
-  size_t size() const { return type_ == Type::Object ? obj_.size() : arr_.size(); }
+  size_t size() const;
 
   // Same kind and: equal booleans, identical number texts (1 and 1.0 differ), byte-identical
   // strings, arrays equal item by item, objects of the same size whose members each have an equal
@@ -88,6 +91,11 @@ struct Member {
   Value value;
   bool operator==(const Member&) const = default;
 };
+
+// Defined here, where Member is complete (clang instantiates the vectors' members eagerly).
+inline Value Value::null() { return Value(); }
+inline void Value::push_back(Value v) { arr_.push_back(std::move(v)); }
+inline size_t Value::size() const { return type_ == Type::Object ? obj_.size() : arr_.size(); }
 
 struct ParseError {
   std::string message;  // what was wrong
