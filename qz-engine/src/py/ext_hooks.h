@@ -43,6 +43,9 @@ struct ExtHooks {
   bool (*expr_truthy)(const PyValue& expr) = nullptr;
   // A new value of kind Expr holding the exact rational q.
   PyValue (*expr_from_rational)(const mpq_class& q) = nullptr;
+  // Its exact rational value when it is a rational number; nothing for any other expression
+  // (int() truncates a rational Expr exactly).
+  std::optional<mpq_class> (*expr_rational)(const PyValue& expr) = nullptr;
 
   // --- Poly (each takes a value of kind Poly)
   // The text of the polynomial's expression (poly_as_expr printed as an expression).

@@ -3,7 +3,6 @@
 // dispatcher picks the operation by the receiver's kind, then by the name (byte for byte,
 // case-sensitive). Arguments are positional and borrowed; arguments beyond those a method reads
 // are ignored (set methods iterate all of them).
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -22,15 +21,15 @@ PyResult method_arg(std::span<const PyValue> args, size_t k, std::string_view na
 // "missing argument", a value that is not a str Type "a str is required".
 PyResultOf<std::string> method_str_arg(std::span<const PyValue> args, size_t count, size_t k);
 
-// True when every item of set a is equal (py_eq) to some item of set b.
-bool set_is_subset(const PyValue& a, const PyValue& b);
-
-// The methods of the kinds whose payload belongs to a library or symbolic module (re.Pattern,
-// re.Match, Expr, Poly) are supplied by that module: it installs a hook for its kind, typically
-// from a static initialiser in the file that constructs its values (a value of the kind can only
-// exist once that file is linked in). Without a hook the kind's unknown-name error is given.
+// The methods of Expr and Poly are supplied by the symbolic algebra: it installs a hook for its
+// kind, from a static initialiser in the file that constructs values of the kind (such a value can
+// only exist once that file is linked in). The hook gets the call as it came and gives the kind's
+// unknown-name error itself; without a hook every name is unknown ("expression method .{}",
+// "polynomial method .{}"). re.Pattern and re.Match are routed to the re module directly.
 using MethodHook = PyResult (*)(const PyValue& receiver, std::string_view name,
                                 std::span<const PyValue> args);
-void set_method_hook(Kind kind, MethodHook hook);
+// kind is Kind::Expr or Kind::Poly; other kinds are dispatched here and ignore hooks. Gives the
+// hook it replaces (nullptr for none).
+MethodHook set_method_hook(Kind kind, MethodHook hook);
 
 }  // namespace qz

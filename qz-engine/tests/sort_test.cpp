@@ -1,0 +1,211 @@
+#include "py/sort.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "py/builtins.h"
+#include "py/methods.h"
+#include "py/work_limit.h"
+#include "rt_builders.h"
+#include "rt_oracle.h"
+
+using namespace qz;
+using namespace qz::testing;
+
+namespace {
+
+// A key function that counts its calls and gives len() of its argument.
+struct LenKey {
+  int calls = 0;
+  PyValue fn() {
+    return py_function_new([this](std::span<const PyValue> args) -> PyResult {
+      ++calls;
+      return py_len(args[0]);
+    });
+  }
+};
+
+PyValue ints(const std::vector<int64_t>& xs) {
+  std::vector<PyValue> v;
+  for (int64_t x : xs) v.push_back(I(x));
+  return py_list_new(std::move(v));
+}
+
+}  // namespace
+
+TEST(Sort, Basics) {
+  NEEDS(compare_built());
+  EXPECT_EQ(show(py_sorted(ints({3, 1, 2}), false)), "[1, 2, 3]");
+  EXPECT_EQ(show(py_sorted(ints({3, 1, 2}), true)), "[3, 2, 1]");
+  EXPECT_EQ(show(py_sorted(L({}), false)), "[]");
+  EXPECT_EQ(show(py_sorted(S("cab"), false)), "['a', 'b', 'c']");
+  EXPECT_EQ(show(py_sorted(D({{I(2), I(0)}, {I(1), I(0)}}), false)), "[1, 2]");
+  EXPECT_EQ(show(py_sorted(L({S("b"), S("a"), S("B")}), false)), "['B', 'a', 'b']");
+  EXPECT_EQ(show(py_sorted(I(5), false)), "!Type(\"object is not iterable\")");
+  EXPECT_EQ(show(py_sorted(L({L({I(1), I(3)}), L({I(1), I(2), I(0)}), L({I(1), I(2)})}), false)),
+            "[[1, 2], [1, 2, 0], [1, 3]]");
+}
+
+TEST(Sort, EqualItemsKeepInputOrder) {
+  NEEDS(compare_built());
+  EXPECT_EQ(show(py_sorted(L({I(1), F(1.0), B(true)}), false)), "[1, 1.0, True]");
+  EXPECT_EQ(show(py_sorted(L({I(1), F(1.0), B(true)}), true)), "[1, 1.0, True]");
+  EXPECT_EQ(show(py_sorted(L({I(2), F(1.0), I(1), F(2.0)}), true)), "[2, 2.0, 1.0, 1]");
+}
+
+TEST(Sort, FailingComparisons) {
+  NEEDS(compare_built());
+  EXPECT_EQ(show(py_sorted(L({I(1), S("a")}), false)), "!Type(\"'<' not supported\")");
+  EXPECT_EQ(show(py_sorted(L({F(NAN), F(1.0)}), false)), "!Unsupported(\"nan\")");
+  // The sort runs to its end and the last failure is the result: "a" against 1 is compared
+  // first (Type), 2.0 against NaN last (Unsupported).
+  EXPECT_EQ(show(py_sorted(L({I(1), S("a"), F(NAN), F(2.0)}), false)), "!Unsupported(\"nan\")");
+  EXPECT_EQ(show(py_sorted(L({F(NAN), I(1), S("a")}), false)), "!Type(\"'<' not supported\")");
+  // A single item is never compared.
+  EXPECT_EQ(show(py_sorted(L({F(NAN)}), false)), "[nan]");
+}
+
+TEST(Sort, KeyFunction) {
+  NEEDS(compare_built());
+  PyValue words = L({S("bb"), S("a"), S("ccc")});
+  LenKey key;
+  EXPECT_EQ(show(py_sorted_key(words, key.fn(), false)), "['a', 'bb', 'ccc']");
+  EXPECT_EQ(key.calls, 3);
+  EXPECT_EQ(show(py_sorted_key(words, key.fn(), true)), "['ccc', 'bb', 'a']");
+  PyValue same = py_function_new([](std::span<const PyValue>) -> PyResult { return I(0); });
+  EXPECT_EQ(show(py_sorted_key(words, same, false)), "['bb', 'a', 'ccc']");
+  EXPECT_EQ(show(py_sorted_key(words, same, true)), "['bb', 'a', 'ccc']");
+  // The items themselves are never compared: mixed kinds sort fine by a comparable key.
+  EXPECT_EQ(show(py_sorted_key(L({L({I(1)}), S("xy"), T({})}), key.fn(), false)), "[(), [1], 'xy']");
+}
+
+TEST(Sort, KeyNotCallable) {
+  EXPECT_EQ(show(py_sorted_key(L({}), I(5), false)), "[]");
+  EXPECT_EQ(show(py_sorted_key(L({I(1)}), I(5), false)), "!Type(\"object is not callable\")");
+  EXPECT_EQ(show(py_sorted_key(I(1), I(5), false)), "!Type(\"object is not iterable\")");
+}
+
+TEST(Sort, KeyErrorStopsAtOnce) {
+  int calls = 0;
+  PyValue key = py_function_new([&](std::span<const PyValue> args) -> PyResult {
+    ++calls;
+    if (calls == 2) return PyError::value("bad item");
+    return args[0];
+  });
+  EXPECT_EQ(show(py_sorted_key(ints({5, 4, 3, 2}), key, false)), "!Value(\"bad item\")");
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Sort, KeyMayChangeTheSource) {
+  NEEDS(compare_built());
+  PyValue src = ints({3, 1, 2});
+  PyValue key = py_function_new([src](std::span<const PyValue> args) -> PyResult {
+    std::vector<PyValue> a{I(99)};
+    TRY(call_method(src, "append", a));
+    return args[0];
+  });
+  EXPECT_EQ(show(py_sorted_key(src, key, false)), "[1, 2, 3]");
+  EXPECT_EQ(py_repr(src), "[3, 1, 2, 99, 99, 99]");
+}
+
+TEST(Sort, CountsNoWork) {
+  NEEDS(compare_built());
+  uint64_t before = work_count;
+  ASSERT_TRUE(py_sorted(ints({5, 3, 4, 1, 2}), false).is_ok());
+  EXPECT_EQ(work_count, before);
+}
+
+// Above 20 items a merge sort takes over: still stable, still complete, for any input.
+TEST(Sort, LongInputsAgreeWithStableSort) {
+  NEEDS(compare_built());
+  std::mt19937_64 rng(12345);
+  for (size_t n : {21u, 22u, 40u, 41u, 63u, 64u, 65u, 100u, 257u, 1000u}) {
+    std::vector<int64_t> keys(n);
+    for (auto& k : keys) k = static_cast<int64_t>(rng() % 10);
+    // (key, position) pairs sorted by key only: stability shows in the positions.
+    std::vector<PyValue> items;
+    for (size_t i = 0; i < n; ++i) items.push_back(T({I(keys[i]), I(static_cast<int64_t>(i))}));
+    PyValue first = py_function_new([](std::span<const PyValue> a) -> PyResult {
+      return a[0].tuple().items[0];
+    });
+    for (bool reverse : {false, true}) {
+      std::vector<std::pair<int64_t, int64_t>> want;
+      for (size_t i = 0; i < n; ++i) want.push_back({keys[i], static_cast<int64_t>(i)});
+      std::stable_sort(want.begin(), want.end(), [&](const auto& a, const auto& b) {
+        return reverse ? a.first > b.first : a.first < b.first;
+      });
+      PyValue got = py_sorted_key(py_list_new(items), first, reverse).value();
+      ASSERT_EQ(got.list().items.size(), n);
+      for (size_t i = 0; i < n; ++i) {
+        const auto& t = got.list().items[i].tuple().items;
+        ASSERT_EQ(t[0].as_int(), want[i].first) << n << " " << reverse << " at " << i;
+        ASSERT_EQ(t[1].as_int(), want[i].second) << n << " " << reverse << " at " << i;
+      }
+    }
+  }
+}
+
+TEST(Sort, LongInputsWithFailuresComplete) {
+  NEEDS(compare_built());
+  std::mt19937_64 rng(7);
+  std::vector<PyValue> items;
+  for (int i = 0; i < 300; ++i) {
+    switch (rng() % 4) {
+      case 0: items.push_back(F(NAN)); break;
+      case 1: items.push_back(S("s")); break;
+      default: items.push_back(I(static_cast<int64_t>(rng() % 50))); break;
+    }
+  }
+  PyResult r = py_sorted(py_list_new(items), false);
+  ASSERT_TRUE(r.is_err());
+  EXPECT_TRUE(r.error().kind == ErrKind::Type || r.error().kind == ErrKind::Unsupported);
+  // Only NaNs and numbers: every failure is Unsupported "nan".
+  std::vector<PyValue> nans;
+  for (int i = 0; i < 100; ++i) nans.push_back(i % 3 ? F(i) : F(NAN));
+  EXPECT_EQ(show(py_sorted(py_list_new(nans), true)), "!Unsupported(\"nan\")");
+}
+
+// Keys that are NaN for about half the items make "goes before" inconsistent (a NaN neither goes
+// before nor after anything); the sort still ends, touches nothing out of bounds and reports.
+TEST(Sort, InconsistentAnswersStillEnd) {
+  NEEDS(compare_built());
+  std::mt19937_64 rng(99);
+  for (int round = 0; round < 20; ++round) {
+    size_t n = 5 + rng() % 200;
+    std::vector<PyValue> items;
+    for (size_t i = 0; i < n; ++i) items.push_back(T({I(static_cast<int64_t>(i))}));
+    // Keys that are NaN for about half the items: the comparisons involving them fail.
+    PyValue key = py_function_new([&rng](std::span<const PyValue>) -> PyResult {
+      return rng() % 2 ? F(NAN) : F(static_cast<double>(rng() % 7));
+    });
+    PyResult r = py_sorted_key(py_list_new(items), key, false);
+    ASSERT_TRUE(r.is_err());
+  }
+}
+
+TEST(Sort, AgreeWithPython) {
+  NEEDS(compare_built());
+  std::vector<OracleCase> cases = {
+      {"sorted([5, 2.5, True, -1, 2**70, Fraction(1, 3)])",
+       [] { return py_sorted(L({I(5), F(2.5), B(true), I(-1), Pow2(70), Frac(1, 3)}), false); }},
+      {"sorted(['b', 'a', 'B', 'é', 'e', ''], reverse=True)",
+       [] { return py_sorted(L({S("b"), S("a"), S("B"), S("\xc3\xa9"), S("e"), S("")}), true); }},
+      {"sorted([(1, 'b'), (1, 'a'), (0, 'z')])",
+       [] { return py_sorted(L({T({I(1), S("b")}), T({I(1), S("a")}), T({I(0), S("z")})}), false); }},
+      {"sorted([[2], [1, 5], [1]])", [] { return py_sorted(L({L({I(2)}), L({I(1), I(5)}), L({I(1)})}), false); }},
+      {"sorted('hello world')", [] { return py_sorted(S("hello world"), false); }},
+      {"sorted([3, None])", [] { return py_sorted(L({I(3), N()}), false); }},
+      {"sorted([1j, 2j])", [] { return py_sorted(L({C(0, 1), C(0, 2)}), false); }},
+      {"sorted(list(range(30, 0, -1)) + [0.5] * 3)", [] {
+         std::vector<PyValue> v;
+         for (int i = 30; i > 0; --i) v.push_back(I(i));
+         for (int i = 0; i < 3; ++i) v.push_back(F(0.5));
+         return py_sorted(py_list_new(v), false);
+       }},
+  };
+  expect_agrees_with_python(cases);
+}
