@@ -1,0 +1,286 @@
+// Coercion of given input values to their declared types.
+#include "coerce/coerce.h"
+
+#include <cmath>
+#include <limits>
+
+#include "coerce/literal.h"
+#include "lib/decimal.h"
+#include "lib/unicode.h"
+#include "num/float_text.h"
+#include "num/parse_float.h"
+#include "py/text.h"
+
+namespace qz {
+
+namespace {
+
+using CoerceResult = Result<CoercedInput, CoerceRefusal>;
+
+CoerceRefusal refuse(std::string message) { return CoerceRefusal{std::move(message)}; }
+CoerceRefusal refuse_silently() { return CoerceRefusal{std::nullopt}; }
+
+std::string head(const ProcedureInput& in) { return in.symbol + ": "; }
+
+// The length bounds shared by text, vector and edges inputs.
+std::optional<std::string> check_count(const ProcedureInput& in, uint64_t count) {
+  if (in.min_length && count < *in.min_length) {
+    return head(in) + "needs at least " + std::to_string(*in.min_length) + " entries, got " +
+           std::to_string(count);
+  }
+  if (in.max_length && count > *in.max_length) {
+    return head(in) + "allows at most " + std::to_string(*in.max_length) + " entries, got " +
+           std::to_string(count);
+  }
+  return std::nullopt;
+}
+
+// Replaces every minus sign U+2212 by "-".
+std::string ascii_minus(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "\xE2\x88\x92") == 0) {
+      out.push_back('-');
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+std::string lowered_plain_text(const InputValue& v) {
+  return unicode_lower(trim_unicode_space(input_plain_text(v)));
+}
+
+const char* python_bool(bool b) { return b ? "True" : "False"; }
+
+CoerceResult coerce_text(const ProcedureInput& in, const InputValue& v) {
+  if (v.is_text()) {
+    if (std::optional<std::string> m = check_count(in, utf8_length(v.as_text()))) return refuse(*m);
+    return CoercedInput::text(v.as_text());
+  }
+  if (v.is_json() && v.as_json().is_string()) return CoercedInput::text(v.as_json().text());
+  return refuse(head(in) + "expected text, got " + input_literal(v));
+}
+
+CoerceResult coerce_choice(const ProcedureInput& in, const InputValue& v) {
+  std::string given = lowered_plain_text(v);
+  for (const std::string& choice : in.choices) {
+    if (unicode_lower(choice) == given) return CoercedInput::text(choice);
+  }
+  std::string joined;
+  for (size_t i = 0; i < in.choices.size(); ++i) {
+    if (i) joined += ", ";
+    joined += in.choices[i];
+  }
+  return refuse(head(in) + "one of " + joined + "; got " + input_literal(v));
+}
+
+CoerceResult coerce_boolean(const ProcedureInput& in, const InputValue& v) {
+  if (v.is_json() && v.as_json().is_bool()) return CoercedInput::boolean(v.as_json().as_bool());
+  std::string t = lowered_plain_text(v);
+  if (t == "1" || t == "yes" || t == "true") return CoercedInput::boolean(true);
+  if (t == "0" || t == "no" || t == "false") return CoercedInput::boolean(false);
+  return refuse(head(in) + "expected true or false, got " + input_literal(v));
+}
+
+// An optional sign and ASCII digits within the signed 64-bit range.
+std::optional<int64_t> signed_digits(std::string_view s) {
+  bool plus = !s.empty() && s.front() == '+';
+  if (plus) s.remove_prefix(1);
+  if (!s.empty() && s.front() == '-' && plus) return std::nullopt;
+  return decimal_to_i64(s);
+}
+
+CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
+  std::string inexact = head(in) + "expected a whole number written exactly, got " + input_literal(v);
+  std::optional<int64_t> value;
+  if (v.is_json() && v.as_json().is_bool()) {
+    return refuse(head(in) + "expected a whole number, got " + python_bool(v.as_json().as_bool()));
+  }
+  if (v.is_int()) {
+    value = v.as_int();
+  } else if (v.is_json() && v.as_json().is_number()) {
+    value = decimal_to_i64(v.as_json().text());
+  } else if (v.is_text() && is_whole_number_text(v.as_text())) {
+    std::string digits;
+    for (char c : ascii_minus(trim_unicode_space(v.as_text())))
+      if (c != ',' && c != '_') digits.push_back(c);
+    value = signed_digits(digits);
+    if (!value) return refuse(inexact);
+  }
+  if (!value) {
+    Result<double, std::string> d = coerce_number(in.symbol, v);
+    if (d.is_err()) return refuse(std::move(d).error());
+    double x = d.value();
+    if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return refuse(inexact);
+    value = static_cast<int64_t>(x);
+  }
+  double as_double = static_cast<double>(*value);
+  if (in.min && in.min->value > as_double) {
+    return refuse(head(in) + "must be at least " + in.min->text + ", got " +
+                  format_sig_digits(as_double, 6));
+  }
+  if (in.max && as_double > in.max->value) {
+    return refuse(head(in) + "must be at most " + in.max->text + ", got " +
+                  format_sig_digits(as_double, 6));
+  }
+  return CoercedInput::integer(*value);
+}
+
+CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
+  std::vector<InputValue> items;
+  if (v.is_text()) {
+    for (std::string& t : list_text_items(v.as_text())) items.push_back(InputValue::of_text(std::move(t)));
+  } else {
+    std::optional<std::vector<InputValue>> got = coerce_list_items(v);
+    if (!got) return refuse_silently();
+    items = std::move(*got);
+  }
+  std::vector<double> xs;
+  xs.reserve(items.size());
+  for (const InputValue& item : items) {
+    Result<double, std::string> d = coerce_number(in.symbol, item);
+    if (d.is_err()) return refuse(std::move(d).error());
+    xs.push_back(d.value());
+  }
+  if (std::optional<std::string> m = check_count(in, xs.size())) return refuse(*m);
+  return CoercedInput::vector(std::move(xs));
+}
+
+CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
+  std::vector<std::vector<InputValue>> rows;
+  if (v.is_text()) {
+    for (const std::string& row_text : matrix_text_rows(v.as_text())) {
+      std::vector<InputValue> row;
+      for (std::string& t : list_text_items(row_text)) row.push_back(InputValue::of_text(std::move(t)));
+      rows.push_back(std::move(row));
+    }
+  } else {
+    std::optional<std::vector<InputValue>> items = coerce_list_items(v);
+    if (!items) return refuse_silently();
+    std::optional<std::vector<std::vector<InputValue>>> got = list_rows(*items);
+    if (!got) return refuse_silently();
+    rows = std::move(*got);
+  }
+  CoercedInput::Matrix m;
+  m.reserve(rows.size());
+  for (const std::vector<InputValue>& row : rows) {
+    std::vector<double> xs;
+    xs.reserve(row.size());
+    for (const InputValue& item : row) {
+      Result<double, std::string> d = coerce_number(in.symbol, item);
+      if (d.is_err()) return refuse(std::move(d).error());
+      xs.push_back(d.value());
+    }
+    m.push_back(std::move(xs));
+  }
+  bool rectangular = !m.empty() && !m.front().empty();
+  for (const std::vector<double>& row : m) rectangular = rectangular && row.size() == m.front().size();
+  if (!rectangular) return refuse(head(in) + "expected a rectangular matrix (rows of equal length)");
+  return CoercedInput::matrix(std::move(m));
+}
+
+}  // namespace
+
+// Declared in coerce/edges.cpp.
+Result<std::vector<std::vector<InputValue>>, CoerceRefusal> edge_rows_from_text(
+    const ProcedureInput& in, std::string_view text);
+
+namespace {
+
+CoerceResult coerce_edges(const ProcedureInput& in, const InputValue& v) {
+  std::vector<std::vector<InputValue>> rows;
+  if (v.is_text()) {
+    Result<std::vector<std::vector<InputValue>>, CoerceRefusal> got = edge_rows_from_text(in, v.as_text());
+    if (got.is_err()) return std::move(got).error();
+    rows = std::move(got).value();
+  } else {
+    std::optional<std::vector<InputValue>> items = coerce_list_items(v);
+    if (!items) return refuse_silently();
+    std::optional<std::vector<std::vector<InputValue>>> got = list_rows(*items);
+    if (!got) return refuse_silently();
+    rows = std::move(*got);
+  }
+  CoercedInput::Edges edges;
+  edges.reserve(rows.size());
+  size_t weighted = 0;
+  for (const std::vector<InputValue>& row : rows) {
+    if (row.size() < 2 || row.size() > 3) {
+      return refuse(head(in) + "each edge is (u, v) or (u, v, weight); got " + row_literal(row));
+    }
+    CoercedEdge e;
+    e.u = std::string(trim_unicode_space(input_plain_text(row[0])));
+    e.v = std::string(trim_unicode_space(input_plain_text(row[1])));
+    if (e.u.empty() || e.v.empty()) {
+      return refuse(head(in) + "an edge needs two node names; got " + row_literal(row));
+    }
+    if (row.size() == 3) {
+      Result<double, std::string> w = coerce_number(in.symbol, row[2]);
+      if (w.is_err()) return refuse(std::move(w).error());
+      e.weight = w.value();
+      ++weighted;
+    }
+    edges.push_back(std::move(e));
+  }
+  if (weighted != 0 && weighted != edges.size()) {
+    return refuse(head(in) + "give a weight for every edge or for none");
+  }
+  if (std::optional<std::string> m = check_count(in, edges.size())) return refuse(*m);
+  return CoercedInput::edges(std::move(edges));
+}
+
+}  // namespace
+
+Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value) {
+  std::string sym(symbol);
+  double x = 0.0;
+  switch (value.kind()) {
+    case InputValue::Kind::Int:
+      return static_cast<double>(value.as_int());
+    case InputValue::Kind::Float:
+      x = value.as_float();
+      break;
+    case InputValue::Kind::Text: {
+      std::string cleaned;
+      for (char c : ascii_minus(value.as_text()))
+        if (c != ',') cleaned.push_back(c);
+      std::optional<double> d = parse_float_text(cleaned);
+      if (!d) return sym + ": " + input_literal(value) + " is not a number";
+      x = *d;
+      break;
+    }
+    case InputValue::Kind::Json: {
+      const json::Value& j = value.as_json();
+      if (j.is_bool()) return sym + ": expected a number, got " + python_bool(j.as_bool());
+      if (j.is_number()) {
+        std::optional<double> d = decimal_to_double(j.text());
+        if (!d || std::isinf(*d)) return sym + ": " + input_literal(value) + " is not a number";
+        x = *d;
+      } else if (j.is_string()) {
+        return coerce_number(symbol, InputValue::of_text(j.text()));
+      } else {
+        return sym + ": " + input_literal(value) + " is not a number";
+      }
+      break;
+    }
+  }
+  if (!std::isfinite(x)) return sym + ": " + input_literal(value) + " is not a finite number";
+  return x;
+}
+
+Result<CoercedInput, CoerceRefusal> coerce_input(const ProcedureInput& input, const InputValue& value) {
+  const std::string& t = input.type;
+  if (t == "text") return coerce_text(input, value);
+  if (t == "choice") return coerce_choice(input, value);
+  if (t == "boolean") return coerce_boolean(input, value);
+  if (t == "integer") return coerce_integer(input, value);
+  if (t == "vector") return coerce_vector(input, value);
+  if (t == "matrix") return coerce_matrix(input, value);
+  if (t == "edges") return coerce_edges(input, value);
+  return refuse(head(input) + "unknown input type " + py_quote_str(t));
+}
+
+}  // namespace qz

@@ -1,0 +1,149 @@
+// Lists, matrices and whole numbers written as text, and the items of JSON lists.
+#include <cmath>
+#include <limits>
+
+#include "coerce/coerce.h"
+#include "lib/decimal.h"
+#include "lib/unicode.h"
+
+namespace qz {
+
+std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value) {
+  if (!value.is_json()) return std::nullopt;
+  const json::Value& v = value.as_json();
+  std::vector<InputValue> out;
+  if (v.is_array()) {
+    out.reserve(v.items().size());
+    for (const json::Value& item : v.items()) {
+      if (item.is_number()) {
+        if (std::optional<int64_t> i = decimal_to_i64(item.text())) {
+          out.push_back(InputValue::of_int(*i));
+        } else {
+          std::optional<double> d = decimal_to_double(item.text());
+          out.push_back(InputValue::of_float(d && std::isfinite(*d)
+                                                 ? *d
+                                                 : std::numeric_limits<double>::quiet_NaN()));
+        }
+      } else if (item.is_string()) {
+        out.push_back(InputValue::of_text(item.text()));
+      } else {
+        out.push_back(InputValue::of_json(item));
+      }
+    }
+    return out;
+  }
+  if (v.is_object()) {
+    out.reserve(v.members().size());
+    for (const json::Member& m : v.members()) out.push_back(InputValue::of_text(m.key));
+    return out;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::vector<InputValue>>> list_rows(const std::vector<InputValue>& items) {
+  std::vector<std::vector<InputValue>> rows;
+  rows.reserve(items.size());
+  for (const InputValue& item : items) {
+    const std::string* text = item.is_text() ? &item.as_text()
+                              : item.is_json() && item.as_json().is_string() ? &item.as_json().text()
+                                                                              : nullptr;
+    if (text) {
+      // A text is the list of its characters.
+      std::vector<InputValue> row;
+      for (char32_t c : utf8_decode(*text)) {
+        std::string one;
+        utf8_append(one, c);
+        row.push_back(InputValue::of_text(std::move(one)));
+      }
+      rows.push_back(std::move(row));
+      continue;
+    }
+    std::optional<std::vector<InputValue>> row = coerce_list_items(item);
+    if (!row) return std::nullopt;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+bool is_whole_number_text(std::string_view text) {
+  std::u32string s(trim_unicode_space(utf8_decode(text)));
+  size_t i = 0;
+  if (i < s.size() && (s[i] == U'+' || s[i] == U'-' || s[i] == 0x2212)) ++i;
+  if (i >= s.size() || s[i] < U'0' || s[i] > U'9') return false;
+  for (++i; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (!((c >= U'0' && c <= U'9') || c == U',' || c == U'_')) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> list_text_items(std::string_view text) {
+  std::u32string s(trim_unicode_space(utf8_decode(text)));
+  std::u32string_view body = s;
+  if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
+    body = body.substr(1, body.size() - 2);
+  }
+  std::vector<std::string> items;
+  std::u32string piece;
+  auto flush = [&]() {
+    if (!piece.empty()) items.push_back(utf8_encode(piece));
+    piece.clear();
+  };
+  for (char32_t c : body) {
+    if (c == U',' || c == U';' || is_unicode_space(c)) {
+      flush();
+    } else {
+      piece.push_back(c);
+    }
+  }
+  flush();
+  return items;
+}
+
+std::vector<std::string> matrix_text_rows(std::string_view text) {
+  std::u32string s(trim_unicode_space(utf8_decode(text)));
+  std::vector<std::u32string> rows;
+  if (s.size() >= 2 && s[0] == U'[' && s[1] == U'[') {
+    std::u32string_view body = s;
+    while (!body.empty() && (body.front() == U'[' || body.front() == U']')) body.remove_prefix(1);
+    while (!body.empty() && (body.back() == U'[' || body.back() == U']')) body.remove_suffix(1);
+    // Cut at "]", optional blanks, at most one ",", optional blanks, "[".
+    std::u32string row;
+    size_t i = 0;
+    while (i < body.size()) {
+      if (body[i] == U']') {
+        size_t j = i + 1;
+        while (j < body.size() && is_unicode_space(body[j])) ++j;
+        if (j < body.size() && body[j] == U',') ++j;
+        while (j < body.size() && is_unicode_space(body[j])) ++j;
+        if (j < body.size() && body[j] == U'[') {
+          rows.push_back(std::move(row));
+          row.clear();
+          i = j + 1;
+          continue;
+        }
+      }
+      row.push_back(body[i]);
+      ++i;
+    }
+    rows.push_back(std::move(row));
+  } else {
+    std::u32string row;
+    for (char32_t c : s) {
+      if (c == U';') {
+        rows.push_back(std::move(row));
+        row.clear();
+      } else {
+        row.push_back(c);
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  std::vector<std::string> out;
+  for (const std::u32string& r : rows) {
+    if (!trim_unicode_space(std::u32string_view(r)).empty()) out.push_back(utf8_encode(r));
+  }
+  return out;
+}
+
+}  // namespace qz

@@ -1,0 +1,138 @@
+// Reading "number" inputs: plain numbers, and numbers with units for physical quantity kinds.
+#include "engine/read_input.h"
+
+#include <cmath>
+#include <limits>
+
+#include "coerce/literal.h"
+#include "lib/decimal.h"
+#include "lib/unicode.h"
+#include "units/units.h"
+
+namespace qz {
+
+std::optional<double> read_decimal(std::string_view text) {
+  std::string_view rest = text;
+  bool negative = false;
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    negative = rest.front() == '-';
+    rest.remove_prefix(1);
+  }
+  std::string lower;
+  for (char c : rest) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  if (lower == "inf" || lower == "infinity") {
+    double inf = std::numeric_limits<double>::infinity();
+    return negative ? -inf : inf;
+  }
+  if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
+  return decimal_to_double(text);
+}
+
+std::optional<double> read_plain_number(const InputValue& v) {
+  switch (v.kind()) {
+    case InputValue::Kind::Int: return static_cast<double>(v.as_int());
+    case InputValue::Kind::Float: return v.as_float();
+    case InputValue::Kind::Json:
+      if (v.as_json().is_bool()) return v.as_json().as_bool() ? 1.0 : 0.0;
+      return std::nullopt;
+    case InputValue::Kind::Text: break;
+  }
+  // Every white-space character goes, wherever it stands: "1 200.5" is 1200.5.
+  std::u32string rest;
+  for (char32_t c : utf8_decode(v.as_text()))
+    if (!is_unicode_space(c)) rest.push_back(c);
+  std::string text = utf8_encode(rest);
+  if (size_t slash = text.find('/'); slash != std::string::npos) {
+    std::optional<double> p = read_decimal(std::string_view(text).substr(0, slash));
+    std::optional<double> q = read_decimal(std::string_view(text).substr(slash + 1));
+    if (!p || !q || *q == 0) return std::nullopt;
+    return *p / *q;
+  }
+  if (rest.empty()) return std::nullopt;
+  for (char32_t c : rest) {
+    if (c != U'e' && c != U'E' && is_unicode_alphabetic(c)) return std::nullopt;
+  }
+  return read_decimal(text);
+}
+
+std::optional<std::pair<double, std::string>> read_value_with_unit(const InputValue& v,
+                                                                   std::string_view kind_unit) {
+  switch (v.kind()) {
+    case InputValue::Kind::Int:
+      return std::pair{static_cast<double>(v.as_int()), std::string(kind_unit)};
+    case InputValue::Kind::Float: return std::pair{v.as_float(), std::string(kind_unit)};
+    case InputValue::Kind::Json: return std::nullopt;
+    case InputValue::Kind::Text: break;
+  }
+  std::u32string s = utf8_decode(v.as_text());
+  size_t i = 0;
+  while (i < s.size() && is_unicode_space(s[i])) ++i;
+  if (i == s.size()) return std::nullopt;
+  size_t start = i;
+  auto is_digit = [&](size_t k) { return k < s.size() && s[k] >= U'0' && s[k] <= U'9'; };
+  if (s[i] == U'+' || s[i] == U'-') {
+    ++i;
+    if (i == s.size()) return std::nullopt;
+  }
+  if (is_digit(i)) {
+    while (is_digit(i)) ++i;
+    if (i < s.size() && s[i] == U'.') {
+      ++i;
+      while (is_digit(i)) ++i;
+    }
+  } else {
+    if (s[i] != U'.' || !is_digit(i + 1)) return std::nullopt;
+    ++i;
+    while (is_digit(i)) ++i;
+  }
+  if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == U'+' || s[j] == U'-')) ++j;
+    if (is_digit(j)) {
+      while (is_digit(j)) ++j;
+      i = j;
+    }
+  }
+  std::string number = utf8_encode(std::u32string_view(s).substr(start, i - start));
+  std::string unit = utf8_encode(trim_unicode_space(std::u32string_view(s).substr(i)));
+  if (unit.empty()) unit = std::string(kind_unit);
+  std::optional<double> d = read_decimal(number);
+  if (!d) return std::nullopt;
+  return std::pair{*d, std::move(unit)};
+}
+
+namespace {
+
+std::string spaced_kind_name(const std::string& name) {
+  std::string out = name;
+  for (char& c : out)
+    if (c == '_') c = ' ';
+  return out;
+}
+
+}  // namespace
+
+Answer answer_unreadable_input(std::string_view name, const InputValue& v, const QuantityKind& kind) {
+  return answer_new(outcome::kInvalidInput,
+                    "cannot read " + std::string(name) + "=" + input_literal(v) +
+                        ": give a number and a unit of " + spaced_kind_name(kind.name) +
+                        " (e.g. '3 " + kind.unit + "').");
+}
+
+Result<double, Answer> read_kind_value(std::string_view name, const InputValue& v,
+                                       const QuantityKind& kind) {
+  std::optional<std::pair<double, std::string>> read = read_value_with_unit(v, kind.unit);
+  if (!read) return answer_unreadable_input(name, v, kind);
+  Result<ParsedUnit, std::string> unit = parse_quantity(read->second);
+  if (unit.is_err()) return answer_unreadable_input(name, v, kind);
+  if (unit.value().dim != kind.dim) {
+    return answer_new(outcome::kInvalidInput,
+                      std::string(name) + " is a " + spaced_kind_name(kind.name) +
+                          ": its unit must be like " + kind.unit + ", not '" + read->second + "'.");
+  }
+  double si = read->first * unit.value().factor;
+  if (!kind.difference) si += unit.value().offset;
+  return si;
+}
+
+}  // namespace qz

@@ -1,0 +1,20 @@
+#pragma once
+// Strict readers of decimal number texts, independent of the process locale.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace qz {
+
+// A decimal literal: an optional "+" or "-", digits with an optional "." and more digits (or a
+// "." and at least one digit), an optional exponent ("e" or "E", an optional sign, digits).
+bool is_decimal_literal(std::string_view text);
+
+// The nearest double of a decimal literal (an infinity beyond the range, zero or a subnormal
+// below it); nothing when the text is not such a literal.
+std::optional<double> decimal_to_double(std::string_view text);
+
+// An optional "-" and decimal digits within the signed 64-bit range; nothing otherwise.
+std::optional<int64_t> decimal_to_i64(std::string_view text);
+
+}  // namespace qz

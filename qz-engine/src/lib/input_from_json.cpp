@@ -1,0 +1,25 @@
+#include "lib/input_from_json.h"
+
+#include <cmath>
+#include <limits>
+
+#include "lib/decimal.h"
+
+namespace qz {
+
+InputValue input_from_json(const json::Value& v) {
+  switch (v.type()) {
+    case json::Type::String:
+      return InputValue::of_text(v.text());
+    case json::Type::Number: {
+      if (std::optional<int64_t> i = decimal_to_i64(v.text())) return InputValue::of_int(*i);
+      std::optional<double> d = decimal_to_double(v.text());
+      if (d && std::isfinite(*d)) return InputValue::of_float(*d);
+      return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());
+    }
+    default:
+      return InputValue::of_json(v);
+  }
+}
+
+}  // namespace qz

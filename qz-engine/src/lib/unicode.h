@@ -1,0 +1,31 @@
+#pragma once
+// The few Unicode services the engine frame's readers need: UTF-8 decoding and encoding, and the
+// White_Space, Alphabetic and Numeric properties.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz {
+
+// The code points of a UTF-8 text; a byte that does not begin a valid sequence decodes as U+FFFD.
+std::u32string utf8_decode(std::string_view text);
+void utf8_append(std::string& out, char32_t c);
+std::string utf8_encode(std::u32string_view text);
+
+bool is_unicode_space(char32_t c);       // White_Space
+bool is_unicode_alphabetic(char32_t c);  // Alphabetic
+bool is_unicode_numeric(char32_t c);     // Numeric_Type not None
+
+// The text without White_Space characters at either end.
+std::string_view trim_unicode_space(std::string_view text);
+std::u32string_view trim_unicode_space(std::u32string_view text);
+
+// The number of code points of a UTF-8 text.
+size_t utf8_length(std::string_view text);
+
+}  // namespace qz
+
+namespace qz {
+// The full Unicode lower-case mapping of a UTF-8 text (Python's str.lower()).
+std::string unicode_lower(std::string_view text);
+}  // namespace qz
