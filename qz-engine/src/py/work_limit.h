@@ -22,15 +22,21 @@ extern constinit thread_local bool work_exceeded;
 
 inline constexpr uint64_t kNoWorkLimit = std::numeric_limits<uint64_t>::max();
 
-// The error of a counted operation past the limit (kept out of line: it is the cold path).
+// Sets `work_exceeded` and gives Unsupported "work limit" (out of line: the cold path).
 PyError work_limit_error();
 
-// Counts one unit of work. The count is incremented before the test and never rolled back, so
-// with limit L the operation that brings the count to L + 1 fails, as does every later one.
-[[nodiscard]] inline PyStatus check_work_limit() {
+// Counts one unit of work; false when the limit is passed (the caller then returns
+// work_limit_error()). The count is incremented before the test and never rolled back, so with
+// limit L the operation that brings the count to L + 1 fails, as does every later one.
+[[nodiscard]] inline bool count_work() {
   uint64_t n = work_count + 1;  // unsigned: wraps, never undefined
   work_count = n;
-  if (n <= work_limit) [[likely]] return {};
+  return n <= work_limit;
+}
+
+// Counts one unit of work: Ok, or Unsupported "work limit" (and `work_exceeded` set).
+[[nodiscard]] inline PyStatus check_work_limit() {
+  if (count_work()) [[likely]] return {};
   return work_limit_error();
 }
 
