@@ -11,6 +11,7 @@ is left alone, so that what embeds it is not rebuilt. DATA_DIR defaults to this 
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from datatools.documents import build_all  # noqa: E402
