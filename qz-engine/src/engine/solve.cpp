@@ -83,12 +83,13 @@ Answer solve_by_expressions(const ModelPack& pack, const ProcedureRecord& rec,
     if (zero_or_subnormal(z.re)) {
       std::optional<double> decades = node_log_evaluable(*out.expr, recorded);
       if (decades && std::isfinite(*decades) && *decades < kUnderflowDecades) {
+        // Written without its final full stop, which answer_refused adds like for every refusal.
         return answer_refused(
             rec, si,
             "with these inputs, " + out.symbol + " comes out at about 1e" +
                 std::to_string(static_cast<long long>(std::floor(*decades))) +
                 ", smaller than the smallest number this program can represent (about 1e-308): "
-                "it is effectively zero.");
+                "it is effectively zero");
       }
     }
     double value = z.re + 0.0;  // a negative zero becomes a positive one

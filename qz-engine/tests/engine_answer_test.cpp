@@ -1,0 +1,126 @@
+// Engine records: InputValues from JSON, the Answer's JSON form, and the last-answer cell.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "engine/answer.h"
+#include "engine/last_answer.h"
+#include "engine_test_util.h"
+
+using namespace qz;
+using namespace qz::test;
+
+TEST(EngineAnswer, InputFromJson) {
+  EXPECT_EQ(IJ("3").as_int(), 3);
+  EXPECT_EQ(IJ("-0").as_int(), 0);
+  EXPECT_EQ(IJ("9223372036854775807").as_int(), INT64_MAX);
+  EXPECT_EQ(IJ("-9223372036854775808").as_int(), INT64_MIN);
+  ASSERT_TRUE(IJ("9223372036854775808").is_float());
+  EXPECT_EQ(IJ("9223372036854775808").as_float(), 9223372036854775808.0);
+  ASSERT_TRUE(IJ("3.0").is_float());
+  EXPECT_EQ(IJ("3.0").as_float(), 3.0);
+  EXPECT_EQ(IJ("1e3").as_float(), 1000.0);
+  EXPECT_TRUE(std::isnan(IJ("1e999").as_float()));
+  EXPECT_TRUE(std::isnan(IJ("-1e999").as_float()));
+  EXPECT_EQ(IJ("1e-400").as_float(), 0.0);
+  EXPECT_EQ(IJ("\"5 kg\"").as_text(), "5 kg");
+  EXPECT_TRUE(IJ("true").is_json());
+  EXPECT_TRUE(IJ("null").is_json());
+  EXPECT_EQ(IJ("[1, 2]").as_json(), J("[1,2]"));
+  EXPECT_EQ(IJ("{\"a\": 1}").as_json(), J("{\"a\":1}"));
+}
+
+TEST(EngineAnswer, JsonFloatText) {
+  const std::pair<double, const char*> cases[] = {
+      {1.0, "1.0"},           {0.0, "0.0"},       {-0.0, "-0.0"},        {2.5, "2.5"},
+      {1e-5, "0.00001"},      {1.5e-5, "0.000015"}, {1e-6, "1e-6"},      {1.5e-7, "1.5e-7"},
+      {1e15, "1000000000000000.0"}, {1e16, "1e16"}, {1.5e300, "1.5e300"}, {123456.789, "123456.789"},
+      {0.1, "0.1"},           {-3.25, "-3.25"},   {5e-324, "5e-324"},    {1.7976931348623157e308, "1.7976931348623157e308"},
+      {9007199254740993.0, "9007199254740992.0"},  {1234567890123456.7, "1234567890123456.8"},
+      {12345678901234567.0, "1.2345678901234568e16"}, {0.3, "0.3"},
+  };
+  for (const auto& [x, text] : cases) EXPECT_EQ(json_float_text(x), text) << text;
+}
+
+TEST(EngineAnswer, JsonFormMembersAndOmissions) {
+  EXPECT_EQ(answer_to_json(answer_new("SOLVED", "")),
+            R"({"outcome":"SOLVED","message":"","value":null,"unit":null})");
+  Answer a = answer_new("SOLVED", "say \"hi\"\\\n\x01");
+  a.value = std::numeric_limits<double>::infinity();
+  a.unit = "m/s\u00B2";
+  a.solved_for = "";
+  a.target = "";
+  a.si = {{"x", std::nan("")}, {"y", 1e-7}};
+  a.values = {{"v", J("[1, 2.50, {\"re\": 1}]"), ""}};
+  a.phrase = "";
+  a.name = "";
+  a.equation = "";
+  EXPECT_EQ(answer_to_json(a),
+            "{\"outcome\":\"SOLVED\",\"message\":\"say \\\"hi\\\"\\\\\\n\\u0001\",\"value\":null,"
+            "\"unit\":\"m/s\u00B2\",\"solved_for\":\"\",\"si\":[[\"x\",null],[\"y\",1e-7]],"
+            "\"values\":[[\"v\",[1,2.50,{\"re\":1}],\"\"]],\"target\":\"\"}");
+  a.phrase = "p";
+  a.assumptions = {"one", "two"};
+  a.name = "N";
+  a.equation = "E";
+  a.value = 12.0;
+  std::string json = answer_to_json(a);
+  EXPECT_NE(json.find("\"value\":12.0,"), std::string::npos);
+  EXPECT_EQ(json.substr(json.find("\"target\"")),
+            R"("target":"","phrase":"p","assumptions":["one","two"],"name":"N","equation":"E"})");
+  // The writer's output is JSON that reads back.
+  EXPECT_TRUE(json::parse(json).is_ok());
+}
+
+TEST(EngineAnswer, CloneSharesNothing) {
+  Answer a = answer_new("SOLVED", "");
+  a.values = {{"q", J("[1]"), "m"}};
+  a.assumptions = {"x"};
+  Answer b = answer_clone(a);
+  EXPECT_EQ(a, b);
+  b.values[0].value.items().push_back(J("2"));
+  b.assumptions[0] = "y";
+  EXPECT_EQ(a.values[0].value, J("[1]"));
+  EXPECT_EQ(a.assumptions[0], "x");
+}
+
+TEST(EngineAnswer, FigureCacheKey) {
+  EXPECT_EQ(figure_cache_key(J(R"({"key": "k", "inputs": {"a": 2}, "target": null, "budget": 9})")),
+            R"(["k",{"a":2},null])");
+  EXPECT_EQ(figure_cache_key(J(R"({"inputs": {"a": 2.0}, "key": "k"})")), R"(["k",{"a":2.0},null])");
+  EXPECT_EQ(figure_cache_key(J("[1]")), "[null,null,null]");
+  EXPECT_EQ(figure_cache_key(J(R"({"key": "k"})")), figure_cache_key(J(R"({"key": "k", "target": null})")));
+  EXPECT_NE(figure_cache_key(J(R"({"inputs": {"a": 1, "b": 2}})")),
+            figure_cache_key(J(R"({"inputs": {"b": 2, "a": 1}})")));
+}
+
+TEST(EngineAnswer, LastAnswerCellIsPerThreadAndFollowsTheLastSolve) {
+  last_answer_clear();
+  json::Value req = J(R"({"key": "k", "inputs": {"a": 2}})");
+  json::Value fig = J(R"({"key": "k", "inputs": {"a": 2}, "budget": 100, "ms": 5})");
+  Answer solved = answer_new("SOLVED", "");
+  solved.value = 4.0;
+  EXPECT_FALSE(last_answer_find(fig).has_value());
+  last_answer_store(req, solved, 17);
+  for (int i = 0; i < 3; ++i) {
+    auto found = last_answer_find(fig);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->first, solved);
+    EXPECT_EQ(found->second, 17u);
+  }
+  EXPECT_FALSE(last_answer_find(J(R"({"key": "k", "inputs": {"a": 2.0}})")).has_value());
+  // Another thread sees its own, empty cell.
+  bool other_found = true;
+  std::thread([&] { other_found = last_answer_find(fig).has_value(); }).join();
+  EXPECT_FALSE(other_found);
+  // Any other outcome empties the cell.
+  last_answer_store(req, answer_new("INVALID_INPUT", "no"), 3);
+  EXPECT_FALSE(last_answer_find(fig).has_value());
+  last_answer_store(req, solved, 1);
+  last_answer_store(J(R"({"key": "other"})"), solved, 2);
+  EXPECT_FALSE(last_answer_find(fig).has_value());
+  EXPECT_EQ(last_answer_find(J(R"({"key": "other"})"))->second, 2u);
+  last_answer_clear();
+}

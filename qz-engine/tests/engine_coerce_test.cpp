@@ -1,0 +1,288 @@
+// Coercion of given inputs to their declared types, and the literals its messages quote.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "coerce/coerce.h"
+#include "coerce/literal.h"
+#include "engine_test_util.h"
+
+using namespace qz;
+using namespace qz::test;
+
+namespace {
+
+ProcedureInput input(std::string type) {
+  ProcedureInput in;
+  in.symbol = "name";
+  in.kind = "number";
+  in.type = std::move(type);
+  return in;
+}
+
+std::string refusal(const ProcedureInput& in, const InputValue& v) {
+  Result<CoercedInput, CoerceRefusal> r = coerce_input(in, v);
+  if (r.is_ok()) return "<accepted>";
+  return r.error().message.value_or("<no message>");
+}
+
+CoercedInput accepted(const ProcedureInput& in, const InputValue& v) {
+  Result<CoercedInput, CoerceRefusal> r = coerce_input(in, v);
+  if (r.is_err()) {
+    ADD_FAILURE() << "refused: " << r.error().message.value_or("<no message>");
+    return CoercedInput::text("");
+  }
+  return std::move(r).value();
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+TEST(EngineLiteral, RendersValuesAsPython) {
+  EXPECT_EQ(input_plain_text(IT("abc")), "abc");
+  EXPECT_EQ(input_literal(IT("abc")), "'abc'");
+  EXPECT_EQ(input_literal(IT("it's")), "\"it's\"");
+  EXPECT_EQ(input_literal(IF(2.0)), "2.0");
+  EXPECT_EQ(input_plain_text(IF(2.0)), "2.0");
+  EXPECT_EQ(input_literal(IF(kNaN)), "nan");
+  EXPECT_EQ(input_literal(II(-3)), "-3");
+  EXPECT_EQ(input_literal(IJ("[null, true, \"x\"]")), "[None, True, 'x']");
+  EXPECT_EQ(input_literal(IJ("{\"a\": 1, \"b\": [2.5]}")), "{'a': 1, 'b': [2.5]}");
+  EXPECT_EQ(json_to_literal(J("12345678901234567890")), "1.2345678901234567e+19");
+  EXPECT_EQ(json_to_literal(J("7")), "7");
+  EXPECT_EQ(json_to_literal(J("2.50")), "2.5");
+  EXPECT_EQ(json_to_literal(J("1e3")), "1000.0");
+  EXPECT_EQ(json_to_literal(J("1e400")), "nan");
+  EXPECT_EQ(json_to_literal(J("-0")), "0");
+  EXPECT_EQ(json_to_literal(J("[]")), "[]");
+  EXPECT_EQ(json_to_literal(J("{}")), "{}");
+  EXPECT_EQ(json_to_literal(J("[[1, {\"k\": null}]]")), "[[1, {'k': None}]]");
+  EXPECT_EQ(input_literal(IJ("null")), "None");
+  std::vector<InputValue> row = {IT("A"), IT("B"), II(4)};
+  EXPECT_EQ(row_literal(row), "['A', 'B', 4]");
+}
+
+TEST(EngineCoerce, UnknownTypesAreRefusedByName) {
+  EXPECT_EQ(refusal(input("number"), II(3)), "name: unknown input type 'number'");
+  EXPECT_EQ(refusal(input(""), II(3)), "name: unknown input type ''");
+  EXPECT_EQ(refusal(input("Vector"), II(3)), "name: unknown input type 'Vector'");
+  EXPECT_EQ(refusal(input("it's"), II(3)), "name: unknown input type \"it's\"");
+}
+
+TEST(EngineCoerce, Text) {
+  ProcedureInput in = input("text");
+  in.max_length = 3;
+  EXPECT_EQ(refusal(in, IT("abcd")), "name: allows at most 3 entries, got 4");
+  EXPECT_EQ(refusal(in, IT("\u00E9t\u00E9s")), "name: allows at most 3 entries, got 4");
+  EXPECT_EQ(accepted(in, IT("\u00E9t\u00E9")).as_text(), "\u00E9t\u00E9");
+  in.min_length = 2;
+  EXPECT_EQ(refusal(in, IT("a")), "name: needs at least 2 entries, got 1");
+  EXPECT_EQ(refusal(input("text"), II(5)), "name: expected text, got 5");
+  EXPECT_EQ(refusal(input("text"), IJ("null")), "name: expected text, got None");
+  EXPECT_EQ(accepted(input("text"), IT("")).as_text(), "");
+}
+
+TEST(EngineCoerce, Choice) {
+  ProcedureInput in = input("choice");
+  in.choices = {"Low", "High"};
+  EXPECT_EQ(accepted(in, IT(" high ")).as_text(), "High");
+  EXPECT_EQ(accepted(in, IT("LOW")).as_text(), "Low");
+  EXPECT_EQ(refusal(in, IT("medium")), "name: one of Low, High; got 'medium'");
+  EXPECT_EQ(refusal(in, II(2)), "name: one of Low, High; got 2");
+  in.choices = {"fcfs", "spt"};
+  EXPECT_EQ(accepted(in, IT("SPT")).as_text(), "spt");
+}
+
+TEST(EngineCoerce, Boolean) {
+  ProcedureInput in = input("boolean");
+  for (const InputValue& v : {IT("Yes"), IT(" TRUE "), II(1), IJ("true"), IT("1")}) {
+    EXPECT_TRUE(accepted(in, v).as_boolean());
+  }
+  for (const InputValue& v : {IT("0"), IT("No"), IT("false"), IJ("false"), II(0)}) {
+    EXPECT_FALSE(accepted(in, v).as_boolean());
+  }
+  EXPECT_EQ(refusal(in, II(2)), "name: expected true or false, got 2");
+  EXPECT_EQ(refusal(in, IJ("null")), "name: expected true or false, got None");
+  EXPECT_EQ(refusal(in, IF(1.0)), "name: expected true or false, got 1.0");
+  EXPECT_EQ(refusal(in, IT("maybe")), "name: expected true or false, got 'maybe'");
+}
+
+TEST(EngineCoerce, Integer) {
+  ProcedureInput in = input("integer");
+  const std::pair<InputValue, int64_t> ok[] = {
+      {IT("1,000"), 1000},         {IT("1_000"), 1000},  {IT("+1000"), 1000},
+      {IT("\u22121000"), -1000},   {IT("2.0"), 2},       {IF(2.0), 2},
+      {IT("1e3"), 1000},           {II(-7), -7},         {IJ("42"), 42},
+      {IF(9007199254740992.0), 9007199254740992},        {IT(" 12 "), 12},
+      {IT("9223372036854775807"), INT64_MAX},            {IT("-9223372036854775808"), INT64_MIN},
+  };
+  for (const auto& [v, want] : ok) {
+    SCOPED_TRACE(input_literal(v));
+    EXPECT_EQ(accepted(in, v).as_integer(), want);
+  }
+  const std::pair<InputValue, std::string> bad[] = {
+      {IT("2.5"), "name: expected a whole number written exactly, got '2.5'"},
+      {IT("99999999999999999999"),
+       "name: expected a whole number written exactly, got '99999999999999999999'"},
+      {IT("9223372036854775808"),
+       "name: expected a whole number written exactly, got '9223372036854775808'"},
+      {IF(9007199254740994.0), "name: expected a whole number written exactly, got 9007199254740994.0"},
+      {IF(2.5), "name: expected a whole number written exactly, got 2.5"},
+      {IJ("true"), "name: expected a whole number, got True"},
+      {IJ("false"), "name: expected a whole number, got False"},
+      {IT("abc"), "name: 'abc' is not a number"},
+      {IT("1 000"), "name: '1 000' is not a number"},
+      {IT("inf"), "name: 'inf' is not a finite number"},
+      {IF(kNaN), "name: nan is not a finite number"},
+      {IJ("null"), "name: None is not a number"},
+      {IJ("[1]"), "name: [1] is not a number"},
+      {IJ("1e400"), "name: nan is not a finite number"},
+  };
+  for (const auto& [v, want] : bad) EXPECT_EQ(refusal(in, v), want);
+}
+
+TEST(EngineCoerce, IntegerBounds) {
+  ProcedureInput in = input("integer");
+  in.min = InputBound{1.0, "1"};
+  in.max = InputBound{1e6, "1000000.0"};
+  EXPECT_EQ(refusal(in, II(0)), "name: must be at least 1, got 0");
+  EXPECT_EQ(refusal(in, II(1234567)), "name: must be at most 1000000.0, got 1.23457e+06");
+  EXPECT_EQ(accepted(in, II(1)).as_integer(), 1);
+  EXPECT_EQ(accepted(in, II(1000000)).as_integer(), 1000000);
+}
+
+TEST(EngineCoerce, NumbersInsideLists) {
+  ProcedureInput in = input("vector");
+  const std::pair<std::string, double> ok[] = {
+      {"1,234.5", 1234.5}, {"\u22122.5", -2.5}, {" +.5 ", 0.5}, {"5.", 5.0}, {"1_0", 10.0},
+  };
+  for (const auto& [text, want] : ok) {
+    Result<double, std::string> r = coerce_number("name", IT(text));
+    ASSERT_TRUE(r.is_ok()) << text;
+    EXPECT_EQ(r.value(), want) << text;
+  }
+  const std::pair<InputValue, std::string> bad[] = {
+      {IT("inf"), "name: 'inf' is not a finite number"},
+      {IT("-nan"), "name: '-nan' is not a finite number"},
+      {IF(kNaN), "name: nan is not a finite number"},
+      {IF(-std::numeric_limits<double>::infinity()), "name: -inf is not a finite number"},
+      {IT("1__0"), "name: '1__0' is not a number"},
+      {IT("_1"), "name: '_1' is not a number"},
+      {IT("1_"), "name: '1_' is not a number"},
+      {IT("e5"), "name: 'e5' is not a number"},
+      {IT(""), "name: '' is not a number"},
+      {IJ("true"), "name: expected a number, got True"},
+      {IJ("null"), "name: None is not a number"},
+      {IJ("{\"a\": 1}"), "name: {'a': 1} is not a number"},
+  };
+  for (const auto& [v, want] : bad) {
+    Result<double, std::string> r = coerce_number("name", v);
+    ASSERT_TRUE(r.is_err()) << want;
+    EXPECT_EQ(r.error(), want);
+  }
+  EXPECT_EQ(coerce_number("name", II(7)).value(), 7.0);
+}
+
+TEST(EngineCoerce, Vector) {
+  ProcedureInput in = input("vector");
+  const std::vector<double> four = {1, 2, 3, 4};
+  EXPECT_EQ(accepted(in, IT("1, 2; 3 4")).as_vector(), four);
+  EXPECT_EQ(accepted(in, IT("[1 2 3 4]")).as_vector(), four);
+  EXPECT_EQ(accepted(in, IJ("[1, \"2\", 3.0, 4]")).as_vector(), four);
+  EXPECT_EQ(accepted(in, IJ("[1, \"2\", 3.5, 4]")).as_vector(), (std::vector<double>{1, 2, 3.5, 4}));
+  EXPECT_TRUE(accepted(in, IT("[]")).as_vector().empty());
+  EXPECT_TRUE(accepted(in, IJ("[]")).as_vector().empty());
+  EXPECT_TRUE(accepted(in, IT("")).as_vector().empty());
+  EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "name: 'a' is not a number");
+  EXPECT_EQ(refusal(in, II(5)), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
+  EXPECT_EQ(refusal(in, IT("1, x")), "name: 'x' is not a number");
+  EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: expected a number, got True");
+  EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: nan is not a finite number");
+  EXPECT_EQ(refusal(in, IJ("[[1]]")), "name: [1] is not a number");
+  in.min_length = 2;
+  EXPECT_EQ(refusal(in, IT("[]")), "name: needs at least 2 entries, got 0");
+  in.max_length = 3;
+  EXPECT_EQ(refusal(in, IT("1 2 3 4")), "name: allows at most 3 entries, got 4");
+  // The item messages come before the count.
+  EXPECT_EQ(refusal(in, IT("1 2 3 x")), "name: 'x' is not a number");
+}
+
+TEST(EngineCoerce, Matrix) {
+  ProcedureInput in = input("matrix");
+  const CoercedInput::Matrix two_by_two = {{1, 2}, {3, 4}};
+  for (const InputValue& v : {IT("[[1,2],[3,4]]"), IT("[[1, 2] [3, 4]]"), IT("1 2; 3 4"),
+                              IJ("[[1,2],[3,4]]"), IJ("[\"12\", \"34\"]"), IT(" [[1,2] , [3,4]] ")}) {
+    SCOPED_TRACE(input_literal(v));
+    EXPECT_EQ(accepted(in, v).as_matrix(), two_by_two);
+  }
+  const std::string rect = "name: expected a rectangular matrix (rows of equal length)";
+  for (const InputValue& v : {IT("1 2; 3"), IT("[[]]"), IT(""), IJ("[]"), IJ("[[]]"), IJ("[[1], [2, 3]]")}) {
+    EXPECT_EQ(refusal(in, v), rect) << input_literal(v);
+  }
+  EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: 'y' is not a number");
+  EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("5")), "<no message>");
+  EXPECT_EQ(refusal(in, II(5)), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "name: 'a' is not a number");
+  in.min_length = 5;  // lengths do not apply to matrices
+  EXPECT_EQ(accepted(in, IT("1")).as_matrix(), (CoercedInput::Matrix{{1}}));
+}
+
+TEST(EngineCoerce, EdgesFromLists) {
+  ProcedureInput in = input("edges");
+  CoercedInput::Edges weighted = {{"A", "B", 4.0}, {"B", "C", 2.0}};
+  EXPECT_EQ(accepted(in, IJ("[[\"A\", \"B\", 4], [\"B\", \"C\", 2]]")).as_edges(), weighted);
+  CoercedInput::Edges plain = {{"A", "B", std::nullopt}, {"B", "C", std::nullopt}};
+  EXPECT_EQ(accepted(in, IJ("[\"AB\", \"BC\"]")).as_edges(), plain);
+  EXPECT_EQ(accepted(in, IJ("[[\" A \", 1]]")).as_edges(), (CoercedInput::Edges{{"A", "1", std::nullopt}}));
+  EXPECT_EQ(refusal(in, IJ("[[\"A\"]]")), "name: each edge is (u, v) or (u, v, weight); got ['A']");
+  EXPECT_EQ(refusal(in, IJ("[[1, 2, 3, 4]]")), "name: each edge is (u, v) or (u, v, weight); got [1, 2, 3, 4]");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \" \"]]")), "name: an edge needs two node names; got ['A', ' ']");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", 1], [\"B\", \"C\"]]")),
+            "name: give a weight for every edge or for none");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", \"x\"]]")), "name: 'x' is not a number");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", null]]")), "name: None is not a number");
+  EXPECT_EQ(refusal(in, IJ("[1]")), "<no message>");
+  EXPECT_EQ(refusal(in, IF(1.5)), "<no message>");
+  EXPECT_TRUE(accepted(in, IJ("[]")).as_edges().empty());
+  in.max_length = 1;
+  EXPECT_EQ(refusal(in, IJ("[\"AB\", \"BC\"]")), "name: allows at most 1 entries, got 2");
+}
+
+TEST(EngineCoerce, EdgesFromText) {
+  ProcedureInput in = input("edges");
+  Result<CoercedInput, CoerceRefusal> probe = coerce_input(in, IT("A-B"));
+  if (probe.is_err() && !probe.error().message) GTEST_SKIP() << "regular expressions not built";
+  EXPECT_EQ(accepted(in, IT("A-B 4, B\u2013C 2; C D 1")).as_edges(),
+            (CoercedInput::Edges{{"A", "B", 4.0}, {"B", "C", 2.0}, {"C", "D", 1.0}}));
+  EXPECT_EQ(accepted(in, IT("A-B, B-C")).as_edges(),
+            (CoercedInput::Edges{{"A", "B", std::nullopt}, {"B", "C", std::nullopt}}));
+  EXPECT_EQ(accepted(in, IT("A-B \u22123")).as_edges(), (CoercedInput::Edges{{"A", "B", -3.0}}));
+  EXPECT_EQ(accepted(in, IT("x1 - y2 1.5e2;")).as_edges(), (CoercedInput::Edges{{"x1", "y2", 150.0}}));
+  EXPECT_EQ(refusal(in, IT("A-B 4, B-C")), "name: give a weight for every edge or for none");
+  EXPECT_EQ(refusal(in, IT("A B C")), "name: cannot read the edge 'A B C'; write 'A-B 4' or 'A B 4'");
+  EXPECT_EQ(refusal(in, IT("A-B, it's")),
+            "name: cannot read the edge \"it's\"; write 'A-B 4' or 'A B 4'");
+  EXPECT_EQ(refusal(in, IT("A-B 1.2.3")), "name: '1.2.3' is not a number");
+  EXPECT_TRUE(accepted(in, IT("")).as_edges().empty());
+  EXPECT_TRUE(accepted(in, IT(" ;, ")).as_edges().empty());
+}
+
+TEST(EngineCoerce, ListHelpers) {
+  EXPECT_EQ(list_text_items(" [1, 2;3\t4] "), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(list_text_items("[1]]"), (std::vector<std::string>{"1]"}));
+  EXPECT_EQ(list_text_items("["), (std::vector<std::string>{"["}));
+  EXPECT_EQ(matrix_text_rows("[[1,2],[3,4]]"), (std::vector<std::string>{"1,2", "3,4"}));
+  EXPECT_EQ(matrix_text_rows("1 2;; 3 4;"), (std::vector<std::string>{"1 2", " 3 4"}));
+  EXPECT_EQ(matrix_text_rows("[[1] x [2]]"), (std::vector<std::string>{"1] x [2"}));
+  EXPECT_TRUE(is_whole_number_text(" -1,000_000 "));
+  EXPECT_TRUE(is_whole_number_text("\u22125"));
+  EXPECT_FALSE(is_whole_number_text("-"));
+  EXPECT_FALSE(is_whole_number_text(""));
+  EXPECT_FALSE(is_whole_number_text(",1"));
+  EXPECT_FALSE(is_whole_number_text("1.0"));
+  EXPECT_FALSE(is_whole_number_text("--1"));
+}

@@ -1,0 +1,65 @@
+// Reading "number" inputs as plain numbers and as numbers with units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/read_input.h"
+#include "engine_test_util.h"
+
+using namespace qz;
+using namespace qz::test;
+
+TEST(EngineReadInput, PlainNumbers) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<InputValue, double> ok[] = {
+      {IT("12"), 12.0},        {IT("1e-3"), 0.001},      {IT(".5"), 0.5},       {IT("5."), 5.0},
+      {IT(" 1 200.5 "), 1200.5}, {IT("1\u00A0200"), 1200.0}, {IT("3/4"), 0.75},  {IT("-3/-4"), 0.75},
+      {IT("inf/2"), inf},      {IT("+7E+2"), 700.0},     {IJ("true"), 1.0},     {IJ("false"), 0.0},
+      {II(7), 7.0},            {IF(2.5), 2.5},           {IT("1 / 2"), 0.5},    {IT("-0"), -0.0},
+  };
+  for (const auto& [v, want] : ok) {
+    std::optional<double> d = read_plain_number(v);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(*d, want);
+  }
+  EXPECT_TRUE(std::isnan(*read_plain_number(IF(std::nan("")))));
+  for (const char* text : {"", "   ", "1/0", "1/2/3", "1,000", "5kg", "0x10", "abc", "e", "1e", "inf",
+                           "nan", "--1", "1e5.5", "\u0661", "1_000", "+", "."}) {
+    EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
+  }
+  EXPECT_FALSE(read_plain_number(IJ("null")).has_value());
+  EXPECT_FALSE(read_plain_number(IJ("[1]")).has_value());
+  EXPECT_FALSE(read_plain_number(IJ("{}")).has_value());
+}
+
+TEST(EngineReadInput, DecimalReader) {
+  EXPECT_EQ(read_decimal("-Infinity"), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read_decimal("iNf"), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(*read_decimal("-NaN")));
+  EXPECT_EQ(read_decimal("1e400"), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read_decimal("1e-400"), 0.0);
+  EXPECT_EQ(read_decimal("0.1"), 0.1);
+  for (const char* bad : {" 1", "1 ", "", "+-1", "1e+", "infinit", "nan(1)", "0x1p3", "1.5f"}) {
+    EXPECT_FALSE(read_decimal(bad).has_value()) << bad;
+  }
+}
+
+TEST(EngineReadInput, ValuesWithUnits) {
+  using P = std::pair<double, std::string>;
+  EXPECT_EQ(read_value_with_unit(IT("3 km"), "m"), (P{3.0, "km"}));
+  EXPECT_EQ(read_value_with_unit(IT("  -2.5e3m/s  "), "m"), (P{-2500.0, "m/s"}));
+  EXPECT_EQ(read_value_with_unit(IT("4"), "m"), (P{4.0, "m"}));
+  EXPECT_EQ(read_value_with_unit(IT("4 "), "m"), (P{4.0, "m"}));
+  EXPECT_EQ(read_value_with_unit(IT(".5 h"), "s"), (P{0.5, "h"}));
+  EXPECT_EQ(read_value_with_unit(IT("5. h"), "s"), (P{5.0, "h"}));
+  EXPECT_EQ(read_value_with_unit(IT("2e mm"), "m"), (P{2.0, "e mm"}));
+  EXPECT_EQ(read_value_with_unit(IT("2 eV"), "J"), (P{2.0, "eV"}));
+  EXPECT_EQ(read_value_with_unit(II(3), "K"), (P{3.0, "K"}));
+  EXPECT_EQ(read_value_with_unit(IF(1.5), "K"), (P{1.5, "K"}));
+  for (const char* bad : {"", "  ", "km", "-", "+ 3", ". 5", "-.e", "inf m", "\u22123 m"}) {
+    EXPECT_FALSE(read_value_with_unit(IT(bad), "m").has_value()) << bad;
+  }
+  EXPECT_FALSE(read_value_with_unit(IJ("true"), "m").has_value());
+  EXPECT_FALSE(read_value_with_unit(IJ("null"), "m").has_value());
+}
