@@ -1,0 +1,75 @@
+#include "lib/model.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "embed/embedded.h"
+#include "pack/load_model_pack.h"
+#include "procedures/dispatch.h"
+#include "py/value.h"
+
+namespace ie {
+
+namespace {
+
+// The record lives for the whole process and is never freed (no destructor runs at exit while
+// another thread might still read it).
+qz::ModelPack* g_record = nullptr;
+// Set, with release order, once the record is complete; the fast path reads it with acquire.
+std::atomic<bool> g_complete{false};
+// Serialises the initialisation. An initialisation that stops (a Panic) leaves g_complete false
+// and releases the mutex, so the next caller starts it again from the beginning.
+std::mutex g_init_mutex;
+
+// The loader's error as a quoted literal: backslash escapes for quotes, backslashes and controls.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (u < 0x20 || u == 0x7f) {
+          char buf[12];
+          std::snprintf(buf, sizeof buf, "\\u{%x}", u);
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace
+
+void init_model() {
+  std::optional<std::string_view> document = qz::embedded(kModelDocumentName);
+  auto loaded = qz::load_model_pack(document ? *document : std::string_view());
+  if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + quoted(loaded.error()));
+  auto* record = new qz::ModelPack(std::move(loaded).value());
+  record->native_hook = &dispatch_native;
+  g_record = record;
+}
+
+void ie_model_init() {
+  std::lock_guard<std::mutex> lock(g_init_mutex);
+  if (g_complete.load(std::memory_order_relaxed)) return;
+  init_model();
+  g_complete.store(true, std::memory_order_release);
+}
+
+const qz::ModelPack& ie_model() {
+  if (!g_complete.load(std::memory_order_acquire)) [[unlikely]]
+    ie_model_init();
+  return *g_record;
+}
+
+}  // namespace ie

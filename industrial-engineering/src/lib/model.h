@@ -1,0 +1,23 @@
+#pragma once
+// The industrial-engineering model record: one process-wide, read-only ModelPack built from the
+// embedded model document on first use, with the package's dispatcher as its native hook.
+#include "pack/model_pack.h"
+
+namespace ie {
+
+// The model record. Builds it on the first call (other threads arriving meanwhile wait); after
+// that one acquire load and a return. A document that does not load is a defect of the build: the
+// calling thread stops with the Panic "the bundled model data is valid: \"<loader error>\"", and
+// the next call tries again.
+const qz::ModelPack& ie_model();
+
+// The slow path of ie_model: runs the one-time initialisation unless it has completed.
+void ie_model_init();
+
+// The body of the initialisation: load the embedded document and set the native hook.
+void init_model();
+
+// The name of the embedded model document (qz::embedded).
+inline constexpr const char* kModelDocumentName = "model/industrial_engineering.json";
+
+}  // namespace ie

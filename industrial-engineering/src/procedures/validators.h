@@ -1,0 +1,41 @@
+#pragma once
+// The argument validators shared by every procedure. Each returns the value in the form the
+// procedure computes with, or refuses (a Value error raised through `require`) with a sentence
+// that names the input.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "py/value.h"
+
+namespace ie {
+
+using qz::PyResult;
+using qz::PyValue;
+
+// float(x) of an int or float (not a bool) that is finite: "{name} must be a finite number".
+PyResult check_finite(std::string_view name, const PyValue& x);
+// check_finite, then 0 < x: "{name} must be positive".
+PyResult check_positive(std::string_view name, const PyValue& x);
+// check_finite, then 0 <= x: "{name} must not be negative".
+PyResult check_nonnegative(std::string_view name, const PyValue& x);
+// check_finite, then lo < x < hi:
+// "{name} must lie strictly between {lo:g} and {hi:g} (write 95% or 0.95)".
+PyResult check_fraction(std::string_view name, const PyValue& x, double lo, double hi);
+// int(x) of a whole int or float: "{name} must be a whole number", "{name} must be at least
+// {lo}", "{name} must be at most {hi}".
+PyResult check_whole(std::string_view name, const PyValue& x, int64_t lo,
+                     std::optional<int64_t> hi);
+// A new list of the floats of a list or tuple of min_len..max_len finite numbers, optionally all
+// positive or none negative.
+PyResult check_vector(std::string_view name, const PyValue& x, int64_t min_len,
+                      std::optional<int64_t> max_len, bool positive, bool nonnegative);
+// check_vector with 1..500 values, each between 0 and 1 inclusive.
+PyResult check_fractions(std::string_view name, const PyValue& x);
+// A new list of rows of floats: at least min_rows rows of equal length, `cols` columns when
+// given, between min_cols and max_cols (when given) columns.
+PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
+                      std::optional<int64_t> cols, int64_t min_cols,
+                      std::optional<int64_t> max_cols);
+
+}  // namespace ie
