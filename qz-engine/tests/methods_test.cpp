@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "py/subscript.h"
+#include "pyre/re.h"
 #include "rt_builders.h"
 #include "rt_oracle.h"
 
@@ -516,4 +518,42 @@ TEST(ContainerMethods, AgreeWithPython) {
       {"{1, 2}.isdisjoint('ab')", [] { return call_method(St({I(1), I(2)}), "isdisjoint", std::vector<PyValue>{S("ab")}); }},
   };
   expect_agrees_with_python(cases);
+}
+
+// ---- re.Pattern and re.Match routing ----------------------------------------------------------
+
+TEST(Methods, PatternRouting) {
+  PyResult compiled = re_compile("(\\w)(\\d)?", 0);
+  if (compiled.is_err()) GTEST_SKIP() << "re is not yet on the main line";
+  PyValue p = compiled.value();
+  check({
+      {call(p, "fullmatch", {S("a")}), "!Unsupported(\"re.fullmatch\")"},
+      {call(p, "findall", {S("a")}), "!Unsupported(\"re.findall\")"},
+      {call(p, "match"), "!Type(\"match()\")"},
+      {call(p, "search"), "!Type(\"search()\")"},
+      {call(p, "split"), "!Type(\"split()\")"},
+      {call(p, "sub", {S("x")}), "!Type(\"sub()\")"},
+      {call(p, "match", {I(1)}), kNeedStr},
+      {call(p, "split", {N()}), kNeedStr},
+      {call(p, "sub", {S("x"), I(1)}), kNeedStr},
+      {call(p, "match", {S("a1"), F(0.0)}), kNeedInt},
+      {call(p, "search", {S("a1"), Pow2(64)}), kBeyond},
+      {call(p, "split", {S("a1"), S("x")}), kNeedInt},
+      {call(p, "match", {S("!a1")}), "None"},
+      {call(p, "match", {S("!a1"), I(1)}), "<re.Match object; span=(1, 3), match='a1'>"},
+      {call(p, "match", {S("!a1"), B(true)}), "<re.Match object; span=(1, 3), match='a1'>"},
+      {call(p, "search", {S("!!b")}), "<re.Match object; span=(2, 3), match='b'>"},
+      {call(p, "sub", {S("<\\1>"), S("a1 b")}), "'<a> <b>'"},
+      {call(p, "split", {S("1a2 b"), I(1)}), "['', '1', None, 'a2 b']"},
+  });
+  PyValue m = call_method(p, "search", std::vector<PyValue>{S("!b")}).value();
+  check({
+      {call(m, "group", {I(1)}), "'b'"},
+      {call(m, "groups"), "('b', None)"},
+      {call(m, "span"), "(1, 2)"},
+      {call(m, "lastgroup"), "!Unsupported(\"Match.lastgroup\")"},
+  });
+  EXPECT_EQ(show(py_getitem(m, I(1))), "'b'");
+  EXPECT_EQ(show(py_getitem(m, I(2))), "None");
+  EXPECT_EQ(show(py_getitem(m, I(3))).substr(0, 6), "!Index");
 }
