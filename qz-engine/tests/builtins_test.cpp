@@ -12,7 +12,7 @@
 #include "rt_oracle.h"
 
 using namespace qz;
-using namespace qz::testing;
+using namespace qz::rtb;
 
 namespace {
 
@@ -167,8 +167,10 @@ TEST(Builtins, Sum) {
       {"sum([1, 2], True)", show(py_sum(L({I(1), I(2)}), B(true))), "4.0"},
       {"sum(5)", show(py_sum(I(5))), "!Type(\"object is not iterable\")"},
       {"sum([2**63 - 1, 1])", show(py_sum(L({I(INT64_MAX), I(1)}))), "9223372036854775808"},
-      // Exact while the items are integers, then doubles from the first float on.
-      {"sum([2**53, 1, 1.0])", show(py_sum(L({I(1LL << 53), I(1), F(1.0)}))), "9007199254740994.0"},
+      // Exact while the items are integers (2**53 + 1), then doubles from the first float on:
+      // the total enters the float phase rounded to 2**53, so its last 1 is gone.
+      {"sum([2**53, 1, 1.0])", show(py_sum(L({I(1LL << 53), I(1), F(1.0)}))), "9007199254740992.0"},
+      {"sum([2**53, 1, 2.0])", show(py_sum(L({I(1LL << 53), I(1), F(2.0)}))), "9007199254740994.0"},
       // A non-float-able item later on sends the whole rest through +.
       {"sum([1, 0.5, Fraction(1, 2)])", show(py_sum(L({I(1), F(0.5), Frac(1, 2)}))), "2.0"},
       {"sum([0.5, 1j])", show(py_sum(L({F(0.5), C(0, 1)}))), "(0.5+1j)"},

@@ -15,7 +15,7 @@
 #include "pymath/math.h"
 #include "py/value.h"
 
-namespace qz::testing {
+namespace qz::rtb {
 
 inline PyValue I(int64_t i) { return PyValue::from_int(i); }
 inline PyValue B(bool b) { return PyValue::from_bool(b); }
@@ -65,4 +65,4 @@ inline bool math_built() {
 #define NEEDS(cond) \
   if (!(cond)) GTEST_SKIP() << #cond " is not yet on the main line"
 
-}  // namespace qz::testing
+}  // namespace qz::rtb

@@ -11,7 +11,7 @@
 #include "pylib_oracle.h"
 #include "rt_builders.h"
 
-namespace qz::testing {
+namespace qz::rtb {
 
 struct OracleCase {
   std::string python;              // a Python expression
@@ -25,7 +25,7 @@ inline void expect_agrees_with_python(const std::vector<OracleCase>& cases,
   std::string script = "from fractions import Fraction\n" + prelude + "\n";
   for (const OracleCase& c : cases)
     script += "try:\n    print('=' + repr(" + c.python + "))\nexcept Exception as e:\n    print('!')\n";
-  auto lines = run_python_lines(script);
+  auto lines = qz::testing::run_python_lines(script);
   if (!lines) GTEST_SKIP() << "python3 is not available";
   ASSERT_EQ(lines->size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -35,4 +35,4 @@ inline void expect_agrees_with_python(const std::vector<OracleCase>& cases,
   }
 }
 
-}  // namespace qz::testing
+}  // namespace qz::rtb

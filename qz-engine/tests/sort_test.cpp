@@ -14,7 +14,7 @@
 #include "rt_oracle.h"
 
 using namespace qz;
-using namespace qz::testing;
+using namespace qz::rtb;
 
 namespace {
 
