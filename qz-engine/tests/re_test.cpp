@@ -200,6 +200,11 @@ TEST(RePattern, MatchSearchAndPositions) {
   EXPECT_EQ(show(search("b+", "abb", 0, "fullmatch")), "None");
   EXPECT_EQ(show(search("b", "abb", 1, "fullmatch")), "None");
   EXPECT_EQ(show(search("a|ab", "ab", 0, "fullmatch")), "<re.Match object; span=(0, 2), match='ab'>");
+  // A text that is not a str is refused, not read.
+  const RePatternBox& p = re_pattern_of(compile_ok("a"));
+  EXPECT_EQ(show(re_pattern_match(p, "search", i(1), 0)), "Type(\"a str is required\")");
+  EXPECT_EQ(show(re_split(p, PyValue(), 0)), "Type(\"a str is required\")");
+  EXPECT_EQ(show(re_sub(p, s(""), i(1))), "Type(\"a str is required\")");
 }
 
 TEST(RePattern, Split) {
@@ -329,6 +334,19 @@ TEST(ReLimits, CatastrophicBacktrackingEndsWithAnError) {
   const RePatternBox& p = re_pattern_of(compile_ok("(a+)+$"));
   EXPECT_EQ(re_split(p, s(text), 0).error().kind, ErrKind::Other);
   EXPECT_EQ(re_sub(p, s("-"), s(text)).error().kind, ErrKind::Other);
+}
+
+TEST(ReLimits, LongOrdinaryTextsStayWithinTheBounds) {
+  std::string text;
+  for (int k = 0; k < 10000; ++k) text += "ab";
+  PyResult m = search("(?:a|b)*$", text);
+  ASSERT_TRUE(m.is_ok()) << py_error_debug(m.error());
+  EXPECT_EQ(show(method(m, "end")), "20000");
+  std::string words;
+  for (int k = 0; k < 20000; ++k) words += "w" + std::to_string(k % 10) + " ";
+  PyResult parts = re_split(re_pattern_of(compile_ok("\\s+")), s(words), 0);
+  ASSERT_TRUE(parts.is_ok());
+  EXPECT_EQ(parts.value().list().items.size(), 20001u);
 }
 
 // ---- CPython as the oracle ----------------------------------------------------------------------

@@ -62,19 +62,19 @@ PyResultOf<std::vector<ReSpans>> re_find_all(const RePatternBox& p, std::string_
 
 PyResult re_pattern_match(const RePatternBox& p, std::string_view op, const PyValue& text,
                           int64_t pos) {
+  if (!text.is(Kind::Str)) return PyError::type("a str is required");
   std::string_view s = text.str();
   const size_t start = re_engine::byte_offset_of_char(s, pos);
   const bool is_search = op == "search";
-  const bool is_match = op == "match";
   const pcre2_real_code_8* code;
   bool anchored = false;
   if (start == 0) {
-    code = is_search ? p.search_regex : is_match ? p.match_regex : p.fullmatch_regex;
+    code = is_search ? p.search_regex : op == "match" ? p.match_regex : p.fullmatch_regex;
   } else {
     // From a later position the \A of the anchored programs cannot hold; a match or full match
     // must start exactly there, which anchoring the search at `start` expresses directly (the
     // leftmost match from `start`, if it starts there, is the one an anchored search finds).
-    code = (is_search || is_match) ? p.search_regex : p.tail_regex;
+    code = op == "fullmatch" ? p.tail_regex : p.search_regex;
     anchored = !is_search;
   }
   re_engine::Matcher matcher(code);
@@ -84,6 +84,7 @@ PyResult re_pattern_match(const RePatternBox& p, std::string_view op, const PyVa
 }
 
 PyResult re_split(const RePatternBox& p, const PyValue& text, int64_t maxsplit) {
+  if (!text.is(Kind::Str)) return PyError::type("a str is required");
   std::string_view s = text.str();
   std::vector<ReSpans> matches = TRY(re_find_all(p, s));
   std::vector<PyValue> pieces;

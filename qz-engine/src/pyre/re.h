@@ -73,8 +73,10 @@ PyResultOf<std::string> re_translate(std::string_view pattern, int64_t flags);
 
 // ---- operations (ops.cpp, sub.cpp, match.cpp) -----------------------------------------------
 
-// "match", "search" or (any other name) "fullmatch" of a str value from a character position:
-// a re.Match value, None, or Other "re.error: {}".
+// "match", "search" or "fullmatch" of a str value from a character position: a re.Match value,
+// None, or Other "re.error: {}". (Other names act as "fullmatch" from the start of the text and as
+// "match" from a later position.) The text, here and below, must be a str: anything else is Type
+// "a str is required", as the method dispatch checks first.
 PyResult re_pattern_match(const RePatternBox& p, std::string_view op, const PyValue& text,
                           int64_t pos);
 

@@ -98,6 +98,7 @@ PyStatus expand_template(std::string& out, const RePatternBox& p, std::string_vi
 }  // namespace
 
 PyResult re_sub(const RePatternBox& p, const PyValue& repl, const PyValue& text) {
+  if (!text.is(Kind::Str)) return PyError::type("a str is required");
   std::string_view s = text.str();
   std::vector<ReSpans> matches = TRY(re_find_all(p, s));
   if (matches.empty()) return text;
