@@ -31,15 +31,18 @@ def main(argv):
     if not model_text.isascii():
         print("check.py: the model document must be ASCII", file=sys.stderr)
         return 1
-    faults, summary = check_documents(load(directory, MODEL_DOCUMENT),
+    faults, progress = check_documents(load(directory, MODEL_DOCUMENT),
                                       load(directory, CAPABILITY_DOCUMENT),
                                       load(directory, INDEX_DOCUMENT))
     for fault in faults:
         print(fault)
+    sys.stdout.flush()
     if faults:
         print(f"check.py: {len(faults)} faults", file=sys.stderr)
         return 1
-    print(f"check.py: sound ({summary})")
+    print("check.py: the documents are sound; totals so far against the finished model:")
+    for line in progress:
+        print(f"  {line}")
     return 0
 
 

@@ -387,6 +387,7 @@ def check_model_level(doc, faults):
 # ---- the capability and index documents -----------------------------------------------------
 
 def check_capability_document(cap_doc, model_doc, faults, stats):
+    """Checks the capability document; returns the counts of its trees."""
     where = "capability document"
     procs = {p.get("key"): p for p in model_doc.get("procedures", [])}
     for member in ("id", "display", "dist", "version", "field", "summary"):
@@ -470,17 +471,18 @@ def check_capability_document(cap_doc, model_doc, faults, stats):
             tree_counts["capabilities without cond_math"] += 1
             tree_counts["conditions shown as text only"] += len(conditions)
     check_tree_rules(faults, stats)
+    tree_counts["fractions without a bar"] = stats.bar_flags.get("0", 0)
+    tree_counts["big operators without limits"] = stats.limits["none"]
+    tree_counts["big operators with a lower limit only"] = stats.limits["lower"]
+    tree_counts["big operators with both limits"] = stats.limits["both"]
+    tree_counts["bar accents"] = stats.accents["bar"]
+    tree_counts["hat accents"] = stats.accents["hat"]
+    _totals(faults, "formula trees", tree_counts, TREE_TOTALS, complete)
     if complete:
-        tree_counts["fractions without a bar"] = stats.bar_flags.get("0", 0)
-        tree_counts["big operators without limits"] = stats.limits["none"]
-        tree_counts["big operators with a lower limit only"] = stats.limits["lower"]
-        tree_counts["big operators with both limits"] = stats.limits["both"]
-        tree_counts["bar accents"] = stats.accents["bar"]
-        tree_counts["hat accents"] = stats.accents["hat"]
-        _totals(faults, "formula trees", tree_counts, TREE_TOTALS, True)
-        unused = set("girnopts_^fqLda") - set(stats.tags) - {"^_"}
+        unused = set("girnopts_^fqLda") - set(stats.tags)
         if unused or "^_" not in stats.tags:
             faults.add("formula trees", f"every tag but k and m occurs; missing {sorted(unused)}")
+    return tree_counts
 
 
 def check_tree_rules(faults, stats):
@@ -565,16 +567,17 @@ def check_index_document(index_doc, model_doc, cap_doc, faults):
 
 
 def check_documents(model_doc, cap_doc, index_doc):
-    """(faults, summary) of the three documents."""
+    """(faults, progress): the faults of the three documents, and lines that compare the running
+    totals with those of the finished model."""
     faults = Faults()
     counts, readings = check_model_document(model_doc, faults)
     check_model_level(model_doc, faults)
     stats = TreeStats()
-    check_capability_document(cap_doc, model_doc, faults, stats)
+    tree_counts = check_capability_document(cap_doc, model_doc, faults, stats) or Counter()
     check_index_document(index_doc, model_doc, cap_doc, faults)
+    stated = sum(len(r.stated) for r in readings.values())
     fixed = sum(len(r.pairings) - len(r.stated) for r in readings.values())
-    summary = (f"{counts['procedures']} procedures, {counts['inputs']} inputs, "
-               f"{counts['questions']} documented questions, {counts['checks']} checks; "
-               f"{sum(len(r.stated) for r in readings.values())} stated and {fixed} fixed "
-               "values in the solved questions")
-    return faults, summary
+    progress = [f"{stated} documented values are stated and {fixed} fixed in the solved questions"]
+    for targets, got in ((MODEL_TOTALS, counts), (TREE_TOTALS, tree_counts)):
+        progress += [f"{name}: {got.get(name, 0)} of {target}" for name, target in targets.items()]
+    return faults, progress
