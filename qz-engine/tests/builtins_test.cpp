@@ -151,7 +151,6 @@ TEST(Builtins, Len) {
 }
 
 TEST(Builtins, Sum) {
-  NEEDS(arith_built());
   check({
       {"sum([])", show(py_sum(L({}))), "0"},
       {"sum([], 2.5)", show(py_sum(L({}), F(2.5))), "2.5"},
@@ -184,7 +183,6 @@ TEST(Builtins, Sum) {
 // The compensated float phase (CPython 3.12+), against values worked out by hand: Python 3.11's
 // sum does not compensate and cannot serve as the oracle here.
 TEST(Builtins, SumCompensation) {
-  NEEDS(arith_built());
   // 1e100 + 1.0 - 1e100: the lost 1.0 comes back through the compensation.
   EXPECT_EQ(show(py_sum(L({F(1e100), F(1.0), F(-1e100)}))), "1.0");
   // [0.1, 0.2, 0.3]: naive 0.6000000000000001, compensated 0.6.
@@ -200,7 +198,6 @@ TEST(Builtins, SumCompensation) {
 }
 
 TEST(Builtins, SumCountsWork) {
-  NEEDS(arith_built());
   uint64_t saved_limit = work_limit;
   work_limit = work_count + 2;
   PyResult r = py_sum(L({I(1), I(2), I(3)}));
@@ -220,7 +217,6 @@ TEST(Builtins, Zip) {
 }
 
 TEST(Builtins, MinMax) {
-  NEEDS(compare_built());
   auto mm = [](std::initializer_list<PyValue> args, bool want_max) {
     std::vector<PyValue> v(args);
     return show(py_min_max(v, want_max));
@@ -245,7 +241,6 @@ TEST(Builtins, MinMax) {
 }
 
 TEST(Builtins, MinMaxCountsEachComparison) {
-  NEEDS(compare_built());
   uint64_t before = work_count;
   std::vector<PyValue> arg{L({I(3), I(1), I(2), I(0)})};
   EXPECT_EQ(show(py_min_max(arg, false)), "0");
@@ -253,7 +248,6 @@ TEST(Builtins, MinMaxCountsEachComparison) {
 }
 
 TEST(Builtins, Set) {
-  NEEDS(compare_built());
   check({
       {"set([1, 1.0, True, 2])", show(py_set(L({I(1), F(1.0), B(true), I(2)}))), "{1, 2}"},
       {"set('aba')", show(py_set(S("aba"))), "{'a', 'b'}"},
@@ -265,7 +259,6 @@ TEST(Builtins, Set) {
 }
 
 TEST(Builtins, Call1) {
-  NEEDS(arith_built());
   PyValue twice = py_function_new([](std::span<const PyValue> args) -> PyResult {
     EXPECT_EQ(args.size(), 1u);
     return py_add(args[0], args[0]);
@@ -276,7 +269,7 @@ TEST(Builtins, Call1) {
 }
 
 TEST(Builtins, AgreeWithPython) {
-  NEEDS(arith_built() && compare_built() && math_built());
+  NEEDS(math_built());
   std::vector<OracleCase> cases = {
       {"abs(-7)", [] { return py_abs(I(-7)); }},
       {"abs(-2.5)", [] { return py_abs(F(-2.5)); }},

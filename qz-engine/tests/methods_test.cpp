@@ -303,7 +303,6 @@ TEST(ListMethods, AppendExtendInsert) {
 }
 
 TEST(ListMethods, PopRemoveIndexCount) {
-  NEEDS(compare_built());
   PyValue x = L({I(1), I(2), I(3)});
   check({
       {call(L({}), "pop", {S("x")}), "!Index(-1)"},  // empty: refused before the argument is read
@@ -342,7 +341,6 @@ TEST(ListMethods, PopRemoveIndexCount) {
 }
 
 TEST(ListMethods, CopyClearAndSetLikeUse) {
-  NEEDS(compare_built());
   PyValue x = L({I(1), I(2)});
   PyValue c = call_method(x, "copy", {}).value();
   EXPECT_NE(c.box(), x.box());
@@ -367,7 +365,6 @@ TEST(ListMethods, CopyClearAndSetLikeUse) {
 // ---- dict -----------------------------------------------------------------------------------
 
 TEST(DictMethods, GetPop) {
-  NEEDS(compare_built());
   PyValue d = D({{S("a"), I(1)}, {I(2), S("b")}});
   check({
       {call(d, "get", {S("a")}), "1"},
@@ -404,7 +401,6 @@ TEST(DictMethods, ViewsCopyClear) {
 }
 
 TEST(DictMethods, Update) {
-  NEEDS(compare_built());
   PyValue d = D({{I(1), S("a")}, {S("k"), I(0)}});
   check({
       {call(d, "update", {L({T({I(1), I(2)})})}), "!Unsupported(\"dict.update with a non-dict\")"},
@@ -419,7 +415,6 @@ TEST(DictMethods, Update) {
 // ---- set ------------------------------------------------------------------------------------
 
 TEST(SetMethods, AddRemovePop) {
-  NEEDS(compare_built());
   PyValue s = St({I(1), I(2)});
   check({
       {call(s, "add", {F(1.0)}), "None"},
@@ -443,7 +438,6 @@ TEST(SetMethods, AddRemovePop) {
 }
 
 TEST(SetMethods, Algebra) {
-  NEEDS(compare_built());
   PyValue s = St({I(3), I(1), I(2)});
   check({
       {call(s, "union", {L({I(5), I(1), I(4)}), S("a")}), "{3, 1, 2, 5, 4, 'a'}"},
@@ -470,7 +464,6 @@ TEST(SetMethods, Algebra) {
 }
 
 TEST(SetMethods, InPlace) {
-  NEEDS(compare_built());
   PyValue s = St({I(1), I(2), I(3)});
   PyValue alias = s;
   check({
@@ -494,7 +487,6 @@ TEST(SetMethods, InPlace) {
 }
 
 TEST(ContainerMethods, AgreeWithPython) {
-  NEEDS(compare_built());
   auto after = [](PyValue recv, std::string name, std::vector<PyValue> args) {
     return [=]() -> PyResult {
       TRY(call_method(recv, name, args));

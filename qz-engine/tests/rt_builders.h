@@ -9,8 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "py/arith.h"
-#include "py/compare.h"
 #include "py/text.h"
 #include "pymath/math.h"
 #include "py/value.h"
@@ -54,10 +52,8 @@ inline std::string show(const PyStatus& r) {
   return show(PyResult(r.error()));
 }
 
-// While the operators, comparisons and math kernels are still placeholders on the main line,
-// tests that lean on them skip instead of failing. (Temporary: removed once those land.)
-inline bool arith_built() { return py_add(I(1), I(1)).is_ok(); }
-inline bool compare_built() { return py_compare(I(1), I(2)).is_ok() && py_eq(I(1), I(1)); }
+// While the math kernels are still placeholders on the main line, tests that lean on them skip
+// instead of failing. (Temporary: removed once they land.)
 inline bool math_built() {
   double v[2] = {3.0, 4.0};
   return math_vector_norm(v, 2, 4.0, false) == 5.0;

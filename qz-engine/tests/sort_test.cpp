@@ -38,7 +38,6 @@ PyValue ints(const std::vector<int64_t>& xs) {
 }  // namespace
 
 TEST(Sort, Basics) {
-  NEEDS(compare_built());
   EXPECT_EQ(show(py_sorted(ints({3, 1, 2}), false)), "[1, 2, 3]");
   EXPECT_EQ(show(py_sorted(ints({3, 1, 2}), true)), "[3, 2, 1]");
   EXPECT_EQ(show(py_sorted(L({}), false)), "[]");
@@ -51,14 +50,12 @@ TEST(Sort, Basics) {
 }
 
 TEST(Sort, EqualItemsKeepInputOrder) {
-  NEEDS(compare_built());
   EXPECT_EQ(show(py_sorted(L({I(1), F(1.0), B(true)}), false)), "[1, 1.0, True]");
   EXPECT_EQ(show(py_sorted(L({I(1), F(1.0), B(true)}), true)), "[1, 1.0, True]");
   EXPECT_EQ(show(py_sorted(L({I(2), F(1.0), I(1), F(2.0)}), true)), "[2, 2.0, 1.0, 1]");
 }
 
 TEST(Sort, FailingComparisons) {
-  NEEDS(compare_built());
   EXPECT_EQ(show(py_sorted(L({I(1), S("a")}), false)), "!Type(\"'<' not supported\")");
   EXPECT_EQ(show(py_sorted(L({F(NAN), F(1.0)}), false)), "!Unsupported(\"nan\")");
   // The sort runs to its end and the last failure is the result: "a" against 1 is compared
@@ -70,7 +67,6 @@ TEST(Sort, FailingComparisons) {
 }
 
 TEST(Sort, KeyFunction) {
-  NEEDS(compare_built());
   PyValue words = L({S("bb"), S("a"), S("ccc")});
   LenKey key;
   EXPECT_EQ(show(py_sorted_key(words, key.fn(), false)), "['a', 'bb', 'ccc']");
@@ -101,7 +97,6 @@ TEST(Sort, KeyErrorStopsAtOnce) {
 }
 
 TEST(Sort, KeyMayChangeTheSource) {
-  NEEDS(compare_built());
   PyValue src = ints({3, 1, 2});
   PyValue key = py_function_new([src](std::span<const PyValue> args) -> PyResult {
     std::vector<PyValue> a{I(99)};
@@ -113,7 +108,6 @@ TEST(Sort, KeyMayChangeTheSource) {
 }
 
 TEST(Sort, CountsNoWork) {
-  NEEDS(compare_built());
   uint64_t before = work_count;
   ASSERT_TRUE(py_sorted(ints({5, 3, 4, 1, 2}), false).is_ok());
   EXPECT_EQ(work_count, before);
@@ -121,7 +115,6 @@ TEST(Sort, CountsNoWork) {
 
 // Above 20 items a merge sort takes over: still stable, still complete, for any input.
 TEST(Sort, LongInputsAgreeWithStableSort) {
-  NEEDS(compare_built());
   std::mt19937_64 rng(12345);
   for (size_t n : {21u, 22u, 40u, 41u, 63u, 64u, 65u, 100u, 257u, 1000u}) {
     std::vector<int64_t> keys(n);
@@ -150,7 +143,6 @@ TEST(Sort, LongInputsAgreeWithStableSort) {
 }
 
 TEST(Sort, LongInputsWithFailuresComplete) {
-  NEEDS(compare_built());
   std::mt19937_64 rng(7);
   std::vector<PyValue> items;
   for (int i = 0; i < 300; ++i) {
@@ -172,7 +164,6 @@ TEST(Sort, LongInputsWithFailuresComplete) {
 // Keys that are NaN for about half the items make "goes before" inconsistent (a NaN neither goes
 // before nor after anything); the sort still ends, touches nothing out of bounds and reports.
 TEST(Sort, InconsistentAnswersStillEnd) {
-  NEEDS(compare_built());
   std::mt19937_64 rng(99);
   for (int round = 0; round < 20; ++round) {
     size_t n = 5 + rng() % 200;
@@ -188,7 +179,6 @@ TEST(Sort, InconsistentAnswersStillEnd) {
 }
 
 TEST(Sort, AgreeWithPython) {
-  NEEDS(compare_built());
   std::vector<OracleCase> cases = {
       {"sorted([5, 2.5, True, -1, 2**70, Fraction(1, 3)])",
        [] { return py_sorted(L({I(5), F(2.5), B(true), I(-1), Pow2(70), Frac(1, 3)}), false); }},

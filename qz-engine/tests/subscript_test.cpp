@@ -59,7 +59,6 @@ TEST(Subscript, ItemsAreShared) {
 }
 
 TEST(Subscript, Dict) {
-  NEEDS(compare_built());
   PyValue d = D({{S("a"), I(1)}, {I(1), S("x")}});
   EXPECT_EQ(show(py_getitem(d, S("b"))), "!Key(\"'b'\")");
   EXPECT_EQ(show(py_getitem(d, S("a"))), "1");
@@ -73,7 +72,6 @@ TEST(Subscript, Dict) {
 }
 
 TEST(Subscript, SetItem) {
-  NEEDS(compare_built());
   EXPECT_EQ(show(py_setitem(T({I(1), I(2)}), I(0), I(5))), kNoAssign);
   EXPECT_EQ(show(py_setitem(S("ab"), I(0), S("c"))), kNoAssign);
   EXPECT_EQ(show(py_setitem(St({I(1)}), I(0), I(5))), kNoAssign);
