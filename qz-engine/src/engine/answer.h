@@ -63,10 +63,9 @@ Answer answer_new(std::string_view outcome, std::string message);
 // format says.
 std::string answer_to_json(const Answer& a);
 
-// The JSON writer's text of a double: the shortest digits that read back as the same double,
-// positional with at least one digit after the point when 1e-5 <= |x| < 1e16 ("1.0", "0.00001"),
-// otherwise a mantissa and an exponent without a plus sign ("1e-6", "1e16", "1.5e300"). The
-// double must be finite.
-std::string json_float_text(double x);
+// The JSON writer's text of a finite double (json::double_text): the shortest digits that read
+// back as the same double, positional when 1e-5 <= |x| < 1e16 ("1.0", "0.00001"), otherwise with
+// an exponent without a plus sign ("1e-6", "1e16", "1.5e300").
+inline std::string json_float_text(double x) { return json::double_text(x); }
 
 }  // namespace qz
