@@ -53,7 +53,9 @@ TEST(ValueToJson, Scalars) {
   EXPECT_EQ(value_to_json(f(-INFINITY)), json::Value::null());
   EXPECT_EQ(value_to_json(f(-0.0)), value_to_json(f(0.0)));
   EXPECT_EQ(value_to_json(f(0.1)), num("0.1"));
-  EXPECT_EQ(value_to_json(f(1e16)), num("1e+16"));
+  EXPECT_EQ(value_to_json(f(1e16)), json::Value::number(1e16));
+  EXPECT_EQ(json::write(value_to_json(f(-0.0))), "0.0");
+  EXPECT_EQ(value_to_json(f(5e-324)).as_double(), 5e-324);
   EXPECT_EQ(value_to_json(pow2(64)), num("18446744073709551616"));
   EXPECT_EQ(value_to_json(pow10(4300)), json::Value::null());
   EXPECT_EQ(value_to_json(pow10(4299)).text().size(), 4300u);

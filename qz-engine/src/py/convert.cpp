@@ -48,8 +48,7 @@ PyValue input_to_value(const CoercedInput& in) {
 json::Value float_to_json(double x) {
   if (!std::isfinite(x)) return json::Value::null();
   if (x == 0.0) x = 0.0;  // -0.0 is written as 0.0
-  // float_repr's texts ("1.0", "1e+16", "5e-324") are valid JSON numbers and read back exactly.
-  return json::Value::number_text(float_repr(x));
+  return json::Value::number(x);  // the writer's shortest round-trip form
 }
 
 namespace {

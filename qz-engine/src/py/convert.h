@@ -24,7 +24,8 @@ PyValue input_to_value(const CoercedInput& in);
 json::Value value_to_json(const PyValue& v);
 std::vector<json::Value> values_to_json(std::span<const PyValue> vs);
 
-// The JSON number of a double: null when NaN or infinite; -0.0 is written as 0.0.
+// The JSON number of a double in the writer's shortest form: null when NaN or infinite; -0.0 is
+// written as 0.0.
 json::Value float_to_json(double x);
 
 // A value as a double: bool, int, big int (nearest; Overflow beyond the range), float, Fraction
