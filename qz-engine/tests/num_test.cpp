@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <clocale>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -70,13 +71,69 @@ double from_bits(uint64_t u) {
   return x;
 }
 
-std::vector<std::string> split_tabs(const std::string& s) {
-  std::vector<std::string> out(1);
-  for (char c : s) {
-    if (c == '\t') out.emplace_back();
-    else out.back() += c;
+// An integer of at most `bits` random bits from a standard generator (stable everywhere, unlike
+// GMP's own generators, so that the case sets behind the recorded hashes never change).
+mpz_class random_bits(std::mt19937_64& rng, unsigned long bits) {
+  std::vector<uint64_t> words((bits + 63) / 64);
+  for (uint64_t& w : words) w = rng();
+  mpz_class z;
+  mpz_import(z.get_mpz_t(), words.size(), -1, sizeof(uint64_t), 0, 0, words.data());
+  mpz_fdiv_r_2exp(z.get_mpz_t(), z.get_mpz_t(), bits);
+  return z;
+}
+
+// FNV-1a hashes of CPython 3.11's output for the case sets below.
+constexpr uint64_t GOLDEN_FLOAT_TEXT = 0x552b33dd8723343bull;
+constexpr uint64_t GOLDEN_HALFWAY = 0x7d588ec2b92e2132ull;
+constexpr uint64_t GOLDEN_NEAREST = 0x9c7ffa635538a529ull;
+
+uint64_t fnv1a(const std::vector<std::string>& lines) {
+  uint64_t h = 1469598103934665603ull;
+  for (const std::string& line : lines) {
+    for (unsigned char c : line + "\n") h = (h ^ c) * 1099511628211ull;
+  }
+  return h;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      out.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
   }
   return out;
+}
+
+// Checks our output lines for a fixed, deterministic set of cases against CPython's. `golden` is
+// the FNV-1a hash of CPython's output for those cases (one line per case, each ended by a line
+// feed): when ours hashes the same nothing more is needed, which keeps the check fast and
+// independent of python3. Otherwise, or when QZ_PY_ORACLE is set in the environment, python3 runs
+// the script on the input (one line per case) and each differing case is reported, with the hash
+// of CPython's output to record should the case set itself change.
+void expect_matches_cpython(uint64_t golden, const std::vector<std::string>& ours,
+                            const std::string& script, const std::string& input) {
+  const uint64_t mine = fnv1a(ours);
+  if (mine == golden && std::getenv("QZ_PY_ORACLE") == nullptr) return;
+  auto lines = python_batch(script, input);
+  if (!lines) {
+    ADD_FAILURE() << "output hash 0x" << std::hex << mine << " differs from CPython's 0x" << golden
+                  << " and python3 is not available to show where";
+    return;
+  }
+  ASSERT_EQ(lines->size(), ours.size());
+  const std::vector<std::string> cases = split_lines(input);
+  int failures = 0;
+  for (size_t i = 0; i < ours.size() && failures < 20; ++i) {
+    if (ours[i] != (*lines)[i]) {
+      ++failures;
+      ADD_FAILURE() << "case " << cases[i] << ": ours " << ours[i] << ", CPython " << (*lines)[i];
+    }
+  }
+  EXPECT_EQ(fnv1a(*lines), golden) << "CPython's output hash (record it when the cases change): 0x"
+                                   << std::hex << fnv1a(*lines);
 }
 
 }  // namespace
@@ -118,6 +175,12 @@ TEST(FormatSigDigits, VeryManyDigits) {
   EXPECT_EQ(s.substr(s.size() - 5), "e-324");
   EXPECT_EQ(s.size(), 751u + 1 + 5);
   EXPECT_EQ(format_sig_digits(1.0, 65536), "1");
+  // Large values keep fixed notation while the exponent is below the digit count.
+  std::string big = format_sig_digits(1e300, 65536);
+  EXPECT_EQ(big.size(), 301u);
+  EXPECT_EQ(big.substr(0, 20), "10000000000000000525");
+  EXPECT_EQ(format_sig_digits(1e300, 2000), big);
+  EXPECT_EQ(format_sig_digits(-1.5, 1 << 30), "-1.5");
 }
 
 TEST(ParseFloatText, Table) {
@@ -174,10 +237,17 @@ TEST(FloatText, MatchesCPython) {
     }
   }
   for (int i = 0; i < 15000; ++i) {  // dyadic values whose decimal expansions end in ...5: ties
+    // One draw per statement: the case set must not depend on the order of evaluation.
     double n = static_cast<double>(rng() % 2000000) + 1;
-    add(std::ldexp(n, -static_cast<int>(1 + rng() % 24)) * (rng() % 2 ? 1 : -1));
+    int k = static_cast<int>(1 + rng() % 24);
+    double sign = rng() % 2 ? 1 : -1;
+    add(sign * std::ldexp(n, -k));
   }
-  for (int i = 0; i < 5000; ++i) add(std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 60));
+  for (int i = 0; i < 5000; ++i) {  // 53-bit integers scaled by powers of two
+    double m = static_cast<double>(rng() >> 11);
+    int k = static_cast<int>(rng() % 120) - 60;
+    add(std::ldexp(m, k));
+  }
 
   std::string input;
   std::vector<int> ns;
@@ -199,20 +269,11 @@ for line in sys.stdin:
     out.append(repr(x) + '\t' + format(x, '.%dg' % int(n)))
 sys.stdout.write('\n'.join(out) + '\n')
 )PY";
-  auto lines = python_batch(script, input);
-  if (!lines) GTEST_SKIP() << "python3 not available";
-  ASSERT_EQ(lines->size(), xs.size());
   ASSERT_GE(xs.size(), 100000u);
-  int failures = 0;
-  for (size_t i = 0; i < xs.size() && failures < 20; ++i) {
-    auto parts = split_tabs((*lines)[i]);
-    ASSERT_EQ(parts.size(), 2u);
-    if (float_repr(xs[i]) != parts[0] || format_sig_digits(xs[i], ns[i]) != parts[1]) {
-      ++failures;
-      ADD_FAILURE() << std::hexfloat << xs[i] << " n=" << ns[i] << ": " << float_repr(xs[i])
-                    << " / " << format_sig_digits(xs[i], ns[i]) << " vs " << (*lines)[i];
-    }
-  }
+  std::vector<std::string> ours;
+  ours.reserve(xs.size());
+  for (size_t i = 0; i < xs.size(); ++i) ours.push_back(float_repr(xs[i]) + '\t' + format_sig_digits(xs[i], ns[i]));
+  expect_matches_cpython(GOLDEN_FLOAT_TEXT, ours, script, input);
 }
 
 // Decimal texts lying exactly halfway between two adjacent doubles, and just above and below,
@@ -247,20 +308,14 @@ TEST(ParseFloatText, HalfwayMatchesCPython) {
 import sys, struct
 sys.stdout.write(''.join(struct.pack('>d', float(t)).hex() + '\n' for t in sys.stdin))
 )PY";
-  auto lines = python_batch(script, input);
-  if (!lines) GTEST_SKIP() << "python3 not available";
-  ASSERT_EQ(lines->size(), texts.size());
-  int failures = 0;
-  for (size_t i = 0; i < texts.size() && failures < 20; ++i) {
-    std::optional<double> got = parse_float_text(texts[i]);
-    ASSERT_TRUE(got.has_value()) << texts[i];
-    char hex[32];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits_of(*got)));
-    if ((*lines)[i] != hex) {
-      ++failures;
-      ADD_FAILURE() << texts[i] << ": " << hex << " vs " << (*lines)[i];
-    }
+  std::vector<std::string> ours;
+  for (const std::string& t : texts) {
+    std::optional<double> got = parse_float_text(t);
+    char hex[32] = "none";
+    if (got) std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits_of(*got)));
+    ours.push_back(hex);
   }
+  expect_matches_cpython(GOLDEN_HALFWAY, ours, script, input);
 }
 
 TEST(NearestDouble, Comb1000_500) {
@@ -304,40 +359,39 @@ TEST(NearestDouble, EdgesOfTheRange) {
 
 // Random big integers and fractions against CPython's float(n) and n / d.
 TEST(NearestDouble, MatchesCPython) {
-  gmp_randclass rnd(gmp_randinit_mt);
-  rnd.seed(424242);
   std::mt19937_64 rng(7);
+  auto bits = [&](unsigned long n) { return random_bits(rng, n); };
   auto pow2 = [](unsigned long k) { mpz_class z; mpz_ui_pow_ui(z.get_mpz_t(), 2, k); return z; };
   std::vector<mpz_class> ints;
   for (int i = 0; i < 3000; ++i) {
-    mpz_class z = rnd.get_z_bits(1 + rng() % 1100);
+    mpz_class z = bits(1 + rng() % 1100);
     if (rng() % 2) z = -z;
     ints.push_back(z);
   }
   for (int i = 0; i < 2000; ++i) {  // exact ties and ties with a sticky bit beyond
-    mpz_class m = rnd.get_z_bits(54) | pow2(53) | 1;  // 54 bits, last one the half bit
+    mpz_class m = bits(54) | pow2(53) | 1;  // 54 bits, last one the half bit
     mpz_class z = m << static_cast<unsigned long>(rng() % 900);
     if (i % 2) z += 1;
     ints.push_back(z);
   }
-  for (int i = 0; i < 500; ++i) ints.push_back(pow2(1024) - rnd.get_z_bits(980));
+  for (int i = 0; i < 500; ++i) ints.push_back(pow2(1024) - bits(980));
   std::vector<std::pair<mpz_class, mpz_class>> fracs;
   for (int i = 0; i < 5000; ++i) {
-    mpz_class n = rnd.get_z_bits(1 + rng() % 1500) + 1, d = rnd.get_z_bits(1 + rng() % 1500) + 1;
+    mpz_class n = bits(1 + rng() % 1500) + 1, d = bits(1 + rng() % 1500) + 1;
     if (rng() % 2) n = -n;
     fracs.emplace_back(n, d);
   }
   for (int i = 0; i < 2000; ++i) {  // results near and in the subnormal range, and ties there
-    mpz_class n = rnd.get_z_bits(1 + rng() % 60) + 1;
+    mpz_class n = bits(1 + rng() % 60) + 1;
     mpz_class d = pow2(1020 + rng() % 90);
-    if (i % 3 == 0) d += rnd.get_z_bits(30);
+    if (i % 3 == 0) d += bits(30);
     fracs.emplace_back(n, d);
   }
   std::string input;
   for (const mpz_class& z : ints) input += "I " + z.get_str(16) + "\n";
   for (const auto& [n, d] : fracs) input += "Q " + n.get_str(16) + " " + d.get_str(16) + "\n";
   const std::string script = R"PY(
-import sys
+import sys, struct
 out = []
 for line in sys.stdin:
     p = line.split()
@@ -346,35 +400,42 @@ for line in sys.stdin:
             x = float(int(p[1], 16))
         else:
             x = int(p[1], 16) / int(p[2], 16)
-        out.append(x.hex())
+        out.append(struct.pack('>d', x).hex())
     except OverflowError:
         out.append('OVF')
 sys.stdout.write('\n'.join(out) + '\n')
 )PY";
-  auto lines = python_batch(script, input);
-  if (!lines) GTEST_SKIP() << "python3 not available";
-  ASSERT_EQ(lines->size(), ints.size() + fracs.size());
-  // float.hex text ("0x1.8p+1") reads back exactly through strtod.
-  auto parse_py_hex = [](const std::string& s) { return std::strtod(s.c_str(), nullptr); };
-  int failures = 0;
-  for (size_t i = 0; i < ints.size() && failures < 20; ++i) {
-    std::optional<double> got = mpz_nearest_double(ints[i]);
-    const std::string& want = (*lines)[i];
-    bool ok = want == "OVF" ? !got.has_value() : got && bits_of(*got) == bits_of(parse_py_hex(want));
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << "int " << ints[i].get_str(16) << ": " << (got ? *got : NAN) << " vs " << want;
-    }
+  auto bits_hex = [](double x) {
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits_of(x)));
+    return std::string(hex);
+  };
+  std::vector<std::string> ours;
+  for (const mpz_class& z : ints) {
+    std::optional<double> got = mpz_nearest_double(z);
+    ours.push_back(got ? bits_hex(*got) : "OVF");
   }
-  for (size_t i = 0; i < fracs.size() && failures < 20; ++i) {
-    double got = mpq_nearest_double(mpq_class(fracs[i].first, fracs[i].second));
-    const std::string& want = (*lines)[ints.size() + i];
-    // Python raises OverflowError where the runtime gives an infinity of the sign.
-    bool ok = want == "OVF" ? std::isinf(got) : bits_of(got) == bits_of(parse_py_hex(want));
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << "fraction " << fracs[i].first.get_str(16) << "/" << fracs[i].second.get_str(16)
-                    << ": " << std::hexfloat << got << " vs " << want;
-    }
+  // Python raises OverflowError where a Fraction's conversion gives an infinity of its sign.
+  for (const auto& [n, d] : fracs) {
+    double got = mpq_nearest_double(mpq_class(n, d));
+    ours.push_back(std::isinf(got) ? "OVF" : bits_hex(got));
   }
+  expect_matches_cpython(GOLDEN_NEAREST, ours, script, input);
+}
+
+// The interface may set a locale whose decimal separator is a comma; the number texts must not
+// follow it.
+TEST(FloatText, IgnoresProcessLocale) {
+  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"};
+  const char* set = nullptr;
+  for (const char* n : names) {
+    if ((set = std::setlocale(LC_ALL, n))) break;
+  }
+  if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+  std::string repr = float_repr(1.5), sig = format_sig_digits(1234.5, 6);
+  std::optional<double> parsed = parse_float_text("2.25");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(repr, "1.5");
+  EXPECT_EQ(sig, "1234.5");
+  EXPECT_EQ(parsed, 2.25);
 }

@@ -105,8 +105,11 @@ std::string format_sig_digits(double x, int n) {
     out += '0';
     return out;
   }
-  const int p = n < 1 ? 1 : n;
-  // "d." + (p-1) digits + "e-XXXX": p + 8 characters at most.
+  // A double's exact decimal expansion has at most 767 significant digits and the exponent of
+  // its first digit is at most 308, so beyond 1,000 digits only zeros would follow, and this
+  // layout strips them: capping the count changes no text and bounds the work.
+  const int p = n < 1 ? 1 : n > 1000 ? 1000 : n;
+  // "d." + (p-1) digits + "e-XXX": p + 6 characters at most.
   std::string buf(static_cast<size_t>(p) + 16, '\0');
   auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
                          std::chars_format::scientific, p - 1);
