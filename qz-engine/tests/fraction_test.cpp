@@ -128,8 +128,9 @@ TEST(FractionOracle, RandomDoublesMatchPython) {
       "]\nfor x in xs:\n"
       "  a = Fraction(x); b = Fraction(repr(x))\n"
       "  print(f'{a.numerator}/{a.denominator} {b.numerator}/{b.denominator}')\n";
+  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), xs.size());
   for (size_t i = 0; i < xs.size(); ++i) {
     auto exact = fraction_from_float(xs[i]);

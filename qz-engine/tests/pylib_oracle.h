@@ -1,7 +1,8 @@
 #pragma once
 // Runs a python3 script as the reference oracle for the library-module tests. The script is
-// written to a temporary file; its standard output comes back as lines. Gives nothing when
-// python3 is missing or the script fails, and the caller skips.
+// written to a temporary file; its standard output comes back as lines, or nothing when the
+// script fails. Tests skip when python3 is missing (python_available) and fail when a script
+// does not run, so that a broken script never passes as a skip.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,16 @@
 
 namespace qz::testing {
 
+// Debian's interpreter directly: a version-manager shim on PATH can cost a second per start.
+inline const char* python_command() {
+  return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+inline bool python_available() {
+  std::string cmd = std::string(python_command()) + " -c pass >/dev/null 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
 inline std::optional<std::vector<std::string>> run_python_lines(const std::string& script) {
   char path[] = "/tmp/qz_pylib_XXXXXX";
   int fd = mkstemp(path);
@@ -22,7 +33,7 @@ inline std::optional<std::vector<std::string>> run_python_lines(const std::strin
     std::ofstream out(path);
     out << script;
   }
-  std::string cmd = std::string("python3 ") + path + " 2>/dev/null";
+  std::string cmd = std::string(python_command()) + " " + path;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) {
     std::remove(path);
