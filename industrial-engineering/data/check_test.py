@@ -144,6 +144,20 @@ class SeededFaults(unittest.TestCase):
         self.assertCaught(docs, "45 is stated twice", "holding_cost and order_cost have the same "
                           "value", "cannot tell which number states order_cost")
 
+    def test_a_shared_number_excuses_only_its_own_inputs(self):
+        # The first EWMA question writes 1 for both sigma and sample_number, as the model
+        # documents it; any other repeated number in that question is still a fault.
+        model, caps, index = self.broken()
+        form = self.first_form(model, "ie_ewma_limits")
+        self.assertIn("standard deviation = 1,", form["q"])
+        form["q"] = form["q"].replace("centre line = 10", "centre line = 2.7")
+        form["inputs"]["target"] = 2.7
+        self.assertCaught((model, caps, index), "2.7 is stated twice",
+                          "limit_sigma and target have the same value")
+        model, caps, index = self.broken()
+        self.first_form(model, "ie_ewma_limits")["inputs"]["sigma"] = 2.0
+        self.assertCaught((model, caps, index), "listed as sharing one number, which they do not")
+
     def test_a_check_that_changes_two_tokens(self):
         model, caps, index = self.broken()
         check = self.first_form(model)["checks"][0]

@@ -13,7 +13,7 @@ from decimal import Decimal, InvalidOperation
 from . import questions as reader
 from .formula_check import TreeStats, check_formula_node
 from .reference import (CHOICES, INDEX_TOPICS, MODEL_LEVEL, MODEL_TOTALS, PER_PROCEDURE,
-                        TREE_RULES, TREE_TOTALS, signature)
+                        SHARED_VALUES, TREE_RULES, TREE_TOTALS, signature)
 
 OUTCOME_ORDER = ["SOLVED", "SOLVED", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT", "INVALID_INPUT"]
 
@@ -131,20 +131,28 @@ def _check_values(faults, where, proc_inputs, question, inputs):
             faults.add(where, f"the required input {symbol} is not stated")
 
 
-def _check_reading(faults, where, question, inputs, checks):
-    """What the reader learns: every value stated once, and every check confirms its input."""
+def _check_reading(faults, where, question, inputs, checks, shared=frozenset()):
+    """What the reader learns: every value stated once, and every check confirms its input.
+    `shared` names inputs that the model documents with one number written for all of them
+    (SHARED_VALUES); that number alone may be written twice."""
     tokens = reader.core(question)
+    numeric = {k: v for k, v in inputs.items() if isinstance(v, float)}
+    shared_values = {numeric.get(k) for k in shared}
+    if shared and (len(shared_values) != 1 or None in shared_values):
+        faults.add(where, f"{', '.join(sorted(shared))} are listed as sharing one number, "
+                          "which they do not")
+        shared = frozenset()
     seen = {}
     for p, t in enumerate(tokens):
         if t.kind in (reader.NUMBER, reader.GROUP):
-            if t.lower in seen:
+            if t.lower in seen and not (shared and t.kind == reader.NUMBER
+                                        and reader.same_number(t.value, *shared_values)):
                 faults.add(where, f"{t.text} is stated twice")
             seen[t.lower] = p
-    numeric = {k: v for k, v in inputs.items() if isinstance(v, float)}
     names = sorted(numeric)
     for i, a in enumerate(names):
         for b in names[i + 1:]:
-            if reader.values_agree(numeric[a], numeric[b]):
+            if reader.values_agree(numeric[a], numeric[b]) and not {a, b} <= shared:
                 faults.add(where, f"{a} and {b} have the same value")
     for p, t in enumerate(tokens):
         if t.kind != reader.GROUP:
@@ -155,6 +163,8 @@ def _check_reading(faults, where, question, inputs, checks):
                 faults.add(where, f"{k} equals an item of the list {t.text}")
     reading = reader.learn(question, inputs, checks)
     for symbol in inputs:
+        if symbol in shared:
+            continue
         if symbol not in reading.pairings and symbol in numeric or (
                 symbol not in reading.pairings and isinstance(inputs[symbol], str)
                 and inputs[symbol].startswith("[")):
@@ -317,7 +327,8 @@ def check_model_document(doc, faults):
                 else:
                     _check_values(faults, f"{fwhere} check {c + 1}", proc_inputs, check["q"],
                                   check["inputs"])
-            readings[(key, n)] = _check_reading(faults, fwhere, form["q"], form["inputs"], checks)
+            readings[(key, n)] = _check_reading(faults, fwhere, form["q"], form["inputs"], checks,
+                                                SHARED_VALUES.get((key, n + 1), frozenset()))
             if n == 0 and example is not None:
                 got = {s: literal_value(lit) for s, lit in example}
                 if set(got) != set(form["inputs"]) or not all(

@@ -117,6 +117,15 @@ CHOICES = {
 }
 
 
+# Documented questions that the model gives word for word although two of their inputs share one
+# written number: (key, question number) -> those inputs. A number written twice states nothing, so
+# the reader keeps these inputs fixed at the documented value and no check can vary them; every
+# other rule of a readable question still holds for the question.
+SHARED_VALUES = {
+    ("ie_ewma_limits", 1): frozenset({"sigma", "sample_number"}),
+}
+
+
 def signature(key):
     """[(symbol, type, required)] of a procedure, or None for an unknown key."""
     text = SIGNATURES.get(key)
