@@ -112,8 +112,9 @@ def _check_values(faults, where, proc_inputs, question, inputs):
             continue
         kind = inp["type"]
         if kind in ("number", "integer"):
-            if not isinstance(value, float) or not math.isfinite(value):
-                faults.add(where, f"{symbol} must be written as a float such as 1200.0")
+            if not isinstance(value, float) or not math.isfinite(value) or "." not in repr(value):
+                faults.add(where, f"{symbol} must be written as a float with a decimal point, "
+                                  "such as 1200.0")
         elif kind in ("vector", "matrix"):
             items = reader.read_bracket_list(value) if isinstance(value, str) else None
             depth = 2 if kind == "matrix" else 1
@@ -397,9 +398,22 @@ def check_model_level(doc, faults):
 
 # ---- the capability and index documents -----------------------------------------------------
 
+def json_depth(value):
+    """Levels of arrays and objects, the outermost counting as the first."""
+    if isinstance(value, dict):
+        return 1 + max((json_depth(v) for v in value.values()), default=0)
+    if isinstance(value, list):
+        return 1 + max((json_depth(v) for v in value), default=0)
+    return 0
+
+
 def check_capability_document(cap_doc, model_doc, faults, stats):
     """Checks the capability document; returns the counts of its trees."""
     where = "capability document"
+    # The desktop's reader refuses a 128th level, and then shows no capability at all.
+    depth = json_depth(cap_doc)
+    if depth > 127:
+        faults.add(where, f"nests {depth} levels; the desktop reads at most 127")
     procs = {p.get("key"): p for p in model_doc.get("procedures", [])}
     for member in ("id", "display", "dist", "version", "field", "summary"):
         if not isinstance(cap_doc.get(member), str) or not cap_doc[member]:
