@@ -1,0 +1,121 @@
+#include "procedures/finish.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "ie_test_util.h"
+#include "py/arith.h"
+#include "py/work_limit.h"
+
+using namespace ie;
+using namespace ie::testing;
+
+TEST(Require, TruthOfTheCondition) {
+  PyValue m = S("refused here");
+  EXPECT_EQ(show(require(B(true), m)), "None");
+  EXPECT_EQ(show(require(I(1), m)), "None");
+  EXPECT_EQ(show(require(F(NAN), m)), "None");  // NaN is true
+  for (const PyValue& falsy : {B(false), I(0), N(), L({}), F(0.0), S("")})
+    EXPECT_EQ(show(require(falsy, m)), "!Value(\"refused here\")") << qz::py_repr(falsy);
+  // str() of a message that is not a str.
+  EXPECT_EQ(show(require(B(false), I(7))), "!Value(\"7\")");
+  EXPECT_EQ(show(require(false, "x must be positive")), "!Value(\"x must be positive\")");
+  EXPECT_EQ(show(require(true, "x")), "ok");
+}
+
+TEST(Clean, Numbers) {
+  struct Case {
+    PyValue in;
+    const char* want;
+  };
+  const Case cases[] = {
+      {F(0.1 + 0.2), "0.3"},
+      {F(2.0 / 3.0), "0.666666666667"},
+      {F(1e15 + 0.3), "1000000000000000.0"},
+      {F(-0.0), "0.0"},
+      {F(0.0), "0.0"},
+      {F(NAN), "nan"},
+      {F(INFINITY), "inf"},
+      {F(-INFINITY), "-inf"},
+      {F(5e-324), "5e-324"},
+      {F(1.7976931348623157e308), "1.79769313486e+308"},
+      {F(123456789012.5), "123456789012.0"},  // ties to even on the exact value
+      {I(7), "7"},
+      {B(true), "True"},
+      {S("A"), "'A'"},
+      {N(), "None"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(show(clean(c.in)), c.want) << qz::py_repr(c.in);
+  // A zero of any sign comes back as the positive float zero.
+  EXPECT_FALSE(std::signbit(clean(F(-0.0)).value().as_float()));
+}
+
+TEST(Clean, Containers) {
+  EXPECT_EQ(show(clean(T({F(1.0), F(2.5)}))), "[1.0, 2.5]");
+  EXPECT_EQ(show(clean(L({L({F(0.1 + 0.2)}), L({F(-0.0), S("x")})}))), "[[0.3], [0.0, 'x']]");
+  EXPECT_EQ(show(clean(L({}))), "[]");
+  IE_NEEDS(math_ready());
+  EXPECT_EQ(show(clean(L({qz::py_dict_new({})}))), "!Type(\"a number is required\")");
+}
+
+TEST(Clean, CountsOneUnitPerRoundedFloat) {
+  uint64_t before = qz::work_count;
+  ASSERT_TRUE(clean(L({F(2.0 / 3.0), F(0.0), I(3), S("s"), F(1.5)})).is_ok());
+  EXPECT_EQ(qz::work_count - before, 2u);
+}
+
+TEST(Finish, KeepsKeysInOrderAndLeavesTheInputAlone) {
+  PyValue d = qz::py_dict_new({{S("b"), F(2.0 / 3.0)}, {S("a"), I(1)}, {S("c"), L({F(0.1 + 0.2)})}});
+  EXPECT_EQ(show(finish(d)), "{'b': 0.666666666667, 'a': 1, 'c': [0.3]}");
+  EXPECT_EQ(qz::py_repr(d), "{'b': 0.6666666666666666, 'a': 1, 'c': [0.30000000000000004]}");
+  EXPECT_EQ(show(finish(qz::py_dict_new({}))), "{}");
+}
+
+// float(format(x, ".12g")) against Python itself, over doubles of every magnitude and the
+// rounding ties of 12-digit decimals.
+TEST(Clean, RoundingAgreesWithPython) {
+  std::mt19937_64 rng(12345);
+  std::vector<double> xs = {0.5, 1.0 / 3.0, 123456789012.5, 9.999999999995, 0.1234567890125,
+                            1e22, 1e-310, 2.5e-308, 1.7976931348623157e308, 999999999999.5};
+  std::uniform_int_distribution<uint64_t> bits;
+  while (xs.size() < 400) {
+    uint64_t b = bits(rng);
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    if (std::isfinite(x)) xs.push_back(x);
+  }
+  for (int i = 0; i < 100; ++i) xs.push_back(std::ldexp(static_cast<double>(bits(rng) >> 11), -40));
+  std::ostringstream program;
+  program << "import sys\nfor line in sys.stdin:\n    x = float.fromhex(line)\n"
+             "    print(float(format(x, '.12g')).hex())\n";
+  std::string script = "/tmp/ie_round12_oracle.py";
+  FILE* f = std::fopen(script.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(program.str().c_str(), f);
+  std::fclose(f);
+  std::string input = "/tmp/ie_round12_input.txt";
+  f = std::fopen(input.c_str(), "w");
+  for (double x : xs) std::fprintf(f, "%a\n", x);
+  std::fclose(f);
+  const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+  FILE* py = popen((std::string(python) + " " + script + " < " + input + " 2>/dev/null").c_str(), "r");
+  ASSERT_NE(py, nullptr);
+  char line[128];
+  size_t i = 0;
+  while (std::fgets(line, sizeof line, py) != nullptr && i < xs.size()) {
+    double want = std::strtod(line, nullptr);
+    EXPECT_EQ(round_to_12_digits(xs[i]), want) << std::hexfloat << xs[i];
+    ++i;
+  }
+  pclose(py);
+  if (i == 0) GTEST_SKIP() << "python3 is not available";
+  EXPECT_EQ(i, xs.size());
+}
