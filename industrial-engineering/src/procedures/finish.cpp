@@ -7,6 +7,7 @@
 #include "py/arith.h"
 #include "py/compare.h"
 #include "py/convert.h"
+#include "py/methods.h"
 #include "py/subscript.h"
 #include "py/text.h"
 #include "pymath/math.h"
@@ -30,6 +31,8 @@ double round_to_12_digits(double x) {
   //   relative), so rounding to 12 digits gives the same text and reading it back gives x.
   // - Otherwise std::to_chars with a precision rounds the exact binary value correctly (ties to
   //   even), as Python's format does, and std::from_chars reads the text back correctly rounded.
+  // Whole numbers below 1e12 have at most 12 digits: the common case, without any text.
+  if (std::fabs(x) < 1e12 && x == std::trunc(x)) return x;
   char buf[64];
   auto shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   int digits = 0;
@@ -75,14 +78,14 @@ PyResult clean(const PyValue& v) {
 }
 
 PyResult finish(const PyValue& d) {
-  PyValue out = qz::py_dict_new({});
-  if (!d.is(qz::Kind::Dict)) return qz::PyError::type("a dict is required");
-  std::vector<qz::PyPair> pairs = d.dict().pairs;  // a snapshot: cleaning runs no user code
-  for (qz::PyPair& p : pairs) {
-    PyValue cv = TRY(clean(p.second));
-    TRY(qz::py_setitem(out, p.first, std::move(cv)));
-  }
-  return out;
+  if (!d.is(qz::Kind::Dict)) return qz::call_method(d, "items", {});
+  // The keys of a dict are already distinct, so each cleaned value is appended in the key's
+  // place: out[key] = clean(value) over d.items(), without searching out for the key.
+  const std::vector<qz::PyPair>& pairs = d.dict().pairs;
+  std::vector<qz::PyPair> out;
+  out.reserve(pairs.size());
+  for (const qz::PyPair& p : pairs) out.emplace_back(p.first, TRY(clean(p.second)));
+  return qz::py_dict_new(std::move(out));
 }
 
 }  // namespace ie

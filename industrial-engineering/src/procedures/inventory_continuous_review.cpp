@@ -33,7 +33,7 @@ ComputeResult ie_service_level_from_reorder_point(PyValue mean_ltd, PyValue sd_l
     order_quantity = TRY(check_positive("order_quantity", order_quantity));
     PyValue rate = TRY(py_sub(I(1), TRY(py_truediv(esc, order_quantity))));
     PyValue args[] = {F(0.0), std::move(rate)};
-    TRY(py_setitem(d, S("fill_rate"), TRY(py_min_max(args, true))));
+    TRY(py_setitem(d, output_key("fill_rate"), TRY(py_min_max(args, true))));
   }
   return finish(d);
 }

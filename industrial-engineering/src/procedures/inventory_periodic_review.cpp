@@ -35,7 +35,7 @@ ComputeResult ie_order_up_to_level(PyValue mean_demand, PyValue sd_demand, PyVal
   if (!py_is(inventory_position, PyValue::none())) {
     inventory_position = TRY(check_finite("inventory_position", inventory_position));
     PyValue args[] = {F(0.0), TRY(py_sub(level, inventory_position))};
-    TRY(py_setitem(d, S("order_quantity"), TRY(py_min_max(args, true))));
+    TRY(py_setitem(d, output_key("order_quantity"), TRY(py_min_max(args, true))));
   }
   return finish(d);
 }

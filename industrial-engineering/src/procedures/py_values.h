@@ -14,18 +14,32 @@ inline qz::PyValue S(std::string_view s) { return qz::py_str_new(s); }
 
 }  // namespace ie
 
+#include <cstddef>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
 namespace ie {
 
+// The key of a result dict. Only a string literal (an array of static storage) makes one, so its
+// address stands for its text for the life of the process and the str value can be made once per
+// thread and shared by every result.
+struct OutputKey {
+  const char* text;
+  size_t size;
+  template <size_t N>
+  consteval OutputKey(const char (&s)[N]) : text(s), size(N - 1) {}  // NOLINT: implicit by design
+};
+
+// The str value of a key, made on the first use by this thread.
+qz::PyValue output_key(OutputKey key);
+
+// One (key, value) pair of a result dict.
+struct Output {
+  OutputKey key;
+  qz::PyValue value;
+};
+
 // A procedure's result dict, its str keys in the order given.
-inline qz::PyValue result_dict(std::initializer_list<std::pair<std::string_view, qz::PyValue>> items) {
-  std::vector<qz::PyPair> pairs;
-  pairs.reserve(items.size());
-  for (const auto& [key, value] : items) pairs.emplace_back(S(key), value);
-  return qz::py_dict_new(std::move(pairs));
-}
+qz::PyValue result_dict(std::initializer_list<Output> items);
 
 }  // namespace ie

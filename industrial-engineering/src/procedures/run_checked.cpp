@@ -37,10 +37,10 @@ void debug_line(const std::string& text) {
   std::fflush(stderr);
 }
 
-// W = max(W, x) with the runtime's two-argument max: x replaces W only when W < x.
+// W = max(W, x), the runtime's two-argument max: x replaces W only when W < x (one comparison,
+// one unit of work), so an equal or NaN difference leaves W as it is.
 qz::PyStatus keep_max(PyValue& w, PyValue x) {
-  PyValue args[] = {w, std::move(x)};
-  w = TRY(qz::py_min_max(args, true));
+  if (TRY(qz::py_lt(w, x))) w = std::move(x);
   return {};
 }
 
@@ -54,19 +54,16 @@ PyValue argument_dict(const qz::ArgMap& args) {
 }
 
 // The second run: the declared inputs read from the argument dict (a required one by subscript,
-// an optional one with get and the dispatcher's default), then the compute function.
+// an optional one with get and the dispatcher's default), then the compute function. The dict
+// maps each given symbol to a value converted afresh from the map, so the values are taken from
+// the map directly; a required input the map lacks takes the dict's path for its Key error.
 ComputeResult recompute(const Procedure& p, const qz::ArgMap& args) {
-  PyValue dict = argument_dict(args);
   std::vector<PyValue> values;
-  values.reserve(p.inputs.size());
-  for (const InputSpec& in : p.inputs) {
-    PyValue symbol = qz::py_str_new(in.symbol);
-    if (in.required()) {
-      values.push_back(TRY(qz::py_getitem(dict, symbol)));
-    } else {
-      PyValue get_args[] = {std::move(symbol), in.fallback.make()};
-      values.push_back(TRY(qz::call_method(dict, "get", get_args)));
-    }
+  if (!procedure_arguments(p, args, values)) {
+    PyValue dict = argument_dict(args);
+    for (const InputSpec& in : p.inputs)
+      if (in.required()) TRY(qz::py_getitem(dict, qz::py_str_new(in.symbol)));
+    return qz::PyError::key(std::string(p.key));
   }
   return p.compute(values);
 }
@@ -167,10 +164,19 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
   const PyValue infinity = PyValue::from_float(kInfinity);
   if (!second.is(Kind::Dict)) return qz::call_method(second, "items", {});
   std::vector<qz::PyPair> entries = second.dict().pairs;  // a snapshot of S.items()
-  for (const qz::PyPair& entry : entries) {
+  const std::vector<qz::PyPair>& firsts = first.is(Kind::Dict) ? first.dict().pairs : entries;
+  for (size_t e = 0; e < entries.size(); ++e) {
+    const qz::PyPair& entry = entries[e];
     const PyValue& b = entry.second;
-    if (!TRY(qz::py_in(first, entry.first))) continue;
-    PyValue a = TRY(qz::py_getitem(first, entry.first));
+    // Both runs build their dicts in the same order, so the key is looked for at the same
+    // position first; a dict's keys are distinct, so a match there is the one `in` would find.
+    PyValue a;
+    if (first.is(Kind::Dict) && e < firsts.size() && qz::py_eq(firsts[e].first, entry.first)) {
+      a = firsts[e].second;
+    } else {
+      if (!TRY(qz::py_in(first, entry.first))) continue;
+      a = TRY(qz::py_getitem(first, entry.first));
+    }
     if (!is_sequence(b)) {
       TRY(keep_max(w, TRY(value_diff(a, b))));
       continue;
