@@ -131,7 +131,7 @@ const std::vector<SolvedCase>& solved_cases() {
        {"cycle_service_level=0.5", "z=0.0", "safety_stock=0.0", "expected_shortage_per_cycle=39.8942280401"}},
       {"ie_service_level_from_reorder_point",
        R"({"mean_ltd": 500, "sd_ltd": 100, "reorder_point": 0, "order_quantity": 100})",
-       {"cycle_service_level=2.86651571879e-07", "z=-5.0", "safety_stock=-500.0",
+       {"cycle_service_level=2.86651571879e-7", "z=-5.0", "safety_stock=-500.0",
         "expected_shortage_per_cycle=500.000005346", "fill_rate=0.0"}},
       {"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.99})",
        {"reorder_point=590.234634751", "safety_stock=90.234634751", "z=0.90234634751",
