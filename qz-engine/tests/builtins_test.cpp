@@ -39,7 +39,6 @@ PyValue digits(size_t n, char d = '9') { return S(std::string(n, d)); }
 }  // namespace
 
 TEST(Builtins, Abs) {
-  NEEDS(math_built());
   check({
       {"abs(-2**63)", show(py_abs(I(INT64_MIN))), "9223372036854775808"},
       {"abs(True)", show(py_abs(B(true))), "1"},
@@ -269,7 +268,6 @@ TEST(Builtins, Call1) {
 }
 
 TEST(Builtins, AgreeWithPython) {
-  NEEDS(math_built());
   std::vector<OracleCase> cases = {
       {"abs(-7)", [] { return py_abs(I(-7)); }},
       {"abs(-2.5)", [] { return py_abs(F(-2.5)); }},

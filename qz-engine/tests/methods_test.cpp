@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "py/builtins.h"
 #include "py/subscript.h"
 #include "pyre/re.h"
 #include "rt_builders.h"
@@ -548,4 +549,33 @@ TEST(Methods, PatternRouting) {
   EXPECT_EQ(show(py_getitem(m, I(1))), "'b'");
   EXPECT_EQ(show(py_getitem(m, I(2))), "None");
   EXPECT_EQ(show(py_getitem(m, I(3))).substr(0, 6), "!Index");
+}
+
+// A container that holds itself: the operations that need no equality or text of the container
+// itself work on it and end. (The cycle is broken at the end so that the box is freed.)
+TEST(ContainerMethods, SelfContaining) {
+  PyValue x = L({I(1)});
+  EXPECT_EQ(call(x, "append", {x}), "None");
+  EXPECT_EQ(show(py_len(x)), "2");
+  EXPECT_EQ(py_getitem(x, I(-1)).value().box(), x.box());
+  EXPECT_EQ(call(x, "extend", {x}), "None");
+  EXPECT_EQ(show(py_len(x)), "4");
+  EXPECT_EQ(show(py_len(py_slice(x, 1, 3).value())), "2");
+  EXPECT_EQ(call(x, "count", {I(1)}), "2");
+  EXPECT_EQ(call_method(x, "pop", {}).value().box(), x.box());
+  EXPECT_EQ(call(x, "clear"), "None");
+
+  PyValue d = D({});
+  ASSERT_TRUE(py_setitem(d, S("me"), d).is_ok());
+  EXPECT_EQ(py_getitem(d, S("me")).value().box(), d.box());
+  EXPECT_EQ(call(d, "update", {d}), "None");
+  EXPECT_EQ(show(py_len(d)), "1");
+  EXPECT_EQ(call(d, "keys"), "['me']");
+  EXPECT_EQ(call(d, "clear"), "None");
+
+  PyValue s = St({});
+  EXPECT_EQ(call(s, "add", {s}), "None");
+  EXPECT_EQ(show(py_len(s)), "1");
+  EXPECT_EQ(call_method(s, "pop", {}).value().box(), s.box());
+  EXPECT_EQ(show(py_len(s)), "0");
 }

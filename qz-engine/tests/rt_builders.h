@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "py/text.h"
-#include "pymath/math.h"
 #include "py/value.h"
 
 namespace qz::rtb {
@@ -51,14 +50,5 @@ inline std::string show(const PyStatus& r) {
   if (r.is_ok()) return "ok";
   return show(PyResult(r.error()));
 }
-
-// While the math kernels are still placeholders on the main line, tests that lean on them skip
-// instead of failing. (Temporary: removed once they land.)
-inline bool math_built() {
-  double v[2] = {3.0, 4.0};
-  return math_vector_norm(v, 2, 4.0, false) == 5.0;
-}
-#define NEEDS(cond) \
-  if (!(cond)) GTEST_SKIP() << #cond " is not yet on the main line"
 
 }  // namespace qz::rtb
