@@ -109,3 +109,15 @@ TEST(ModelRecord, BuiltOnceWithTheDispatcherAsItsHook) {
   if (ie_model().procedures.size() < 94) GTEST_SKIP() << "the model document is not complete yet";
   EXPECT_EQ(ie_model().procedures.size(), 94u);
 }
+
+TEST(ModelRecord, ADocumentThatDoesNotLoadIsADefect) {
+  try {
+    (void)load_model_record(R"({"relations": []})");
+    FAIL() << "no panic";
+  } catch (const qz::Panic& p) {
+    EXPECT_STREQ(p.what(), "the bundled model data is valid: \"no kinds\"");
+  }
+  qz::ModelPack ok = load_model_record(R"({"kinds": {}, "relations": []})");
+  EXPECT_EQ(ok.native_hook, &dispatch_native);
+  EXPECT_TRUE(ok.procedures.empty());
+}

@@ -176,6 +176,17 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_newsvendor_discrete",
        R"({"price": 6, "cost": 3.5, "demands": [100, 200, 300], "probabilities": [0.25, 0.5, 0.25], "salvage": 1})",
        {"Q=200.0", "critical_ratio=0.5", "expected_sales=175.0", "expected_profit=375.0"}},
+      {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": 500})",
+       {"Q=506", "critical_ratio=0.6", "expected_sales=493.744415997", "expected_leftover=12.2555840026",
+        "expected_profit=5826.88831995", "stockout_probability=0.383041778704"}},
+      {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": 1e-9})",
+       {"Q=0", "critical_ratio=0.6", "expected_sales=0.0", "expected_leftover=0.0", "expected_profit=0.0",
+        "stockout_probability=9.99999971718e-10"}},
+      // The last value is taken although its cumulative probability stays below the ratio.
+      {"ie_newsvendor_discrete", R"({"price": 1e10, "cost": 1, "demands": [10, 20], "probabilities": [0.5, 0.4999999995]})",
+       {"Q=20.0", "critical_ratio=0.9999999999", "expected_sales=14.99999999", "expected_profit=149999999880.0"}},
+      {"ie_newsvendor_discrete", R"({"price": 10, "cost": 4, "demands": [0, 30, 40], "probabilities": [0, 0.5, 0.5000000009]})",
+       {"Q=40.0", "critical_ratio=0.6", "expected_sales=35.000000036", "expected_profit=190.00000036"}},
       {"ie_newsvendor_discrete", R"({"price": 1e13, "cost": 1, "demands": [10, 20], "probabilities": [0.5, 0.5]})",
        {"Q=20.0", "critical_ratio=1.0", "expected_sales=15.0", "expected_profit=150000000000000.0"}},
   };

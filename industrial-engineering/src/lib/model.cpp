@@ -50,13 +50,17 @@ std::string quoted(const std::string& text) {
 
 }  // namespace
 
+qz::ModelPack load_model_record(std::string_view document) {
+  auto loaded = qz::load_model_pack(document);
+  if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + quoted(loaded.error()));
+  qz::ModelPack record = std::move(loaded).value();
+  record.native_hook = &dispatch_native;
+  return record;
+}
+
 void init_model() {
   std::optional<std::string_view> document = qz::embedded(kModelDocumentName);
-  auto loaded = qz::load_model_pack(document ? *document : std::string_view());
-  if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + quoted(loaded.error()));
-  auto* record = new qz::ModelPack(std::move(loaded).value());
-  record->native_hook = &dispatch_native;
-  g_record = record;
+  g_record = new qz::ModelPack(load_model_record(document ? *document : std::string_view()));
 }
 
 void ie_model_init() {

@@ -1,6 +1,8 @@
 #pragma once
 // The industrial-engineering model record: one process-wide, read-only ModelPack built from the
 // embedded model document on first use, with the package's dispatcher as its native hook.
+#include <string_view>
+
 #include "pack/model_pack.h"
 
 namespace ie {
@@ -16,6 +18,11 @@ void ie_model_init();
 
 // The body of the initialisation: load the embedded document and set the native hook.
 void init_model();
+
+// A model record read from a model document, with the package's dispatcher as its hook. A
+// document the loader refuses stops the calling thread with the Panic
+// "the bundled model data is valid: \"<loader error>\"".
+qz::ModelPack load_model_record(std::string_view document);
 
 // The name of the embedded model document (qz::embedded).
 inline constexpr const char* kModelDocumentName = "model/industrial_engineering.json";

@@ -1,6 +1,8 @@
 #pragma once
-// The dispatch table is the union of the families' tables; each family of procedures lists its
-// own entries in its own files and is named once in families.cpp.
+// The dispatch table is the union of the families' tables. Each family of procedures lists its
+// entries in its own table file (as inventory_table.cpp does: the declared inputs with their
+// defaults, make_procedure of the compute function, the run wrappers), declares its table
+// function here and is named once in procedure_families().
 #include <span>
 
 #include "procedures/procedure.h"
