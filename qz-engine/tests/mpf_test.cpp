@@ -1,6 +1,10 @@
 #include "pympf/mpf.h"
 
+#include "py/arith.h"
+#include "py/builtins.h"
+#include "py/compare.h"
 #include "py/convert.h"
+#include "py/power.h"
 #include "py/text.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +207,64 @@ TEST(Mpf, CoreRuntimeSeesMpfValues) {
   EXPECT_TRUE(py_truthy(v));
   EXPECT_FALSE(py_truthy(mpf_value(-0.0, 64)));
   EXPECT_EQ(mpf_neg(mpf_value(2.0, 64)).as_float(), -2.0);  // 53 bits: a float
+}
+
+// The runtime's operators, negation, abs() and comparisons reach mpf values through this module.
+TEST(Mpf, ThroughTheOperatorChain) {
+  {
+    Precision p(100);
+    MpfNum third(100);
+    mpfr_set_ui(third.get(), 1, MPFR_RNDN);
+    mpfr_div_ui(third.get(), third.get(), 3, MPFR_RNDN);
+    PyValue a = py_mpf_new(third);
+
+    auto sum = py_add(PyValue::from_int(1), a);
+    ASSERT_TRUE(sum.is_ok());
+    ASSERT_TRUE(sum.value().is(Kind::Mpf));
+    EXPECT_EQ(py_repr(sum.value()), "mpf('1.3333333333333333')");
+
+    auto quotient = py_truediv(a, PyValue::from_int(0));
+    ASSERT_TRUE(quotient.is_err());
+    EXPECT_EQ(quotient.error(), PyError::zero_division());
+
+    auto cube = py_pow(mpf_value(-8.0, 100), PyValue::from_int(3));
+    ASSERT_TRUE(cube.is_ok() && cube.value().is(Kind::Mpf));
+    EXPECT_EQ(mpfr_get_d(py_mpf(cube.value()).get(), MPFR_RNDN), -512.0);
+    auto complex_power = py_pow(mpf_value(-8.0, 100), PyValue::from_float(1.0 / 3.0));
+    ASSERT_TRUE(complex_power.is_err());
+    EXPECT_EQ(complex_power.error(), PyError::unsupported("a complex power (mpc) of a negative mpf"));
+
+    auto bad = py_add(a, py_str_new("x"));
+    ASSERT_TRUE(bad.is_err());
+    EXPECT_EQ(bad.error(), PyError::type("unsupported operand type(s) for +"));
+    auto with_complex = py_add(a, PyValue::from_complex(1.0, 2.0));  // the complex stage
+    ASSERT_TRUE(with_complex.is_ok());
+    EXPECT_TRUE(with_complex.value().is(Kind::Complex));
+
+    auto neg = py_neg(a);
+    ASSERT_TRUE(neg.is_ok() && neg.value().is(Kind::Mpf));
+    auto mag = py_abs(neg.value());
+    ASSERT_TRUE(mag.is_ok() && mag.value().is(Kind::Mpf));
+    EXPECT_TRUE(py_eq(mag.value(), a));
+
+    PyValue two = mpf_value(2.0, 100);
+    EXPECT_TRUE(py_eq(two, PyValue::from_int(2)));
+    EXPECT_FALSE(py_eq(two, py_str_new("2")));
+    auto lt = py_lt(two, PyValue::from_float(2.5));
+    ASSERT_TRUE(lt.is_ok());
+    EXPECT_TRUE(lt.value());
+    auto nan_order = py_compare(mpf_value(std::nan(""), 100), PyValue::from_int(1));
+    ASSERT_TRUE(nan_order.is_err());
+    EXPECT_EQ(nan_order.error(), PyError::unsupported("nan or not a number"));
+  }
+  // At the starting 53 bits every result is a float.
+  auto sum = py_add(mpf_value(1.0, 64), PyValue::from_int(2));
+  ASSERT_TRUE(sum.is_ok());
+  ASSERT_TRUE(sum.value().is(Kind::Float));
+  EXPECT_EQ(sum.value().as_float(), 3.0);
+  auto neg = py_neg(mpf_value(1.5, 64));
+  ASSERT_TRUE(neg.is_ok() && neg.value().is(Kind::Float));
+  EXPECT_EQ(neg.value().as_float(), -1.5);
 }
 
 TEST(Mpf, PrecisionIsPerThread) {
