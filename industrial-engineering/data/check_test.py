@@ -158,6 +158,39 @@ class SeededFaults(unittest.TestCase):
         self.first_form(model, "ie_ewma_limits")["inputs"]["sigma"] = 2.0
         self.assertCaught((model, caps, index), "listed as sharing one number, which they do not")
 
+    def test_a_number_of_the_name_excuses_only_its_own_input(self):
+        # The first M/G/1 question writes 1 in the name and as the standard deviation, as the
+        # model documents it; another repeated number is still a fault, and so is the listed
+        # input documented with another value.
+        model, caps, index = self.broken()
+        form = self.first_form(model, "ie_mg1_queue")
+        self.assertIn("M/G/1", form["q"])
+        form["q"] = form["q"].replace("lambda = 0.5", "lambda = 1.5")
+        form["inputs"]["arrival_rate"] = 1.5
+        self.assertCaught((model, caps, index), "1.5 is stated twice",
+                          "arrival_rate and mean_service_time have the same value")
+        model, caps, index = self.broken()
+        self.first_form(model, "ie_mg1_queue")["inputs"]["sd_service_time"] = 2.0
+        self.assertCaught((model, caps, index),
+                          "sd_service_time is listed as stated by a number of the name")
+
+    def test_an_excused_check_excuses_no_other(self):
+        # The first M/M/1 question's check makes the two rates equal, as the model documents it;
+        # the same change in the second question is still a fault.
+        model, caps, index = self.broken()
+        form = [f for f in model["forms"] if f.get("key") == "ie_mm1_queue"][1]
+        check = form["checks"][0]
+        check["q"] = check["q"].replace("lambda = 19", "lambda = 20")
+        check["inputs"]["arrival_rate"] = 20.0
+        self.assertCaught((model, caps, index), "ie_mm1_queue question 2: check 1 changes a "
+                          "value to 20, which the question states elsewhere")
+
+    def test_a_topic_with_two_subfamilies(self):
+        model, caps, index = self.broken()
+        next(p for p in model["procedures"] if p["key"] == "ie_mg1_queue")["topic"] = \
+            "queueing / M/G/1 / queues"
+        self.assertCaught((model, caps, index), "is not \"family / subfamily\"")
+
     def test_a_check_that_changes_two_tokens(self):
         model, caps, index = self.broken()
         check = self.first_form(model)["checks"][0]

@@ -12,8 +12,9 @@ from decimal import Decimal, InvalidOperation
 
 from . import questions as reader
 from .formula_check import TreeStats, check_formula_node
-from .reference import (CHOICES, INDEX_TOPICS, MODEL_LEVEL, MODEL_TOTALS, PER_PROCEDURE,
-                        SHARED_VALUES, TREE_RULES, TREE_TOTALS, signature)
+from .reference import (CHECKS_TO_A_STATED_VALUE, CHOICES, INDEX_TOPICS, MODEL_LEVEL,
+                        MODEL_TOTALS, NAME_NUMBERS, PER_PROCEDURE, SHARED_VALUES, TREE_RULES,
+                        TREE_TOTALS, signature)
 
 OUTCOME_ORDER = ["SOLVED", "SOLVED", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT", "INVALID_INPUT"]
 
@@ -70,6 +71,8 @@ def parse_structured_example(key, text):
 
 
 def _decimal_text(literal):
+    if re.fullmatch(r"[0-9.]+e-[0-9]+", literal):
+        return literal  # a small number keeps its negative exponent ("5e-05")
     d = Decimal(literal)
     if d == d.to_integral_value():
         return str(int(d))
@@ -132,10 +135,14 @@ def _check_values(faults, where, proc_inputs, question, inputs):
             faults.add(where, f"the required input {symbol} is not stated")
 
 
-def _check_reading(faults, where, question, inputs, checks, shared=frozenset()):
+def _check_reading(faults, where, question, inputs, checks, shared=frozenset(),
+                   name_number=None, excused_checks=frozenset()):
     """What the reader learns: every value stated once, and every check confirms its input.
     `shared` names inputs that the model documents with one number written for all of them
-    (SHARED_VALUES); that number alone may be written twice."""
+    (SHARED_VALUES); that number alone may be written twice. `name_number` is a (number, input)
+    pair whose number the capability's name writes too (NAME_NUMBERS); that number may be written
+    twice and that input stays fixed. `excused_checks` are the numbers of the checks that the
+    model gives although they change a value to one stated elsewhere (CHECKS_TO_A_STATED_VALUE)."""
     tokens = reader.core(question)
     numeric = {k: v for k, v in inputs.items() if isinstance(v, float)}
     shared_values = {numeric.get(k) for k in shared}
@@ -143,11 +150,18 @@ def _check_reading(faults, where, question, inputs, checks, shared=frozenset()):
         faults.add(where, f"{', '.join(sorted(shared))} are listed as sharing one number, "
                           "which they do not")
         shared = frozenset()
+    if name_number and not (name_number[1] in numeric and
+                            reader.same_number(numeric[name_number[1]], name_number[0])):
+        faults.add(where, f"{name_number[1]} is listed as stated by a number of the name, "
+                          "which it is not")
+        name_number = None
     seen = {}
     for p, t in enumerate(tokens):
         if t.kind in (reader.NUMBER, reader.GROUP):
-            if t.lower in seen and not (shared and t.kind == reader.NUMBER
-                                        and reader.same_number(t.value, *shared_values)):
+            excused = t.kind == reader.NUMBER and (
+                shared and reader.same_number(t.value, *shared_values) or
+                name_number and reader.same_number(t.value, name_number[0]))
+            if t.lower in seen and not excused:
                 faults.add(where, f"{t.text} is stated twice")
             seen[t.lower] = p
     names = sorted(numeric)
@@ -164,7 +178,7 @@ def _check_reading(faults, where, question, inputs, checks, shared=frozenset()):
                 faults.add(where, f"{k} equals an item of the list {t.text}")
     reading = reader.learn(question, inputs, checks)
     for symbol in inputs:
-        if symbol in shared:
+        if symbol in shared or name_number and symbol == name_number[1]:
             continue
         if symbol not in reading.pairings and symbol in numeric or (
                 symbol not in reading.pairings and isinstance(inputs[symbol], str)
@@ -196,7 +210,7 @@ def _check_reading(faults, where, question, inputs, checks, shared=frozenset()):
                     if i < len(old_items) and reader.same_number(v, old_items[i])]
             others += rest
         for v in new:
-            if any(reader.same_number(v, o) for o in others):
+            if index + 1 not in excused_checks and any(reader.same_number(v, o) for o in others):
                 faults.add(where, f"check {index + 1} changes a value to {ctokens[d].text}, "
                                   "which the question states elsewhere")
     return reading
@@ -263,7 +277,8 @@ def check_model_document(doc, faults):
             if not proc.get(field):
                 faults.add(where, f"{field} is empty")
         topic = proc.get("topic", "")
-        if not re.fullmatch(r"[a-z][a-z -]*( / [A-Za-z0-9][^/]*)?", topic) or (
+        # A subfamily may hold a slash ("M/G/1 queues"), never a second " / ".
+        if not re.fullmatch(r"[a-z][a-z -]*( / [A-Za-z0-9](?:(?! / ).)*)?", topic) or (
                 " / " not in topic and topic != "break-even analysis"):
             faults.add(where, f"topic {topic!r} is not \"family / subfamily\"")
         topics.add(topic)
@@ -328,8 +343,10 @@ def check_model_document(doc, faults):
                 else:
                     _check_values(faults, f"{fwhere} check {c + 1}", proc_inputs, check["q"],
                                   check["inputs"])
-            readings[(key, n)] = _check_reading(faults, fwhere, form["q"], form["inputs"], checks,
-                                                SHARED_VALUES.get((key, n + 1), frozenset()))
+            readings[(key, n)] = _check_reading(
+                faults, fwhere, form["q"], form["inputs"], checks,
+                SHARED_VALUES.get((key, n + 1), frozenset()), NAME_NUMBERS.get((key, n + 1)),
+                CHECKS_TO_A_STATED_VALUE.get((key, n + 1), frozenset()))
             if n == 0 and example is not None:
                 got = {s: literal_value(lit) for s, lit in example}
                 if set(got) != set(form["inputs"]) or not all(

@@ -11,6 +11,7 @@
 import glob
 import json
 import os
+import re
 from decimal import Decimal
 
 from .capabilities import NO_TREE, parse_list_text, read_capabilities
@@ -91,7 +92,10 @@ def build_model_document(model, caps):
 
 def plain_decimal(literal):
     """A number literal as the form expects it typed: plain decimal notation, a whole number
-    without a decimal point ("1.2e+06" gives "1200000", "5.0" gives "5")."""
+    without a decimal point ("1.2e+06" gives "1200000", "5.0" gives "5"); a small number written
+    with a negative exponent keeps its text ("5e-05"), as the model documents it."""
+    if re.fullmatch(r"[0-9.]+e-[0-9]+", literal.strip()):
+        return literal.strip()
     value = Decimal(literal)
     if value == value.to_integral_value():
         return str(int(value))

@@ -125,6 +125,27 @@ SHARED_VALUES = {
     ("ie_ewma_limits", 1): frozenset({"sigma", "sample_number"}),
 }
 
+# Documented questions that the model gives word for word although a number of the capability's
+# name is written again as an input's value (the 1 of "M/G/1" and a standard deviation of 1):
+# (key, question number) -> (that number, the input it documents). The repeated number states
+# nothing, so the reader keeps the input fixed at the documented value and no check varies it.
+NAME_NUMBERS = {
+    ("ie_mg1_queue", 1): (1.0, "sd_service_time"),
+}
+
+# Checks that the model gives word for word although they change a value to a number that the
+# question states elsewhere, to show a boundary case: arrival rate equal to the service rate (an
+# M/M/1 or M/D/1 queue refused as unstable, an M/M/1/K queue with all states equally likely) or
+# k equal to n (every component must work). The reader still learns from each, since the check
+# differs from its question in the one token that states the changed input.
+# (key, question number) -> the numbers of those checks.
+CHECKS_TO_A_STATED_VALUE = {
+    ("ie_k_out_of_n_reliability", 1): frozenset({2}),
+    ("ie_md1_queue", 1): frozenset({1}),
+    ("ie_mm1_queue", 1): frozenset({1}),
+    ("ie_mm1k_queue", 1): frozenset({1}),
+}
+
 
 def signature(key):
     """[(symbol, type, required)] of a procedure, or None for an unknown key."""
