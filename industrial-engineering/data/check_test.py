@@ -191,6 +191,24 @@ class SeededFaults(unittest.TestCase):
             "queueing / M/G/1 / queues"
         self.assertCaught((model, caps, index), "is not \"family / subfamily\"")
 
+    def test_given_list_checks_excuse_only_list_items(self):
+        # The first line-efficiency question's checks raise task times as the model gives them,
+        # one to a value the list already holds; a check that changes the cycle time to a listed
+        # value is still a fault there, and a list check of an unlisted question too.
+        model, caps, index = self.broken()
+        form = self.first_form(model, "ie_line_efficiency")
+        check = form["checks"][-1]
+        check["q"] = check["q"].replace("cycle time = 2.16", "cycle time = 1.2")
+        check["inputs"]["cycle_time"] = 1.2
+        self.assertCaught((model, caps, index), "ie_line_efficiency question 1: check 7 changes "
+                          "a value to 1.2, which the question states elsewhere")
+        model, caps, index = self.broken()
+        check = self.first_form(model, "ie_edd_sequence")["checks"][0]
+        check["q"] = check["q"].replace("[6, 7, 2, 5]", "[7, 7, 2, 5]")
+        check["inputs"]["processing_times"] = "[7, 7, 2, 5]"
+        self.assertCaught((model, caps, index), "ie_edd_sequence question 1: check 1 changes a "
+                          "value to [7, 7, 2, 5], which the question states elsewhere")
+
     def test_a_check_that_changes_two_tokens(self):
         model, caps, index = self.broken()
         check = self.first_form(model)["checks"][0]

@@ -12,9 +12,9 @@ from decimal import Decimal, InvalidOperation
 
 from . import questions as reader
 from .formula_check import TreeStats, check_formula_node
-from .reference import (CHECKS_TO_A_STATED_VALUE, CHOICES, INDEX_TOPICS, MODEL_LEVEL,
-                        MODEL_TOTALS, NAME_NUMBERS, PER_PROCEDURE, SHARED_VALUES, TREE_RULES,
-                        TREE_TOTALS, signature)
+from .reference import (CHECKS_TO_A_STATED_VALUE, CHOICES, GIVEN_LIST_CHECKS, INDEX_TOPICS,
+                        MODEL_LEVEL, MODEL_TOTALS, NAME_NUMBERS, PER_PROCEDURE, SHARED_VALUES,
+                        TREE_RULES, TREE_TOTALS, signature)
 
 OUTCOME_ORDER = ["SOLVED", "SOLVED", "NEEDS_INPUT", "UNRECOGNIZED_FORMAT", "INVALID_INPUT"]
 
@@ -136,13 +136,15 @@ def _check_values(faults, where, proc_inputs, question, inputs):
 
 
 def _check_reading(faults, where, question, inputs, checks, shared=frozenset(),
-                   name_number=None, excused_checks=frozenset()):
+                   name_number=None, excused_checks=frozenset(), given_lists=False):
     """What the reader learns: every value stated once, and every check confirms its input.
     `shared` names inputs that the model documents with one number written for all of them
     (SHARED_VALUES); that number alone may be written twice. `name_number` is a (number, input)
     pair whose number the capability's name writes too (NAME_NUMBERS); that number may be written
     twice and that input stays fixed. `excused_checks` are the numbers of the checks that the
-    model gives although they change a value to one stated elsewhere (CHECKS_TO_A_STATED_VALUE)."""
+    model gives although they change a value to one stated elsewhere (CHECKS_TO_A_STATED_VALUE).
+    With `given_lists` the checks that change a list item may give it a value stated elsewhere
+    (GIVEN_LIST_CHECKS)."""
     tokens = reader.core(question)
     numeric = {k: v for k, v in inputs.items() if isinstance(v, float)}
     shared_values = {numeric.get(k) for k in shared}
@@ -209,6 +211,8 @@ def _check_reading(faults, where, question, inputs, checks, shared=frozenset(),
             rest = [v for i, v in enumerate(all_items)
                     if i < len(old_items) and reader.same_number(v, old_items[i])]
             others += rest
+        if given_lists and ctokens[d].kind == reader.GROUP:
+            continue
         for v in new:
             if index + 1 not in excused_checks and any(reader.same_number(v, o) for o in others):
                 faults.add(where, f"check {index + 1} changes a value to {ctokens[d].text}, "
@@ -346,7 +350,8 @@ def check_model_document(doc, faults):
             readings[(key, n)] = _check_reading(
                 faults, fwhere, form["q"], form["inputs"], checks,
                 SHARED_VALUES.get((key, n + 1), frozenset()), NAME_NUMBERS.get((key, n + 1)),
-                CHECKS_TO_A_STATED_VALUE.get((key, n + 1), frozenset()))
+                CHECKS_TO_A_STATED_VALUE.get((key, n + 1), frozenset()),
+                (key, n + 1) in GIVEN_LIST_CHECKS)
             if n == 0 and example is not None:
                 got = {s: literal_value(lit) for s, lit in example}
                 if set(got) != set(form["inputs"]) or not all(

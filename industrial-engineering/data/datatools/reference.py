@@ -146,6 +146,23 @@ CHECKS_TO_A_STATED_VALUE = {
     ("ie_mm1k_queue", 1): frozenset({1}),
 }
 
+# Documented questions whose list checks the model gives word for word although the changed item
+# then equals another number of the question: each job time raised by 1, a precedence row changed
+# to name a neighbouring task, an observed time raised to its neighbour's value. (key, question
+# number). The reader reads a list through its whole text, so the check still confirms the list's
+# input; a changed number outside a list keeps the rule.
+GIVEN_LIST_CHECKS = frozenset({
+    ("ie_flow_shop_makespan", 1), ("ie_flow_shop_makespan", 2),
+    ("ie_johnson_three_machine", 1), ("ie_johnson_three_machine", 2),
+    ("ie_johnson_two_machine", 1), ("ie_johnson_two_machine", 2),
+    ("ie_largest_candidate_rule", 1), ("ie_largest_candidate_rule", 2),
+    ("ie_line_efficiency", 1),
+    ("ie_moore_hodgson", 1), ("ie_moore_hodgson", 2),
+    ("ie_ranked_positional_weight", 1), ("ie_ranked_positional_weight", 2),
+    ("ie_spt_sequence", 1), ("ie_spt_sequence", 2),
+    ("ie_standard_time", 2),
+})
+
 
 def signature(key):
     """[(symbol, type, required)] of a procedure, or None for an unknown key."""
