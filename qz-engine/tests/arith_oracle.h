@@ -17,7 +17,10 @@
 #include "arith_test_util.h"
 #include "pylib_oracle.h"
 
-namespace qz::testing {
+namespace qz::arith_testing {
+
+using qz::testing::hex_double;
+using qz::testing::run_python_lines;
 
 struct OracleCase {
   int op;
@@ -148,7 +151,9 @@ def is_complex(v): return isinstance(v, complex)
 def show(v):
     t = type(v).__name__
     if t == 'int' and not small(v): t = 'big'
-    return t + ' ' + repr(v)
+    try: r = repr(v)
+    except ValueError: r = '<int of %d bits>' % abs(v).bit_length()  # beyond 4300 digits
+    return t + ' ' + r
 def to_c(v): return v if isinstance(v, complex) else complex(float(v), 0.0)
 def run(f, a, b):
     try: return show(f(a, b))
@@ -189,4 +194,4 @@ def tdiv(a, b):
 OPS = [cx(operator.add), cx(operator.sub), cx(operator.mul), cx(tdiv), operator.floordiv]
 )PY";
 
-}  // namespace qz::testing
+}  // namespace qz::arith_testing

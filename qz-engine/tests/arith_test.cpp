@@ -8,7 +8,7 @@
 #include "arith_oracle.h"
 
 using namespace qz;
-using namespace qz::testing;
+using namespace qz::arith_testing;
 
 namespace {
 

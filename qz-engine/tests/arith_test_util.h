@@ -10,7 +10,7 @@
 #include "py/text.h"
 #include "py/value.h"
 
-namespace qz::testing {
+namespace qz::arith_testing {
 
 inline PyValue I(int64_t v) { return PyValue::from_int(v); }
 inline PyValue B(bool v) { return PyValue::from_bool(v); }
@@ -52,4 +52,4 @@ inline std::string show(const PyResultOf<bool>& r) {
   return r.is_err() ? py_error_debug(r.error()) : (r.value() ? "True" : "False");
 }
 
-}  // namespace qz::testing
+}  // namespace qz::arith_testing

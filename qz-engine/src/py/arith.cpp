@@ -151,9 +151,13 @@ PyValue set_difference(const PyValue& a, const PyValue& b) {
   return py_set_from_distinct(std::move(kept));
 }
 
+// The refusal of a counted operation past the limit, out of line so that the fast paths
+// need no stack frame for an error.
+[[gnu::noinline, gnu::cold]] PyResult past_work_limit() { return work_limit_error(); }
+
 bool list_or_set(const PyValue& v) { return v.is(Kind::List) || v.is(Kind::Set); }
 
-PyResult add_stages(const PyValue& a, const PyValue& b) {
+[[gnu::noinline]] PyResult add_stages(const PyValue& a, const PyValue& b) {
   QZ_TRY_STAGE(mpf_stage(a, b, "+"));
   QZ_TRY_STAGE(symbolic_stage(a, b, "+"));
   QZ_TRY_STAGE(numeric_stages(BinOp::Add, a, b, &py_add));
@@ -178,7 +182,7 @@ PyResult add_stages(const PyValue& a, const PyValue& b) {
   return py_unsupported_operand("+");
 }
 
-PyResult sub_stages(const PyValue& a, const PyValue& b) {
+[[gnu::noinline]] PyResult sub_stages(const PyValue& a, const PyValue& b) {
   QZ_TRY_STAGE(mpf_stage(a, b, "-"));
   QZ_TRY_STAGE(symbolic_stage(a, b, "-"));
   if (list_or_set(a) && list_or_set(b)) return set_difference(a, b);
@@ -187,7 +191,7 @@ PyResult sub_stages(const PyValue& a, const PyValue& b) {
   return py_unsupported_operand("-");
 }
 
-PyResult mul_stages(const PyValue& a, const PyValue& b) {
+[[gnu::noinline]] PyResult mul_stages(const PyValue& a, const PyValue& b) {
   QZ_TRY_STAGE(mpf_stage(a, b, "*"));
   QZ_TRY_STAGE(symbolic_stage(a, b, "*"));
   QZ_TRY_STAGE(numeric_stages(BinOp::Mul, a, b, &py_mul));
@@ -196,7 +200,7 @@ PyResult mul_stages(const PyValue& a, const PyValue& b) {
   return py_unsupported_operand("*");
 }
 
-PyResult truediv_stages(const PyValue& a, const PyValue& b) {
+[[gnu::noinline]] PyResult truediv_stages(const PyValue& a, const PyValue& b) {
   QZ_TRY_STAGE(mpf_stage(a, b, "/"));
   QZ_TRY_STAGE(symbolic_stage(a, b, "/"));
   QZ_TRY_STAGE(numeric_stages(BinOp::TrueDiv, a, b, &py_truediv));
@@ -207,7 +211,7 @@ PyResult truediv_stages(const PyValue& a, const PyValue& b) {
 }  // namespace
 
 PyResult py_add(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -219,7 +223,7 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_sub(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -231,7 +235,7 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_mul(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -243,7 +247,7 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
 }
 
 PyResult py_truediv(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   double x, y;
   if ((is_small_int(a) || a.is(Kind::Float)) && inline_double(b, y) && inline_double(a, x)) {
     if (y == 0.0) return PyError::zero_division();

@@ -101,6 +101,9 @@ PyResultOf<bool> less_doubles(const PyValue& a, const PyValue& b, bool or_equal)
   return or_equal ? x <= y : x < y;
 }
 
+// The refusal of < or <= past the work limit, out of line (the cold path).
+[[gnu::noinline, gnu::cold]] PyResultOf<bool> past_work_limit() { return work_limit_error(); }
+
 }  // namespace
 
 bool py_eq(const PyValue& a, const PyValue& b) {
@@ -180,7 +183,7 @@ PyResultOf<std::weak_ordering> py_compare(const PyValue& a, const PyValue& b) {
 }
 
 PyResultOf<bool> py_lt(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   // Fast path: two inline numbers (bool, int, float), the common case of loops and sorting.
   if (is_small_int(a) && is_small_int(b)) return small_int(a) < small_int(b);
   double x, y;
@@ -198,7 +201,7 @@ PyResultOf<bool> py_lt(const PyValue& a, const PyValue& b) {
 }
 
 PyResultOf<bool> py_le(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return work_limit_error();
+  if (!count_work()) [[unlikely]] return past_work_limit();
   if (is_small_int(a) && is_small_int(b)) return small_int(a) <= small_int(b);
   double x, y;
   if (inline_double(a, x) && inline_double(b, y)) return x <= y;
