@@ -84,14 +84,23 @@ class SeededFaults(unittest.TestCase):
         model, caps, index = self.broken()
         form = self.first_form(model)
         form["checks"] = form["checks"] * 300
-        self.assertCaught((model, caps, index), "checks already, more than the 889",
-                          "checks of a solved question, expected 0 to 12")
+        # As long as a capability is still to come, the checks may not pass the final total.
+        n = len(model["procedures"])
+        totals = dict(checks.MODEL_TOTALS, procedures=n + 1)
+        with mock.patch.object(checks, "MODEL_TOTALS", totals):
+            self.assertCaught((model, caps, index), "checks already, more than the 889",
+                              "checks of a solved question, expected 0 to 12")
 
     def test_final_totals_are_enforced_once_complete(self):
-        n = len(self.docs[0]["procedures"])
+        # A model one capability short of the finished one, taken as complete: its totals fall
+        # short of the final ones and are reported.
+        model, caps, index = self.broken()
+        model["procedures"].pop()
+        n = len(model["procedures"])
         totals = dict(checks.MODEL_TOTALS, procedures=n)
         with mock.patch.object(checks, "MODEL_TOTALS", totals):
-            self.assertCaught(self.broken(), "inputs, expected 291", "questions, expected 456")
+            self.assertCaught((model, caps, index), "inputs, expected 291",
+                              "questions, expected 456")
 
     def test_model_level_counts(self):
         model, caps, index = self.broken()
