@@ -70,10 +70,10 @@ double float_floor_div(double x, double y) {
   // decomposition, corrected toward negative infinity, then rounded to a whole number.
   double m = std::fmod(x, y);
   double d = (x - m) / y;
-  if (m != 0.0 || std::isnan(m)) {
+  if (m != 0.0) {  // a NaN counts as not zero
     if ((y < 0) != (m < 0)) d -= 1.0;
   }
-  if (d != 0.0 || std::isnan(d)) {
+  if (d != 0.0) {  // likewise
     double q = std::floor(d);
     if (d - q > 0.5) q += 1.0;
     return q;
