@@ -2,11 +2,13 @@
 # Builds the libFuzzer targets (every qz-engine/fuzz/*.cpp and industrial-engineering/fuzz/*.cpp)
 # with clang in the tree build-fuzz and runs each briefly from its seed corpus; fails when one
 # finds a crash, a leak or undefined behaviour. The runs share a time budget of FUZZ_SECONDS
-# (default 60) and run side by side; crash inputs are left in build-fuzz/artifacts/.
+# (default 60) and run side by side; crash inputs are left in the tree's artifacts/. FUZZ_DIR names
+# the tree (default build-fuzz); the test script points it at its sanitizer tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
-dir=build-fuzz
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
+dir=${FUZZ_DIR:-build-fuzz}
 budget=${FUZZ_SECONDS:-60}
 
 if ! command -v clang++ >/dev/null; then

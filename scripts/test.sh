@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test: the unit tests, the same tests
-# under AddressSanitizer + UndefinedBehaviorSanitizer, and a short run of the fuzz targets.
+# Sets up the machine, builds everything and runs every test: the unit tests, then the same
+# tests built with clang under AddressSanitizer + UndefinedBehaviorSanitizer, and from that same
+# tree a short run of the fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+# Let clones in other folders share the cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# The sanitizer tree skips the benchmarks; its tests run the same unit tests again.
-bash scripts/build.sh build-asan -DQZ_SANITIZE=ON -DQZ_BENCH=OFF
+# One sanitizer tree serves the unit tests and the fuzz targets (it skips the benchmarks).
+CC=clang CXX=clang++ bash scripts/build.sh build-asan -DQZ_SANITIZE=ON -DQZ_FUZZ=ON -DQZ_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if [ -x scripts/fuzz.sh ]; then
-  bash scripts/fuzz.sh
-fi
+FUZZ_DIR=build-asan bash scripts/fuzz.sh

@@ -237,8 +237,9 @@ TEST(StrMethods, AgreeWithPython) {
       {"''", ""},
   };
   std::vector<OracleCase> cases;
-  for (const auto& [lit, text] : texts) {
-    PyValue v = S(text);
+  for (const auto& row : texts) {
+    const auto& lit = row.first;
+    PyValue v = S(row.second);
     auto add = [&](std::string pyargs, std::string name, std::vector<PyValue> args) {
       cases.push_back({lit + "." + name + "(" + pyargs + ")",
                        [v, name, args] { return call_method(v, name, args); }});

@@ -148,3 +148,19 @@ TEST_F(TextHooks, ForeignKinds) {
   EXPECT_EQ(py_repr(PyValue::from_box(Kind::ReMatch, new FakeBox(""))),
             "<re.Match object; span=(1, 2), match='b'>");
 }
+
+// A container that holds itself prints Python's "[...]" where it meets itself again, instead of
+// recursing until the stack runs out.
+TEST(Text, SelfContainingContainers) {
+  PyValue l = py_list_new({PyValue::from_int(1)});
+  l.list().items.push_back(l);
+  EXPECT_EQ(py_repr(l), "[1, [...]]");
+  PyValue d = py_dict_new({});
+  d.dict().pairs.emplace_back(py_str_new("k"), d);
+  EXPECT_EQ(py_repr(d), "{'k': {...}}");
+  PyValue outer = py_tuple_new({l, l});
+  EXPECT_EQ(py_repr(outer), "([1, [...]], [1, [...]])");
+  // Break the cycles so the test leaves no leak behind.
+  l.list().items.pop_back();
+  d.dict().pairs.clear();
+}

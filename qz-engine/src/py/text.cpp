@@ -24,6 +24,27 @@ void append_items(std::string& out, const std::vector<PyValue>& items) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// Containers whose text is being written on this thread. A container met again while its own
+// text is under way contains itself; like Python, it then prints as "[...]" instead of recursing
+// until the stack runs out.
+thread_local std::vector<const Box*> t_repr_open;
+
+class ReprEnter {
+ public:
+  explicit ReprEnter(const Box* b) {
+    for (const Box* o : t_repr_open)
+      if (o == b) { again_ = true; return; }
+    t_repr_open.push_back(b);
+  }
+  ~ReprEnter() { if (!again_) t_repr_open.pop_back(); }
+  ReprEnter(const ReprEnter&) = delete;
+  ReprEnter& operator=(const ReprEnter&) = delete;
+  bool again() const { return again_; }
+
+ private:
+  bool again_ = false;
+};
+
 }  // namespace
 
 PyResultOf<std::string> py_bigint_to_decimal(const mpz_class& z) {
@@ -132,6 +153,8 @@ void py_repr_to(std::string& out, const PyValue& v) {
       return;
     case Kind::Str: py_quote_str_to(out, v.str()); return;
     case Kind::List: {
+      ReprEnter enter(v.box());
+      if (enter.again()) { out += "[...]"; return; }
       ReadBorrow b(v.list().borrow);
       out += '[';
       append_items(out, v.list().items);
@@ -139,6 +162,8 @@ void py_repr_to(std::string& out, const PyValue& v) {
       return;
     }
     case Kind::Tuple: {
+      ReprEnter enter(v.box());
+      if (enter.again()) { out += "(...)"; return; }
       const auto& items = v.tuple().items;
       out += '(';
       append_items(out, items);
@@ -147,6 +172,8 @@ void py_repr_to(std::string& out, const PyValue& v) {
       return;
     }
     case Kind::Dict: {
+      ReprEnter enter(v.box());
+      if (enter.again()) { out += "{...}"; return; }
       ReadBorrow b(v.dict().borrow);
       out += '{';
       const auto& pairs = v.dict().pairs;
@@ -160,6 +187,8 @@ void py_repr_to(std::string& out, const PyValue& v) {
       return;
     }
     case Kind::Set: {
+      ReprEnter enter(v.box());
+      if (enter.again()) { out += "set(...)"; return; }
       ReadBorrow b(v.set().borrow);
       if (v.set().items.empty()) {
         out += "set()";
