@@ -23,36 +23,12 @@ std::atomic<bool> g_complete{false};
 // and releases the mutex, so the next caller starts it again from the beginning.
 std::mutex g_init_mutex;
 
-// The loader's error as a quoted literal: backslash escapes for quotes, backslashes and controls.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    unsigned char u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (u < 0x20 || u == 0x7f) {
-          char buf[12];
-          std::snprintf(buf, sizeof buf, "\\u{%x}", u);
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-  return out;
-}
 
 }  // namespace
 
 qz::ModelPack load_model_record(std::string_view document) {
   auto loaded = qz::load_model_pack(document);
-  if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + quoted(loaded.error()));
+  if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + qz::py_debug_quote(loaded.error()));
   qz::ModelPack record = std::move(loaded).value();
   record.native_hook = &dispatch_native;
   return record;

@@ -80,35 +80,7 @@ qz::PyResultOf<double> check_residual(const PyValue& first, const Procedure& p,
 
 bool qz_debug_enabled() { return std::getenv("QZ_DEBUG") != nullptr; }
 
-std::string ie_error_debug(const qz::PyError& e) {
-  static const char* const kNames[] = {"Value", "ZeroDivision", "Overflow", "Type",
-                                       "Key",   "Index",        "Unsupported", "Other"};
-  std::string out = kNames[static_cast<int>(e.kind)];
-  if (e.kind == qz::ErrKind::ZeroDivision || e.kind == qz::ErrKind::Overflow ||
-      e.kind == qz::ErrKind::Index)
-    return out;
-  out += "(\"";
-  for (char c : e.msg) {
-    unsigned char u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (u < 0x20 || u == 0x7f) {
-          char buf[12];
-          std::snprintf(buf, sizeof buf, "\\u{%x}", u);
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += "\")";
-  return out;
-}
+std::string ie_error_debug(const qz::PyError& e) { return qz::py_error_debug(e); }
 
 std::string residual_text(double x) {
   if (std::isnan(x)) return "NaN";

@@ -1,6 +1,7 @@
 #include "py/value.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace qz {
 
@@ -18,18 +19,33 @@ std::string py_error_debug(const PyError& e) {
   std::string out = kNames[static_cast<int>(e.kind)];
   if (e.kind == ErrKind::ZeroDivision || e.kind == ErrKind::Overflow || e.kind == ErrKind::Index)
     return out;
-  out += "(\"";
-  for (char c : e.msg) {
+  out += '(';
+  out += py_debug_quote(e.msg);
+  out += ')';
+  return out;
+}
+
+std::string py_debug_quote(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    unsigned char u = static_cast<unsigned char>(c);
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default: out += c;
+      default:
+        if (u < 0x20 || u == 0x7f) {
+          char buf[12];
+          std::snprintf(buf, sizeof buf, "\\u{%x}", u);
+          out += buf;
+        } else {
+          out += c;
+        }
     }
   }
-  out += "\")";
+  out += '"';
   return out;
 }
 

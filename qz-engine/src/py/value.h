@@ -57,6 +57,9 @@ inline PyError py_value_error(std::string_view text) { return PyError::value(std
 
 // Debug text: Type("a number is required"), ZeroDivision, Index, ...
 std::string py_error_debug(const PyError& e);
+// A text as a double-quoted literal with backslash escapes for quotes, backslashes and control
+// characters (\n, \r, \t, else \u{hex}), as the debug text of an error quotes its message.
+std::string py_debug_quote(std::string_view text);
 
 // A defect that stops the computation (a borrow conflict, bundled data that does not load). It is
 // an exception, caught only at a thread's edge; ordinary failures are PyErrors.

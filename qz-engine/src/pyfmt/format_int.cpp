@@ -1,30 +1,13 @@
 // Integer presentations of the format-spec language: decimal, binary, octal, hexadecimal and
 // character.
 #include "py/text.h"
+#include "py/codepoints.h"
 #include "pyfmt/format.h"
 
 namespace qz {
 
 namespace {
 
-// Appends the UTF-8 encoding of a Unicode scalar value.
-void append_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 // The grouping character inserted every `every` digits, counting from the right.
 std::string group_digits(const std::string& digits, char sep, size_t every) {
@@ -67,7 +50,7 @@ FormatIntOutcome format_int(const mpz_class& n, std::string_view spec_text) {
     if (sgn(n) < 0 || n > 0x10FFFF || (n >= 0xD800 && n <= 0xDFFF))
       return PyError::value("%c arg not in range(0x110000)");
     std::string ch;
-    append_utf8(ch, static_cast<uint32_t>(n.get_ui()));
+    utf8_append(ch, static_cast<char32_t>(n.get_ui()));
     return pad_formatted(spec, "", "", ch, '<');
   }
   if (spec.precision) return PyError::value("Precision not allowed in integer format specifier");
