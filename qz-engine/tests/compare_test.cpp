@@ -274,3 +274,23 @@ OPS = [eq, order(operator.lt), order(operator.le)]
     }
   }
 }
+
+// Containers that hold themselves cannot recurse without end: equality gives up as unequal and
+// order as an error, and the depth count is restored for the comparisons after them.
+TEST(Compare, SelfContainingContainersStop) {
+  PyValue a = py_list_new({PyValue::from_int(1)});
+  a.list().items.push_back(a);
+  PyValue b = py_list_new({PyValue::from_int(1)});
+  b.list().items.push_back(b);
+  EXPECT_FALSE(py_eq(a, b));
+  auto o = py_compare(a, b);
+  ASSERT_TRUE(o.is_err());
+  EXPECT_EQ(o.error(), PyError::other("maximum recursion depth exceeded in comparison"));
+  PyValue d = py_dict_new({});
+  d.dict().pairs.emplace_back(py_str_new("k"), d);
+  EXPECT_FALSE(py_eq(d, d));
+  EXPECT_TRUE(py_eq(py_list_new({PyValue::from_int(1)}), py_list_new({PyValue::from_int(1)})));
+  a.list().items.pop_back();
+  b.list().items.pop_back();
+  d.dict().pairs.clear();
+}

@@ -101,6 +101,21 @@ PyResultOf<bool> less_doubles(const PyValue& a, const PyValue& b, bool or_equal)
   return or_equal ? x <= y : x < y;
 }
 
+// Nesting depth of the container comparisons under way on this thread. A container that holds
+// itself would make them recurse for ever; past the depth Python itself allows (1000 levels) the
+// comparison stops: containers that deep are never equal, and their order is an error.
+constexpr int kMaxContainerDepth = 1000;
+thread_local int t_container_depth = 0;
+
+class ContainerDepth {
+ public:
+  ContainerDepth() { ++t_container_depth; }
+  ~ContainerDepth() { --t_container_depth; }
+  ContainerDepth(const ContainerDepth&) = delete;
+  ContainerDepth& operator=(const ContainerDepth&) = delete;
+  bool too_deep() const { return t_container_depth > kMaxContainerDepth; }
+};
+
 // The refusal of < or <= past the work limit, out of line (the cold path).
 [[gnu::noinline, gnu::cold]] PyResultOf<bool> past_work_limit() { return work_limit_error(); }
 
@@ -115,11 +130,19 @@ bool py_eq(const PyValue& a, const PyValue& b) {
   if (a.is_none()) return b.is_none();
   if (a.is(Kind::Str) && b.is(Kind::Str)) return a.str() == b.str();
   if (a.is(Kind::List) && b.is(Kind::List)) {
+    ContainerDepth depth;
+    if (depth.too_deep()) return false;
     ReadBorrow ra(a.list().borrow), rb(b.list().borrow);
     return items_eq(a.list().items, b.list().items);
   }
-  if (a.is(Kind::Tuple) && b.is(Kind::Tuple)) return items_eq(a.tuple().items, b.tuple().items);
+  if (a.is(Kind::Tuple) && b.is(Kind::Tuple)) {
+    ContainerDepth depth;
+    if (depth.too_deep()) return false;
+    return items_eq(a.tuple().items, b.tuple().items);
+  }
   if (a.is(Kind::Set) && b.is(Kind::Set)) {
+    ContainerDepth depth;
+    if (depth.too_deep()) return false;
     ReadBorrow ra(a.set().borrow), rb(b.set().borrow);
     return sets_eq(a.set(), b.set());
   }
@@ -131,6 +154,8 @@ bool py_eq(const PyValue& a, const PyValue& b) {
   if (a.is(Kind::Expr) || b.is(Kind::Expr)) return expr_value_eq(a, b);
   // 9
   if (a.is(Kind::Dict) && b.is(Kind::Dict)) {
+    ContainerDepth depth;
+    if (depth.too_deep()) return false;
     ReadBorrow ra(a.dict().borrow), rb(b.dict().borrow);
     return dicts_eq(a.dict(), b.dict());
   }
@@ -169,6 +194,8 @@ PyResultOf<std::weak_ordering> py_compare(const PyValue& a, const PyValue& b) {
       return c <=> 0;
     }
     if ((a.is(Kind::List) && b.is(Kind::List)) || (a.is(Kind::Tuple) && b.is(Kind::Tuple))) {
+      ContainerDepth depth;
+      if (depth.too_deep()) return PyError::other("maximum recursion depth exceeded in comparison");
       std::vector<PyValue> x = TRY(py_iter(a));
       std::vector<PyValue> y = TRY(py_iter(b));
       return compare_items(x, y);
