@@ -16,93 +16,108 @@ namespace {
 
 void write_number_or_null(std::string& out, double x) {
   if (std::isfinite(x)) {
-    out += json::double_text(x);
+    json::append_double_text(out, x);
   } else {
     out += "null";
   }
 }
 
-void write_key(std::string& out, std::string_view key) {
-  out += ',';
-  json::write_string(out, key);
-  out += ':';
+// A little above the length of the JSON text when nothing needs escaping, so that it is written
+// into one allocation: the texts, and a bound for the numbers and punctuation of each row.
+size_t json_size_estimate(const Answer& a) {
+  size_t n = 256 + a.outcome.size() + a.message.size() + a.phrase.size() + a.name.size() +
+             a.equation.size();
+  if (a.unit) n += a.unit->size();
+  if (a.solved_for) n += a.solved_for->size();
+  if (a.target) n += a.target->size();
+  for (const SiEntry& e : a.si) n += e.name.size() + 40;
+  for (const ValueRow& r : a.values) n += r.name.size() + r.unit.size() + 48;
+  for (const std::string& s : a.assumptions) n += s.size() + 3;
+  return n;
 }
 
 }  // namespace
 
+// The member names need no escapes, so each is written as literal text together with the
+// punctuation around it, and the quotation marks of the string values with them: one append per
+// piece of fixed text rather than one per character.
 std::string answer_to_json(const Answer& a) {
-  std::string out = "{\"outcome\":";
-  json::write_string(out, a.outcome);
-  write_key(out, "message");
-  json::write_string(out, a.message);
-  write_key(out, "value");
+  using json::write_string_chars;
+  std::string out;
+  out.reserve(json_size_estimate(a));
+  out += "{\"outcome\":\"";
+  write_string_chars(out, a.outcome);
+  out += "\",\"message\":\"";
+  write_string_chars(out, a.message);
+  out += "\",\"value\":";
   if (a.value) {
     write_number_or_null(out, *a.value);
   } else {
     out += "null";
   }
-  write_key(out, "unit");
   if (a.unit) {
-    json::write_string(out, *a.unit);
+    out += ",\"unit\":\"";
+    write_string_chars(out, *a.unit);
+    out += '"';
   } else {
-    out += "null";
+    out += ",\"unit\":null";
   }
   if (a.solved_for) {
-    write_key(out, "solved_for");
-    json::write_string(out, *a.solved_for);
+    out += ",\"solved_for\":\"";
+    write_string_chars(out, *a.solved_for);
+    out += '"';
   }
   if (!a.si.empty()) {
-    write_key(out, "si");
-    out += '[';
+    out += ",\"si\":[";
     for (size_t i = 0; i < a.si.size(); ++i) {
-      if (i) out += ',';
-      out += '[';
-      json::write_string(out, a.si[i].name);
-      out += ',';
+      out += i ? ",[\"" : "[\"";
+      write_string_chars(out, a.si[i].name);
+      out += "\",";
       write_number_or_null(out, a.si[i].value);
       out += ']';
     }
     out += ']';
   }
   if (!a.values.empty()) {
-    write_key(out, "values");
-    out += '[';
+    out += ",\"values\":[";
     for (size_t i = 0; i < a.values.size(); ++i) {
-      if (i) out += ',';
-      out += '[';
-      json::write_string(out, a.values[i].name);
-      out += ',';
+      out += i ? ",[\"" : "[\"";
+      write_string_chars(out, a.values[i].name);
+      out += "\",";
       json::write_to(out, a.values[i].value);
-      out += ',';
-      json::write_string(out, a.values[i].unit);
-      out += ']';
+      out += ",\"";
+      write_string_chars(out, a.values[i].unit);
+      out += "\"]";
     }
     out += ']';
   }
   if (a.target) {
-    write_key(out, "target");
-    json::write_string(out, *a.target);
+    out += ",\"target\":\"";
+    write_string_chars(out, *a.target);
+    out += '"';
   }
   if (!a.phrase.empty()) {
-    write_key(out, "phrase");
-    json::write_string(out, a.phrase);
+    out += ",\"phrase\":\"";
+    write_string_chars(out, a.phrase);
+    out += '"';
   }
   if (!a.assumptions.empty()) {
-    write_key(out, "assumptions");
-    out += '[';
+    out += ",\"assumptions\":[\"";
     for (size_t i = 0; i < a.assumptions.size(); ++i) {
-      if (i) out += ',';
-      json::write_string(out, a.assumptions[i]);
+      if (i) out += "\",\"";
+      write_string_chars(out, a.assumptions[i]);
     }
-    out += ']';
+    out += "\"]";
   }
   if (!a.name.empty()) {
-    write_key(out, "name");
-    json::write_string(out, a.name);
+    out += ",\"name\":\"";
+    write_string_chars(out, a.name);
+    out += '"';
   }
   if (!a.equation.empty()) {
-    write_key(out, "equation");
-    json::write_string(out, a.equation);
+    out += ",\"equation\":\"";
+    write_string_chars(out, a.equation);
+    out += '"';
   }
   out += '}';
   return out;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 namespace qz::json {
@@ -128,52 +129,73 @@ std::optional<uint64_t> Value::as_u64() const {
   return v;
 }
 
-std::string double_text(double d) {
+namespace {
+
+// Room for the longest text: a sign, "0.", four zeros and 17 digits.
+constexpr size_t kDoubleTextRoom = 32;
+
+// Writes double_text(d) into out (kDoubleTextRoom bytes) and gives its length. Built in a local
+// buffer because it runs for every number of every answer.
+size_t write_double_text(char* out, double d) {
   // std::to_chars in scientific form gives the shortest digits that read back as the same double
   // (libstdc++ uses the Ryu algorithm, Adams 2018), as "d.ddde+XX"; only the layout is ours.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-  std::string out;
-  if (sci.front() == '-') {
-    out.push_back('-');
-    sci.remove_prefix(1);
+  char sci[kDoubleTextRoom];
+  const char* end = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific).ptr;
+  const char* p = sci;
+  char* o = out;
+  if (*p == '-') {
+    *o++ = '-';
+    ++p;
   }
-  size_t e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits.push_back(c);
+  char digits[20];
+  int nd = 0;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits[nd++] = *p;
+  ++p;  // the 'e'
+  if (*p == '+') ++p;
   int exp10 = 0;
-  std::string_view ex = sci.substr(e + 1);
-  if (ex.front() == '+') ex.remove_prefix(1);
-  std::from_chars(ex.data(), ex.data() + ex.size(), exp10);
+  std::from_chars(p, end, exp10);
   // The value is 0.DIGITS x 10^kk, i.e. 10^(kk-1) <= |d| < 10^kk.
   const int kk = exp10 + 1;
-  const int nd = static_cast<int>(digits.size());
+  auto put = [&o](const char* s, int n) {
+    std::memcpy(o, s, static_cast<size_t>(n));
+    o += n;
+  };
   if (kk > -5 && kk <= 16) {
     if (kk <= 0) {
-      out += "0.";
-      out.append(static_cast<size_t>(-kk), '0');
-      out += digits;
+      put("0.0000", 2 - kk);  // "0." and -kk zeros
+      put(digits, nd);
     } else if (kk >= nd) {
-      out += digits;
-      out.append(static_cast<size_t>(kk - nd), '0');
-      out += ".0";
+      put(digits, nd);
+      for (int i = nd; i < kk; ++i) *o++ = '0';
+      put(".0", 2);
     } else {
-      out.append(digits, 0, static_cast<size_t>(kk));
-      out.push_back('.');
-      out.append(digits, static_cast<size_t>(kk));
+      put(digits, kk);
+      *o++ = '.';
+      put(digits + kk, nd - kk);
     }
   } else {
-    out.push_back(digits[0]);
+    *o++ = digits[0];
     if (nd > 1) {
-      out.push_back('.');
-      out.append(digits, 1);
+      *o++ = '.';
+      put(digits + 1, nd - 1);
     }
-    out.push_back('e');
-    out += std::to_string(kk - 1);
+    *o++ = 'e';
+    o = std::to_chars(o, out + kDoubleTextRoom, kk - 1).ptr;
   }
-  return out;
+  return static_cast<size_t>(o - out);
+}
+
+}  // namespace
+
+std::string double_text(double d) {
+  char buf[kDoubleTextRoom];
+  return std::string(buf, write_double_text(buf, d));
+}
+
+void append_double_text(std::string& out, double d) {
+  char buf[kDoubleTextRoom];
+  out.append(buf, write_double_text(buf, d));
 }
 
 // ---- objects ----

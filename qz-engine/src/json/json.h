@@ -117,9 +117,13 @@ std::string write(const Value& v);
 void write_to(std::string& out, const Value& v);
 // A JSON string literal for the text, escaped as the writer does.
 void write_string(std::string& out, std::string_view s);
+// The same without the quotation marks: the escaped characters of the text.
+void write_string_chars(std::string& out, std::string_view s);
 // The shortest text that reads back as the same finite double: plain decimal with at least one
 // digit after the point when 1e-5 <= |d| < 1e16 (1.0, 0.00001, 123.25), otherwise exponent form
 // without a plus sign (1e-6, 1e16, 1.5e300). Negative zero is "-0.0".
 std::string double_text(double d);
+// Appends double_text(d) to out without a string of its own.
+void append_double_text(std::string& out, double d);
 
 }  // namespace qz::json

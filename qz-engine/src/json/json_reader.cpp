@@ -15,10 +15,6 @@ class Reader {
   Result<Value, ParseError> run();
 
  private:
-  struct Frame {
-    Value container;  // the array or object being filled
-    std::string key;  // an object's key awaiting its value
-  };
 
   bool at_end() const { return pos_ >= s_.size(); }
   char peek() const { return s_[pos_]; }
@@ -33,18 +29,24 @@ class Reader {
   ParseError error_at(size_t offset, std::string message) const;
   ParseError error(std::string message) const { return error_at(pos_, std::move(message)); }
 
-  Result<Value, ParseError> read_scalar();
+  Status<ParseError> read_scalar(Value& out);
   Status<ParseError> read_string(std::string& out);
   Status<ParseError> read_escape(std::string& out);
   Status<ParseError> read_utf8();
-  Result<Value, ParseError> read_number();
-  Result<Value, ParseError> read_literal();
-  Status<ParseError> read_key(Frame& f);
+  Status<ParseError> read_number(Value& out);
+  Status<ParseError> read_literal(Value& out);
+  Status<ParseError> read_key(std::string& key);
+  // The place of a container's next item: a new last item of an array, or a new last member of
+  // an object, whose key is then read.
+  Value& next_item(Value& array);
+  Result<Value*, ParseError> next_member(Value& object);
 
   std::string_view s_;
   size_t max_depth_;
   size_t pos_ = 0;
-  std::vector<Frame> stack_;
+  // The arrays and objects being filled, innermost last. Each lives in its parent's items (or is
+  // the root): only the innermost open container grows, so the others do not move meanwhile.
+  std::vector<Value*> open_;
 };
 
 ParseError Reader::error_at(size_t offset, std::string message) const {
@@ -66,45 +68,57 @@ ParseError Reader::error_at(size_t offset, std::string message) const {
   return e;
 }
 
+// Items are built where they will stay, in their container's vector, rather than built apart and
+// moved in: a Value is large, and a request is read on every solve.
+Value& Reader::next_item(Value& array) {
+  std::vector<Value>& items = array.items();
+  if (items.empty()) items.reserve(4);  // most containers are small: one allocation for them
+  return items.emplace_back();
+}
+
+Result<Value*, ParseError> Reader::next_member(Value& object) {
+  std::vector<Member>& members = object.members();
+  if (members.empty()) members.reserve(4);
+  Member& m = members.emplace_back();
+  TRY(read_key(m.key));
+  return &m.value;
+}
+
 Result<Value, ParseError> Reader::run() {
-  // Each turn of the loop reads one value into `done` (a scalar, or an empty container when it
-  // closes at once), then hands finished values to their parents until a parent stays open.
+  // Each turn of the loop reads one value into `slot` (a scalar, or a container: an empty one is
+  // complete at once, else it is opened and its first item becomes the slot), then closes the
+  // containers whose last item it was, until one stays open and gives the next slot.
+  Value root;
+  Value* slot = &root;
   for (;;) {
     skip_ws();
     if (at_end()) return error("unexpected end of input, expected a value");
-    Value done;
     const char c = peek();
     if (c == '[' || c == '{') {
-      if (stack_.size() >= max_depth_) return error("recursion limit exceeded");
+      if (open_.size() >= max_depth_) return error("recursion limit exceeded");
       ++pos_;
-      Frame f{c == '[' ? Value::array() : Value::object(), {}};
+      *slot = c == '[' ? Value::array() : Value::object();
       skip_ws();
       const char close = c == '[' ? ']' : '}';
-      if (!at_end() && peek() == close) {
-        ++pos_;
-        done = std::move(f.container);
-      } else {
-        if (c == '{') TRY(read_key(f));
-        stack_.push_back(std::move(f));
+      if (at_end() || peek() != close) {
+        open_.push_back(slot);
+        slot = c == '[' ? &next_item(*slot) : TRY(next_member(*slot));
         continue;  // read the first item
       }
+      ++pos_;
     } else {
-      done = TRY(read_scalar());
+      TRY(read_scalar(*slot));
     }
 
-    // Hand `done` to its parent; close parents whose last item it was.
+    // The slot's value is complete; close the containers whose last item it was.
     for (;;) {
-      if (stack_.empty()) {
+      if (open_.empty()) {
         skip_ws();
         if (!at_end()) return error("trailing characters after the value");
-        return done;
+        return root;
       }
-      Frame& top = stack_.back();
-      const bool is_array = top.container.is_array();
-      if (is_array)
-        top.container.push_back(std::move(done));
-      else
-        top.container.append(std::move(top.key), std::move(done));
+      Value& top = *open_.back();
+      const bool is_array = top.is_array();
       skip_ws();
       if (at_end())
         return error(is_array ? "unexpected end of input in an array"
@@ -114,25 +128,23 @@ Result<Value, ParseError> Reader::run() {
         ++pos_;
         skip_ws();
         if (!at_end() && peek() == (is_array ? ']' : '}')) return error("trailing comma");
-        if (!is_array) TRY(read_key(top));
+        slot = is_array ? &next_item(top) : TRY(next_member(top));
         break;  // read the next item
       }
       if (d != (is_array ? ']' : '}'))
         return error(is_array ? "expected ',' or ']'" : "expected ',' or '}'");
       ++pos_;
-      done = std::move(top.container);
-      stack_.pop_back();
+      open_.pop_back();
     }
   }
 }
 
 // Reads `"key" :` with the white space around the colon, leaving the position at the value.
-Status<ParseError> Reader::read_key(Frame& f) {
+Status<ParseError> Reader::read_key(std::string& key) {
   skip_ws();
   if (at_end()) return error("unexpected end of input in an object");
   if (peek() != '"') return error("expected a string key");
-  f.key.clear();
-  TRY(read_string(f.key));
+  TRY(read_string(key));
   skip_ws();
   if (at_end()) return error("unexpected end of input in an object");
   if (peek() != ':') return error("expected ':'");
@@ -140,19 +152,20 @@ Status<ParseError> Reader::read_key(Frame& f) {
   return {};
 }
 
-Result<Value, ParseError> Reader::read_scalar() {
+Status<ParseError> Reader::read_scalar(Value& out) {
   const char c = peek();
   if (c == '"') {
     std::string s;
     TRY(read_string(s));
-    return Value::string(std::move(s));
+    out = Value::string(std::move(s));
+    return {};
   }
-  if (c == '-' || (c >= '0' && c <= '9')) return read_number();
-  if (c == 't' || c == 'f' || c == 'n') return read_literal();
+  if (c == '-' || (c >= '0' && c <= '9')) return read_number(out);
+  if (c == 't' || c == 'f' || c == 'n') return read_literal(out);
   return error("expected a value");
 }
 
-Result<Value, ParseError> Reader::read_literal() {
+Status<ParseError> Reader::read_literal(Value& out) {
   static constexpr std::string_view kWords[] = {"true", "false", "null"};
   for (std::string_view w : kWords) {
     if (w[0] != peek()) continue;
@@ -161,15 +174,15 @@ Result<Value, ParseError> Reader::read_literal() {
       if (s_[pos_ + i] != w[i]) return error_at(pos_ + i, "invalid literal");
     }
     pos_ += w.size();
-    if (w == "null") return Value();
-    return Value::boolean(w == "true");
+    if (w != "null") out = Value::boolean(w == "true");
+    return {};  // a null slot stays null
   }
   return error("expected a value");
 }
 
 // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? kept as written; a digit right after a
 // leading zero is an error, not the start of the next token.
-Result<Value, ParseError> Reader::read_number() {
+Status<ParseError> Reader::read_number(Value& out) {
   const size_t start = pos_;
   auto digit = [&] { return !at_end() && peek() >= '0' && peek() <= '9'; };
   auto need_digit = [&]() -> Status<ParseError> {
@@ -196,7 +209,8 @@ Result<Value, ParseError> Reader::read_number() {
     TRY(need_digit());
     while (digit()) ++pos_;
   }
-  return Value::number_text(std::string(s_.substr(start, pos_ - start)));
+  out = Value::number_text(std::string(s_.substr(start, pos_ - start)));
+  return {};
 }
 
 Status<ParseError> Reader::read_string(std::string& out) {

@@ -3,6 +3,9 @@
 // U+0020); every other byte, non-ASCII UTF-8 included, is copied unchanged.
 #include "json/json.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qz::json {
 
 namespace {
@@ -15,30 +18,55 @@ constexpr char kShort[0x20] = {
 
 bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
+// The length of the run at the start of s that needs no escape. Texts are mostly long runs
+// without any escape, so the scan tests eight bytes at a time: a block is passed over when no byte
+// in it is below 0x20, a quotation mark or a reverse solidus (the word tests of "Bit Twiddling
+// Hacks", Anderson: has_less and has_zero, exact for "does any byte match"); the block that holds
+// a match is then read byte by byte.
+size_t plain_run(const char* s, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  auto has_zero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s + i, 8);
+    const uint64_t below_space = (w - kOnes * 0x20) & ~w & kHighs;
+    if (below_space | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'))) break;
+  }
+  while (i < n && !needs_escape(static_cast<unsigned char>(s[i]))) ++i;
+  return i;
+}
+
 }  // namespace
 
-void write_string(std::string& out, std::string_view s) {
+void write_string_chars(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  size_t run = 0;  // start of the bytes not yet copied
-  for (size_t i = 0; i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (!needs_escape(c)) continue;
-    out.append(s.data() + run, i - run);
-    run = i + 1;
-    out.push_back('\\');
+  for (;;) {
+    const size_t run = plain_run(s.data(), s.size());
+    out.append(s.data(), run);
+    if (run == s.size()) return;
+    const auto c = static_cast<unsigned char>(s[run]);
+    s.remove_prefix(run + 1);
     if (c == '"' || c == '\\') {
-      out.push_back(static_cast<char>(c));
+      const char escaped[2] = {'\\', static_cast<char>(c)};
+      out.append(escaped, 2);
     } else if (kShort[c]) {
-      out.push_back(kShort[c]);
+      const char escaped[2] = {'\\', kShort[c]};
+      out.append(escaped, 2);
     } else {
-      out += "u00";
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0xF]);
+      const char escaped[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.append(escaped, 6);
     }
   }
-  out.append(s.data() + run, s.size() - run);
-  out.push_back('"');
+}
+
+void write_string(std::string& out, std::string_view s) {
+  // Room for the text and its quotation marks; escapes, which are rare, grow it further.
+  out.reserve(out.size() + s.size() + 2);
+  out += '"';
+  write_string_chars(out, s);
+  out += '"';
 }
 
 // Recursive: a value's depth is bounded by the reader's nesting limit or by the code that built it.
