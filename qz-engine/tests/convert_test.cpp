@@ -91,6 +91,15 @@ TEST(ValueToJson, Containers) {
   EXPECT_EQ(obj2.members()[1].key, "1/2");
   std::vector<PyValue> vs{i(1), s("a")};
   EXPECT_EQ(values_to_json(vs), (std::vector<json::Value>{num("1"), json::Value::string("a")}));
+  // A container that holds itself is null where it meets itself again, instead of recursing until
+  // the stack runs out; the same container met twice side by side is written twice.
+  PyValue l = py_list_new({i(1)});
+  l.list().items.push_back(l);
+  PyValue self_dict = py_dict_new({});
+  self_dict.dict().pairs.emplace_back(s("k"), self_dict);
+  EXPECT_EQ(json::write(value_to_json(py_tuple_new({l, l, self_dict}))), "[[1,null],[1,null],{\"k\":null}]");
+  l.list().items.pop_back();  // break the cycles: the test leaves no leak behind
+  self_dict.dict().pairs.clear();
 }
 
 TEST(PyFloat, Kinds) {

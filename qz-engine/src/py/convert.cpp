@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "num/float_text.h"
 #include "num/nearest_double.h"
@@ -52,6 +53,27 @@ json::Value float_to_json(double x) {
 }
 
 namespace {
+
+// Containers being converted on this thread. A container met again inside its own conversion
+// holds itself; it is written as null there, as values without a JSON form are, instead of
+// recursing until the stack runs out.
+thread_local std::vector<const Box*> t_json_open;
+
+class JsonEnter {
+ public:
+  explicit JsonEnter(const Box* b) {
+    for (const Box* o : t_json_open)
+      if (o == b) { again_ = true; return; }
+    t_json_open.push_back(b);
+  }
+  ~JsonEnter() { if (!again_) t_json_open.pop_back(); }
+  JsonEnter(const JsonEnter&) = delete;
+  JsonEnter& operator=(const JsonEnter&) = delete;
+  bool again() const { return again_; }
+
+ private:
+  bool again_ = false;
+};
 
 json::Value items_to_json(const std::vector<PyValue>& items) {
   std::vector<json::Value> out;
@@ -106,15 +128,25 @@ json::Value value_to_json(const PyValue& v) {
     case Kind::Fraction: return float_to_json(mpq_nearest_double(v.fraction()));
     case Kind::Str: return json::Value::string(v.str());
     case Kind::List: {
+      JsonEnter enter(v.box());
+      if (enter.again()) return json::Value::null();
       ReadBorrow b(v.list().borrow);
       return items_to_json(v.list().items);
     }
-    case Kind::Tuple: return items_to_json(v.tuple().items);
+    case Kind::Tuple: {
+      JsonEnter enter(v.box());
+      if (enter.again()) return json::Value::null();
+      return items_to_json(v.tuple().items);
+    }
     case Kind::Set: {
+      JsonEnter enter(v.box());
+      if (enter.again()) return json::Value::null();
       ReadBorrow b(v.set().borrow);
       return items_to_json(v.set().items);
     }
     case Kind::Dict: {
+      JsonEnter enter(v.box());
+      if (enter.again()) return json::Value::null();
       ReadBorrow b(v.dict().borrow);
       return dict_to_json(v.dict());
     }
