@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -118,4 +119,40 @@ TEST(Clean, RoundingAgreesWithPython) {
   pclose(py);
   if (i == 0) GTEST_SKIP() << "python3 is not available";
   EXPECT_EQ(i, xs.size());
+}
+
+// The integer rounding that serves 1e-11 <= |x| < 1e12 against the definition by text
+// (float(format(x, ".12g")) through a correctly rounded 12-digit text), over random magnitudes
+// of the whole range, its edges, and exact 13th-digit ties of both parities.
+TEST(Clean, IntegerRoundingAgreesWithTheText) {
+  auto by_text = [](double x) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 11).ptr;
+    double r = 0.0;
+    std::from_chars(buf, end, r, std::chars_format::scientific);
+    return r;
+  };
+  std::vector<double> xs = {1e-11, std::nextafter(1e-11, 1.0), 1e12 - 0.5, 999999999999.5,
+                            99999999999.95, 0.1, 1.0 / 3.0, 2.0 / 3.0, 1e11 + 0.5, 1e11 - 0.05,
+                            9.9999999999995, 0.099999999999995, 1.5, 6.0 / 7.0};
+  // Ties: a 12-digit integer plus one half, scaled by powers of two (exact, so the 13th digit is
+  // an exact 5 followed by zeros only where the scaling keeps it decimal).
+  for (double base : {123456789012.5, 123456789013.5, 100000000000.5, 999999999998.5})
+    for (int shift = 0; shift <= 30; ++shift) xs.push_back(std::ldexp(base, -shift));
+  std::mt19937_64 rng(2024);
+  std::uniform_real_distribution<double> decade(-11.0, 12.0);
+  std::uniform_int_distribution<uint64_t> mantissa(uint64_t{1} << 52, (uint64_t{1} << 53) - 1);
+  for (int i = 0; i < 200000; ++i) {
+    xs.push_back(std::pow(10.0, decade(rng)));
+    // Every double of a binade near a random power of ten, mantissa bits at random.
+    int e = std::ilogb(xs.back());
+    xs.push_back(std::ldexp(static_cast<double>(mantissa(rng)), e - 52));
+  }
+  for (double x : xs) {
+    for (double v : {x, -x}) {
+      double got = round_to_12_digits(v), want = by_text(v);
+      ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << std::hexfloat << v << " gives " << got << ", the text " << want;
+    }
+  }
 }

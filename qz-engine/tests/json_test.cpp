@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -211,6 +212,50 @@ TEST(Json, DoubleTextReadsBackAndMatchesPythonDigits) {
   std::fclose(f);
   std::remove(path);
   EXPECT_EQ(ours, theirs);
+}
+
+// The shortest text, laid out from std::to_chars' shortest digits: the reference for the
+// writer's own search of short decimals.
+std::string shortest_text_by_to_chars(double d) {
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr;
+  std::string sci(buf, end), sign, digits;
+  if (sci[0] == '-') sign = "-", sci.erase(0, 1);
+  size_t e = sci.find('e');
+  for (char c : sci.substr(0, e))
+    if (c != '.') digits += c;
+  const int kk = std::stoi(sci.substr(e + 1)) + 1;
+  const int nd = static_cast<int>(digits.size());
+  if (kk > -5 && kk <= 16) {
+    if (kk <= 0) return sign + "0." + std::string(-kk, '0') + digits;
+    if (kk >= nd) return sign + digits + std::string(kk - nd, '0') + ".0";
+    return sign + digits.substr(0, kk) + "." + digits.substr(kk);
+  }
+  return sign + digits.substr(0, 1) + (nd > 1 ? "." + digits.substr(1) : "") + "e" +
+         std::to_string(kk - 1);
+}
+
+TEST(Json, DoubleTextOfShortDecimalsAgreesWithShortestDigits) {
+  // Decimals of 1 to 17 digits at every scale around [1e-7, 1e15), where the writer looks for a
+  // short decimal itself, doubles with random mantissas there, and the edges of the range.
+  std::vector<double> ds = {1e-7, std::nextafter(1e-7, 0.0), std::nextafter(1e-7, 1.0), 1e15,
+                            std::nextafter(1e15, 0.0), 999999999999999.9, 999999999999999.4,
+                            0.1, 0.2, 0.3, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0, 100.0, 1e14,
+                            123456789012345.0, 12345678901234.5, 9007199254740991.0,
+                            0.000123456789012345, 4.35, 2.675, 1.005};
+  std::mt19937_64 rng(99);
+  std::uniform_int_distribution<int> digit_count(1, 17), scale(-26, 17);
+  std::uniform_int_distribution<uint64_t> mantissa(uint64_t{1} << 52, (uint64_t{1} << 53) - 1);
+  std::uniform_int_distribution<int> binade(-26, 52);
+  for (int i = 0; i < 100000; ++i) {
+    std::string digits(static_cast<size_t>(digit_count(rng)), '0');
+    for (char& c : digits) c = static_cast<char>('0' + rng() % 10);
+    ds.push_back(std::strtod((digits + "e" + std::to_string(scale(rng))).c_str(), nullptr));
+    ds.push_back(std::ldexp(static_cast<double>(mantissa(rng)), binade(rng) - 52));
+  }
+  for (double d : ds) {
+    for (double x : {d, -d}) ASSERT_EQ(double_text(x), shortest_text_by_to_chars(x)) << std::hexfloat << x;
+  }
 }
 
 TEST(Json, WriterEscapesOnlyQuoteBackslashAndControls) {

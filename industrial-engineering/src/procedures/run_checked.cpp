@@ -135,7 +135,9 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
   PyValue w = PyValue::from_float(0.0);
   const PyValue infinity = PyValue::from_float(kInfinity);
   if (!second.is(Kind::Dict)) return qz::call_method(second, "items", {});
-  std::vector<qz::PyPair> entries = second.dict().pairs;  // a snapshot of S.items()
+  // S.items() and the item lists below are read in place: nothing here changes a value.
+  const qz::ReadBorrow reading(second.dict().borrow);
+  const std::vector<qz::PyPair>& entries = second.dict().pairs;
   const std::vector<qz::PyPair>& firsts = first.is(Kind::Dict) ? first.dict().pairs : entries;
   for (size_t e = 0; e < entries.size(); ++e) {
     const qz::PyPair& entry = entries[e];
@@ -154,7 +156,8 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
       continue;
     }
     if (!is_sequence(a) || items_of(a).size() != items_of(b).size()) return infinity;
-    const std::vector<PyValue> xs = items_of(a), ys = items_of(b);
+    const std::vector<PyValue>& xs = items_of(a);
+    const std::vector<PyValue>& ys = items_of(b);
     for (size_t i = 0; i < xs.size(); ++i) {
       const PyValue& x = xs[i];
       const PyValue& y = ys[i];
@@ -163,7 +166,8 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
         continue;
       }
       if (!is_sequence(x) || items_of(x).size() != items_of(y).size()) return infinity;
-      const std::vector<PyValue> ps = items_of(x), qs = items_of(y);
+      const std::vector<PyValue>& ps = items_of(x);
+      const std::vector<PyValue>& qs = items_of(y);
       for (size_t k = 0; k < ps.size(); ++k) TRY(keep_max(w, TRY(value_diff(ps[k], qs[k]))));
     }
   }

@@ -15,18 +15,19 @@ std::string kind_unit_text(const ModelPack& pack, std::string_view kind) {
 
 std::vector<ValueRow> native_outputs_to_rows(
     const ModelPack& pack, const ProcedureRecord& rec,
-    const std::vector<std::pair<std::string, json::Value>>& outputs) {
+    std::vector<std::pair<std::string, json::Value>> outputs) {
   std::vector<ValueRow> rows;
   rows.reserve(outputs.size());
-  for (const auto& [name, value] : outputs) {
-    std::string unit;
+  for (auto& [name, value] : outputs) {
+    const ProcedureOutput* declared = nullptr;
     for (const ProcedureOutput& o : rec.outputs) {
       if (o.symbol == name) {
-        unit = kind_unit_text(pack, o.kind);
+        declared = &o;
         break;
       }
     }
-    rows.push_back(ValueRow{name, value, std::move(unit)});
+    std::string unit = declared ? kind_unit_text(pack, declared->kind) : std::string();
+    rows.push_back(ValueRow{std::move(name), std::move(value), std::move(unit)});
   }
   return rows;
 }

@@ -35,8 +35,10 @@ Answer answer_internal_error();
 // The unit text shown for a quantity kind: "" for "number" and unknown kinds.
 std::string kind_unit_text(const ModelPack& pack, std::string_view kind);
 
+// The native outputs as Answer rows, each with the unit of its declared kind (taken over: a
+// caller that keeps its outputs passes a copy).
 std::vector<ValueRow> native_outputs_to_rows(
     const ModelPack& pack, const ProcedureRecord& rec,
-    const std::vector<std::pair<std::string, json::Value>>& outputs);
+    std::vector<std::pair<std::string, json::Value>> outputs);
 
 }  // namespace qz

@@ -27,6 +27,18 @@ const ProcedureInput* declared_input(const ProcedureRecord& rec, std::string_vie
   return nullptr;
 }
 
+SiEntry* recorded_entry(std::vector<SiEntry>& si, std::string_view symbol) {
+  for (SiEntry& e : si)
+    if (e.name == symbol) return &e;
+  return nullptr;
+}
+
+SymbolValues symbol_values(const std::vector<SiEntry>& si) {
+  SymbolValues values;
+  for (const SiEntry& e : si) values.emplace(e.name, e.value);
+  return values;
+}
+
 Answer unknown_capability(std::string_view key) {
   return answer_new(outcome::kInvalidInput, "unknown capability '" + std::string(key) + "'");
 }
@@ -138,16 +150,19 @@ Answer solve_native(const ModelPack& pack, std::string_view key, const InputList
   if (!found) return unknown_capability(key);
   const ProcedureRecord& rec = *found;
 
-  SymbolValues recorded;
-  std::vector<std::string> order;  // recorded symbols in order of first appearance
+  // The number inputs given, each under its symbol with the last value given, in order of first
+  // appearance: the Answer's "si". A request names a handful of inputs, so a list searched in
+  // place serves; the expressions' map is made from it only where conditions or output
+  // expressions need it.
+  std::vector<SiEntry> si;
   ArgMap args;
   for (const auto& [name, value] : inputs) {
     const ProcedureInput* in = declared_input(rec, name);
     if (!in) return undeclared_input(rec, name);
     if (in->type == "number" || in->type.empty()) {
       double si_value;
-      auto kind = pack.kinds.find(in->kind);
-      if (in->kind == "number" || kind == pack.kinds.end()) {
+      auto kind = in->kind == "number" ? pack.kinds.end() : pack.kinds.find(in->kind);
+      if (kind == pack.kinds.end()) {
         std::optional<double> d = read_plain_number(value);
         if (!d) {
           return answer_new(outcome::kInvalidInput,
@@ -159,8 +174,11 @@ Answer solve_native(const ModelPack& pack, std::string_view key, const InputList
         if (d.is_err()) return std::move(d).error();
         si_value = d.value();
       }
-      if (recorded.find(in->symbol) == recorded.end()) order.push_back(in->symbol);
-      recorded[in->symbol] = si_value;
+      if (SiEntry* seen = recorded_entry(si, in->symbol)) {
+        seen->value = si_value;
+      } else {
+        si.push_back(SiEntry{in->symbol, si_value});
+      }
       args.insert_or_assign(in->symbol, CoercedInput::number(si_value));
       continue;
     }
@@ -193,27 +211,27 @@ Answer solve_native(const ModelPack& pack, std::string_view key, const InputList
                                                 "). Example: " + rec.structured_example + ".");
   }
 
-  std::vector<SiEntry> si;
-  si.reserve(order.size());
-  for (const std::string& s : order) si.push_back(SiEntry{s, recorded[s]});
-
   for (const ProcedureInput& in : rec.inputs) {
     if (in.kind != "integer") continue;
-    auto it = recorded.find(in.symbol);
-    if (it == recorded.end()) continue;
-    double x = it->second;
+    const SiEntry* it = recorded_entry(si, in.symbol);
+    if (!it) continue;
+    double x = it->value;
     if (std::isnan(x) || x != std::trunc(x)) {
       return answer_refused(rec, si, in.symbol + " must be a whole number");
     }
   }
 
-  for (const ProcedureCondition& cond : rec.conditions) {
-    if (!condition_holds(cond.op, real_part(eval_complex(cond.diff, recorded)))) {
-      return answer_refused(rec, si, "the condition " + cond.text + " does not hold for these inputs");
+  if (!rec.conditions.empty() || !rec.native) {
+    const SymbolValues recorded = symbol_values(si);
+    for (const ProcedureCondition& cond : rec.conditions) {
+      if (!condition_holds(cond.op, real_part(eval_complex(cond.diff, recorded)))) {
+        return answer_refused(rec, si,
+                              "the condition " + cond.text + " does not hold for these inputs");
+      }
     }
+    if (!rec.native) return solve_by_expressions(pack, rec, recorded, std::move(si));
   }
 
-  if (!rec.native) return solve_by_expressions(pack, rec, recorded, std::move(si));
   if (!pack.native_hook) return answer_internal_error();
   NativeOutcome out = pack.native_hook(key, args);
   switch (out.kind) {
@@ -221,7 +239,7 @@ Answer solve_native(const ModelPack& pack, std::string_view key, const InputList
     case NativeOutcome::Kind::NotHandled: return answer_internal_error();
     case NativeOutcome::Kind::Solved: break;
   }
-  std::vector<ValueRow> rows = native_outputs_to_rows(pack, rec, out.outputs);
+  std::vector<ValueRow> rows = native_outputs_to_rows(pack, rec, std::move(out.outputs));
   return finish_answer(pack, rec, std::move(rows), out.residual, std::move(si));
 }
 

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -134,29 +135,93 @@ namespace {
 // Room for the longest text: a sign, "0.", four zeros and 17 digits.
 constexpr size_t kDoubleTextRoom = 32;
 
-// Writes double_text(d) into out (kDoubleTextRoom bytes) and gives its length. Built in a local
-// buffer because it runs for every number of every answer.
-size_t write_double_text(char* out, double d) {
-  // std::to_chars in scientific form gives the shortest digits that read back as the same double
-  // (libstdc++ uses the Ryu algorithm, Adams 2018), as "d.ddde+XX"; only the layout is ours.
+// The shortest digits of a double, without leading or trailing zeros, and the decimal exponent kk
+// of the point: the value is 0.DIGITS x 10^kk.
+struct ShortestDigits {
+  char digits[24];
+  int count = 0;
+  int kk = 0;
+};
+
+// The shortest digits of a positive double when some decimal of at most 15 significant digits
+// reads back as it, found with one multiplication and checked with one division; false when there
+// is none, or |x| is outside [1e-7, 1e15). Most numbers of answers are such decimals (given
+// inputs, and outputs rounded to 12 digits).
+//
+// With 10^14 <= ax * 10^k < 10^15, N = round(ax * 10^k) is the candidate; the product is rounded,
+// so N may be off, but any N that passes the check will do. The check (double)N / 10^k == ax is an
+// exact reading of the text N x 10^-k: N < 2^53 and 10^k (0 <= k <= 22) are exact doubles and an
+// IEEE division is correctly rounded (Clinger 1990, the fast path). Two decimals of at most 15
+// significant digits lie more than an ulp apart (the reason DBL_DIG is 15), so at most one reads
+// back as ax: the shortest round-trip digits are that one's, trailing zeros dropped.
+bool short_decimal_digits(double ax, ShortestDigits& out) {
+  if (!(ax >= 1e-7 && ax < 1e15)) return false;  // NaN and infinities too
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr uint64_t kFifteenDigits = 1000000000000000ULL;  // 10^15
+  uint64_t bits;
+  std::memcpy(&bits, &ax, sizeof bits);
+  // ax lies in [2^e2, 2^(e2+1)), so floor(log10 ax) is g or g + 1 (78913 / 2^18 is log10(2)).
+  const int e2 = static_cast<int>(bits >> 52) - 1023;
+  const int g = (e2 * 78913) >> 18;
+  int k = 14 - g;
+  uint64_t n = static_cast<uint64_t>(ax * kPow10[k] + 0.5);
+  if (n >= kFifteenDigits) {  // floor(log10 ax) is g + 1
+    --k;
+    n = static_cast<uint64_t>(ax * kPow10[k] + 0.5);
+  }
+  if (k < 0 || k > 22 || n == 0 || n > kFifteenDigits ||
+      static_cast<double>(n) / kPow10[k] != ax)
+    return false;
+  while (n % 10 == 0) {
+    n /= 10;
+    --k;
+  }
+  out.count = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, n).ptr -
+                               out.digits);
+  out.kk = out.count - k;
+  return true;
+}
+
+// The shortest digits from std::to_chars in scientific form, which gives the shortest digits that
+// read back as the same double (libstdc++ uses the Ryu algorithm, Adams 2018) as "-d.ddde+XX".
+// Writes the sign, if any, to o.
+ShortestDigits ryu_digits(double d, char*& o) {
   char sci[kDoubleTextRoom];
   const char* end = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific).ptr;
   const char* p = sci;
-  char* o = out;
   if (*p == '-') {
     *o++ = '-';
     ++p;
   }
-  char digits[20];
-  int nd = 0;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') digits[nd++] = *p;
-  ++p;  // the 'e'
-  if (*p == '+') ++p;
+  ShortestDigits r;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') r.digits[r.count++] = *p;
   int exp10 = 0;
-  std::from_chars(p, end, exp10);
+  if (p < end) {
+    ++p;  // the 'e'
+    if (p < end && *p == '+') ++p;
+    std::from_chars(p, end, exp10);
+  }
+  r.kk = exp10 + 1;
+  return r;
+}
+
+// Writes double_text(d) into out (kDoubleTextRoom bytes) and gives its length. Built in a local
+// buffer because it runs for every number of every answer; only the layout is ours.
+size_t write_double_text(char* out, double d) {
+  char* o = out;
+  ShortestDigits sd;
+  if (short_decimal_digits(std::fabs(d), sd)) {
+    if (std::signbit(d)) *o++ = '-';
+  } else {
+    sd = ryu_digits(d, o);
+  }
+  const char* digits = sd.digits;
+  const int nd = sd.count;
   // The value is 0.DIGITS x 10^kk, i.e. 10^(kk-1) <= |d| < 10^kk.
-  const int kk = exp10 + 1;
+  const int kk = sd.kk;
   auto put = [&o](const char* s, int n) {
     std::memcpy(o, s, static_cast<size_t>(n));
     o += n;
