@@ -56,6 +56,11 @@ const std::vector<SolvedCase>& solved_cases() {
        R"({"demand": 5000, "order_cost": 49, "holding_rate": 0.2, "break_quantities": [0], "unit_prices": [5]})",
        {"Q=700.0", "unit_price=5.0", "total_cost=25700.0", "tier=1", "ordering_cost=350.0",
         "holding_cost_per_year=350.0", "purchase_cost=25000.0"}},
+      // Tier 2 is cheaper by about 3e-12 (a relative 5e-15): a tie, so the first tier stays.
+      {"ie_eoq_quantity_discount",
+       R"({"demand": 100, "order_cost": 50, "holding_rate": 0.5, "break_quantities": [0, 100], "unit_prices": [4, 3.9313708498984523]})",
+       {"Q=70.7106781187", "unit_price=4.0", "total_cost=541.421356237", "tier=1", "ordering_cost=70.7106781187",
+        "holding_cost_per_year=70.7106781187", "purchase_cost=400.0"}},
       {"ie_epq", R"({"demand": 12000, "production_rate": 48000, "order_cost": 400, "holding_cost": 3})",
        {"Q=2065.59111798", "max_inventory=1549.19333848", "production_run_time=0.0430331482912",
         "cycle_time=0.172132593165", "runs_per_year=5.80947501931", "total_cost=4647.58001545"}},
@@ -114,6 +119,10 @@ const std::vector<SolvedCase>& solved_cases() {
        R"({"mean_demand": 40, "sd_demand": 10, "mean_lead_time": 12, "sd_lead_time": 1.5, "service_level": 0.98})",
        {"safety_stock=142.287898368", "reorder_point=622.287898368", "sd_lead_time_demand=69.2820323028",
         "z=2.05374891063"}},
+      // Only the lead time varies: the deviation of lead-time demand is mean_demand x sd_lead_time.
+      {"ie_safety_stock_variable_lead_time",
+       R"({"mean_demand": 100, "sd_demand": 0, "mean_lead_time": 6, "sd_lead_time": 2, "service_level": 0.95})",
+       {"safety_stock=328.97072539", "reorder_point=928.97072539", "sd_lead_time_demand=200.0", "z=1.64485362695"}},
       {"ie_reorder_point", R"({"demand_rate": 40, "lead_time": 5})", {"reorder_point=200.0", "lead_time_demand=200.0"}},
       {"ie_reorder_point", R"({"demand_rate": 120, "lead_time": 3.5, "safety_stock": 60})",
        {"reorder_point=480.0", "lead_time_demand=420.0"}},
@@ -158,6 +167,9 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_newsvendor_uniform", R"({"price": 8, "cost": 5, "low": 0, "high": 1000})",
        {"Q=375.0", "critical_ratio=0.375", "expected_sales=304.6875", "expected_leftover=70.3125",
         "expected_profit=562.5"}},
+      // The critical ratio rounds to exactly 1.0: the uniform model still answers, ordering the highest demand.
+      {"ie_newsvendor_uniform", R"({"price": 1e17, "cost": 2, "low": 100, "high": 300, "salvage": 1})",
+       {"Q=300.0", "critical_ratio=1.0", "expected_sales=200.0", "expected_leftover=100.0", "expected_profit=2e19"}},
       {"ie_newsvendor_normal", R"({"price": 10, "cost": 6, "mean_demand": 500, "sd_demand": 100, "salvage": 2})",
        {"Q=500.0", "critical_ratio=0.5", "z=0.0", "expected_sales=460.10577196", "expected_leftover=39.8942280401",
         "expected_shortage=39.8942280401", "expected_profit=1680.84617568"}},
