@@ -35,9 +35,11 @@ inline std::string solve_request_text(std::string_view request) {
     if (const qz::json::Value* t = req.find("target"); t && t->is_string()) target = t->text();
     if (const qz::json::Value* in = req.find("inputs")) {
       if (in->is_object()) {
+        inputs.reserve(in->members().size());
         for (const qz::json::Member& m : in->members())
           inputs.emplace_back(m.key, qz::input_from_json(m.value));
       } else if (in->is_array()) {
+        inputs.reserve(in->items().size());
         for (const qz::json::Value& e : in->items()) {
           std::string symbol;
           qz::json::Value value;

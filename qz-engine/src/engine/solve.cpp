@@ -155,6 +155,7 @@ Answer solve_native(const ModelPack& pack, std::string_view key, const InputList
   // place serves; the expressions' map is made from it only where conditions or output
   // expressions need it.
   std::vector<SiEntry> si;
+  si.reserve(inputs.size());
   ArgMap args;
   for (const auto& [name, value] : inputs) {
     const ProcedureInput* in = declared_input(rec, name);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace qz::json {
 
@@ -165,18 +166,20 @@ bool short_decimal_digits(double ax, ShortestDigits& out) {
   // ax lies in [2^e2, 2^(e2+1)), so floor(log10 ax) is g or g + 1 (78913 / 2^18 is log10(2)).
   const int e2 = static_cast<int>(bits >> 52) - 1023;
   const int g = (e2 * 78913) >> 18;
-  int k = 14 - g;
+  int k = 14 - g;  // 0..22 over the range
   uint64_t n = static_cast<uint64_t>(ax * kPow10[k] + 0.5);
   if (n >= kFifteenDigits) {  // floor(log10 ax) is g + 1
+    if (k == 0) return false;
     --k;
     n = static_cast<uint64_t>(ax * kPow10[k] + 0.5);
   }
-  if (k < 0 || k > 22 || n == 0 || n > kFifteenDigits ||
-      static_cast<double>(n) / kPow10[k] != ax)
-    return false;
-  while (n % 10 == 0) {
-    n /= 10;
-    --k;
+  if (n == 0 || n > kFifteenDigits || static_cast<double>(n) / kPow10[k] != ax) return false;
+  // Trailing zeros dropped, eight, four, two and one at a time (n has at most 15).
+  for (const auto [power, zeros] : {std::pair<uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+    if (n % power == 0) {
+      n /= power;
+      k -= zeros;
+    }
   }
   out.count = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, n).ptr -
                                out.digits);

@@ -85,6 +85,7 @@ Result<Value*, ParseError> Reader::next_member(Value& object) {
 }
 
 Result<Value, ParseError> Reader::run() {
+  open_.reserve(16);  // room for the usual nesting, so that it grows at most rarely
   // Each turn of the loop reads one value into `slot` (a scalar, or a container: an empty one is
   // complete at once, else it is opened and its first item becomes the slot), then closes the
   // containers whose last item it was, until one stays open and gives the next slot.
