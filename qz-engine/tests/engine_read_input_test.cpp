@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "engine/read_input.h"
+#include "lib/decimal.h"
 #include "engine_test_util.h"
 
 using namespace qz;
@@ -62,4 +67,34 @@ TEST(EngineReadInput, ValuesWithUnits) {
   }
   EXPECT_FALSE(read_value_with_unit(IJ("true"), "m").has_value());
   EXPECT_FALSE(read_value_with_unit(IJ("null"), "m").has_value());
+}
+
+// Decimals of at most 15 digits at scales within 10^22 are read with one division or
+// multiplication; every decimal literal reads as strtod reads it, bit for bit, on both sides of
+// those limits.
+TEST(EngineReadInput, DecimalsReadAsStrtodReadsThem) {
+  std::vector<std::string> texts = {"-0", "0e5", "+.5", "5.", "0.000", "-0.0e-3", "123456789012345",
+                                    "1234567890123456", "9007199254740993", "1e22", "1e23",
+                                    "1e-22", "1e-23", "4.35", "2.675", "0.1", "1.005e2",
+                                    "000000000000000000001.5", "1.000000000000000000",
+                                    "999999999999999e22", "1e99999", "1e-99999", "7E+2"};
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 100000; ++i) {
+    std::string t;
+    if (rng() % 4 == 0) t += rng() % 2 ? "-" : "+";
+    const int digits = 1 + static_cast<int>(rng() % 20);
+    const int point = static_cast<int>(rng() % (digits + 2)) - 1;  // -1: none
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) t += '.';
+      t += static_cast<char>('0' + rng() % 10);
+    }
+    if (rng() % 3 == 0) t += "e" + std::to_string(static_cast<int>(rng() % 81) - 40);
+    texts.push_back(t);
+  }
+  for (const std::string& t : texts) {
+    std::optional<double> got = decimal_to_double(t);
+    ASSERT_TRUE(got.has_value()) << t;
+    const double want = std::strtod(t.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&*got, &want, sizeof want), 0) << t << ": " << *got << " vs " << want;
+  }
 }

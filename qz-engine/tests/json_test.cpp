@@ -283,6 +283,56 @@ TEST(Json, WriterEscapesOnlyQuoteBackslashAndControls) {
   }
 }
 
+// The writer passes over eight bytes at a time: each byte that needs an escape, at every position
+// of texts of every length around the block size, next to bytes that do not (0x20, 0x7f, 0x80 and
+// 0xff sit at the edges of the tests), through both the string and the buffer writers.
+TEST(Json, WriterFindsEscapesAtEveryPosition) {
+  auto reference = [](std::string_view s) {
+    std::string out;
+    for (unsigned char c : s) {
+      if (c == '"' || c == '\\') {
+        out += '\\';
+        out += static_cast<char>(c);
+      } else if (c < 0x20) {
+        const char* shorts = "btn fr";
+        if (c >= 8 && c <= 13 && c != 11) {
+          out += '\\';
+          out += shorts[c - 8];
+        } else {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        }
+      } else {
+        out += static_cast<char>(c);
+      }
+    }
+    return out;
+  };
+  const std::string fillers[] = {" ", "\x7f", "\x80", "\xff", "a"};
+  const char specials[] = {'"', '\\', '\0', '\x1f', '\n', '\x01'};
+  for (size_t n = 0; n <= 40; ++n) {
+    for (const std::string& fill : fillers) {
+      std::string plain;
+      for (size_t i = 0; i < n; ++i) plain += fill[0];
+      std::vector<std::string> texts = {plain};
+      for (size_t at = 0; at < n; ++at)
+        for (char c : specials) {
+          std::string t = plain;
+          t[at] = c;
+          texts.push_back(t);
+        }
+      for (const std::string& t : texts) {
+        std::string out;
+        write_string_chars(out, t);
+        ASSERT_EQ(out, reference(t)) << n;
+        std::vector<char> buf(kEscapeRoom * t.size() + 1);
+        ASSERT_EQ(std::string(buf.data(), write_string_chars(buf.data(), t)), out) << n;
+      }
+    }
+  }
+}
+
 TEST(Json, ReaderEscapes) {
   struct Case {
     const char* json;

@@ -2,6 +2,8 @@
 #include "engine/answer.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace qz {
 
@@ -14,113 +16,160 @@ Answer answer_new(std::string_view outcome, std::string message) {
 
 namespace {
 
-void write_number_or_null(std::string& out, double x) {
-  if (std::isfinite(x)) {
-    json::append_double_text(out, x);
-  } else {
-    out += "null";
+// The Answer's text is written through a cursor into a buffer with room for the worst case, then
+// copied out at its length: each piece is one memcpy, where a std::string append would check its
+// room and call out of line, and an Answer is some seventy pieces. Most Answers fit the buffer on
+// the stack.
+class AnswerText {
+ public:
+  explicit AnswerText(size_t room) {
+    if (room > sizeof local_) {
+      heap_ = std::make_unique_for_overwrite<char[]>(room);
+      at_ = begin_ = heap_.get();
+    }
   }
+  AnswerText(const AnswerText&) = delete;
+  AnswerText& operator=(const AnswerText&) = delete;
+
+  // A literal, without its terminating NUL.
+  template <size_t N>
+  void fixed(const char (&s)[N]) {
+    std::memcpy(at_, s, N - 1);
+    at_ += N - 1;
+  }
+  void raw(std::string_view s) {
+    if (!s.empty()) std::memcpy(at_, s.data(), s.size());
+    at_ += s.size();
+  }
+  void chars(std::string_view s) { at_ = json::write_string_chars(at_, s); }
+  void number_or_null(double x) {
+    if (std::isfinite(x)) {
+      at_ = json::write_double_text(at_, x);
+    } else {
+      fixed("null");
+    }
+  }
+  std::string text() const { return std::string(begin_, at_); }
+
+ private:
+  char local_[8192];
+  std::unique_ptr<char[]> heap_;
+  char* begin_ = local_;
+  char* at_ = local_;
+};
+
+// The JSON text of a row's value: a number's own text (the usual case), or its text written apart
+// into `written` (made on first need, one per row).
+std::string_view value_text(const Answer& a, size_t i, std::vector<std::string>& written) {
+  const json::Value& v = a.values[i].value;
+  if (v.is_number()) return v.text();
+  if (written.empty()) written.resize(a.values.size());
+  if (written[i].empty()) written[i] = json::write(v);
+  return written[i];
 }
 
-// A little above the length of the JSON text when nothing needs escaping, so that it is written
-// into one allocation: the texts, and a bound for the numbers and punctuation of each row.
-size_t json_size_estimate(const Answer& a) {
-  size_t n = 256 + a.outcome.size() + a.message.size() + a.phrase.size() + a.name.size() +
-             a.equation.size();
-  if (a.unit) n += a.unit->size();
-  if (a.solved_for) n += a.solved_for->size();
-  if (a.target) n += a.target->size();
-  for (const SiEntry& e : a.si) n += e.name.size() + 40;
-  for (const ValueRow& r : a.values) n += r.name.size() + r.unit.size() + 48;
-  for (const std::string& s : a.assumptions) n += s.size() + 3;
+// Room for the JSON text of an Answer at its longest: each text escaped throughout, each number at
+// its longest, each row's value at its own text's length, and a bound for the member names and
+// punctuation.
+size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
+  auto text = [](std::string_view s) { return json::kEscapeRoom * s.size(); };
+  size_t n = 256 + text(a.outcome) + text(a.message) + json::kDoubleTextRoom + text(a.phrase) +
+             text(a.name) + text(a.equation);
+  if (a.unit) n += text(*a.unit);
+  if (a.solved_for) n += text(*a.solved_for);
+  if (a.target) n += text(*a.target);
+  for (const SiEntry& e : a.si) n += text(e.name) + json::kDoubleTextRoom + 8;
+  for (size_t i = 0; i < a.values.size(); ++i)
+    n += text(a.values[i].name) + value_text(a, i, written).size() + text(a.values[i].unit) + 8;
+  for (const std::string& s : a.assumptions) n += text(s) + 3;
   return n;
 }
 
 }  // namespace
 
-// The member names need no escapes, so each is written as literal text together with the
-// punctuation around it, and the quotation marks of the string values with them: one append per
-// piece of fixed text rather than one per character.
 std::string answer_to_json(const Answer& a) {
-  using json::write_string_chars;
-  std::string out;
-  out.reserve(json_size_estimate(a));
-  out += "{\"outcome\":\"";
-  write_string_chars(out, a.outcome);
-  out += "\",\"message\":\"";
-  write_string_chars(out, a.message);
-  out += "\",\"value\":";
+  std::vector<std::string> written;  // the rows' values that are not numbers, as JSON text
+  // The member names need no escapes, so each is written as literal text together with the
+  // punctuation around it and the quotation marks of the string values.
+  AnswerText out(worst_case_room(a, written));
+  out.fixed("{\"outcome\":\"");
+  out.chars(a.outcome);
+  out.fixed("\",\"message\":\"");
+  out.chars(a.message);
+  out.fixed("\",\"value\":");
   if (a.value) {
-    write_number_or_null(out, *a.value);
+    out.number_or_null(*a.value);
   } else {
-    out += "null";
+    out.fixed("null");
   }
   if (a.unit) {
-    out += ",\"unit\":\"";
-    write_string_chars(out, *a.unit);
-    out += '"';
+    out.fixed(",\"unit\":\"");
+    out.chars(*a.unit);
+    out.fixed("\"");
   } else {
-    out += ",\"unit\":null";
+    out.fixed(",\"unit\":null");
   }
   if (a.solved_for) {
-    out += ",\"solved_for\":\"";
-    write_string_chars(out, *a.solved_for);
-    out += '"';
+    out.fixed(",\"solved_for\":\"");
+    out.chars(*a.solved_for);
+    out.fixed("\"");
   }
   if (!a.si.empty()) {
-    out += ",\"si\":[";
+    out.fixed(",\"si\":[");
     for (size_t i = 0; i < a.si.size(); ++i) {
-      out += i ? ",[\"" : "[\"";
-      write_string_chars(out, a.si[i].name);
-      out += "\",";
-      write_number_or_null(out, a.si[i].value);
-      out += ']';
+      if (i) out.fixed(",");
+      out.fixed("[\"");
+      out.chars(a.si[i].name);
+      out.fixed("\",");
+      out.number_or_null(a.si[i].value);
+      out.fixed("]");
     }
-    out += ']';
+    out.fixed("]");
   }
   if (!a.values.empty()) {
-    out += ",\"values\":[";
+    out.fixed(",\"values\":[");
     for (size_t i = 0; i < a.values.size(); ++i) {
-      out += i ? ",[\"" : "[\"";
-      write_string_chars(out, a.values[i].name);
-      out += "\",";
-      json::write_to(out, a.values[i].value);
-      out += ",\"";
-      write_string_chars(out, a.values[i].unit);
-      out += "\"]";
+      if (i) out.fixed(",");
+      out.fixed("[\"");
+      out.chars(a.values[i].name);
+      out.fixed("\",");
+      out.raw(value_text(a, i, written));
+      out.fixed(",\"");
+      out.chars(a.values[i].unit);
+      out.fixed("\"]");
     }
-    out += ']';
+    out.fixed("]");
   }
   if (a.target) {
-    out += ",\"target\":\"";
-    write_string_chars(out, *a.target);
-    out += '"';
+    out.fixed(",\"target\":\"");
+    out.chars(*a.target);
+    out.fixed("\"");
   }
   if (!a.phrase.empty()) {
-    out += ",\"phrase\":\"";
-    write_string_chars(out, a.phrase);
-    out += '"';
+    out.fixed(",\"phrase\":\"");
+    out.chars(a.phrase);
+    out.fixed("\"");
   }
   if (!a.assumptions.empty()) {
-    out += ",\"assumptions\":[\"";
+    out.fixed(",\"assumptions\":[\"");
     for (size_t i = 0; i < a.assumptions.size(); ++i) {
-      if (i) out += "\",\"";
-      write_string_chars(out, a.assumptions[i]);
+      if (i) out.fixed("\",\"");
+      out.chars(a.assumptions[i]);
     }
-    out += "\"]";
+    out.fixed("\"]");
   }
   if (!a.name.empty()) {
-    out += ",\"name\":\"";
-    write_string_chars(out, a.name);
-    out += '"';
+    out.fixed(",\"name\":\"");
+    out.chars(a.name);
+    out.fixed("\"");
   }
   if (!a.equation.empty()) {
-    out += ",\"equation\":\"";
-    write_string_chars(out, a.equation);
-    out += '"';
+    out.fixed(",\"equation\":\"");
+    out.chars(a.equation);
+    out.fixed("\"");
   }
-  out += '}';
-  return out;
+  out.fixed("}");
+  return out.text();
 }
 
 }  // namespace qz

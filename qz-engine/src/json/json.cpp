@@ -133,8 +133,7 @@ std::optional<uint64_t> Value::as_u64() const {
 
 namespace {
 
-// Room for the longest text: a sign, "0.", four zeros and 17 digits.
-constexpr size_t kDoubleTextRoom = 32;
+// kDoubleTextRoom (json.h) holds the longest text: a sign, "0.", four zeros and 17 digits.
 
 // The shortest digits of a double, without leading or trailing zeros, and the decimal exponent kk
 // of the point: the value is 0.DIGITS x 10^kk.
@@ -211,9 +210,11 @@ ShortestDigits ryu_digits(double d, char*& o) {
   return r;
 }
 
-// Writes double_text(d) into out (kDoubleTextRoom bytes) and gives its length. Built in a local
-// buffer because it runs for every number of every answer; only the layout is ours.
-size_t write_double_text(char* out, double d) {
+}  // namespace
+
+// Built in a caller's buffer because it runs for every number of every answer; only the layout
+// is ours.
+char* write_double_text(char* out, double d) {
   char* o = out;
   ShortestDigits sd;
   if (short_decimal_digits(std::fabs(d), sd)) {
@@ -251,10 +252,8 @@ size_t write_double_text(char* out, double d) {
     *o++ = 'e';
     o = std::to_chars(o, out + kDoubleTextRoom, kk - 1).ptr;
   }
-  return static_cast<size_t>(o - out);
+  return o;
 }
-
-}  // namespace
 
 std::string double_text(double d) {
   char buf[kDoubleTextRoom];

@@ -119,11 +119,20 @@ void write_to(std::string& out, const Value& v);
 void write_string(std::string& out, std::string_view s);
 // The same without the quotation marks: the escaped characters of the text.
 void write_string_chars(std::string& out, std::string_view s);
+// The longest escape of one byte (\u00xx).
+inline constexpr size_t kEscapeRoom = 6;
+// The escaped characters of s written at `at`, which has room for kEscapeRoom * s.size() bytes;
+// gives the end. For writers that size their buffer ahead.
+char* write_string_chars(char* at, std::string_view s);
 // The shortest text that reads back as the same finite double: plain decimal with at least one
 // digit after the point when 1e-5 <= |d| < 1e16 (1.0, 0.00001, 123.25), otherwise exponent form
 // without a plus sign (1e-6, 1e16, 1.5e300). Negative zero is "-0.0".
 std::string double_text(double d);
 // Appends double_text(d) to out without a string of its own.
 void append_double_text(std::string& out, double d);
+// The longest double_text.
+inline constexpr size_t kDoubleTextRoom = 32;
+// double_text(d) written at `at`, which has room for kDoubleTextRoom bytes; gives the end.
+char* write_double_text(char* at, double d);
 
 }  // namespace qz::json

@@ -18,46 +18,75 @@ constexpr char kShort[0x20] = {
 
 bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
-// The length of the run at the start of s that needs no escape. Texts are mostly long runs
-// without any escape, so the scan tests eight bytes at a time: a block is passed over when no byte
-// in it is below 0x20, a quotation mark or a reverse solidus (the word tests of "Bit Twiddling
-// Hacks", Anderson: has_less and has_zero, exact for "does any byte match"); the block that holds
-// a match is then read byte by byte.
-size_t plain_run(const char* s, size_t n) {
+// Whether any of eight bytes is below 0x20, a quotation mark or a reverse solidus: the word tests
+// of "Bit Twiddling Hacks" (Anderson), has_less and has_zero, which are exact for "does any byte
+// match".
+bool block_needs_escape(uint64_t w) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  auto has_zero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  auto has_zero = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  const uint64_t below_space = (w - kOnes * 0x20) & ~w & kHighs;
+  return (below_space | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'))) != 0;
+}
+
+uint64_t load8(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The length of the run at the start of s that needs no escape. Texts are mostly runs without any
+// escape, so the scan tests eight bytes at a time, the last eight of a text of eight or more
+// bytes included (overlapping the block before); a byte at a time only in a block that holds a
+// match, and in texts shorter than eight bytes.
+inline size_t plain_run(const char* s, size_t n) {
   size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, s + i, 8);
-    const uint64_t below_space = (w - kOnes * 0x20) & ~w & kHighs;
-    if (below_space | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'))) break;
+  if (n >= 8) {
+    for (; i + 8 <= n; i += 8)
+      if (block_needs_escape(load8(s + i))) break;
+    if (i + 8 > n && (i == n || !block_needs_escape(load8(s + n - 8)))) return n;
   }
   while (i < n && !needs_escape(static_cast<unsigned char>(s[i]))) ++i;
   return i;
 }
 
+// The escape of a byte that needs one, written at o; gives the end (at most kEscapeRoom bytes).
+char* write_escape(char* o, unsigned char c) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  *o++ = '\\';
+  if (c == '"' || c == '\\') {
+    *o++ = static_cast<char>(c);
+  } else if (kShort[c]) {
+    *o++ = kShort[c];
+  } else {
+    const char u[5] = {'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+    std::memcpy(o, u, sizeof u);
+    o += sizeof u;
+  }
+  return o;
+}
+
 }  // namespace
 
+char* write_string_chars(char* at, std::string_view s) {
+  for (;;) {
+    const size_t run = plain_run(s.data(), s.size());
+    if (run != 0) std::memcpy(at, s.data(), run);
+    at += run;
+    if (run == s.size()) return at;
+    at = write_escape(at, static_cast<unsigned char>(s[run]));
+    s.remove_prefix(run + 1);
+  }
+}
+
 void write_string_chars(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
   for (;;) {
     const size_t run = plain_run(s.data(), s.size());
     out.append(s.data(), run);
     if (run == s.size()) return;
-    const auto c = static_cast<unsigned char>(s[run]);
+    char escaped[kEscapeRoom];
+    out.append(escaped, write_escape(escaped, static_cast<unsigned char>(s[run])));
     s.remove_prefix(run + 1);
-    if (c == '"' || c == '\\') {
-      const char escaped[2] = {'\\', static_cast<char>(c)};
-      out.append(escaped, 2);
-    } else if (kShort[c]) {
-      const char escaped[2] = {'\\', kShort[c]};
-      out.append(escaped, 2);
-    } else {
-      const char escaped[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-      out.append(escaped, 6);
-    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 namespace qz {
@@ -39,8 +40,60 @@ bool is_decimal_literal(std::string_view s) {
   return i == n;
 }
 
+namespace {
+
+// The nearest double of a decimal literal of at most 15 significant digits whose scale is at most
+// 22 decimal places either way; nothing otherwise. Such a decimal is N x 10^e with N < 2^53 and
+// |e| <= 22, both N and 10^|e| exact doubles, so one IEEE multiplication or division rounds it
+// correctly (Clinger, "How to read floating point numbers accurately", 1990: the fast path).
+// Given inputs and the numbers of answers are mostly such decimals.
+std::optional<double> short_decimal_to_double(std::string_view s) {
+  static constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t i = 0, n = s.size();
+  bool negative = false;
+  if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  uint64_t digits = 0;
+  int significant = 0, scale = 0;
+  auto take = [&](char c) {
+    if (significant > 0 || c != '0') {
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
+      ++significant;
+    }
+  };
+  while (i < n && digit(s[i])) take(s[i++]);
+  if (i < n && s[i] == '.') {
+    for (++i; i < n && digit(s[i]); ++i) {
+      take(s[i]);
+      --scale;
+    }
+  }
+  if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool minus = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
+    int e = 0;
+    for (; i < n && digit(s[i]); ++i) {
+      if (e > 1000) return std::nullopt;  // far outside the fast path
+      e = e * 10 + (s[i] - '0');
+    }
+    scale += minus ? -e : e;
+  }
+  if (significant > 15) return std::nullopt;
+  double x = static_cast<double>(digits);
+  if (digits != 0) {
+    if (scale < -22 || scale > 22) return std::nullopt;
+    x = scale < 0 ? x / kPow10[-scale] : x * kPow10[scale];
+  }
+  return negative ? -x : x;
+}
+
+}  // namespace
+
 std::optional<double> decimal_to_double(std::string_view text) {
   if (!is_decimal_literal(text)) return std::nullopt;
+  if (std::optional<double> x = short_decimal_to_double(text)) return x;
   std::string copy(text);
   char* end = nullptr;
   double d = strtod_l(copy.c_str(), &end, c_locale());
