@@ -80,6 +80,25 @@ TEST(Finish, KeepsKeysInOrderAndLeavesTheInputAlone) {
   EXPECT_EQ(show(finish(qz::py_dict_new({}))), "{}");
 }
 
+TEST(Finish, CleansADictNobodyElseHoldsInPlace) {
+  // A result dict given up by its only holder is the result; one still held elsewhere is not
+  // touched, and both give the same dict.
+  PyValue held = qz::py_dict_new({{S("b"), F(2.0 / 3.0)}, {S("c"), L({F(0.1 + 0.2)})}});
+  PyValue alias = held;
+  PyValue from_shared = finish(std::move(held)).value();
+  EXPECT_NE(from_shared.box(), alias.box());
+  EXPECT_EQ(qz::py_repr(alias), "{'b': 0.6666666666666666, 'c': [0.30000000000000004]}");
+  held = PyValue();  // alias is now the only holder
+  qz::Box* box = alias.box();
+  PyValue from_sole = finish(std::move(alias)).value();
+  EXPECT_EQ(from_sole.box(), box);
+  EXPECT_EQ(qz::py_repr(from_sole), qz::py_repr(from_shared));
+  EXPECT_EQ(qz::py_repr(from_sole), "{'b': 0.666666666667, 'c': [0.3]}");
+  // A value that is no number fails the same way on both paths.
+  EXPECT_EQ(show(finish(qz::py_dict_new({{S("x"), qz::py_dict_new({})}}))),
+            show(finish(static_cast<const PyValue&>(qz::py_dict_new({{S("x"), qz::py_dict_new({})}})))));
+}
+
 // float(format(x, ".12g")) against Python itself, over doubles of every magnitude and the
 // rounding ties of 12-digit decimals.
 TEST(Clean, RoundingAgreesWithPython) {

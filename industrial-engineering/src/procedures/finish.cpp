@@ -149,4 +149,14 @@ PyResult finish(const PyValue& d) {
   return qz::py_dict_new(std::move(out));
 }
 
+PyResult finish(PyValue&& d) {
+  // Held by no one else and not being read: the new dict would only be a copy with the cleaned
+  // values, so the values are cleaned where they stand (a failure leaves a dict nobody sees).
+  if (d.is(qz::Kind::Dict) && d.box()->refs == 1 && d.dict().borrow.state == 0) {
+    for (qz::PyPair& p : d.dict().pairs) p.second = TRY(clean(p.second));
+    return std::move(d);
+  }
+  return finish(static_cast<const PyValue&>(d));
+}
+
 }  // namespace ie

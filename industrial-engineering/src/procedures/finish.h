@@ -18,6 +18,9 @@ PyStatus require(bool cond, std::string_view message);
 
 // A new dict with d's keys in d's order and every value passed through clean.
 PyResult finish(const PyValue& d);
+// The same for a dict the caller gives up (a procedure's result dict): when nothing else holds it,
+// its values are cleaned in place and it is the result, which nobody can tell from a new dict.
+PyResult finish(PyValue&& d);
 
 // bool, str, None and ints unchanged; lists and tuples to new lists of cleaned items; zeros to the
 // float 0.0; NaN and infinities unchanged; every other number to the float of its ".12g" text.

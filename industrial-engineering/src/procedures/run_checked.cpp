@@ -37,6 +37,13 @@ void debug_line(const std::string& text) {
   std::fflush(stderr);
 }
 
+// Whether two dict keys are equal. Both runs make their result dicts from the same per-thread str
+// values (output_key), so a key is most often the very same str, which is equal to itself.
+bool same_key(const PyValue& x, const PyValue& y) {
+  if (x.is(Kind::Str) && y.is(Kind::Str) && x.box() == y.box()) return true;
+  return qz::py_eq(x, y);
+}
+
 // W = max(W, x), the runtime's two-argument max: x replaces W only when W < x (one comparison,
 // one unit of work), so an equal or NaN difference leaves W as it is.
 qz::PyStatus keep_max(PyValue& w, PyValue x) {
@@ -145,7 +152,7 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
     // Both runs build their dicts in the same order, so the key is looked for at the same
     // position first; a dict's keys are distinct, so a match there is the one `in` would find.
     PyValue a;
-    if (first.is(Kind::Dict) && e < firsts.size() && qz::py_eq(firsts[e].first, entry.first)) {
+    if (first.is(Kind::Dict) && e < firsts.size() && same_key(firsts[e].first, entry.first)) {
       a = firsts[e].second;
     } else {
       if (!TRY(qz::py_in(first, entry.first))) continue;

@@ -51,14 +51,13 @@ void append_part(std::string& m, std::optional<int64_t> i) {
 }
 void append_part(std::string& m, GBound g) { m += format_g(g.x); }
 
-// require(ok, text) with the text composed from its parts only when it is needed: validation
-// runs on every solve, and the refusal is the rare path.
+// The refusal of a failed test: require(false, text), with the text composed from its parts only
+// here, out of the way: validation runs on every solve, and the refusal is the rare path.
 template <class... Parts>
-qz::PyStatus refuse_unless(bool ok, const Parts&... parts) {
-  if (ok) [[likely]] return {};
+[[gnu::cold, gnu::noinline]] qz::PyError refusal(const Parts&... parts) {
   std::string message;
   (append_part(message, parts), ...);
-  return require(false, message);
+  return require(false, message).error();
 }
 
 // The items of a list or tuple, borrowed for reading.
@@ -70,19 +69,19 @@ const std::vector<PyValue>& items_of(const PyValue& x) {
 
 PyResult check_finite(std::string_view name, const PyValue& x) {
   bool ok = is_number(x) && TRY(number_is_finite(x));
-  TRY(refuse_unless(ok, name, " must be a finite number"));
+  if (!ok) return refusal(name, " must be a finite number");
   return qz::py_float_builtin(x);
 }
 
 PyResult check_positive(std::string_view name, const PyValue& x) {
   PyValue v = TRY(check_finite(name, x));
-  TRY(refuse_unless(TRY(qz::py_lt(int_value(0), v)), name, " must be positive"));
+  if (!TRY(qz::py_lt(int_value(0), v))) return refusal(name, " must be positive");
   return v;
 }
 
 PyResult check_nonnegative(std::string_view name, const PyValue& x) {
   PyValue v = TRY(check_finite(name, x));
-  TRY(refuse_unless(TRY(qz::py_le(int_value(0), v)), name, " must not be negative"));
+  if (!TRY(qz::py_le(int_value(0), v))) return refusal(name, " must not be negative");
   return v;
 }
 
@@ -90,8 +89,10 @@ PyResult check_fraction(std::string_view name, const PyValue& x, double lo, doub
   PyValue v = TRY(check_finite(name, x));
   bool ok = TRY(qz::py_lt(PyValue::from_float(lo), v));
   if (ok) ok = TRY(qz::py_lt(v, PyValue::from_float(hi)));
-  TRY(refuse_unless(ok, name, " must lie strictly between ", GBound{lo}, " and ", GBound{hi},
-                    " (write 95% or 0.95)"));
+  if (!ok) {
+    return refusal(name, " must lie strictly between ", GBound{lo}, " and ", GBound{hi},
+                   " (write 95% or 0.95)");
+  }
   return v;
 }
 
@@ -103,12 +104,12 @@ PyResult check_whole(std::string_view name, const PyValue& x, int64_t lo,
     PyValue as_int = TRY(qz::py_int(x));
     ok = qz::py_eq(as_float, as_int);
   }
-  TRY(refuse_unless(ok, name, " must be a whole number"));
+  if (!ok) return refusal(name, " must be a whole number");
   PyValue v = TRY(qz::py_int(x));
-  TRY(refuse_unless(TRY(qz::py_le(int_value(lo), v)), name, " must be at least ", lo));
+  if (!TRY(qz::py_le(int_value(lo), v))) return refusal(name, " must be at least ", lo);
   bool below = !hi.has_value();
   if (!below) below = TRY(qz::py_le(v, int_value(*hi)));
-  TRY(refuse_unless(below, name, " must be at most ", hi));
+  if (!below) return refusal(name, " must be at most ", hi);
   return v;
 }
 
@@ -120,19 +121,19 @@ PyResult check_vector(std::string_view name, const PyValue& x, int64_t min_len,
     n = TRY(qz::py_len(x));
     ok = TRY(qz::py_le(int_value(min_len), n));
   }
-  TRY(refuse_unless(ok, name, " needs at least ", min_len, " values"));
+  if (!ok) return refusal(name, " needs at least ", min_len, " values");
   ok = !max_len.has_value();
   if (!ok) ok = TRY(qz::py_le(n, int_value(*max_len)));
-  TRY(refuse_unless(ok, name, " takes at most ", max_len, " values"));
+  if (!ok) return refusal(name, " takes at most ", max_len, " values");
   std::vector<PyValue> out;
   out.reserve(items_of(x).size());
   qz::PyIter it = TRY(qz::py_iter_new(x));
   while (std::optional<PyValue> v = qz::py_iter_next(it)) out.push_back(TRY(check_finite(name, *v)));
   for (const PyValue& v : out) {
-    if (positive)
-      TRY(refuse_unless(TRY(qz::py_lt(int_value(0), v)), "every value of ", name, " must be positive"));
-    if (nonnegative)
-      TRY(refuse_unless(TRY(qz::py_le(int_value(0), v)), "no value of ", name, " may be negative"));
+    if (positive && !TRY(qz::py_lt(int_value(0), v)))
+      return refusal("every value of ", name, " must be positive");
+    if (nonnegative && !TRY(qz::py_le(int_value(0), v)))
+      return refusal("no value of ", name, " may be negative");
   }
   return qz::py_list_new(std::move(out));
 }
@@ -142,7 +143,7 @@ PyResult check_fractions(std::string_view name, const PyValue& x) {
   for (const PyValue& item : v.list().items) {
     bool ok = TRY(qz::py_le(int_value(0), item));
     if (ok) ok = TRY(qz::py_le(item, int_value(1)));
-    TRY(refuse_unless(ok, "every value of ", name, " must lie between 0 and 1"));
+    if (!ok) return refusal("every value of ", name, " must lie between 0 and 1");
   }
   return v;
 }
@@ -152,11 +153,11 @@ PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
                       std::optional<int64_t> max_cols) {
   bool ok = is_sequence(x);
   if (ok) ok = TRY(qz::py_le(int_value(min_rows), TRY(qz::py_len(x))));
-  TRY(refuse_unless(ok, name, " needs at least ", min_rows, " rows"));
+  if (!ok) return refusal(name, " needs at least ", min_rows, " rows");
   std::vector<PyValue> rows;
   qz::PyIter it = TRY(qz::py_iter_new(x));
   while (std::optional<PyValue> row = qz::py_iter_next(it)) {
-    TRY(refuse_unless(is_sequence(*row), name, " must be a matrix (a list of rows)"));
+    if (!is_sequence(*row)) return refusal(name, " must be a matrix (a list of rows)");
     std::vector<PyValue> r;
     qz::PyIter cells = TRY(qz::py_iter_new(*row));
     while (std::optional<PyValue> v = qz::py_iter_next(cells)) r.push_back(TRY(check_finite(name, *v)));
@@ -164,15 +165,16 @@ PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
   }
   if (rows.empty()) return qz::PyError::index_error(0);  // rows[0] of no rows (min_rows 0 only)
   PyValue width = TRY(qz::py_len(rows[0]));
-  for (const PyValue& r : rows)
-    TRY(refuse_unless(qz::py_eq(TRY(qz::py_len(r)), width), name,
-                      " must be rectangular (rows of equal length)"));
+  for (const PyValue& r : rows) {
+    if (!qz::py_eq(TRY(qz::py_len(r)), width))
+      return refusal(name, " must be rectangular (rows of equal length)");
+  }
   ok = !cols.has_value();
   if (!ok) ok = qz::py_eq(width, int_value(*cols));
-  TRY(refuse_unless(ok, name, " must have ", cols, " columns"));
+  if (!ok) return refusal(name, " must have ", cols, " columns");
   ok = TRY(qz::py_le(int_value(min_cols), width));
   if (ok && max_cols.has_value()) ok = TRY(qz::py_le(width, int_value(*max_cols)));
-  TRY(refuse_unless(ok, name, " has the wrong number of columns"));
+  if (!ok) return refusal(name, " has the wrong number of columns");
   return qz::py_list_new(std::move(rows));
 }
 

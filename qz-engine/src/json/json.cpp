@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <system_error>
-#include <utility>
 
 namespace qz::json {
 
@@ -174,12 +173,16 @@ bool short_decimal_digits(double ax, ShortestDigits& out) {
   }
   if (n == 0 || n > kFifteenDigits || static_cast<double>(n) / kPow10[k] != ax) return false;
   // Trailing zeros dropped, eight, four, two and one at a time (n has at most 15).
-  for (const auto [power, zeros] : {std::pair<uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}}) {
+  auto drop_zeros = [&](uint64_t power, int zeros) {
     if (n % power == 0) {
       n /= power;
       k -= zeros;
     }
-  }
+  };
+  drop_zeros(100000000, 8);
+  drop_zeros(10000, 4);
+  drop_zeros(100, 2);
+  drop_zeros(10, 1);
   out.count = static_cast<int>(std::to_chars(out.digits, out.digits + sizeof out.digits, n).ptr -
                                out.digits);
   out.kk = out.count - k;
