@@ -131,7 +131,8 @@ PyResult clean(const PyValue& v) {
   bool finite = v.is(Kind::Float) ? std::isfinite(v.as_float())
                                   : TRY(qz::math_call("isfinite", v)).as_bool();
   PyValue zero = PyValue::from_float(0.0);
-  if (qz::py_eq(v, zero)) return zero;
+  // v == 0.0, which for two floats is the floats' own comparison.
+  if (v.is(Kind::Float) ? v.as_float() == 0.0 : qz::py_eq(v, zero)) return zero;
   if (!finite) return v;
   // A Fraction (or another real kind) is formatted through its nearest float.
   double x = v.is(Kind::Float) ? v.as_float() : TRY(qz::py_float(v));

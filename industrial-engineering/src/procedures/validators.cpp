@@ -68,6 +68,11 @@ const std::vector<PyValue>& items_of(const PyValue& x) {
 }  // namespace
 
 PyResult check_finite(std::string_view name, const PyValue& x) {
+  // A float, the usual argument, is tested directly and is its own float().
+  if (x.is(Kind::Float)) {
+    if (!std::isfinite(x.as_float())) return refusal(name, " must be a finite number");
+    return x;
+  }
   bool ok = is_number(x) && TRY(number_is_finite(x));
   if (!ok) return refusal(name, " must be a finite number");
   return qz::py_float_builtin(x);
