@@ -26,8 +26,8 @@ std::vector<ValueRow> native_outputs_to_rows(
         break;
       }
     }
-    rows.emplace_back(std::move(name), std::move(value),
-                      declared ? kind_unit_text(pack, declared->kind) : std::string());
+    rows.push_back(ValueRow{std::move(name), std::move(value),
+                            declared ? kind_unit_text(pack, declared->kind) : std::string()});
   }
   return rows;
 }
