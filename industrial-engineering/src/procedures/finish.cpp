@@ -90,8 +90,9 @@ std::optional<double> round_to_12_digits_exact(double x) {
 
 double round_to_12_digits(double x) {
   // float(format(x, ".12g")). Whole numbers below 1e12 have at most 12 digits and come back
-  // unchanged: the common case, without any work.
-  if (std::fabs(x) < 1e12 && x == std::trunc(x)) return x;
+  // unchanged: the common case, without any work (below 1e12 a 64-bit integer holds x's whole
+  // part exactly).
+  if (std::fabs(x) < 1e12 && x == static_cast<double>(static_cast<int64_t>(x))) return x;
   if (std::optional<double> r = round_to_12_digits_exact(x)) return *r;
   // Outside that range: when the shortest round-trip text of x has at most 12 significant digits,
   // x lies within half an ulp (~1e-16 relative) of that text, far inside half a unit of the 12th

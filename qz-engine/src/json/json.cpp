@@ -29,8 +29,14 @@ Value Value::number_text(std::string text) {
 Value Value::integer(int64_t i) { return number_text(std::to_string(i)); }
 
 Value Value::number(double d) {
-  if (!std::isfinite(d)) return Value();
-  return number_text(double_text(d));
+  // Written straight into the value's text: every number of an answer comes this way.
+  Value v;
+  if (std::isfinite(d)) {
+    v.type_ = Type::Number;
+    char buf[kDoubleTextRoom];
+    v.s_.assign(buf, write_double_text(buf, d));
+  }
+  return v;
 }
 
 Value Value::string(std::string s) {
@@ -219,8 +225,18 @@ ShortestDigits ryu_digits(double d, char*& o) {
 // is ours.
 char* write_double_text(char* out, double d) {
   char* o = out;
+  // A whole number below 10^15 is a decimal of at most 15 digits, so its digits are its shortest
+  // (see short_decimal_digits), laid out as the integer and ".0": the most common number of all.
+  const double ax = std::fabs(d);
+  if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
+    if (std::signbit(d)) *o++ = '-';
+    o = std::to_chars(o, out + kDoubleTextRoom, static_cast<int64_t>(ax)).ptr;
+    *o++ = '.';
+    *o++ = '0';
+    return o;
+  }
   ShortestDigits sd;
-  if (short_decimal_digits(std::fabs(d), sd)) {
+  if (short_decimal_digits(ax, sd)) {
     if (std::signbit(d)) *o++ = '-';
   } else {
     sd = ryu_digits(d, o);

@@ -69,14 +69,37 @@ char* write_escape(char* o, unsigned char c) {
 }  // namespace
 
 char* write_string_chars(char* at, std::string_view s) {
-  for (;;) {
-    const size_t run = plain_run(s.data(), s.size());
-    if (run != 0) std::memcpy(at, s.data(), run);
-    at += run;
-    if (run == s.size()) return at;
-    at = write_escape(at, static_cast<unsigned char>(s[run]));
-    s.remove_prefix(run + 1);
+  // Blocks of eight bytes are copied as they are checked, the last eight of the text included
+  // (overlapping the block before), so a text without escapes costs no call. From the first
+  // block that holds a byte to escape, and in texts shorter than eight bytes, a byte at a time.
+  const char* p = s.data();
+  const size_t n = s.size();
+  size_t i = 0;
+  if (n >= 8) {
+    for (; i + 8 <= n; i += 8) {
+      const uint64_t w = load8(p + i);
+      if (block_needs_escape(w)) break;
+      std::memcpy(at + i, &w, sizeof w);
+    }
+    if (i + 8 > n) {
+      if (i == n) return at + n;
+      const uint64_t w = load8(p + n - 8);
+      if (!block_needs_escape(w)) {
+        std::memcpy(at + n - 8, &w, sizeof w);
+        return at + n;
+      }
+    }
   }
+  at += i;
+  for (; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (needs_escape(c)) {
+      at = write_escape(at, c);
+    } else {
+      *at++ = static_cast<char>(c);
+    }
+  }
+  return at;
 }
 
 void write_string_chars(std::string& out, std::string_view s) {
