@@ -4,9 +4,19 @@
 // worked out only when an error is reported.
 #include "json/json.h"
 
+#include <array>
+
 namespace qz::json {
 
 namespace {
+
+// The bytes that end a run of plain ASCII in a string: the quotation mark, the reverse solidus,
+// the control characters and the bytes of multibyte UTF-8 (a table: one test a byte).
+constexpr auto kRunEnd = [] {
+  std::array<bool, 256> end{};
+  for (int c = 0; c < 256; ++c) end[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+  return end;
+}();
 
 class Reader {
  public:
@@ -28,18 +38,25 @@ class Reader {
 
   ParseError error_at(size_t offset, std::string message) const;
   ParseError error(std::string message) const { return error_at(pos_, std::move(message)); }
+  // The reading steps below give false on an error, which they keep in error_: they run for every
+  // token, and a plain flag costs less to pass back than a status holding a ParseError.
+  bool fail_at(size_t offset, std::string message) {
+    error_ = error_at(offset, std::move(message));
+    return false;
+  }
+  bool fail(std::string message) { return fail_at(pos_, std::move(message)); }
 
-  Status<ParseError> read_scalar(Value& out);
-  Status<ParseError> read_string(std::string& out);
-  Status<ParseError> read_escape(std::string& out);
-  Status<ParseError> read_utf8();
-  Status<ParseError> read_number(Value& out);
-  Status<ParseError> read_literal(Value& out);
-  Status<ParseError> read_key(std::string& key);
+  bool read_scalar(Value& out);
+  bool read_string(std::string& out);
+  bool read_escape(std::string& out);
+  bool read_utf8();
+  bool read_number(Value& out);
+  bool read_literal(Value& out);
+  bool read_key(std::string& key);
   // The place of a container's next item: a new last item of an array, or a new last member of
-  // an object, whose key is then read.
+  // an object, whose key is then read (null when the key is in error).
   Value& next_item(Value& array);
-  Result<Value*, ParseError> next_member(Value& object);
+  Value* next_member(Value& object);
 
   std::string_view s_;
   size_t max_depth_;
@@ -47,6 +64,7 @@ class Reader {
   // The arrays and objects being filled, innermost last. Each lives in its parent's items (or is
   // the root): only the innermost open container grows, so the others do not move meanwhile.
   std::vector<Value*> open_;
+  ParseError error_;  // set by fail
 };
 
 ParseError Reader::error_at(size_t offset, std::string message) const {
@@ -76,12 +94,11 @@ Value& Reader::next_item(Value& array) {
   return items.emplace_back();
 }
 
-Result<Value*, ParseError> Reader::next_member(Value& object) {
+Value* Reader::next_member(Value& object) {
   std::vector<Member>& members = object.members();
   if (members.empty()) members.reserve(4);
   Member& m = members.emplace_back();
-  TRY(read_key(m.key));
-  return &m.value;
+  return read_key(m.key) ? &m.value : nullptr;
 }
 
 Result<Value, ParseError> Reader::run() {
@@ -103,12 +120,13 @@ Result<Value, ParseError> Reader::run() {
       const char close = c == '[' ? ']' : '}';
       if (at_end() || peek() != close) {
         open_.push_back(slot);
-        slot = c == '[' ? &next_item(*slot) : TRY(next_member(*slot));
+        slot = c == '[' ? &next_item(*slot) : next_member(*slot);
+        if (!slot) return std::move(error_);
         continue;  // read the first item
       }
       ++pos_;
     } else {
-      TRY(read_scalar(*slot));
+      if (!read_scalar(*slot)) return std::move(error_);
     }
 
     // The slot's value is complete; close the containers whose last item it was.
@@ -129,7 +147,8 @@ Result<Value, ParseError> Reader::run() {
         ++pos_;
         skip_ws();
         if (!at_end() && peek() == (is_array ? ']' : '}')) return error("trailing comma");
-        slot = is_array ? &next_item(top) : TRY(next_member(top));
+        slot = is_array ? &next_item(top) : next_member(top);
+        if (!slot) return std::move(error_);
         break;  // read the next item
       }
       if (d != (is_array ? ']' : '}'))
@@ -141,104 +160,100 @@ Result<Value, ParseError> Reader::run() {
 }
 
 // Reads `"key" :` with the white space around the colon, leaving the position at the value.
-Status<ParseError> Reader::read_key(std::string& key) {
+bool Reader::read_key(std::string& key) {
   skip_ws();
-  if (at_end()) return error("unexpected end of input in an object");
-  if (peek() != '"') return error("expected a string key");
-  TRY(read_string(key));
+  if (at_end()) return fail("unexpected end of input in an object");
+  if (peek() != '"') return fail("expected a string key");
+  if (!read_string(key)) return false;
   skip_ws();
-  if (at_end()) return error("unexpected end of input in an object");
-  if (peek() != ':') return error("expected ':'");
+  if (at_end()) return fail("unexpected end of input in an object");
+  if (peek() != ':') return fail("expected ':'");
   ++pos_;
-  return {};
+  return true;
 }
 
-Status<ParseError> Reader::read_scalar(Value& out) {
+bool Reader::read_scalar(Value& out) {
   const char c = peek();
   if (c == '"') {
     std::string s;
-    TRY(read_string(s));
+    if (!read_string(s)) return false;
     out = Value::string(std::move(s));
-    return {};
+    return true;
   }
   if (c == '-' || (c >= '0' && c <= '9')) return read_number(out);
   if (c == 't' || c == 'f' || c == 'n') return read_literal(out);
-  return error("expected a value");
+  return fail("expected a value");
 }
 
-Status<ParseError> Reader::read_literal(Value& out) {
+bool Reader::read_literal(Value& out) {
   static constexpr std::string_view kWords[] = {"true", "false", "null"};
   for (std::string_view w : kWords) {
     if (w[0] != peek()) continue;
     for (size_t i = 1; i < w.size(); ++i) {
-      if (pos_ + i >= s_.size()) return error_at(pos_ + i, "unexpected end of input in a literal");
-      if (s_[pos_ + i] != w[i]) return error_at(pos_ + i, "invalid literal");
+      if (pos_ + i >= s_.size()) return fail_at(pos_ + i, "unexpected end of input in a literal");
+      if (s_[pos_ + i] != w[i]) return fail_at(pos_ + i, "invalid literal");
     }
     pos_ += w.size();
     if (w != "null") out = Value::boolean(w == "true");
-    return {};  // a null slot stays null
+    return true;  // a null slot stays null
   }
-  return error("expected a value");
+  return fail("expected a value");
 }
 
 // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)? kept as written; a digit right after a
 // leading zero is an error, not the start of the next token.
-Status<ParseError> Reader::read_number(Value& out) {
+bool Reader::read_number(Value& out) {
   const size_t start = pos_;
   auto digit = [&] { return !at_end() && peek() >= '0' && peek() <= '9'; };
-  auto need_digit = [&]() -> Status<ParseError> {
-    if (at_end()) return error("unexpected end of input in a number");
-    if (!digit()) return error("invalid number");
-    return {};
+  auto need_digit = [&]() -> bool {
+    if (at_end()) return fail("unexpected end of input in a number");
+    if (!digit()) return fail("invalid number");
+    return true;
   };
   if (peek() == '-') ++pos_;
-  TRY(need_digit());
+  if (!need_digit()) return false;
   if (peek() == '0') {
     ++pos_;
-    if (digit()) return error("invalid number: leading zero");
+    if (digit()) return fail("invalid number: leading zero");
   } else {
     while (digit()) ++pos_;
   }
   if (!at_end() && peek() == '.') {
     ++pos_;
-    TRY(need_digit());
+    if (!need_digit()) return false;
     while (digit()) ++pos_;
   }
   if (!at_end() && (peek() == 'e' || peek() == 'E')) {
     ++pos_;
     if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
-    TRY(need_digit());
+    if (!need_digit()) return false;
     while (digit()) ++pos_;
   }
   out = Value::number_text(std::string(s_.substr(start, pos_ - start)));
-  return {};
+  return true;
 }
 
-Status<ParseError> Reader::read_string(std::string& out) {
+bool Reader::read_string(std::string& out) {
   ++pos_;  // the opening quotation mark
   for (;;) {
     // Copy the longest run of plain ASCII in one go.
     size_t run = pos_;
-    while (run < s_.size()) {
-      const auto c = static_cast<unsigned char>(s_[run]);
-      if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-      ++run;
-    }
+    while (run < s_.size() && !kRunEnd[static_cast<unsigned char>(s_[run])]) ++run;
     out.append(s_.data() + pos_, run - pos_);
     pos_ = run;
-    if (at_end()) return error("unexpected end of input in a string");
+    if (at_end()) return fail("unexpected end of input in a string");
     const auto c = static_cast<unsigned char>(peek());
     if (c == '"') {
       ++pos_;
-      return {};
+      return true;
     }
     if (c == '\\') {
-      TRY(read_escape(out));
+      if (!read_escape(out)) return false;
     } else if (c < 0x20) {
-      return error("control character in a string");
+      return fail("control character in a string");
     } else {
       const size_t start = pos_;
-      TRY(read_utf8());
+      if (!read_utf8()) return false;
       out.append(s_.data() + start, pos_ - start);
     }
   }
@@ -246,7 +261,7 @@ Status<ParseError> Reader::read_string(std::string& out) {
 
 // Checks one well-formed UTF-8 sequence (Unicode Table 3-7: no overlong forms, no surrogates,
 // nothing above U+10FFFF) at the position and steps over it.
-Status<ParseError> Reader::read_utf8() {
+bool Reader::read_utf8() {
   const auto b0 = static_cast<unsigned char>(peek());
   size_t n;
   unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
@@ -261,15 +276,16 @@ Status<ParseError> Reader::read_utf8() {
     if (b0 == 0xF0) lo = 0x90;
     if (b0 == 0xF4) hi = 0x8F;
   } else {
-    return error("invalid UTF-8");
+    return fail("invalid UTF-8");
   }
   for (size_t i = 1; i < n; ++i) {
-    if (pos_ + i >= s_.size()) return error_at(pos_ + i, "unexpected end of input in a string");
+    if (pos_ + i >= s_.size()) return fail_at(pos_ + i, "unexpected end of input in a string");
     const auto b = static_cast<unsigned char>(s_[pos_ + i]);
-    if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return error_at(pos_ + i, "invalid UTF-8");
+    if (i == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF))
+      return fail_at(pos_ + i, "invalid UTF-8");
   }
   pos_ += n;
-  return {};
+  return true;
 }
 
 namespace {
@@ -303,49 +319,49 @@ void append_utf8(std::string& out, uint32_t cp) {
 
 // A backslash escape at the position. \uXXXX must make a whole character: a high surrogate must
 // be followed at once by an escaped low surrogate, the pair giving one character.
-Status<ParseError> Reader::read_escape(std::string& out) {
+bool Reader::read_escape(std::string& out) {
   ++pos_;  // the backslash
-  if (at_end()) return error("unexpected end of input in a string");
+  if (at_end()) return fail("unexpected end of input in a string");
   const char e = peek();
   ++pos_;
   switch (e) {
-    case '"': out.push_back('"'); return {};
-    case '\\': out.push_back('\\'); return {};
-    case '/': out.push_back('/'); return {};
-    case 'b': out.push_back('\b'); return {};
-    case 'f': out.push_back('\f'); return {};
-    case 'n': out.push_back('\n'); return {};
-    case 'r': out.push_back('\r'); return {};
-    case 't': out.push_back('\t'); return {};
+    case '"': out.push_back('"'); return true;
+    case '\\': out.push_back('\\'); return true;
+    case '/': out.push_back('/'); return true;
+    case 'b': out.push_back('\b'); return true;
+    case 'f': out.push_back('\f'); return true;
+    case 'n': out.push_back('\n'); return true;
+    case 'r': out.push_back('\r'); return true;
+    case 't': out.push_back('\t'); return true;
     case 'u': break;
-    default: return error_at(pos_ - 1, "invalid escape");
+    default: return fail_at(pos_ - 1, "invalid escape");
   }
-  auto hex4 = [&](uint32_t& cp) -> Status<ParseError> {
+  auto hex4 = [&](uint32_t& cp) -> bool {
     cp = 0;
     for (int i = 0; i < 4; ++i) {
-      if (at_end()) return error("unexpected end of input in a string");
+      if (at_end()) return fail("unexpected end of input in a string");
       const int h = hex_value(peek());
-      if (h < 0) return error("invalid \\u escape");
+      if (h < 0) return fail("invalid \\u escape");
       cp = cp * 16 + static_cast<uint32_t>(h);
       ++pos_;
     }
-    return {};
+    return true;
   };
   const size_t start = pos_ - 2;
   uint32_t cp = 0;
-  TRY(hex4(cp));
-  if (cp >= 0xDC00 && cp <= 0xDFFF) return error_at(start, "lone low surrogate in a \\u escape");
+  if (!hex4(cp)) return false;
+  if (cp >= 0xDC00 && cp <= 0xDFFF) return fail_at(start, "lone low surrogate in a \\u escape");
   if (cp >= 0xD800 && cp <= 0xDBFF) {
     if (pos_ + 1 >= s_.size() || s_[pos_] != '\\' || s_[pos_ + 1] != 'u')
-      return error_at(start, "lone high surrogate in a \\u escape");
+      return fail_at(start, "lone high surrogate in a \\u escape");
     pos_ += 2;
     uint32_t low = 0;
-    TRY(hex4(low));
-    if (low < 0xDC00 || low > 0xDFFF) return error_at(start, "lone high surrogate in a \\u escape");
+    if (!hex4(low)) return false;
+    if (low < 0xDC00 || low > 0xDFFF) return fail_at(start, "lone high surrogate in a \\u escape");
     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
   }
   append_utf8(out, cp);
-  return {};
+  return true;
 }
 
 }  // namespace
