@@ -95,7 +95,7 @@ struct MpfBox;
 
 class PyValue {
  public:
-  PyValue() : kind_(Kind::None) { u_.i = 0; }
+  PyValue() : kind_(Kind::None) { u_.w[0] = 0; u_.w[1] = 0; }
   static PyValue none() { return PyValue(); }
   static PyValue from_bool(bool b) { PyValue v(Kind::Bool); v.u_.b = b; return v; }
   static PyValue from_int(int64_t i) { PyValue v(Kind::Int); v.u_.i = i; return v; }
@@ -106,14 +106,23 @@ class PyValue {
   // Takes over a freshly made box (reference count 1) of the given boxed kind.
   static PyValue from_box(Kind k, Box* b) { PyValue v(k); v.u_.box = b; return v; }
 
-  PyValue(const PyValue& o) : kind_(o.kind_), u_(o.u_) { if (is_boxed()) ++u_.box->refs; }
-  PyValue(PyValue&& o) noexcept : kind_(o.kind_), u_(o.u_) { o.kind_ = Kind::None; }
+  PyValue(const PyValue& o) : kind_(o.kind_) { copy_payload(o); if (is_boxed()) ++u_.box->refs; }
+  PyValue(PyValue&& o) noexcept : kind_(o.kind_) { copy_payload(o); o.kind_ = Kind::None; }
   PyValue& operator=(const PyValue& o) {
     if (this != &o) { PyValue t(o); swap(t); }
     return *this;
   }
   PyValue& operator=(PyValue&& o) noexcept { PyValue t(std::move(o)); swap(t); return *this; }
+  // GCC 12 cannot see that a boxed kind never holds the zeroed payload of None and warns
+  // that the box pointer may be null here (a false -Warray-bounds).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
   ~PyValue() { if (is_boxed() && --u_.box->refs == 0) delete u_.box; }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   void swap(PyValue& o) noexcept { std::swap(kind_, o.kind_); std::swap(u_, o.u_); }
 
   Kind kind() const { return kind_; }
@@ -142,7 +151,13 @@ class PyValue {
   struct FunctionBox& function() const;
 
  private:
-  explicit PyValue(Kind k) : kind_(k) {}
+  explicit PyValue(Kind k) : kind_(k) { u_.w[1] = 0; }
+  // The payload moves as two 8-byte words: most kinds store only the first, and a single 16-byte
+  // load right after such a store cannot be forwarded from it, which stalls chains of arithmetic.
+  void copy_payload(const PyValue& o) {
+    u_.w[0] = o.u_.w[0];
+    u_.w[1] = o.u_.w[1];
+  }
   Kind kind_;
   union U {
     bool b;
@@ -150,6 +165,7 @@ class PyValue {
     double f;
     struct { double re, im; } c;
     Box* box;
+    uint64_t w[2];
   } u_;
 };
 
