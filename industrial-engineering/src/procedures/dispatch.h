@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/native.h"
+#include "pack/native.h"
 #include "procedures/procedure.h"
 
 namespace ie {
