@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/native.h"
 #include "expr/expr_node.h"
 #include "json/json.h"
+#include "pack/native.h"
 #include "units/dimension.h"
 
 namespace qz {
