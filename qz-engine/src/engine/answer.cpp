@@ -2,6 +2,7 @@
 #include "engine/answer.h"
 
 #include "engine/answer_text.h"
+#include "engine/thread_edge.h"
 
 namespace qz {
 
@@ -11,6 +12,8 @@ Answer answer_new(std::string_view outcome, std::string message) {
   a.message = std::move(message);
   return a;
 }
+
+Answer answer_stopped() { return answer_new(outcome::kInternalError, std::string(kStoppedMessage)); }
 
 namespace {
 
