@@ -21,7 +21,7 @@ int solve_lines() {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank line
-    std::string answer = ie::tools::solve_request_text(line);
+    std::string answer = ie::tools::answer_request_line(ie::ie_model(), line);
     answer += '\n';
     std::fwrite(answer.data(), 1, answer.size(), stdout);
   }

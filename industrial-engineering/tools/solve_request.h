@@ -2,12 +2,15 @@
 // A solve request as JSON text to the Answer as JSON text, through the engine's solve on the
 // industrial-engineering model record. A developer's driver: the product's JSON entry (with the
 // thread's last-answer cell) belongs to the engine.
+#include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/answer.h"
 #include "engine/solve.h"
+#include "engine/thread_edge.h"
 #include "json/json.h"
 #include "lib/input_from_json.h"
 #include "lib/model.h"
@@ -17,7 +20,7 @@ namespace ie::tools {
 // {"key": ..., "inputs": {symbol: value, ...} or [[symbol, value], ...], "target": ...} to the
 // Answer's JSON text; a text that is not JSON gives
 // {"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: ..."}.
-inline std::string solve_request_text(std::string_view request) {
+inline std::string solve_request_text(const qz::ModelPack& pack, std::string_view request) {
   auto parsed = qz::json::parse(request);
   if (parsed.is_err()) {
     qz::json::Value error = qz::json::Value::object();
@@ -51,8 +54,20 @@ inline std::string solve_request_text(std::string_view request) {
       }
     }
   }
-  qz::Answer answer = qz::solve(ie_model(), key, inputs, target);
+  qz::Answer answer = qz::solve(pack, key, inputs, target);
   return qz::answer_to_json(answer);
+}
+
+// One request line of the driver's loop, at the edge of its thread: a request whose computation
+// panics is answered with the stopped Answer, its message on the standard error stream, and the
+// loop goes on with the next line.
+inline std::string answer_request_line(const qz::ModelPack& pack, std::string_view request) {
+  return qz::run_at_thread_edge([&] { return solve_request_text(pack, request); },
+                                [](const std::exception& panic) {
+                                  std::fprintf(stderr, "qz-cli: the computation panicked: %s\n",
+                                               panic.what());
+                                  return qz::answer_to_json(qz::answer_stopped());
+                                });
 }
 
 }  // namespace ie::tools
