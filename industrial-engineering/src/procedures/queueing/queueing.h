@@ -4,7 +4,7 @@
 // M/G/1 and M/D/1 queues on the Pollaczek-Khinchine core. Each is a compute function named after
 // its capability key, taking one runtime value per declared input in declaration order, and its
 // run wrapper `run_<key>` (the generic run_checked with the key's recomputation).
-#include "engine/native.h"
+#include "pack/native.h"
 #include "procedures/common/procedure.h"
 
 namespace ie {
