@@ -35,7 +35,7 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   }
   // 3.2 Choice bars; 3.3 truth table.
   push(choice_bars(b, ctx));
-  // (truth tables: added with their builder)
+  push(truth_table_figure(b, ctx));
   // 3.5 Further builders, every one run, the first two drawn kept.
   std::vector<std::optional<FigureParts>> held;
   held.push_back(matrix_heat_map(ctx));
