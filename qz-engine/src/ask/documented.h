@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ask/tokens.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "json/json.h"
 #include "pack/model_pack.h"
 

@@ -8,7 +8,7 @@
 #include "ask/reader_index.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz::ask {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz::ask {

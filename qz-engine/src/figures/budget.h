@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/answer.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "figures/types.h"
 #include "pack/model_pack.h"
 

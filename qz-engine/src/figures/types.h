@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "json/json.h"
 #include "pack/model_pack.h"
 
