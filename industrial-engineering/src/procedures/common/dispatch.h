@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/native.h"
+#include "pack/native.h"
 #include "procedures/common/procedure.h"
 
 namespace ie {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/native.h"
+#include "pack/native.h"
 #include "py/value.h"
 
 namespace ie {

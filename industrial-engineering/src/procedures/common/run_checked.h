@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/native.h"
+#include "pack/native.h"
 #include "procedures/common/procedure.h"
 
 namespace ie {

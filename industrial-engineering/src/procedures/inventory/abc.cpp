@@ -6,6 +6,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -26,7 +27,7 @@ PyResult class_share(const std::vector<PyValue>& values, const std::vector<PyVal
   for (size_t i = 0; i < values.size(); ++i)
     if (py_eq(classes[i], label)) members.push_back(values[i]);
   PyValue sum = TRY(py_sum(py_list_new(std::move(members))));
-  return py_truediv(sum, total);
+  return sum / total;
 }
 
 }  // namespace
@@ -45,11 +46,11 @@ ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyVa
   const int64_t n = static_cast<int64_t>(v.size());
   PyValue order = TRY(py_sorted_key(int_range(0, n, 1), descending_key(values), false));
   PyValue a_label = S("A"), b_label = S("B"), c_label = S("C");
-  PyValue classes = TRY(py_mul(py_list_new({c_label}), I(n)));
+  PyValue classes = TRY(py_list_new({c_label}) * n);
   PyValue cumulative = F(0.0);
   std::vector<PyValue> ranked = order.list().items;
   for (const PyValue& j : ranked) {
-    PyValue before = TRY(py_truediv(cumulative, total));
+    PyValue before = TRY(cumulative / total);
     PyValue label = c_label;
     if (TRY(py_lt(before, a_share))) label = a_label;
     else if (TRY(py_lt(before, b_share))) label = b_label;
@@ -59,7 +60,7 @@ ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyVa
   PyValue count_a = TRY(call_method(classes, "count", std::span<const PyValue>(&a_label, 1)));
   PyValue count_b = TRY(call_method(classes, "count", std::span<const PyValue>(&b_label, 1)));
   const std::vector<PyValue> labels = classes.list().items;
-  PyValue count_c = TRY(py_sub(TRY(py_sub(I(n), count_a)), count_b));
+  PyValue count_c = TRY(n - count_a - count_b);
   PyValue share_a = TRY(class_share(v, labels, a_label, total));
   PyValue share_b = TRY(class_share(v, labels, b_label, total));
   return finish(result_dict({{"classes", classes},

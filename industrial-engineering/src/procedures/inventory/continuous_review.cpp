@@ -6,6 +6,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -21,19 +22,18 @@ ComputeResult ie_service_level_from_reorder_point(PyValue mean_ltd, PyValue sd_l
   mean_ltd = TRY(check_finite("mean_ltd", mean_ltd));
   sd_ltd = TRY(check_positive("sd_ltd", sd_ltd));
   reorder_point = TRY(check_finite("reorder_point", reorder_point));
-  PyValue z = TRY(py_truediv(TRY(py_sub(reorder_point, mean_ltd)), sd_ltd));
-  PyValue esc = TRY(py_mul(sd_ltd, TRY(normal_loss(z))));
+  PyValue z = TRY((reorder_point - mean_ltd) / sd_ltd);
+  PyValue esc = TRY(sd_ltd * normal_loss(z));
   PyValue csl = TRY(normal_cdf(z));
-  PyValue safety = TRY(py_sub(reorder_point, mean_ltd));
+  PyValue safety = TRY(reorder_point - mean_ltd);
   PyValue d = result_dict({{"cycle_service_level", csl},
                            {"z", z},
                            {"safety_stock", safety},
                            {"expected_shortage_per_cycle", esc}});
   if (!py_is(order_quantity, PyValue::none())) {
     order_quantity = TRY(check_positive("order_quantity", order_quantity));
-    PyValue rate = TRY(py_sub(I(1), TRY(py_truediv(esc, order_quantity))));
-    PyValue args[] = {F(0.0), std::move(rate)};
-    TRY(py_setitem(d, output_key("fill_rate"), TRY(py_min_max(args, true))));
+    PyValue rate = TRY(max(0.0, 1 - esc / order_quantity));
+    TRY(py_setitem(d, output_key("fill_rate"), std::move(rate)));
   }
   return finish(d);
 }
@@ -45,19 +45,16 @@ ComputeResult ie_rq_fill_rate(PyValue mean_ltd, PyValue sd_ltd, PyValue order_qu
   sd_ltd = TRY(check_positive("sd_ltd", sd_ltd));
   order_quantity = TRY(check_positive("order_quantity", order_quantity));
   fill_rate = TRY(check_fraction("fill_rate", fill_rate, 0.0, 1.0));
-  PyValue t = TRY(py_sub(I(1), fill_rate));
-  t = TRY(py_mul(t, order_quantity));
-  t = TRY(py_truediv(t, sd_ltd));
-  PyValue low_end = TRY(py_neg(F(8.0)));
-  TRY(require(TRY(py_lt(t, TRY(normal_loss(low_end)))),
+  PyValue t = TRY((1 - fill_rate) * order_quantity / sd_ltd);
+  TRY(require(TRY(py_lt(t, TRY(normal_loss(F(-8.0))))),
               "the fill rate is too low for this order quantity (the reorder point would be negative)"));
   TRY(require(TRY(py_lt(TRY(normal_loss(F(8.0))), t)),
               "the fill rate is too close to 1 for this order quantity"));
   PyValue f = fill_rate_target(t);
-  PyValue z = TRY(bisect(f, TRY(py_neg(F(8.0))), F(8.0), I(300)));
-  PyValue reorder = TRY(py_add(mean_ltd, TRY(py_mul(z, sd_ltd))));
-  PyValue safety = TRY(py_mul(z, sd_ltd));
-  PyValue esc = TRY(py_mul(t, sd_ltd));
+  PyValue z = TRY(bisect(f, F(-8.0), F(8.0), I(300)));
+  PyValue reorder = TRY(mean_ltd + z * sd_ltd);
+  PyValue safety = TRY(z * sd_ltd);
+  PyValue esc = TRY(t * sd_ltd);
   PyValue csl = TRY(normal_cdf(z));
   return finish(result_dict({{"reorder_point", reorder},
                              {"safety_stock", safety},

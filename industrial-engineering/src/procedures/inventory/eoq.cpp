@@ -7,6 +7,7 @@
 #include "procedures/inventory/inventory.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/run_checked.h"
+#include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "py/arith.h"
 #include "py/compare.h"
@@ -22,14 +23,12 @@ ComputeResult ie_eoq(PyValue demand, PyValue order_cost, PyValue holding_cost) {
   demand = TRY(check_positive("demand", demand));
   order_cost = TRY(check_positive("order_cost", order_cost));
   holding_cost = TRY(check_positive("holding_cost", holding_cost));
-  PyValue two_ds = TRY(py_mul(TRY(py_mul(I(2), demand)), order_cost));
-  PyValue q = TRY(math_call("sqrt", TRY(py_truediv(two_ds, holding_cost))));
-  PyValue orders_per_year = TRY(py_truediv(demand, q));
-  PyValue cycle_time = TRY(py_truediv(q, demand));
-  PyValue ordering = TRY(py_truediv(TRY(py_mul(demand, order_cost)), q));
-  PyValue holding = TRY(py_truediv(TRY(py_mul(holding_cost, q)), I(2)));
-  PyValue two_ds_again = TRY(py_mul(TRY(py_mul(I(2), demand)), order_cost));
-  PyValue total = TRY(math_call("sqrt", TRY(py_mul(two_ds_again, holding_cost))));
+  PyValue q = TRY(sqrt(2 * demand * order_cost / holding_cost));
+  PyValue orders_per_year = TRY(demand / q);
+  PyValue cycle_time = TRY(q / demand);
+  PyValue ordering = TRY(demand * order_cost / q);
+  PyValue holding = TRY(holding_cost * q / 2);
+  PyValue total = TRY(sqrt(2 * demand * order_cost * holding_cost));
   return finish(result_dict({{"Q", q},
                              {"orders_per_year", orders_per_year},
                              {"cycle_time", cycle_time},
@@ -46,15 +45,12 @@ ComputeResult ie_eoq_backorders(PyValue demand, PyValue order_cost, PyValue hold
   PyValue s = TRY(check_positive("order_cost", order_cost));
   PyValue h = TRY(check_positive("holding_cost", holding_cost));
   PyValue b = TRY(check_positive("backorder_cost", backorder_cost));
-  PyValue t = TRY(py_truediv(TRY(py_mul(TRY(py_mul(I(2), d)), s)), h));
-  t = TRY(py_mul(t, TRY(py_add(h, b))));
-  PyValue q = TRY(math_call("sqrt", TRY(py_truediv(t, b))));
-  PyValue max_backorder = TRY(py_truediv(TRY(py_mul(q, h)), TRY(py_add(h, b))));
-  PyValue max_inventory = TRY(py_sub(q, max_backorder));
-  PyValue c = TRY(py_mul(TRY(py_mul(TRY(py_mul(TRY(py_mul(I(2), d)), s)), h)), b));
-  PyValue total = TRY(math_call("sqrt", TRY(py_truediv(c, TRY(py_add(h, b))))));
-  PyValue orders_per_year = TRY(py_truediv(d, q));
-  PyValue fraction = TRY(py_truediv(h, TRY(py_add(h, b))));
+  PyValue q = TRY(sqrt(2 * d * s / h * (h + b) / b));
+  PyValue max_backorder = TRY(q * h / (h + b));
+  PyValue max_inventory = TRY(q - max_backorder);
+  PyValue total = TRY(sqrt(2 * d * s * h * b / (h + b)));
+  PyValue orders_per_year = TRY(d / q);
+  PyValue fraction = TRY(h / (h + b));
   return finish(result_dict({{"Q", q},
                              {"max_backorder", max_backorder},
                              {"max_inventory", max_inventory},
@@ -90,25 +86,25 @@ ComputeResult ie_eoq_quantity_discount(PyValue demand, PyValue order_cost, PyVal
   };
   std::optional<Candidate> best;
   for (size_t k = 0; k < n; ++k) {
-    PyValue h = TRY(py_mul(i, ps[k]));
-    PyValue q = TRY(math_call("sqrt", TRY(py_truediv(TRY(py_mul(TRY(py_mul(I(2), d)), s)), h))));
+    PyValue h = TRY(i * ps[k]);
+    PyValue q = TRY(sqrt(2 * d * s / h));
     if (k + 1 < n && TRY(py_le(bs[k + 1], q))) continue;
     if (TRY(py_lt(q, bs[k]))) q = bs[k];
-    PyValue ordering = TRY(py_truediv(TRY(py_mul(d, s)), q));
-    PyValue holding = TRY(py_truediv(TRY(py_mul(h, q)), I(2)));
-    PyValue cost = TRY(py_add(TRY(py_add(ordering, holding)), TRY(py_mul(d, ps[k]))));
+    PyValue ordering = TRY(d * s / q);
+    PyValue holding = TRY(h * q / 2);
+    PyValue cost = TRY(ordering + holding + d * ps[k]);
     bool better = !best.has_value();
     if (!better) {
-      PyValue margin = TRY(py_sub(best->cost, TRY(py_mul(F(1e-12), cost))));
+      PyValue margin = TRY(best->cost - 1e-12 * cost);
       better = TRY(py_lt(cost, margin));
     }
     if (better) best = Candidate{cost, q, ps[k], static_cast<int64_t>(k) + 1};
   }
   // The last tier is never skipped, so a candidate always exists.
   const Candidate& c = *best;
-  PyValue ordering = TRY(py_truediv(TRY(py_mul(d, s)), c.q));
-  PyValue holding = TRY(py_truediv(TRY(py_mul(TRY(py_mul(i, c.price)), c.q)), I(2)));
-  PyValue purchase = TRY(py_mul(d, c.price));
+  PyValue ordering = TRY(d * s / c.q);
+  PyValue holding = TRY(i * c.price * c.q / 2);
+  PyValue purchase = TRY(d * c.price);
   return finish(result_dict({{"Q", c.q},
                              {"unit_price", c.price},
                              {"total_cost", c.cost},
@@ -126,15 +122,13 @@ ComputeResult ie_epq(PyValue demand, PyValue production_rate, PyValue order_cost
   PyValue s = TRY(check_positive("order_cost", order_cost));
   PyValue h = TRY(check_positive("holding_cost", holding_cost));
   TRY(require(TRY(py_lt(d, p)), "the production rate must exceed the demand rate"));
-  PyValue f = TRY(py_sub(I(1), TRY(py_truediv(d, p))));
-  PyValue two_ds = TRY(py_mul(TRY(py_mul(I(2), d)), s));
-  PyValue q = TRY(math_call("sqrt", TRY(py_truediv(two_ds, TRY(py_mul(h, f))))));
-  PyValue max_inventory = TRY(py_mul(q, f));
-  PyValue run_time = TRY(py_truediv(q, p));
-  PyValue cycle_time = TRY(py_truediv(q, d));
-  PyValue runs = TRY(py_truediv(d, q));
-  PyValue c = TRY(py_mul(TRY(py_mul(TRY(py_mul(TRY(py_mul(I(2), d)), s)), h)), f));
-  PyValue total = TRY(math_call("sqrt", c));
+  PyValue f = TRY(1 - d / p);
+  PyValue q = TRY(sqrt(2 * d * s / (h * f)));
+  PyValue max_inventory = TRY(q * f);
+  PyValue run_time = TRY(q / p);
+  PyValue cycle_time = TRY(q / d);
+  PyValue runs = TRY(d / q);
+  PyValue total = TRY(sqrt(2 * d * s * h * f));
   return finish(result_dict({{"Q", q},
                              {"max_inventory", max_inventory},
                              {"production_run_time", run_time},
@@ -151,11 +145,11 @@ ComputeResult ie_inventory_total_cost(PyValue demand, PyValue order_cost, PyValu
   holding_cost = TRY(check_positive("holding_cost", holding_cost));
   order_quantity = TRY(check_positive("order_quantity", order_quantity));
   unit_cost = TRY(check_nonnegative("unit_cost", unit_cost));
-  PyValue ordering = TRY(py_truediv(TRY(py_mul(demand, order_cost)), order_quantity));
-  PyValue holding = TRY(py_truediv(TRY(py_mul(holding_cost, order_quantity)), I(2)));
-  PyValue total = TRY(py_add(TRY(py_add(ordering, holding)), TRY(py_mul(demand, unit_cost))));
-  PyValue purchase = TRY(py_mul(demand, unit_cost));
-  PyValue average = TRY(py_truediv(order_quantity, I(2)));
+  PyValue ordering = TRY(demand * order_cost / order_quantity);
+  PyValue holding = TRY(holding_cost * order_quantity / 2);
+  PyValue total = TRY(ordering + holding + demand * unit_cost);
+  PyValue purchase = TRY(demand * unit_cost);
+  PyValue average = TRY(order_quantity / 2);
   return finish(result_dict({{"total_cost", total},
                              {"ordering_cost", ordering},
                              {"holding_cost_per_year", holding},

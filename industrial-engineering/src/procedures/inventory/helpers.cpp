@@ -7,6 +7,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -23,30 +24,29 @@ PyResult newsvendor_common(const PyValue& price_in, const PyValue& cost_in,
   bool ordered = TRY(qz::py_lt(salvage, cost));
   if (ordered) ordered = TRY(qz::py_lt(cost, price));
   TRY(require(ordered, "the newsvendor needs salvage < cost < price"));
-  PyValue underage = TRY(qz::py_sub(price, cost));
-  PyValue spread = TRY(qz::py_sub(price, salvage));
+  PyValue underage = TRY(price - cost);
+  PyValue spread = TRY(price - salvage);
   // Two finite inputs can be too far apart for their difference (price 1e308, salvage -1e308):
   // the ratio would then be 0 and every order quantity built on it wrong.
   TRY(require(std::isfinite(spread.as_float()),
               "price - salvage is too large to compute the critical ratio"));
-  PyValue ratio = TRY(qz::py_truediv(underage, spread));
+  PyValue ratio = TRY(underage / spread);
   return qz::py_tuple_new({std::move(price), std::move(cost), std::move(salvage), std::move(ratio)});
 }
 
 PyResult normal_loss(const PyValue& z) {
   PyValue p = TRY(qz::normal_dist_call("pdf", z));
   PyValue q = TRY(normal_sf(z));
-  PyValue zq = TRY(qz::py_mul(z, q));
-  return qz::py_sub(p, zq);
+  return p - z * q;
 }
 
 PyResult poisson_pmfs(const PyValue& mean, const PyValue& kmax) {
-  PyValue p = TRY(qz::math_call("exp", TRY(qz::py_neg(mean))));
+  PyValue p = TRY(exp(-mean));
   std::vector<PyValue> probabilities{p};
-  PyValue stop = TRY(qz::py_add(kmax, I(1)));
+  PyValue stop = TRY(kmax + 1);
   int64_t end = TRY(qz::py_to_i64(stop));
   for (int64_t k = 1; k < end; ++k) {
-    p = TRY(qz::py_truediv(TRY(qz::py_mul(p, mean)), I(k)));
+    p = TRY(p * mean / k);
     probabilities.push_back(p);
   }
   return qz::py_list_new(std::move(probabilities));
@@ -55,8 +55,7 @@ PyResult poisson_pmfs(const PyValue& mean, const PyValue& kmax) {
 PyValue fill_rate_target(PyValue target) {
   return qz::py_function_new([target = std::move(target)](std::span<const PyValue> args) -> PyResult {
     PyValue z = args.empty() ? PyValue::none() : args[0];
-    PyValue loss = TRY(normal_loss(z));
-    return qz::py_sub(loss, target);
+    return normal_loss(z) - target;
   });
 }
 

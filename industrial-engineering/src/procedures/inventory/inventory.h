@@ -2,7 +2,7 @@
 // The 18 native procedures of inventory policy. Each is a compute function named after its
 // capability key, taking one runtime value per declared input in declaration order, and its run
 // wrapper `run_<key>` (the generic run_checked with the key's recomputation).
-#include "engine/native.h"
+#include "pack/native.h"
 #include "procedures/common/procedure.h"
 
 namespace ie {

@@ -4,6 +4,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 
 namespace ie {
@@ -17,10 +18,9 @@ ComputeResult ie_kanban_count(PyValue demand_rate, PyValue lead_time, PyValue co
   PyValue l = TRY(check_positive("lead_time", lead_time));
   PyValue c = TRY(check_positive("container_size", container_size));
   PyValue alpha = TRY(check_nonnegative("safety_factor", safety_factor));
-  PyValue exact = TRY(py_mul(TRY(py_mul(d, l)), TRY(py_add(I(1), alpha))));
-  exact = TRY(py_truediv(exact, c));
+  PyValue exact = TRY(d * l * (1 + alpha) / c);
   PyValue kanbans = TRY(tolerant_ceil(exact));
-  PyValue max_inventory = TRY(py_mul(TRY(tolerant_ceil(exact)), c));
+  PyValue max_inventory = TRY(tolerant_ceil(exact) * c);
   return finish(result_dict({{"kanbans", kanbans}, {"exact", exact}, {"max_inventory", max_inventory}}));
 }
 

@@ -72,10 +72,10 @@ ComputeResult ie_newsvendor_normal(PyValue price, PyValue cost, PyValue mean_dem
   PyValue mu = TRY(check_finite("mean_demand", mean_demand));
   PyValue sigma = TRY(check_positive("sd_demand", sd_demand));
   PyValue z = TRY(normal_inv_cdf(n.ratio));
-  PyValue q = TRY(py_add(mu, TRY(py_mul(z, sigma))));
-  PyValue sales = TRY(py_sub(mu, TRY(py_mul(sigma, TRY(normal_loss(z))))));
-  PyValue leftover = TRY(py_sub(q, sales));
-  PyValue shortage = TRY(py_sub(mu, sales));
+  PyValue q = TRY(mu + z * sigma);
+  PyValue sales = TRY(mu - sigma * normal_loss(z));
+  PyValue leftover = TRY(q - sales);
+  PyValue shortage = TRY(mu - sales);
   PyValue profit = TRY(expected_profit(n, sales, leftover, q));
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
@@ -93,16 +93,15 @@ ComputeResult ie_newsvendor_poisson(PyValue price, PyValue cost, PyValue mean_de
   Newsvendor n = TRY(unpack_newsvendor(price, cost, salvage));
   PyValue mu = TRY(check_positive("mean_demand", mean_demand));
   TRY(require(TRY(py_le(mu, I(500))), "mean_demand must be at most 500 for the Poisson model"));
-  PyValue spread = TRY(py_mul(I(40), TRY(math_call("sqrt", mu))));
-  PyValue k_max = TRY(py_int(TRY(py_add(TRY(py_add(mu, spread)), I(40)))));
+  PyValue k_max = TRY(py_int(TRY(mu + 40 * sqrt(mu) + 40)));
   PyValue pmf = TRY(poisson_pmfs(mu, k_max));
   const std::vector<PyValue>& probabilities = pmf.list().items;
 
   PyValue cum = F(0.0);
   std::optional<int64_t> chosen;
   for (size_t k = 0; k < probabilities.size(); ++k) {
-    cum = TRY(py_iadd(cum, probabilities[k]));
-    PyValue gap = TRY(py_abs(TRY(py_sub(cum, n.ratio))));
+    cum = TRY(cum + probabilities[k]);
+    PyValue gap = TRY(abs(cum - n.ratio));
     if (TRY(py_le(gap, F(1e-12)))) return tie_refusal();
     if (TRY(py_lt(n.ratio, cum))) {
       chosen = static_cast<int64_t>(k);
@@ -115,12 +114,11 @@ ComputeResult ie_newsvendor_poisson(PyValue price, PyValue cost, PyValue mean_de
   PyValue q = I(*chosen);
   PyValue leftover = F(0.0);
   for (int64_t k = 0; k < *chosen; ++k) {
-    PyValue term = TRY(py_mul(TRY(py_sub(q, I(k))), probabilities[static_cast<size_t>(k)]));
-    leftover = TRY(py_add(leftover, term));
+    leftover = TRY(leftover + (q - k) * probabilities[static_cast<size_t>(k)]);
   }
-  PyValue sales = TRY(py_sub(q, leftover));
+  PyValue sales = TRY(q - leftover);
   PyValue profit = TRY(expected_profit(n, sales, leftover, q));
-  PyValue stockout = TRY(py_sub(I(1), cum));
+  PyValue stockout = TRY(1 - cum);
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},
@@ -143,15 +141,15 @@ ComputeResult ie_newsvendor_discrete(PyValue price, PyValue cost, PyValue demand
   for (size_t i = 1; i < count; ++i)
     TRY(require(TRY(py_lt(d[i - 1], d[i])), "demands must be listed in increasing order"));
   PyValue total = TRY(py_sum(w_list));
-  PyValue off = TRY(py_abs(TRY(py_sub(total, F(1.0)))));
+  PyValue off = TRY(abs(total - 1.0));
   TRY(require(TRY(py_le(off, F(1e-9))), "the probabilities must add up to 1"));
 
   PyValue cum = F(0.0);
   PyValue q;
   for (size_t i = 0; i < count; ++i) {
-    cum = TRY(py_add(cum, w[i]));
+    cum = TRY(cum + w[i]);
     bool last = i + 1 == count;
-    PyValue gap = TRY(py_abs(TRY(py_sub(cum, n.ratio))));
+    PyValue gap = TRY(abs(cum - n.ratio));
     if (TRY(py_le(gap, F(1e-12))) && !last) return tie_refusal();
     if (TRY(py_lt(n.ratio, cum)) || last) {
       q = d[i];
@@ -160,11 +158,9 @@ ComputeResult ie_newsvendor_discrete(PyValue price, PyValue cost, PyValue demand
   }
   PyValue sales = F(0.0);
   for (size_t k = 0; k < count; ++k) {
-    PyValue pair[] = {d[k], q};
-    PyValue smaller = TRY(py_min_max(pair, false));
-    sales = TRY(py_add(sales, TRY(py_mul(w[k], smaller))));
+    sales = TRY(sales + w[k] * min(d[k], q));
   }
-  PyValue profit = TRY(expected_profit(n, sales, TRY(py_sub(q, sales)), q));
+  PyValue profit = TRY(expected_profit(n, sales, TRY(q - sales), q));
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},

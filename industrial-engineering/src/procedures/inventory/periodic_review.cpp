@@ -4,6 +4,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -24,18 +25,17 @@ ComputeResult ie_order_up_to_level(PyValue mean_demand, PyValue sd_demand, PyVal
   lead_time = TRY(check_nonnegative("lead_time", lead_time));
   service_level = TRY(check_fraction("service_level", service_level, 0.5, 1.0));
   PyValue z = TRY(normal_inv_cdf(service_level));
-  PyValue s = TRY(py_mul(sd_demand, TRY(math_call("sqrt", TRY(py_add(review_period, lead_time))))));
-  PyValue cover = TRY(py_mul(mean_demand, TRY(py_add(review_period, lead_time))));
-  PyValue level = TRY(py_add(cover, TRY(py_mul(z, s))));
-  PyValue safety = TRY(py_mul(z, s));
+  PyValue s = TRY(sd_demand * sqrt(review_period + lead_time));
+  PyValue level = TRY(mean_demand * (review_period + lead_time) + z * s);
+  PyValue safety = TRY(z * s);
   PyValue d = result_dict({{"order_up_to_level", level},
                            {"safety_stock", safety},
                            {"z", z},
                            {"sd_protection_demand", s}});
   if (!py_is(inventory_position, PyValue::none())) {
     inventory_position = TRY(check_finite("inventory_position", inventory_position));
-    PyValue args[] = {F(0.0), TRY(py_sub(level, inventory_position))};
-    TRY(py_setitem(d, output_key("order_quantity"), TRY(py_min_max(args, true))));
+    PyValue order = TRY(max(0.0, level - inventory_position));
+    TRY(py_setitem(d, output_key("order_quantity"), std::move(order)));
   }
   return finish(d);
 }

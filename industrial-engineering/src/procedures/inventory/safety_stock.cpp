@@ -5,6 +5,7 @@
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/compare.h"
 #include "pymath/math.h"
@@ -21,10 +22,10 @@ ComputeResult ie_safety_stock(PyValue mean_demand, PyValue sd_demand, PyValue le
   lead_time = TRY(check_positive("lead_time", lead_time));
   service_level = TRY(check_fraction("service_level", service_level, 0.5, 1.0));
   PyValue z = TRY(normal_inv_cdf(service_level));
-  PyValue s = TRY(py_mul(sd_demand, TRY(math_call("sqrt", lead_time))));
-  PyValue safety = TRY(py_mul(z, s));
-  PyValue reorder = TRY(py_add(TRY(py_mul(mean_demand, lead_time)), TRY(py_mul(z, s))));
-  PyValue lead_time_demand = TRY(py_mul(mean_demand, lead_time));
+  PyValue s = TRY(sd_demand * sqrt(lead_time));
+  PyValue safety = TRY(z * s);
+  PyValue reorder = TRY(mean_demand * lead_time + z * s);
+  PyValue lead_time_demand = TRY(mean_demand * lead_time);
   return finish(result_dict({{"safety_stock", safety},
                              {"reorder_point", reorder},
                              {"z", z},
@@ -44,13 +45,11 @@ ComputeResult ie_safety_stock_variable_lead_time(PyValue mean_demand, PyValue sd
   bool varies = TRY(py_lt(I(0), sd_demand));
   if (!varies) varies = TRY(py_lt(I(0), sd_lead_time));
   TRY(require(varies, "demand or lead time must vary (a standard deviation must be positive)"));
-  PyValue demand_part = TRY(py_mul(TRY(py_mul(mean_lead_time, sd_demand)), sd_demand));
-  PyValue lead_part = TRY(py_mul(TRY(py_mul(mean_demand, mean_demand)), sd_lead_time));
-  lead_part = TRY(py_mul(lead_part, sd_lead_time));
-  PyValue s = TRY(math_call("sqrt", TRY(py_add(demand_part, lead_part))));
+  PyValue s = TRY(sqrt(mean_lead_time * sd_demand * sd_demand +
+                       mean_demand * mean_demand * sd_lead_time * sd_lead_time));
   PyValue z = TRY(normal_inv_cdf(service_level));
-  PyValue safety = TRY(py_mul(z, s));
-  PyValue reorder = TRY(py_add(TRY(py_mul(mean_demand, mean_lead_time)), TRY(py_mul(z, s))));
+  PyValue safety = TRY(z * s);
+  PyValue reorder = TRY(mean_demand * mean_lead_time + z * s);
   return finish(result_dict({{"safety_stock", safety},
                              {"reorder_point", reorder},
                              {"sd_lead_time_demand", s},
@@ -62,8 +61,8 @@ ComputeResult ie_reorder_point(PyValue demand_rate, PyValue lead_time, PyValue s
   demand_rate = TRY(check_positive("demand_rate", demand_rate));
   lead_time = TRY(check_nonnegative("lead_time", lead_time));
   safety_stock = TRY(check_nonnegative("safety_stock", safety_stock));
-  PyValue reorder = TRY(py_add(TRY(py_mul(demand_rate, lead_time)), safety_stock));
-  PyValue lead_time_demand = TRY(py_mul(demand_rate, lead_time));
+  PyValue reorder = TRY(demand_rate * lead_time + safety_stock);
+  PyValue lead_time_demand = TRY(demand_rate * lead_time);
   return finish(result_dict({{"reorder_point", reorder}, {"lead_time_demand", lead_time_demand}}));
 }
 

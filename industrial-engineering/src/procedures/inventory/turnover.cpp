@@ -3,6 +3,7 @@
 #include "procedures/inventory/inventory.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/validators.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 
 namespace ie {
@@ -16,9 +17,9 @@ ComputeResult ie_inventory_turnover(PyValue cost_of_goods_sold, PyValue average_
   PyValue cogs = TRY(check_positive("cost_of_goods_sold", cost_of_goods_sold));
   PyValue inventory = TRY(check_positive("average_inventory", average_inventory));
   PyValue days = TRY(check_positive("days_per_year", days_per_year));
-  PyValue turnover = TRY(py_truediv(cogs, inventory));
-  PyValue days_of_supply = TRY(py_truediv(days, turnover));
-  PyValue weeks = TRY(py_truediv(TRY(py_mul(I(52), inventory)), cogs));
+  PyValue turnover = TRY(cogs / inventory);
+  PyValue days_of_supply = TRY(days / turnover);
+  PyValue weeks = TRY(52 * inventory / cogs);
   return finish(result_dict({{"turnover", turnover},
                              {"days_of_supply", days_of_supply},
                              {"weeks_of_supply", weeks}}));

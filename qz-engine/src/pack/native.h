@@ -1,6 +1,6 @@
 #pragma once
-// The contract between solve and a model's native procedures: the coerced arguments handed to
-// the hook, and what the hook gives back.
+// The contract between solve and a model's native procedures, whose hook the model pack holds:
+// the coerced arguments handed to the hook, and what the hook gives back.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/coerced_input.h"
+#include "common/coerced_input.h"
 #include "json/json.h"
 
 namespace qz {

@@ -1,0 +1,169 @@
+#include "math/fonts.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include "embed/embedded.h"
+
+namespace vornik {
+
+namespace {
+
+// Em size at which the faces are rasterised into the atlas; text at other sizes is scaled from it.
+// Formulas run from about 10.5 (deep scripts) to 37 (display sums), so their faces get a larger bake.
+constexpr float kInterfaceBakeEm = 18.0f;
+constexpr float kMathBakeEm = 26.0f;
+
+// Latin, Greek, punctuation, letter-like symbols, arrows, mathematical operators and technical
+// signs (ceilings and floors), geometric shapes and the interface's marks (☀ ☾ · — … ↑ ↓ •).
+const ImWchar kGlyphRanges[] = {
+    0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x0370, 0x03FF,  // Greek
+    0x2000, 0x20CF,  // punctuation, super- and subscripts, currency
+    0x2100, 0x214F,  // letter-like symbols (ℓ)
+    0x2190, 0x23FF,  // arrows, mathematical operators, miscellaneous technical
+    0x25A0, 0x25FF,  // geometric shapes
+    0x2600, 0x263F,  // ☀ .. ☾
+    0x27E8, 0x27EB,  // angle brackets
+    0,
+};
+
+struct FontFile {
+  const char* name;
+  const char* blob;
+};
+constexpr FontFile kFontFiles[] = {
+    {"sans", "fonts/DejaVuSans.ttf"},        {"bold", "fonts/DejaVuSans-Bold.ttf"},
+    {"mono", "fonts/DejaVuSansMono.ttf"},    {"serif", "fonts/DejaVuSerif.ttf"},
+    {"serif-it", "fonts/DejaVuSerif-Italic.ttf"}, {"serif-bf", "fonts/DejaVuSerif-Bold.ttf"},
+};
+
+uint16_t be16(std::string_view f, size_t at) {
+  if (at + 2 > f.size()) return 0;
+  return static_cast<uint16_t>(static_cast<uint8_t>(f[at]) << 8 | static_cast<uint8_t>(f[at + 1]));
+}
+uint32_t be32(std::string_view f, size_t at) { return uint32_t{be16(f, at)} << 16 | be16(f, at + 2); }
+
+size_t table_offset(std::string_view f, const char tag[4]) {
+  const uint16_t n = be16(f, 4);
+  for (size_t i = 0; i < n; ++i) {
+    const size_t rec = 12 + 16 * i;
+    if (rec + 16 <= f.size() && std::memcmp(f.data() + rec, tag, 4) == 0) return be32(f, rec + 8);
+  }
+  return 0;
+}
+
+// Line height (hhea ascender minus descender) per em, the ratio between ImGui's font size and the
+// em size (stb_truetype scales by the hhea extent).
+float line_height_per_em(std::string_view ttf) {
+  const size_t head = table_offset(ttf, "head"), hhea = table_offset(ttf, "hhea");
+  const uint16_t units = be16(ttf, head + 18);
+  const auto ascender = static_cast<int16_t>(be16(ttf, hhea + 4));
+  const auto descender = static_cast<int16_t>(be16(ttf, hhea + 6));
+  if (head == 0 || hhea == 0 || units == 0) return 1.0f;
+  return static_cast<float>(ascender - descender) / static_cast<float>(units);
+}
+
+bool is_math_family(std::string_view name) { return name.starts_with("math"); }
+
+// The configurations of the atlas for the families: the first font of each family starts a new
+// ImFont named after the family; the others are merged into it (a font named twice in a list adds
+// nothing the second time).
+std::vector<ImFontConfig> font_configs() {
+  std::vector<ImFontConfig> configs;
+  for (const FontFamily& family : font_families({}, {})) {
+    const float bake_em = is_math_family(family.name) ? kMathBakeEm : kInterfaceBakeEm;
+    std::vector<std::string_view> seen;
+    for (const std::string& font : family.fonts) {
+      if (std::find(seen.begin(), seen.end(), font) != seen.end()) continue;
+      const std::string_view file = font_file(font);
+      if (file.empty()) throw std::logic_error("font file missing from the program: " + font);
+      ImFontConfig cfg;
+      cfg.FontData = const_cast<char*>(file.data());  // ImGui only reads it
+      cfg.FontDataSize = static_cast<int>(file.size());
+      cfg.FontDataOwnedByAtlas = false;
+      cfg.SizePixels = bake_em * line_height_per_em(file);
+      cfg.OversampleH = 2;
+      cfg.OversampleV = 1;
+      cfg.GlyphRanges = kGlyphRanges;
+      cfg.MergeMode = !seen.empty();
+      std::snprintf(cfg.Name, sizeof cfg.Name, "%s", seen.empty() ? family.name.c_str() : font.c_str());
+      configs.push_back(cfg);
+      seen.push_back(font);
+    }
+  }
+  return configs;
+}
+
+bool same_config(const ImFontConfig& a, const ImFontConfig& b) {
+  return a.FontData == b.FontData && a.SizePixels == b.SizePixels && a.MergeMode == b.MergeMode &&
+         a.GlyphRanges == b.GlyphRanges && std::strcmp(a.Name, b.Name) == 0;
+}
+
+}  // namespace
+
+std::vector<FontFamily> font_families(std::vector<std::string> proportional, std::vector<std::string> monospace) {
+  // The embedded faces go in front of the toolkit's own generic families; "sans" is the last
+  // resort of the monospace family.
+  proportional.insert(proportional.begin(), "sans");
+  monospace.insert(monospace.begin(), "mono");
+  monospace.push_back("sans");
+  std::vector<FontFamily> families{{"proportional", proportional}, {"monospace", monospace}};
+
+  std::vector<std::string> bold{"bold", "sans"};
+  bold.insert(bold.end(), proportional.begin(), proportional.end());
+  families.push_back({"bold", bold});
+
+  for (auto [name, first] : {std::pair{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}}) {
+    std::vector<std::string> fonts{first};
+    if (std::string_view(first) != "serif") fonts.push_back("serif");
+    fonts.insert(fonts.end(), proportional.begin(), proportional.end());
+    families.push_back({name, fonts});
+  }
+  return families;
+}
+
+std::string_view font_file(std::string_view font_name) {
+  for (const FontFile& f : kFontFiles)
+    if (font_name == f.name) return qz::embedded(f.blob).value_or(std::string_view());
+  return {};
+}
+
+void install_fonts(ImFontAtlas& atlas) {
+  // ImGui's own default font (ProggyClean) covers only characters that DejaVu Sans has, so the
+  // generic families consist of the embedded faces alone.
+  const std::vector<ImFontConfig> configs = font_configs();
+  if (atlas.ConfigData.Size == static_cast<int>(configs.size()) &&
+      std::equal(configs.begin(), configs.end(), atlas.ConfigData.begin(), same_config))
+    return;
+  atlas.Clear();
+  for (const ImFontConfig& cfg : configs) {
+    atlas.AddFont(&cfg);
+    // ImGui keeps a private copy of data it does not own; point it back at the embedded bytes
+    // (never freed, as the atlas does not own them).
+    ImFontConfig& kept = atlas.ConfigData.back();
+    if (kept.FontData != cfg.FontData) {
+      if (kept.FontDataOwnedByAtlas) IM_FREE(kept.FontData);
+      kept.FontData = cfg.FontData;
+      kept.FontDataOwnedByAtlas = false;
+    }
+  }
+}
+
+ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family) {
+  for (const ImFontConfig& cfg : atlas.ConfigData)
+    if (!cfg.MergeMode && family == cfg.Name) return cfg.DstFont;
+  return nullptr;
+}
+
+float font_pixel_size(const ImFont& font, float em) {
+  const ImFontConfig* cfg = font.ConfigData;
+  const float bake_em = cfg && is_math_family(cfg->Name) ? kMathBakeEm : kInterfaceBakeEm;
+  return em * font.FontSize / bake_em;
+}
+
+}  // namespace vornik

@@ -1,0 +1,43 @@
+#pragma once
+// The interface's fonts: six DejaVu faces embedded in the program, grouped into font families
+// whose ordered font lists give glyph fallbacks (a family's text takes each glyph from the first
+// of its fonts that has it).
+//
+// Families: "proportional" and "monospace" (the interface's generic text), "bold" (headings),
+// "math" (upright formula text), "math-it" (italic identifiers), "math-bf" (bold formula text).
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace vornik {
+
+struct FontFamily {
+  std::string name;
+  std::vector<std::string> fonts;  // font names ("sans", "serif-it", ...), the first preferred
+};
+
+// The families after installation, given the toolkit's default lists of the two generic families.
+std::vector<FontFamily> font_families(std::vector<std::string> proportional_defaults,
+                                      std::vector<std::string> monospace_defaults);
+
+// The embedded TrueType file of a font name ("sans", "bold", "mono", "serif", "serif-it",
+// "serif-bf"); empty for any other name.
+std::string_view font_file(std::string_view font_name);
+
+// Installs the families into the toolkit's font atlas (each family one ImFont, its fallback faces
+// merged in). The font files are referenced where they lie, never copied. Installing the same
+// definitions again leaves the atlas as it is; otherwise the atlas is rebuilt from scratch, and its
+// texture must then be uploaded again.
+void install_fonts(ImFontAtlas& atlas);
+
+// The font of a family installed by install_fonts, or null.
+ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family);
+
+// The size to hand to ImGui for text whose em is `em` points in this font (ImGui's font size is
+// the line height, ascender to descender, which for DejaVu is about 1.16 em).
+float font_pixel_size(const ImFont& font, float em);
+
+}  // namespace vornik

@@ -1,0 +1,81 @@
+#include <imgui.h>
+
+#include <gtest/gtest.h>
+
+#include "math/fonts.h"
+#include "math/imgui_measurer.h"
+#include "real_fonts.h"
+
+using namespace vornik;
+
+namespace {
+std::vector<std::string> family(const std::vector<FontFamily>& fams, std::string_view name) {
+  for (const FontFamily& f : fams)
+    if (f.name == name) return f.fonts;
+  return {};
+}
+using L = std::vector<std::string>;
+}  // namespace
+
+TEST(Fonts, FamiliesAndTheirFallbacks) {
+  const auto fams = font_families({"ui"}, {"hack"});
+  EXPECT_EQ(family(fams, "proportional"), (L{"sans", "ui"}));
+  EXPECT_EQ(family(fams, "monospace"), (L{"mono", "hack", "sans"}));
+  EXPECT_EQ(family(fams, "bold"), (L{"bold", "sans", "sans", "ui"}));
+  EXPECT_EQ(family(fams, "math"), (L{"serif", "sans", "ui"}));
+  EXPECT_EQ(family(fams, "math-it"), (L{"serif-it", "serif", "sans", "ui"}));
+  EXPECT_EQ(family(fams, "math-bf"), (L{"serif-bf", "serif", "sans", "ui"}));
+  for (const char* name : {"sans", "bold", "mono", "serif", "serif-it", "serif-bf"})
+    EXPECT_GT(font_file(name).size(), 300000u) << name;
+  EXPECT_TRUE(font_file("serif-bi").empty());
+}
+
+TEST(Fonts, InstallingTwiceKeepsTheFonts) {
+  ImFontAtlas atlas;
+  install_fonts(atlas);
+  const int configs = atlas.ConfigData.Size;
+  ImFont* math = find_font_family(atlas, "math");
+  ASSERT_NE(math, nullptr);
+  install_fonts(atlas);
+  EXPECT_EQ(atlas.ConfigData.Size, configs);
+  EXPECT_EQ(find_font_family(atlas, "math"), math);
+  EXPECT_EQ(atlas.Fonts.Size, 6);
+}
+
+TEST(Fonts, GlyphsFallBackThroughTheFamily) {
+  const ImFontAtlas& atlas = vornik::testing::built_atlas();
+  const ImFont* it = find_font_family(atlas, "math-it");
+  const ImFont* up = find_font_family(atlas, "math");
+  const ImFont* sans = find_font_family(atlas, "proportional");
+  ASSERT_TRUE(it && up && sans);
+  // The italic face has its own f; ℝ is missing from it and comes from the upright Serif; ℓ and ☾
+  // are in neither Serif face and come from Sans.
+  // (DejaVu's italic shares the upright advances; the outlines differ.)
+  const ImFontGlyph *fi = it->FindGlyphNoFallback('f'), *fu = up->FindGlyphNoFallback('f');
+  EXPECT_TRUE(fi->X0 != fu->X0 || fi->X1 != fu->X1 || fi->Y1 != fu->Y1);
+  ASSERT_NE(it->FindGlyphNoFallback(U'ℝ'), nullptr);
+  EXPECT_EQ(it->FindGlyphNoFallback(U'ℝ')->AdvanceX, up->FindGlyphNoFallback(U'ℝ')->AdvanceX);
+  for (ImWchar c : {ImWchar(U'ℓ'), ImWchar(U'☾')}) {
+    ASSERT_NE(up->FindGlyphNoFallback(c), nullptr);
+    EXPECT_NEAR(up->FindGlyphNoFallback(c)->AdvanceX / up->FontSize,
+                sans->FindGlyphNoFallback(c)->AdvanceX / sans->FontSize, 0.01f);
+  }
+  // The interface's own marks are there.
+  for (char32_t c : U"☀☾·—…↑↓•") {
+    if (c) {
+      EXPECT_NE(sans->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << static_cast<uint32_t>(c);
+    }
+  }
+}
+
+TEST(Fonts, MeasuredRunsAreInEmUnits) {
+  const ImGuiTextMeasurer fonts(vornik::testing::built_atlas());
+  // The em dash is one em wide and the ascender about 0.93 em (ImGui rounds it up at the baked
+  // size): sizes are em sizes, not line heights.
+  const TextRunRef m = fonts.layout_text("—", "math", 100.0f, 0xffffffffu);
+  EXPECT_NEAR(m->width, 100.0f, 1.0f);
+  ASSERT_TRUE(m->baseline.has_value());
+  EXPECT_NEAR(*m->baseline, 95.0f, 2.5f);
+  EXPECT_FALSE(fonts.layout_text("", "math", 100.0f, 0xffffffffu)->baseline.has_value());
+  EXPECT_GT(fonts.layout_text("x", "prose", 20.0f, 0)->width, 0.0f);
+}
