@@ -1,4 +1,5 @@
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,30 @@ TEST(Fonts, MeasuredRunsAreInEmUnits) {
   EXPECT_NEAR(*m->baseline, 95.0f, 2.5f);
   EXPECT_FALSE(fonts.layout_text("", "math", 100.0f, 0xffffffffu)->baseline.has_value());
   EXPECT_GT(fonts.layout_text("x", "prose", 20.0f, 0)->width, 0.0f);
+}
+
+TEST(Fonts, SlantedTextLeansRightAboveTheBaseline) {
+  const ImFontAtlas& atlas = vornik::testing::built_atlas();
+  const ImFont* sans = find_font_family(atlas, "proportional");
+  ImDrawListSharedData shared;
+  shared.Font = const_cast<ImFont*>(sans);
+  shared.FontSize = sans->FontSize;
+  shared.TexUvWhitePixel = atlas.TexUvWhitePixel;
+  shared.ClipRectFullscreen = ImVec4(-1e4f, -1e4f, 1e4f, 1e4f);
+  ImDrawList upright(&shared), slanted(&shared);
+  for (ImDrawList* dl : {&upright, &slanted}) {
+    dl->_ResetForNewFrame();
+    dl->PushClipRectFullScreen();
+    dl->PushTextureID(atlas.TexID);
+  }
+  upright.AddText(sans, 20.0f, ImVec2(0, 0), 0xffffffffu, "Il");
+  add_slanted_text(slanted, *sans, 20.0f, ImVec2(0, 0), 0xffffffffu, "Il");
+  ASSERT_EQ(upright.VtxBuffer.Size, slanted.VtxBuffer.Size);
+  ASSERT_GT(upright.VtxBuffer.Size, 0);
+  const float baseline = sans->Ascent * 20.0f / sans->FontSize;
+  for (int i = 0; i < upright.VtxBuffer.Size; ++i) {
+    const ImVec2 a = upright.VtxBuffer[i].pos, b = slanted.VtxBuffer[i].pos;
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_NEAR(b.x - a.x, (baseline - a.y) * 0.21f, 1e-4f);
+  }
 }
