@@ -61,6 +61,11 @@ TEST(Fonts, GlyphsFallBackThroughTheFamily) {
     EXPECT_NEAR(up->FindGlyphNoFallback(c)->AdvanceX / up->FontSize,
                 sans->FindGlyphNoFallback(c)->AdvanceX / sans->FontSize, 0.01f);
   }
+  // What DejaVu Sans Mono lacks (Ϗ) the monospace family takes from Sans.
+  const ImFont* mono = find_font_family(atlas, "monospace");
+  ASSERT_NE(mono->FindGlyphNoFallback(U'Ϗ'), nullptr);
+  EXPECT_NEAR(mono->FindGlyphNoFallback(U'Ϗ')->AdvanceX, sans->FindGlyphNoFallback(U'Ϗ')->AdvanceX, 1e-3f);
+  EXPECT_NE(mono->FindGlyphNoFallback('i')->AdvanceX, sans->FindGlyphNoFallback('i')->AdvanceX);
   // The interface's own marks are there.
   for (char32_t c : U"☀☾·—…↑↓•") {
     if (c) {
