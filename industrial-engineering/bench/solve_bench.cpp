@@ -56,7 +56,7 @@ void BM_Solve(benchmark::State& state, const char* request) {
   (void)ie::ie_model();  // the record is built once per process, outside the timing
   std::string answer;
   for (auto _ : state) {
-    answer = ie::tools::solve_request_text(request);
+    answer = ie::tools::solve_request_text(ie::ie_model(), request);
     benchmark::DoNotOptimize(answer.data());
   }
   state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve

@@ -1,4 +1,4 @@
-#include "procedures/dispatch.h"
+#include "procedures/common/dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "ie_test_util.h"
 #include "lib/model.h"
-#include "procedures/families.h"
+#include "procedures/common/families.h"
 
 using namespace ie;
 using namespace ie::testing;

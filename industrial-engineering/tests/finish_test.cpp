@@ -1,4 +1,4 @@
-#include "procedures/finish.h"
+#include "procedures/common/finish.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/answer.h"
-#include "engine/native.h"
 #include "engine/solve.h"
 #include "json/json.h"
 #include "lib/input_from_json.h"
 #include "lib/model.h"
 #include "pack/load_model_pack.h"
+#include "pack/native.h"
 #include "py/text.h"
 #include "py/value.h"
 #include "pyfmt/format.h"

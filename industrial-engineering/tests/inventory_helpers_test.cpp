@@ -1,11 +1,11 @@
-#include "procedures/inventory_helpers.h"
+#include "procedures/inventory/helpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ie_test_util.h"
-#include "procedures/numeric.h"
+#include "procedures/common/numeric.h"
 #include "py/builtins.h"
 
 using namespace ie;

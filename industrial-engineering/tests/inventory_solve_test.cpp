@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ie_test_util.h"
-#include "procedures/dispatch.h"
+#include "procedures/common/dispatch.h"
 
 using namespace ie;
 using namespace ie::testing;

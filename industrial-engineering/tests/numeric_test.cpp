@@ -1,4 +1,4 @@
-#include "procedures/numeric.h"
+#include "procedures/common/numeric.h"
 
 #include <gtest/gtest.h>
 

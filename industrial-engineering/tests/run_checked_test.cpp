@@ -1,4 +1,4 @@
-#include "procedures/run_checked.h"
+#include "procedures/common/run_checked.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ie_test_util.h"
-#include "procedures/finish.h"
+#include "procedures/common/finish.h"
 #include "py/arith.h"
 
 using namespace ie;

@@ -1,4 +1,4 @@
-#include "procedures/validators.h"
+#include "procedures/common/validators.h"
 
 #include <gtest/gtest.h>
 

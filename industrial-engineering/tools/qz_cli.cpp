@@ -3,27 +3,40 @@
 //   qz-cli solve    reads solve requests from standard input, one JSON object
 //                   {"key": ..., "inputs": {...}} per line, and writes the Answer JSON of each
 //                   on one line of standard output.
+//   qz-cli figures  reads the same requests and writes, for each, the JSON array of its figures
+//                   ({"slug", "title", "svg", "caption"} objects) on one line.
+//   qz-cli ask      reads questions in words, one per line, and writes the reader's response
+//                   JSON of each on one line.
+//   qz-cli search   reads search queries, one per line, and writes the JSON array of the hits
+//                   of each (at most 60, as the search box shows) on one line.
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "lib/reader.h"
 #include "solve_request.h"
 
 namespace {
 
 int usage() {
-  std::fputs("usage: qz-cli solve < requests.jsonl\n", stderr);
+  std::fputs("usage: qz-cli solve|figures|ask|search < lines\n", stderr);
   return 2;
 }
 
-int solve_lines() {
+// The search box's limit.
+constexpr size_t kSearchLimit = 60;
+
+// Each non-blank line through `entry` at the thread's edge, one output line each.
+template <class Entry>
+int each_line(Entry entry) {
   std::string line;
   while (std::getline(std::cin, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank line
-    std::string answer = ie::tools::solve_request_text(line);
-    answer += '\n';
-    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;  // blank line
+    std::string out = ie::tools::answer_line_at_edge(entry, line);
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
   }
   std::fflush(stdout);
   return 0;
@@ -34,6 +47,11 @@ int solve_lines() {
 int main(int argc, char** argv) {
   if (argc != 2) return usage();
   std::string_view command = argv[1];
-  if (command == "solve") return solve_lines();
+  if (command == "solve")
+    return each_line([](std::string_view r) { return ie::tools::solve_request_text(r); });
+  if (command == "figures") return each_line(ie::tools::figures_request_text);
+  if (command == "ask") return each_line([](std::string_view q) { return qz::json::write(ie::ask(q)); });
+  if (command == "search")
+    return each_line([](std::string_view q) { return ie::search_capabilities(q, kSearchLimit); });
   return usage();
 }

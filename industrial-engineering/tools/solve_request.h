@@ -1,15 +1,16 @@
 #pragma once
-// A solve request as JSON text to the Answer as JSON text, through the engine's solve on the
-// industrial-engineering model record. A developer's driver: the product's JSON entry (with the
-// thread's last-answer cell) belongs to the engine.
-#include <optional>
+// The driver's entries: a request line as JSON text to its answer as JSON text, through the
+// engine's JSON entries on the industrial-engineering model record (which also keep the thread's
+// last answer, as the desktop's compute thread does).
+#include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "engine/answer.h"
-#include "engine/solve.h"
+#include "engine/thread_edge.h"
+#include "figures/entries.h"
 #include "json/json.h"
-#include "lib/input_from_json.h"
 #include "lib/model.h"
 
 namespace ie::tools {
@@ -17,42 +18,37 @@ namespace ie::tools {
 // {"key": ..., "inputs": {symbol: value, ...} or [[symbol, value], ...], "target": ...} to the
 // Answer's JSON text; a text that is not JSON gives
 // {"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: ..."}.
+inline std::string solve_request_text(const qz::ModelPack& pack, std::string_view request) {
+  return qz::solve_json(pack, request);
+}
 inline std::string solve_request_text(std::string_view request) {
-  auto parsed = qz::json::parse(request);
-  if (parsed.is_err()) {
-    qz::json::Value error = qz::json::Value::object();
-    error.append("outcome", qz::json::Value::string("UNRECOGNIZED_FORMAT"));
-    error.append("message",
-                 qz::json::Value::string("not a JSON request: " + parsed.error().to_string()));
-    return qz::json::write(error);
-  }
-  const qz::json::Value& req = parsed.value();
-  qz::InputList inputs;
-  std::string key;
-  std::optional<std::string> target;
-  if (req.is_object()) {
-    if (const qz::json::Value* k = req.find("key"); k && k->is_string()) key = k->text();
-    if (const qz::json::Value* t = req.find("target"); t && t->is_string()) target = t->text();
-    if (const qz::json::Value* in = req.find("inputs")) {
-      if (in->is_object()) {
-        inputs.reserve(in->members().size());
-        for (const qz::json::Member& m : in->members())
-          inputs.emplace_back(m.key, qz::input_from_json(m.value));
-      } else if (in->is_array()) {
-        inputs.reserve(in->items().size());
-        for (const qz::json::Value& e : in->items()) {
-          std::string symbol;
-          qz::json::Value value;
-          if (e.is_array() && !e.items().empty() && e.items()[0].is_string())
-            symbol = e.items()[0].text();
-          if (e.is_array() && e.items().size() >= 2) value = e.items()[1];
-          inputs.emplace_back(std::move(symbol), qz::input_from_json(value));
-        }
-      }
-    }
-  }
-  qz::Answer answer = qz::solve(ie_model(), key, inputs, target);
-  return qz::answer_to_json(answer);
+  return solve_request_text(ie_model(), request);
+}
+
+// The figures of a request as JSON text, solved on this thread first as the desktop does, so
+// that the figures reuse the answer.
+inline std::string figures_request_text(std::string_view request) {
+  qz::solve_json(ie_model(), request);
+  return qz::figures_json(ie_model(), request);
+}
+
+// One line of the driver's loop, at the edge of its thread: a line whose computation panics is
+// answered with the stopped Answer, its message on the standard error stream, and the loop goes
+// on with the next line.
+template <class Entry>
+std::string answer_line_at_edge(Entry&& entry, std::string_view line) {
+  return qz::run_at_thread_edge([&] { return entry(line); },
+                                [](const std::exception& panic) {
+                                  std::fprintf(stderr, "qz-cli: the computation panicked: %s\n",
+                                               panic.what());
+                                  return qz::answer_to_json(qz::answer_stopped());
+                                });
+}
+
+// A solve request line of the driver's loop on a given model.
+inline std::string answer_request_line(const qz::ModelPack& pack, std::string_view request) {
+  return answer_line_at_edge([&](std::string_view r) { return solve_request_text(pack, r); },
+                             request);
 }
 
 }  // namespace ie::tools

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/answer.h"
+#include "engine/answer_text.h"
 #include "engine/last_answer.h"
 #include "engine_test_util.h"
 
@@ -72,6 +73,52 @@ TEST(EngineAnswer, JsonFormMembersAndOmissions) {
             R"("target":"","phrase":"p","assumptions":["one","two"],"name":"N","equation":"E"})");
   // The writer's output is JSON that reads back.
   EXPECT_TRUE(json::parse(json).is_ok());
+}
+
+// Rows whose names and units are empty are nearly all punctuation: the count of the writer's room
+// must hold for them on the stack buffer (a few hundred rows) and beyond it (a thousand and more).
+TEST(EngineAnswer, JsonFormOfManyEmptyRows) {
+  for (size_t n : {1u, 813u, 850u, 874u, 1000u, 20000u}) {
+    Answer a = answer_new("SOLVED", "");
+    a.values.assign(n, ValueRow{"", json::Value::number_text("1"), ""});
+    std::string rows;
+    for (size_t i = 0; i < n; ++i) rows += i ? R"(,["",1,""])" : R"(["",1,""])";
+    std::string text = answer_to_json(a);
+    EXPECT_EQ(text, R"({"outcome":"SOLVED","message":"","value":null,"unit":null,"values":[)" + rows +
+                        "]}")
+        << n;
+    EXPECT_TRUE(json::parse(text).is_ok()) << n;
+    // With as many empty si entries and assumptions beside them.
+    a.si.assign(n, SiEntry{"", 1.0});
+    a.assumptions.assign(n, "");
+    std::string sis, notes;
+    for (size_t i = 0; i < n; ++i) {
+      sis += i ? R"(,["",1.0])" : R"(["",1.0])";
+      notes += i ? R"(,"")" : R"("")";
+    }
+    EXPECT_EQ(answer_to_json(a), R"({"outcome":"SOLVED","message":"","value":null,"unit":null,"si":[)" +
+                                     sis + R"(],"values":[)" + rows + R"(],"assumptions":[)" + notes +
+                                     "]}")
+        << n;
+  }
+}
+
+// The cursor grows where a piece would not fit the room it was given, keeping what it holds.
+TEST(EngineAnswer, TextCursorGrowsPastItsRoom) {
+  for (size_t room : {0u, 1u, 9000u}) {
+    AnswerText out(room);
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+      out.fixed("[\"");
+      out.chars("\u00e9\"\x01");
+      out.raw("ab");
+      out.number_or_null(0.1);
+      out.number_or_null(std::nan(""));
+      expected += "[\"\u00e9\\\"\\u0001ab0.1null";
+    }
+    EXPECT_EQ(out.text(), expected) << room;
+    EXPECT_GE(out.capacity(), out.size());
+  }
 }
 
 TEST(EngineAnswer, CloneSharesNothing) {

@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/answer.h"
 #include "engine/solve.h"
+#include "engine/thread_edge.h"
 #include "engine_test_util.h"
 #include "pack/load_model_pack.h"
+#include "py/value.h"
 
 using namespace qz;
 using namespace qz::test;
@@ -83,7 +86,7 @@ constexpr const char* kModel = R"DOC({
 })DOC";
 
 // The test hook: what it does is set per test through these thread-local cells.
-enum class HookMode { Solve, Refuse, NotHandled };
+enum class HookMode { Solve, Refuse, NotHandled, Panic, OutOfRange };
 thread_local HookMode g_mode = HookMode::Solve;
 thread_local double g_residual = 0.0;
 thread_local std::vector<std::pair<std::string, json::Value>> g_outputs;
@@ -98,6 +101,8 @@ NativeOutcome test_hook(std::string_view key, const ArgMap& args) {
   switch (g_mode) {
     case HookMode::Refuse: return NativeOutcome::refused("a must be positive");
     case HookMode::NotHandled: return NativeOutcome::not_handled();
+    case HookMode::Panic: py_panic("already mutably borrowed");
+    case HookMode::OutOfRange: (void)args.at("no such input"); break;
     case HookMode::Solve: break;
   }
   if (!g_outputs.empty()) return NativeOutcome::solved(g_outputs, g_residual);
@@ -401,4 +406,31 @@ TEST_F(EngineSolve, ProceduresGivenByExpressions) {
   Answer missing = run("t_expr_bad", in({{"a", IF(0.001)}}));
   EXPECT_EQ(missing.outcome, "INTERNAL_ERROR");
   EXPECT_EQ(missing.message, kDefect);
+}
+
+// A procedure that panics stops its own computation alone: at the thread's edge it answers as a
+// computation that stopped, and the thread (this one or another) goes on solving.
+TEST_F(EngineSolve, PanicAnswersAtTheThreadEdge) {
+  InputList ok = in({{"a", II(1)}, {"b", II(2)}});
+  for (HookMode mode : {HookMode::Panic, HookMode::OutOfRange}) {
+    g_mode = mode;
+    EXPECT_THROW(run("t_sum", ok), std::exception);
+    Answer a = answer_at_thread_edge([&] { return run("t_sum", ok); });
+    EXPECT_EQ(answer_to_json(a),
+              R"({"outcome":"INTERNAL_ERROR","message":"This computation stopped unexpectedly. )"
+              R"(Try other inputs.","value":null,"unit":null})");
+  }
+  g_mode = HookMode::Solve;
+  EXPECT_EQ(answer_at_thread_edge([&] { return run("t_sum", ok); }).value, 3.0);
+
+  std::string seen;
+  std::thread worker([&] {
+    g_mode = HookMode::Panic;
+    seen = run_at_thread_edge([&] { return answer_to_json(run("t_sum", ok)); },
+                              [](const std::exception& p) { return std::string(p.what()); });
+    g_mode = HookMode::Solve;
+    seen += " / " + answer_at_thread_edge([&] { return run("t_sum", ok); }).outcome;
+  });
+  worker.join();
+  EXPECT_EQ(seen, "already mutably borrowed / SOLVED");
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/input_value.h"
 #include "json/json.h"
 #include "lib/input_from_json.h"
+#include "lib/input_value.h"
 
 namespace qz::test {
 

@@ -68,7 +68,6 @@ TEST(ReTranslate, RewritesOnlyWherePythonAndTheEngineDiffer) {
       {"(?m)ab$", 0, "(?m)ab$"},  // inline flags opening the pattern count as flags
       {"(?im)ab$", 0, "(?im)ab$"},
       {"(?i)ab$", 0, "(?i)ab(?:\\z|(?=\\n\\z))"},
-      {"a(?m)b$", 0, "a(?m)b(?:\\z|(?=\\n\\z))"},
       {"x\\Z", 0, "x\\z"},
       {"[\\Z]", 0, "[\\Z]"},
       {"[]a]", 0, "[\\]a]"},
@@ -96,6 +95,10 @@ TEST(ReTranslate, RewritesOnlyWherePythonAndTheEngineDiffer) {
     std::string want = std::string(c.in) == "a{}" ? "a\\{\\}" : c.out;
     EXPECT_EQ(r.value(), want) << c.in;
   }
+  // Flags anywhere but at the start are refused, as Python 3.11 does.
+  PyResultOf<std::string> mid = re_translate("a(?m)b$", 0);
+  ASSERT_TRUE(mid.is_err());
+  EXPECT_EQ(mid.error(), PyError::other("re.error: global flags not at the start of the expression"));
 }
 
 // ---- compile and cache ------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 #include "embed/embedded.h"
 #include "pack/load_model_pack.h"
-#include "procedures/dispatch.h"
+#include "procedures/common/dispatch.h"
 #include "py/value.h"
 
 namespace ie {

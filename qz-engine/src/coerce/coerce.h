@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/coerced_input.h"
 #include "common/result.h"
-#include "engine/coerced_input.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz {

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "engine/input_value.h"
 #include "json/json.h"
+#include "lib/input_value.h"
 
 namespace qz {
 

@@ -1,9 +1,8 @@
 // The Answer record and its JSON form.
 #include "engine/answer.h"
 
-#include <cmath>
-#include <cstring>
-#include <memory>
+#include "engine/answer_text.h"
+#include "engine/thread_edge.h"
 
 namespace qz {
 
@@ -14,49 +13,9 @@ Answer answer_new(std::string_view outcome, std::string message) {
   return a;
 }
 
+Answer answer_stopped() { return answer_new(outcome::kInternalError, std::string(kStoppedMessage)); }
+
 namespace {
-
-// The Answer's text is written through a cursor into a buffer with room for the worst case, then
-// copied out at its length: each piece is one memcpy, where a std::string append would check its
-// room and call out of line, and an Answer is some seventy pieces. Most Answers fit the buffer on
-// the stack.
-class AnswerText {
- public:
-  explicit AnswerText(size_t room) {
-    if (room > sizeof local_) {
-      heap_ = std::make_unique_for_overwrite<char[]>(room);
-      at_ = begin_ = heap_.get();
-    }
-  }
-  AnswerText(const AnswerText&) = delete;
-  AnswerText& operator=(const AnswerText&) = delete;
-
-  // A literal, without its terminating NUL.
-  template <size_t N>
-  void fixed(const char (&s)[N]) {
-    std::memcpy(at_, s, N - 1);
-    at_ += N - 1;
-  }
-  void raw(std::string_view s) {
-    if (!s.empty()) std::memcpy(at_, s.data(), s.size());
-    at_ += s.size();
-  }
-  void chars(std::string_view s) { at_ = json::write_string_chars(at_, s); }
-  void number_or_null(double x) {
-    if (std::isfinite(x)) {
-      at_ = json::write_double_text(at_, x);
-    } else {
-      fixed("null");
-    }
-  }
-  std::string text() const { return std::string(begin_, at_); }
-
- private:
-  char local_[8192];
-  std::unique_ptr<char[]> heap_;
-  char* begin_ = local_;
-  char* at_ = local_;
-};
 
 // The JSON text of a row's value: a number's own text (the usual case), or its text written apart
 // into `written` (made on first need, one per row).
@@ -69,8 +28,9 @@ std::string_view value_text(const Answer& a, size_t i, std::vector<std::string>&
 }
 
 // Room for the JSON text of an Answer at its longest: each text escaped throughout, each number at
-// its longest, each row's value at its own text's length, and a bound for the member names and
-// punctuation.
+// its longest, each row's value at its own text's length, and the member names and punctuation:
+// 256 bytes outside the lists (well above their sum), and per list entry what its separator,
+// brackets and quotation marks take. The cursor grows should this count ever fall short.
 size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
   auto text = [](std::string_view s) { return json::kEscapeRoom * s.size(); };
   size_t n = 256 + text(a.outcome) + text(a.message) + json::kDoubleTextRoom + text(a.phrase) +
@@ -78,10 +38,11 @@ size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
   if (a.unit) n += text(*a.unit);
   if (a.solved_for) n += text(*a.solved_for);
   if (a.target) n += text(*a.target);
-  for (const SiEntry& e : a.si) n += text(e.name) + json::kDoubleTextRoom + 8;
-  for (size_t i = 0; i < a.values.size(); ++i)
-    n += text(a.values[i].name) + value_text(a, i, written).size() + text(a.values[i].unit) + 8;
-  for (const std::string& s : a.assumptions) n += text(s) + 3;
+  for (const SiEntry& e : a.si) n += text(e.name) + json::kDoubleTextRoom + 6;  // ,["  ",  ]
+  for (size_t i = 0; i < a.values.size(); ++i) {  // ,["  ",  ,"  "]
+    n += text(a.values[i].name) + value_text(a, i, written).size() + text(a.values[i].unit) + 9;
+  }
+  for (const std::string& s : a.assumptions) n += text(s) + 3;  // ","
   return n;
 }
 

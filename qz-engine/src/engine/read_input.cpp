@@ -11,23 +11,6 @@
 
 namespace qz {
 
-std::optional<double> read_decimal(std::string_view text) {
-  std::string_view rest = text;
-  bool negative = false;
-  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-    negative = rest.front() == '-';
-    rest.remove_prefix(1);
-  }
-  std::string lower;
-  for (char c : rest) lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  if (lower == "inf" || lower == "infinity") {
-    double inf = std::numeric_limits<double>::infinity();
-    return negative ? -inf : inf;
-  }
-  if (lower == "nan") return std::numeric_limits<double>::quiet_NaN();
-  return decimal_to_double(text);
-}
-
 std::optional<double> read_plain_number(const InputValue& v) {
   switch (v.kind()) {
     case InputValue::Kind::Int: return static_cast<double>(v.as_int());

@@ -8,7 +8,7 @@
 
 #include "common/result.h"
 #include "engine/answer.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz {
@@ -27,9 +27,5 @@ Result<double, Answer> read_kind_value(std::string_view name, const InputValue& 
 
 // "cannot read {}={}: give a number and a unit of {} (e.g. '3 {}')."
 Answer answer_unreadable_input(std::string_view name, const InputValue& v, const QuantityKind& kind);
-
-// The strict decimal reader of these inputs: sign, digits with an optional point, an optional
-// exponent, or inf/infinity/nan in any case; nothing else, white space included.
-std::optional<double> read_decimal(std::string_view text);
 
 }  // namespace qz

@@ -6,16 +6,14 @@
 #include <string_view>
 
 #include "engine/answer.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz {
 
+// The capability found by key among the procedures (solve_procedure), then among the relations
+// (solve_formula); any other key is an unknown capability.
 Answer solve(const ModelPack& pack, std::string_view key, const InputList& inputs,
              const std::optional<std::string>& target);
-
-// The procedure path of solve.
-Answer solve_native(const ModelPack& pack, std::string_view key, const InputList& inputs,
-                    const std::optional<std::string>& target);
 
 }  // namespace qz

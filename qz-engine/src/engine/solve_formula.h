@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/answer.h"
-#include "engine/input_value.h"
+#include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz {

@@ -8,9 +8,9 @@
 
 namespace qz {
 
-namespace {
-
 using EvalResult = Result<Complex, std::string>;
+
+namespace {
 
 Complex clog(Complex z) {
   if (z.re > 0 && z.im == 0) return {std::log(z.re), 0.0};
@@ -33,6 +33,8 @@ Complex ccos(Complex z) {
   return {std::cos(z.re) * std::cosh(z.im), -std::sin(z.re) * std::sinh(z.im)};
 }
 
+}  // namespace
+
 Complex cpow(Complex z, Complex w) {
   double a = z.re, b = z.im, c = w.re, d = w.im;
   if (b == 0 && d == 0) {
@@ -47,6 +49,8 @@ Complex cpow(Complex z, Complex w) {
   if (t == 0) return {m, 0.0};
   return {m * std::cos(t), m * std::sin(t)};
 }
+
+namespace {
 
 // u = 1 - z^2, s = sqrt(u), L = log(s + i z): asin z = -i L.
 Complex asin_log(Complex z) {
@@ -80,6 +84,7 @@ Complex cdiv(Complex s, Complex c) {
 }
 
 EvalResult eval_function(const ExprNode& node, const SymbolValues& values) {
+  if (node.args.empty()) return std::string(kNoArgument);
   const ExprNode& arg = node.args.front();
   if (node.fn == ExprFn::Log && arg.kind == ExprNode::Kind::Pow) {
     // log(B^E) = E ln B for a positive real base, which stays finite where B^E overflows.
@@ -298,6 +303,7 @@ std::optional<double> node_log_evaluable(const ExprNode& node, const SymbolValue
     }
     case ExprNode::Kind::Function:
       if (node.fn == ExprFn::Exp) {
+        if (node.args.empty()) return std::nullopt;
         std::optional<double> r = finite_real(node.args.front(), values);
         if (!r) return std::nullopt;
         return *r / 2.302585092994046;

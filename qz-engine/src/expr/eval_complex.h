@@ -17,6 +17,13 @@ struct Complex {
   double im = 0.0;
 };
 
+// The complex power z**w, exactly real for a positive real base and a real exponent, or a real
+// base and an integer exponent.
+Complex cpow(Complex z, Complex w);
+
+// The error of a Function node read without arguments.
+inline constexpr const char* kNoArgument = "a function node needs an argument";
+
 // The node's value; errors: "no value for {}", "complex atan", "LambertW of a complex number" and
 // those of lambert_w. Non-finite intermediates are not errors: they flow into the result.
 Result<Complex, std::string> eval_complex(const ExprNode& node, const SymbolValues& values);

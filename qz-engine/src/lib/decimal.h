@@ -17,4 +17,8 @@ std::optional<double> decimal_to_double(std::string_view text);
 // An optional "-" and decimal digits within the signed 64-bit range; nothing otherwise.
 std::optional<int64_t> decimal_to_i64(std::string_view text);
 
+// The strict decimal reader of number inputs: sign, digits with an optional point, an optional
+// exponent, or inf/infinity/nan in any case; nothing else, white space included.
+std::optional<double> read_decimal(std::string_view text);
+
 }  // namespace qz

@@ -1,7 +1,7 @@
 #pragma once
 // The InputValue of one input of a JSON solve request.
-#include "engine/input_value.h"
 #include "json/json.h"
+#include "lib/input_value.h"
 
 namespace qz {
 

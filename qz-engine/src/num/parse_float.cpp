@@ -14,10 +14,10 @@
 namespace qz {
 namespace {
 
-// Python's str.isspace for the code points that can surround a number: ASCII \t..\r, the
-// separators 0x1C..0x1F and space, and Unicode White_Space beyond ASCII.
+// The white space float() ignores around a number: the Unicode White_Space property. The
+// separators U+001C..U+001F, which str.isspace() accepts, are not part of it.
 bool is_space_cp(uint32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 ||
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 ||
          c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
          c == 0x202F || c == 0x205F || c == 0x3000;
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/read_input.h"
 #include "expr/read_expr.h"
 #include "lib/decimal.h"
 #include "lib/unicode.h"

@@ -2,6 +2,7 @@
 // The loaded, read-only form of a model document: identity, capabilities as typed records,
 // quantity kinds and reader phrases as maps, the reader's raw material as JSON, and the hook
 // through which solve calls the model's native procedures.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/native.h"
 #include "expr/expr_node.h"
 #include "json/json.h"
+#include "pack/native.h"
 #include "units/dimension.h"
 
 namespace qz {
@@ -120,6 +121,27 @@ struct RelationRecord {
   std::vector<std::string> examples;
 };
 
+// An identity that no other model record of the process has had or will have: every construction,
+// copy and assignment draws a fresh serial. A cache keyed by it cannot mistake a model built at a
+// freed model's address for the freed one.
+class ModelIdentity {
+ public:
+  ModelIdentity() : serial_(next()) {}
+  ModelIdentity(const ModelIdentity&) : serial_(next()) {}
+  ModelIdentity& operator=(const ModelIdentity&) {
+    serial_ = next();
+    return *this;
+  }
+  uint64_t serial() const { return serial_; }
+
+ private:
+  static uint64_t next() {
+    static std::atomic<uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  }
+  uint64_t serial_;
+};
+
 struct ModelPack {
   std::string model;
   std::string distribution;
@@ -131,6 +153,7 @@ struct ModelPack {
   std::unordered_map<std::string, QuantityKind> kinds;
   std::unordered_map<std::string, std::pair<std::string, std::string>> labels;  // (kind, role)
   NativeFn native_hook = nullptr;  // set by the model package after loading
+  ModelIdentity identity;
 };
 
 }  // namespace qz

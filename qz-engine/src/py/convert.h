@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/coerced_input.h"
+#include "common/coerced_input.h"
 #include "json/json.h"
 #include "py/text.h"
 #include "py/value.h"

@@ -56,12 +56,13 @@ bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
-PyResultOf<pcre2_real_code_8*> compile(std::string_view pcre_pattern) {
+PyResultOf<pcre2_real_code_8*> compile(std::string_view pcre_pattern, bool no_start_optimize) {
   int err = 0;
   PCRE2_SIZE off = 0;
+  uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_CIRCUMFLEX;
+  if (no_start_optimize) options |= PCRE2_NO_START_OPTIMIZE;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pcre_pattern.data()),
-                                   pcre_pattern.size(), PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_CIRCUMFLEX,
-                                   &err, &off, compile_context());
+                                   pcre_pattern.size(), options, &err, &off, compile_context());
   if (!code) return PyError::other("re.error: " + engine_message(err));
   return code;
 }

@@ -13,7 +13,8 @@ struct pcre2_real_match_data_8;
 namespace qz::re_engine {
 
 // Compiles a pattern in PCRE2 syntax (UTF, UCP, newline LF); the engine's message on failure.
-PyResultOf<pcre2_real_code_8*> compile(std::string_view pcre_pattern);
+// `no_start_optimize` turns off PCRE2's scan for a first or required character before matching.
+PyResultOf<pcre2_real_code_8*> compile(std::string_view pcre_pattern, bool no_start_optimize = false);
 
 // Capturing groups of a compiled program, and its named groups ordered by group number.
 int64_t capture_count(const pcre2_real_code_8* code);

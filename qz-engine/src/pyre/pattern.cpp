@@ -89,20 +89,25 @@ PyResult re_compile(std::string_view pattern, int64_t flags) {
 
   if (flags & ~kKnownFlags) return PyError::unsupported("re flags " + std::to_string(flags));
   const std::string prefix = flags_prefix(flags);
-  std::string body = TRY(re_translate(pattern, flags));
+  ReTranslation t = TRY(re_translate_pattern(pattern, flags));
+  std::string& body = t.text;
   // In verbose mode a trailing "# comment" runs to the end of the line and would swallow the
   // closing parenthesis of the anchored wrappers; a newline ends it (and is itself ignored).
   if (re_effective_flags(pattern, flags) & kReVerbose) body += '\n';
+  // PCRE2 10.42 takes the first character of a leading positive look-ahead as one the match
+  // must both start with and contain again later, and so misses matches such as "(?=a)b?a" in
+  // "a". Such patterns are compiled without that start-up scan.
+  const bool plain_scan = t.has_lookahead;
 
   // The box owns each program as soon as it is compiled, so a later failure frees the earlier ones.
   PyValue value = PyValue::from_box(Kind::RePattern, new RePatternBox());
   RePatternBox& p = value.box_as<RePatternBox>();
-  p.search_regex = TRY(re_engine::compile(prefix + body));
-  p.match_regex = TRY(re_engine::compile(prefix + "\\A(?:" + body + ")"));
-  p.fullmatch_regex = TRY(re_engine::compile(prefix + "\\A(?:" + body + ")\\z"));
-  p.tail_regex = TRY(re_engine::compile(prefix + "(?:" + body + ")\\z"));
+  p.search_regex = TRY(re_engine::compile(prefix + body, plain_scan));
+  p.match_regex = TRY(re_engine::compile(prefix + "\\A(?:" + body + ")", plain_scan));
+  p.fullmatch_regex = TRY(re_engine::compile(prefix + "\\A(?:" + body + ")\\z", plain_scan));
+  p.tail_regex = TRY(re_engine::compile(prefix + "(?:" + body + ")\\z", plain_scan));
   p.group_count = re_engine::capture_count(p.search_regex);
-  p.group_names = re_engine::group_names(p.search_regex);
+  p.group_names = std::move(t.group_names);
   p.pattern = std::string(pattern);
   p.flags = flags;
   cache.emplace(std::move(key), value);

@@ -68,7 +68,18 @@ inline constexpr int64_t kReVerbose = 64;
 // one thread.
 PyResult re_compile(std::string_view pattern, int64_t flags);
 
-// Python pattern syntax to PCRE2 syntax (exposed for tests). Fails only on a trailing backslash.
+// A pattern in PCRE2 syntax, with what the translation learnt of it.
+struct ReTranslation {
+  std::string text;
+  int64_t group_count = 0;
+  ReGroupNames group_names;    // by group number; the PCRE2 text has unnamed groups only
+  bool has_lookahead = false;  // a positive look-ahead (see pattern.cpp)
+};
+
+// Python pattern syntax to PCRE2 syntax, or Other "re.error: {}" with Python's message for a
+// pattern Python refuses while reading it.
+PyResultOf<ReTranslation> re_translate_pattern(std::string_view pattern, int64_t flags);
+// The PCRE2 text alone (exposed for tests).
 PyResultOf<std::string> re_translate(std::string_view pattern, int64_t flags);
 
 // ---- operations (ops.cpp, sub.cpp, match.cpp) -----------------------------------------------

@@ -1,0 +1,131 @@
+#include "procedures/common/numeric.h"
+
+#include <cmath>
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "py/arith.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/convert.h"
+#include "py/subscript.h"
+#include "pyfrac/fraction.h"
+#include "pymath/math.h"
+#include "pymath/normal_dist.h"
+
+namespace ie {
+
+namespace {
+
+using qz::Kind;
+
+PyValue F(double x) { return PyValue::from_float(x); }
+PyValue I(int64_t i) { return PyValue::from_int(i); }
+
+// round(x) to the nearest whole number, ties to even, as an int.
+PyResult round_half_even(const PyValue& x) {
+  if (x.is_int_kind()) return x;
+  if (x.is(Kind::Fraction)) return qz::py_int_from_bigint(qz::fraction_round(x.fraction()));
+  double d = TRY(qz::py_float(x));
+  if (std::isnan(d)) return qz::PyError::value("cannot convert float NaN to integer");
+  if (std::isinf(d)) return qz::PyError::overflow();
+  return qz::py_int_from_f64(std::nearbyint(d));  // the default rounding mode: ties to even
+}
+
+// math.ceil(x) as an int.
+PyResult ceil_int(const PyValue& x) {
+  if (x.is_int_kind()) return x;
+  if (x.is(Kind::Float)) {
+    double d = x.as_float();
+    if (std::isnan(d)) return qz::PyError::value("cannot convert float NaN to integer");
+    if (std::isinf(d)) return qz::PyError::overflow();
+    return qz::py_int_from_f64(std::ceil(d));
+  }
+  PyValue c = TRY(qz::math_call("ceil", x));
+  return qz::py_int(c);
+}
+
+PyValue key_function(PyValue x, bool descending) {
+  return qz::py_function_new([x = std::move(x), descending](std::span<const PyValue> args) -> PyResult {
+    PyValue j = args.empty() ? PyValue::none() : args[0];
+    PyValue v = TRY(qz::py_getitem(x, j));
+    if (descending) v = TRY(qz::py_neg(v));
+    return qz::py_tuple_new({std::move(v), std::move(j)});
+  });
+}
+
+}  // namespace
+
+PyResult normal_cdf(const PyValue& z) {
+  PyValue a = TRY(qz::py_neg(z));
+  PyValue s = TRY(qz::math_call("sqrt", F(2.0)));
+  PyValue t = TRY(qz::py_truediv(a, s));
+  PyValue e = TRY(qz::math_call("erfc", t));
+  return qz::py_mul(F(0.5), e);
+}
+
+PyResult normal_sf(const PyValue& z) {
+  PyValue s = TRY(qz::math_call("sqrt", F(2.0)));
+  PyValue t = TRY(qz::py_truediv(z, s));
+  PyValue e = TRY(qz::math_call("erfc", t));
+  return qz::py_mul(F(0.5), e);
+}
+
+PyResult normal_inv_cdf(const PyValue& p) { return qz::normal_dist_call("inv_cdf", p); }
+
+PyResult tolerant_ceil(const PyValue& x) {
+  PyValue n = TRY(round_half_even(x));
+  PyValue d = TRY(qz::py_abs(TRY(qz::py_sub(x, n))));
+  PyValue scale_args[] = {TRY(qz::py_abs(x)), F(1.0)};
+  PyValue scale = TRY(qz::py_min_max(scale_args, true));
+  PyValue relative = TRY(qz::py_mul(F(1e-9), scale));
+  // A relative 1e-9 alone grows with x: from about 5e8 on it reaches half a unit, and an x well
+  // above a whole number (6e8 + 0.4) would come back as that number, below the value it rounds
+  // up. Capping the tolerance keeps any shortfall within rounding noise at every magnitude.
+  PyValue tol_args[] = {std::move(relative), F(kCeilAbsoluteTolerance)};
+  PyValue tol = TRY(qz::py_min_max(tol_args, false));
+  if (TRY(qz::py_le(d, tol))) return qz::py_int(n);
+  return ceil_int(x);
+}
+
+PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {
+  PyValue fa = TRY(qz::py_call1(f, lo));
+  PyValue fb = TRY(qz::py_call1(f, hi));
+  if (qz::py_eq(fa, I(0))) return lo;
+  if (qz::py_eq(fb, I(0))) return hi;
+  bool a = TRY(qz::py_lt(fa, I(0)));
+  bool b = TRY(qz::py_lt(fb, I(0)));
+  TRY(require(!(a == b), "no solution in the admissible range"));
+  int64_t n = TRY(qz::py_to_i64(iterations));
+  for (int64_t i = 0; i < n; ++i) {
+    PyValue mid = TRY(qz::py_mul(F(0.5), TRY(qz::py_add(lo, hi))));
+    if (qz::py_eq(mid, lo) || qz::py_eq(mid, hi)) break;
+    PyValue fm = TRY(qz::py_call1(f, mid));
+    if (qz::py_eq(fm, I(0))) return mid;
+    bool m_negative = TRY(qz::py_lt(fm, I(0)));
+    bool a_negative = TRY(qz::py_lt(fa, I(0)));
+    if (m_negative == a_negative) {
+      lo = std::move(mid);
+      fa = std::move(fm);
+    } else {
+      hi = std::move(mid);
+    }
+  }
+  return qz::py_mul(F(0.5), TRY(qz::py_add(lo, hi)));
+}
+
+PyValue int_range(int64_t start, int64_t stop, int64_t step) {
+  std::vector<PyValue> items;
+  if (step != 0) {
+    for (int64_t i = start; step > 0 ? i < stop : i > stop;) {
+      items.push_back(I(i));
+      if (__builtin_add_overflow(i, step, &i)) break;  // the next item would lie beyond 64 bits
+    }
+  }
+  return qz::py_list_new(std::move(items));
+}
+
+PyValue descending_key(PyValue x) { return key_function(std::move(x), true); }
+PyValue ascending_key(PyValue x) { return key_function(std::move(x), false); }
+
+}  // namespace ie

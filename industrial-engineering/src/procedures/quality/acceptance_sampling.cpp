@@ -1,0 +1,57 @@
+// Single sampling plans by attributes: n items drawn from a lot of N, the lot accepted when at
+// most c are defective, the number of defectives binomial with parameters n and p.
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/quality/quality.h"
+#include "py/compare.h"
+#include "py/convert.h"
+#include "pymath/math.h"
+
+namespace ie {
+
+// The direct sum of the lower-tail terms C(n, k) p^k (1 - p)^(n - k), k = 0..c in increasing k,
+// each formed anew; a sum that rounding carries to 1.0 or above gives exactly 1.0.
+//
+// From n = 1030 on, C(n, k) can exceed the largest double although the term it makes is small
+// (C(2000, 230) p^230 (1 - p)^1770 at p = 0.1): the conversion of the coefficient overflows.
+// Only such a term is formed in logarithms, exp(log C(n, k) + k log p + (n - k) log(1 - p)),
+// with the exact logarithm of the big coefficient; every other term is as written above.
+PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
+  PyValue S = F(0.0);
+  const int64_t last = TRY(qz::py_to_i64(c));
+  for (int64_t j = 0; j <= last; ++j) {
+    PyValue k = I(j);
+    PyValue B = TRY(qz::math_comb(n, k));
+    Term T = B * pow(p, k);
+    if (T.is_err() && T.error().kind == qz::ErrKind::Overflow) {
+      T = exp(log(B) + k * log(p) + (n - k) * log(1.0 - p));
+    } else {
+      T = T * pow(1.0 - p, n - k);
+    }
+    S = TRY(S + T);
+  }
+  return min(1.0, S);
+}
+
+// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n).
+ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_number,
+                                     PyValue fraction_defective, PyValue lot_size) {
+  PyValue n = TRY(check_whole("sample_size", sample_size, 1, 2000));
+  PyValue c = TRY(check_whole("acceptance_number", acceptance_number, 0, std::nullopt));
+  PyValue p = TRY(check_fraction("fraction_defective", fraction_defective, 0.0, 1.0));
+  PyValue N = TRY(check_whole("lot_size", lot_size, 1, std::nullopt));
+  TRY(require(TRY(qz::py_lt(c, n)), "the acceptance number must be below the sample size"));
+  TRY(require(TRY(qz::py_le(n, N)), "the lot must be at least as large as the sample"));
+  PyValue Pa = TRY(binomial_accept(c, n, p));
+  PyValue aoq = TRY(((Pa * p) * (N - n)) / N);
+  PyValue ati = TRY(n + (1 - Pa) * (N - n));
+  PyValue probability_reject = TRY(1 - Pa);
+  return finish(result_dict({{"probability_accept", Pa},
+                             {"aoq", aoq},
+                             {"ati", ati},
+                             {"probability_reject", probability_reject}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,32 @@
+// The average run length of a Shewhart X-bar chart with limits at +/- L standard errors after a
+// sustained shift of the mean by k process standard deviations.
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/quality/helpers.h"
+#include "procedures/quality/quality.h"
+#include "py/compare.h"
+
+namespace ie {
+
+// beta = Phi(L - k sqrt(n)) - Phi(-L - k sqrt(n)), ARL = 1 / (1 - beta), ARL0 = 1 / alpha with
+// alpha = 2 (1 - Phi(L)). L is at most 6, so 1 - beta stays above 0 for every accepted input.
+ComputeResult ie_arl_shewhart(PyValue shift, PyValue subgroup_size, PyValue limit_sigma) {
+  PyValue k = TRY(check_nonnegative("shift", shift));
+  PyValue n = TRY(check_whole("subgroup_size", subgroup_size, 1, 1000));
+  PyValue L = TRY(check_positive("limit_sigma", limit_sigma));
+  TRY(require(TRY(qz::py_le(L, I(6))), "limit_sigma must be at most 6"));
+  PyValue d = TRY(k * sqrt(n));
+  PyValue beta = TRY(normal_cdf(L - d) - normal_cdf((-L) - d));
+  PyValue alpha = TRY(2 * normal_sf(L));
+  PyValue arl = TRY(1 / (1 - beta));
+  PyValue detection_probability = TRY(1 - beta);
+  PyValue arl_in_control = TRY(1 / alpha);
+  return finish(result_dict({{"arl", arl},
+                             {"beta", beta},
+                             {"detection_probability", detection_probability},
+                             {"arl_in_control", arl_in_control}}));
+}
+
+}  // namespace ie

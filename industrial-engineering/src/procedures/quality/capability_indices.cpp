@@ -1,0 +1,77 @@
+// Capability indices against two specification limits: Cp and Cpk of a process of given mean and
+// standard deviation, Pp and Ppk of a list of measurements, and Taguchi's Cpm. A mean outside the
+// limits gives a negative index, which is answered, not refused.
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/quality/quality.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+
+namespace ie {
+
+namespace {
+
+constexpr std::string_view kCrossedLimits = "the upper specification limit must exceed the lower one";
+
+}  // namespace
+
+// Cp = (USL - LSL) / 6 sigma; Cpk = min(Cpu, Cpl), Cpu = (USL - mu) / 3 sigma,
+// Cpl = (mu - LSL) / 3 sigma.
+ComputeResult ie_process_capability(PyValue usl, PyValue lsl, PyValue mean, PyValue sd) {
+  usl = TRY(check_finite("usl", usl));
+  lsl = TRY(check_finite("lsl", lsl));
+  mean = TRY(check_finite("mean", mean));
+  sd = TRY(check_positive("sd", sd));
+  TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
+  PyValue cpu = TRY((usl - mean) / (3 * sd));
+  PyValue cpl = TRY((mean - lsl) / (3 * sd));
+  PyValue cpk = TRY(min(cpu, cpl));
+  PyValue cp = TRY((usl - lsl) / (6 * sd));
+  return finish(result_dict({{"cpk", cpk}, {"cp", cp}, {"cpu", cpu}, {"cpl", cpl}}));
+}
+
+// s = sqrt(sum (x - mean)^2 / (n - 1)); Pp = (USL - LSL) / 6s,
+// Ppk = min(USL - mean, mean - LSL) / 3s.
+ComputeResult ie_process_performance(PyValue data, PyValue usl, PyValue lsl) {
+  data = TRY(check_vector("data", data, 2, 10000, false, false));
+  usl = TRY(check_finite("usl", usl));
+  lsl = TRY(check_finite("lsl", lsl));
+  TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
+  const std::vector<PyValue>& x = data.list().items;
+  PyValue n = TRY(qz::py_len(data));
+  PyValue mean = TRY(qz::py_sum(data) / n);
+  std::vector<PyValue> squares;
+  squares.reserve(x.size());
+  for (const PyValue& xi : x) squares.push_back(TRY(pow(xi - mean, 2)));
+  PyValue sum_of_squares = TRY(qz::py_sum(qz::py_list_new(std::move(squares))));
+  PyValue sd = TRY(sqrt(sum_of_squares / (n - 1)));
+  TRY(require(TRY(qz::py_lt(I(0), sd)), "the data must vary"));
+  PyValue upper = TRY((usl - mean) / (3 * sd));
+  PyValue lower = TRY((mean - lsl) / (3 * sd));
+  PyValue ppk = TRY(min(upper, lower));
+  PyValue pp = TRY((usl - lsl) / (6 * sd));
+  return finish(result_dict({{"ppk", ppk}, {"pp", pp}, {"mean", mean}, {"sd", sd}}));
+}
+
+// tau = sqrt(sigma^2 + (mu - T)^2), Cpm = (USL - LSL) / (6 tau). The target enters only
+// through tau: Cpm always uses the full width of the limits.
+ComputeResult ie_cpm_taguchi(PyValue usl, PyValue lsl, PyValue mean, PyValue sd, PyValue target) {
+  usl = TRY(check_finite("usl", usl));
+  lsl = TRY(check_finite("lsl", lsl));
+  mean = TRY(check_finite("mean", mean));
+  sd = TRY(check_positive("sd", sd));
+  target = TRY(check_finite("target", target));
+  TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
+  bool between = TRY(qz::py_lt(lsl, target)) && TRY(qz::py_lt(target, usl));
+  TRY(require(between, "the target must lie between the specification limits"));
+  PyValue tau = TRY(sqrt(sd * sd + pow(mean - target, 2)));
+  PyValue cpm = TRY((usl - lsl) / (6 * tau));
+  PyValue cp = TRY((usl - lsl) / (6 * sd));
+  return finish(result_dict({{"cpm", cpm}, {"cp", cp}, {"tau", tau}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,43 @@
+// The fraction of a normal process's output outside its specification limits, either of which
+// may be left out (None), but not both. The upper tail comes from the complementary error
+// function directly, so a far tail keeps its relative precision.
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/quality/helpers.h"
+#include "procedures/quality/quality.h"
+#include "py/compare.h"
+
+namespace ie {
+
+// P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2).
+ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, PyValue usl) {
+  mean = TRY(check_finite("mean", mean));
+  sd = TRY(check_positive("sd", sd));
+  TRY(require(!lsl.is_none() || !usl.is_none(), "give at least one specification limit"));
+  PyValue below_lsl = F(0.0);
+  if (!lsl.is_none()) {
+    lsl = TRY(check_finite("lsl", lsl));
+    PyValue z = TRY((lsl - mean) / sd);
+    below_lsl = TRY(normal_cdf(z));
+  }
+  PyValue above_usl = F(0.0);
+  if (!usl.is_none()) {
+    usl = TRY(check_finite("usl", usl));
+    PyValue z = TRY((usl - mean) / sd);
+    above_usl = TRY(normal_sf(z));
+  }
+  if (!lsl.is_none() && !usl.is_none())
+    TRY(require(TRY(qz::py_lt(lsl, usl)), "the upper specification limit must exceed the lower one"));
+  PyValue fraction_out = TRY(below_lsl + above_usl);
+  PyValue ppm = TRY(fraction_out * 1000000.0);
+  PyValue yield = TRY(1 - fraction_out);
+  return finish(result_dict({{"fraction_out", fraction_out},
+                             {"below_lsl", below_lsl},
+                             {"above_usl", above_usl},
+                             {"ppm", ppm},
+                             {"yield", yield}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,64 @@
+// Six-sigma measures: defects per million opportunities with the short-term sigma level, and the
+// rolled throughput yield of the steps of a process.
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/quality/helpers.h"
+#include "procedures/quality/quality.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+
+namespace ie {
+
+namespace {
+
+constexpr std::string_view kDpoRefusal = "defects per opportunity must lie strictly between 0 and 1";
+
+}  // namespace
+
+// DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. A DPO so small that
+// 1 - DPO is 1.0 is refused by the quantile.
+ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opportunities) {
+  PyValue D = TRY(check_nonnegative("defects", defects));
+  PyValue U = TRY(check_positive("units", units));
+  PyValue O = TRY(check_positive("opportunities", opportunities));
+  PyValue UO = TRY(U * O);
+  // Units and opportunities whose product underflows to 0 leave no quotient to take. No DPO
+  // below 1 is lost: a positive D is at least the smallest double, above the true product.
+  TRY(require(TRY(qz::py_lt(I(0), UO)), kDpoRefusal));
+  PyValue DPO = TRY(D / UO);
+  bool inside = TRY(qz::py_lt(I(0), DPO)) && TRY(qz::py_lt(DPO, I(1)));
+  TRY(require(inside, kDpoRefusal));
+  PyValue dpmo = TRY(DPO * 1000000.0);
+  PyValue dpu = TRY(D / U);
+  PyValue yield = TRY(1 - DPO);
+  PyValue sigma_level = TRY(normal_inv_cdf(1 - DPO) + 1.5);
+  return finish(result_dict({{"dpmo", dpmo},
+                             {"dpu", dpu},
+                             {"dpo", DPO},
+                             {"yield", yield},
+                             {"sigma_level", sigma_level}}));
+}
+
+// RTY = product of the yields; normalized yield RTY^(1/k); total DPU = -ln RTY. A product that
+// underflows to 0 is refused by the logarithm ("math domain error").
+ComputeResult ie_rolled_throughput_yield(PyValue yields) {
+  PyValue Y = TRY(check_vector("yields", yields, 1, 200, false, false));
+  const std::vector<PyValue>& ys = Y.list().items;
+  for (const PyValue& y : ys) {
+    bool inside = TRY(qz::py_lt(I(0), y)) && TRY(qz::py_le(y, I(1)));
+    TRY(require(inside, "every yield must lie in (0, 1]"));
+  }
+  PyValue R = F(1.0);
+  for (const PyValue& y : ys) R = TRY(R * y);
+  PyValue k = TRY(qz::py_len(Y));
+  PyValue normalized_yield = TRY(pow(R, 1.0 / k));
+  // Adding 0.0 turns the -0.0 of a rolled yield of exactly 1 into 0.0.
+  PyValue total_dpu = TRY(-log(R) + 0.0);
+  return finish(result_dict({{"rty", R}, {"normalized_yield", normalized_yield}, {"total_dpu", total_dpu}}));
+}
+
+}  // namespace ie

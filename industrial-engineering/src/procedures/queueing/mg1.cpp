@@ -1,0 +1,50 @@
+// The Pollaczek-Khinchine core of the M/G/1 queue, and the M/G/1 and M/D/1 queues built on it
+// (the M/D/1 queue is the M/G/1 queue with a service-time variance of 0).
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/queueing/queueing.h"
+#include "py/compare.h"
+
+namespace ie {
+
+using namespace qz;
+
+// Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho.
+PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var) {
+  PyValue rho = TRY(lam * es);
+  TRY(require(TRY(stable_utilization(rho)),
+              "the queue is stable only if arrival rate x mean service time is below 1"));
+  PyValue Lq;
+  if (TRY(py_lt(I(0), var))) {
+    PyValue a = TRY(lam * lam);
+    PyValue b = TRY(es * es);
+    PyValue c = TRY(var + b);
+    PyValue numerator = TRY(a * c);
+    PyValue d = TRY(2 * (1 - rho));
+    Lq = TRY(numerator / d);
+  } else {
+    // Without variance the term is left out rather than added as 0.0.
+    Lq = TRY(lam * lam * es * es / (2 * (1 - rho)));
+  }
+  PyValue Wq = TRY(Lq / lam);
+  return result_dict({{"utilization", rho}, {"Lq", Lq}, {"Wq", Wq}, {"W", TRY(Wq + es)}, {"L", TRY(Lq + rho)}});
+}
+
+ComputeResult ie_mg1_queue(PyValue arrival_rate, PyValue mean_service_time, PyValue sd_service_time) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue es = TRY(check_positive("mean_service_time", mean_service_time));
+  PyValue sd = TRY(check_nonnegative("sd_service_time", sd_service_time));
+  PyValue var = TRY(sd * sd);
+  return finish(TRY(mg1(lam, es, var)));
+}
+
+ComputeResult ie_md1_queue(PyValue arrival_rate, PyValue service_rate) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  PyValue es = TRY(1 / mu);
+  return finish(TRY(mg1(lam, es, F(0.0))));
+}
+
+}  // namespace ie

@@ -1,0 +1,72 @@
+// The single-server Markovian queues: M/M/1 (unlimited waiting room) and M/M/1/K (room for at
+// most K customers, an arrival that finds the system full being turned away).
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/queueing/queueing.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+
+namespace ie {
+
+using namespace qz;
+
+// rho = lambda/mu, L = rho/(1 - rho), W = 1/(mu - lambda), Lq = rho L, Wq = rho W.
+ComputeResult ie_mm1_queue(PyValue arrival_rate, PyValue service_rate) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  TRY(require(TRY(py_lt(lam, mu)), "the queue is stable only if the arrival rate is below the service rate"));
+  PyValue rho = TRY(lam / mu);
+  PyValue L = TRY(rho / (1 - rho));
+  PyValue Lq = TRY((rho * rho) / (1 - rho));
+  PyValue W = TRY(1 / (mu - lam));
+  PyValue Wq = TRY(rho / (mu - lam));
+  PyValue p0 = TRY(1 - rho);
+  return finish(result_dict({{"utilization", rho}, {"L", L}, {"Lq", Lq}, {"W", W}, {"Wq", Wq}, {"p0", p0}}));
+}
+
+// P_n = rho^n / sum_{k=0}^{K} rho^k, lambda_eff = lambda (1 - P_K), W and Wq by Little's law.
+// No stability test: the finite sum covers rho below, at and above 1.
+ComputeResult ie_mm1k_queue(PyValue arrival_rate, PyValue service_rate, PyValue capacity) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  PyValue K_value = TRY(check_whole("capacity", capacity, 1, 1000));
+  const int64_t K = K_value.as_int();
+  PyValue rho = TRY(lam / mu);
+  std::vector<PyValue> weights;
+  weights.reserve(static_cast<size_t>(K) + 1);
+  PyValue term = F(1.0);
+  for (int64_t n = 0; n <= K; ++n) {
+    weights.push_back(term);
+    term = TRY(term * rho);
+  }
+  PyValue total = TRY(py_sum(py_list_new(weights)));
+  std::vector<PyValue> probability;
+  probability.reserve(weights.size());
+  for (const PyValue& w : weights) probability.push_back(TRY(w / total));
+  std::vector<PyValue> in_system;
+  in_system.reserve(probability.size());
+  for (int64_t n = 0; n <= K; ++n) in_system.push_back(TRY(n * probability[n]));
+  PyValue L = TRY(py_sum(py_list_new(std::move(in_system))));
+  std::vector<PyValue> waiting;
+  waiting.reserve(probability.size());
+  for (int64_t n = 1; n <= K; ++n) waiting.push_back(TRY((n - 1) * probability[n]));
+  PyValue Lq = TRY(py_sum(py_list_new(std::move(waiting))));
+  PyValue lam_eff = TRY(lam * (1 - probability[K]));
+  PyValue W = TRY(L / lam_eff);
+  PyValue Wq = TRY(Lq / lam_eff);
+  PyValue utilization = TRY(1 - probability[0]);
+  return finish(result_dict({{"p0", probability[0]},
+                             {"p_block", probability[K]},
+                             {"L", L},
+                             {"Lq", Lq},
+                             {"effective_arrival_rate", lam_eff},
+                             {"W", W},
+                             {"Wq", Wq},
+                             {"utilization", utilization}}));
+}
+
+}  // namespace ie

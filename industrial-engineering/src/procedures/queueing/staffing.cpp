@@ -1,0 +1,86 @@
+// Choosing the number of servers of an M/M/c queue: the fewest servers that meet a service-level
+// target (Erlang C staffing), and the count with the least server plus waiting cost. Both try the
+// counts from the first one above the offered load, int(lambda/mu) + 1, calling erlang_c anew for
+// each.
+#include <optional>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/queueing/queueing.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+
+namespace ie {
+
+using namespace qz;
+
+// P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target.
+ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
+                                   PyValue target_level) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  PyValue t = TRY(check_nonnegative("target_time", target_time));
+  PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
+  PyValue a = TRY(lam / mu);
+  PyValue c = TRY(TRY(py_int(a)) + 1);
+  PyValue p;
+  PyValue s;
+  while (true) {
+    TRY(require(TRY(py_le(c, I(2000))), "more than 2000 servers would be needed"));
+    // A count whose capacity c mu equals the arrival rate up to rounding (int(a) + 1 when lambda/mu
+    // rounds just below a whole number) has no steady state: it cannot meet any target.
+    if (!TRY(stable_utilization(TRY(lam / (c * mu))))) {
+      c = TRY(c + 1);
+      continue;
+    }
+    p = TRY(erlang_c(lam, mu, c));
+    s = TRY(1 - p * exp(-((c * mu) - lam) * t));
+    if (TRY(py_le(target, s))) break;
+    c = TRY(c + 1);
+  }
+  PyValue utilization = TRY(lam / (c * mu));
+  PyValue mean_wait = TRY(p / ((c * mu) - lam));
+  return finish(result_dict({{"servers", c},
+                             {"service_level", s},
+                             {"p_wait", p},
+                             {"utilization", utilization},
+                             {"mean_wait", mean_wait}}));
+}
+
+// Total cost c Cs + Cw L over every stable c up to max_servers; a later count wins only when
+// cheaper by more than 1e-12 of its own cost, so ties go to fewer servers.
+ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
+                                   PyValue server_cost_rate, PyValue waiting_cost_rate,
+                                   PyValue max_servers) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  PyValue cs = TRY(check_nonnegative("server_cost_rate", server_cost_rate));
+  PyValue cw = TRY(check_nonnegative("waiting_cost_rate", waiting_cost_rate));
+  PyValue n = TRY(check_whole("max_servers", max_servers, 1, 500));
+  struct Best {
+    PyValue cost, c, L;
+  };
+  std::optional<Best> best;
+  PyValue a = TRY(lam / mu);
+  PyValue c = TRY(TRY(py_int(a)) + 1);
+  while (TRY(py_le(c, n))) {
+    PyValue rho = TRY(lam / (c * mu));
+    // A count at the capacity limit up to rounding has no steady state (and 1 - rho may be 0).
+    if (!TRY(stable_utilization(rho))) {
+      c = TRY(c + 1);
+      continue;
+    }
+    PyValue p = TRY(erlang_c(lam, mu, c));
+    PyValue Lq = TRY((p * rho) / (1 - rho));
+    PyValue L = TRY(Lq + (lam / mu));
+    PyValue cost = TRY((c * cs) + (cw * L));
+    if (!best || TRY(py_lt(cost, TRY(best->cost - 1e-12 * cost)))) best = Best{cost, c, L};
+    c = TRY(c + 1);
+  }
+  TRY(require(best.has_value(), "max_servers is too small for a stable queue"));
+  return finish(result_dict({{"servers", best->c}, {"total_cost", best->cost}, {"L", best->L}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,94 @@
+// Life models of components with a constant or a Weibull failure rate: exponential reliability,
+// the three-parameter Weibull distribution, a series system of constant-rate components and
+// identical constant-rate components in active parallel.
+#include <limits>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/reliability/reliability.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/subscript.h"
+#include "pymath/math.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+// The math module's functions that term.h does not carry.
+Term expm1(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("expm1", x.value())); }
+Term gamma(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("gamma", x.value())); }
+
+}  // namespace
+
+// R = exp(-lambda t); F = -expm1(-lambda t), not 1 - R.
+ComputeResult ie_exponential_reliability(PyValue failure_rate, PyValue time) {
+  PyValue lam = TRY(check_positive("failure_rate", failure_rate));
+  PyValue t = TRY(check_nonnegative("time", time));
+  PyValue reliability = TRY(exp((-lam) * t));
+  PyValue unreliability = TRY(-expm1((-lam) * t));
+  PyValue mtbf = TRY(1 / lam);
+  return finish(result_dict({{"reliability", reliability},
+                             {"unreliability", unreliability},
+                             {"mtbf", mtbf},
+                             {"hazard_rate", lam}}));
+}
+
+// R = exp(-z^beta) with z = (t - gamma)/eta; h = (beta/eta) z^(beta - 1);
+// MTTF = gamma + eta Gamma(1 + 1/beta); B10 = gamma + eta (-ln 0.9)^(1/beta).
+ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time, PyValue location) {
+  PyValue beta = TRY(check_positive("shape", shape));
+  PyValue eta = TRY(check_positive("scale", scale));
+  PyValue g = TRY(check_nonnegative("location", location));
+  PyValue t = TRY(check_finite("time", time));
+  TRY(require(TRY(py_le(g, t)), "time must not be before the location (failure-free time)"));
+  PyValue z = TRY((t - g) / eta);
+  PyValue reliability = TRY(exp(-(pow(z, beta))));
+  PyValue h;
+  if (TRY(py_lt(I(0), z))) {
+    h = TRY((beta / eta) * pow(z, beta - 1));
+  } else if (TRY(py_lt(I(1), beta))) {
+    h = F(0.0);
+  } else if (py_eq(beta, I(1))) {
+    h = TRY(1 / eta);
+  } else {
+    h = F(std::numeric_limits<double>::infinity());
+  }
+  PyValue finite = TRY(math_call("isfinite", h));
+  TRY(require(finite, S("the hazard rate is infinite at the location when shape < 1")));
+  PyValue unreliability = TRY(-expm1(-(pow(z, beta))));
+  PyValue mttf = TRY(g + eta * gamma(1 + 1 / beta));
+  PyValue b10 = TRY(g + eta * pow(-log(0.9), 1 / beta));
+  return finish(result_dict({{"reliability", reliability},
+                             {"unreliability", unreliability},
+                             {"hazard_rate", h},
+                             {"mttf", mttf},
+                             {"b10_life", b10}}));
+}
+
+// lambda_s = sum lambda_i, MTBF = 1/lambda_s, and R(t) = exp(-lambda_s t) when a time is given.
+ComputeResult ie_system_failure_rate(PyValue failure_rates, PyValue time) {
+  PyValue rates = TRY(check_vector("failure_rates", failure_rates, 1, 1000, true, false));
+  PyValue lam_s = TRY(py_sum(rates));
+  PyValue result = result_dict({{"system_failure_rate", lam_s}, {"mtbf", TRY(1 / lam_s)}});
+  if (!time.is_none()) {
+    PyValue t = TRY(check_nonnegative("time", time));
+    TRY(py_setitem(result, S("reliability"), TRY(exp((-lam_s) * t))));
+  }
+  return finish(std::move(result));
+}
+
+// MTTF = (1/lambda) sum_{i=1}^{n} 1/i, the harmonic sum added smallest i first.
+ComputeResult ie_parallel_mttf(PyValue failure_rate, PyValue n) {
+  PyValue lam = TRY(check_positive("failure_rate", failure_rate));
+  PyValue n_int = TRY(check_whole("n", n, 1, 1000));
+  PyValue H = F(0.0);
+  for (int64_t i = 1; i < n_int.as_int() + 1; ++i) H = TRY(H + Term(1.0) / i);
+  return finish(result_dict({{"mttf", TRY(H / lam)}, {"single_mttf", TRY(1 / lam)}, {"improvement_factor", H}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,103 @@
+// Chi-square confidence bounds of the MTBF from a life test with a constant failure rate, and the
+// chi-square distribution they need: the closed form for an even number of degrees of freedom,
+// inverted by bisection.
+#include <cfloat>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/reliability/reliability.h"
+#include "py/compare.h"
+#include "pymath/math.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+Term lgamma(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("lgamma", x.value())); }
+
+// sum_{i<k} e^(-z) z^i / i! (the Poisson probability of fewer than k events) for a z whose
+// e^(-z) leaves the normal float range. The largest term, at i = m = min(k - 1, floor z), is
+// formed from its logarithm -z + m ln z - ln m!, and the others from it by the term ratios
+// i / z downwards and z / i upwards, so no term underflows before it is negligible.
+PyResult poisson_lower_tail_from_log(const PyValue& z, int64_t k) {
+  PyValue m = TRY(min(Term(k) - 1, floor(z)));
+  PyValue peak = TRY(exp(-z + m * log(z) - lgamma(m + 1)));
+  PyValue total = peak;
+  PyValue term = peak;
+  for (int64_t i = m.as_int(); i > 0 && term.as_float() > 0.0; --i) {
+    term = TRY(term * (i / z));
+    total = TRY(total + term);
+  }
+  term = peak;
+  for (int64_t i = m.as_int() + 1; i < k && term.as_float() > 0.0; ++i) {
+    term = TRY(term * (z / i));
+    total = TRY(total + term);
+  }
+  return total;
+}
+
+// A function value x -> chi2_cdf(x, k) - p, whose root is the quantile.
+PyValue chi2_target(PyValue k, PyValue p) {
+  return py_function_new([k = std::move(k), p = std::move(p)](std::span<const PyValue> args) -> PyResult {
+    PyValue x = args.empty() ? PyValue::none() : args[0];
+    return chi2_cdf(x, k) - p;
+  });
+}
+
+}  // namespace
+
+// P(X <= x) for 2k degrees of freedom: 1 - e^(-x/2) sum_{i<k} (x/2)^i / i!.
+PyResult chi2_cdf(const PyValue& x, const PyValue& k) {
+  PyValue z = TRY(x / 2);
+  PyValue term = TRY(exp(-z));
+  PyValue total = F(0.0);
+  const int64_t count = TRY(py_to_i64(k));
+  // Once e^(-x/2) is subnormal the series starts from a term without its digits (and from 0.0
+  // beyond x of about 1490); the same sum is then taken from the logarithm of its largest term.
+  if (count > 0 && term.as_float() < DBL_MIN) return 1.0 - poisson_lower_tail_from_log(z, count);
+  for (int64_t i = 0; i < count; ++i) {
+    if (0 < i) term = TRY(term * (z / i));
+    total = TRY(total + term);
+  }
+  return 1.0 - total;
+}
+
+// The x > 0 with chi2_cdf(x, k) = p, bracketed from 2k + 10 upwards and bisected to the
+// resolution of a double.
+PyResult chi2_quantile(const PyValue& p, const PyValue& k) {
+  PyValue hi = TRY(2.0 * k + 10.0);
+  while (TRY(py_lt(TRY(chi2_cdf(hi, k)), p))) hi = TRY(hi * 2);
+  PyValue target = chi2_target(k, p);
+  return bisect(target, F(0.0), hi, I(300));
+}
+
+// MTBF_L = 2T / chi2(C; d) with d = 2r + 2 (time-terminated) or 2r (failure-terminated); the
+// two-sided bounds at 1 - a/2 on d and at a/2 on 2r degrees of freedom.
+ComputeResult ie_mtbf_confidence(PyValue total_time, PyValue failures, PyValue confidence, PyValue test) {
+  PyValue T = TRY(check_positive("total_time", total_time));
+  PyValue r = TRY(check_whole("failures", failures, 1, 10000));
+  PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
+  PyValue tests = py_tuple_new({S("time"), S("failure")});
+  TRY(require(TRY(py_in(tests, test)), "test is 'time' (time-terminated) or 'failure' (failure-terminated)"));
+  PyValue d = py_eq(test, S("time")) ? TRY(2 * r + 2) : TRY(2 * r);
+  PyValue a = TRY(1 - c);
+  // Below a of about 1.1e-16, 1 - a/2 rounds to 1 and the two-sided lower bound would be the end
+  // of the bisection bracket, not a quantile.
+  TRY(require(TRY(py_lt(TRY(1 - a / 2), I(1))), "confidence is too close to 1 for the two-sided bounds"));
+  PyValue half_d = TRY(floordiv(d, 2));
+  PyValue mtbf = TRY(T / r);
+  PyValue lower_one_sided = TRY((2 * T) / chi2_quantile(c, half_d));
+  PyValue lower_two_sided = TRY((2 * T) / chi2_quantile(TRY(1 - a / 2), half_d));
+  PyValue upper_two_sided = TRY((2 * T) / chi2_quantile(TRY(a / 2), r));
+  return finish(result_dict({{"mtbf", mtbf},
+                             {"lower_one_sided", lower_one_sided},
+                             {"lower_two_sided", lower_two_sided},
+                             {"upper_two_sided", upper_two_sided}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,80 @@
+// Systems of independent components: in series, in parallel (active redundancy), stages of
+// parallel components in series, and the number of parallel components that reaches a target.
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/reliability/reliability.h"
+#include "py/compare.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+// The size limits of the structure matrix, in line with the 500 values of a reliability list.
+constexpr int64_t kMaxStages = 500;
+constexpr int64_t kMaxStageComponents = 500;
+
+bool is_sequence(const PyValue& x) { return x.kind() == Kind::List || x.kind() == Kind::Tuple; }
+
+size_t sequence_size(const PyValue& x) {
+  return x.kind() == Kind::List ? x.list().items.size() : x.tuple().items.size();
+}
+
+}  // namespace
+
+// R = prod R_i.
+ComputeResult ie_series_reliability(PyValue reliabilities) {
+  PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
+  PyValue R = F(1.0);
+  for (const PyValue& r : rs.list().items) R = TRY(R * r);
+  return finish(result_dict({{"reliability", R}, {"unreliability", TRY(1 - R)}}));
+}
+
+// Q = prod (1 - R_i), the probability that every component fails; R = 1 - Q.
+ComputeResult ie_parallel_reliability(PyValue reliabilities) {
+  PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
+  PyValue Q = F(1.0);
+  for (const PyValue& r : rs.list().items) Q = TRY(Q * (1 - r));
+  return finish(result_dict({{"reliability", TRY(1 - Q)}, {"unreliability", Q}}));
+}
+
+// R = prod_i [1 - prod_j (1 - r_ij)], one row of the matrix per stage.
+ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
+  if (is_sequence(stage_reliabilities))
+    TRY(require(sequence_size(stage_reliabilities) <= kMaxStages,
+                "stage_reliabilities takes at most 500 rows"));
+  PyValue rows = TRY(check_matrix("stage_reliabilities", stage_reliabilities, 1, std::nullopt, 1, std::nullopt));
+  TRY(require(rows.list().items[0].list().items.size() <= kMaxStageComponents,
+              "stage_reliabilities takes at most 500 values in a row"));
+  PyValue R = F(1.0);
+  for (const PyValue& row : rows.list().items) {
+    PyValue q = F(1.0);
+    for (const PyValue& v : row.list().items) {
+      TRY(require(TRY(py_le(I(0), v)) && TRY(py_le(v, I(1))), "every reliability must lie between 0 and 1"));
+      q = TRY(q * (1 - v));
+    }
+    R = TRY(R * (1 - q));
+  }
+  return finish(result_dict({{"reliability", R}, {"unreliability", TRY(1 - R)}}));
+}
+
+// The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time.
+ComputeResult ie_redundancy_needed(PyValue target_reliability, PyValue component_reliability) {
+  PyValue T = TRY(check_fraction("target_reliability", target_reliability, 0.0, 1.0));
+  PyValue r = TRY(check_fraction("component_reliability", component_reliability, 0.0, 1.0));
+  PyValue m = I(1);
+  PyValue q = TRY(1 - r);
+  while (TRY(py_lt(TRY(1 - q), T))) {
+    m = TRY(m + 1);
+    q = TRY(q * (1 - r));
+    TRY(require(TRY(py_le(m, I(10000))), "more than 10000 components would be needed"));
+  }
+  return finish(result_dict({{"components", m}, {"achieved_reliability", TRY(1 - q)}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,64 @@
+// The figures of every capability's worked example: 1 to 4 figures, each a document librsvg
+// parses and renders, the same on every run under a fixed clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figure_test_util.h"
+#include "figures/document.h"
+#include "figures/entries.h"
+#include "json/json.h"
+#include "lib/model.h"
+
+namespace {
+
+using ie::testing::PyLiteralToJson;
+
+struct Example {
+  std::string key;
+  std::string request;
+};
+
+std::vector<Example> solved_examples() {
+  std::vector<Example> out;
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    std::optional<std::string> request = PyLiteralToJson(rec.structured_example).request();
+    EXPECT_TRUE(request.has_value()) << rec.key << ": " << rec.structured_example;
+    if (!request) continue;
+    std::string answer = qz::solve_json(ie::ie_model(), *request);
+    if (answer.starts_with("{\"outcome\":\"SOLVED\"")) out.push_back({rec.key, *request});
+  }
+  return out;
+}
+
+TEST(FiguresOfExamples, EveryWorkedExampleDrawsOneToFourRenderableFigures) {
+  std::vector<Example> examples = solved_examples();
+  // The inventory family solves today; the check grows as the other families land.
+  ASSERT_GE(examples.size(), 18u);
+  qz::fig::FigureEnv env = ie::testing::fixed_clock_env();
+  for (const Example& ex : examples) {
+    SCOPED_TRACE(ex.key);
+    qz::solve_json(ie::ie_model(), ex.request);
+    std::string text = qz::figures_json(ie::ie_model(), ex.request, env);
+    auto parsed = qz::json::parse(text);
+    ASSERT_TRUE(parsed.is_ok()) << text.substr(0, 200);
+    const auto& figures = parsed.value().items();
+    EXPECT_GE(figures.size(), 1u);
+    EXPECT_LE(figures.size(), 4u);
+    for (size_t i = 0; i < figures.size(); ++i) {
+      const qz::json::Value& f = figures[i];
+      ASSERT_EQ(f.members().size(), 4u);
+      EXPECT_EQ(f.members()[0].key, "slug");
+      EXPECT_EQ(f.members()[0].value.text(), qz::fig::key_slug(ex.key) + "-live-" + std::to_string(i + 1));
+      const std::string& svg = f.find("svg")->text();
+      EXPECT_EQ(ie::testing::render_error(svg), "") << f.find("title")->text();
+      EXPECT_FALSE(f.find("title")->text().empty());
+    }
+    // Identical under the fixed clock, whether or not the thread's last answer is reused.
+    qz::solve_json(ie::ie_model(), "{}");
+    EXPECT_EQ(qz::figures_json(ie::ie_model(), ex.request, env), text);
+  }
+}
+
+}  // namespace

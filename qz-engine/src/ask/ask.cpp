@@ -1,0 +1,299 @@
+// The ask driver: length limits, tokens, documented questions, ranking, readings, the choice
+// among them, and the response with at most one solve.
+#include "ask/ask.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "ask/asked_output.h"
+#include "ask/documented.h"
+#include "ask/index_cache.h"
+#include "ask/ranking.h"
+#include "ask/read_capability.h"
+#include "ask/response.h"
+#include "ask/situation.h"
+#include "ask/words.h"
+#include "engine/answer.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMaxQuestionChars = 2000;
+constexpr size_t kMaxDocumentedMatches = 17;
+constexpr size_t kMaxRankingWords = 60;
+constexpr size_t kMaxCandidatesRead = 12;
+constexpr float kCandidateFloor = 0.3f;
+constexpr float kTopOverComplete = 1.5f;
+constexpr size_t kMaxAlternatives = 4;
+constexpr size_t kMaxDiagnosisLines = 8;
+
+struct DocumentedMatch {
+  const DocumentedEntry* entry;
+  InputList inputs;
+  std::string label() const { return entry->key.empty() ? "!" + entry->outcome : entry->key; }
+};
+
+bool inputs_agree(const InputList& a, const InputList& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].first != b[i].first || !(input_value_to_json(a[i].second) == input_value_to_json(b[i].second)))
+      return false;
+  return true;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+void quoted(std::string& out, std::string_view s) {
+  out += '"';
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      char buf[12];
+      std::snprintf(buf, sizeof buf, "\\u{%x}", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+}
+
+void quoted_list(std::string& out, const std::vector<std::string>& items) {
+  out += '[';
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i) out += ", ";
+    quoted(out, items[i]);
+  }
+  out += ']';
+}
+
+void print_diagnosis(const std::vector<Reading>& readings) {
+  const char* flag = std::getenv("QZ_ASK_DEBUG");
+  if (!flag || std::string_view(flag) != "1") return;
+  for (size_t i = 0; i < readings.size() && i < kMaxDiagnosisLines; ++i) {
+    const Reading& r = readings[i];
+    std::string line = r.key;
+    if (line.size() < 40) line.append(40 - line.size(), ' ');
+    char score[32];
+    std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+    line += " score ";
+    line += score;
+    line += r.complete() ? " complete true" : " complete false";
+    line += " needs ";
+    quoted_list(line, r.needs);
+    line += " unread " + std::to_string(r.unread) + " doubt ";
+    quoted_list(line, r.doubts);
+    line += " target ";
+    if (r.target) {
+      line += "Some(";
+      quoted(line, *r.target);
+      line += ")";
+    } else {
+      line += "None";
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+  }
+}
+
+// The distinct word forms of the core's words, stop words left out, at most 60.
+std::vector<QueryWord> ranking_words(const Tokens& core) {
+  std::vector<QueryWord> out;
+  std::unordered_set<std::string> seen;
+  for (const QuestionToken& t : core) {
+    if (!t.is_word()) continue;
+    std::string w;
+    for (char c : t.lower)
+      if (c != '\'') w.push_back(c);
+    std::string form = word_form(w);
+    if (is_stop_word(form) || !seen.insert(form).second) continue;
+    out.push_back({WordChoice{std::move(form), 1.0f}});
+    if (out.size() == kMaxRankingWords) break;
+  }
+  return out;
+}
+
+// Steps 4 and 5: a question worded like documented questions is answered from them.
+std::optional<json::Value> answer_from_documented(const ModelPack& model, const ReaderIndex& index,
+                                                  const Tokens& tokens, const Tokens& core) {
+  std::vector<DocumentedMatch> matches;
+  for (const DocumentedEntry& e : index.documented) {
+    if (e.tokens.size() != core.size()) continue;
+    if (std::optional<InputList> m = match_documented_question(e, core)) {
+      matches.push_back({&e, std::move(*m)});
+      if (matches.size() == kMaxDocumentedMatches) break;
+    }
+  }
+  if (matches.empty()) return std::nullopt;
+
+  std::vector<std::string> labels;
+  for (const DocumentedMatch& m : matches) labels.push_back(m.label());
+  sort_strings(labels);
+  dedup_strings(labels);
+  const DocumentedMatch& first = matches.front();
+  bool agree = labels.size() == 1;
+  for (size_t i = 1; i < matches.size() && agree; ++i)
+    agree = matches[i].entry->target == first.entry->target && inputs_agree(matches[i].inputs, first.inputs);
+
+  if (agree && !first.entry->key.empty()) {
+    Reading r;
+    r.key = first.entry->key;
+    r.inputs = first.inputs;
+    r.target = first.entry->target;
+    if (const ProcedureRecord* p = find_procedure(model, r.key)) r.target = asked_output(*p, tokens);
+    return assemble_answer(model, r, "form", {});
+  }
+  if (agree) {
+    json::Value r = fail_response(first.entry->outcome.empty() ? outcome::kUnrecognizedFormat : first.entry->outcome,
+                                  "This documented question is not answered by the package: see the capability's "
+                                  "guide for what it computes.");
+    r.append("reading", json::Value::string("form"));
+    return r;
+  }
+  json::Value r = fail_response(outcome::kAmbiguous,
+                                "This question matches documented questions of different capabilities, or reads its "
+                                "values differently: choose one.");
+  std::vector<std::string> keys;
+  for (const std::string& l : labels)
+    if (l.empty() || l[0] != '!') keys.push_back(l);
+  r.append("alternatives", alternatives_array(alternatives_list(model, keys)));
+  r.append("reading", json::Value::string("form"));
+  return r;
+}
+
+}  // namespace
+
+json::Value ask(const ModelPack& model, std::string_view question) {
+  // 1. Length, in characters.
+  if (utf8_length(question) > kMaxQuestionChars)
+    return fail_response(outcome::kInvalidInput,
+                         "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+
+  // 2. Tokens.
+  const Tokens tokens = tokenize_question(question);
+  if (tokens.size() >= kMaxTokens) return fail_response(outcome::kInvalidInput, "The question is too long to read.");
+  if (tokens.empty())
+    return fail_response(outcome::kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+
+  // 3. Index and core.
+  SharedIndex shared = reader_index(model);
+  const ReaderIndex& index = *shared;
+  const Tokens core = core_tokens(tokens);
+
+  // 4 and 5. Documented questions.
+  if (std::optional<json::Value> documented = answer_from_documented(model, index, tokens, core))
+    return std::move(*documented);
+
+  // 6 and 7. Ranking.
+  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core));
+  if (candidates.empty())
+    return fail_response(outcome::kUnrecognizedFormat,
+                         "No capability of this model matches these words. Search the capabilities or use one of "
+                         "the documented examples.");
+  const float best = candidates.front().score;
+
+  // 8. Situation terms, for formula capabilities only.
+  std::vector<Reading> readings;
+  std::vector<std::string> notes;
+  if (!model.relations.empty()) std::tie(readings, notes) = apply_situation_terms(model, index, tokens, candidates);
+
+  // 9. One reading per well-ranked procedure.
+  for (size_t i = 0; i < candidates.size() && i < kMaxCandidatesRead; ++i) {
+    if (candidates[i].score < kCandidateFloor * best) break;
+    const ProcedureRecord* p = find_procedure(model, index.entries[candidates[i].entry].key);
+    if (!p) continue;
+    Reading r = read_as_capability(model, index, *p, tokens);
+    r.score = candidates[i].score + r.asked_fit;
+    for (const std::string& note : notes)
+      if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
+    readings.push_back(std::move(r));
+  }
+
+  // 10. Reading order.
+  sort_readings(readings);
+
+  // 11. Negation words.
+  for (const std::string& w : question_words(tokens)) {
+    if (!is_negation_word(w)) continue;
+    for (Reading& r : readings)
+      r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+    break;
+  }
+
+  // 12. Formula readings win over procedures when one of them is complete.
+  if (!model.relations.empty() && !readings.empty()) {
+    const bool formula_complete = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+      return r.complete() && std::any_of(model.relations.begin(), model.relations.end(),
+                                         [&](const RelationRecord& rel) { return rel.key == r.key; });
+    });
+    if (formula_complete) keep_readings_of(readings, model.relations);
+  }
+
+  // 13. Diagnosis.
+  if (!readings.empty()) print_diagnosis(readings);
+
+  // 14. Choice.
+  if (readings.empty()) {
+    std::string note = notes.empty() ? std::string() : " (" + join(notes, "; ") + ")";
+    json::Value r = fail_response(outcome::kOutOfScope, "No capability of this model reads this question" + note +
+                                                            ". Search the capabilities, or use a documented example.");
+    std::vector<std::string> keys;
+    for (size_t i = 0; i < candidates.size() && i < kMaxAlternatives; ++i)
+      keys.push_back(index.entries[candidates[i].entry].key);
+    r.append("alternatives", alternatives_array(alternatives_list(model, keys)));
+    return r;
+  }
+
+  auto complete = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  if (complete != readings.end()) {
+    const Reading& C = *complete;
+    std::vector<std::string> rivals;
+    for (auto it = complete + 1; it != readings.end(); ++it)
+      if (it->complete() && close_reading(model, *it, C)) rivals.push_back(it->key);
+    if (!rivals.empty()) {
+      json::Value r = assemble_answer(model, C, "reader", alternatives_list(model, rivals));
+      std::vector<std::string> keys = {C.key};
+      keys.insert(keys.end(), rivals.begin(), rivals.end());
+      r.set("outcome", json::Value::string(std::string(outcome::kAmbiguous)));
+      r.remove("answer");
+      r.set("message", json::Value::string("This question can be read by several capabilities (" + join(keys, ", ") +
+                                           "): choose one."));
+      return r;
+    }
+    const Reading& T = readings.front();
+    if (T.key == C.key || C.score * kTopOverComplete > T.score) return assemble_answer(model, C, "reader", {});
+    json::Value r = assemble_answer(model, T, "reader", alternatives_list(model, {C.key}));
+    r.set("outcome", json::Value::string(std::string(outcome::kAmbiguous)));
+    r.remove("answer");
+    r.set("message", json::Value::string("This could be " + capability_name_kind(model, T.key).first + " or " +
+                                         capability_name_kind(model, C.key).first + ": choose one."));
+    return r;
+  }
+
+  const Reading& T = readings.front();
+  std::vector<std::string> others;
+  for (size_t i = 1; i < readings.size() && others.size() < kMaxAlternatives; ++i)
+    if (readings[i].key != T.key) others.push_back(readings[i].key);
+  return assemble_answer(model, T, "reader", alternatives_list(model, others));
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,14 @@
+#pragma once
+// The question reader's entry: a question in words to the reader's response, a JSON object with
+// the outcome, the message, the capability read, the values placed, what is missing, the
+// alternatives and, for a complete reading, the answer of one solve. Never fails.
+#include <string_view>
+
+#include "json/json.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+json::Value ask(const ModelPack& model, std::string_view question);
+
+}  // namespace qz::ask

@@ -1,0 +1,149 @@
+// The asked output: the head word of the asked phrase against the outputs' meanings and symbols,
+// then the count of asked words each output holds; without a head word, the words of the asking
+// sentence.
+#include "ask/asked_output.h"
+
+#include <algorithm>
+
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+struct OutputWords {
+  WordSet words;
+  const ProcedureOutput* output;
+};
+
+// The last head word of the noun phrase of a text, in word form; empty when the head is empty.
+std::string last_head_form(std::string_view text) {
+  Tokens t = tokenize_question(text);
+  NounPhrase p = noun_phrase(t, 0, t.size());
+  return p.head.empty() ? std::string() : word_form(p.head.back());
+}
+
+template <class F>
+void symbol_pieces(std::string_view symbol, F&& f) {
+  std::string lower = lower_text(symbol);
+  size_t from = 0;
+  for (;;) {
+    size_t at = lower.find('_', from);
+    std::string_view piece = std::string_view(lower).substr(from, at == std::string::npos ? std::string::npos : at - from);
+    if (!piece.empty()) f(piece);
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
+WordList asked_word_forms(const WordList& asked) {
+  WordList out;
+  auto keep = [&](std::string form) {
+    if (!is_stop_word(form) && !is_list_word(form)) out.push_back(std::move(form));
+  };
+  for (const std::string& w : asked) {
+    keep(word_form(w));
+    if (w.find('-') == std::string::npos) continue;
+    size_t from = 0;
+    for (;;) {
+      size_t at = w.find('-', from);
+      std::string piece = w.substr(from, at == std::string::npos ? std::string::npos : at - from);
+      if (!piece.empty()) keep(word_form(piece));
+      if (at == std::string::npos) break;
+      from = at + 1;
+    }
+  }
+  return out;
+}
+
+bool output_named_by(const ProcedureOutput& output, const std::string& word) {
+  if (last_head_form(output.meaning) == word) return true;
+  bool named = false;
+  symbol_pieces(output.symbol, [&](std::string_view piece) { named = named || word_form(piece) == word; });
+  return named;
+}
+
+std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  // 1. Output words.
+  std::vector<OutputWords> outputs;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    OutputWords ow{{}, &o};
+    for (std::string& w : content_words(o.meaning)) ow.words.insert(std::move(w));
+    symbol_pieces(o.symbol, [&](std::string_view piece) { ow.words.insert(word_form(piece)); });
+    ow.words.insert(word_form(lower_text(o.symbol)));
+    outputs.push_back(std::move(ow));
+  }
+
+  // 2. Asked words; 3. the head word.
+  const WordList asked = asked_word_forms(asked_phrase(tokens));
+  std::optional<std::string> head;
+  if (asked.size() == 1) {
+    head = asked[0];
+  } else {
+    for (size_t i = asked.size(); i-- > 0;)
+      if (utf8_length(asked[i]) > 1) {
+        head = asked[i];
+        break;
+      }
+  }
+
+  if (head) {
+    // 4. Outputs naming the head word, else every output; those holding it, by asked words held.
+    std::vector<const OutputWords*> candidates;
+    for (const OutputWords& ow : outputs)
+      if (output_named_by(*ow.output, *head)) candidates.push_back(&ow);
+    if (candidates.empty())
+      for (const OutputWords& ow : outputs) candidates.push_back(&ow);
+    std::vector<std::pair<size_t, const OutputWords*>> counted;
+    for (const OutputWords* ow : candidates) {
+      if (!ow->words.count(*head)) continue;
+      size_t count = 0;
+      for (const std::string& a : asked) count += ow->words.count(a);
+      counted.emplace_back(count, ow);
+    }
+    if (counted.empty()) {
+      if (procedure.outputs.empty() || last_head_form(procedure.name) != *head) return std::nullopt;
+      for (const ProcedureOutput& o : procedure.outputs)
+        if (o.symbol == procedure.primary) return o.symbol;
+      if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
+      return std::nullopt;
+    }
+    size_t m = 0;
+    for (const auto& [count, ow] : counted) m = std::max(m, count);
+    const OutputWords* winner = nullptr;
+    for (const auto& [count, ow] : counted) {
+      if (count != m) continue;
+      if (winner) return std::nullopt;
+      winner = ow;
+    }
+    return winner->output->symbol;
+  }
+
+  // 5. Without a head word: the words of the asking sentence.
+  auto [start, end] = request_clause(tokens);
+  WordSet sentence;
+  for (size_t i = start; i < end; ++i) {
+    if (!tokens[i].is_word()) continue;
+    std::string w;
+    for (char c : tokens[i].lower)
+      if (c != '\'') w.push_back(c);
+    std::string form = word_form(w);
+    if (!is_stop_word(form) && !is_list_word(form)) sentence.insert(std::move(form));
+  }
+  if (outputs.empty()) return std::nullopt;
+  std::vector<std::pair<size_t, const ProcedureOutput*>> counts;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    WordList plain = content_words(o.meaning);
+    plain.push_back(word_form(lower_text(o.symbol)));
+    WordSet distinct(plain.begin(), plain.end());
+    counts.emplace_back(count_common_words(distinct, sentence), &o);
+  }
+  if (counts.size() == 1) return counts[0].first > 0 ? std::optional<std::string>(counts[0].second->symbol) : std::nullopt;
+  std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (counts[0].first == 0 || counts[0].first == counts[1].first) return std::nullopt;
+  return counts[0].second->symbol;
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,113 @@
+#include "ask/context.h"
+
+#include <cmath>
+#include <unordered_set>
+
+namespace qz::ask {
+
+namespace {
+
+bool ends_scan(const QuestionToken& t) {
+  if (t.is_number() || t.is_group()) return true;
+  if (t.is_symbol())
+    return t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",";
+  return t.lower == "and";
+}
+
+void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weight) {
+  size_t from = 0;
+  const std::string& lower = t.lower;
+  for (;;) {
+    size_t at = lower.find('-', from);
+    std::string piece;
+    for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
+      if (lower[i] != '\'') piece.push_back(lower[i]);
+    if (!piece.empty()) {
+      std::string form = word_form(piece);
+      if (!is_stop_word(form)) out.push_back({std::move(form), weight});
+    }
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
+  std::vector<ContextWord> out;
+  size_t read = 0;
+  for (size_t i = p; i-- > 0 && read < 6;) {
+    const QuestionToken& t = tokens[i];
+    if (ends_scan(t)) break;
+    if (!t.is_word()) continue;
+    add_word(out, t, read < 2 ? 1.0f : 0.8f);
+    ++read;
+  }
+  read = 0;
+  for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
+    const QuestionToken& t = tokens[i];
+    if (ends_scan(t)) break;
+    if (!t.is_word()) continue;
+    add_word(out, t, read == 0 ? 1.5f : 0.5f);
+    ++read;
+  }
+  return out;
+}
+
+float context_score(const std::vector<ContextWord>& words, const WordSet& set,
+                    const std::unordered_map<std::string, float>& weights) {
+  float score = 0.0f;
+  if (words.empty() || set.empty()) return score;
+  std::unordered_set<std::string_view> counted;
+  for (const ContextWord& cw : words) {
+    if (!set.count(cw.word) || !counted.insert(cw.word).second) continue;
+    auto it = weights.find(cw.word);
+    const float w = it == weights.end() ? 1.0f : std::max(it->second, 0.5f);
+    score += w * cw.weight;
+  }
+  return score;
+}
+
+Assignment assign_values(const ScoreTable& table, float margin) {
+  Assignment a;
+  const size_t R = table.size();
+  const size_t C = R ? table[0].size() : 0;
+  std::vector<bool> row_active(R, true), row_rejected(R, false), col_active(C, true), col_rejected(C, false);
+  if (R && C) {
+    for (size_t pass = 0; pass < R + C; ++pass) {
+      size_t br = 0, bc = 0;
+      float best = 0.0f;
+      bool found = false;
+      for (size_t r = 0; r < R; ++r) {
+        if (!row_active[r] || row_rejected[r]) continue;
+        for (size_t c = 0; c < C; ++c) {
+          if (!col_active[c] || col_rejected[c]) continue;
+          const float s = table[r][c];
+          if (s > 0.0f && (!found || s > best)) best = s, br = r, bc = c, found = true;
+        }
+      }
+      if (!found) break;
+      float row_rival = 0.0f, col_rival = 0.0f;
+      for (size_t c = 0; c < C; ++c)
+        if (c != bc && !std::isnan(table[br][c])) row_rival = std::max(row_rival, table[br][c]);
+      for (size_t r = 0; r < R; ++r)
+        if (r != br && !std::isnan(table[r][bc])) col_rival = std::max(col_rival, table[r][bc]);
+      if (row_rival * margin > best) {
+        row_rejected[br] = true;
+      } else if (col_rival * margin > best) {
+        col_rejected[bc] = true;
+      } else {
+        row_active[br] = false;
+        col_active[bc] = false;
+        a.pairs.emplace_back(br, bc);
+      }
+    }
+  }
+  for (size_t r = 0; r < R; ++r)
+    if (row_active[r]) a.rows_left.push_back(r);
+  for (size_t c = 0; c < C; ++c)
+    if (col_active[c]) a.columns_left.push_back(c);
+  return a;
+}
+
+}  // namespace qz::ask

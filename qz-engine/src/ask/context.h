@@ -1,0 +1,38 @@
+#pragma once
+// The words around a stated value, their score against an input's words, and the one-to-one
+// assignment of values to inputs that refuses to guess between close scores.
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ask/tokens.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+struct ContextWord {
+  std::string word;
+  float weight;
+};
+
+// Up to six words before the value (1.0 for the nearest two, 0.8 after) and three after it and
+// its k further tokens (1.5 for the first, 0.5 after), normalised, stop words left out.
+std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k);
+
+// Sum over context words in the set, each counted once: max(index weight, 0.5) (1.0 when the
+// index does not weigh it) times its position weight.
+float context_score(const std::vector<ContextWord>& words, const WordSet& set,
+                    const std::unordered_map<std::string, float>& weights);
+
+using ScoreTable = std::vector<std::vector<float>>;
+
+struct Assignment {
+  std::vector<std::pair<size_t, size_t>> pairs;  // (row, column), in the order placed
+  std::vector<size_t> rows_left;
+  std::vector<size_t> columns_left;
+};
+
+Assignment assign_values(const ScoreTable& table, float margin);
+
+}  // namespace qz::ask

@@ -1,0 +1,322 @@
+// Placing the values a question states into one capability's inputs: explicit assignments, then
+// lists, then numbers by the words around them, then written choices.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "ask/context.h"
+#include "ask/read_capability.h"
+#include "ask/stated.h"
+#include "ask/words.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMaxRunNumbers = 2000;
+
+bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
+bool is_list_type(const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; }
+bool takes_shape(const ProcedureInput& in, size_t depth) { return in.type == "vector" ? depth == 1 : depth == 2; }
+
+bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%"; }
+
+bool unit_dimensionless(const UnitReading& u) { return u.quantity.dim == DimensionVector{}; }
+
+const DimensionVector* kind_dimension(const ModelPack& model, const ProcedureInput& in) {
+  auto it = model.kinds.find(in.kind);
+  return it == model.kinds.end() ? nullptr : &it->second.dim;
+}
+
+int64_t saturating_int(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+  if (x <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(x);
+}
+
+WordSet output_word_set(const ProcedureOutput& o) {
+  WordList words = content_words(o.meaning);
+  WordSet set(words.begin(), words.end());
+  std::string lower = lower_text(o.symbol);
+  size_t from = 0;
+  for (;;) {
+    size_t at = lower.find('_', from);
+    std::string piece = lower.substr(from, at == std::string::npos ? std::string::npos : at - from);
+    if (!piece.empty()) set.insert(word_form(piece));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return set;
+}
+
+// A. Explicit assignments: a symbol, "=" or ":", and a value.
+void explicit_assignments(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  if (t.size() <= 2) return;
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    if (!t[i].is_word() || (t[i + 1].text != "=" && t[i + 1].text != ":")) continue;
+    const ProcedureInput* input = nullptr;
+    for (const ProcedureInput& in : s.capability.inputs)
+      if (lower_text(in.symbol) == t[i].lower) {
+        input = &in;
+        break;
+      }
+    const QuestionToken& v = t[i + 2];
+    if (!input) {
+      if (s.index.input_symbols.count(t[i].lower) && (v.is_number() || v.is_group())) {
+        s.consumed[i + 2] = true;
+        ++s.reading.unread;
+      }
+      continue;
+    }
+    std::optional<UnitReading> unit = read_unit_after(t, i + 2);
+    std::optional<InputValue> value;
+    if (v.is_number() && is_scalar_type(input->type)) {
+      if (input_dimensional(s.model, *input)) {
+        if (unit && unit->quantity.dim == *kind_dimension(s.model, *input)) {
+          value = InputValue::of_text(v.text + " " + unit->unit_text);
+          for (size_t k = 1; k <= unit->count; ++k) s.consumed[i + 2 + k] = true;
+        } else {
+          s.doubt(input->symbol + " needs a unit of its kind");
+        }
+      } else if (unit && !unit_dimensionless(*unit)) {
+        s.doubt(input->symbol + " is a pure number, but a unit is written after it");
+      } else {
+        double x = v.value;
+        if (i + 3 < t.size() && t[i + 3].text == "%") {
+          x = x / 100;
+          s.consumed[i + 3] = true;
+        }
+        value = InputValue::of_float(x);
+      }
+    } else if (v.is_group() && input->type != "integer" && input->type != "number") {
+      if (std::optional<json::Value> list = read_bracket_list(v.text)) value = InputValue::of_json(std::move(*list));
+    } else if (v.is_word() && (input->type == "choice" || input->type == "text")) {
+      const bool ends = i + 3 >= t.size() || t[i + 3].text == "," || t[i + 3].text == "." ||
+                        t[i + 3].text == ";" || t[i + 3].text == "?" || t[i + 3].text == "!" ||
+                        t[i + 3].lower == "and";
+      if (ends) value = InputValue::of_text(v.text);
+      else s.doubt(input->symbol + " is written as an expression this reader does not read");
+    }
+    if (!value) continue;
+    if (s.place(input->symbol, std::move(*value))) s.doubt(input->symbol + " is given twice");
+    s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
+  }
+}
+
+struct FoundList {
+  size_t position;
+  json::Value list;
+};
+
+// B. Bracket groups and written runs of at least three numbers.
+std::vector<FoundList> find_lists(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const bool list_inputs = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                                       [](const ProcedureInput& in) { return is_list_type(in.type); });
+  const size_t paren_groups = std::count_if(t.begin(), t.end(), [](const QuestionToken& x) {
+    return x.is_group() && !x.text.empty() && x.text[0] == '(';
+  });
+  std::vector<FoundList> lists;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (s.consumed[p]) continue;
+    if (t[p].is_group()) {
+      if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
+      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, std::move(*list)});
+      else s.doubt("a list that is not a list of numbers");
+      s.consumed[p] = true;
+      continue;
+    }
+    if (!t[p].is_number() || !list_inputs) continue;
+    std::vector<size_t> run = {p};
+    for (size_t q = p; run.size() < kMaxRunNumbers;) {
+      size_t j = q + 1;
+      bool separated = false, with_and = false;
+      if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
+      if (j < t.size() && t[j].is_word() && t[j].lower == "and") ++j, separated = with_and = true;
+      if (!separated || j >= t.size() || !t[j].is_number() || s.consumed[j]) break;
+      if (with_and) {
+        if (!(j + 1 < t.size() && t[j + 1].is_symbol() && t[j + 1].text == ",")) run.push_back(j);
+        break;
+      }
+      run.push_back(j);
+      q = j;
+    }
+    if (run.size() < 3) continue;
+    json::Value list = json::Value::array();
+    for (size_t k : run) {
+      list.push_back(json::Value::number(t[k].value));
+      s.consumed[k] = true;
+    }
+    lists.push_back({p, std::move(list)});
+    p = run.back();
+  }
+  return lists;
+}
+
+std::vector<const ProcedureInput*> unplaced_list_inputs(const ReadingState& s) {
+  std::vector<const ProcedureInput*> out;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (is_list_type(in.type) && !s.is_placed(in.symbol)) out.push_back(&in);
+  return out;
+}
+
+// C and D. Lists into list inputs: by their words when several of each, else in order.
+void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
+  if (lists.size() >= 2 && inputs.size() >= 2) {
+    ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
+    bool positive = false;
+    for (size_t r = 0; r < lists.size(); ++r) {
+      std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+      const size_t depth = list_depth(lists[r].list);
+      for (size_t c = 0; c < inputs.size(); ++c) {
+        if (!takes_shape(*inputs[c], depth)) continue;
+        table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+        positive = positive || table[r][c] > 0.0f;
+      }
+    }
+    Assignment a = assign_values(table, 1.25f);
+    if (a.rows_left.empty() && a.pairs.size() == lists.size()) {
+      for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+      return;
+    }
+    if (positive) s.doubt("which list is which is not clear from the words before them");
+  }
+  size_t cursor = 0;
+  for (FoundList& found : lists) {
+    const size_t depth = list_depth(found.list);
+    size_t k = cursor;
+    bool placed = false;
+    for (; k < inputs.size(); ++k) {
+      if (takes_shape(*inputs[k], depth)) {
+        s.place(inputs[k]->symbol, InputValue::of_json(std::move(found.list)));
+        cursor = k + 1;
+        placed = true;
+        break;
+      }
+      if (inputs[k]->required) break;
+    }
+    if (!placed) {
+      ++s.reading.unread;
+      cursor = k;
+    }
+  }
+}
+
+// E to H. The remaining numbers into the scalar inputs by the words around them.
+void place_numbers(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::vector<size_t> values;
+  for (size_t p = 0; p < t.size(); ++p)
+    if (t[p].is_number() && !s.consumed[p] && !(p > 0 && t[p - 1].text == "^")) values.push_back(p);
+  std::vector<const ProcedureInput*> inputs;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (is_scalar_type(in.type) && !s.is_placed(in.symbol)) inputs.push_back(&in);
+
+  std::vector<std::optional<UnitReading>> units;
+  std::vector<std::vector<ContextWord>> contexts;
+  std::vector<WordSet> vocab;
+  for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
+  ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
+  for (size_t r = 0; r < values.size(); ++r) {
+    const size_t p = values[r];
+    units.push_back(read_unit_after(t, p));
+    const bool pct = percent_after(t, p);
+    const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
+    contexts.push_back(context_words(t, p, extra));
+    const double x = t[p].value;
+    for (size_t c = 0; c < inputs.size(); ++c) {
+      const ProcedureInput& in = *inputs[c];
+      bool compatible;
+      if (input_dimensional(s.model, in)) compatible = units[r] && units[r]->quantity.dim == *kind_dimension(s.model, in);
+      else compatible = !units[r] || unit_dimensionless(*units[r]);
+      if (in.type == "integer") compatible = compatible && x == std::floor(x) && !pct;
+      if (compatible) table[r][c] = context_score(contexts[r], vocab[c], s.index.idf);
+    }
+  }
+
+  Assignment a = assign_values(table, 1.5f);
+  std::vector<std::pair<size_t, size_t>> pairs = a.pairs;
+  size_t left = a.rows_left.size();
+  if (a.rows_left.size() == 1) {
+    size_t required = 0, column = 0;
+    for (size_t c : a.columns_left)
+      if (inputs[c]->required) ++required, column = c;
+    const size_t r = a.rows_left[0];
+    if (required == 1) {
+      const ProcedureInput& in = *inputs[column];
+      const double x = t[values[r]].value;
+      bool ok = std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }) &&
+                !input_dimensional(s.model, in) &&
+                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, values[r]))) &&
+                (!units[r] || unit_dimensionless(*units[r]));
+      if (ok)
+        for (const std::string& w : content_words(in.meaning))
+          if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
+      if (ok)
+        for (const ProcedureOutput& o : s.capability.outputs) {
+          WordList words = content_words(o.meaning);
+          if (context_score(contexts[r], WordSet(words.begin(), words.end()), s.index.idf) > 0.0f) ok = false;
+        }
+      if (ok) {
+        pairs.emplace_back(r, column);
+        left = 0;
+      }
+    }
+  }
+  s.reading.unread += left;
+
+  for (auto [r, c] : pairs) {
+    const size_t p = values[r];
+    const ProcedureInput& in = *inputs[c];
+    const float own = context_score(contexts[r], vocab[c], s.index.idf);
+    for (const ProcedureOutput& o : s.capability.outputs)
+      if (context_score(contexts[r], output_word_set(o), s.index.idf) > own) {
+        s.doubt("the words before " + t[p].text + " describe a result, not " + in.symbol);
+        break;
+      }
+    InputValue value = InputValue::of_float(t[p].value);
+    if (input_dimensional(s.model, in)) {
+      value = InputValue::of_text(t[p].text + " " + (units[r] ? units[r]->unit_text : std::string()));
+    } else if (percent_after(t, p) && lower_text(in.meaning).find("percent") == std::string::npos) {
+      value = InputValue::of_float(t[p].value / 100);
+    } else if (in.type == "integer") {
+      value = InputValue::of_int(saturating_int(t[p].value));
+    }
+    s.place(in.symbol, std::move(value));
+  }
+}
+
+// I. Choices whose words stand in the question.
+void place_choices(ReadingState& s) {
+  const WordList words = question_words(s.tokens);
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "choice" || s.is_placed(in.symbol)) continue;
+    const std::string* match = nullptr;
+    size_t matches = 0;
+    for (const std::string& choice : in.choices) {
+      WordList tw = term_words(choice);
+      if (tw.empty() || tw.size() > words.size()) continue;
+      bool occurs = false;
+      for (size_t i = 0; i + tw.size() <= words.size() && !occurs; ++i)
+        occurs = std::equal(tw.begin(), tw.end(), words.begin() + static_cast<ptrdiff_t>(i));
+      if (occurs) ++matches, match = &choice;
+    }
+    if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
+    else if (matches > 1) s.doubt("several values of " + in.symbol + " are written");
+  }
+}
+
+}  // namespace
+
+void place_stated_values(ReadingState& s) {
+  explicit_assignments(s);
+  place_lists(s, find_lists(s));
+  place_numbers(s);
+  place_choices(s);
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,66 @@
+// Candidate ranking: overlap of weighted word groups times rarity, plus a bonus for a covered name.
+#include "ask/ranking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace qz::ask {
+
+std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words) {
+  const size_t n = index.entries.size();
+  if (n == 0 || words.empty()) return {};
+
+  // Overlap: each query word, in order, adds its best value to every capability holding it. A
+  // capability not holding a word gains nothing from it, so walking the word's postings adds the
+  // same terms in the same order as walking every capability.
+  std::vector<float> score(n, 0.0f);
+  std::vector<float> best(n, 0.0f);
+  std::vector<uint32_t> touched;
+  for (const QueryWord& q : words) {
+    touched.clear();
+    for (const WordChoice& choice : q) {
+      auto posting = index.postings.find(choice.word);
+      if (posting == index.postings.end()) continue;
+      const float idf = index.idf_of(choice.word);
+      for (const Posting& p : posting->second) {
+        const float value = p.best_group_weight * choice.weight * idf;
+        if (std::isnan(value)) continue;
+        if (best[p.entry] == 0.0f && value > 0.0f) touched.push_back(p.entry);
+        if (value > best[p.entry]) best[p.entry] = value;
+      }
+    }
+    for (uint32_t e : touched) {
+      score[e] += best[e];
+      best[e] = 0.0f;
+    }
+  }
+
+  std::vector<RankedCandidate> out;
+  for (size_t e = 0; e < n; ++e)
+    if (score[e] > 0.0f) out.push_back({e, score[e]});
+
+  // Name bonus: 4 times the share of the name's weight that exact words cover.
+  std::unordered_set<std::string> exact;
+  for (const QueryWord& q : words)
+    for (const WordChoice& c : q)
+      if (c.weight >= 1.0f) exact.insert(c.word);
+  if (!exact.empty()) {
+    for (RankedCandidate& c : out) {
+      const NameWords& nw = index.name_words[c.entry];
+      if (!(nw.weight > 0.0f)) continue;
+      float covered = 0.0f;
+      for (const std::string& w : nw.words)
+        if (exact.count(w)) covered += index.idf_of(w);
+      c.score += 4.0f * covered / nw.weight;
+    }
+  }
+
+  std::stable_sort(out.begin(), out.end(), [&](const RankedCandidate& a, const RankedCandidate& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return index.entries[a.entry].key < index.entries[b.entry].key;
+  });
+  return out;
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,55 @@
+// The frame of one reading: placing the values, the final pass over the inputs, the wording checks.
+#include "ask/read_capability.h"
+
+#include <cmath>
+
+#include "ask/words.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+bool ReadingState::place(const std::string& symbol, InputValue value) {
+  auto [it, fresh] = placed.insert_or_assign(symbol, std::move(value));
+  (void)it;
+  return !fresh;
+}
+
+bool input_dimensional(const ModelPack& model, const ProcedureInput& input) {
+  auto it = model.kinds.find(input.kind);
+  return it != model.kinds.end() && !(it->second.dim == DimensionVector{});
+}
+
+Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
+                           const Tokens& tokens) {
+  ReadingState s{model, index, capability, tokens, Reading{}, std::vector<bool>(tokens.size(), false), {}, 0.0f};
+  s.reading.key = capability.key;
+  const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
+  s.threshold = std::log(1.0f + ratio);
+
+  place_stated_values(s);
+
+  // Final pass over the inputs, in declaration order.
+  WordSet question;
+  for (const std::string& w : question_words(tokens)) question.insert(word_form(w));
+  for (const ProcedureInput& in : capability.inputs) {
+    if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
+      s.reading.inputs.emplace_back(in.symbol, std::move(it->second));
+      s.placed.erase(it);
+    } else if (in.required) {
+      s.reading.needs.push_back(in.symbol);
+    } else if (in.type != "choice") {
+      for (const std::string& w : content_words(in.meaning)) {
+        if (is_list_word(w) || !question.count(w)) continue;
+        auto weight = index.idf.find(w);
+        if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;
+        s.doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");
+        break;
+      }
+    }
+  }
+
+  check_wording(s);
+  return std::move(s.reading);
+}
+
+}  // namespace qz::ask

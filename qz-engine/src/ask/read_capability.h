@@ -1,0 +1,44 @@
+#pragma once
+// Reading a question as one capability: its stated values placed into the capability's inputs,
+// the output asked for, what is missing, unread or doubtful, and the reading's own fit.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/reader_index.h"
+#include "ask/reading.h"
+#include "ask/tokens.h"
+#include "lib/input_value.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
+                           const Tokens& tokens);
+
+// The working state that the steps of one reading share.
+struct ReadingState {
+  const ModelPack& model;
+  const ReaderIndex& index;
+  const ProcedureRecord& capability;
+  const Tokens& tokens;
+  Reading reading;
+  std::vector<bool> consumed;
+  std::unordered_map<std::string, InputValue> placed;
+  float threshold = 0.0f;  // ln(1 + N / 15): the index weight that makes a word count
+
+  bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
+  // Stores the value, replacing an earlier one; true when there was one.
+  bool place(const std::string& symbol, InputValue value);
+  void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
+};
+
+// Explicit assignments, lists, numbers by their words, and written choices.
+void place_stated_values(ReadingState& s);
+// The target and the checks of the wording, with the asked fit.
+void check_wording(ReadingState& s);
+
+// Whether an input has a dimension (a known kind with a non-zero exponent).
+bool input_dimensional(const ModelPack& model, const ProcedureInput& input);
+
+}  // namespace qz::ask

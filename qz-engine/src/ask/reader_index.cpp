@@ -1,0 +1,159 @@
+// Building the reader index of a model.
+#include "ask/reader_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz::ask {
+
+namespace {
+
+std::string underscores_as_spaces(std::string s) {
+  std::replace(s.begin(), s.end(), '_', ' ');
+  return s;
+}
+
+// Group weights as single-precision floats (0.7f lies slightly below 0.7).
+constexpr float kNameWeight = 4.0f, kKeyWeight = 3.5f, kKeywordWeight = 3.0f, kTopicWeight = 2.0f,
+                kMeaningWeight = 1.5f, kExampleWeight = 1.0f, kMethodWeight = 0.7f;
+
+}  // namespace
+
+const CapabilityEntry* ReaderIndex::entry_of(std::string_view key) const {
+  for (const CapabilityEntry& e : entries)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+void add_word_group(std::vector<WordGroup>& groups, float weight, const std::vector<std::string>& texts) {
+  WordGroup g{weight, {}};
+  for (const std::string& t : texts)
+    for (std::string& w : content_words(t)) g.words.insert(std::move(w));
+  groups.push_back(std::move(g));
+}
+
+InputSignature input_signature(const std::vector<ProcedureInput>& inputs, bool required_only) {
+  InputSignature sig;
+  for (const ProcedureInput& in : inputs) {
+    if (required_only && !in.required) continue;
+    sig.emplace_back(in.type.empty() ? "number" : in.type, in.kind);
+  }
+  std::stable_sort(sig.begin(), sig.end());
+  return sig;
+}
+
+bool slot_has_word(const ReaderIndex& index, size_t position, const std::string& word) {
+  for (const WordGroup& g : index.entries[position].groups)
+    if (g.words.count(word)) return true;
+  return false;
+}
+
+ReaderIndex build_reader_index(const ModelPack& model) {
+  ReaderIndex ix;
+  ix.entries.reserve(model.relations.size() + model.procedures.size());
+
+  // 1. Formula capabilities.
+  for (const RelationRecord& r : model.relations) {
+    CapabilityEntry e;
+    e.key = r.key;
+    e.name = r.name;
+    e.topic = r.family.empty() ? "formulas" : underscores_as_spaces(r.family);
+    add_word_group(e.groups, kNameWeight, {r.name});
+    add_word_group(e.groups, kKeyWeight, {underscores_as_spaces(r.key)});
+    add_word_group(e.groups, kTopicWeight, {underscores_as_spaces(r.family)});
+    std::vector<std::string> symbols;
+    for (const RelationSymbol& s : r.symbols) symbols.push_back(s.desc + " " + underscores_as_spaces(s.kind));
+    add_word_group(e.groups, kMeaningWeight, symbols);
+    add_word_group(e.groups, kExampleWeight, r.examples);
+    add_word_group(e.groups, kMethodWeight, r.assumptions);
+    e.texts = r.examples;
+    e.texts.push_back(r.equation);
+    e.method = r.equation;
+    e.kind = "formula";
+    ix.entries.push_back(std::move(e));
+  }
+
+  // 2. Procedures.
+  for (const ProcedureRecord& p : model.procedures) {
+    CapabilityEntry e;
+    e.key = p.key;
+    e.name = p.name;
+    e.topic = p.topic.empty() ? "other" : underscores_as_spaces(p.topic);
+    add_word_group(e.groups, kNameWeight, {p.name});
+    add_word_group(e.groups, kKeyWeight, {underscores_as_spaces(p.key)});
+    add_word_group(e.groups, kKeywordWeight, p.keywords);
+    add_word_group(e.groups, kTopicWeight, {underscores_as_spaces(p.topic)});
+    std::vector<std::string> meanings;
+    for (const ProcedureInput& in : p.inputs) meanings.push_back(in.meaning);
+    for (const ProcedureOutput& out : p.outputs) meanings.push_back(out.meaning);
+    add_word_group(e.groups, kMeaningWeight, meanings);
+    std::vector<std::string> examples = p.templates;
+    examples.insert(examples.end(), p.questions.begin(), p.questions.end());
+    add_word_group(e.groups, kExampleWeight, examples);
+    add_word_group(e.groups, kMethodWeight, {p.method});
+    e.texts = examples;
+    e.texts.push_back(p.method);
+    e.method = p.method;
+    e.kind = "procedure";
+    ix.entries.push_back(std::move(e));
+  }
+
+  // 3. Document frequencies, and the postings of each word.
+  std::unordered_map<std::string, uint32_t> df;
+  for (uint32_t i = 0; i < ix.entries.size(); ++i) {
+    std::unordered_map<std::string, float> best;
+    for (const WordGroup& g : ix.entries[i].groups)
+      for (const std::string& w : g.words) {
+        auto [it, fresh] = best.emplace(w, g.weight);
+        if (!fresh) it->second = std::max(it->second, g.weight);
+      }
+    for (auto& [w, weight] : best) {
+      ++df[w];
+      ix.postings[w].push_back({i, weight});
+    }
+  }
+
+  // 4. Inverse document frequencies: ln(N / df + 1), the quotient and sum in single precision.
+  const float N = static_cast<float>(ix.entries.empty() ? 1 : ix.entries.size());
+  for (const auto& [w, count] : df) {
+    const float ratio = N / static_cast<float>(count);
+    const float sum = ratio + 1.0f;
+    ix.idf.emplace(w, static_cast<float>(std::log(static_cast<double>(sum))));
+  }
+
+  // 5. Vocabulary.
+  ix.vocabulary.reserve(ix.idf.size());
+  for (const auto& [w, weight] : ix.idf) ix.vocabulary.push_back(w);
+  sort_strings(ix.vocabulary);
+
+  // 6. Documented questions.
+  for (const json::Value& form : model.forms)
+    if (std::optional<DocumentedEntry> e = build_documented_entry(form, model)) ix.documented.push_back(std::move(*e));
+
+  // 7. Input symbols.
+  for (const RelationRecord& r : model.relations)
+    for (const RelationSymbol& s : r.symbols) ix.input_symbols.insert(lower_text(s.name));
+  for (const ProcedureRecord& p : model.procedures)
+    for (const ProcedureInput& in : p.inputs) ix.input_symbols.insert(lower_text(in.symbol));
+
+  // 8. Name words.
+  for (const CapabilityEntry& e : ix.entries) {
+    NameWords nw;
+    nw.words = content_words(e.name);
+    sort_strings(nw.words);
+    dedup_strings(nw.words);
+    for (const std::string& w : nw.words) nw.weight += ix.idf_of(w);
+    ix.name_words.push_back(std::move(nw));
+  }
+
+  // 9. Signatures.
+  for (const ProcedureRecord& p : model.procedures) {
+    ix.signatures[input_signature(p.inputs, true)].push_back(p.key);
+    InputSignature all = input_signature(p.inputs, false);
+    all.emplace_back("*", "all");
+    ix.signatures[std::move(all)].push_back(p.key);
+  }
+  return ix;
+}
+
+}  // namespace qz::ask

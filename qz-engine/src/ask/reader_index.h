@@ -1,0 +1,77 @@
+#pragma once
+// The reader's index of one model: every capability's words in weighted groups, how rare each
+// word is, the sorted vocabulary, the documented questions, the input symbols, the words of each
+// name, and the procedures grouped by the shape of their inputs. Built once, read-only after.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ask/documented.h"
+#include "ask/words.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+struct WordGroup {
+  float weight = 0.0f;
+  WordSet words;
+};
+
+struct CapabilityEntry {
+  std::string key;
+  std::string name;
+  std::string topic;
+  std::vector<WordGroup> groups;
+  std::vector<std::string> texts;  // templates, questions, method (formula: examples, equation)
+  std::string method;
+  std::string kind;  // "procedure" or "formula"
+};
+
+struct NameWords {
+  WordList words;  // sorted, distinct
+  float weight = 0.0f;
+};
+
+// Sorted (type, kind) pairs of a procedure's inputs.
+using InputSignature = std::vector<std::pair<std::string, std::string>>;
+
+// For each word of the index, the entries holding it with the weight of its best group there:
+// the ranking walks these instead of every group of every entry.
+struct Posting {
+  uint32_t entry;
+  float best_group_weight;
+};
+
+struct ReaderIndex {
+  std::vector<CapabilityEntry> entries;
+  std::unordered_map<std::string, float> idf;
+  WordList vocabulary;
+  std::vector<DocumentedEntry> documented;
+  std::unordered_set<std::string> input_symbols;
+  std::vector<NameWords> name_words;
+  std::map<InputSignature, std::vector<std::string>> signatures;
+  std::unordered_map<std::string, std::vector<Posting>> postings;
+
+  float idf_of(const std::string& w) const {
+    auto it = idf.find(w);
+    return it == idf.end() ? 0.0f : it->second;
+  }
+  const CapabilityEntry* entry_of(std::string_view key) const;
+};
+
+ReaderIndex build_reader_index(const ModelPack& model);
+
+// Appends a group of this weight holding the content words of the texts.
+void add_word_group(std::vector<WordGroup>& groups, float weight, const std::vector<std::string>& texts);
+
+// The (type, kind) pairs of the inputs (only the required ones when asked), sorted.
+InputSignature input_signature(const std::vector<ProcedureInput>& inputs, bool required_only);
+
+// Whether the entry at this position holds the word in any of its groups.
+bool slot_has_word(const ReaderIndex& index, size_t position, const std::string& word);
+
+}  // namespace qz::ask

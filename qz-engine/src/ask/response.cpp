@@ -1,0 +1,136 @@
+// Writing the reader's response.
+#include "ask/response.h"
+
+#include "ask/documented.h"
+#include "ask/words.h"
+#include "engine/answer.h"
+#include "engine/solve.h"
+
+namespace qz::ask {
+
+namespace {
+
+json::Value str(std::string_view s) { return json::Value::string(std::string(s)); }
+
+const RelationRecord* find_relation(const ModelPack& model, std::string_view key) {
+  for (const RelationRecord& r : model.relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
+  for (const ProcedureRecord& p : model.procedures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+std::pair<std::string, std::string> capability_name_kind(const ModelPack& model, std::string_view key) {
+  if (const RelationRecord* r = find_relation(model, key)) return {r->name, "formula"};
+  if (const ProcedureRecord* p = find_procedure(model, key)) return {p->name, "procedure"};
+  return {"", ""};
+}
+
+json::Value fail_response(std::string_view outcome, std::string message) {
+  json::Value r = json::Value::object();
+  r.append("outcome", str(outcome));
+  r.append("capability", json::Value::null());
+  r.append("inputs", json::Value::object());
+  r.append("target", json::Value::null());
+  r.append("message", json::Value::string(std::move(message)));
+  return r;
+}
+
+std::vector<json::Value> alternatives_list(const ModelPack& model, const std::vector<std::string>& keys) {
+  std::vector<json::Value> out;
+  for (const std::string& k : keys) {
+    json::Value a = json::Value::object();
+    a.append("capability", str(k));
+    a.append("name", json::Value::string(capability_name_kind(model, k).first));
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+json::Value alternatives_array(std::vector<json::Value> alternatives) { return json::Value::array(std::move(alternatives)); }
+
+json::Value assemble_answer(const ModelPack& model, const Reading& reading, std::string_view source,
+                            std::vector<json::Value> alternatives) {
+  auto [name, kind] = capability_name_kind(model, reading.key);
+  const bool formula = kind == "formula";
+  json::Value inputs = json::Value::object();
+  for (const auto& [symbol, value] : reading.inputs) inputs.set(symbol, input_value_to_json(value));
+  json::Value request = json::Value::object();
+  request.append("key", str(reading.key));
+  request.append("inputs", inputs);
+  request.append("target", formula && reading.target ? str(*reading.target) : json::Value::null());
+
+  json::Value r = json::Value::object();
+  r.append("capability", str(reading.key));
+  r.append("name", str(name));
+  r.append("kind", str(kind));
+  r.append("inputs", std::move(inputs));
+  r.append("target", reading.target ? str(*reading.target) : json::Value::null());
+  r.append("request", std::move(request));
+  r.append("reading", str(source));
+  if (!alternatives.empty()) r.append("alternatives", alternatives_array(std::move(alternatives)));
+
+  if (!reading.complete()) {
+    std::vector<std::string> notes;
+    if (!reading.needs.empty()) notes.push_back("it needs: " + join(reading.needs, ", "));
+    if (reading.unread != 0) notes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+    notes.insert(notes.end(), reading.doubts.begin(), reading.doubts.end());
+    json::Value needs = json::Value::array();
+    for (const std::string& n : reading.needs) needs.push_back(str(n));
+    r.append("outcome", str(outcome::kNeedsInput));
+    r.append("needs", std::move(needs));
+    r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (" +
+                                            join(notes, "; ") + "). Check the inputs and solve it from the form."));
+    return r;
+  }
+
+  std::optional<std::string> target = formula ? reading.target : std::nullopt;
+  Answer answer = solve(model, reading.key, reading.inputs, target);
+  r.append("outcome", str(answer.outcome));
+  r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." : answer.message));
+  Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
+  r.append("answer", parsed.is_ok() ? std::move(parsed).value() : json::Value::null());
+  return r;
+}
+
+std::optional<WordList> target_meaning_words(const ModelPack& model, const Reading& reading) {
+  const ProcedureRecord* p = find_procedure(model, reading.key);
+  if (!p || p->outputs.empty() || !reading.target) return std::nullopt;
+  for (const ProcedureOutput& o : p->outputs) {
+    if (o.symbol != *reading.target) continue;
+    Tokens t = tokenize_question(o.meaning);
+    NounPhrase phrase = noun_phrase(t, 0, t.size());
+    if (phrase.head.empty()) return std::nullopt;
+    WordList out;
+    for (const std::string& w : phrase.head) out.push_back(word_form(w));
+    return out;
+  }
+  return std::nullopt;
+}
+
+bool close_reading(const ModelPack& model, const Reading& r, const Reading& b) {
+  if (1.2f * r.score >= b.score) return true;
+  bool same = r.target && b.target && *r.target == *b.target;
+  if (!same) {
+    std::optional<WordList> rw = target_meaning_words(model, r);
+    same = rw && rw == target_meaning_words(model, b);
+  }
+  return same && 2.0f * r.score >= b.score;
+}
+
+}  // namespace qz::ask

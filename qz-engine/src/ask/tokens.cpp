@@ -1,0 +1,240 @@
+// The tokeniser: one pass over the normalised characters, no pattern engine.
+#include "ask/tokens.h"
+
+#include <algorithm>
+
+#include "lib/unicode.h"
+#include "num/parse_float.h"
+
+namespace qz::ask {
+
+namespace {
+
+// Bracket scans stop after this many characters; no normalised question is longer.
+constexpr size_t kScanLimit = 4000;
+
+bool ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool space(char32_t c) {
+  if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
+  return is_unicode_space(c);
+}
+bool letter(char32_t c) { return c < 0x80 ? ascii_letter(c) : is_unicode_alphabetic(c); }
+bool word_char(char32_t c) {
+  if (c < 0x80) return ascii_letter(c) || ascii_digit(c) || c == '_';
+  return is_unicode_alphabetic(c) || is_unicode_numeric(c);
+}
+
+// The normalised characters with the byte offset of each in the normalised UTF-8 text.
+struct Normalised {
+  std::u32string chars;
+  std::vector<uint32_t> offsets;  // one per character, then the total length
+  std::string utf8;
+};
+
+Normalised normalise(std::string_view text) {
+  Normalised n;
+  std::u32string in = utf8_decode(text);
+  if (in.size() > kMaxTextChars) in.resize(kMaxTextChars);
+  n.chars.reserve(in.size() + 8);
+  n.utf8.reserve(std::min<size_t>(text.size(), 4000));
+  auto put = [&](char32_t c) {
+    n.chars.push_back(c);
+    n.offsets.push_back(static_cast<uint32_t>(n.utf8.size()));
+    utf8_append(n.utf8, c);
+  };
+  for (char32_t c : in) {
+    switch (c) {
+      case 0x00A0: put(' '); break;
+      case 0x00B7: case 0x00D7: case 0x22C5: put('*'); break;
+      case 0x2013: case 0x2014: case 0x2212: put('-'); break;
+      case 0x2018: case 0x2019: put('\''); break;
+      case 0x201C: case 0x201D: put('"'); break;
+      case 0x2264: put('<'); put('='); break;
+      case 0x2265: put('>'); put('='); break;
+      default: put(c);
+    }
+  }
+  n.offsets.push_back(static_cast<uint32_t>(n.utf8.size()));
+  return n;
+}
+
+bool sign_context(char32_t before) {
+  static constexpr std::u32string_view kOpeners = U"([{,=:;<>";
+  return space(before) || kOpeners.find(before) != std::u32string_view::npos;
+}
+
+// The pieces of "(a, b, ...)" when they make a parenthesised group; empty otherwise.
+std::vector<std::u32string_view> group_pieces(std::u32string_view inner) {
+  std::vector<std::u32string_view> pieces;
+  size_t from = 0;
+  for (;;) {
+    size_t comma = inner.find(U',', from);
+    std::u32string_view piece = inner.substr(from, comma == std::u32string_view::npos ? std::u32string_view::npos : comma - from);
+    pieces.push_back(trim_unicode_space(piece));
+    if (pieces.size() > kMaxTextChars) return {};
+    if (comma == std::u32string_view::npos) break;
+    from = comma + 1;
+  }
+  if (pieces.size() < 2) return {};
+  for (std::u32string_view p : pieces) {
+    if (p.empty()) return {};
+    bool digit = false;
+    std::string ascii;
+    for (char32_t c : p) {
+      if (ascii_digit(c)) digit = true;
+      else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return {};
+      ascii.push_back(static_cast<char>(c));
+    }
+    if (!digit || !is_decimal_float_text(ascii)) return {};
+  }
+  return pieces;
+}
+
+}  // namespace
+
+bool is_decimal_float_text(std::string_view t) {
+  size_t i = 0, n = t.size();
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t exp = 0;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == n;
+}
+
+std::string lower_text(std::string_view text) {
+  bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return unicode_lower(text);
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+TokenizedText tokenize_question_text(std::string_view text) {
+  Normalised n = normalise(text);
+  const std::u32string& s = n.chars;
+  const size_t len = s.size();
+  TokenizedText out;
+  Tokens& tokens = out.tokens;
+  auto span_text = [&](size_t a, size_t b) {
+    return std::string(n.utf8, n.offsets[a], n.offsets[b] - n.offsets[a]);
+  };
+  auto emit = [&](TokenKind kind, size_t a, size_t b, bool spaced) -> QuestionToken& {
+    QuestionToken& t = tokens.emplace_back();
+    t.kind = kind;
+    t.text = span_text(a, b);
+    t.spaced = spaced;
+    t.begin = n.offsets[a];
+    t.end = n.offsets[b];
+    return t;
+  };
+
+  size_t pos = 0;
+  while (tokens.size() < kMaxTokens && pos < len) {
+    while (pos < len && space(s[pos])) ++pos;
+    if (pos >= len) break;
+    const bool spaced = pos == 0 || space(s[pos - 1]);
+    const char32_t c = s[pos];
+
+    if (c == '(') {
+      size_t j = pos + 1;
+      while (j < len && j - pos <= kScanLimit && s[j] != '(' && s[j] != ')') ++j;
+      if (j < len && s[j] == ')') {
+        std::vector<std::u32string_view> pieces =
+            group_pieces(std::u32string_view(s).substr(pos + 1, j - pos - 1));
+        if (!pieces.empty()) {
+          QuestionToken& t = emit(TokenKind::Group, pos, j + 1, spaced);
+          std::u32string rewritten = U"(";
+          for (size_t k = 0; k < pieces.size(); ++k) {
+            if (k) rewritten += U", ";
+            rewritten += pieces[k];
+          }
+          rewritten += U")";
+          t.text = utf8_encode(rewritten);
+          t.lower = t.text;
+          pos = j + 1;
+          continue;
+        }
+      }
+    }
+
+    if (c == '[') {
+      size_t depth = 0, j = pos;
+      bool closed = false;
+      for (; j < len && j - pos <= kScanLimit; ++j) {
+        if (s[j] == '[') ++depth;
+        else if (s[j] == ']' && --depth == 0) { closed = true; break; }
+      }
+      if (closed) {
+        QuestionToken& t = emit(TokenKind::Group, pos, j + 1, spaced);
+        t.lower = lower_text(t.text);
+        pos = j + 1;
+        continue;
+      }
+    }
+
+    auto digit_at = [&](size_t i) { return i < len && ascii_digit(s[i]); };
+    bool number_start = ascii_digit(c) || (c == '.' && digit_at(pos + 1));
+    if ((c == '+' || c == '-') && (digit_at(pos + 1) || (pos + 1 < len && s[pos + 1] == '.' && digit_at(pos + 2))) &&
+        (pos == 0 || sign_context(s[pos - 1])))
+      number_start = true;
+    if (number_start) {
+      size_t j = pos;
+      if (s[j] == '+' || s[j] == '-') ++j;
+      while (digit_at(j)) ++j;
+      if (j < len && s[j] == '.' && digit_at(j + 1)) {
+        ++j;
+        while (digit_at(j)) ++j;
+      }
+      if (j < len && (s[j] == 'e' || s[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < len && (s[k] == '+' || s[k] == '-')) ++k;
+        if (digit_at(k)) {
+          while (digit_at(k)) ++k;
+          if (k >= len || !letter(s[k])) j = k;
+        }
+      }
+      QuestionToken& t = emit(TokenKind::Number, pos, j, spaced);
+      t.lower = lower_text(t.text);
+      if (std::optional<double> v = parse_float_text(t.text)) t.value = *v;
+      pos = j;
+      continue;
+    }
+
+    if (c == '_' || letter(c)) {
+      size_t j = pos + 1;
+      while (j < len) {
+        if (word_char(s[j])) { ++j; continue; }
+        if ((s[j] == '-' || s[j] == '\'') && j + 1 < len && letter(s[j + 1])) { ++j; continue; }
+        break;
+      }
+      QuestionToken& t = emit(TokenKind::Word, pos, j, spaced);
+      t.lower = lower_text(t.text);
+      pos = j;
+      continue;
+    }
+
+    QuestionToken& t = emit(TokenKind::Symbol, pos, pos + 1, spaced);
+    t.lower = lower_text(t.text);
+    ++pos;
+  }
+  out.normalised = std::move(n.utf8);
+  return out;
+}
+
+Tokens tokenize_question(std::string_view text) { return tokenize_question_text(text).tokens; }
+
+}  // namespace qz::ask

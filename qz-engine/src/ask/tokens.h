@@ -1,0 +1,52 @@
+#pragma once
+// The reader's tokens of a text: words, numbers, bracket groups and single symbols, each with
+// its lower-case form, its value when it is a number, and whether white space stood before it.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz::ask {
+
+enum class TokenKind : uint8_t { Word = 0, Number = 1, Group = 2, Symbol = 3 };
+
+struct QuestionToken {
+  std::string lower;  // full Unicode lower case; a parenthesised group keeps its rewritten text
+  std::string text;   // as written in the normalised text (a parenthesised group: rewritten)
+  double value = std::numeric_limits<double>::quiet_NaN();  // a Number's value, else NaN
+  bool spaced = false;  // at the start, or white space just before it
+  TokenKind kind = TokenKind::Symbol;
+  // Byte span of the token in the normalised text.
+  uint32_t begin = 0;
+  uint32_t end = 0;
+
+  bool is_word() const { return kind == TokenKind::Word; }
+  bool is_number() const { return kind == TokenKind::Number; }
+  bool is_group() const { return kind == TokenKind::Group; }
+  bool is_symbol() const { return kind == TokenKind::Symbol; }
+};
+
+using Tokens = std::vector<QuestionToken>;
+
+inline constexpr size_t kMaxTokens = 400;
+inline constexpr size_t kMaxTextChars = 2000;
+
+// The normalised text (typographic dashes, quotes, spaces and operators replaced; at most the
+// first 2000 characters) and its tokens, at most 400.
+struct TokenizedText {
+  std::string normalised;
+  Tokens tokens;
+};
+
+TokenizedText tokenize_question_text(std::string_view text);
+Tokens tokenize_question(std::string_view text);
+
+// The full Unicode lower-case form of a text, with an ASCII fast path.
+std::string lower_text(std::string_view text);
+
+// Whether text reads completely as a decimal float: optional sign, digits with at most one
+// point (at least one digit), optional exponent with at least one digit.
+bool is_decimal_float_text(std::string_view text);
+
+}  // namespace qz::ask

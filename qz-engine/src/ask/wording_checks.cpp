@@ -1,0 +1,250 @@
+// The asked quantity and the checks of a reading's wording: the target and its fit, words the
+// capability does not know, capabilities with the same inputs that the question does not tell
+// apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+#include "ask/asked_output.h"
+#include "ask/read_capability.h"
+#include "ask/words.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMaxSameInputRivals = 64;
+
+// At least two characters, each an upper-case letter or a digit, at least one a letter ("EOQ").
+bool capitals_word(const QuestionToken& t) {
+  if (!t.is_word()) return false;
+  std::u32string chars = utf8_decode(t.text);
+  if (chars.size() < 2) return false;
+  bool letter = false;
+  for (char32_t c : chars) {
+    if (u_isupper(static_cast<UChar32>(c))) letter = true;
+    else if (!(c >= '0' && c <= '9')) return false;
+  }
+  return letter;
+}
+
+std::string without_apostrophes(std::string_view w) {
+  std::string out;
+  for (char c : w)
+    if (c != '\'') out.push_back(c);
+  return out;
+}
+
+template <class F>
+void pieces(std::string_view text, char sep, F&& f) {
+  size_t from = 0;
+  for (;;) {
+    size_t at = text.find(sep, from);
+    f(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return;
+    from = at + 1;
+  }
+}
+
+void insert_all(WordSet& set, const WordList& words) { set.insert(words.begin(), words.end()); }
+
+const ProcedureOutput* output_of(const ProcedureRecord& cap, const std::optional<std::string>& symbol) {
+  if (!symbol) return nullptr;
+  for (const ProcedureOutput& o : cap.outputs)
+    if (o.symbol == *symbol) return &o;
+  return nullptr;
+}
+
+std::optional<size_t> entry_position(const ReaderIndex& index, std::string_view key) {
+  for (size_t i = 0; i < index.entries.size(); ++i)
+    if (index.entries[i].key == key) return i;
+  return std::nullopt;
+}
+
+// B. The first capitals word or request-clause word that the index knows and this capability lacks.
+std::optional<std::string> unknown_word(const ReadingState& s) {
+  std::optional<size_t> at = entry_position(s.index, s.capability.key);
+  if (!at) return std::nullopt;
+  const Tokens& t = s.tokens;
+  for (const QuestionToken& tok : t) {
+    if (!capitals_word(tok)) continue;
+    std::string n = word_form(tok.lower);
+    if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return n;
+  }
+  auto [r, end] = request_clause(t);
+  for (size_t i = r; i < end && i < t.size(); ++i) {
+    const QuestionToken& tok = t[i];
+    if (tok.is_symbol() && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|")) return tok.text;
+    if (!tok.is_word()) continue;
+    const bool capitals = capitals_word(tok);
+    std::optional<std::string> found;
+    pieces(tok.lower, '-', [&](std::string_view piece) {
+      if (found) return;
+      std::string n = word_form(without_apostrophes(piece));
+      if (is_stop_word(n) || utf8_length(n) < 2) return;
+      auto weight = s.index.idf.find(n);
+      const bool examined = capitals || is_operation_word(n) ||
+                            (weight != s.index.idf.end() && weight->second >= s.threshold);
+      if (examined && !slot_has_word(s.index, *at, n)) found = n;
+    });
+    if (found) return found;
+  }
+  return std::nullopt;
+}
+
+// C. A capability with the same input shape whose distinguishing name word the question lacks.
+void same_inputs(ReadingState& s, const WordSet& question) {
+  std::vector<std::string> keys;
+  InputSignature required = input_signature(s.capability.inputs, true);
+  InputSignature all = input_signature(s.capability.inputs, false);
+  all.emplace_back("*", "all");
+  for (const InputSignature* sig : {&required, &all}) {
+    auto it = s.index.signatures.find(*sig);
+    if (it == s.index.signatures.end()) continue;
+    for (const std::string& k : it->second)
+      if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+  }
+  if (keys.size() <= 1) return;
+  const WordSet own = content_word_set(s.capability.name);
+  size_t examined = 0;
+  for (const std::string& k : keys) {
+    if (k == s.capability.key) continue;
+    if (examined++ == kMaxSameInputRivals) break;
+    const ProcedureRecord* other = nullptr;
+    for (const ProcedureRecord& p : s.model.procedures)
+      if (p.key == k) {
+        other = &p;
+        break;
+      }
+    if (!other) continue;
+    const WordSet theirs = content_word_set(other->name);
+    WordList d;
+    for (const std::string& w : own)
+      if (!theirs.count(w)) d.push_back(w);
+    if (d.empty()) continue;
+    sort_strings(d);
+    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; })) {
+      s.doubt("the question does not say '" + d[0] + "', which tells this capability from " + other->name);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void check_wording(ReadingState& s) {
+  const ProcedureRecord& cap = s.capability;
+  const Tokens& t = s.tokens;
+  WordSet question;
+  for (const std::string& w : question_words(t)) question.insert(word_form(w));
+
+  // A. The target.
+  s.reading.target = asked_output(cap, t);
+  const ProcedureOutput* target = output_of(cap, s.reading.target);
+  if (!s.reading.target) {
+    s.doubt("the question does not name a result this capability gives");
+  } else if (target) {
+    Tokens meaning = tokenize_question(target->meaning);
+    NounPhrase p = noun_phrase(meaning, 0, meaning.size());
+    std::optional<std::string> missing;
+    for (size_t i = 0; i + 1 < p.head.size() && !missing; ++i)
+      pieces(p.head[i], '-', [&](std::string_view piece) {
+        if (missing) return;
+        std::string n = word_form(piece);
+        if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = n;
+      });
+    if (missing) s.doubt("the result is the '" + *missing + "' one, which the question does not say");
+  }
+
+  // B. Words the capability does not know.
+  if (std::optional<std::string> word = unknown_word(s))
+    s.doubt("the question asks about '" + *word + "', which this capability does not mention");
+
+  // C. Capabilities with the same inputs.
+  same_inputs(s, question);
+
+  // D. The asked phrase and the fit.
+  auto [v, end] = request_clause(t);
+  const size_t start = v < t.size() && t[v].is_word() && is_request_word(t[v].lower) ? v + 1 : v;
+  NounPhrase asked;
+  if (!asked_phrase(t).empty()) asked = noun_phrase(t, start, end);
+  if (asked.head.empty()) s.doubt("the question does not say which quantity it asks for");
+  WordSet A;
+  for (const std::string& w : asked.head) add_content_word(A, w);
+  for (const std::string& w : asked.qualifiers) add_content_word(A, w);
+  if (s.reading.target) {
+    WordSet W;
+    if (target) {
+      insert_all(W, content_words(target->meaning));
+      W.insert(word_form(lower_text(*s.reading.target)));
+    }
+    const size_t k = count_common_words(A, W);
+    s.reading.asked_fit = static_cast<float>(k);
+    if (*s.reading.target == cap.primary) s.reading.asked_fit += 1.5f;
+    for (const ProcedureInput& in : cap.inputs)
+      if (count_common_words(A, input_vocabulary(in)) > k) {
+        s.doubt("the asked quantity is the input " + in.symbol);
+        break;
+      }
+  }
+
+  // E. The asked head words against the capability's words.
+  WordSet C;
+  insert_all(C, content_words(cap.name));
+  insert_all(C, content_words(cap.topic));
+  for (const std::string& k : cap.keywords) insert_all(C, content_words(k));
+  if (target) {
+    insert_all(C, content_words(target->meaning));
+    std::string lower = lower_text(*s.reading.target);
+    add_split_normalised(C, lower, '_');
+    C.insert(word_form(lower));
+  }
+  for (const std::string& h : asked.head) {
+    std::string n = word_form(h);
+    if (is_stop_word(n) || is_list_word(n)) continue;
+    if (utf8_length(n) < 3) {
+      s.doubt("the asked quantity is written as the symbol '" + n + "'");
+      break;
+    }
+    if (C.count(n)) continue;
+    if (h.find('-') != std::string::npos) {
+      bool all_known = true;
+      pieces(h, '-', [&](std::string_view piece) {
+        std::string pn = word_form(piece);
+        if (utf8_length(pn) > 2 && !is_stop_word(pn) && !is_list_word(pn) && !C.count(pn)) all_known = false;
+      });
+      if (all_known) continue;
+    }
+    s.doubt("the asked '" + n + "' is not a word of this capability");
+    break;
+  }
+
+  // F. The asked qualifiers against the capability's result words.
+  if (!asked.qualifiers.empty()) {
+    WordSet R;
+    insert_all(R, content_words(cap.name));
+    for (const ProcedureOutput& o : cap.outputs) {
+      insert_all(R, content_words(o.meaning));
+      R.insert(word_form(lower_text(o.symbol)));
+    }
+    for (const ProcedureInput& in : cap.inputs) insert_all(R, content_words(in.meaning));
+    for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
+    for (const std::string& q : asked.qualifiers) {
+      std::optional<std::string> missing;
+      for (const std::string& piece : split_normalised(q, '-')) {
+        if (is_stop_word(piece) || is_list_word(piece)) continue;
+        if (!R.count(piece)) {
+          missing = piece;
+          break;
+        }
+      }
+      if (missing) {
+        s.doubt("the question asks about a result of '" + *missing + "', which this capability does not name");
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,291 @@
+// The reader's word tables and the word operations built on them.
+#include "ask/words.h"
+
+#include <algorithm>
+
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+using Table = std::unordered_set<std::string_view>;
+
+const Table& stop_words() {
+  static const Table t = {
+      "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was",
+      "were", "be", "been", "by", "with", "from", "as", "that", "this", "these", "those", "it",
+      "its", "what", "which", "who", "whom", "find", "compute", "calculate", "determine", "given",
+      "give", "using", "use", "how", "does", "do", "if", "when", "where", "there", "then", "than",
+      "into", "per", "has", "have", "had", "will", "would", "can", "could", "should", "must", "we",
+      "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his", "her", "them",
+      "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",
+      "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also",
+      "very", "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose",
+      "assume", "consider", "value", "result", "answer"};
+  return t;
+}
+
+const Table& connector_words() {
+  static const Table t = {
+      "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
+      "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
+      "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
+      "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
+      "among", "within", "per", "versus", "vs", "into", "onto", "through"};
+  return t;
+}
+
+const Table& opening_words() {
+  static const Table t = {
+      "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do",
+      "can", "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider",
+      "let", "use", "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they",
+      "it", "here", "this", "that", "these", "those", "imagine", "assess", "tell", "say", "on",
+      "at", "after", "when", "two", "three"};
+  return t;
+}
+
+const Table& request_words() {
+  static const Table t = {"how", "what", "find", "give", "which", "state", "obtain", "compute",
+                          "express", "predict", "estimate", "evaluate", "calculate", "determine"};
+  return t;
+}
+
+const Table& list_words() {
+  static const Table t = {"set", "data", "list", "item", "value", "given", "score", "point",
+                          "these", "those", "above", "below", "entry", "group", "sample",
+                          "number", "series", "result", "figure", "record", "dataset", "reading",
+                          "following", "collection", "observation", "measurement"};
+  return t;
+}
+
+const Table& operation_words() {
+  static const Table t = {"divided", "divide", "ratio", "times", "plus", "minus", "multiplied",
+                          "multiply", "product", "squared", "square", "root", "twice", "double",
+                          "triple", "half", "adding", "add", "subtract", "subtracting",
+                          "difference", "quotient", "reciprocal", "inverse", "percent",
+                          "percentage", "fraction", "proportion", "total", "combined"};
+  return t;
+}
+
+const Table& negation_words() {
+  static const Table t = {"no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never",
+                          "arent", "except", "ignore", "rather", "cannot", "doesnt", "without",
+                          "neither", "instead", "neglect", "ignoring", "shouldnt", "omitting",
+                          "excluding", "clockwise", "neglecting", "anticlockwise",
+                          "counterclockwise"};
+  return t;
+}
+
+const Table& lead_fillers() {
+  static const Table t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
+                          "this", "that", "will", "much", "many", "their", "these", "would",
+                          "value", "exact", "total", "values", "needed", "required", "expected",
+                          "resulting", "numerical", "approximate", "corresponding"};
+  return t;
+}
+
+bool is_qualifier_opener(std::string_view w) {
+  return w == "of" || w == "in" || w == "for" || w == "about" || w == "around";
+}
+
+const Table& qualifier_fillers() {
+  static const Table t = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+  return t;
+}
+
+bool is_sentence_end(const QuestionToken& t) {
+  return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+}
+
+std::string without_apostrophes(std::string_view w) {
+  std::string out;
+  out.reserve(w.size());
+  for (char c : w)
+    if (c != '\'') out.push_back(c);
+  return out;
+}
+
+template <class F>
+void for_each_piece(std::string_view text, char sep, F&& f) {
+  size_t from = 0;
+  for (;;) {
+    size_t at = text.find(sep, from);
+    f(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return;
+    from = at + 1;
+  }
+}
+
+}  // namespace
+
+bool is_stop_word(std::string_view w) { return stop_words().count(w) != 0; }
+bool is_connector_word(std::string_view w) { return connector_words().count(w) != 0; }
+bool is_opening_word(std::string_view w) { return opening_words().count(w) != 0; }
+bool is_request_word(std::string_view w) { return request_words().count(w) != 0; }
+bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
+bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
+bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
+
+std::string word_form(std::string_view word) {
+  static const std::pair<std::string_view, std::string_view> kGreek[] = {
+      {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"},
+      {"α", "alpha"}, {"β", "beta"},   {"ρ", "rho"},   {"θ", "theta"},
+      {"ω", "omega"}, {"δ", "delta"},  {"Δ", "delta"}, {"π", "pi"}};
+  if (word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0xC0) {
+    for (const auto& [letter, name] : kGreek)
+      if (word == letter) return std::string(name);
+  }
+  if (word == "times") return "times";
+  const size_t n = utf8_length(word);
+  if (n <= 3) return std::string(word);
+  auto ends = [&](std::string_view s) { return word.size() >= s.size() && word.substr(word.size() - s.size()) == s; };
+  if (n >= 5 && ends("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+  if (ends("s")) {
+    if (ends("ss") || ends("us") || ends("is")) return std::string(word);
+    return std::string(word.substr(0, word.size() - 1));
+  }
+  return std::string(word);
+}
+
+WordList content_words_of(const Tokens& tokens) {
+  WordList out;
+  for (const QuestionToken& t : tokens) {
+    if (!t.is_word()) continue;
+    std::string w = without_apostrophes(t.lower);
+    if (!is_stop_word(w)) {
+      std::string form = word_form(w);
+      if (!is_stop_word(form)) out.push_back(std::move(form));
+    }
+    if (w.find('-') != std::string::npos) {
+      for_each_piece(w, '-', [&](std::string_view part) {
+        if (!part.empty() && !is_stop_word(part)) out.push_back(word_form(part));
+      });
+    }
+  }
+  return out;
+}
+
+WordList content_words(std::string_view text) { return content_words_of(tokenize_question(text)); }
+
+WordList question_words(const Tokens& tokens) {
+  WordList out;
+  for (const QuestionToken& t : tokens) {
+    if (!t.is_word()) continue;
+    for_each_piece(t.lower, '-', [&](std::string_view piece) {
+      std::string w = without_apostrophes(piece);
+      if (!w.empty()) out.push_back(std::move(w));
+    });
+  }
+  return out;
+}
+
+WordList term_words(std::string_view text) {
+  std::string t = lower_text(text);
+  std::replace(t.begin(), t.end(), '-', ' ');
+  std::replace(t.begin(), t.end(), '_', ' ');
+  return question_words(tokenize_question(t));
+}
+
+NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {
+  NounPhrase p;
+  const size_t limit = std::min(to, tokens.size());
+  size_t i = from;
+  for (; i < limit; ++i) {
+    const QuestionToken& t = tokens[i];
+    if (!t.is_word()) {
+      if (p.head.empty() && (t.is_number() || t.text == "'" || t.text == "%")) continue;
+      break;
+    }
+    std::string w = without_apostrophes(t.lower);
+    if (p.head.empty()) {
+      if (lead_fillers().count(w)) continue;
+    } else if (is_connector_word(w)) {
+      break;
+    }
+    p.head.push_back(std::move(w));
+    if (p.head.size() == 8) {
+      ++i;
+      break;
+    }
+  }
+  if (i < limit && is_qualifier_opener(tokens[i].lower)) {
+    for (size_t j = i + 1; j < limit && p.qualifiers.size() < 6; ++j) {
+      const QuestionToken& t = tokens[j];
+      if (!t.is_word()) break;
+      std::string w = without_apostrophes(t.lower);
+      if (qualifier_fillers().count(w)) continue;
+      if (is_connector_word(w)) break;
+      p.qualifiers.push_back(std::move(w));
+    }
+  }
+  return p;
+}
+
+std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
+  size_t r = 0;
+  bool found = false;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].is_word() && is_request_word(tokens[i].lower)) r = i, found = true;
+  size_t end = tokens.size();
+  for (size_t i = found ? r + 1 : 1; i < tokens.size(); ++i)
+    if (is_sentence_end(tokens[i])) {
+      end = i;
+      break;
+    }
+  return {r, end};
+}
+
+WordList asked_phrase(const Tokens& tokens) {
+  auto [r, end] = request_clause(tokens);
+  if (r < tokens.size() && tokens[r].is_word() && is_request_word(tokens[r].lower))
+    return noun_phrase(tokens, r + 1, end).head;
+  if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return {};
+  return noun_phrase(tokens, 0, end).head;
+}
+
+WordSet content_word_set(std::string_view text) {
+  WordSet set;
+  for (std::string& w : content_words(text))
+    if (utf8_length(w) >= 3 && w.find('-') == std::string::npos && !is_list_word(w)) set.insert(std::move(w));
+  return set;
+}
+
+void add_content_word(WordSet& set, std::string_view word) {
+  std::string n = word_form(word);
+  if (is_stop_word(n) || is_list_word(n)) return;
+  set.insert(std::move(n));
+}
+
+WordSet input_vocabulary(const ProcedureInput& input) {
+  WordList words = content_words(input.meaning);
+  WordSet set(words.begin(), words.end());
+  for_each_piece(lower_text(input.symbol), '_', [&](std::string_view piece) {
+    if (!piece.empty()) set.insert(word_form(piece));
+  });
+  return set;
+}
+
+WordList split_normalised(std::string_view text, char sep) {
+  WordList out;
+  for_each_piece(text, sep, [&](std::string_view piece) { out.push_back(word_form(piece)); });
+  return out;
+}
+
+void add_split_normalised(WordSet& set, std::string_view text, char sep) {
+  for_each_piece(text, sep, [&](std::string_view piece) { set.insert(word_form(piece)); });
+}
+
+size_t count_common_words(const WordSet& a, const WordSet& b) {
+  if (b.empty()) return 0;
+  size_t n = 0;
+  for (const std::string& w : a) n += b.count(w);
+  return n;
+}
+
+void sort_strings(WordList& list) { std::stable_sort(list.begin(), list.end()); }
+
+void dedup_strings(WordList& list) { list.erase(std::unique(list.begin(), list.end()), list.end()); }
+
+}  // namespace qz::ask

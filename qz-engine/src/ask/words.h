@@ -1,0 +1,68 @@
+#pragma once
+// The reader's word tables and word-level operations: word forms, content words, noun phrases,
+// the clause that asks for something, and the word sets of inputs and texts.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ask/tokens.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+using WordList = std::vector<std::string>;
+using WordSet = std::unordered_set<std::string>;
+
+// Membership in the fixed tables (exact, byte for byte).
+bool is_stop_word(std::string_view w);       // 110 stop words
+bool is_connector_word(std::string_view w);  // 55 words that end a noun phrase
+bool is_opening_word(std::string_view w);    // 50 words that open a question asking nothing
+bool is_request_word(std::string_view w);    // 14 words that open what a question asks for
+bool is_list_word(std::string_view w);       // 26 words naming a list or a generic value
+bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic operation
+bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
+
+// The form in which the reader compares words: a Greek letter's name, a plural's singular.
+std::string word_form(std::string_view word);
+
+// The words of a text that carry meaning, in word form, stop words left out, in order.
+WordList content_words(std::string_view text);
+WordList content_words_of(const Tokens& tokens);
+
+// Every Word token's lower form split at "-", apostrophes removed, empty pieces skipped.
+WordList question_words(const Tokens& tokens);
+// The words of a phrase of the model's terms or labels: lower-cased, "-" and "_" read as spaces.
+WordList term_words(std::string_view text);
+
+// The noun phrase starting at `from`, read no further than `to`: head words (at most 8) and
+// qualifier words (at most 6), apostrophes removed, not normalised.
+struct NounPhrase {
+  WordList head;
+  WordList qualifiers;
+};
+NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to);
+
+// (position of the last request word or 0, end of its sentence).
+std::pair<size_t, size_t> request_clause(const Tokens& tokens);
+// The head words of the quantity the question asks for, possibly none.
+WordList asked_phrase(const Tokens& tokens);
+
+// Content words of at least 3 characters, without "-", not list words.
+WordSet content_word_set(std::string_view text);
+// Adds the word's form unless it is a stop word or a list word.
+void add_content_word(WordSet& set, std::string_view word);
+// Content words of the meaning plus the normalised "_" pieces of the lower-case symbol.
+WordSet input_vocabulary(const ProcedureInput& input);
+// normalise each piece of text split at sep, empty pieces included.
+WordList split_normalised(std::string_view text, char sep);
+void add_split_normalised(WordSet& set, std::string_view text, char sep);
+// How many words of a are in b.
+size_t count_common_words(const WordSet& a, const WordSet& b);
+
+// Byte order with a prefix first (std::string's operator<), and the two sorts the reader uses.
+void sort_strings(WordList& list);
+void dedup_strings(WordList& list);
+
+}  // namespace qz::ask

@@ -1,0 +1,47 @@
+#pragma once
+// The plot area's axes: the value-to-pixel map, the tick values, grid lines with their labels,
+// the frame, the axis titles and the legend. The plot area runs from x 96 to 504 and from y 44
+// (top) to 278 (bottom).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz::fig {
+
+struct Axis {
+  double min = 0.0;
+  double max = 1.0;
+  double pix0 = 96.0;   // position of min
+  double pix1 = 504.0;  // position of max
+  bool log = false;
+  // pix0 + t (pix1 - pix0), t linear or in log10 of the values; not clamped.
+  double pos(double v) const;
+};
+
+inline Axis x_axis(double lo, double hi, bool log = false) { return {lo, hi, 96.0, 504.0, log}; }
+inline Axis y_axis(double lo, double hi, bool log = false) { return {lo, hi, 278.0, 44.0, log}; }
+
+struct LegendItem {
+  std::string name;
+  const char* cls;
+};
+
+// The tick values of an axis, ascending: nice steps of 1, 2 or 5 times a power of ten on a linear
+// axis (at most 12, a residue near zero written as 0), powers of ten on a logarithmic one.
+std::vector<double> axis_ticks(const Axis& axis);
+
+// Grid lines and tick labels of the given axes, the frame, the titles and the note line.
+void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
+               std::string_view x_title, std::string_view y_title, std::string_view note);
+
+// Up to four named items, the last rightmost, laid out leftwards from x 504 above the plot.
+void draw_legend(std::string& out, const std::vector<LegendItem>& items);
+
+// The class lists of series marks, cycling after four.
+const char* curve_class(size_t i);
+const char* dot_class(size_t i);
+const char* bar_class(size_t i);
+const char* band_class(size_t i);
+
+}  // namespace qz::fig

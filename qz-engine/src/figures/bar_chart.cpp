@@ -1,0 +1,115 @@
+#include "figures/plots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/labels.h"
+#include "figures/svg_text.h"
+
+namespace qz::fig {
+
+std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                      const std::vector<size_t>& highlighted, std::string_view x_title,
+                      std::string_view y_title, std::string_view note) {
+  std::string out;
+  // 1. Values.
+  double smallest = NAN, largest = NAN;
+  bool any = false;
+  for (const BarSeries& s : series)
+    for (const std::optional<double>& v : s.values) {
+      if (!v) continue;
+      any = true;
+      if (std::isnan(*v)) continue;
+      if (std::isnan(smallest) || *v < smallest) smallest = *v;
+      if (std::isnan(largest) || *v > largest) largest = *v;
+    }
+  if (categories.empty() || !any) return out;
+
+  // 2. The value axis.
+  Axis ya;
+  if (smallest > 0 && largest / smallest > 10000) {
+    ya = y_axis(smallest / 1.3, (smallest < largest ? largest : smallest * 10) * 1.3, true);
+  } else {
+    double mn = std::isnan(smallest) ? 0.0 : std::min(smallest, 0.0);
+    double mx = std::isnan(largest) ? 0.0 : std::max(largest, 0.0);
+    if (!(mn < mx) || !std::isfinite(mx - mn)) {
+      double d = mn == 0 ? 1.0 : std::fabs(mn) * 0.1;
+      mn -= d;
+      mx += d;
+    }
+    double m = 0.06 * (mx - mn);
+    ya = y_axis(mn - m, mx + m, false);
+  }
+
+  // 3. Axes first; the bars go over them.
+  draw_axes(out, std::nullopt, ya, x_title, y_title, note);
+
+  // 4. Layout.
+  double count = static_cast<double>(categories.size());
+  double slot = 408.0 / count;
+  size_t n = std::max<size_t>(series.size(), 1);
+  double b = std::min(0.78 * slot / static_cast<double>(n), 60.0);
+  double y0 = ya.log ? 278.0 : ya.pos(0.0);
+  size_t label_step = std::max<size_t>(1, (categories.size() + 13) / 14);
+  size_t cut = categories.size() > 8 ? 6 : 12;
+  bool value_labels = n * categories.size() <= 16;
+
+  // 5.-6. Bars and category names.
+  for (size_t i = 0; i < categories.size(); ++i) {
+    double cx = (static_cast<double>(i) + 0.5) * slot + 96;
+    for (size_t j = 0; j < series.size(); ++j) {
+      const auto& vals = series[j].values;
+      if (i >= vals.size() || !vals[i]) continue;
+      double v = *vals[i];
+      if (ya.log && v <= 0) continue;
+      const char* cls = bar_class(j);
+      if (!highlighted.empty() && series.size() <= 1)
+        cls = std::find(highlighted.begin(), highlighted.end(), i) != highlighted.end() ? "qzp-b" : "qzp-b4";
+      double x = static_cast<double>(j) * b + cx - static_cast<double>(n) * b / 2;
+      double p = ya.pos(v);
+      double top = std::min(p, y0);
+      double height = std::max(std::fabs(p - y0), 0.5);
+      double width = std::max(b - 1, 1.0);
+      out += "<rect class=\"";
+      out += cls;
+      out += "\" x=\"";
+      put1(out, x);
+      out += "\" y=\"";
+      put1(out, top);
+      out += "\" width=\"";
+      put1(out, width);
+      out += "\" height=\"";
+      put1(out, height);
+      out += "\"/>";
+      if (value_labels) {
+        double y = top - 4;
+        if (!ya.log && !(v >= 0)) y = top + height + 13;
+        if (y < 55) y = 55;
+        out += "<text class=\"qzp-bt\" x=\"";
+        put1(out, x + b / 2);
+        out += "\" y=\"";
+        put1(out, y);
+        out += "\" text-anchor=\"middle\">";
+        xml_escape_to(out, sig4(v));
+        out += "</text>";
+      }
+    }
+    if (i % label_step == 0) {
+      out += "<text class=\"qzp-t\" x=\"";
+      put1(out, cx);
+      out += "\" y=\"298\" text-anchor=\"middle\">";
+      xml_escape_to(out, truncate_text(categories[i], cut));
+      out += "</text>";
+    }
+  }
+
+  // 7. Legend of several series.
+  if (series.size() > 1) {
+    std::vector<LegendItem> items;
+    for (size_t j = 0; j < series.size(); ++j) items.push_back({series[j].name, bar_class(j)});
+    draw_legend(out, items);
+  }
+  return out;
+}
+
+}  // namespace qz::fig

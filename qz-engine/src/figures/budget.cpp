@@ -1,0 +1,171 @@
+#include "figures/budget.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include "engine/solve.h"
+#include "figures/labels.h"
+#include "pack/load_model_pack.h"
+#include "py/work_limit.h"
+
+namespace qz::fig {
+
+namespace {
+
+constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+
+uint64_t sat_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
+
+uint64_t sat_from_double(double x) {
+  if (!(x > 0.0)) return 0;
+  if (x >= 18446744073709551616.0) return kMax;
+  return static_cast<uint64_t>(x);
+}
+
+}  // namespace
+
+FigureEnv FigureEnv::standard() {
+  FigureEnv env;
+  env.clock = [] {
+    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count());
+  };
+  env.solver = [](const ModelPack& m, std::string_view k, const InputList& in, const std::optional<std::string>& t) {
+    return solve(m, k, in, t);
+  };
+  return env;
+}
+
+FigureBudget FigureBudget::begin(const ModelPack& model, std::string_view key, std::optional<std::string> target,
+                                 std::optional<uint64_t> budget, std::optional<double> ms, const FigureEnv& env) {
+  FigureBudget b;
+  b.start = env.clock();
+  b.env = &env;
+  b.ms = ms;
+  b.model = &model;
+  b.key = std::string(key);
+  b.target = std::move(target);
+  uint64_t n = budget.value_or(400);
+  b.budget = n == 0 ? 1 : n > 400 ? 400 : n;
+  return b;
+}
+
+uint64_t FigureBudget::count_cap() const {
+  if (ms && base_work && *base_work >= 20000) return 400;
+  return budget;
+}
+
+uint64_t FigureBudget::total_allowance() const {
+  uint64_t bw = base_work.value_or(0);
+  if (ms) return sat_from_double(std::min(450.0 / *ms, 400.0) * static_cast<double>(bw));
+  uint64_t p;
+  if (__builtin_mul_overflow(bw, budget, &p) || __builtin_mul_overflow(p, uint64_t{3}, &p)) p = kMax;
+  return p / 2;
+}
+
+uint64_t FigureBudget::elapsed() const {
+  int64_t now = env->clock();
+  if (now <= start) return 0;
+  return static_cast<uint64_t>(now - start) / 1000;
+}
+
+bool FigureBudget::may_start() const {
+  if (solves_started >= count_cap()) return false;
+  if (base_work && total_allowance() <= work_used) return false;
+  return elapsed() < kWindowMicros;
+}
+
+std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inputs) {
+  b.exceeded = false;
+  if (!b.may_start()) return std::nullopt;
+  b.solves_started += 1;
+  uint64_t w0 = work_count;
+  Answer answer;
+  if (b.base_work) {
+    uint64_t total = b.total_allowance();
+    uint64_t remaining = total > b.work_used ? total - b.work_used : 0;
+    uint64_t per_solve = std::min(std::max(*b.base_work + *b.base_work / 2, total / 8), remaining);
+    work_limit = sat_add(work_count, per_solve);
+    work_exceeded = false;
+    answer = b.env->solver(*b.model, b.key, inputs, b.target);
+    work_limit = kNoWorkLimit;
+    b.exceeded = work_exceeded;
+    work_exceeded = false;
+    uint64_t used = work_count - w0;
+    b.work_used = sat_add(b.work_used, used);
+    b.limited_work = sat_add(b.limited_work, used);
+    b.limited_solves += 1;
+    if (b.exceeded) return std::nullopt;
+  } else {
+    answer = b.env->solver(*b.model, b.key, inputs, b.target);
+    b.base_work = std::max<uint64_t>(work_count - w0, 2000);
+    b.work_used = *b.base_work;
+  }
+  if (answer.outcome != outcome::kSolved) return std::nullopt;
+  return answer;
+}
+
+uint64_t solves_left(const FigureBudget& b) {
+  uint64_t cap = b.count_cap();
+  uint64_t r = cap > b.solves_started ? cap - b.solves_started : 0;
+  if (b.base_work) {
+    uint64_t mean = b.limited_solves > 0 ? std::max<uint64_t>(b.limited_work / b.limited_solves, 1) : *b.base_work;
+    uint64_t total = b.total_allowance();
+    uint64_t work_left = (total > b.work_used ? total - b.work_used : 0) / mean;
+    r = std::min(r, work_left);
+  }
+  uint64_t elapsed = b.elapsed();
+  if (elapsed > kWindowMicros - 1) return 0;
+  if (b.solves_started == 0) return r;
+  uint64_t mean_time = std::max<uint64_t>(elapsed / b.solves_started, 1);
+  return std::min((kWindowMicros - elapsed) / mean_time, r);
+}
+
+InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std::string_view text) {
+  InputList out;
+  out.reserve(inputs.size());
+  for (const auto& [name, value] : inputs) {
+    if (name == symbol) out.emplace_back(name, InputValue::of_text(std::string(text)));
+    else out.emplace_back(name, value);
+  }
+  return out;
+}
+
+Outputs answer_output_rows(const ModelPack& model, std::string_view key, const Answer& answer) {
+  Outputs rows;
+  if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) {
+    rows.reserve(answer.values.size());
+    for (const ValueRow& v : answer.values) {
+      std::string meaning;
+      for (const ProcedureOutput& o : rec->outputs)
+        if (o.symbol == v.name) { meaning = o.meaning; break; }
+      rows.push_back({v.name, v.unit, std::move(meaning), v.value});
+    }
+    return rows;
+  }
+  if (!answer.value) return rows;
+  std::string symbol = answer.target.value_or("");
+  std::string meaning;
+  for (const RelationRecord& r : model.relations) {
+    if (r.key != key) continue;
+    for (const RelationSymbol& s : r.symbols)
+      if (s.name == symbol) { meaning = s.desc; break; }
+    break;
+  }
+  rows.push_back({symbol, answer.unit.value_or(""), std::move(meaning), json::Value::number(*answer.value)});
+  return rows;
+}
+
+std::optional<double> output_number(const Outputs& outputs, const SeriesRef& series) {
+  for (const AnswerOutput& o : outputs) {
+    if (o.symbol != series.symbol) continue;
+    if (series.is_whole()) return json_finite(o.value);
+    if (!o.value.is_array() || o.value.items().size() <= series.index) return std::nullopt;
+    return json_finite(o.value.items()[series.index]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace qz::fig

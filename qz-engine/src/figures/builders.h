@@ -1,0 +1,47 @@
+#pragma once
+// The figure builders of an answer. Each returns its parts, or nothing when it has nothing worth
+// drawing; re-solves go through the set's budget.
+#include <optional>
+#include <vector>
+
+#include "figures/budget.h"
+#include "figures/candidates.h"
+#include "figures/types.h"
+
+namespace qz::fig {
+
+// The answer against one swept candidate, n samples at most (41 for the top candidate).
+std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
+                                      size_t n);
+
+// Bars of the first series for every choice of a choice or boolean input.
+std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext& ctx);
+// A heat map of the first output that is a numeric matrix of more than one cell.
+std::optional<FigureParts> matrix_heat_map(const FigureContext& ctx);
+// How far each letter of a text input moved in a text output of the same length.
+std::optional<FigureParts> letter_shift_bars(const FigureContext& ctx);
+// The answer over growing prefixes of one or two word-like text inputs.
+std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const FigureContext& ctx);
+
+// Bars of the numeric outputs of the most common unit, at least `least` of them.
+std::optional<FigureParts> one_unit_bars(const FigureContext& ctx, size_t least);
+// Bars of the first output that is an object of names to numbers.
+std::optional<FigureParts> object_output_bars(const FigureContext& ctx, size_t least);
+// A category output mapped over two scalar candidates.
+std::optional<FigureParts> category_map(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& a,
+                                        const SweepCandidate& b);
+
+// The answer for every combination of boolean variables held in text inputs.
+std::optional<FigureParts> truth_table_figure(FigureBudget& budget, const FigureContext& ctx);
+
+// The rows of a JSON value that is a table of finite numbers, 1 to 40 by 1 to 40.
+std::optional<std::vector<std::vector<double>>> numeric_matrix(const json::Value& v);
+
+// Evenly spread prefix lengths 1..n, k of them (all when k >= n); nothing useful for k < 2.
+std::vector<size_t> spread_indices(size_t n, size_t k);
+// One label per prefix: itself up to 6 characters, else ".." and its last 4.
+std::vector<std::string> prefix_labels(const std::vector<size_t>& lengths, const std::u32string& text);
+// The first `limit` inputs declared "text" whose text has 3 to 400 letters or spaces.
+std::vector<std::pair<std::string, std::string>> word_text_inputs(const FigureContext& ctx, size_t limit);
+
+}  // namespace qz::fig

@@ -1,0 +1,160 @@
+#include "figures/context.h"
+
+#include <cmath>
+
+#include "figures/document.h"
+#include "figures/labels.h"
+#include "lib/unicode.h"
+#include "pack/load_model_pack.h"
+
+namespace qz::fig {
+
+std::vector<InputDescriptor> input_descriptors(const ModelPack& model, std::string_view key) {
+  std::vector<InputDescriptor> out;
+  auto unit_of = [&](const std::string& kind) -> std::string {
+    if (kind == "number") return "";
+    auto it = model.kinds.find(kind);
+    return it == model.kinds.end() ? "" : it->second.unit;
+  };
+  if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) {
+    for (const ProcedureInput& in : rec->inputs) {
+      InputDescriptor d;
+      if (in.min) d.lower = in.min->value;
+      if (in.max) d.upper = in.max->value;
+      d.declaration = &in;
+      d.symbol = in.symbol;
+      d.meaning = in.meaning;
+      d.type = in.type.empty() ? "number" : in.type;
+      d.unit = unit_of(in.kind);
+      d.choices = d.type == "boolean" ? std::vector<std::string>{"true", "false"} : in.choices;
+      d.required = in.required;
+      out.push_back(std::move(d));
+    }
+    return out;
+  }
+  for (const RelationRecord& r : model.relations) {
+    if (r.key != key) continue;
+    for (const RelationSymbol& s : r.symbols) {
+      InputDescriptor d;
+      if (s.sign == "nonnegative" || s.sign == "positive") d.lower = 0.0;
+      d.symbol = s.name;
+      d.meaning = s.desc;
+      d.type = "number";
+      d.unit = unit_of(s.kind);
+      d.required = !s.default_value.has_value();
+      out.push_back(std::move(d));
+    }
+    break;
+  }
+  return out;
+}
+
+std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& outputs) {
+  std::vector<SeriesRef> series;
+  const AnswerOutput* first = nullptr;
+  for (const AnswerOutput& o : outputs) {
+    if (!json_finite(o.value)) continue;
+    if (!first) first = &o;
+    if (o.symbol == primary) { first = &o; break; }
+  }
+  if (first) {
+    series.push_back(SeriesRef::whole(first->symbol));
+    if (first->unit.empty() || first->unit == "1") return series;
+    double a = std::fabs(*json_finite(first->value));
+    for (const AnswerOutput& o : outputs) {
+      if (series.size() > 2) break;
+      std::optional<double> x = json_finite(o.value);
+      if (!x || o.symbol == first->symbol || o.unit != first->unit) continue;
+      double b = std::fabs(*x);
+      if (!(a > 0 && b > 0) || std::max(a / b, b / a) > 30) continue;
+      series.push_back(SeriesRef::whole(o.symbol));
+    }
+    return series;
+  }
+  for (const AnswerOutput& o : outputs) {
+    if (!o.value.is_array() || o.value.items().empty() || o.value.items().size() > 6) continue;
+    if (!json_numbers(o.value.items())) continue;
+    for (size_t i = 0; i < o.value.items().size() && i < 4; ++i) series.push_back(SeriesRef::entry(o.symbol, i));
+    break;
+  }
+  return series;
+}
+
+// "The two texts together" is measured as the sum of their lengths in characters, without the
+// separator: a headline joins them only while that sum stays below 61 (or at most 55).
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
+  if (outputs.empty()) return "";
+  const AnswerOutput* head = nullptr;
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == primary && output_label(o)) { head = &o; break; }
+  if (!head && !series.empty() && series[0].is_whole())
+    for (const AnswerOutput& o : outputs)
+      if (o.symbol == series[0].symbol) { head = &o; break; }
+  if (!head) head = &outputs[0];
+  std::string text = output_label(*head).value_or("");
+  size_t len = utf8_length(text);
+  std::string headline = text;
+  if (!json_finite(head->value)) {
+    const AnswerOutput* other = nullptr;
+    for (const AnswerOutput& o : outputs)
+      if (o.symbol != head->symbol && json_finite(o.value)) { other = &o; break; }
+    if (other) {
+      std::string second = output_label(*other).value_or("");
+      headline = len + utf8_length(second) < 61 ? text + ";  " + second : second + ";  " + text;
+      return truncate_text(headline, 64);
+    }
+  }
+  if (len <= 34) {
+    for (const AnswerOutput& o : outputs) {
+      if (o.symbol == head->symbol) continue;
+      std::optional<std::string> second = output_label(o);
+      if (!second) continue;
+      if (len + utf8_length(*second) <= 55) headline = text + ";  " + *second;
+      break;
+    }
+  }
+  return truncate_text(headline, 64);
+}
+
+std::string inputs_summary(const InputList& inputs) {
+  if (inputs.empty()) return "";
+  std::vector<std::string> parts;
+  for (size_t i = 0; i < inputs.size() && i < 8; ++i) {
+    std::optional<std::string> t = input_value_text(inputs[i].second);
+    parts.push_back(inputs[i].first + " = " + (t ? truncate_text(*t, 28) : std::string("(list)")));
+  }
+  return " Your inputs: " + join(parts, ", ") + ".";
+}
+
+std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string_view key, const InputList& inputs,
+                                             const std::optional<std::string>& target,
+                                             std::optional<uint64_t> budget, std::optional<double> ms,
+                                             std::optional<CachedAnswer> cached, const FigureEnv& env) {
+  FigureSetStart s{FigureBudget::begin(model, key, target, budget, ms, env), {}, key_slug(key), inputs_summary(inputs)};
+  std::optional<Answer> answer;
+  if (cached && cached->answer.outcome == outcome::kSolved) {
+    s.budget.base_work = cached->work < 2001 ? 2000 : cached->work;
+    answer = std::move(cached->answer);
+  } else {
+    answer = solve_within_budget(s.budget, inputs);
+  }
+  if (!answer) return std::nullopt;
+  FigureContext& c = s.context;
+  c.outputs = answer_output_rows(model, key, *answer);
+  if (c.outputs.empty()) return std::nullopt;
+  if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) c.primary = rec->primary;
+  else c.primary = answer->target.value_or("");
+  c.series = figure_series(c.primary, c.outputs);
+  for (const AnswerOutput& o : c.outputs) {
+    if (!json_scalar_label(o.value)) continue;
+    if (o.symbol.ends_with("_exact") || o.symbol.find("form") != std::string::npos) continue;
+    c.label_output = o.symbol;
+    break;
+  }
+  c.headline = figure_headline(c.primary, c.outputs, c.series);
+  c.inputs = input_descriptors(model, key);
+  c.user_inputs = inputs;
+  return s;
+}
+
+}  // namespace qz::fig

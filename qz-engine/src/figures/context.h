@@ -1,0 +1,39 @@
+#pragma once
+// The description of one solved answer that all figures of the set share, made once at the start
+// of the set together with its budget.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/last_answer.h"
+#include "figures/budget.h"
+#include "figures/types.h"
+
+namespace qz::fig {
+
+struct FigureSetStart {
+  FigureBudget budget;
+  FigureContext context;
+  std::string slug;
+  std::string summary;  // " Your inputs: ...." or empty
+};
+
+// Nothing when no solved answer can be had or the answer has no outputs.
+std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string_view key, const InputList& inputs,
+                                             const std::optional<std::string>& target,
+                                             std::optional<uint64_t> budget, std::optional<double> ms,
+                                             std::optional<CachedAnswer> cached, const FigureEnv& env);
+
+// The declared inputs of a procedure or of a formula capability's symbols; empty for neither.
+std::vector<InputDescriptor> input_descriptors(const ModelPack& model, std::string_view key);
+
+// The headline of an answer's outputs (at most 64 characters).
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series);
+
+// The plotted series of an answer's outputs.
+std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& outputs);
+
+// " Your inputs: a = 1, b = 2." for the first eight inputs; empty without inputs.
+std::string inputs_summary(const InputList& inputs);
+
+}  // namespace qz::fig

@@ -1,0 +1,111 @@
+#include "figures/entries.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/last_answer.h"
+#include "engine/solve.h"
+#include "figures/figure_set.h"
+#include "lib/input_from_json.h"
+#include "py/work_limit.h"
+
+namespace qz {
+
+InputList request_inputs(const json::Value& request, size_t limit) {
+  InputList inputs;
+  const json::Value* in = request.is_object() ? request.find("inputs") : nullptr;
+  if (!in) return inputs;
+  if (in->is_object()) {
+    for (const json::Member& m : in->members()) {
+      if (inputs.size() >= limit) break;
+      inputs.emplace_back(m.key, input_from_json(m.value));
+    }
+  } else if (in->is_array()) {
+    for (const json::Value& e : in->items()) {
+      if (inputs.size() >= limit) break;
+      std::string symbol;
+      json::Value value;
+      if (e.is_array() && !e.items().empty() && e.items()[0].is_string()) symbol = e.items()[0].text();
+      if (e.is_array() && e.items().size() >= 2) value = e.items()[1];
+      inputs.emplace_back(std::move(symbol), input_from_json(value));
+    }
+  }
+  return inputs;
+}
+
+namespace {
+
+std::string string_member(const json::Value& request, std::string_view name) {
+  const json::Value* m = request.is_object() ? request.find(name) : nullptr;
+  return m && m->is_string() ? m->text() : std::string();
+}
+
+std::optional<std::string> optional_string_member(const json::Value& request, std::string_view name) {
+  const json::Value* m = request.is_object() ? request.find(name) : nullptr;
+  if (m && m->is_string()) return m->text();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string solve_json(const ModelPack& model, std::string_view request) {
+  auto parsed = json::parse(request);
+  if (parsed.is_err()) {
+    json::Value error = json::Value::object();
+    error.append("outcome", json::Value::string(std::string(outcome::kUnrecognizedFormat)));
+    error.append("message", json::Value::string("not a JSON request: " + parsed.error().to_string()));
+    return json::write(error);
+  }
+  const json::Value& req = parsed.value();
+  InputList inputs = request_inputs(req, std::numeric_limits<size_t>::max());
+  uint64_t w0 = work_count;
+  Answer answer = solve(model, string_member(req, "key"), inputs, optional_string_member(req, "target"));
+  uint64_t work = work_count - w0;
+  last_answer_store(req, answer, work);
+  return answer_to_json(answer);
+}
+
+std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  auto parsed = json::parse(request);
+  std::vector<fig::Figure> figures;
+  if (parsed.is_ok()) {
+    const json::Value& req = parsed.value();
+    InputList inputs = request_inputs(req, 64);
+    std::optional<uint64_t> budget;
+    std::optional<double> ms;
+    if (req.is_object()) {
+      if (const json::Value* b = req.find("budget"); b && b->is_number()) budget = b->as_u64();
+      if (const json::Value* m = req.find("ms"); m && m->is_number()) {
+        std::optional<double> d = m->as_double();
+        if (d && std::isfinite(*d) && *d > 0) ms = d;
+      }
+    }
+    std::optional<CachedAnswer> cached;
+    if (auto found = last_answer_find(req)) cached = CachedAnswer{std::move(found->first), "", found->second};
+    figures = fig::figures_for_answer(model, string_member(req, "key"), inputs, optional_string_member(req, "target"),
+                                      budget, ms, std::move(cached), env);
+  }
+  std::string out = "[";
+  for (size_t i = 0; i < figures.size(); ++i) {
+    const fig::Figure& f = figures[i];
+    if (i) out += ',';
+    out += "{\"slug\":";
+    json::write_string(out, f.slug);
+    out += ",\"title\":";
+    json::write_string(out, f.title);
+    out += ",\"svg\":";
+    json::write_string(out, f.svg);
+    out += ",\"caption\":";
+    json::write_string(out, f.caption);
+    out += '}';
+  }
+  out += ']';
+  return out;
+}
+
+std::string figures_json(const ModelPack& model, std::string_view request) {
+  static const fig::FigureEnv env = fig::FigureEnv::standard();
+  return figures_json(model, request, env);
+}
+
+}  // namespace qz

@@ -1,0 +1,22 @@
+#pragma once
+// The engine's two JSON entries: a solve request as JSON text to the Answer as JSON text, and a
+// figure request to the list of figures as JSON text. The solve entry keeps each thread's last
+// SOLVED answer, which the figure entry that follows on the same thread reuses.
+#include <string>
+#include <string_view>
+
+#include "figures/budget.h"
+#include "pack/model_pack.h"
+
+namespace qz {
+
+std::string solve_json(const ModelPack& model, std::string_view request);
+std::string figures_json(const ModelPack& model, std::string_view request);
+// The figure entry with its own clock and solver.
+std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env);
+
+// A request's "inputs": an object of name to value, or an array of [name, value] pairs (an
+// element that is not a pair gives the empty name or a null value); at most `limit` of them.
+InputList request_inputs(const json::Value& request, size_t limit);
+
+}  // namespace qz

@@ -1,0 +1,82 @@
+#include "figures/figure_set.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/builders.h"
+#include "figures/context.h"
+#include "figures/document.h"
+
+namespace qz::fig {
+
+std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view key, const InputList& inputs,
+                                       const std::optional<std::string>& target, std::optional<uint64_t> budget,
+                                       std::optional<double> ms, std::optional<CachedAnswer> cached,
+                                       const FigureEnv& env) {
+  std::vector<Figure> figures;
+  // 1. Context.
+  std::optional<FigureSetStart> start = figure_context(model, key, inputs, target, budget, ms, std::move(cached), env);
+  if (!start) return figures;
+  FigureBudget& b = start->budget;
+  const FigureContext& ctx = start->context;
+  auto push = [&](std::optional<FigureParts> parts) { svg_document(start->summary, start->slug, figures, std::move(parts)); };
+
+  // 2. Sweep plan.
+  std::vector<SweepCandidate> ranked = rank_sweep_candidates(ctx, b);
+
+  // 3.1 Sweep of the top candidate.
+  bool first_drawn = false;
+  if (!ranked.empty() && b.may_start()) {
+    uint64_t r = solves_left(b);
+    size_t n = static_cast<size_t>(std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 2 / 5)));
+    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[0], n);
+    first_drawn = parts.has_value();
+    push(std::move(parts));
+  }
+  // 3.2 Choice bars; 3.3 truth table.
+  push(choice_bars(b, ctx));
+  push(truth_table_figure(b, ctx));
+  // 3.5 Further builders, every one run, the first two drawn kept.
+  std::vector<std::optional<FigureParts>> held;
+  held.push_back(matrix_heat_map(ctx));
+  held.push_back(object_output_bars(ctx, 2));
+  held.push_back(letter_shift_bars(ctx));
+  size_t kept = 0;
+  for (auto& h : held)
+    if (h && kept < 2) {
+      push(std::move(h));
+      ++kept;
+    }
+  // 3.6 Two-input map.
+  if (ranked.size() >= 2 && ranked[0].kind == 0 && ranked[1].kind == 0 && !ranked[0].in_text() &&
+      !ranked[1].in_text() && ranked[0].label_output)
+    push(category_map(b, ctx, ranked[0], ranked[1]));
+  // 3.7 Further sweeps.
+  if (figures.size() >= 3) return figures;
+  size_t next = first_drawn ? 1 : 0;
+  for (int attempt = 0; attempt < 2 && next < ranked.size() && figures.size() <= 2; ++attempt, ++next) {
+    uint64_t r = solves_left(b);
+    uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 3 / 5);
+    if (m < 5) break;
+    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)));
+    bool drawn = parts.has_value();
+    push(std::move(parts));
+    if (drawn) break;
+  }
+  // 3.8 Text prefixes.
+  if (figures.size() < 2) push(text_prefix_figure(b, ctx));
+  // 3.9 Fallback bars.
+  if (figures.size() < 2) push(one_unit_bars(ctx, 2));
+  if (figures.empty()) push(object_output_bars(ctx, 1));
+  if (figures.empty()) push(one_unit_bars(ctx, 1));
+  return figures;
+}
+
+std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view key, const InputList& inputs,
+                                       const std::optional<std::string>& target, std::optional<uint64_t> budget,
+                                       std::optional<double> ms, std::optional<CachedAnswer> cached) {
+  static const FigureEnv env = FigureEnv::standard();
+  return figures_for_answer(model, key, inputs, target, budget, ms, std::move(cached), env);
+}
+
+}  // namespace qz::fig

@@ -1,0 +1,225 @@
+#include "figures/labels.h"
+
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <cmath>
+
+#include "figures/svg_text.h"
+#include "lib/unicode.h"
+#include "num/float_text.h"
+
+namespace qz::fig {
+
+namespace {
+
+// The full case mapping of one code point ("ß" upper-cases to "SS").
+std::string map_case(char32_t c, bool upper) {
+  UChar src[2];
+  int32_t n = 0;
+  U16_APPEND_UNSAFE(src, n, static_cast<UChar32>(c));
+  UChar dst[8];
+  UErrorCode err = U_ZERO_ERROR;
+  int32_t m = upper ? u_strToUpper(dst, 8, src, n, "", &err) : u_strToLower(dst, 8, src, n, "", &err);
+  std::string out;
+  if (U_FAILURE(err) || m > 8) {
+    utf8_append(out, c);
+    return out;
+  }
+  for (int32_t i = 0; i < m;) {
+    UChar32 cp;
+    U16_NEXT_UNSAFE(dst, i, cp);
+    utf8_append(out, static_cast<char32_t>(cp));
+  }
+  return out;
+}
+
+// Byte length of the first code point of a UTF-8 text.
+size_t first_char_bytes(std::string_view s) {
+  size_t n = 1;
+  while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+std::string unit_suffix(std::string_view unit) {
+  if (unit.empty() || unit == "1") return "";
+  return " " + std::string(unit);
+}
+
+}  // namespace
+
+std::string truncate_text(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  std::u32string head = cps.substr(0, max >= 3 ? max - 3 : 0);
+  while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
+  return utf8_encode(head) + "...";
+}
+
+std::string tail_label(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  size_t keep = max >= 2 ? max - 2 : 0;
+  return ".." + utf8_encode(cps.substr(cps.size() - keep));
+}
+
+std::string capitalize_first(std::string_view text) {
+  if (text.empty()) return "";
+  std::u32string cps = utf8_decode(text.substr(0, first_char_bytes(text)));
+  return map_case(cps[0], true) + std::string(text.substr(first_char_bytes(text)));
+}
+
+std::string lower_initial_word(std::string_view text) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.empty() || is_unicode_space(cps[0])) return std::string(text);
+  size_t end = 0;
+  while (end < cps.size() && !is_unicode_space(cps[end])) ++end;
+  if (!u_isUUppercase(static_cast<UChar32>(cps[0])) || end < 2) return std::string(text);
+  for (size_t i = 1; i < end; ++i)
+    if (!u_isULowercase(static_cast<UChar32>(cps[i]))) return std::string(text);
+  return map_case(cps[0], false) + std::string(text.substr(first_char_bytes(text)));
+}
+
+std::string strip_trailing_parenthetical(std::string_view text) {
+  if (!text.ends_with(")")) return std::string(text);
+  size_t at = text.rfind(" (");
+  if (at == std::string_view::npos) return std::string(text);
+  return std::string(text.substr(0, at));
+}
+
+std::optional<double> json_finite(const json::Value& v) {
+  if (!v.is_number()) return std::nullopt;
+  std::optional<double> d = v.as_double();
+  if (!d || !std::isfinite(*d)) return std::nullopt;
+  return d;
+}
+
+std::optional<std::vector<double>> json_numbers(const std::vector<json::Value>& values) {
+  std::vector<double> out;
+  out.reserve(values.size());
+  for (const json::Value& v : values) {
+    std::optional<double> d = json_finite(v);
+    if (!d) return std::nullopt;
+    out.push_back(*d);
+  }
+  return out;
+}
+
+std::optional<std::pair<double, double>> json_complex(const json::Value& v) {
+  if (std::optional<double> x = json_finite(v)) return std::pair{*x, 0.0};
+  if (!v.is_object()) return std::nullopt;
+  const json::Value* re = v.find("re");
+  const json::Value* im = v.find("im");
+  if (!re || !im) return std::nullopt;
+  std::optional<double> a = json_finite(*re), b = json_finite(*im);
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
+std::string complex_text(double re, double im) {
+  if (im == 0.0) return sig4(re);
+  return sig4(re) + (im < 0 ? " - " : " + ") + sig4(std::fabs(im)) + "i";
+}
+
+std::optional<std::string> json_scalar_label(const json::Value& v) {
+  if (v.is_bool()) return std::string(v.as_bool() ? "yes" : "no");
+  if (v.is_string() && utf8_length(v.text()) <= 48) return v.text();
+  return std::nullopt;
+}
+
+std::optional<std::string> value_category(const json::Value& v) {
+  if (v.is_string() && v.text().empty()) return std::nullopt;
+  return json_scalar_label(v);
+}
+
+std::optional<std::string> output_label(const AnswerOutput& out) {
+  std::string unit = unit_suffix(out.unit);
+  if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + sig4(*x) + unit;
+  if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second);
+  if (out.value.is_array() && !out.value.items().empty() && out.value.items().size() <= 400) {
+    if (auto xs = json_numbers(out.value.items())) {
+      std::vector<std::string> first;
+      for (size_t i = 0; i < xs->size() && i < 4; ++i) first.push_back(sig4((*xs)[i]));
+      return out.symbol + " = [" + join(first, ", ") + (xs->size() >= 5 ? ", ..." : "") + "]" + unit;
+    }
+  }
+  if (auto s = json_scalar_label(out.value)) return out.symbol + " = " + *s;
+  return std::nullopt;
+}
+
+std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
+  std::string entry = series.is_whole() ? "" : ", entry " + std::to_string(series.index + 1);
+  std::string label = series.symbol, unit;
+  for (const AnswerOutput& o : outputs) {
+    if (o.symbol != series.symbol) continue;
+    if (!o.meaning.empty()) label = o.meaning;
+    if (!o.unit.empty() && o.unit != "1") unit = " (" + o.unit + ")";
+    break;
+  }
+  return truncate_text(capitalize_first(label), 48) + entry + unit;
+}
+
+std::string output_display_name(const Outputs& outputs, std::string_view name) {
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == name) return o.meaning.empty() ? o.symbol : o.meaning;
+  return std::string(name);
+}
+
+std::string series_label(const SeriesRef& series) {
+  if (series.is_whole()) return series.symbol;
+  return series.symbol + "[" + std::to_string(series.index + 1) + "]";
+}
+
+std::string answer_value_label(const Outputs& outputs, const SeriesRef& ref) {
+  const AnswerOutput* found = nullptr;
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == ref.symbol) { found = &o; break; }
+  std::string base = found && !found->meaning.empty() ? found->meaning : ref.symbol;
+  std::string label = truncate_text(capitalize_first(base), 48);
+  if (!ref.is_whole()) label += ", entry " + std::to_string(ref.index + 1);
+  if (found && !found->unit.empty() && found->unit != "1") label += " (" + found->unit + ")";
+  return label;
+}
+
+std::string computed_title(std::string_view label) {
+  std::string m = truncate_text(label, 70);
+  if (m.size() > 3 && unicode_lower(m).starts_with("the ")) return capitalize_first(m) + ", as computed";
+  return "The computed " + lower_initial_word(m);
+}
+
+std::optional<std::string> input_value_text(const InputValue& v) {
+  switch (v.kind()) {
+    case InputValue::Kind::Text: return v.as_text();
+    case InputValue::Kind::Int: return std::to_string(v.as_int());
+    case InputValue::Kind::Float: return float_repr(v.as_float());
+    case InputValue::Kind::Json: {
+      const json::Value& j = v.as_json();
+      if (j.is_bool()) return std::string(j.as_bool() ? "true" : "false");
+      if (j.is_string()) return j.text();
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> point_labels(const std::vector<std::string>& names,
+                                      const std::vector<std::optional<double>>& values, size_t from,
+                                      size_t to) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < to && i < names.size(); ++i) {
+    bool has = i < values.size() && values[i].has_value();
+    out.push_back(names[i] + ": " + (has ? sig4(*values[i]) : std::string("no answer")));
+  }
+  return out;
+}
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i) out += sep;
+    out += parts[i];
+  }
+  return out;
+}
+
+}  // namespace qz::fig

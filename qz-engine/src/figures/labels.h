@@ -1,0 +1,64 @@
+#pragma once
+// The short texts of figures: cut and capitalised labels, value labels of outputs, axis titles,
+// and the texts of input values. All plain text: the SVG writer escapes them.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "figures/types.h"
+
+namespace qz::fig {
+
+// Lengths count Unicode scalar values. A text longer than max becomes its first max - 3
+// characters without trailing white space, then "..." (max >= 3).
+std::string truncate_text(std::string_view text, size_t max);
+// A text longer than max becomes ".." and its last max - 2 characters (max >= 2).
+std::string tail_label(std::string_view text, size_t max);
+// The first character by its full Unicode upper-case mapping (may become several).
+std::string capitalize_first(std::string_view text);
+// "Reorder point" -> "reorder point"; "EOQ cost", "A", "Demand, annual" and "pH value" unchanged.
+std::string lower_initial_word(std::string_view text);
+// "Holding cost (per unit)" -> "Holding cost".
+std::string strip_trailing_parenthetical(std::string_view text);
+
+// A finite double from a JSON number's text; nothing for any other value.
+std::optional<double> json_finite(const json::Value& v);
+// Every value a JSON number reading as a finite double: their values; otherwise nothing.
+std::optional<std::vector<double>> json_numbers(const std::vector<json::Value>& values);
+// A JSON number (x, 0) or an object with numbers "re" and "im", both finite.
+std::optional<std::pair<double, double>> json_complex(const json::Value& v);
+// "3", "3 + 4i", "1 - 0.5i".
+std::string complex_text(double re, double im);
+
+// true -> "yes", false -> "no", a string of at most 48 characters as itself.
+std::optional<std::string> json_scalar_label(const json::Value& v);
+// The same, except that the empty string gives nothing (a category needs a name).
+std::optional<std::string> value_category(const json::Value& v);
+
+// "{symbol} = {value}{unit}" for a number, a complex value, a short list or a scalar label.
+std::optional<std::string> output_label(const AnswerOutput& out);
+// The axis title of an output: capitalised meaning (or symbol) cut to 48, entry and unit.
+std::string output_axis_label(const Outputs& outputs, const SeriesRef& series);
+// The meaning of the first output of that name when not empty, else the name.
+std::string output_display_name(const Outputs& outputs, std::string_view name);
+// The symbol of a whole series; "{symbol}[{index + 1}]" for an entry.
+std::string series_label(const SeriesRef& series);
+// Capitalised meaning (or symbol) cut to 48, ", entry {}" for an entry, " ({unit})".
+std::string answer_value_label(const Outputs& outputs, const SeriesRef& ref);
+// "The safety stock, as computed" or "The computed total annual cost".
+std::string computed_title(std::string_view label);
+
+// A user's input value as text: a text, an integer, a float's shortest form, a JSON boolean or
+// string; nothing for JSON null, numbers held as JSON, arrays and objects.
+std::optional<std::string> input_value_text(const InputValue& v);
+
+// "{name}: {value}" (4 significant digits) or "{name}: no answer", for names[from..to).
+std::vector<std::string> point_labels(const std::vector<std::string>& names,
+                                      const std::vector<std::optional<double>>& values, size_t from,
+                                      size_t to);
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep);
+
+}  // namespace qz::fig

@@ -1,0 +1,245 @@
+#include "figures/plots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/labels.h"
+#include "figures/document.h"
+#include "figures/ranges.h"
+#include "figures/svg_text.h"
+#include "lib/unicode.h"
+
+namespace qz::fig {
+
+namespace {
+
+// Widens a range that is empty, reversed or not finite: d = 1 around 0, else a tenth of |lo|.
+void widen_degenerate(double& lo, double& hi) {
+  if (!(lo < hi) || !std::isfinite(hi - lo)) {
+    double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+    lo -= d;
+    hi += d;
+  }
+}
+
+double min_ignoring_nan(const std::vector<double>& v) {
+  double m = NAN;
+  for (double x : v)
+    if (!std::isnan(x) && (std::isnan(m) || x < m)) m = x;
+  return m;
+}
+double max_ignoring_nan(const std::vector<double>& v) {
+  double m = NAN;
+  for (double x : v)
+    if (!std::isnan(x) && (std::isnan(m) || x > m)) m = x;
+  return m;
+}
+
+}  // namespace
+
+std::string path_data(const std::vector<PlotPoint>& points, const Axis& x, const Axis& y) {
+  std::string d;
+  bool pen_down = false, drawn = false;
+  double prev_y = 0.0, prev_py = 0.0;
+  for (const PlotPoint& p : points) {
+    if (!p.present || (y.log && p.y <= 0) || (x.log && p.x <= 0)) {
+      pen_down = false;
+      continue;
+    }
+    double px = x.pos(p.x), py = y.pos(p.y);
+    if (!std::isfinite(px) || !std::isfinite(py)) {
+      pen_down = false;
+      continue;
+    }
+    bool jump = drawn && prev_y * p.y < 0 && std::fabs(py - prev_py) > 140.4;
+    d += (jump || !pen_down) ? 'M' : 'L';
+    put1(d, px);
+    d += ',';
+    put1(d, py);
+    d += ' ';
+    pen_down = true;
+    drawn = true;
+    prev_y = p.y;
+    prev_py = py;
+  }
+  while (!d.empty() && d.back() == ' ') d.pop_back();
+  return d;
+}
+
+void line_plot(std::string& out, const std::vector<PlotSeries>& series, const std::vector<BandSample>& bands,
+               double x_min, double x_max, std::string_view x_title, std::string_view y_title,
+               std::optional<std::pair<double, double>> marker, std::string_view marker_label,
+               std::string_view note, bool dots, bool log_x_wanted) {
+  // 1. Values.
+  std::vector<double> values;
+  for (const PlotSeries& s : series)
+    for (const PlotPoint& p : s.points)
+      if (p.present) values.push_back(p.y);
+  if (marker) values.push_back(marker->second);
+
+  // 2. X axis.
+  bool log_x = log_x_wanted && x_min > 0 && x_max > x_min;
+  bool margin = x_min == x_max || dots;
+  if (log_x) {
+    if (margin) {
+      x_min = x_min / 1.3;
+      x_max = x_max * 1.3;
+    }
+  } else {
+    widen_degenerate(x_min, x_max);
+    if (margin) {
+      double m = 0.06 * (x_max - x_min);
+      x_min -= m;
+      x_max += m;
+    }
+  }
+  Axis xa = x_axis(x_min, x_max, log_x);
+
+  // 3. Y axis.
+  std::optional<Axis> ya;
+  if (!values.empty()) {
+    double mn = min_ignoring_nan(values), mx = max_ignoring_nan(values);
+    if (mn > 0 && mx / mn > 1000) {
+      ya = y_axis(mn / 1.3, (mn < mx ? mx : mn * 10) * 1.3, true);
+    } else {
+      if (values.size() >= 10) {
+        std::vector<double> sorted = values;
+        sort_values(sorted);
+        size_t n = sorted.size();
+        double lo = sorted[n / 10], hi = sorted[9 * n / 10];
+        if (lo < hi && 8 * (hi - lo) < mx - mn) {
+          mn = std::max(mn, lo - (hi - lo));
+          mx = std::min(mx, hi + (hi - lo));
+          if (marker) {
+            mn = std::min(mn, marker->second);
+            if (!std::isnan(marker->second)) mx = std::max(mx, marker->second);
+          }
+        }
+      }
+      widen_degenerate(mn, mx);
+      double m = 0.06 * (mx - mn);
+      ya = y_axis(mn - m, mx + m, false);
+    }
+  }
+
+  // 4. Bands.
+  if (!bands.empty()) {
+    std::vector<std::string> labels;
+    auto map_x = [&](double v) { return xa.pos(v); };
+    size_t k = 0;
+    while (k < bands.size()) {
+      if (!bands[k].label) {
+        ++k;
+        continue;
+      }
+      const std::string& label = *bands[k].label;
+      size_t last = k;
+      while (last + 1 < bands.size() && bands[last + 1].label && *bands[last + 1].label == label) ++last;
+      size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
+      if (index == labels.size()) labels.push_back(label);
+      double v0 = k == 0 ? bands[k].x : (bands[k - 1].x + bands[k].x) / 2;
+      double v1 = last + 1 < bands.size() ? (bands[last].x + bands[last + 1].x) / 2 : bands[last].x;
+      double x0 = std::max(map_x(v0), 96.0), x1 = std::min(map_x(v1), 504.0);
+      if (x0 < x1) {
+        out += "<rect class=\"";
+        out += band_class(index);
+        out += "\" x=\"";
+        put1(out, x0);
+        out += "\" y=\"44\" width=\"";
+        put1(out, x1 - x0);
+        out += "\" height=\"234\"/>";
+      }
+      k = last + 1;
+    }
+    size_t m = std::min<size_t>(4, labels.size());
+    double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
+    for (size_t i = 0; i < m; ++i, y += 16) {
+      out += "<rect class=\"";
+      out += band_class(i);
+      out += "\" x=\"104\" y=\"";
+      put1(out, y - 9);
+      out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
+      put1(out, y);
+      out += "\">";
+      xml_escape_to(out, truncate_text(labels[i], 40));
+      out += "</text>";
+    }
+  }
+
+  // 5.-6. Axes; nothing more without values.
+  draw_axes(out, xa, ya, x_title, y_title, note);
+  if (!ya) return;
+
+  // 7.-9. The clipped curves and dots.
+  out += kClipOpen;
+  for (size_t i = 0; i < series.size(); ++i) {
+    std::string d = path_data(series[i].points, xa, *ya);
+    if (!d.empty()) {
+      out += "<path class=\"";
+      out += curve_class(i);
+      out += "\" d=\"";
+      out += d;
+      out += "\"/>";
+    }
+    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
+                                   [](const PlotPoint& p) { return p.present; });
+    if (dots || present < 13) {
+      size_t taken = 0;
+      for (const PlotPoint& p : series[i].points) {
+        if (!p.present) continue;
+        if (taken++ >= 64) break;
+        if (ya->log && p.y <= 0) continue;
+        out += "<circle class=\"";
+        out += dot_class(i);
+        out += "\" cx=\"";
+        put1(out, xa.pos(p.x));
+        out += "\" cy=\"";
+        put1(out, ya->pos(p.y));
+        out += "\" r=\"3\"/>";
+      }
+    }
+  }
+  out += "</g>";
+
+  // 10. Legend.
+  if (series.size() > 1) {
+    std::vector<LegendItem> items;
+    for (size_t i = 0; i < series.size(); ++i) items.push_back({series[i].name, bar_class(i)});
+    draw_legend(out, items);
+  }
+
+  // 11. Marker.
+  if (marker && !(ya->log && marker->second <= 0)) {
+    double px = xa.pos(marker->first), py = ya->pos(marker->second);
+    std::string text = truncate_text(marker_label, 40);
+    double w = 9.0 * static_cast<double>(utf8_length(text));
+    double x;
+    const char* anchor;
+    if (px + 10 + w <= 504) {
+      x = px + 10;
+      anchor = "start";
+    } else if (px - 10 - w >= 96) {
+      x = px - 10;
+      anchor = "end";
+    } else {
+      anchor = "middle";
+      x = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
+    }
+    double y = py < 74 ? py + 22 : py - 10;
+    out += "<circle class=\"qzp-m\" cx=\"";
+    put1(out, px);
+    out += "\" cy=\"";
+    put1(out, py);
+    out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+    put1(out, x);
+    out += "\" y=\"";
+    put1(out, y);
+    out += "\" text-anchor=\"";
+    out += anchor;
+    out += "\">";
+    xml_escape_to(out, text);
+    out += "</text>";
+  }
+}
+
+}  // namespace qz::fig

@@ -1,0 +1,35 @@
+#pragma once
+// Texts written into figure SVG: the escaping of every element and attribute text, and the three
+// number forms of coordinates (one decimal, two decimals, plain).
+#include <string>
+#include <string_view>
+
+namespace qz::fig {
+
+// Escapes "&", "<", ">" and '"' (in that order of thought: nothing is escaped twice; the
+// apostrophe stays). Characters that XML 1.0 forbids in a document (controls other than tab,
+// line feed and carriage return, U+FFFE, U+FFFF, and bytes that are not UTF-8) are replaced by
+// U+FFFD, so any text a user typed leaves the figure a well-formed document.
+std::string xml_escape(std::string_view text);
+void xml_escape_to(std::string& out, std::string_view text);
+
+// Fixed notation with one digit after the point, correctly rounded from the exact binary value
+// (ties to even): 96 -> "96.0", 0.25 -> "0.2", 160.95 -> "160.9".
+void put1(std::string& out, double x);
+std::string fmt1(double x);
+// The same with two digits ("0.12").
+void put2(std::string& out, double x);
+// The same with no digit after the point ("13" for 12.706).
+void put0(std::string& out, double x);
+// The shortest text that reads back as the same double, never with an exponent and without a
+// point for a whole number: 44, 0.0001, 11.200000000000001.
+void put_plain(std::string& out, double x);
+std::string fmt_plain(double x);
+
+// format_sig_digits(x, 4), the number form of every label.
+std::string sig4(double x);
+
+// Appends "<text class="qzp-mt" x="96" y="20">{escaped note}</text>" when the note is not empty.
+void note_line(std::string& out, std::string_view note);
+
+}  // namespace qz::fig

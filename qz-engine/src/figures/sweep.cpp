@@ -1,0 +1,268 @@
+// The sweep plot: the answer against one input moved around the user's value, every other input
+// as entered, with the user's point marked and category bands where a category output changes.
+#include <algorithm>
+#include <cmath>
+
+#include "figures/builders.h"
+#include "figures/labels.h"
+#include "figures/plots.h"
+#include "figures/svg_text.h"
+#include "lib/unicode.h"
+
+namespace qz::fig {
+
+namespace {
+
+struct Sample {
+  double x = 0.0;
+  std::vector<std::optional<double>> values;
+  std::optional<std::string> label;
+  bool good() const {
+    return label.has_value() || std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+  }
+};
+
+std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == *name) return json_scalar_label(o.value);
+  return std::nullopt;
+}
+
+std::string unit_of_output(const Outputs& outputs, const std::string& symbol) {
+  for (const AnswerOutput& o : outputs)
+    if (o.symbol == symbol) return o.unit;
+  return "";
+}
+
+class Sweep {
+ public:
+  Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {}
+
+  Sample from_outputs(double x, const Outputs& outputs) const {
+    Sample s;
+    s.x = x;
+    for (const SeriesRef& r : c_.series) s.values.push_back(output_number(outputs, r));
+    s.label = label_of(outputs, c_.label_output);
+    return s;
+  }
+  Sample own() const { return from_outputs(c_.base, ctx_.outputs); }
+
+  // One solve at x: a sample, a no-answer sample, or x noted as too long.
+  void solve_at(double x) {
+    std::optional<Answer> a = solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, x));
+    if (a) {
+      samples_.push_back(from_outputs(x, answer_output_rows(*b_.model, b_.key, *a)));
+    } else if (b_.exceeded) {
+      too_long_.push_back(x);
+    } else {
+      Sample s;
+      s.x = x;
+      s.values.assign(c_.series.size(), std::nullopt);
+      samples_.push_back(std::move(s));
+    }
+  }
+
+  void visit(const std::vector<double>& xs) {
+    for (size_t i : bisection_order(xs.size())) {
+      double x = xs[i];
+      if (std::any_of(samples_.begin(), samples_.end(), [&](const Sample& s) { return s.x == x; })) continue;
+      if (std::find(too_long_.begin(), too_long_.end(), x) != too_long_.end()) continue;
+      if (near_base(x, c_.base)) {
+        samples_.push_back(own());
+        continue;
+      }
+      if (!b_.may_start()) continue;
+      solve_at(x);
+    }
+  }
+
+  void walk_integer_steps(size_t n) {
+    samples_.push_back(own());
+    size_t solved = 0;
+    for (int k = 1; k <= 400; ++k) {
+      for (double x : {c_.base - k, c_.base + k}) {
+        if ((c_.lower && x < *c_.lower) || (c_.upper && x > *c_.upper)) continue;
+        size_t good = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return s.good(); });
+        if (good >= 16 || solved >= 4 * std::max<size_t>(24, n) || !b_.may_start()) return;
+        solve_at(x);
+        ++solved;
+      }
+    }
+  }
+
+  void sort_samples() {
+    std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& a, const Sample& b) { return a.x < b.x; });
+  }
+
+  std::optional<FigureParts> run(size_t n);
+
+ private:
+  FigureBudget& b_;
+  const FigureContext& ctx_;
+  const SweepCandidate& c_;
+  std::vector<Sample> samples_;
+  std::vector<double> too_long_;
+};
+
+std::optional<FigureParts> Sweep::run(size_t n) {
+  if (c_.series.empty() && !c_.label_output) return std::nullopt;
+  // 1.-4. Samples.
+  if (c_.integer_steps) {
+    walk_integer_steps(n);
+  } else {
+    visit(sweep_values(c_, std::max<size_t>(n, 3)));
+  }
+  sort_samples();
+  // 5. Refinement where the answer exists.
+  auto good_count = [&] {
+    return static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return s.good(); }));
+  };
+  if (c_.step_kind == 0 && !c_.sample_values && !c_.integer) {
+    size_t good = good_count();
+    uint64_t r = solves_left(b_);
+    if (good >= 1 && 2 * good < samples_.size() && r >= 8) {
+      size_t first = 0, last = 0;
+      for (size_t i = 0; i < samples_.size(); ++i)
+        if (samples_[i].good()) { first = i; break; }
+      for (size_t i = samples_.size(); i-- > 0;)
+        if (samples_[i].good()) { last = i; break; }
+      double lo = samples_[first == 0 ? 0 : first - 1].x;
+      double hi = samples_[last + 1 < samples_.size() ? last + 1 : last].x;
+      uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 8), r / 2);
+      uint64_t d = std::min<uint64_t>(m, 25);
+      if (m >= 2) {
+        std::vector<double> xs;
+        for (uint64_t k = 1; k < d; ++k) xs.push_back(lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(d));
+        visit(xs);
+        sort_samples();
+      }
+    }
+  }
+  // 6. Enough samples.
+  size_t good = good_count();
+  if (good < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
+  // 7. Shading.
+  std::vector<std::string> distinct;
+  for (const Sample& s : samples_)
+    if (s.good() && s.label && std::find(distinct.begin(), distinct.end(), *s.label) == distinct.end())
+      distinct.push_back(*s.label);
+  bool shading = distinct.size() >= 2 && distinct.size() <= 4;
+  // 8. Flat check.
+  double mn = NAN, mx = NAN;
+  for (const Sample& s : samples_) {
+    if (!s.good()) continue;
+    for (const auto& v : s.values) {
+      if (!v) continue;
+      if (std::isnan(mn) || *v < mn) mn = *v;
+      if (std::isnan(mx) || *v > mx) mx = *v;
+    }
+  }
+  bool flat = std::isnan(mn) || mx - mn <= std::max(std::fabs(mx), std::fabs(mn)) * 1e-12;
+  if (flat && !shading) return std::nullopt;
+  // 9. Range.
+  double x_lo = NAN, x_hi = NAN;
+  for (const Sample& s : samples_) {
+    if (!s.good()) continue;
+    if (std::isnan(x_lo) || s.x < x_lo) x_lo = s.x;
+    if (std::isnan(x_hi) || s.x > x_hi) x_hi = s.x;
+  }
+  double r_lo = x_lo, r_hi = x_hi;
+  if (!std::isnan(c_.base)) {
+    r_lo = std::min(x_lo, c_.base);
+    r_hi = std::max(x_hi, c_.base);
+  }
+  std::erase_if(samples_, [&](const Sample& s) { return s.x < r_lo || s.x > r_hi; });
+  // 10. Series.
+  std::vector<PlotSeries> plotted;
+  if (!flat) {
+    for (size_t k = 0; k < c_.series.size(); ++k) {
+      PlotSeries ps{series_label(c_.series[k]), {}};
+      size_t present = 0;
+      for (const Sample& s : samples_) {
+        const auto& v = s.values[k];
+        ps.points.push_back({v.has_value(), s.x, v.value_or(0.0)});
+        present += v.has_value();
+      }
+      if (present >= 2) plotted.push_back(std::move(ps));
+    }
+  }
+  // 11. Bands.
+  std::vector<BandSample> bands;
+  if (shading)
+    for (const Sample& s : samples_) bands.push_back({s.x, s.label});
+  // 12. Axis titles.
+  std::string x_title = candidate_axis_label(c_);
+  std::string y_title;
+  if (!plotted.empty()) {
+    if (c_.series.size() == 1 || plotted.size() == 1) {
+      y_title = output_axis_label(ctx_.outputs, c_.series[0]);
+      if (utf8_length(y_title) >= 35) {
+        y_title = series_label(c_.series[0]);
+        std::string u = unit_of_output(ctx_.outputs, c_.series[0].symbol);
+        if (!u.empty() && u != "1") y_title += " (" + u + ")";
+      }
+    } else {
+      y_title = "Value";
+      if (c_.series[0].is_whole()) {
+        for (const AnswerOutput& o : ctx_.outputs)
+          if (o.symbol == c_.series[0].symbol) {
+            if (!o.unit.empty() && o.unit != "1") y_title = "Value (" + o.unit + ")";
+            break;
+          }
+      }
+    }
+  }
+  // 13. Marker.
+  std::optional<double> own_y = c_.series.empty() ? std::nullopt : output_number(ctx_.outputs, c_.series[0]);
+  double y0v = own_y.value_or(0.0);
+  const double* y0 = &y0v;
+  bool marked = own_y.has_value() && !flat;
+  std::string swept = candidate_label(c_);
+  std::string marker_text = marked ? series_label(c_.series[0]) + " = " + sig4(*y0) + " at " + swept + " = " + sig4(c_.base)
+                                   : "your " + swept + " = " + sig4(c_.base);
+  std::optional<std::pair<double, double>> marker;
+  if (marked) marker = std::pair{c_.base, *y0};
+  // 14. Body.
+  FigureParts parts;
+  line_plot(parts.body, plotted, bands, r_lo, r_hi, x_title, y_title, marker, marker_text, ctx_.headline,
+            c_.integer || c_.step_kind == 1, c_.decades);
+  // 15. Title.
+  std::string subject;
+  if (!c_.series.empty() && !flat) subject = output_axis_label(ctx_.outputs, c_.series[0]);
+  else if (c_.label_output) subject = output_display_name(ctx_.outputs, *c_.label_output);
+  std::string subject_bare = strip_trailing_parenthetical(subject);
+  parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
+                lower_initial_word(truncate_text(c_.label, 50)) + " varies";
+  // 16. Caption.
+  std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
+  std::string& cap = parts.caption;
+  cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + sig4(x_lo) + " to " + sig4(x_hi) + unit_suffix +
+        ", every other input as you entered it (" + std::to_string(good) + " solutions).";
+  size_t no_answer = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return !s.good(); });
+  if (no_answer > 0)
+    cap += " Values in this range where the inputs admit no answer (" + std::to_string(no_answer) + " of " +
+           std::to_string(samples_.size()) + ") are left out.";
+  size_t k = std::count_if(too_long_.begin(), too_long_.end(), [&](double x) { return x >= r_lo && x <= r_hi; });
+  if (k > 0)
+    cap += " " + std::to_string(k) + " value" + (k == 1 ? "" : "s") + " that would take too long to compute here " +
+           (k == 1 ? "is" : "are") + " left out.";
+  if (marked)
+    cap += " Marked: your " + swept + " = " + sig4(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
+           " = " + sig4(*y0) + ".";
+  if (shading) {
+    std::vector<std::string> first4(distinct.begin(), distinct.begin() + std::min<size_t>(4, distinct.size()));
+    cap += " Shaded by " + lower_initial_word(output_display_name(ctx_.outputs, *c_.label_output)) + ": " +
+           join(first4, ", ") + ".";
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
+                                      size_t n) {
+  return Sweep(budget, ctx, c).run(n);
+}
+
+}  // namespace qz::fig

@@ -1,0 +1,133 @@
+// The reader's tokens, word forms, content words and phrases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+#include "ask/tokens.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+namespace {
+
+// "W:text", "N:text", "G:text", "S:text", with "_" appended when not spaced.
+std::vector<std::string> shape(std::string_view text) {
+  std::vector<std::string> out;
+  for (const QuestionToken& t : tokenize_question(text)) {
+    static const char kinds[] = {'W', 'N', 'G', 'S'};
+    std::string s = std::string(1, kinds[static_cast<int>(t.kind)]) + ":" + t.text;
+    if (!t.spaced) s += "_";
+    out.push_back(s);
+  }
+  return out;
+}
+
+using V = std::vector<std::string>;
+
+TEST(AskTokens, KindsAndSpacing) {
+  EXPECT_EQ(shape("A 3 kg object moves at 4 m/s."),
+            (V{"W:A", "N:3", "W:kg", "W:object", "W:moves", "W:at", "N:4", "W:m", "S:/_", "W:s_", "S:._"}));
+  EXPECT_EQ(shape("x=-5"), (V{"W:x", "S:=_", "N:-5_"}));
+  EXPECT_EQ(shape("5-3"), (V{"N:5", "S:-_", "N:3_"}));
+  EXPECT_EQ(shape(" -.5"), (V{"N:-.5"}));
+  EXPECT_EQ(shape("(1, 2)"), (V{"G:(1, 2)"}));
+  EXPECT_EQ(shape("( 1,2.5 ,3)"), (V{"G:(1, 2.5, 3)"}));
+  EXPECT_EQ(shape("(5)"), (V{"S:(", "N:5_", "S:)_"}));
+  EXPECT_EQ(shape("(1,)"), (V{"S:(", "N:1_", "S:,_", "S:)_"}));
+  EXPECT_EQ(shape("(a, b)"), (V{"S:(", "W:a_", "S:,_", "W:b", "S:)_"}));
+  EXPECT_EQ(shape("(1, (2, 3))"), (V{"S:(", "N:1_", "S:,_", "G:(2, 3)", "S:)_"}));
+  EXPECT_EQ(shape("[a [b] c]"), (V{"G:[a [b] c]"}));
+  EXPECT_EQ(shape("[1, 2"), (V{"S:[", "N:1_", "S:,_", "N:2"}));
+  EXPECT_EQ(shape("\u2264 5"), (V{"S:<", "S:=_", "N:5"}));
+  EXPECT_EQ(shape("it\u2019s"), (V{"W:it's"}));
+  EXPECT_EQ(shape("lead-time operator's x-2"), (V{"W:lead-time", "W:operator's", "W:x", "S:-_", "N:2_"}));
+  EXPECT_EQ(shape("5. 1.2.3"), (V{"N:5", "S:._", "N:1.2", "N:.3_"}));
+  EXPECT_EQ(shape("2e3 2e3kg 3e"), (V{"N:2e3", "N:2", "W:e3kg_", "N:3", "W:e_"}));
+}
+
+TEST(AskTokens, NumbersLowerAndValues) {
+  Tokens t = tokenize_question("1E3 .5 \u22125 1e999");
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].lower, "1e3");
+  EXPECT_EQ(t[0].value, 1000.0);
+  EXPECT_EQ(t[1].value, 0.5);
+  EXPECT_EQ(t[2].text, "-5");  // U+2212 is a minus sign
+  EXPECT_EQ(t[2].value, -5.0);
+  EXPECT_TRUE(std::isinf(t[3].value));
+  EXPECT_TRUE(std::isnan(tokenize_question("word")[0].value));
+}
+
+TEST(AskTokens, LowerCaseIsFullUnicodeMapping) {
+  Tokens t = tokenize_question("ΣΟΦΟΣ EOQ");
+  EXPECT_EQ(t[0].lower, "σοφος");  // final sigma
+  EXPECT_EQ(t[1].lower, "eoq");
+}
+
+TEST(AskTokens, Bounds) {
+  std::string words;
+  for (int i = 0; i < 401; ++i) words += "w ";
+  EXPECT_EQ(tokenize_question(words).size(), 400u);
+  // Only the first 2000 characters are read.
+  std::string long_text(2100, 'x');
+  EXPECT_EQ(tokenize_question(long_text)[0].text.size(), 2000u);
+  // Invalid UTF-8, control characters and deep brackets neither crash nor read past the text.
+  EXPECT_FALSE(tokenize_question(std::string("\xff\xfe\x01 5 \x80", 7)).empty());
+  EXPECT_EQ(tokenize_question(std::string(3000, '[')).size(), 400u);
+  EXPECT_EQ(tokenize_question(std::string(1000, '[') + std::string(1000, ']')).size(), 1u);
+}
+
+TEST(AskWords, WordForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"σ", "sigma"}, {"Δ", "delta"}, {"µ", "mu"}, {"μ", "mu"}, {"times", "times"}, {"days", "day"},
+      {"bus", "bus"}, {"uses", "use"}, {"this", "this"}, {"quantities", "quantity"}, {"series", "sery"},
+      {"costs", "cost"}, {"ties", "tie"}, {"class", "class"}, {"status", "status"}, {"analysis", "analysis"},
+      {"boxes", "boxe"}, {"Σ", "Σ"}};
+  for (auto [word, form] : cases) EXPECT_EQ(word_form(word), form) << word;
+}
+
+TEST(AskWords, ContentWords) {
+  EXPECT_EQ(content_words("What is the lead-time of 5 orders?"), (V{"lead-time", "lead", "time", "order"}));
+  EXPECT_EQ(content_words("What's the value?"), V{});
+  EXPECT_EQ(content_words("x-values"), (V{"x-value", "x", "value"}));
+  EXPECT_EQ(content_words("values"), V{});
+}
+
+TEST(AskWords, NounPhrasesAndTheAskedQuantity) {
+  Tokens t = tokenize_question("find the economic order quantity for annual demand of 1200 units");
+  NounPhrase p = noun_phrase(t, 1, t.size());
+  EXPECT_EQ(p.head, (V{"economic", "order", "quantity"}));
+  EXPECT_EQ(p.qualifiers, (V{"annual", "demand"}));
+  EXPECT_EQ(asked_phrase(tokenize_question("what is the total cost per year?")), V{"cost"});
+  EXPECT_EQ(asked_phrase(tokenize_question("given a demand of 1200 units, compute the order quantity.")),
+            (V{"order", "quantity"}));
+  EXPECT_EQ(asked_phrase(tokenize_question("Reorder point with daily demand = 40, lead time in days = 5.")),
+            (V{"reorder", "point"}));
+  EXPECT_EQ(asked_phrase(tokenize_question("find the rate. what is the cost?")), V{"cost"});
+  EXPECT_EQ(asked_phrase(tokenize_question("given demand 1200, holding cost 5")), V{});
+  EXPECT_EQ(asked_phrase(tokenize_question("the demand total")), (V{"demand", "total"}));
+  EXPECT_EQ(asked_phrase(tokenize_question("what is ( x")), V{});
+  // At most 8 head words and 6 qualifiers.
+  Tokens many = tokenize_question("a b c d e f g h i j of k l m n o p q r");
+  NounPhrase m = noun_phrase(many, 0, many.size());
+  EXPECT_EQ(m.head.size(), 8u);
+  EXPECT_TRUE(m.qualifiers.empty());  // the 9th word is not an opener
+  EXPECT_EQ(noun_phrase(tokenize_question("of the cost"), 0, 3).head, (V{"of", "the", "cost"}));
+  EXPECT_EQ(request_clause(Tokens{}), (std::pair<size_t, size_t>{0, 0}));
+}
+
+TEST(AskWords, WordSets) {
+  WordSet lead = content_word_set("lead-time in days");
+  EXPECT_EQ(lead, (WordSet{"lead", "time", "day"}));
+  ProcedureInput holding;
+  holding.symbol = "holding_cost";
+  holding.meaning = "holding cost per unit per year";
+  EXPECT_EQ(input_vocabulary(holding), (WordSet{"holding", "cost", "unit", "year"}));
+  EXPECT_EQ(question_words(tokenize_question("re-order operator's 5")), (V{"re", "order", "operators"}));
+  EXPECT_EQ(term_words("how_far-away"), (V{"how", "far", "away"}));
+  EXPECT_EQ(split_normalised("a--bs", '-'), (V{"a", "", "bs"}));
+}
+
+}  // namespace
+}  // namespace qz::ask

@@ -1,0 +1,127 @@
+// The re-solve budget of a figure set: counts, work allowance, the clock, and the figure entry
+// that reads a request's budget and ms and reuses the thread's last answer.
+#include <gtest/gtest.h>
+
+#include "figure_test_model.h"
+#include "figures/budget.h"
+#include "figures/entries.h"
+#include "engine/last_answer.h"
+
+namespace qz::fig {
+namespace {
+
+using test::FigureTestModel;
+
+FigureTestModel one_number_model() {
+  FigureTestModel m("t_square", {test::input("x", "number", "the input")}, {test::output("y", "the square")}, "y");
+  m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    double x = test::number_of(in, "x");
+    return std::vector<ValueRow>{test::row("y", json::Value::number(x * x), "m")};
+  };
+  return m;
+}
+
+TEST(FigureBudget, BudgetClampAndCaps) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  auto begin = [&](std::optional<uint64_t> b, std::optional<double> ms = std::nullopt) {
+    return FigureBudget::begin(m.pack, m.key(), std::nullopt, b, ms, env);
+  };
+  EXPECT_EQ(begin(std::nullopt).budget, 400u);
+  EXPECT_EQ(begin(0).budget, 1u);
+  EXPECT_EQ(begin(1000).budget, 400u);
+  FigureBudget b = begin(5, 2.0);
+  b.base_work = 20000;
+  EXPECT_EQ(b.count_cap(), 400u);  // ms given and a heavy base solve
+  EXPECT_EQ(b.total_allowance(), 225u * 20000u);
+  b.ms.reset();
+  EXPECT_EQ(b.count_cap(), 5u);
+  EXPECT_EQ(b.total_allowance(), 20000u * 5 * 3 / 2);
+  b.base_work = UINT64_MAX / 2;
+  EXPECT_EQ(b.total_allowance(), UINT64_MAX / 2);  // overflow saturates before the halving
+}
+
+TEST(FigureBudget, MeasuringSolveAndLimitedSolves) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  InputList in{{"x", InputValue::of_text("2")}};
+  FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, 1, std::nullopt, env);
+  EXPECT_EQ(solves_left(b), 1u);  // before any solve: the cap left
+  ASSERT_TRUE(solve_within_budget(b, in));
+  EXPECT_EQ(b.base_work, 2000u);  // 10 units measured, never below 2000
+  EXPECT_EQ(b.solves_started, 1u);
+  EXPECT_EQ(b.limited_solves, 0u);
+  EXPECT_FALSE(solve_within_budget(b, in));  // the one solve was the measuring one
+  EXPECT_EQ(m.solves, 1);
+  // Starting from a cached answer, budget 1 leaves one limited re-solve of 1.5 x base work.
+  FigureBudget c = FigureBudget::begin(m.pack, m.key(), std::nullopt, 1, std::nullopt, env);
+  c.base_work = 2000;
+  m.work_per_solve = 2999;
+  ASSERT_TRUE(solve_within_budget(c, in));
+  EXPECT_EQ(c.limited_solves, 1u);
+  EXPECT_EQ(c.limited_work, 2999u);
+  EXPECT_EQ(work_limit, kNoWorkLimit);
+  // A solve past its allowance is marked exceeded and gives no answer.
+  FigureBudget d = FigureBudget::begin(m.pack, m.key(), std::nullopt, 10, std::nullopt, env);
+  d.base_work = 2000;
+  m.compute = [](const InputList&) -> std::optional<std::vector<ValueRow>> {
+    work_exceeded = true;  // as a counted operation past the limit would
+    return std::nullopt;
+  };
+  EXPECT_FALSE(solve_within_budget(d, in));
+  EXPECT_TRUE(d.exceeded);
+  EXPECT_FALSE(work_exceeded);
+}
+
+TEST(FigureBudget, TheClockEndsTheWindow) {
+  FigureTestModel m = one_number_model();
+  int64_t now = 0;
+  FigureEnv env = m.env();
+  env.clock = [&] { return now; };
+  InputList in{{"x", InputValue::of_text("2")}};
+  FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+  now = 10'000'000;  // 10 ms for the first solve
+  ASSERT_TRUE(solve_within_budget(b, in));
+  EXPECT_EQ(solves_left(b), 24u);  // (250 - 10) ms / 10 ms per solve
+  now = b.start - 5;
+  EXPECT_EQ(b.elapsed(), 0u);  // a reading before the start counts as 0
+  now = b.start + 250'000'000;
+  EXPECT_EQ(solves_left(b), 0u);
+  EXPECT_FALSE(solve_within_budget(b, in));
+  EXPECT_EQ(m.solves, 1);
+}
+
+TEST(FigureEntries, RequestsAndTheLastAnswer) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  EXPECT_EQ(figures_json(m.pack, "not json", env), "[]");
+  EXPECT_EQ(figures_json(m.pack, "{} x", env), "[]");
+  EXPECT_EQ(m.solves, 0);
+  // 65 inputs: 64 reach the builder; array elements that are not pairs give empty names or null.
+  std::string many = "{\"inputs\":{";
+  for (int i = 0; i < 65; ++i) many += (i ? ",\"x" : "\"x") + std::to_string(i) + "\":1";
+  auto parsed = json::parse(many + "}}");
+  EXPECT_EQ(request_inputs(parsed.value(), 64).size(), 64u);
+  auto pairs = request_inputs(json::parse(R"({"inputs":[["q",3],["r"],7,[1,2]]})").value(), 64);
+  ASSERT_EQ(pairs.size(), 4u);
+  EXPECT_EQ(pairs[0].first, "q");
+  EXPECT_TRUE(pairs[1].second.is_json() && pairs[1].second.as_json().is_null());
+  EXPECT_EQ(pairs[2].first, "");
+  EXPECT_TRUE(pairs[3].second.is_int());
+  // The budget reaches the builder: with budget 1 and no last answer, only the measuring solve.
+  const char* req = R"({"key":"t_square","inputs":{"x":"3"},"budget":1})";
+  last_answer_clear();
+  m.solves = 0;
+  figures_json(m.pack, req, env);
+  EXPECT_EQ(m.solves, 1);
+  for (const char* no_budget : {R"({"key":"t_square","inputs":{"x":"3"},"budget":1.0})",
+                                R"({"key":"t_square","inputs":{"x":"3"},"budget":"1"})",
+                                R"({"key":"t_square","inputs":{"x":"3"},"budget":-1})"}) {
+    m.solves = 0;
+    figures_json(m.pack, no_budget, env);
+    EXPECT_GT(m.solves, 1) << no_budget;
+  }
+}
+
+}  // namespace
+}  // namespace qz::fig

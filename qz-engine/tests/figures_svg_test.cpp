@@ -1,0 +1,262 @@
+// The SVG pieces of figures: escaping, number forms, axes, legend, line plot, bar chart, heat map,
+// truth tables, Karnaugh maps and the document wrapper.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "figure_test_model.h"
+#include "figures/axes.h"
+#include "figures/document.h"
+#include "figures/plots.h"
+#include "figures/svg_text.h"
+
+namespace qz::fig {
+namespace {
+
+using test::count_of;
+
+TEST(FigureSvgText, EscapingKeepsApostrophesAndEscapesOnce) {
+  EXPECT_EQ(xml_escape("a<b & \"c\" 'd'"), "a&lt;b &amp; &quot;c&quot; 'd'");
+  EXPECT_EQ(xml_escape("&lt;"), "&amp;lt;");
+  EXPECT_EQ(xml_escape("Ünïcode →"), "Ünïcode →");
+}
+
+TEST(FigureSvgText, CharactersXmlForbidsBecomeReplacementCharacters) {
+  // Controls other than tab, line feed and carriage return, U+FFFE/U+FFFF and stray bytes.
+  EXPECT_EQ(xml_escape(std::string("a\x01" "b\x1f" "c", 5)), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+  EXPECT_EQ(xml_escape(std::string("a\0b", 3)), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(xml_escape("t\tn\nr\r"), "t\tn\nr\r");
+  EXPECT_EQ(xml_escape("\xEF\xBF\xBE\xEF\xBF\xBF"), "\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(xml_escape("x\xC3(y"), "x\xEF\xBF\xBD(y");          // a broken sequence
+  EXPECT_EQ(xml_escape("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // a surrogate
+}
+
+TEST(FigureSvgText, NumberForms) {
+  struct Case { double x; const char* one; const char* plain; };
+  for (const Case& c : std::vector<Case>{{96, "96.0", "96"}, {0.25, "0.2", "0.25"}, {160.95, "160.9", "160.95"},
+                                         {0.0001, "0.0", "0.0001"}, {0.32 * 35, "11.2", "11.200000000000001"},
+                                         {-0.04, "-0.0", "-0.04"}}) {
+    EXPECT_EQ(fmt1(c.x), c.one) << c.x;
+    EXPECT_EQ(fmt_plain(c.x), c.plain) << c.x;
+  }
+  std::string s;
+  put2(s, 0.125);
+  put0(s, 12.706);
+  EXPECT_EQ(s, "0.1213");
+}
+
+TEST(FigureAxes, Ticks) {
+  auto ticks = [](double lo, double hi, bool log = false) { return axis_ticks(x_axis(lo, hi, log)); };
+  EXPECT_EQ(ticks(0, 100), (std::vector<double>{0, 20, 40, 60, 80, 100}));
+  std::vector<double> t = ticks(-0.7, 0.7);
+  ASSERT_EQ(t.size(), 7u);
+  EXPECT_EQ(t[3], 0.0);
+  EXPECT_FALSE(std::signbit(t[3]));
+  EXPECT_DOUBLE_EQ(t[0], -0.6);
+  EXPECT_DOUBLE_EQ(ticks(-0.3, 0.3)[0], -0.2);
+  EXPECT_EQ(ticks(0.3, 0.3), (std::vector<double>{0.3}));
+  EXPECT_EQ(ticks(1, 1e6, true), (std::vector<double>{1, 100, 10000, 1000000}));
+  EXPECT_EQ(ticks(1, 1e13, true), (std::vector<double>{1, 1e3, 1e6, 1e9, 1e12}));
+  EXPECT_EQ(ticks(2, 8, true), (std::vector<double>{4}));
+}
+
+TEST(FigureAxes, FrameTitlesAndNote) {
+  std::string out;
+  draw_axes(out, std::nullopt, std::nullopt, "", "", "");
+  EXPECT_EQ(out, "<rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>");
+  out.clear();
+  std::string seventy(70, 'x');
+  draw_axes(out, std::nullopt, std::nullopt, seventy, std::string(34, 'y'), "a < b");
+  EXPECT_NE(out.find(">" + std::string(59, 'x') + "...</text>"), std::string::npos);
+  EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(34, 'y') + "</text>"), std::string::npos);
+  EXPECT_TRUE(out.ends_with("<text class=\"qzp-mt\" x=\"96\" y=\"20\">a &lt; b</text>"));
+  out.clear();
+  // A y tick at position 200.
+  draw_axes(out, std::nullopt, Axis{0, 10, 278, 200, false}, "", "", "");
+  EXPECT_NE(out.find("<line class=\"qzp-g\" x1=\"96\" y1=\"200.0\" x2=\"504\" y2=\"200.0\"/><text class=\"qzp-t\" "
+                     "x=\"90\" y=\"205.0\" text-anchor=\"end\">10</text>"),
+            std::string::npos)
+      << out;
+}
+
+TEST(FigureAxes, LegendShowsTheLastFourRightmostLast) {
+  std::string out;
+  std::vector<LegendItem> items;
+  for (const char* n : {"a", "b", "c", "d", "e", "f"}) items.push_back({n, "qzp-b"});
+  draw_legend(out, items);
+  EXPECT_EQ(count_of(out, "<rect"), 4u);
+  EXPECT_LT(out.find(">f<"), out.find(">c<"));  // drawn from the last backwards
+  EXPECT_EQ(out.find(">a<"), std::string::npos);
+  EXPECT_TRUE(out.starts_with("<rect class=\"qzp-b\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/>"
+                              "<text class=\"qzp-lt\" x=\"491.0\" y=\"37\">f</text>"));
+  out.clear();
+  draw_legend(out, {{"", "qzp-b"}, {"", "qzp-b2"}});
+  EXPECT_EQ(out, "");
+}
+
+TEST(FigureLinePlot, PathLiftsThePenAtJumpsThroughZero) {
+  Axis x = x_axis(0, 1), y = y_axis(-5, 5);
+  EXPECT_EQ(path_data({{true, 0, 5}, {true, 1, -5}}, x, y), "M96.0,44.0 M504.0,278.0");
+  EXPECT_EQ(path_data({{true, 0, 5}, {true, 1, 0}}, x, y), "M96.0,44.0 L504.0,161.0");
+  EXPECT_EQ(path_data({{true, 0, 1}, {false, 0.5, 0}, {true, 1, 1}}, x, y), "M96.0,137.6 M504.0,137.6");
+  EXPECT_EQ(path_data({{false, 0, 1}}, x, y), "");
+}
+
+TEST(FigureLinePlot, AxesRangesAndMarks) {
+  auto series = [](std::vector<double> ys) {
+    PlotSeries s{"q", {}};
+    for (size_t i = 0; i < ys.size(); ++i) s.points.push_back({true, static_cast<double>(i), ys[i]});
+    return s;
+  };
+  // Four decades: a logarithmic y axis from 1/1.3 to 10000 * 1.3, ticks at powers of ten.
+  std::string out;
+  line_plot(out, {series({1, 10, 100, 10000})}, {}, 0, 3, "x", "y", std::nullopt, "", "", false, false);
+  EXPECT_NE(out.find(">1e+04</text>"), std::string::npos);
+  EXPECT_NE(out.find("<clipPath id=\"CLIPID\">"), std::string::npos);
+  EXPECT_EQ(count_of(out, "<circle class=\"qzp-d\""), 4u);  // fewer than 13 points: dots
+  // 1..10 and one outlier 1000: the range is trimmed to [1, 18] before the 6 % margin.
+  out.clear();
+  line_plot(out, {series({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000})}, {}, 0, 10, "", "", std::nullopt, "", "", false, false);
+  EXPECT_NE(out.find(">15</text>"), std::string::npos) << out;
+  EXPECT_EQ(out.find(">20</text>"), std::string::npos);
+  // No present value and no marker: axes with an x axis only, no clip group.
+  out.clear();
+  line_plot(out, {PlotSeries{"q", {{false, 1, 0}}}}, {}, 5, 5, "x", "", std::nullopt, "", "", false, false);
+  EXPECT_EQ(out.find("clipPath"), std::string::npos);
+  EXPECT_NE(out.find(">4.6</text>"), std::string::npos);  // [4.5, 5.5]
+  EXPECT_EQ(out.find(">4.4</text>"), std::string::npos);
+  // A marker label of 50 characters is cut to 37 and "...".
+  out.clear();
+  line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
+  EXPECT_NE(out.find(">" + std::string(37, 'm') + "...</text>"), std::string::npos);
+  EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
+}
+
+TEST(FigureLinePlot, BandsFollowRunsOfEqualLabels) {
+  std::string out;
+  std::vector<BandSample> bands{{0, "A"}, {1, "A"}, {2, std::nullopt}, {3, "A"}};
+  line_plot(out, {}, bands, 0, 3, "", "", std::nullopt, "", "", false, false);
+  // x 0..3 maps 96..504 (136 per unit): the runs span 0 to 1.5 and 2.5 to 3.
+  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"96.0\" y=\"44\" width=\"204.0\" height=\"234\"/>"
+                     "<rect class=\"qzp-s\" x=\"436.0\" y=\"44\" width=\"68.0\" height=\"234\"/>"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" "
+                     "x=\"120\" y=\"270.0\">A</text>"),
+            std::string::npos);
+}
+
+TEST(FigureBarChart, LayoutLabelsAndHighlights) {
+  EXPECT_EQ(bar_chart({}, {BarSeries{"", {1.0}}}, {}, "", "", ""), "");
+  EXPECT_EQ(bar_chart({"a"}, {BarSeries{"", {std::nullopt}}}, {}, "", "", ""), "");
+  std::string out = bar_chart({"a", "b", "c"}, {BarSeries{"", {5.0, -2.0, 8.0}}}, {1}, "", "", "");
+  // Range [-2.6, 8.6], slot 136, bar width 60 drawn 59 wide; the label of -2 goes below its bar.
+  EXPECT_NE(out.find("<rect class=\"qzp-b4\" x=\"134.0\" y=\"119.2\" width=\"59.0\" height=\"104.5\"/>"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("<rect class=\"qzp-b\" x=\"270.0\" y=\"223.7\""), std::string::npos);
+  EXPECT_NE(out.find("text-anchor=\"middle\">-2</text>"), std::string::npos);
+  out = bar_chart({"a", "b"}, {BarSeries{"", {0.0, 0.0}}}, {}, "", "", "");
+  EXPECT_EQ(count_of(out, "height=\"0.5\""), 2u);
+  out = bar_chart({"a", "b"}, {BarSeries{"", {1.0, 50000.0}}}, {}, "", "", "");
+  EXPECT_NE(out.find(">1e+04</text>"), std::string::npos);  // logarithmic ticks
+  std::vector<std::string> twenty;
+  for (int i = 0; i < 20; ++i) twenty.push_back("Alphabet");
+  out = bar_chart(twenty, {BarSeries{"", std::vector<std::optional<double>>(20, 1.0)}}, {}, "", "", "");
+  EXPECT_EQ(count_of(out, ">Alp...</text>"), 10u);
+  EXPECT_EQ(count_of(out, "qzp-bt"), 0u);
+  out = bar_chart({"a", "b", "c"}, {BarSeries{"s", {1.0, 2.0, 3.0}}, BarSeries{"t", {1.0, 2.0, 3.0}}}, {1}, "", "", "");
+  EXPECT_EQ(count_of(out, "class=\"qzp-b2\""), 4u);  // three bars and the legend: no highlight
+}
+
+TEST(FigureHeatMap, CellsLabelsAndOpacity) {
+  std::string out;
+  heat_map(out, {{-4, 2}}, {"Alpha centauri"}, {"throughput_rate"}, "");
+  EXPECT_NE(out.find("class=\"qzp-hn\""), std::string::npos);
+  EXPECT_NE(out.find("fill-opacity=\"0.90\""), std::string::npos);
+  EXPECT_NE(out.find("fill-opacity=\"0.51\""), std::string::npos);
+  EXPECT_NE(out.find(">Alpha c...</text>"), std::string::npos);
+  out.clear();
+  std::vector<std::vector<double>> m(3, std::vector<double>(4, 0.0));
+  m[1][1] = NAN;
+  heat_map(out, m, {}, {}, "");
+  EXPECT_NE(out.find("<rect class=\"qzp-hp\" x=\"167.0\" y=\"52.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.12\"/>"
+                     "<text class=\"qzp-ht\" x=\"202.0\" y=\"91.9\" text-anchor=\"middle\" font-size=\"14\">0</text>"),
+            std::string::npos)
+      << out.substr(0, 400);
+  EXPECT_NE(out.find("<rect class=\"qzp-f\" x=\"237.0\" y=\"122.0\" width=\"70.0\" height=\"70.0\"/>"), std::string::npos);
+  out.clear();
+  std::vector<std::vector<double>> big(20, std::vector<double>(20, 1.0));
+  std::vector<std::string> labels(20, "wxyz");
+  labels[0] = "xyz";
+  heat_map(out, big, labels, labels, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 0u);
+  EXPECT_NE(out.find("font-size=\"8\">xyz</text>"), std::string::npos);
+  EXPECT_NE(out.find(">..z</text>"), std::string::npos);
+  EXPECT_EQ(count_of(out, "text-anchor=\"end\""), 10u);  // rows 0, 2, 4, ...
+  out.clear();
+  heat_map(out, std::vector<std::vector<double>>(12, std::vector<double>(12, 1.0)), {}, {}, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 144u);
+}
+
+TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
+  std::string out;
+  truth_table_svg(out, {"a"}, {TruthColumn{"out", {0.0, 5.0}}}, true, 1, "");
+  // One variable, one column: h 24, a 144 by 72 table at (188, 148), font 14.
+  EXPECT_TRUE(out.starts_with("<text class=\"qzp-bt\" x=\"224.0\" y=\"165.3\" text-anchor=\"middle\" font-size=\"14\">a</text>"))
+      << out.substr(0, 200);
+  EXPECT_NE(out.find("<rect class=\"qzp-b4\""), std::string::npos);
+  EXPECT_NE(out.find("<rect class=\"qzp-k\" x=\"186.0\" y=\"196.0\" width=\"148.0\" height=\"24.0\"/>"), std::string::npos);
+  out.clear();
+  truth_table_svg(out, {"a", "b", "c", "d"}, {TruthColumn{"o", {}}}, false, 0, "");
+  EXPECT_NE(out.find("font-size=\"13\""), std::string::npos);
+  EXPECT_EQ(count_of(out, ">-</text>"), 16u);
+  EXPECT_EQ(bit_digits(5, 3), "101");
+  EXPECT_EQ(bit_digits(5, 0), "");
+  out.clear();
+  karnaugh_svg(out, {"a", "b", "c", "d", "e"}, {1.0}, true, 7, "");
+  for (const char* h : {">000<", ">001<", ">011<", ">010<", ">110<", ">111<", ">101<", ">100<", ">00<", ">01<", ">11<", ">10<"})
+    EXPECT_NE(out.find(h), std::string::npos) << h;
+  EXPECT_NE(out.find("<text class=\"qzp-l\" x=\"310.0\" y=\"48\" text-anchor=\"middle\">c d e</text>"), std::string::npos);
+  EXPECT_EQ(count_of(out, "class=\"qzp-f\""), 31u);
+  EXPECT_EQ(count_of(out, "class=\"qzp-k\""), 1u);
+}
+
+TEST(FigureDocument, StyleSheet) {
+  EXPECT_EQ(kStyleSheet.size(), 1230u);
+  EXPECT_EQ(count_of(kStyleSheet, "}"), 30u);
+  EXPECT_EQ(count_of(kStyleSheet, "#85828f"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#7f7c8a"), 4u);
+  EXPECT_EQ(count_of(kStyleSheet, "#8a8794"), 8u);
+}
+
+TEST(FigureDocument, IdentifiersEscapingAndTheFourFigureLimit) {
+  std::vector<Figure> figures;
+  std::string slug = key_slug("ie_reorder_point");
+  std::string body = std::string(kClipOpen) + "<path d=\"M1,1\"/></g><text>CLIPID url(#CLIPID)</text>";
+  svg_document(" Your inputs: a = 1.", slug, figures, FigureParts{"<T & \"q\" 'a'>", body, "Cap."});
+  ASSERT_EQ(figures.size(), 1u);
+  const Figure& f = figures[0];
+  EXPECT_EQ(f.slug, "ie-reorder-point-live-1");
+  EXPECT_EQ(f.title, "<T & \"q\" 'a'>");
+  EXPECT_EQ(f.caption, "Cap. Your inputs: a = 1.");
+  EXPECT_TRUE(f.svg.starts_with("<svg class=\"qzp\" viewBox=\"0 0 520 340\" role=\"img\" "
+                                "aria-labelledby=\"qzr-ie-reorder-point-1-t\" aria-describedby=\"qzr-ie-reorder-point-1-d\" "
+                                "xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" font-size=\"12\" "
+                                "width=\"520\" height=\"340\"><style>"));
+  EXPECT_NE(f.svg.find("<title id=\"qzr-ie-reorder-point-1-t\">&lt;T &amp; &quot;q&quot; 'a'&gt;</title>"
+                       "<desc id=\"qzr-ie-reorder-point-1-d\">Cap. Your inputs: a = 1.</desc>"),
+            std::string::npos);
+  // The clip markup gets the figure's clip id; the same word in text stays.
+  EXPECT_NE(f.svg.find("<clipPath id=\"qzr-ie-reorder-point-1-k\">"), std::string::npos);
+  EXPECT_NE(f.svg.find("clip-path=\"url(#qzr-ie-reorder-point-1-k)\""), std::string::npos);
+  EXPECT_NE(f.svg.find("<text>CLIPID url(#CLIPID)</text></svg>"), std::string::npos);
+  svg_document("", slug, figures, std::nullopt);
+  EXPECT_EQ(figures.size(), 1u);
+  for (int i = 0; i < 4; ++i) svg_document("", slug, figures, FigureParts{"t", "", "c"});
+  ASSERT_EQ(figures.size(), 4u);
+  EXPECT_EQ(figures[3].slug, "ie-reorder-point-live-4");
+  EXPECT_NE(figures[1].svg.find("<desc id=\"qzr-ie-reorder-point-2-d\">c</desc></svg>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qz::fig
