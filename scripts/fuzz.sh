@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (every qz-engine/fuzz/*.cpp and industrial-engineering/fuzz/*.cpp)
-# with clang in the tree build-fuzz and runs each briefly from its seed corpus; fails when one
-# finds a crash, a leak or undefined behaviour. The runs share a time budget of FUZZ_SECONDS
+# Builds the libFuzzer targets (every qz-engine/fuzz/*.cpp, industrial-engineering/fuzz/*.cpp and
+# desktop/fuzz/*.cpp) with clang in the tree build-fuzz and runs each briefly from its seed corpus;
+# fails when one finds a crash, a leak or undefined behaviour. The runs share a time budget of FUZZ_SECONDS
 # (default 60) and run side by side; crash inputs are left in the tree's artifacts/. FUZZ_DIR names
 # the tree (default build-fuzz); the test script points it at its sanitizer tree.
 set -euo pipefail
@@ -19,7 +19,7 @@ fi
 # Each target: its name and the folder holding its sources.
 names=()
 homes=()
-for home in qz-engine/fuzz industrial-engineering/fuzz; do
+for home in qz-engine/fuzz industrial-engineering/fuzz desktop/fuzz; do
   for src in "$home"/*.cpp; do
     [ -e "$src" ] || continue
     names+=("$(basename "$src" .cpp)")

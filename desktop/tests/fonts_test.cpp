@@ -1,4 +1,5 @@
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,11 @@ TEST(Fonts, GlyphsFallBackThroughTheFamily) {
     EXPECT_NEAR(up->FindGlyphNoFallback(c)->AdvanceX / up->FontSize,
                 sans->FindGlyphNoFallback(c)->AdvanceX / sans->FontSize, 0.01f);
   }
+  // What DejaVu Sans Mono lacks (Ϗ) the monospace family takes from Sans.
+  const ImFont* mono = find_font_family(atlas, "monospace");
+  ASSERT_NE(mono->FindGlyphNoFallback(U'Ϗ'), nullptr);
+  EXPECT_NEAR(mono->FindGlyphNoFallback(U'Ϗ')->AdvanceX, sans->FindGlyphNoFallback(U'Ϗ')->AdvanceX, 1e-3f);
+  EXPECT_NE(mono->FindGlyphNoFallback('i')->AdvanceX, sans->FindGlyphNoFallback('i')->AdvanceX);
   // The interface's own marks are there.
   for (char32_t c : U"☀☾·—…↑↓•") {
     if (c) {
@@ -78,4 +84,30 @@ TEST(Fonts, MeasuredRunsAreInEmUnits) {
   EXPECT_NEAR(*m->baseline, 95.0f, 2.5f);
   EXPECT_FALSE(fonts.layout_text("", "math", 100.0f, 0xffffffffu)->baseline.has_value());
   EXPECT_GT(fonts.layout_text("x", "prose", 20.0f, 0)->width, 0.0f);
+}
+
+TEST(Fonts, SlantedTextLeansRightAboveTheBaseline) {
+  const ImFontAtlas& atlas = vornik::testing::built_atlas();
+  const ImFont* sans = find_font_family(atlas, "proportional");
+  ImDrawListSharedData shared;
+  shared.Font = const_cast<ImFont*>(sans);
+  shared.FontSize = sans->FontSize;
+  shared.TexUvWhitePixel = atlas.TexUvWhitePixel;
+  shared.ClipRectFullscreen = ImVec4(-1e4f, -1e4f, 1e4f, 1e4f);
+  ImDrawList upright(&shared), slanted(&shared);
+  for (ImDrawList* dl : {&upright, &slanted}) {
+    dl->_ResetForNewFrame();
+    dl->PushClipRectFullScreen();
+    dl->PushTextureID(atlas.TexID);
+  }
+  upright.AddText(sans, 20.0f, ImVec2(0, 0), 0xffffffffu, "Il");
+  add_slanted_text(slanted, *sans, 20.0f, ImVec2(0, 0), 0xffffffffu, "Il");
+  ASSERT_EQ(upright.VtxBuffer.Size, slanted.VtxBuffer.Size);
+  ASSERT_GT(upright.VtxBuffer.Size, 0);
+  const float baseline = sans->Ascent * 20.0f / sans->FontSize;
+  for (int i = 0; i < upright.VtxBuffer.Size; ++i) {
+    const ImVec2 a = upright.VtxBuffer[i].pos, b = slanted.VtxBuffer[i].pos;
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_NEAR(b.x - a.x, (baseline - a.y) * 0.21f, 1e-4f);
+  }
 }

@@ -19,7 +19,7 @@ using namespace vornik;
 
 namespace {
 
-constexpr int kWidth = 760, kHeight = 660;
+constexpr int kWidth = 760, kHeight = 700;
 constexpr Rgba kFormula = IM_COL32(0x1d, 0x1b, 0x26, 0xff), kBullet = IM_COL32(0xe0, 0x30, 0x6f, 0xff);
 
 struct Sample {
@@ -63,6 +63,8 @@ void draw_page() {
   const std::vector<EqRun> runs{{"Q", 0}, {"BE", 2}, {" = F/(p - v),    R", 0}, {"BE", 2}, {" = p Q", 0},
                                 {"BE", 2}, {",  x", 0}, {"2", 1}};
   draw_formula(nullptr, runs, kFormula);
+  ImGui::TextDisabled("an italic label (slanted Sans)");
+  italic_label("Your question: what is the EOQ for D = 1200?", IM_COL32(0x6b, 0x68, 0x78, 0xff));
   ImGui::End();
 }
 

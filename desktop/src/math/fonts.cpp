@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -158,6 +159,26 @@ ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family) {
   for (const ImFontConfig& cfg : atlas.ConfigData)
     if (!cfg.MergeMode && family == cfg.Name) return cfg.DstFont;
   return nullptr;
+}
+
+void add_slanted_text(ImDrawList& dl, const ImFont& font, float pixel_size, const ImVec2& pos, uint32_t colour,
+                      std::string_view text) {
+  // The usual slant of an oblique face, about 12 degrees: tan(12°) ≈ 0.21.
+  constexpr float kSlant = 0.21f;
+  const int first = dl.VtxBuffer.Size;
+  dl.AddText(&font, pixel_size, pos, colour, text.data(), text.data() + text.size());
+  const float baseline = pos.y + font.Ascent * pixel_size / font.FontSize;
+  for (int i = first; i < dl.VtxBuffer.Size; ++i) dl.VtxBuffer[i].pos.x += (baseline - dl.VtxBuffer[i].pos.y) * kSlant;
+}
+
+void italic_label(std::string_view text, uint32_t colour) {
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  // A little room on the right for the slanted tops of the last letters.
+  ImGui::Dummy(ImVec2(extent.x + 0.2f * size, extent.y));
+  if (ImGui::IsItemVisible()) add_slanted_text(*ImGui::GetWindowDrawList(), *font, size, pos, colour, text);
 }
 
 float font_pixel_size(const ImFont& font, float em) {

@@ -5,12 +5,15 @@
 //
 // Families: "proportional" and "monospace" (the interface's generic text), "bold" (headings),
 // "math" (upright formula text), "math-it" (italic identifiers), "math-bf" (bold formula text).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+struct ImDrawList;
 struct ImFont;
 struct ImFontAtlas;
+struct ImVec2;
 
 namespace vornik {
 
@@ -39,5 +42,12 @@ ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family);
 // The size to hand to ImGui for text whose em is `em` points in this font (ImGui's font size is
 // the line height, ascender to descender, which for DejaVu is about 1.16 em).
 float font_pixel_size(const ImFont& font, float em);
+
+// The proportional family has no italic face: italic text is its glyphs slanted about the
+// baseline. Draws text with its top-left corner at `pos`, as ImDrawList::AddText does.
+void add_slanted_text(ImDrawList& draw_list, const ImFont& font, float pixel_size, const ImVec2& pos,
+                      uint32_t colour, std::string_view text);
+// An italic label in the current window's font and text size, in `colour`.
+void italic_label(std::string_view text, uint32_t colour);
 
 }  // namespace vornik
