@@ -1,8 +1,8 @@
 // Solving each scheduling, line-balancing and work-measurement capability from the request's JSON
 // text to the Answer's JSON text (the request read, inputs coerced, the procedure run twice for
 // the self-check, the Answer written): the worked example, and for the list inputs the largest
-// request the procedure admits (500 jobs, a 500 x 500 flow shop, 300 tasks, 1000 task times,
-// 10000 observed times).
+// request the procedure admits (500 jobs, a 500 x 500 flow shop, 300 tasks with up to every pair
+// related, 1000 task times, 10000 observed times).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -79,6 +79,13 @@ std::vector<Request> requests() {
   const std::string line = R"("task_times": )" + t300 + R"(, "precedence": )" + rows + R"(], "cycle_time": 20)";
   r.push_back({"ie_ranked_positional_weight/300_tasks", request("ie_ranked_positional_weight", line)});
   r.push_back({"ie_largest_candidate_rule/300_tasks", request("ie_largest_candidate_rule", line)});
+  // Every pair of the 300 tasks related (44850 rows, the most distinct rows there are): the
+  // precedence reader's duplicate and cycle tests and the walks of the positional weights.
+  std::string pairs = "[";
+  for (int a = 1; a <= 300; ++a)
+    for (int b = a + 1; b <= 300; ++b) pairs += (pairs.size() > 1 ? ", [" : "[") + std::to_string(a) + ", " + std::to_string(b) + "]";
+  const std::string dense = R"("task_times": )" + t300 + R"(, "precedence": )" + pairs + R"(], "cycle_time": 20)";
+  r.push_back({"ie_ranked_positional_weight/300_tasks_all_pairs", request("ie_ranked_positional_weight", dense)});
   r.push_back({"ie_line_efficiency/1000_tasks",
                request("ie_line_efficiency", R"("task_times": )" + list(1000, [](int i) { return 1 + i % 9; }) +
                                                  R"(, "cycle_time": 10, "stations": 1000)")});
