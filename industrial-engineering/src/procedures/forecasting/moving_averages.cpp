@@ -1,6 +1,5 @@
 // Forecasts of the next period from a series given oldest first: the weighted and the plain
 // moving average of the latest observations, and simple exponential smoothing.
-#include <cstdint>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -10,7 +9,6 @@
 #include "procedures/forecasting/forecasting.h"
 #include "py/builtins.h"
 #include "py/compare.h"
-#include "py/subscript.h"
 
 namespace ie {
 
@@ -43,12 +41,16 @@ ComputeResult ie_moving_average_forecast(PyValue data, PyValue periods) {
   PyValue p = TRY(check_whole("periods", periods, 1, std::nullopt));
   PyValue n = TRY(py_len(data));
   TRY(require(TRY(py_le(p, n)), "periods must not exceed the number of observations"));
-  const int64_t window = p.as_int();
-  const int64_t count = n.as_int();
+  const std::vector<PyValue>& A = data.list().items;
+  const size_t window = static_cast<size_t>(p.as_int());
   std::vector<PyValue> forecasts;
-  forecasts.reserve(static_cast<size_t>(count - window + 1));
-  for (int64_t t = window; t <= count; ++t)
-    forecasts.push_back(TRY(py_sum(TRY(py_slice(data, t - window, t))) / p));
+  forecasts.reserve(A.size() - window + 1);
+  // data[t-p : t], taken from the list's items: the runtime's slice copies the whole list first,
+  // which over every window of 10000 observations is quadratic.
+  for (size_t t = window; t <= A.size(); ++t) {
+    PyValue slice = py_list_new(std::vector<PyValue>(A.begin() + (t - window), A.begin() + t));
+    forecasts.push_back(TRY(py_sum(slice) / p));
+  }
   PyValue forecast = forecasts.back();
   return finish(result_dict({{"forecast", forecast}, {"forecasts", py_list_new(std::move(forecasts))}}));
 }
