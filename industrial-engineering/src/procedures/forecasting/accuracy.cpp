@@ -46,10 +46,10 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   std::vector<PyValue> terms;
   terms.reserve(e.size());
   for (const PyValue& et : e) terms.push_back(TRY(abs(et)));
-  PyValue mad = TRY(sum_of(terms) / n);
+  PyValue mad = TRY(sum_of(std::move(terms)) / n);
   terms.clear();
   for (const PyValue& et : e) terms.push_back(TRY(et * et));
-  PyValue mse = TRY(sum_of(terms) / n);
+  PyValue mse = TRY(sum_of(std::move(terms)) / n);
   PyValue rmse = TRY(sqrt(mse));
   PyValue errors = py_list_new(e);
   PyValue bias = TRY(py_sum(errors) / n);
@@ -65,7 +65,7 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   if (!zero_actual) {
     terms.clear();
     for (size_t t = 0; t < A.size(); ++t) terms.push_back(TRY(abs(e[t] / A[t])));
-    TRY(py_setitem(d, output_key("mape"), TRY(sum_of(terms) * 100 / n)));
+    TRY(py_setitem(d, output_key("mape"), TRY(sum_of(std::move(terms)) * 100 / n)));
   }
   if (TRY(py_lt(I(0), mad)))
     TRY(py_setitem(d, output_key("tracking_signal"), TRY(py_sum(errors) / mad)));
