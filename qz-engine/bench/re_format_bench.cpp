@@ -49,6 +49,13 @@ void BM_FormatFloatG(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFloatG);
 
+// The Answer's and the reports' 12-digit number text alone.
+void BM_FormatFloat12g(benchmark::State& state) {
+  PyValue x = PyValue::from_float(12345.678901234);
+  for (auto _ : state) benchmark::DoNotOptimize(py_format(x, ".12g"));
+}
+BENCHMARK(BM_FormatFloat12g);
+
 void BM_FormatIntGrouped(benchmark::State& state) {
   PyValue n = PyValue::from_int(1234567890123);
   for (auto _ : state) benchmark::DoNotOptimize(py_format(n, ","));
