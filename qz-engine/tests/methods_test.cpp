@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "py/builtins.h"
+#include "py/compare.h"
 #include "py/subscript.h"
 #include "pyre/re.h"
 #include "rt_builders.h"
@@ -412,6 +414,62 @@ TEST(DictMethods, Update) {
       {call(d, "update", {d}), "None"},
       {py_repr(d), "{1: 'z', 'k': 0, 'new': 5}"},
   });
+}
+
+// A dict of many str keys searched again and again takes its hash table: every get, pop, in,
+// subscript and store after inserts, removals and clears must give what a search in insertion
+// order gives, with a key of another kind mixed in or not.
+TEST(DictMethods, ManyStrKeysAgreeWithALinearSearch) {
+  std::vector<std::string> reference;  // the keys in insertion order, values = their index
+  std::vector<PyPair> pairs;
+  for (int i = 0; i < 40; ++i) {
+    reference.push_back("k" + std::to_string(i));
+    pairs.emplace_back(S(reference.back()), I(i));
+  }
+  PyValue d = py_dict_new(std::move(pairs));
+  uint64_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 6364136223846793005ULL + 1442695040888963407ULL) >> 33; };
+  for (int step = 0; step < 3000; ++step) {
+    const std::string name = "k" + std::to_string(next() % 60);
+    const auto at = std::find(reference.begin(), reference.end(), name);
+    const bool present = at != reference.end();
+    const std::string want = present ? std::to_string(at - reference.begin()) : "None";
+    switch (next() % 8) {
+      case 0: {  // a new key goes last; an old one keeps its place
+        if (!present) reference.push_back(name);
+        const auto pos = std::find(reference.begin(), reference.end(), name) - reference.begin();
+        ASSERT_TRUE(py_setitem(d, S(name), I(pos)).is_ok());
+        break;
+      }
+      case 1:
+        ASSERT_EQ(call(d, "pop", {S(name), N()}), want) << step;
+        if (present) {
+          reference.erase(at);
+          // positions shift: store each key's new position as its value
+          for (size_t i = 0; i < reference.size(); ++i)
+            ASSERT_TRUE(py_setitem(d, S(reference[i]), I(static_cast<int64_t>(i))).is_ok());
+        }
+        break;
+      case 2: ASSERT_EQ(py_in(d, S(name)).value(), present) << step; break;
+      case 3: ASSERT_EQ(show(py_getitem(d, S(name))), present ? want : "!Key(\"'" + name + "'\")") << step; break;
+      case 4:
+        if (next() % 50 == 0) {
+          ASSERT_EQ(call(d, "clear"), "None");
+          reference.clear();
+        }
+        break;
+      default: ASSERT_EQ(call(d, "get", {S(name)}), want) << step; break;
+    }
+  }
+  // A key of another kind among strs: found by equality, never by the table.
+  PyValue mixed = py_dict_new({});
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(py_setitem(mixed, S("m" + std::to_string(i)), I(i)).is_ok());
+  ASSERT_TRUE(py_setitem(mixed, I(7), S("seven")).is_ok());
+  for (int round = 0; round < 4; ++round) {
+    EXPECT_EQ(call(mixed, "get", {S("m29")}), "29");
+    EXPECT_EQ(call(mixed, "get", {F(7.0)}), "'seven'");
+    EXPECT_EQ(call(mixed, "get", {S("7")}), "None");
+  }
 }
 
 // ---- set ------------------------------------------------------------------------------------

@@ -269,9 +269,7 @@ PyResultOf<bool> py_in(const PyValue& container, const PyValue& item) {
   if (container.is(Kind::Dict)) {
     DictBox& d = container.dict();
     ReadBorrow r(d.borrow);
-    for (const PyPair& p : d.pairs)
-      if (py_eq(p.first, item)) return true;
-    return false;
+    return py_dict_find(d, item) != SIZE_MAX;
   }
   std::vector<PyValue> items = TRY(py_iter(container));
   return contains(items, item);

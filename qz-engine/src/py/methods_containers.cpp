@@ -175,10 +175,9 @@ std::vector<PyPair> dict_snapshot(const PyValue& d) {
   return d.dict().pairs;
 }
 
-size_t find_key(const std::vector<PyPair>& pairs, const PyValue& key) {
-  for (size_t i = 0; i < pairs.size(); ++i)
-    if (py_eq(pairs[i].first, key)) return i;
-  return std::string::npos;
+size_t find_key(DictBox& box, const PyValue& key) {
+  size_t at = py_dict_find(box, key);
+  return at == SIZE_MAX ? std::string::npos : at;
 }
 
 }  // namespace
@@ -186,10 +185,11 @@ size_t find_key(const std::vector<PyPair>& pairs, const PyValue& key) {
 PyResult dict_method(const PyValue& recv, std::string_view name, std::span<const PyValue> args) {
   DictBox& box = recv.dict();
   if (name == "get") {
-    PyValue key = TRY(method_arg(args, 1, name));
+    if (args.empty()) return missing(name);
+    const PyValue& key = args[0];
     {
       ReadBorrow b(box.borrow);
-      size_t at = find_key(box.pairs, key);
+      size_t at = find_key(box, key);
       if (at != std::string::npos) return box.pairs[at].second;
     }
     return args.size() >= 2 ? args[1] : PyValue::none();
@@ -199,7 +199,7 @@ PyResult dict_method(const PyValue& recv, std::string_view name, std::span<const
     size_t at;
     {
       ReadBorrow b(box.borrow);
-      at = find_key(box.pairs, key);
+      at = find_key(box, key);
     }
     if (at == std::string::npos) {
       if (args.size() >= 2) return args[1];
@@ -210,6 +210,7 @@ PyResult dict_method(const PyValue& recv, std::string_view name, std::span<const
       WriteBorrow w(box.borrow);
       gone = std::move(box.pairs[at]);
       box.pairs.erase(box.pairs.begin() + static_cast<ptrdiff_t>(at));
+      box.keys_changed();
     }
     return std::move(gone.second);
   }
@@ -230,6 +231,7 @@ PyResult dict_method(const PyValue& recv, std::string_view name, std::span<const
     {
       WriteBorrow w(box.borrow);
       gone.swap(box.pairs);
+      box.keys_changed();
     }
     return PyValue::none();
   }

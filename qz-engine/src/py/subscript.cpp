@@ -36,8 +36,8 @@ PyResult dict_getitem(const PyValue& d, const PyValue& key) {
   {
     DictBox& box = d.dict();
     ReadBorrow b(box.borrow);
-    for (const PyPair& p : box.pairs)
-      if (py_eq(p.first, key)) return p.second;
+    size_t at = py_dict_find(box, key);
+    if (at != SIZE_MAX) return box.pairs[at].second;
   }
   return PyError::key(py_repr(key));
 }
@@ -87,13 +87,15 @@ PyStatus py_setitem(const PyValue& container, const PyValue& index, PyValue valu
       size_t found = SIZE_MAX;
       {
         ReadBorrow b(box.borrow);
-        for (size_t i = 0; i < box.pairs.size(); ++i)
-          if (py_eq(box.pairs[i].first, index)) { found = i; break; }
+        found = py_dict_find(box, index);
       }
       PyValue old = std::move(value);
       {
         WriteBorrow w(box.borrow);
-        if (found == SIZE_MAX) box.pairs.emplace_back(index, std::move(old));
+        if (found == SIZE_MAX) {
+          box.pairs.emplace_back(index, std::move(old));
+          box.keys_changed();
+        }
         else box.pairs[found].second.swap(old);
       }
       return {};

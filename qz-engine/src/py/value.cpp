@@ -61,8 +61,10 @@ WriteBorrow::WriteBorrow(BorrowCell& c) : c_(c) {
   c_.state = -1;
 }
 
+uint64_t py_str_hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
+
 PyValue py_str_new(std::string_view text) {
-  return PyValue::from_box(Kind::Str, new StrBox(std::string(text)));
+  return PyValue::from_str_box(new StrBox(std::string(text)), py_str_hash(text));
 }
 PyValue py_list_new(std::vector<PyValue> items) {
   return PyValue::from_box(Kind::List, new ListBox(std::move(items)));

@@ -2,7 +2,9 @@
 // The runtime's dynamic value, its error and its result.
 //
 // A PyValue is a kind tag plus at most two machine words. None, bool, int, float and complex are
-// held inline; every other kind points at a reference-counted box. Counts are plain integers:
+// held inline; every other kind points at a reference-counted box. A str keeps the hash of its
+// text in the second word beside the box pointer, so that a key search compares words before
+// it compares texts. Counts are plain integers:
 // values belong to the thread that made them and never cross threads. Copying a PyValue adds a
 // reference, destroying it drops one, and the last drop frees the box and its contents.
 #include <gmpxx.h>
@@ -105,6 +107,10 @@ class PyValue {
   }
   // Takes over a freshly made box (reference count 1) of the given boxed kind.
   static PyValue from_box(Kind k, Box* b) { PyValue v(k); v.u_.box = b; return v; }
+  // Takes over a fresh str box whose text has the given hash (py_str_new computes it).
+  static PyValue from_str_box(Box* b, uint64_t hash) {
+    PyValue v(Kind::Str); v.u_.box = b; v.u_.w[1] = hash; return v;
+  }
 
   PyValue(const PyValue& o) : kind_(o.kind_) { copy_payload(o); if (is_boxed()) ++u_.box->refs; }
   PyValue(PyValue&& o) noexcept : kind_(o.kind_) { copy_payload(o); o.kind_ = Kind::None; }
@@ -137,6 +143,8 @@ class PyValue {
   double re() const { return u_.c.re; }
   double im() const { return u_.c.im; }
   Box* box() const { return u_.box; }
+  // The hash of a str's text (py_str_hash of it); the kind must be Str.
+  uint64_t str_hash() const { return u_.w[1]; }
   template <class T>
   T& box_as() const { return *static_cast<T*>(u_.box); }
 
@@ -219,10 +227,25 @@ struct TupleBox : Box {
 };
 using PyPair = std::pair<PyValue, PyValue>;
 struct DictBox : Box {
-  std::vector<PyPair> pairs;  // insertion order; keys matched with py_eq, no hashing
+  std::vector<PyPair> pairs;  // insertion order; keys matched with py_eq
   BorrowCell borrow;
+  // A hash table of the positions of the keys, built by py_dict_find once a dict whose keys are
+  // all strs has been searched a few times; every change to the keys calls keys_changed().
+  std::vector<uint32_t> str_index;
+  size_t indexed_size = kNotIndexed;  // pairs.size() when str_index was built
+  uint32_t scans = 0;                 // searches without the table since the last change
+  static constexpr size_t kNotIndexed = SIZE_MAX;
+  static constexpr size_t kNotIndexable = SIZE_MAX - 1;  // a key is not a str
   explicit DictBox(std::vector<PyPair> x) : pairs(std::move(x)) {}
+  void keys_changed() {
+    indexed_size = kNotIndexed;
+    scans = 0;
+    str_index.clear();
+  }
 };
+// The position of the first key of the dict equal to `key` under py_eq, or SIZE_MAX. The caller
+// holds a read borrow of the dict.
+size_t py_dict_find(DictBox& d, const PyValue& key);
 struct SetBox : Box {
   std::vector<PyValue> items;  // distinct under py_eq, insertion order
   BorrowCell borrow;
@@ -246,6 +269,8 @@ inline FunctionBox& PyValue::function() const { return box_as<FunctionBox>(); }
 // Constructors (infallible)
 
 PyValue py_str_new(std::string_view text);
+// The hash a str value carries (equal texts, equal hashes).
+uint64_t py_str_hash(std::string_view text);
 PyValue py_list_new(std::vector<PyValue> items);
 PyValue py_float_list_new(std::span<const double> xs);
 PyValue py_tuple_new(std::vector<PyValue> items);
