@@ -15,6 +15,13 @@ void BM_CombFastPath(benchmark::State& state) {
 }
 BENCHMARK(BM_CombFastPath);
 
+// Past the table of small n: the 64-bit loop.
+void BM_CombSmallK(benchmark::State& state) {
+  PyValue n = PyValue::from_int(200), k = PyValue::from_int(7);
+  for (auto _ : state) benchmark::DoNotOptimize(math_comb(n, k));
+}
+BENCHMARK(BM_CombSmallK);
+
 void BM_CombBig(benchmark::State& state) {
   PyValue n = PyValue::from_int(state.range(0)), k = PyValue::from_int(state.range(0) / 2);
   for (auto _ : state) benchmark::DoNotOptimize(math_comb(n, k));

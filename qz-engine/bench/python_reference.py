@@ -32,6 +32,8 @@ ROWS = [
      "ps = [(i, (i * 7919) % 1000 * 0.5) for i in range(1000)]"),
     ("math.comb(60, 30)", "qz_engine_bench", "BM_CombFastPath", "comb(60, 30)",
      "from math import comb"),
+    ("math.comb(200, 7)", "qz_engine_bench", "BM_CombSmallK", "comb(200, 7)",
+     "from math import comb"),
     ("math.gamma(7.25)", "qz_engine_bench", "BM_Gamma", "gamma(7.25)", "from math import gamma"),
     ("format(x, '.12g')", "qz_engine_bench", "BM_FormatFloat12g", "format(x, '.12g')",
      "x = 12345.678901234"),

@@ -417,6 +417,8 @@ TEST(MathOracle, CombMatchesPython) {
   }
   for (int64_t n = 60; n <= 70; ++n)
     for (int64_t k = 28; k <= 36; ++k) nk.emplace_back(n, k);
+  for (int64_t n = 0; n <= 140; ++n)  // the whole table, and the 64-bit loop just past it
+    for (int64_t k = 0; k <= n + 1; ++k) nk.emplace_back(n, k);
   std::string script = kPyOutcome + std::string("for n, k in [");
   for (auto [n, k] : nk) script += "(" + std::to_string(n) + "," + std::to_string(k) + "),";
   script += "]:\n    print(outcome(math.comb, n, k))\n";
