@@ -9,8 +9,10 @@
 
 #include "py/builtins.h"
 #include "py/methods.h"
+#include "py/subscript.h"
 #include "py/work_limit.h"
 #include "rt_builders.h"
+#include "pylib_oracle.h"
 #include "rt_oracle.h"
 
 using namespace qz;
@@ -198,4 +200,56 @@ TEST(Sort, AgreeWithPython) {
        }},
   };
   expect_agrees_with_python(cases);
+}
+
+// Lists of floats (repeated values, zeros of both signs, infinities, tiny and huge magnitudes) and
+// of ints, sorted alone and as keys of pairs, both directions, against python3: the numbers'
+// own sort must give the order of the general one, equal items in input order.
+TEST(Sort, NumbersAgreeWithPythonOnRandomLists) {
+  std::mt19937_64 rng(23);
+  const double pool[] = {0.0, -0.0, 1.5, -1.5, 1e300, -1e-300, 5e-324, INFINITY, -INFINITY, 2.0, 0.1};
+  std::vector<PyValue> lists;
+  std::string script = "import sys\nlists = [\n";
+  for (int c = 0; c < 120; ++c) {
+    const size_t n = c < 10 ? static_cast<size_t>(c) : static_cast<size_t>(rng() % 300);
+    const bool of_ints = c % 3 == 2;
+    std::vector<PyValue> items;
+    script += "[";
+    for (size_t i = 0; i < n; ++i) {
+      if (of_ints) {
+        const int64_t x = rng() % 4 == 0 ? static_cast<int64_t>(rng()) : static_cast<int64_t>(rng() % 21) - 10;
+        items.push_back(I(x));
+        script += std::to_string(x) + ",";
+      } else {
+        const double x = rng() % 3 == 0 ? pool[rng() % std::size(pool)]
+                                        : std::ldexp(static_cast<double>(rng() % 2001) - 1000.0,
+                                                     static_cast<int>(rng() % 40) - 20);
+        items.push_back(F(x));
+        script += "float.fromhex('" + qz::testing::hex_double(x) + "'),";
+      }
+    }
+    script += "],\n";
+    lists.push_back(py_list_new(std::move(items)));
+  }
+  script +=
+      "]\nfor xs in lists:\n"
+      "    pairs = [(i, x) for i, x in enumerate(xs)]\n"
+      "    for r in (False, True):\n"
+      "        print(repr(sorted(xs, reverse=r)))\n"
+      "        print(repr(sorted(pairs, key=lambda p: p[1], reverse=r)))\n";
+  auto lines = qz::testing::run_python_lines(script);
+  ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
+  ASSERT_EQ(lines->size(), lists.size() * 4);
+  PyValue one = I(1);
+  PyValue second = py_function_new([one](std::span<const PyValue> a) { return py_getitem(a[0], one); });
+  for (size_t c = 0; c < lists.size(); ++c) {
+    std::vector<PyValue> pairs;
+    const std::vector<PyValue>& items = lists[c].list().items;
+    for (size_t i = 0; i < items.size(); ++i) pairs.push_back(T({I(static_cast<int64_t>(i)), items[i]}));
+    PyValue pair_list = py_list_new(std::move(pairs));
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_EQ(show(py_sorted(lists[c], r == 1)), (*lines)[4 * c + 2 * r]) << "list " << c;
+      EXPECT_EQ(show(py_sorted_key(pair_list, second, r == 1)), (*lines)[4 * c + 2 * r + 1]) << "list " << c;
+    }
+  }
 }

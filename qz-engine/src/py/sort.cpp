@@ -6,8 +6,16 @@
 // up to 20 items are insertion-sorted. Both only ever ask "does a go before b?", treat a failed
 // comparison as "no" and always terminate, whatever the answers; they are stable because an item
 // moves ahead of another only when it strictly goes before it.
+//
+// Keys that are all floats without a NaN, or all ints and bools, are totally ordered, and a stable
+// sort under a strict weak order has exactly one result. Those keys are sorted as order-keeping
+// 64-bit images paired with their positions (all pairs distinct, so any sort gives that one
+// result) without the general comparison and its result per pair.
 #include "py/sort.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -92,6 +100,97 @@ class Sorter {
   std::optional<PyError> error_;
 };
 
+// The 64-bit images, ascending in the order of the keys (descending with reverse), or nothing
+// when a key is not a float (or a float is a NaN, whose comparisons fail) in a list of floats, or
+// not an int or bool in a list of those.
+std::optional<std::vector<uint64_t>> numeric_images(const std::vector<PyValue>& keys, bool reverse) {
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  std::vector<uint64_t> images(keys.size());
+  const uint64_t flip = reverse ? ~uint64_t{0} : 0;
+  if (keys[0].is(Kind::Float)) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      if (!keys[i].is(Kind::Float)) return std::nullopt;
+      const double x = keys[i].as_float() + 0.0;  // -0.0 becomes 0.0: they are equal
+      if (x != x) return std::nullopt;
+      const uint64_t u = std::bit_cast<uint64_t>(x);
+      images[i] = ((u & kSign) ? ~u : u | kSign) ^ flip;
+    }
+    return images;
+  }
+  for (size_t i = 0; i < keys.size(); ++i) {
+    if (!keys[i].is(Kind::Int) && !keys[i].is(Kind::Bool)) return std::nullopt;
+    images[i] = (static_cast<uint64_t>(keys[i].is(Kind::Bool) ? int64_t{keys[i].as_bool()} : keys[i].as_int()) ^ kSign) ^ flip;
+  }
+  return images;
+}
+
+// Positions in stable ascending order of the images: sorted as (image, position) pairs, which
+// are all distinct, so any sort gives the one order in which equal images keep their input order.
+std::vector<uint32_t> image_order(const std::vector<uint64_t>& images) {
+  const size_t n = images.size();
+  std::vector<std::pair<uint64_t, uint32_t>> pairs(n);
+  for (size_t i = 0; i < n; ++i) pairs[i] = {images[i], static_cast<uint32_t>(i)};
+  std::sort(pairs.begin(), pairs.end());
+  std::vector<uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = pairs[i].second;
+  return order;
+}
+
+// The order of the keys, by their images where they apply, else by the general sort (which
+// leaves its error in `error`).
+std::vector<uint32_t> sort_order(const std::vector<PyValue>& keys, bool reverse,
+                                 std::optional<PyError>& error) {
+  if (keys.size() >= 2 && keys.size() < UINT32_MAX) {
+    if (auto images = numeric_images(keys, reverse)) return image_order(*images);
+  }
+  Sorter sorter(keys, reverse);
+  std::vector<uint32_t> order = sorter.run();
+  error = std::move(sorter.error());
+  return order;
+}
+
+// sorted() of two or more floats without a NaN, or of ints (no bools): equal items of these
+// lists cannot be told apart, except 0.0 from -0.0, so the images alone are sorted and turned
+// back into items, and the zeros take their signs in input order. Nothing for other lists.
+std::optional<PyValue> sorted_numbers(const std::vector<PyValue>& items, bool reverse) {
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  const size_t n = items.size();
+  if (n < 2 || !(items[0].is(Kind::Float) || items[0].is(Kind::Int))) return std::nullopt;
+  const uint64_t flip = reverse ? ~uint64_t{0} : 0;
+  std::vector<uint64_t> images(n);
+  std::vector<PyValue> out;
+  if (items[0].is(Kind::Int)) {
+    for (size_t i = 0; i < n; ++i) {
+      if (!items[i].is(Kind::Int)) return std::nullopt;
+      images[i] = (static_cast<uint64_t>(items[i].as_int()) ^ kSign) ^ flip;
+    }
+    std::sort(images.begin(), images.end());
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i)
+      out[i] = PyValue::from_int(static_cast<int64_t>(images[i] ^ flip ^ kSign));
+    return py_list_new(std::move(out));
+  }
+  std::vector<bool> zero_signs;  // the signs of the zeros, in input order
+  for (size_t i = 0; i < n; ++i) {
+    if (!items[i].is(Kind::Float)) return std::nullopt;
+    const double x = items[i].as_float();
+    if (x != x) return std::nullopt;
+    if (x == 0.0) zero_signs.push_back(std::signbit(x));
+    const uint64_t u = std::bit_cast<uint64_t>(x + 0.0);  // -0.0 becomes 0.0: they are equal
+    images[i] = ((u & kSign) ? ~u : u | kSign) ^ flip;
+  }
+  std::sort(images.begin(), images.end());
+  out.resize(n);
+  size_t zeros = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint64_t u = images[i] ^ flip;
+    double x = std::bit_cast<double>((u & kSign) ? u & ~kSign : ~u);
+    if (x == 0.0 && zero_signs[zeros++]) x = -0.0;
+    out[i] = PyValue::from_float(x);
+  }
+  return py_list_new(std::move(out));
+}
+
 std::vector<PyValue> permute(std::vector<PyValue>& items, const std::vector<uint32_t>& order) {
   std::vector<PyValue> out;
   out.reserve(order.size());
@@ -102,10 +201,16 @@ std::vector<PyValue> permute(std::vector<PyValue>& items, const std::vector<uint
 }  // namespace
 
 PyResult py_sorted(const PyValue& iterable, bool reverse) {
+  if (iterable.is(Kind::List)) {  // read in place: the numbers' sort calls out to nothing
+    ReadBorrow b(iterable.list().borrow);
+    if (std::optional<PyValue> numbers = sorted_numbers(iterable.list().items, reverse))
+      return std::move(*numbers);
+  }
   std::vector<PyValue> items = TRY(py_iter(iterable));
-  Sorter sorter(items, reverse);
-  std::vector<uint32_t> order = sorter.run();
-  if (sorter.error()) return std::move(*sorter.error());
+  if (std::optional<PyValue> numbers = sorted_numbers(items, reverse)) return std::move(*numbers);
+  std::optional<PyError> error;
+  std::vector<uint32_t> order = sort_order(items, reverse, error);
+  if (error) return std::move(*error);
   return py_list_new(permute(items, order));
 }
 
@@ -116,9 +221,9 @@ PyResult py_sorted_key(const PyValue& iterable, const PyValue& key, bool reverse
   // Each key is computed once, in input order; the first failure ends the sort before any later
   // item reaches the key function. With no items the key is never looked at.
   for (const PyValue& item : items) keys.push_back(TRY(py_call1(key, item)));
-  Sorter sorter(keys, reverse);
-  std::vector<uint32_t> order = sorter.run();
-  if (sorter.error()) return std::move(*sorter.error());
+  std::optional<PyError> error;
+  std::vector<uint32_t> order = sort_order(keys, reverse, error);
+  if (error) return std::move(*error);
   return py_list_new(permute(items, order));
 }
 
