@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "py/arith.h"
+#include "py/compare.h"
 #include "py/work_limit.h"
 #include "rt_builders.h"
 #include "rt_oracle.h"
@@ -203,6 +205,50 @@ TEST(Builtins, SumCountsWork) {
   work_limit = saved_limit;
   work_exceeded = false;
   EXPECT_EQ(show(r), "!Unsupported(\"work limit\")");
+}
+
+// A list or tuple of bools, ints and floats is summed in place without a call per item; the
+// same items as the keys of a dict take the item-by-item way. Both must give the same value and
+// count the same work, through 64-bit overflows, floats after ints and a work limit met midway.
+TEST(Builtins, SumOfInlineNumbersAgreesWithTheItemByItemWay) {
+  std::mt19937_64 rng(7);
+  const int64_t near_max = INT64_MAX - 50;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<PyValue> items;
+    const size_t n = rng() % 40;
+    for (size_t i = 0; i < n; ++i) {
+      PyValue x;
+      switch (rng() % 6) {
+        case 0: x = B(rng() % 2 == 0); break;
+        case 1: x = I(near_max + static_cast<int64_t>(rng() % 40)); break;
+        case 2: x = I(-near_max - static_cast<int64_t>(rng() % 40)); break;
+        case 3: x = F(std::ldexp(static_cast<double>(rng() % 2001) - 1000.0, static_cast<int>(rng() % 120) - 60)); break;
+        default: x = I(static_cast<int64_t>(rng() % 200) - 100); break;
+      }
+      bool seen = false;  // dict keys are distinct: keep only items equal to no earlier one
+      for (const PyValue& y : items) seen = seen || py_eq(x, y);
+      if (!seen) items.push_back(x);
+    }
+    std::vector<PyPair> pairs;
+    for (const PyValue& x : items) pairs.emplace_back(x, N());
+    PyValue as_list = py_list_new(items), as_dict = py_dict_new(std::move(pairs));
+    PyValue start = round % 4 == 0 ? F(0.5) : round % 4 == 1 ? B(true) : I(round % 4 == 2 ? 0 : near_max);
+    const uint64_t saved_limit = work_limit;
+    const bool limited = round % 5 == 0;
+    const uint64_t allowance = rng() % (n + 1);
+    work_limit = limited ? work_count + allowance : kNoWorkLimit;
+    const uint64_t before_list = work_count;
+    const std::string from_list = show(py_sum(as_list, start));
+    const uint64_t list_work = work_count - before_list;
+    work_limit = limited ? work_count + allowance : kNoWorkLimit;
+    const uint64_t before_dict = work_count;
+    const std::string from_dict = show(py_sum(as_dict, start));
+    const uint64_t dict_work = work_count - before_dict;
+    work_limit = saved_limit;
+    work_exceeded = false;
+    EXPECT_EQ(from_list, from_dict) << "round " << round << ": " << py_repr(as_list);
+    EXPECT_EQ(list_work, dict_work) << "round " << round << ": " << py_repr(as_list);
+  }
 }
 
 TEST(Builtins, Zip) {

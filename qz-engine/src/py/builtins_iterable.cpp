@@ -1,6 +1,9 @@
 // The builtins that consume an iterable: sum, zip, min/max and set. Each takes its items as a
 // snapshot (py_iter), so a failing step leaves its arguments as they were and drops what it built.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -21,16 +24,75 @@ bool is_float_able(const PyValue& v) {
   return is_int_like(v) || v.is(Kind::Float) || v.is(Kind::Mpf);
 }
 
-}  // namespace
+// bool, int and float: the items the runtime adds without a call per item.
+bool is_inline_number(const PyValue& v) {
+  return v.is(Kind::Int) || v.is(Kind::Float) || v.is(Kind::Bool);
+}
+double inline_number_double(const PyValue& v) {
+  if (v.is(Kind::Float)) return v.as_float();
+  if (v.is(Kind::Int)) return static_cast<double>(v.as_int());  // nearest, ties to even
+  return v.as_bool() ? 1.0 : 0.0;
+}
 
-// sum follows CPython 3.12's builtin_sum_impl: integers are added exactly first; once a float-able
-// item that is not an integer is met, and everything left is float-able, the rest is added in
-// doubles with Neumaier's compensation (Neumaier 1974, "Rundungsfehleranalyse einiger Verfahren
-// zur Summation endlicher Summen"), the compensation being added once at the end.
-PyResult py_sum(const PyValue& iterable, PyValue start) {
-  std::vector<PyValue> items = TRY(py_iter(iterable));
-  PyValue total = std::move(start);
+// Neumaier's compensated sum of the items from i on, starting at s: the compensation is added
+// once at the end. The two candidate corrections are both computed and one is kept, which gives
+// the same bits as choosing first and avoids a branch on the data.
+template <class ToDouble>
+PyResult compensated_sum(std::span<const PyValue> items, size_t i, double s, ToDouble to_double) {
+  double c = 0.0;
+  for (; i < items.size(); ++i) {
+    double x = TRY(to_double(items[i]));
+    double t = s + x;
+    double if_s_larger = (s - t) + x;
+    double if_x_larger = (x - t) + s;
+    c += std::fabs(s) >= std::fabs(x) ? if_s_larger : if_x_larger;
+    s = t;
+  }
+  // A zero compensation would lose the sign of a -0.0 sum; an infinite or NaN one would turn
+  // an overflowed sum into NaN.
+  if (c != 0.0 && std::isfinite(c)) s += c;
+  return PyValue::from_float(s);
+}
+
+// The exact phase over a run of ints and bools added to an int total, without a call per item:
+// each item counts its unit of work as + does. It stops at the first other item, at a sum that
+// leaves 64 bits, or where the work limit would be passed; py_add then takes the item.
+size_t add_small_ints(std::span<const PyValue> items, size_t i, int64_t& total) {
+  size_t run = i;
+  while (run < items.size() && (items[run].is(Kind::Int) || items[run].is(Kind::Bool))) ++run;
+  const uint64_t allowed = work_count <= work_limit ? work_limit - work_count : 0;
+  if (run - i > allowed) run = i + static_cast<size_t>(allowed);
+  int64_t acc = total;
+  size_t j = i;
+  for (; j < run; ++j) {
+    const int64_t x = items[j].is(Kind::Int) ? items[j].as_int() : int64_t{items[j].as_bool()};
+    int64_t next;
+    if (__builtin_add_overflow(acc, x, &next)) break;
+    acc = next;
+  }
+  work_count += j - i;
+  total = acc;
+  return j;
+}
+
+PyResult sum_items(std::span<const PyValue> items, PyValue start, size_t i = 0);
+
+PyResult sum_inline_numbers(std::span<const PyValue> items, PyValue total) {
   size_t i = 0;
+  if (total.is(Kind::Int)) {
+    int64_t acc = total.as_int();
+    i = add_small_ints(items, 0, acc);
+    total = PyValue::from_int(acc);
+    // An item the run stopped at (a float, an overflow, the work limit) continues the general way.
+    if (i < items.size() && !items[i].is(Kind::Float)) return sum_items(items, std::move(total), i);
+  }
+  if (i == items.size()) return total;
+  return compensated_sum(items, i, inline_number_double(total),
+                         [](const PyValue& v) -> PyResultOf<double> { return inline_number_double(v); });
+}
+
+PyResult sum_items(std::span<const PyValue> items, PyValue start, size_t i) {
+  PyValue total = std::move(start);
 
   // Exact phase: a bool total does not qualify, so sum(xs, True) goes straight to doubles.
   while (i < items.size() && is_exact_int(total) && is_int_like(items[i])) {
@@ -42,26 +104,33 @@ PyResult py_sum(const PyValue& iterable, PyValue start) {
   bool all_float_able = is_float_able(total);
   for (size_t j = i; all_float_able && j < items.size(); ++j)
     all_float_able = is_float_able(items[j]);
-
-  if (all_float_able) {
-    double s = TRY(py_float(total));
-    double c = 0.0;
-    for (; i < items.size(); ++i) {
-      double x = TRY(py_float(items[i]));
-      double t = s + x;
-      if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
-      else c += (x - t) + s;
-      s = t;
-    }
-    // A zero compensation would lose the sign of a -0.0 sum; an infinite or NaN one would turn
-    // an overflowed sum into NaN.
-    if (c != 0.0 && std::isfinite(c)) s += c;
-    return PyValue::from_float(s);
-  }
+  if (all_float_able) return compensated_sum(items, i, TRY(py_float(total)),
+                                             [](const PyValue& v) { return py_float(v); });
 
   // Fractions, complex numbers, strs, lists, ...: Python's + one item at a time.
   for (; i < items.size(); ++i) total = TRY(py_add(total, items[i]));
   return total;
+}
+
+}  // namespace
+
+// sum follows CPython 3.12's builtin_sum_impl: integers are added exactly first; once a float-able
+// item that is not an integer is met, and everything left is float-able, the rest is added in
+// doubles with Neumaier's compensation (Neumaier 1974, "Rundungsfehleranalyse einiger Verfahren
+// zur Summation endlicher Summen"), the compensation being added once at the end.
+PyResult py_sum(const PyValue& iterable, PyValue start) {
+  // A list or tuple of bools, ints and floats is read in place: nothing is called per item.
+  if (iterable.is(Kind::List) || iterable.is(Kind::Tuple)) {
+    const bool is_list = iterable.is(Kind::List);
+    std::optional<ReadBorrow> borrow;
+    if (is_list) borrow.emplace(iterable.list().borrow);
+    const std::vector<PyValue>& items = is_list ? iterable.list().items : iterable.tuple().items;
+    if (is_inline_number(start) &&
+        std::all_of(items.begin(), items.end(), [](const PyValue& v) { return is_inline_number(v); }))
+      return sum_inline_numbers(items, std::move(start));
+  }
+  std::vector<PyValue> items = TRY(py_iter(iterable));
+  return sum_items(items, std::move(start));
 }
 
 PyResult py_zip(const PyValue& a, const PyValue& b) {
