@@ -20,6 +20,10 @@ namespace qz {
 
 using arith::BinOp;
 
+// Out of line so that the fast paths need no stack frame for an error.
+[[gnu::noinline]] PyResult py_past_work_limit() { return work_limit_error(); }
+[[gnu::noinline]] PyResult py_float_zero_division() { return PyError::zero_division(); }
+
 PyError py_int_too_big_error() { return PyError::unsupported("an integer beyond 64 bits"); }
 
 PyError py_unsupported_operand(std::string_view op) {
@@ -151,9 +155,6 @@ PyValue set_difference(const PyValue& a, const PyValue& b) {
   return py_set_from_distinct(std::move(kept));
 }
 
-// The refusal of a counted operation past the limit, out of line so that the fast paths
-// need no stack frame for an error.
-[[gnu::noinline, gnu::cold]] PyResult past_work_limit() { return work_limit_error(); }
 
 bool list_or_set(const PyValue& v) { return v.is(Kind::List) || v.is(Kind::Set); }
 
@@ -210,8 +211,8 @@ bool list_or_set(const PyValue& v) { return v.is(Kind::List) || v.is(Kind::Set);
 
 }  // namespace
 
-PyResult py_add(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return past_work_limit();
+PyResult py_add_general(const PyValue& a, const PyValue& b) {
+  if (!count_work()) [[unlikely]] return py_past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -222,8 +223,8 @@ PyResult py_add(const PyValue& a, const PyValue& b) {
   return add_stages(a, b);
 }
 
-PyResult py_sub(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return past_work_limit();
+PyResult py_sub_general(const PyValue& a, const PyValue& b) {
+  if (!count_work()) [[unlikely]] return py_past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -234,8 +235,8 @@ PyResult py_sub(const PyValue& a, const PyValue& b) {
   return sub_stages(a, b);
 }
 
-PyResult py_mul(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return past_work_limit();
+PyResult py_mul_general(const PyValue& a, const PyValue& b) {
+  if (!count_work()) [[unlikely]] return py_past_work_limit();
   double x, y;
   if (a.is(Kind::Int) && b.is(Kind::Int)) {
     int64_t r;
@@ -246,8 +247,8 @@ PyResult py_mul(const PyValue& a, const PyValue& b) {
   return mul_stages(a, b);
 }
 
-PyResult py_truediv(const PyValue& a, const PyValue& b) {
-  if (!count_work()) [[unlikely]] return past_work_limit();
+PyResult py_truediv_general(const PyValue& a, const PyValue& b) {
+  if (!count_work()) [[unlikely]] return py_past_work_limit();
   double x, y;
   if ((is_small_int(a) || a.is(Kind::Float)) && inline_double(b, y) && inline_double(a, x)) {
     if (y == 0.0) return PyError::zero_division();
