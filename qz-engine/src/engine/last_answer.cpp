@@ -10,19 +10,29 @@ thread_local std::optional<CachedAnswer> LAST_ANSWER;
 }  // namespace
 
 std::string figure_cache_key(const json::Value& request) {
-  auto part = [&](std::string_view name) {
+  // The text of the array [key, inputs, target], written from the members in place.
+  std::string out = "[";
+  const char* separator = "";
+  for (std::string_view name : {"key", "inputs", "target"}) {
+    out += separator;
+    separator = ",";
     const json::Value* m = request.is_object() ? request.find(name) : nullptr;
-    return m ? *m : json::Value::null();
-  };
-  json::Value key = json::Value::array({part("key"), part("inputs"), part("target")});
-  return json::write(key);
+    if (m) json::write_to(out, *m);
+    else out += "null";
+  }
+  out += ']';
+  return out;
 }
 
 Answer answer_clone(const Answer& a) { return a; }
 
 void last_answer_store(const json::Value& request, const Answer& answer, uint64_t work) {
+  last_answer_store(request, answer_clone(answer), work);
+}
+
+void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
-    LAST_ANSWER = CachedAnswer{answer_clone(answer), figure_cache_key(request), work};
+    LAST_ANSWER = CachedAnswer{std::move(answer), figure_cache_key(request), work};
   } else {
     LAST_ANSWER.reset();
   }

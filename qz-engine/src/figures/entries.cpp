@@ -61,8 +61,9 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   uint64_t w0 = work_count;
   Answer answer = solve(model, string_member(req, "key"), inputs, optional_string_member(req, "target"));
   uint64_t work = work_count - w0;
-  last_answer_store(req, answer, work);
-  return answer_to_json(answer);
+  std::string text = answer_to_json(answer);
+  last_answer_store(req, std::move(answer), work);
+  return text;
 }
 
 std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
