@@ -169,5 +169,12 @@ TEST(EngineAnswer, LastAnswerCellIsPerThreadAndFollowsTheLastSolve) {
   last_answer_store(J(R"({"key": "other"})"), solved, 2);
   EXPECT_FALSE(last_answer_find(fig).has_value());
   EXPECT_EQ(last_answer_find(J(R"({"key": "other"})"))->second, 2u);
+  // A request handed over: its key is the same, written when first asked for.
+  last_answer_store(J(R"({"key": "k", "inputs": {"a": 2}})"), Answer(solved), 5);
+  EXPECT_FALSE(last_answer_find(J(R"({"key": "k", "inputs": {"a": 3}})")).has_value());
+  EXPECT_EQ(last_answer_find(fig)->second, 5u);
+  EXPECT_EQ(last_answer_find(fig)->first, solved);
+  last_answer_store(J(R"({"key": "k", "inputs": {"a": 2}})"), answer_new("INVALID_INPUT", "no"), 6);
+  EXPECT_FALSE(last_answer_find(fig).has_value());
   last_answer_clear();
 }

@@ -5,7 +5,22 @@ namespace qz {
 
 namespace {
 
-thread_local std::optional<CachedAnswer> LAST_ANSWER;
+// The answer, and the request it answered until its key is first asked for: most solves are
+// never followed by a figure request, so the key text is written only when one comes.
+struct Cell {
+  CachedAnswer cached;
+  std::optional<json::Value> request;
+};
+
+thread_local std::optional<Cell> LAST_ANSWER;
+
+const std::string& cell_key(Cell& cell) {
+  if (cell.request) {
+    cell.cached.key = figure_cache_key(*cell.request);
+    cell.request.reset();
+  }
+  return cell.cached.key;
+}
 
 }  // namespace
 
@@ -32,15 +47,23 @@ void last_answer_store(const json::Value& request, const Answer& answer, uint64_
 
 void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
-    LAST_ANSWER = CachedAnswer{std::move(answer), figure_cache_key(request), work};
+    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), figure_cache_key(request), work}, std::nullopt};
+  } else {
+    LAST_ANSWER.reset();
+  }
+}
+
+void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work) {
+  if (answer.outcome == outcome::kSolved) {
+    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), "", work}, std::move(request)};
   } else {
     LAST_ANSWER.reset();
   }
 }
 
 std::optional<std::pair<Answer, uint64_t>> last_answer_find(const json::Value& request) {
-  if (!LAST_ANSWER || LAST_ANSWER->key != figure_cache_key(request)) return std::nullopt;
-  return std::pair{answer_clone(LAST_ANSWER->answer), LAST_ANSWER->work};
+  if (!LAST_ANSWER || cell_key(*LAST_ANSWER) != figure_cache_key(request)) return std::nullopt;
+  return std::pair{answer_clone(LAST_ANSWER->cached.answer), LAST_ANSWER->cached.work};
 }
 
 void last_answer_clear() { LAST_ANSWER.reset(); }

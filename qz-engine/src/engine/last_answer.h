@@ -26,8 +26,9 @@ Answer answer_clone(const Answer& a);
 // After each solve of a JSON request: a SOLVED answer replaces the cell's content, any other
 // outcome empties it.
 void last_answer_store(const json::Value& request, const Answer& answer, uint64_t work);
-// The same, taking the answer over rather than copying it.
+// The same, taking the answer (and the request) over rather than copying them.
 void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work);
+void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work);
 
 // The cell's answer and work when its key equals the figure request's; the cell is unchanged.
 std::optional<std::pair<Answer, uint64_t>> last_answer_find(const json::Value& request);

@@ -62,7 +62,7 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   Answer answer = solve(model, string_member(req, "key"), inputs, optional_string_member(req, "target"));
   uint64_t work = work_count - w0;
   std::string text = answer_to_json(answer);
-  last_answer_store(req, std::move(answer), work);
+  last_answer_store(std::move(parsed).value(), std::move(answer), work);
   return text;
 }
 
