@@ -62,8 +62,9 @@ const RealFunction kRealFunctions[] = {
 };
 
 const RealFunction* find_real_function(std::string_view name) {
+  // The first letter and the length rule out nearly every other name before a text compare.
   for (const auto& f : kRealFunctions)
-    if (f.name == name) return &f;
+    if (f.name.size() == name.size() && f.name[0] == name[0] && f.name == name) return &f;
   return nullptr;
 }
 
