@@ -9,10 +9,13 @@
 //                   JSON of each on one line.
 //   qz-cli search   reads search queries, one per line, and writes the JSON array of the hits
 //                   of each (at most 60, as the search box shows) on one line.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/reader.h"
 #include "solve_request.h"
@@ -27,17 +30,37 @@ int usage() {
 // The search box's limit.
 constexpr size_t kSearchLimit = 60;
 
-// Each non-blank line through `entry` at the thread's edge, one output line each.
+// Each non-blank line through `entry` at the thread's edge, one output line each. Standard input
+// is read in blocks as they arrive (not through the synchronised iostreams) and cut at line feeds;
+// a last line without one still counts.
 template <class Entry>
 int each_line(Entry entry) {
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;  // blank line
+  auto answer = [&](std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return;  // blank line
     std::string out = ie::tools::answer_line_at_edge(entry, line);
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
+  };
+  std::string pending;  // the start of a line whose end has not arrived yet
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    std::string_view rest(block.data(), static_cast<size_t>(got));
+    for (size_t end; (end = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(end + 1)) {
+      if (pending.empty()) {
+        answer(rest.substr(0, end));
+      } else {
+        pending.append(rest.substr(0, end));
+        answer(pending);
+        pending.clear();
+      }
+    }
+    pending.append(rest);
   }
+  if (!pending.empty()) answer(pending);
   std::fflush(stdout);
   return 0;
 }
