@@ -128,11 +128,11 @@ std::optional<std::vector<uint64_t>> numeric_images(const std::vector<PyValue>& 
 // are all distinct, so any sort gives the one order in which equal images keep their input order.
 std::vector<uint32_t> image_order(const std::vector<uint64_t>& images) {
   const size_t n = images.size();
-  std::vector<std::pair<uint64_t, uint32_t>> pairs(n);
-  for (size_t i = 0; i < n; ++i) pairs[i] = {images[i], static_cast<uint32_t>(i)};
+  std::vector<unsigned __int128> pairs(n);
+  for (size_t i = 0; i < n; ++i) pairs[i] = (static_cast<unsigned __int128>(images[i]) << 32) | i;
   std::sort(pairs.begin(), pairs.end());
   std::vector<uint32_t> order(n);
-  for (size_t i = 0; i < n; ++i) order[i] = pairs[i].second;
+  for (size_t i = 0; i < n; ++i) order[i] = static_cast<uint32_t>(pairs[i]);
   return order;
 }
 

@@ -18,7 +18,7 @@ namespace {
 // A Python index over n items: negative counts from the end. The Index error carries the index
 // after that offset (for 2 items, -5 carries -3).
 PyResultOf<size_t> wrap_index(const PyValue& index, size_t n) {
-  int64_t i = TRY(py_to_i64(index));
+  int64_t i = index.is(Kind::Int) ? index.as_int() : TRY(py_to_i64(index));
   int64_t len = static_cast<int64_t>(n);
   if (i < 0) i += len;  // i >= INT64_MIN and len >= 0: no overflow
   if (i < 0 || i >= len) return PyError::index_error(i);
