@@ -52,6 +52,8 @@ TEST(FormulaPath, RequestErrors) {
        R"({"outcome":"INVALID_INPUT","message":"target 'power' is not a quantity of kinetic. It has: m (mass, kg), v (velocity, m/s), E (energy, J).","value":null,"unit":null})"},
       {"target given", "kinetic", {{"m", II(2)}, {"v", II(3)}}, std::string("speed of the body"),
        R"({"outcome":"INVALID_INPUT","message":"v is given as an input and asked for as the target.","value":null,"unit":null})"},
+      {"a kind the model lacks is a defect of the model", "loose", {{"w", II(1)}}, std::nullopt,
+       R"({"outcome":"INTERNAL_ERROR","message":"Internal error: this is a defect in the engine, not a property of your question. Please report it with the question.","value":null,"unit":null})"},
       {"all given", "kinetic", {{"m", II(2)}, {"v", II(3)}, {"E", II(9)}}, std::nullopt,
        R"({"outcome":"INVALID_INPUT","message":"every quantity of kinetic is given; leave out the one to compute (or pass target=).","value":null,"unit":null})"},
   });
@@ -89,7 +91,7 @@ TEST(FormulaPath, Solved) {
        std::nullopt,
        R"({"outcome":"SOLVED","message":"","value":6.850000000000023,"unit":"K","solved_for":"dT","si":[["T0",293.15],["T",300.0],["launch",0.0],["peak",1.0]],"target":"dT","phrase":"temperature rise","assumptions":["default launch",""],"name":"Heating","equation":"T = T0 + dT"})"},
       {"not dimensionally consistent", "loose", {{"x", II(1)}}, std::nullopt,
-       R"({"outcome":"INTERNAL_ERROR","message":"","value":null,"unit":"J","solved_for":"y","si":[["x",1.0]],"target":"y","phrase":"energy","name":"Loose","equation":"y = 2*x"})"},
+       R"({"outcome":"INTERNAL_ERROR","message":"","value":null,"unit":"J","solved_for":"y","si":[["x",1.0],["w",1.0]],"target":"y","phrase":"energy","assumptions":["default w"],"name":"Loose","equation":"y = 2*x"})"},
   });
 }
 

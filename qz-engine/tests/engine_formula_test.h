@@ -8,7 +8,7 @@ namespace qz::test {
 // product whose factors may be negative, a scaled log1p, a difference of nearly equal values, a
 // temperature rise with a defaulted reference, a difference of logarithms, a scale with a
 // default that breaks its sign, and a relation that is not dimensionally
-// consistent.
+// consistent and names a kind the model lacks.
 inline constexpr const char* kFormulaModel = R"DOC({
   "kinds": {
     "mass": {"dim": ["1"], "unit": "kg"},
@@ -97,8 +97,9 @@ inline constexpr const char* kFormulaModel = R"DOC({
      "residual_bounded": [],
      "residual_terms": [{"s": "T"}, {"*": [{"n": -1}, {"s": "T0"}]}, {"*": [{"n": -1}, {"s": "dT"}]}]},
     {"key": "loose", "name": "Loose", "equation": "y = 2*x", "lhs": "y",
-     "order": ["x", "y"], "dimensions_consistent": false,
-     "symbols": {"x": {"kind": "mass"}, "y": {"kind": "energy"}},
+     "order": ["x", "y", "w"], "dimensions_consistent": false,
+     "symbols": {"x": {"kind": "mass"}, "y": {"kind": "energy"},
+                 "w": {"kind": "nowhere", "default": {"value": 1, "unit": "1"}}},
      "forms": {"y": [{"terms": [], "bounded_terms": [], "form": {"*": [{"n": 2}, {"s": "x"}]}}]},
      "residual_bounded": [],
      "residual_terms": [{"s": "y"}, {"*": [{"n": -2}, {"s": "x"}]}]}
