@@ -138,6 +138,13 @@ TEST(EquationSolver, Polishing) {
   // A step of more than 1e-3 of the value is never taken: 3.1 stays, and fails the residual test.
   EXPECT_EQ(describe(solve_equation(relation("any", {form(R"({"n": 3.1})")}, {t, minus_x}), "t", x3)),
             "NoRealValue");
+  // A residual that cannot be evaluated a step away (atan of a complex number beyond
+  // t = 3.00000005) stops the polishing: the unpolished value stands.
+  const char* edge = R"({"f": "atan", "a": [{"^": [{"+": [{"n": 3.00000005}, {"*": [{"n": -1}, {"s": "t"}]}]}, {"n": 0.5}]}]})";
+  const char* minus_edge = R"({"*": [{"n": -1}, {"f": "atan", "a": [{"^": [{"+": [{"n": 3.00000005}, {"*": [{"n": -1}, {"s": "t"}]}]}, {"n": 0.5}]}]}]})";
+  s = std::get<Solution>(solve_equation(
+      relation("any", {form(R"({"n": 3.000000001})")}, {t, minus_x, edge, minus_edge}), "t", x3));
+  EXPECT_EQ(s.value, 3.000000001);
   // Without residual terms every candidate passes and nothing is polished.
   s = std::get<Solution>(solve_equation(relation("any", {form(R"({"n": 3.1})")}), "t", x3));
   EXPECT_EQ(s.value, 3.1);
