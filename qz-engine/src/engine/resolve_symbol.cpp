@@ -56,7 +56,8 @@ std::optional<std::string> resolve_symbol_name(const Symbols& symbols, const Mod
 
   if (!pack.labels.empty()) {
     if (auto label = pack.labels.find(n); label != pack.labels.end()) {
-      const auto& [kind, role] = label->second;
+      const std::string& kind = label->second.first;
+      const std::string& role = label->second.second;
       if (symbols.empty()) return std::nullopt;
       auto kind_and_role = [&](const RelationSymbol& s) { return s.kind == kind && s.role == role; };
       if (count_fitting(symbols, kind_and_role) > 0) return single(symbols, kind_and_role);
