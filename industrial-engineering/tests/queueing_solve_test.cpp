@@ -295,3 +295,28 @@ TEST(QueueingSolve, ErlangCBeyondTheFloatRangeOfItsTerms) {
   double last = ((term * a_load) / 3) / (1 - a_load / 3);
   EXPECT_EQ(small.value().as_float(), last / (total + last));
 }
+
+// The scans take each count's probability from one growing series; it must give the bits of
+// erlang_c for every count, skipped counts and the Erlang B range included, and start again when
+// asked for a smaller count.
+TEST(QueueingSolve, ErlangCSeriesGivesTheBitsOfErlangC) {
+  using qz::PyValue;
+  for (double load : {0.3, 3.3333333333333335, 47.5, 499.9, 705.5, 710.0, 1500.25}) {
+    SCOPED_TRACE(load);
+    const PyValue lam = PyValue::from_float(load * 3.0), mu = PyValue::from_float(3.0);
+    ErlangCSeries series(lam, mu);
+    const int64_t first = static_cast<int64_t>(load * 3.0 / 3.0) + 1;
+    for (int64_t c : {first, first + 1, first + 2, first + 5, first + 6, first + 40, first + 300}) {
+      qz::PyResult expected = erlang_c(lam, mu, PyValue::from_int(c));
+      qz::PyResult got = series.at(PyValue::from_int(c));
+      ASSERT_TRUE(expected.is_ok() && got.is_ok()) << c;
+      EXPECT_EQ(show(got), show(expected)) << c;
+    }
+    qz::PyResult again = series.at(PyValue::from_int(first));
+    ASSERT_TRUE(again.is_ok());
+    EXPECT_EQ(show(again), show(erlang_c(lam, mu, PyValue::from_int(first))));
+  }
+  // A float count is the runtime's Type error, as in erlang_c.
+  ErlangCSeries series(qz::PyValue::from_float(10.0), qz::PyValue::from_float(4.0));
+  EXPECT_TRUE(series.at(qz::PyValue::from_float(3.0)).is_err());
+}

@@ -1,7 +1,7 @@
 // Choosing the number of servers of an M/M/c queue: the fewest servers that meet a service-level
 // target (Erlang C staffing), and the count with the least server plus waiting cost. Both try the
-// counts from the first one above the offered load, int(lambda/mu) + 1, calling erlang_c anew for
-// each.
+// counts from the first one above the offered load, int(lambda/mu) + 1, upwards, taking each
+// count's Erlang C probability from one series that grows with the count.
 #include <optional>
 
 #include "procedures/common/finish.h"
@@ -25,6 +25,7 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
   PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
   PyValue a = TRY(lam / mu);
   PyValue c = TRY(TRY(py_int(a)) + 1);
+  ErlangCSeries series(lam, mu);
   PyValue p;
   PyValue s;
   while (true) {
@@ -35,7 +36,7 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
       c = TRY(c + 1);
       continue;
     }
-    p = TRY(erlang_c(lam, mu, c));
+    p = TRY(series.at(c));
     s = TRY(1 - p * exp(-((c * mu) - lam) * t));
     if (TRY(py_le(target, s))) break;
     c = TRY(c + 1);
@@ -65,6 +66,7 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
   std::optional<Best> best;
   PyValue a = TRY(lam / mu);
   PyValue c = TRY(TRY(py_int(a)) + 1);
+  ErlangCSeries series(lam, mu);
   while (TRY(py_le(c, n))) {
     PyValue rho = TRY(lam / (c * mu));
     // A count at the capacity limit up to rounding has no steady state (and 1 - rho may be 0).
@@ -72,7 +74,7 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
       c = TRY(c + 1);
       continue;
     }
-    PyValue p = TRY(erlang_c(lam, mu, c));
+    PyValue p = TRY(series.at(c));
     PyValue Lq = TRY((p * rho) / (1 - rho));
     PyValue L = TRY(Lq + (lam / mu));
     PyValue cost = TRY((c * cs) + (cw * L));
