@@ -183,8 +183,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "M/M/1/K queue (finite capacity): capacity must be at most 1000."},
       {"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})",
        "INTERNAL"},
-      {"ie_mm1k_queue", R"({"arrival_rate": 3, "service_rate": 1, "capacity": 1000})",
-       "INTERNAL"},
       {"ie_mg1_queue", R"({"arrival_rate": 1, "mean_service_time": 1.5, "sd_service_time": 1})",
        "M/G/1 queue (Pollaczek-Khinchine): the queue is stable only if arrival rate x mean service time is below 1."},
       {"ie_mg1_queue", R"({"arrival_rate": 0.79, "mean_service_time": 1.5, "sd_service_time": 1})",
@@ -319,4 +317,35 @@ TEST(QueueingSolve, ErlangCSeriesGivesTheBitsOfErlangC) {
   // A float count is the runtime's Type error, as in erlang_c.
   ErlangCSeries series(qz::PyValue::from_float(10.0), qz::PyValue::from_float(4.0));
   EXPECT_TRUE(series.at(qz::PyValue::from_float(3.0)).is_err());
+}
+
+// With rho above 1, rho^n leaves the float range before n reaches a large capacity (3^647 does),
+// and the plain weights give NaN probabilities. The weights relative to the last one give the
+// distribution: P_K = 1 - 1/rho and L = K - 1/(rho - 1) up to terms below the float range.
+TEST(QueueingSolve, FiniteCapacityWithWeightsBeyondTheFloatRange) {
+  expect_solved({"ie_mm1k_queue", R"({"arrival_rate": 3, "service_rate": 1, "capacity": 1000})",
+                 {"p0=0.0", "p_block=0.666666666667", "L=999.5", "Lq=998.5", "effective_arrival_rate=1.0",
+                  "W=999.5", "Wq=998.5", "utilization=1.0"}});
+  expect_solved({"ie_mm1k_queue", R"({"arrival_rate": 30, "service_rate": 2, "capacity": 312})",
+                 {"p0=0.0", "p_block=0.933333333333", "L=311.928571429", "Lq=310.928571429",
+                  "effective_arrival_rate=2.0", "W=155.964285714", "Wq=155.464285714", "utilization=1.0"}});
+  // A blocking probability that rounds to 1 leaves no effective arrival rate: still an internal
+  // error, as without the overflow.
+  expect_refused({"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})", "INTERNAL"});
+}
+
+// lambda^2 of the Pollaczek-Khinchine numerator leaves the float range (or falls below it) for
+// extreme rates with a service time in proportion, although Lq is an ordinary number: it is then
+// formed from rho^2. An Lq that is itself beyond the range stays an internal error.
+TEST(QueueingSolve, PollaczekKhinchineWithExtremeRates) {
+  expect_solved({"ie_md1_queue", R"({"arrival_rate": 1e200, "service_rate": 1e201})",
+                 {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
+                  "L=0.105555555556"}});
+  expect_solved({"ie_md1_queue", R"({"arrival_rate": 5e-201, "service_rate": 1e-200})",
+                 {"utilization=0.5", "Lq=0.25", "Wq=5e199", "W=1.5e200", "L=0.75"}});
+  expect_solved({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1e-201})",
+                 {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
+                  "L=0.105555555556"}});
+  expect_refused({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1})",
+                  "INTERNAL"});
 }
