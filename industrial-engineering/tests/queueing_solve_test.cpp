@@ -349,3 +349,19 @@ TEST(QueueingSolve, PollaczekKhinchineWithExtremeRates) {
   expect_refused({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1})",
                   "INTERNAL"});
 }
+
+// An offered load beyond the float range (a huge arrival rate over a tiny service rate) has no
+// whole number above it: the scans refuse it as they refuse any load beyond their limits, instead
+// of failing on int() of infinity.
+TEST(QueueingSolve, OfferedLoadBeyondTheFloatRange) {
+  expect_refused({"ie_erlang_c_staffing",
+                  R"({"arrival_rate": 1e300, "service_rate": 1e-300, "target_time": 0.1, "target_level": 0.8})",
+                  "Servers needed for a service level (Erlang C): more than 2000 servers would be needed."});
+  expect_refused({"ie_queue_server_cost",
+                  R"({"arrival_rate": 1e300, "service_rate": 1e-300, "server_cost_rate": 1, "waiting_cost_rate": 1})",
+                  "Cost-optimal number of servers: max_servers is too small for a stable queue."});
+  // A finite load far beyond the limits takes the ordinary refusals.
+  expect_refused({"ie_erlang_c_staffing",
+                  R"({"arrival_rate": 1e300, "service_rate": 1, "target_time": 0.1, "target_level": 0.8})",
+                  "Servers needed for a service level (Erlang C): more than 2000 servers would be needed."});
+}
