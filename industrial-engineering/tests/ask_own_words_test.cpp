@@ -359,13 +359,15 @@ bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& mea
 
 TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   std::map<std::string, std::pair<size_t, size_t>> per_family;  // read, asked
-  size_t read = 0;
+  size_t read = 0, answered = 0;
   const size_t asked = std::size(kQuestions);
   for (const OwnQuestion& q : kQuestions) {
     auto meant = qz::json::parse(q.inputs);
     ASSERT_TRUE(meant.is_ok()) << q.inputs;
     const Value response = ie::ask(q.question);
     const bool ok = read_as_meant(response, q, meant.value());
+    const Value* outcome = response.find("outcome");
+    if (ok && outcome && outcome->is_string() && outcome->text() == "SOLVED") ++answered;
     auto& [family_read, family_asked] = per_family[q.family];
     ++family_asked;
     if (ok) {
@@ -381,9 +383,14 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   }
   for (const auto& [family, counts] : per_family)
     std::printf("%s: %zu of %zu read as meant\n", family.c_str(), counts.first, counts.second);
-  std::printf("all: %zu of %zu (%.0f%%)\n", read, asked, 100.0 * static_cast<double>(read) / static_cast<double>(asked));
+  std::printf("all: %zu of %zu (%.0f%%), of which %zu answered with a solve\n", read, asked,
+              100.0 * static_cast<double>(read) / static_cast<double>(asked), answered);
   EXPECT_GE(asked, 4 * 20u);
-  // The floor is the share the reader reaches today; see the misses above for why the others fail.
+  // The floor is the share the reader reaches today. The misses follow the reader's rules: every
+  // input of this model is a plain number, so a value written with a unit of time ("5 days")
+  // fits none; "1,200" is read as two numbers; a value goes into an input only when the words
+  // around it name that input well ahead of every other; and a reading with a doubt about the
+  // wording is offered, not answered.
   EXPECT_GE(read, 24u);
 }
 
