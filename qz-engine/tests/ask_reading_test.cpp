@@ -128,15 +128,15 @@ TEST_F(Fixture, WordingChecks) {
 }
 
 TEST_F(Fixture, CloseReadings) {
-  auto scored = [](std::string key, float score) {
+  auto reading = [](std::string key, float score) {
     Reading r;
     r.key = std::move(key);
     r.score = score;
     return r;
   };
-  Reading best = scored("t_eoq", 1.0f);
-  Reading near = scored("t_safety_stock", 0.84f);
-  Reading far = scored("t_safety_stock", 0.8f);
+  Reading best = reading("t_eoq", 1.0f);
+  Reading near = reading("t_safety_stock", 0.84f);
+  Reading far = reading("t_safety_stock", 0.8f);
   EXPECT_TRUE(close_reading(model, near, best));
   EXPECT_FALSE(close_reading(model, far, best));  // no targets: not the same quantity
   best.target = far.target = "x";

@@ -29,35 +29,10 @@
 #include "py/text.h"
 #include "pyre/engine.h"
 #include "pyre/re.h"
+#include "python_reference.h"
 
 namespace qz {
 namespace {
-
-// Runs a python3 script; its output lines, or nothing when it did not run to a clean exit.
-std::optional<std::vector<std::string>> python_lines(const std::string& script) {
-  char path[] = "/tmp/qz_re_diff_XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return std::nullopt;
-  close(fd);
-  std::ofstream(path) << script;
-  const char* py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-  FILE* p = popen((std::string(py) + " " + path).c_str(), "r");
-  if (!p) {
-    std::remove(path);
-    return std::nullopt;
-  }
-  std::string all;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-  int rc = pclose(p);
-  std::remove(path);
-  if (rc != 0) return std::nullopt;
-  std::vector<std::string> lines;
-  std::istringstream in(all);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string hex(std::string_view s) {
   static const char* digits = "0123456789abcdef";
@@ -309,7 +284,7 @@ for op, ph, flags, th, pos in cases:
         print('E:' + h(e.msg)); continue
     print('C' if op == 'compile' else op_result(p, op, t, pos))
 )PY";
-  auto lines = python_lines(script);
+  auto lines = testing::run_python(script);
   ASSERT_TRUE(lines.has_value()) << "python3 did not run the reference script";
   ASSERT_EQ(lines->size(), std::size(cases));
   for (size_t k = 0; k < std::size(cases); ++k) {
