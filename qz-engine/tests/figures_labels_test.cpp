@@ -228,6 +228,16 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("p", {o("p", "\"reorder now\""), o("R", "12")}, {}), "p = reorder now;  R = 12");
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(48, 'r') + "\""), o("R", "12")}, {}),
             "R = 12;  price_text = " + std::string(39, 'r') + "...");
+  // "The two texts together" is the sum of their lengths without the separator: 55 joins, 56 not;
+  // below 61 keeps the text first, 61 puts the number first.
+  EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(42, 'n'), "6")}, {SeriesRef::whole("Q")}),
+            "Q = 200 u;  " + std::string(42, 'n') + " = 6");
+  EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(43, 'n'), "6")}, {SeriesRef::whole("Q")}),
+            "Q = 200 u");
+  EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(41, 'r') + "\""), o("R", "12")}, {}),
+            "price_text = " + std::string(41, 'r') + ";  R = 12");
+  EXPECT_TRUE(figure_headline("price_text", {o("price_text", "\"" + std::string(42, 'r') + "\""), o("R", "12")}, {})
+                  .starts_with("R = 12;  price_text = rrr"));
   InputList nine;
   for (int i = 0; i < 9; ++i) nine.emplace_back("x" + std::to_string(i), InputValue::of_int(i));
   std::string s = inputs_summary(nine);
