@@ -143,6 +143,12 @@ TEST(FigureRanges, VariedRangesAndSamples) {
   std::vector<double> with_nan{3, NAN, 1};
   sort_values(with_nan);  // a NaN is never less: the sort still ends
   EXPECT_EQ(with_nan.size(), 3u);
+  // Records by key: stable, and a NaN key never moves ahead of the record before it.
+  std::vector<std::pair<double, int>> samples{{2, 0}, {NAN, 1}, {1, 2}, {2, 3}, {0.5, 4}};
+  sort_by_key(samples, [](const auto& s) { return s.first; });
+  std::vector<int> order;
+  for (const auto& s : samples) order.push_back(s.second);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 4, 2, 3}));
 }
 
 TEST(FigureRanges, PrefixPicks) {

@@ -9,6 +9,7 @@
 #include "figures/labels.h"
 #include "figures/plane.h"
 #include "figures/plots.h"
+#include "figures/ranges.h"
 #include "figures/svg_text.h"
 
 namespace qz::fig {
@@ -68,9 +69,7 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
       }
       samples.push_back(std::move(s));
     }
-    // Ascending in t, stable; a NaN is never less, so it never moves ahead.
-    for (size_t i = 1; i < samples.size(); ++i)
-      for (size_t j = i; j > 0 && samples[j].t < samples[j - 1].t; --j) std::swap(samples[j], samples[j - 1]);
+    sort_by_key(samples, [](const Sample& s) { return s.t; });
     for (const Sample& s : samples)
       for (size_t j = 0; j < s.slots.size(); ++j)
         if (s.slots[j]) traces[j].push_back({true, s.slots[j]->first, s.slots[j]->second});
