@@ -139,8 +139,9 @@ TEST(FigureNetwork, WhatTheAnswerAndTheInputsName) {
     auto p = network_of(g, abc, c.rows);
     ASSERT_TRUE(p);
     EXPECT_EQ(count_of(p->body, "<circle class=\"qzp-d\""), c.filled.size()) << c.rows[0].name;
-    if (!c.filled.empty())
+    if (!c.filled.empty()) {
       EXPECT_NE(p->caption.find("Filled: nodes named by the answer (" + join(c.filled, ", ") + ")."), std::string::npos);
+    }
   }
   // Node values: three finite numbers under three nodes; integers naming the nodes are names.
   auto values = network_of(g, abc, {row("load", js("[1.5, 2.25, 3.125]"))});
