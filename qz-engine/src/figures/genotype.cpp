@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/described_inputs.h"
 #include "figures/labels.h"
 #include "figures/plane.h"
 #include "figures/plots.h"

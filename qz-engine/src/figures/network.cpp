@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "figures/builders.h"
+#include "figures/described_inputs.h"
 #include "figures/labels.h"
 #include "figures/plane.h"
 #include "figures/svg_text.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/described_inputs.h"
 #include "figures/document.h"
 #include "figures/labels.h"
 #include "figures/plane.h"
