@@ -80,6 +80,12 @@ std::vector<KindCase> kind_cases() {
                      return Rows{row("prob", json::Value::number(p))};
                    },
                    "Prob for each genotype of each gene of p2"});
+  // Values at the ends of the double range frame no finite plot; the documents must still draw.
+  cases.push_back({"extreme values", {input("X", "matrix")},
+                   {{"X", InputValue::of_text("1e308 0; -1e308 0; 0 1")}},
+                   constant({row("far", js("[1e308, -1e308]")), row("near", js("[1, 2]")),
+                             row("z", js(R"({"re": 1e308, "im": -1e308})"))}),
+                   "The points of X in the plane"});
   // Texts that XML forbids, typed by a user, stay out of every document.
   cases.push_back({"forbidden characters", {input("g", "edges")},
                    {{"g", InputValue::of_text(std::string("A\x01<&-B\x1f, B-C"))}},
