@@ -223,8 +223,8 @@ TEST(QueueingSolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kQueueing.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kQueueing);
-  // 16 questions and the 25 of their 30 check variants that stay in the valid range.
-  EXPECT_EQ(expect_documented_questions(kQueueing), 41);
+  // 16 questions and their 30 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kQueueing), 46);
 }
 
 // 1.16 / 0.04 / 29 is 0.9999999999999999 although 1.16 = 29 x 0.04: an arrival rate equal to the

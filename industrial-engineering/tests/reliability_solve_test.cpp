@@ -315,8 +315,8 @@ TEST(ReliabilitySolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kReliability.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kReliability);
-  // 26 questions and the 40 of their 66 check variants that stay in the valid range.
-  EXPECT_EQ(expect_documented_questions(kReliability), 66);
+  // 26 questions and their 69 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kReliability), 95);
 }
 
 // The list limits: 500 reliabilities (500 halves in series give 0.5^500), 1000 failure rates,
