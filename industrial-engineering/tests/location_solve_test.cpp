@@ -245,12 +245,10 @@ TEST(LocationSolve, WeightedMedianIntervals) {
       {{7}, {2}, "7.0"},
       {{0, 7, 9}, {0, 2, 0}, "7.0"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(show(weighted_median(FL(c.values), FL(c.weights))).find("!") == 0
-                  ? refusal_of(weighted_median(FL(c.values), FL(c.weights)))
-                  : show(weighted_median(FL(c.values), FL(c.weights))),
-              c.result)
-        << list_of(c.values) << " " << list_of(c.weights);
+  for (const Case& c : cases) {
+    qz::PyResult r = weighted_median(FL(c.values), FL(c.weights));
+    EXPECT_EQ(r.is_ok() ? show(r) : refusal_of(r), c.result) << list_of(c.values) << " " << list_of(c.weights);
+  }
 
   // 10000 loads of 0.1: the running load passes 5000 plain additions of 0.1 against half of a
   // compensated total, and the tie between the 5000th and 5001st value is still found.
