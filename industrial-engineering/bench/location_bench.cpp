@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "../tools/solve_request.h"
+#include "solve_bench_util.h"
 
 namespace {
 
@@ -34,15 +34,6 @@ const Request kRequests[] = {
      R"({"key": "ie_multiproduct_break_even", "inputs": {"fixed_cost": 120000, "prices": [50, 80], "variable_costs": [30, 40], "sales_mix": [0.6, 0.4]}})"},
 };
 
-void BM_Solve(benchmark::State& state, std::string request) {
-  (void)ie::ie_model();  // the record is built once per process, outside the timing
-  std::string answer;
-  for (auto _ : state) {
-    answer = ie::tools::solve_request_text(ie::ie_model(), request);
-    benchmark::DoNotOptimize(answer.data());
-  }
-  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
-}
 
 // A fixed pseudo-random sequence (64-bit LCG), so every run solves the same points.
 struct Lcg {
@@ -90,14 +81,11 @@ std::string dominant_point_request(int n) {
 
 const bool kRegistered = [] {
   for (const Request& r : kRequests)
-    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_Solve,
-                                 std::string(r.json));
-  benchmark::RegisterBenchmark("Solve/ie_weber_location/1000_points", BM_Solve, weber_request(1000, 7))
+    ie::bench::register_solve(r.name, r.json);
+  ie::bench::register_solve("ie_weber_location/1000_points", weber_request(1000, 7))->Unit(benchmark::kMillisecond);
+  ie::bench::register_solve("ie_weber_location/10000_points", weber_request(10000, 11))
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Solve/ie_weber_location/10000_points", BM_Solve, weber_request(10000, 11))
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Solve/ie_weber_location/10000_points_dominant", BM_Solve,
-                               dominant_point_request(10000))
+  ie::bench::register_solve("ie_weber_location/10000_points_dominant", dominant_point_request(10000))
       ->Unit(benchmark::kMillisecond);
   return true;
 }();
