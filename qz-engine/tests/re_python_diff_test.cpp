@@ -365,13 +365,32 @@ std::string random_number_text(std::mt19937_64& rng, bool integer) {
   } else {
     switch (pick(4)) {
       case 0: body += digits(1 + pick(20)); break;
-      case 1: body += digits(pick(6)) + "." + digits(pick(6)); break;
-      default: body += digits(1 + pick(17)) + (pick(2) ? "." + digits(pick(4)) : "");
+      case 1:
+        body += digits(pick(6));
+        body += '.';
+        body += digits(pick(6));
+        break;
+      default:
+        body += digits(1 + pick(17));
+        if (pick(2)) {
+          body += '.';
+          body += digits(pick(4));
+        }
     }
-    if (pick(3) == 0) body += std::string("eE").substr(pick(2), 1) + (pick(2) ? "-" : "") + digits(1 + pick(3));
+    if (pick(3) == 0) {
+      body += "eE"[pick(2)];
+      if (pick(2)) body += '-';
+      body += digits(1 + pick(3));
+    }
   }
-  if (pick(25) == 0) body.insert(pick(body.size() + 1), 1, ' ');
-  return space() + body + space();
+  if (pick(25) == 0) {
+    size_t at = pick(body.size() + 1);
+    while (at < body.size() && (static_cast<unsigned char>(body[at]) & 0xC0) == 0x80) ++at;  // not inside a character
+    body.insert(at, 1, ' ');
+  }
+  std::string before = space();
+  std::string after = space();
+  return before + body + after;
 }
 
 // Random patterns over a small grammar: literals, classes, escapes, groups, alternation, look-
