@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "selftest/run_selftest.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
       std::fputs(vornik::usage_line().c_str(), stdout);
       return 0;
     case vornik::CommandAction::SelfTest:
+      return vornik::selftest_main();
     case vornik::CommandAction::Window:
       std::fputs("VORNIK could not open its window: the interface is not built into this version\n", stderr);
       return 1;
