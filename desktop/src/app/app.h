@@ -40,15 +40,15 @@ struct CapabilityPage {
 
 struct HomePage {};
 struct ModelPage {
-  const char* model_id = "industrial_engineering";
+  std::string_view model_id = "industrial_engineering";
 };
 using Page = std::variant<HomePage, ModelPage, std::unique_ptr<CapabilityPage>>;
 
 // A capability named by its model and key.
 struct CapabilityRef {
-  const char* model_id = "industrial_engineering";
+  std::string_view model_id = "industrial_engineering";  // a built-in model's id, not owned
   std::string key;
-  bool operator==(const CapabilityRef& o) const { return std::string_view(model_id) == o.model_id && key == o.key; }
+  bool operator==(const CapabilityRef& o) const { return model_id == o.model_id && key == o.key; }
 };
 
 struct Failure {
@@ -57,6 +57,9 @@ struct Failure {
 };
 
 struct App {
+  // A new results channel, both ends held here.
+  App() : App(results_channel()) {}
+
   Page page = HomePage{};
   ResultsSender results_tx;
   ResultsReceiver results_rx;
@@ -79,6 +82,10 @@ struct App {
     auto* p = std::get_if<std::unique_ptr<CapabilityPage>>(&page);
     return p ? p->get() : nullptr;
   }
+
+ private:
+  explicit App(std::pair<ResultsSender, ResultsReceiver> channel)
+      : results_tx(std::move(channel.first)), results_rx(std::move(channel.second)) {}
 };
 
 }  // namespace vornik

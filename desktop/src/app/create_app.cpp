@@ -15,13 +15,10 @@ App create_app(StartOptions options, UiContext& ui) {
 
   App app;
   app.dark = dark;
-  auto [tx, rx] = make_channel<WorkerMessage>();
-  app.results_tx = std::move(tx);
-  app.results_rx = std::move(rx);
 
   // The model record and the reader's index are built here, before the first search needs them;
   // without the thread the first search builds them.
-  ui.start_thread([] { warm_up_model(); });
+  ui.start_thread([] { warm_up(); });
 
   if (options.ask) {
     app.question = *options.ask;
@@ -31,9 +28,9 @@ App create_app(StartOptions options, UiContext& ui) {
     const size_t slash = open.find('/');
     const std::string model = open.substr(0, slash);
     const std::string key = slash == std::string::npos ? std::string() : open.substr(slash + 1);
-    if (model == builtin_model().model_id) {
+    if (model == builtin_model().id) {
       if (!key.empty()) open_capability(app, ui, model, key, true);
-      else app.page = ModelPage{builtin_model().model_id};
+      else app.page = ModelPage{builtin_model().id};
     }
   }
   return app;
@@ -42,10 +39,14 @@ App create_app(StartOptions options, UiContext& ui) {
 void start_rerender(App& app, UiContext& ui) {
   CapabilityPage* page = app.capability_page();
   if (!page || page->figures.empty()) return;
-  RerenderJob job{app.results_tx, ui.shared_from_this(), {}, app.request_counter, app.dark};
-  for (const FigureTexture& f : page->figures) job.figures.push_back(f.figure);
+  std::vector<RenderedFigure> figures;
+  for (const FigureTexture& f : page->figures) figures.push_back(f.figure);
   // A thread that cannot start leaves the figures in the old theme until the next computation.
-  ui.start_thread([job = std::move(job)]() mutable { rerender_worker(std::move(job)); });
+  ui.start_thread([sender = app.results_tx, figures = std::move(figures),
+                   repaint = RepaintRequest([context = ui.shared_from_this()] { context->request_repaint(); }),
+                   request_no = app.request_counter, dark = app.dark]() mutable {
+    rerender_worker(std::move(sender), std::move(figures), std::move(repaint), request_no, dark);
+  });
 }
 
 void switch_theme(App& app, UiContext& ui) {

@@ -20,7 +20,7 @@ int desktop_main(const std::vector<std::string>& args) {
       return 0;
     case CommandAction::SelfTest:
       std::fflush(stdout);
-      return run_selftest();
+      return selftest_main();
     case CommandAction::Window:
       break;
   }

@@ -21,7 +21,7 @@ std::string topic_of(std::string_view model_id, std::string_view key) {
 
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
   const ModelEntry& model = builtin_model();
-  if (model_id != model.model_id) return;
+  if (model_id != model.id) return;
   std::optional<CapabilityForm> form = build_form(key);
   if (!form) return;
   auto page = std::make_unique<CapabilityPage>();
@@ -41,7 +41,7 @@ void open_capability(App& app, UiContext& ui, std::string_view model_id, std::st
   // Results of computations started before this page opened belong to another page.
   page->opened_at = app.request_counter;
   app.page = std::move(page);
-  app.reveal_capability = CapabilityRef{model.model_id, std::string(key)};
+  app.reveal_capability = CapabilityRef{model.id, std::string(key)};
   app.routed_capability.reset();
   app.scroll_to_top = true;
   if (compute_now) start_compute(app, ui);
@@ -52,7 +52,13 @@ void start_compute(App& app, UiContext& ui) {
   if (!page) return;
   app.request_counter += 1;
   page->computing = true;
-  ComputeJob job{app.results_tx, ui.shared_from_this(), page->form, page->model, app.request_counter, app.dark};
+  ComputeJob job;
+  job.sender = app.results_tx;
+  job.form = page->form;
+  job.entry = page->model;
+  job.repaint = [context = ui.shared_from_this()] { context->request_repaint(); };
+  job.request_no = app.request_counter;
+  job.dark = app.dark;
   if (ui.start_thread([job = std::move(job)]() mutable { compute_worker(std::move(job)); })) return;
   // A page whose computation never starts would wait for its result for ever.
   page->computing = false;

@@ -29,14 +29,14 @@ void submit_question(App& app, UiContext& ui) {
   const std::string_view q = trim(app.question);
   if (q.empty()) return;
   Route route = route_question(q);
-  if (auto* failure = std::get_if<RouteFailure>(&route)) {
+  if (auto* failure = std::get_if<RouteFailure>(&route.value)) {
     app.last_reading.reset();
     app.last_failure = Failure{std::move(failure->message), std::move(failure->candidates)};
     return;
   }
-  Reading& reading = std::get<Reading>(route);
+  Reading& reading = std::get<Reading>(route.value);
   app.last_failure.reset();
-  const std::string model_id = reading.capability.model_id;
+  const std::string_view model_id = reading.capability.model_id;
   const std::string key = reading.capability.key;
   app.last_reading = std::move(reading);
   apply_route(app, ui, model_id, key);
@@ -52,7 +52,7 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   open_capability(app, ui, model_id, key, false);
   CapabilityPage* page = app.capability_page();
   if (!page || page->key != key) return;
-  app.routed_capability = CapabilityRef{page->model->model_id, std::string(key)};
+  app.routed_capability = CapabilityRef{page->model->id, std::string(key)};
   CapabilityForm& form = page->form;
   if (form.target_choice && reading.target &&
       std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& r) { return r.symbol == *reading.target; }))

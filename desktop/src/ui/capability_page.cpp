@@ -29,7 +29,7 @@ std::string display_name(std::string_view model_id) {
 // The reading card; gives the reading chosen among the other readings, if any.
 std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& page, const Reading& reading,
                                           const Palette& p) {
-  const std::string_view model_id = page.model->model_id;
+  const std::string_view model_id = page.model->id;
   const bool own = same(reading.capability, model_id, page.key);
   std::optional<CapabilityRef> chosen;
   ui::begin_card(p);
@@ -78,7 +78,7 @@ std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& 
 
 void header_card(const CapabilityPage& page, const Palette& p) {
   ui::begin_card(p);
-  ui::label(ui::upper_case(display_name(page.model->model_id) + " · " + page.topic), ui::bold(11.5f, p.muted));
+  ui::label(ui::upper_case(display_name(page.model->id) + " · " + page.topic), ui::bold(11.5f, p.muted));
   ui::label(page.title, ui::bold(24));
   if (const CapData* record = page.record) {
     if (record->math || !record->eq.empty()) {
@@ -101,9 +101,9 @@ void header_card(const CapabilityPage& page, const Palette& p) {
       ui::space(4);
       ui::section_heading(p.muted, "Holds when");
       for (size_t i = 0; i < record->conditions.size(); ++i) {
-        const qz::json::Value* tree = i < record->cond_math.size() && !record->cond_math[i].is_null() &&
-                                              check_formula_node(record->cond_math[i]).is_ok()
-                                          ? &record->cond_math[i]
+        const std::optional<qz::json::Value>* entry = i < record->cond_math.size() ? &record->cond_math[i] : nullptr;
+        const qz::json::Value* tree = entry && *entry && !(*entry)->is_null() && check_formula_node(**entry).is_ok()
+                                          ? &**entry
                                           : nullptr;
         ImGui::PushID(static_cast<int>(i));
         draw_condition(p.text, p.accent, tree, record->conditions[i]);
@@ -123,8 +123,8 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   const std::optional<Reading> reading = app.last_reading;
 
   std::optional<CapabilityRef> chosen_reading;
-  if (reading && app.routed_capability && *app.routed_capability == CapabilityRef{page->model->model_id, page->key}) {
-    const std::string_view model_id = page->model->model_id;
+  if (reading && app.routed_capability && *app.routed_capability == CapabilityRef{page->model->id, page->key}) {
+    const std::string_view model_id = page->model->id;
     bool known = same(reading->capability, model_id, page->key);
     for (const SearchResult& a : reading->alternatives) known = known || same(a, model_id, page->key);
     if (known) chosen_reading = reading_card(app, *page, *reading, p);

@@ -65,7 +65,7 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
     }
   }
   if (std::holds_alternative<HomePage>(app.page)) {
-    model_page(app, ui, p, builtin_model().model_id);
+    model_page(app, ui, p, builtin_model().id);
   } else if (const auto* m = std::get_if<ModelPage>(&app.page)) {
     model_page(app, ui, p, m->model_id);
   } else {

@@ -81,9 +81,9 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
   } else {
     const std::optional<CapabilityRef> revealed = std::exchange(app.reveal_capability, std::nullopt);
     std::optional<CapabilityRef> current;
-    if (const CapabilityPage* page = app.capability_page()) current = CapabilityRef{page->model->model_id, page->key};
+    if (const CapabilityPage* page = app.capability_page()) current = CapabilityRef{page->model->id, page->key};
     for (const IndexModel& m : model_index()) {
-      if (m.id != builtin_model().model_id) continue;
+      if (m.id != builtin_model().id) continue;
       size_t count = 0;
       for (const IndexTopic& t : m.topics) count += t.caps.size();
       if (ui::link("Overview · " + std::to_string(count) + " capabilities", p.accent, 1)) open_overview = true;
@@ -106,7 +106,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
         for (const IndexCapability& c : t.caps) {
           const bool selected = current && current->model_id == m.id && current->key == c.key;
           if (ui::selectable_line(c.title, selected, ++line, {"proportional", 13.5f}))
-            to_open = CapabilityRef{builtin_model().model_id, c.key};
+            to_open = CapabilityRef{builtin_model().id, c.key};
           if (selected && revealed) ImGui::SetScrollHereY(0.5f);
         }
         ImGui::Unindent();
@@ -119,7 +119,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
     open_capability(app, ui, to_open->model_id, to_open->key, true);
     if (is_blank(app.search_text)) app.reveal_capability.reset();
   } else if (open_overview) {
-    app.page = ModelPage{builtin_model().model_id};
+    app.page = ModelPage{builtin_model().id};
     app.scroll_to_top = true;
   }
 }

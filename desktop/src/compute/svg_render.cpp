@@ -1,0 +1,109 @@
+#include "compute/svg_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "compute/svg_rewrite.h"
+
+namespace vornik {
+
+uint32_t picture_side(double document_side, float scale) {
+  const float side = std::ceil(static_cast<float>(document_side) * scale);
+  uint32_t n = 0;
+  if (side > 0.0f)  // negative and NaN give 0
+    n = side >= 4294967296.0f ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(side);
+  if (n == 0) n = 1;
+  return n > kMaxPictureSide ? kMaxPictureSide : n;
+}
+
+void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, uint32_t height, uint8_t* rgba) {
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint8_t* row = argb + y * stride;
+    for (uint32_t x = 0; x < width; ++x) {
+      uint32_t px;
+      std::memcpy(&px, row + 4 * x, 4);
+      const uint32_t a = px >> 24;
+      uint8_t c[3] = {static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), static_cast<uint8_t>(px)};
+      if (a == 0) {
+        c[0] = c[1] = c[2] = 0;
+      } else if (a != 255) {
+        for (uint8_t& ch : c) {
+          const double v = std::floor(ch / (a / 255.0) + 0.5);
+          ch = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
+        }
+      }
+      uint8_t* out = rgba + (static_cast<size_t>(y) * width + x) * 4;
+      out[0] = c[0];
+      out[1] = c[1];
+      out[2] = c[2];
+      out[3] = static_cast<uint8_t>(a);
+    }
+  }
+}
+
+namespace {
+
+// The document's size in user units: its width and height, else its viewBox, else 100 x 100.
+void document_size(RsvgHandle* handle, double& w, double& h) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return;
+  gboolean has_w, has_h, has_vb;
+  RsvgLength lw, lh;
+  RsvgRectangle vb;
+  rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+  if (has_vb) {
+    w = vb.width;
+    h = vb.height;
+  } else {
+    w = h = 100.0;
+  }
+}
+
+}  // namespace
+
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
+  if (svg.empty()) return std::nullopt;
+  std::string text = rewrite_svg_attributes(svg);
+  if (dark) text = recolour_dark(std::move(text));
+  figure_svg_options();
+
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+  if (!handle) {
+    if (error) g_error_free(error);
+    return std::nullopt;
+  }
+  double w = 0, h = 0;
+  document_size(handle, w, h);
+  FigurePicture picture;
+  picture.width = picture_side(w, scale);
+  picture.height = picture_side(h, scale);
+
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width), static_cast<int>(picture.height));
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  const RsvgRectangle viewport{0, 0, w, h};
+  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error) g_error_free(error);
+  cairo_destroy(cr);
+  g_object_unref(handle);
+  if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return std::nullopt;
+  }
+  cairo_surface_flush(surface);
+  picture.rgba.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  unpremultiply_argb32(cairo_image_surface_get_data(surface),
+                       static_cast<size_t>(cairo_image_surface_get_stride(surface)), picture.width,
+                       picture.height, picture.rgba.data());
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+}  // namespace vornik
