@@ -6,7 +6,9 @@
 #include <imgui.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "app/actions.h"
 #include "embed/embedded.h"
@@ -48,6 +50,12 @@ class GlfwContext final : public UiContext {
   }
 
   bool had_input = true;
+  // Keys pressed since the last frame, and releases held back until a frame has seen the press.
+  std::vector<int> pressed_since_frame;
+  struct Release {
+    int key, scancode, mods;
+  };
+  std::vector<Release> held_releases;
 
  private:
   std::atomic<bool> repaint_{false};
@@ -70,8 +78,26 @@ void on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
       return;
     }
   }
+  // Dear ImGui reads keys as held or not at each frame: a key pressed and released between two
+  // frames (fast typing, a program sending keys) would never be seen pressed.
+  if (action == GLFW_PRESS) ui->pressed_since_frame.push_back(key);
+  if (action == GLFW_RELEASE && std::find(ui->pressed_since_frame.begin(), ui->pressed_since_frame.end(), key) !=
+                                    ui->pressed_since_frame.end()) {
+    ui->held_releases.push_back({key, scancode, mods});
+    return;
+  }
   ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods);
 }
+
+// After a frame: the releases held back reach Dear ImGui now.
+void release_held_keys(GLFWwindow* w, GlfwContext& ui) {
+  ui.pressed_since_frame.clear();
+  std::vector<GlfwContext::Release> releases;
+  releases.swap(ui.held_releases);
+  for (const auto& r : releases) ImGui_ImplGlfw_KeyCallback(w, r.key, r.scancode, GLFW_RELEASE, r.mods);
+  if (!releases.empty()) ui.had_input = true;
+}
+
 void on_char(GLFWwindow* w, unsigned c) {
   context_of(w)->had_input = true;
   ImGui_ImplGlfw_CharCallback(w, c);
@@ -180,6 +206,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
+      release_held_keys(window, *ui);
       if (ui::take_frame_request()) frames_due = std::max(frames_due, 1);
     }
     // App (and its textures) goes before the OpenGL context.
