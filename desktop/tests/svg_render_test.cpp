@@ -79,6 +79,29 @@ TEST(RenderSvg, UnpremultiplyRoundsToNearest) {
   EXPECT_EQ(out[3], 128);
 }
 
+TEST(RenderSvg, UnpremultiplyFollowsTheFormulaForEveryAlphaAndChannel) {
+  std::vector<uint32_t> row;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t c = 0; c < 256; ++c) row.push_back(a << 24 | c << 16 | (255 - c) << 8 | (c / 2));
+  std::vector<uint8_t> out(row.size() * 4);
+  unpremultiply_argb32(reinterpret_cast<const uint8_t*>(row.data()), row.size() * 4, static_cast<uint32_t>(row.size()), 1,
+                       out.data());
+  auto expect = [](uint32_t a, uint32_t c) -> int {
+    if (a == 0) return 0;
+    if (a == 255) return static_cast<int>(c);
+    const double v = std::floor(c / (a / 255.0) + 0.5);
+    return static_cast<int>(v > 255.0 ? 255.0 : v);
+  };
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t c = 0; c < 256; ++c) {
+      const uint8_t* q = &out[(a * 256 + c) * 4];
+      ASSERT_EQ(q[0], expect(a, c)) << a << " " << c;
+      ASSERT_EQ(q[1], expect(a, 255 - c)) << a << " " << c;
+      ASSERT_EQ(q[2], expect(a, c / 2)) << a << " " << c;
+      ASSERT_EQ(q[3], a);
+    }
+}
+
 TEST(RenderSvg, OnlyTheThreeEmbeddedSansFacesAreKnown) {
   figure_svg_options();
   FcConfig* config = static_cast<FcConfig*>(figure_svg_options().font_config);

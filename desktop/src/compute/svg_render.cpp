@@ -21,27 +21,51 @@ uint32_t picture_side(double document_side, float scale) {
   return n > kMaxPictureSide ? kMaxPictureSide : n;
 }
 
+namespace {
+
+// c / (a / 255) + 0.5, truncated and limited to 255, for every alpha 1..254 and channel value: the
+// per-pixel division done once per process.
+struct Unpremultiply {
+  uint8_t table[256][256];
+  Unpremultiply() {
+    for (int a = 1; a < 255; ++a)
+      for (int c = 0; c < 256; ++c) {
+        const double v = std::floor(c / (a / 255.0) + 0.5);
+        table[a][c] = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
+      }
+  }
+};
+
+const Unpremultiply& unpremultiply_table() {
+  static const Unpremultiply t;
+  return t;
+}
+
+}  // namespace
+
 void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, uint32_t height, uint8_t* rgba) {
+  const auto& table = unpremultiply_table().table;
   for (uint32_t y = 0; y < height; ++y) {
     const uint8_t* row = argb + y * stride;
-    for (uint32_t x = 0; x < width; ++x) {
+    uint8_t* out = rgba + static_cast<size_t>(y) * width * 4;
+    for (uint32_t x = 0; x < width; ++x, out += 4) {
       uint32_t px;
       std::memcpy(&px, row + 4 * x, 4);
       const uint32_t a = px >> 24;
-      uint8_t c[3] = {static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), static_cast<uint8_t>(px)};
+      const uint8_t r = static_cast<uint8_t>(px >> 16), g = static_cast<uint8_t>(px >> 8), b = static_cast<uint8_t>(px);
       if (a == 0) {
-        c[0] = c[1] = c[2] = 0;
-      } else if (a != 255) {
-        for (uint8_t& ch : c) {
-          const double v = std::floor(ch / (a / 255.0) + 0.5);
-          ch = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
-        }
+        out[0] = out[1] = out[2] = out[3] = 0;
+      } else if (a == 255) {
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = 255;
+      } else {
+        out[0] = table[a][r];
+        out[1] = table[a][g];
+        out[2] = table[a][b];
+        out[3] = static_cast<uint8_t>(a);
       }
-      uint8_t* out = rgba + (static_cast<size_t>(y) * width + x) * 4;
-      out[0] = c[0];
-      out[1] = c[1];
-      out[2] = c[2];
-      out[3] = static_cast<uint8_t>(a);
     }
   }
 }
