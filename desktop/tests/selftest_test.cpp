@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/model_entry.h"
+#include "py/value.h"
 #include "data/model_index.h"
 #include "selftest/report.h"
 #include "selftest/run_selftest.h"
@@ -130,6 +131,13 @@ TEST(SelftestChecks, OneTopicOfTheRealIndexIsSolvedAndDrawn) {
   EXPECT_GT(row.slowest_ms, 0.0);
   EXPECT_EQ(row.slowest.rfind("industrial_engineering/ie_", 0), 0u);
   EXPECT_EQ(row.not_in_index.size(), 94u - 8u);
+}
+
+TEST(SelftestRun, AFatalErrorIsPrintedAndExits101) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(exit_code_of([]() -> int { qz::py_panic("a scoped thread panicked"); }), 101);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a scoped thread panicked\n");
+  EXPECT_EQ(exit_code_of([] { return 1; }), 1);
 }
 
 TEST(SelftestRun, ThreadCount) {

@@ -7,6 +7,7 @@ is solved; otherwise FAIL, exit 1).
     check_selftest.py VORNIK --capabilities 94 --solved 57 --with-figures 57 --read-own 94
 """
 import argparse
+import os
 import re
 import subprocess
 import sys
@@ -21,7 +22,8 @@ def main():
     ap.add_argument("--read-own", type=int, required=True)
     args = ap.parse_args()
 
-    run = subprocess.run([args.vornik, "--selftest"], capture_output=True, text=True, timeout=300)
+    env = {k: v for k, v in os.environ.items() if k != "VORNIK_SELFTEST_VERBOSE"}
+    run = subprocess.run([args.vornik, "--selftest"], capture_output=True, text=True, timeout=300, env=env)
     sys.stdout.write(run.stdout)
     sys.stderr.write(run.stderr)
     problems = []
@@ -56,6 +58,13 @@ def main():
         problems.append(f"verdict {verdict} disagrees with the counts")
     if run.returncode != (0 if verdict == "PASS" else 1):
         problems.append(f"exit code {run.returncode} with verdict {verdict}")
+    # Verbose: one "start" line per model on standard error, the report unchanged.
+    verbose = subprocess.run([args.vornik, "--selftest"], capture_output=True, text=True, timeout=300,
+                             env={**os.environ, "VORNIK_SELFTEST_VERBOSE": ""})
+    if verbose.stderr.count("start industrial_engineering\n") != 1:
+        problems.append(f"a verbose run wrote {verbose.stderr!r} to standard error")
+    if "start " in run.stderr:
+        problems.append("a run that is not verbose wrote its start line")
     for p in problems:
         print("check_selftest:", p)
     if not problems:
