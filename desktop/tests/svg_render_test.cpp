@@ -192,8 +192,8 @@ TEST(RenderSvg, EveryFigureOfTheSelfTestRendersInBothThemes) {
     }
   }
   // What is built now: raise these as the capability families land.
-  EXPECT_GE(capabilities, 57u);
-  EXPECT_GE(figures, 115u);
+  EXPECT_GE(capabilities, 87u);
+  EXPECT_GE(figures, 176u);
 }
 
 TEST(RenderedFigures, MembersMissingOrNotStringsAreEmpty) {

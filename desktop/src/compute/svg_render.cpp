@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "compute/svg_rewrite.h"
 
@@ -72,6 +74,9 @@ void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, ui
 
 namespace {
 
+// A figure at scale 2.0 is 1040 x 680 pixels.
+constexpr size_t kKeptCanvasWords = size_t{1040} * 680;
+
 // The document's size in user units: its width and height, else its viewBox, else 100 x 100.
 void document_size(RsvgHandle* handle, double& w, double& h) {
   if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return;
@@ -108,8 +113,16 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   picture.width = picture_side(w, scale);
   picture.height = picture_side(h, scale);
 
+  // The drawing surface's memory is kept by the thread and cleared for each picture: a fresh one
+  // would be mapped and faulted in page by page on every render.
+  thread_local std::vector<uint32_t> canvas;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
+  const size_t words = static_cast<size_t>(stride / 4) * picture.height;
+  if (canvas.size() < words) canvas.resize(words);
+  std::fill_n(canvas.begin(), words, 0u);
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width), static_cast<int>(picture.height));
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(picture.width), static_cast<int>(picture.height), stride);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
   const RsvgRectangle viewport{0, 0, w, h};
@@ -119,6 +132,7 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   g_object_unref(handle);
   if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
+    if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
     return std::nullopt;
   }
   cairo_surface_flush(surface);
@@ -127,6 +141,8 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
                        static_cast<size_t>(cairo_image_surface_get_stride(surface)), picture.width,
                        picture.height, picture.rgba.data());
   cairo_surface_destroy(surface);
+  // Only a page-sized canvas is worth keeping; an outsized document's memory goes back at once.
+  if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
   return picture;
 }
 
