@@ -9,7 +9,6 @@ import shutil
 import sys
 import tempfile
 import unittest
-from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep the source tree free of caches
@@ -80,27 +79,20 @@ class SeededFaults(unittest.TestCase):
             " carrying cost = 0.\n" + extra, 1))
         self.assertCaught(docs, "6 questions, expected 4 to 5", "documented outcomes")
 
-    def test_running_totals_may_not_pass_the_final_ones(self):
+    def test_a_model_a_capability_short_is_caught(self):
+        # The totals are the model's own, never taken from the model being checked: one
+        # capability fewer shows in them.
+        model, caps, index = self.broken()
+        model["procedures"].pop()
+        self.assertCaught((model, caps, index), "inputs, expected 291",
+                          "questions, expected 456")
+
+    def test_checks_past_the_final_total_are_caught(self):
         model, caps, index = self.broken()
         form = self.first_form(model)
         form["checks"] = form["checks"] * 300
-        # As long as a capability is still to come, the checks may not pass the final total.
-        n = len(model["procedures"])
-        totals = dict(checks.MODEL_TOTALS, procedures=n + 1)
-        with mock.patch.object(checks, "MODEL_TOTALS", totals):
-            self.assertCaught((model, caps, index), "checks already, more than the 889",
-                              "checks of a solved question, expected 0 to 12")
-
-    def test_final_totals_are_enforced_once_complete(self):
-        # A model one capability short of the finished one, taken as complete: its totals fall
-        # short of the final ones and are reported.
-        model, caps, index = self.broken()
-        model["procedures"].pop()
-        n = len(model["procedures"])
-        totals = dict(checks.MODEL_TOTALS, procedures=n)
-        with mock.patch.object(checks, "MODEL_TOTALS", totals):
-            self.assertCaught((model, caps, index), "inputs, expected 291",
-                              "questions, expected 456")
+        self.assertCaught((model, caps, index), "checks, expected 889",
+                          "checks of a solved question, expected 0 to 12")
 
     def test_model_level_counts(self):
         model, caps, index = self.broken()

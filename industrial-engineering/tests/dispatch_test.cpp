@@ -94,7 +94,7 @@ TEST(Dispatch, TableAgreesWithTheModelDocument) {
       EXPECT_EQ(rec->inputs[i].required, p->inputs[i].required()) << p->key << " " << p->inputs[i].symbol;
     }
   }
-  if (!missing.empty()) GTEST_SKIP() << missing.size() << " procedures have no record yet, e.g. " << missing[0];
+  EXPECT_TRUE(missing.empty()) << missing.size() << " procedures have no record, e.g. " << missing[0];
 }
 
 TEST(ModelRecord, BuiltOnceWithTheDispatcherAsItsHook) {
@@ -106,7 +106,6 @@ TEST(ModelRecord, BuiltOnceWithTheDispatcherAsItsHook) {
   EXPECT_EQ(ie_model().native_hook, &dispatch_native);
   EXPECT_EQ(ie_model().model, "industrial_engineering");
   EXPECT_TRUE(has_record("ie_eoq"));
-  if (ie_model().procedures.size() < 94) GTEST_SKIP() << "the model document is not complete yet";
   EXPECT_EQ(ie_model().procedures.size(), 94u);
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "ie_test_util.h"
+#include "python_reference.h"
 #include "py/arith.h"
 #include "py/work_limit.h"
 
@@ -63,7 +64,6 @@ TEST(Clean, Containers) {
   EXPECT_EQ(show(clean(T({F(1.0), F(2.5)}))), "[1.0, 2.5]");
   EXPECT_EQ(show(clean(L({L({F(0.1 + 0.2)}), L({F(-0.0), S("x")})}))), "[[0.3], [0.0, 'x']]");
   EXPECT_EQ(show(clean(L({}))), "[]");
-  IE_NEEDS(math_ready());
   EXPECT_EQ(show(clean(L({qz::py_dict_new({})}))), "!Type(\"a number is required\")");
 }
 
@@ -113,31 +113,22 @@ TEST(Clean, RoundingAgreesWithPython) {
     if (std::isfinite(x)) xs.push_back(x);
   }
   for (int i = 0; i < 100; ++i) xs.push_back(std::ldexp(static_cast<double>(bits(rng) >> 11), -40));
-  std::ostringstream program;
-  program << "import sys\nfor line in sys.stdin:\n    x = float.fromhex(line)\n"
-             "    print(float(format(x, '.12g')).hex())\n";
-  std::string script = "/tmp/ie_round12_oracle.py";
-  FILE* f = std::fopen(script.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fputs(program.str().c_str(), f);
-  std::fclose(f);
-  std::string input = "/tmp/ie_round12_input.txt";
-  f = std::fopen(input.c_str(), "w");
-  for (double x : xs) std::fprintf(f, "%a\n", x);
-  std::fclose(f);
-  const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-  FILE* py = popen((std::string(python) + " " + script + " < " + input + " 2>/dev/null").c_str(), "r");
-  ASSERT_NE(py, nullptr);
-  char line[128];
-  size_t i = 0;
-  while (std::fgets(line, sizeof line, py) != nullptr && i < xs.size()) {
-    double want = std::strtod(line, nullptr);
-    EXPECT_EQ(round_to_12_digits(xs[i]), want) << std::hexfloat << xs[i];
-    ++i;
+  const std::string program =
+      "import sys\nfor line in sys.stdin:\n    x = float.fromhex(line)\n"
+      "    print(float(format(x, '.12g')).hex())\n";
+  std::string input;
+  for (double x : xs) {
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "%a\n", x);
+    input += hex;
   }
-  pclose(py);
-  if (i == 0) GTEST_SKIP() << "python3 is not available";
-  EXPECT_EQ(i, xs.size());
+  auto lines = qz::testing::run_python(program, input);
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), xs.size());
+  for (size_t i = 0; i < xs.size(); ++i) {
+    double want = std::strtod((*lines)[i].c_str(), nullptr);
+    EXPECT_EQ(round_to_12_digits(xs[i]), want) << std::hexfloat << xs[i];
+  }
 }
 
 // The integer rounding that serves 1e-11 <= |x| < 1e12 against the definition by text

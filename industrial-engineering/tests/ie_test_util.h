@@ -42,17 +42,7 @@ inline std::string show(const qz::PyStatus& r) {
   return r.is_ok() ? "ok" : "!" + qz::py_error_debug(r.error());
 }
 
-// Whether the math module and NormalDist answer (they are built in parallel).
-inline bool math_ready() {
-  auto r = qz::math_call("sqrt", F(4.0));
-  auto n = qz::normal_dist_call("inv_cdf", F(0.5));
-  return r.is_ok() && n.is_ok();
-}
-
-#define IE_NEEDS(cond) \
-  if (!(cond)) GTEST_SKIP() << #cond " is not yet on the main line"
-
-// Whether the model document holds the capability (its records are being written in parallel).
+// Whether the model document holds the capability.
 inline bool has_record(std::string_view key) {
   return qz::find_procedure(ie_model().procedures, key) != nullptr;
 }

@@ -28,7 +28,6 @@ TEST(NewsvendorCommon, RatioAndRefusals) {
 }
 
 TEST(NormalLoss, Values) {
-  IE_NEEDS(math_ready());
   EXPECT_EQ(normal_loss(F(0.0)).value().as_float(), 0.3989422804014327);
   EXPECT_EQ(normal_loss(F(1.0)).value().as_float(), 0.08331547058768629);
   EXPECT_EQ(normal_loss(F(-1.0)).value().as_float(), 1.0833154705876864);
@@ -38,7 +37,6 @@ TEST(NormalLoss, Values) {
 }
 
 TEST(PoissonPmfs, Values) {
-  IE_NEEDS(math_ready());
   EXPECT_EQ(show(poisson_pmfs(F(2.0), I(3))),
             "[0.1353352832366127, 0.2706705664732254, 0.2706705664732254, 0.1804470443154836]");
   EXPECT_EQ(show(poisson_pmfs(F(2.0), I(0))), "[0.1353352832366127]");
@@ -47,7 +45,6 @@ TEST(PoissonPmfs, Values) {
 }
 
 TEST(FillRateTarget, SignsAroundTheRoot) {
-  IE_NEEDS(math_ready());
   PyValue f = fill_rate_target(F(0.0833154705877));
   EXPECT_NEAR(qz::py_call1(f, F(1.0)).value().as_float(), 0.0, 1e-13);
   EXPECT_GT(qz::py_call1(f, F(0.5)).value().as_float(), 0.0);

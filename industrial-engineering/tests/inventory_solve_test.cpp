@@ -389,13 +389,8 @@ std::string primary_of(std::string_view key) {
 }  // namespace
 
 TEST(InventorySolve, PublishedValues) {
-  IE_NEEDS(math_ready());
-  std::set<std::string> missing;
   for (const SolvedCase& c : solved_cases()) {
-    if (!has_record(c.key)) {
-      missing.insert(c.key);
-      continue;
-    }
+    ASSERT_TRUE(has_record(c.key)) << c.key;
     SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
     qz::Answer a = solve_with(c.key, c.inputs);
     ASSERT_EQ(a.outcome, "SOLVED") << a.message;
@@ -412,28 +407,20 @@ TEST(InventorySolve, PublishedValues) {
     ASSERT_EQ(o.kind, qz::NativeOutcome::Kind::Solved);
     EXPECT_EQ(o.residual, 0.0);
   }
-  if (!missing.empty()) GTEST_SKIP() << missing.size() << " capabilities have no record yet, e.g. " << *missing.begin();
 }
 
 TEST(InventorySolve, Refusals) {
-  IE_NEEDS(math_ready());
-  std::set<std::string> missing;
   for (const RefusalCase& c : refusal_cases()) {
-    if (!has_record(c.key)) {
-      missing.insert(c.key);
-      continue;
-    }
+    ASSERT_TRUE(has_record(c.key)) << c.key;
     qz::Answer a = solve_with(c.key, c.inputs);
     EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.inputs;
     EXPECT_EQ(a.message, c.message) << c.key << " " << c.inputs;
   }
-  if (!missing.empty()) GTEST_SKIP() << missing.size() << " capabilities have no record yet, e.g. " << *missing.begin();
 }
 
 // Every SOLVED documented question of an inventory capability, with the inputs it reads, is
 // solved with a residual of 0.
 TEST(InventorySolve, DocumentedQuestions) {
-  IE_NEEDS(math_ready());
   std::set<std::string> inventory;
   for (const Procedure* p : native_procedures()) inventory.insert(std::string(p->key));
   int solved = 0;

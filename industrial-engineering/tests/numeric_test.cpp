@@ -25,7 +25,6 @@ PyValue fn(double (*f)(double)) {
 }  // namespace
 
 TEST(NormalDistribution, TailsAndQuantiles) {
-  IE_NEEDS(math_ready());
   EXPECT_EQ(show(normal_cdf(F(0.0))), "0.5");
   EXPECT_EQ(show(normal_sf(F(0.0))), "0.5");
   double tail = normal_sf(F(10.0)).value().as_float();

@@ -239,7 +239,7 @@ TEST(ArithOracle, AgreesWithPython) {
     cases.push_back({op, random_number(rng), random_number(rng)});
   }
   auto lines = run_oracle(cases, kArithOracle);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());
   int failures = 0;
   for (size_t i = 0; i < cases.size() && failures < 20; ++i) {

@@ -128,9 +128,15 @@ TEST_F(Fixture, WordingChecks) {
 }
 
 TEST_F(Fixture, CloseReadings) {
-  Reading best{.key = "t_eoq", .score = 1.0f};
-  Reading near{.key = "t_safety_stock", .score = 0.84f};
-  Reading far{.key = "t_safety_stock", .score = 0.8f};
+  auto reading = [](std::string key, float score) {
+    Reading r;
+    r.key = std::move(key);
+    r.score = score;
+    return r;
+  };
+  Reading best = reading("t_eoq", 1.0f);
+  Reading near = reading("t_safety_stock", 0.84f);
+  Reading far = reading("t_safety_stock", 0.8f);
   EXPECT_TRUE(close_reading(model, near, best));
   EXPECT_FALSE(close_reading(model, far, best));  // no targets: not the same quantity
   best.target = far.target = "x";
@@ -142,7 +148,8 @@ TEST_F(Fixture, ResponseForms) {
   json::Value refusal = fail_response("INVALID_INPUT", "The question is too long to read.");
   EXPECT_EQ(json::write(refusal),
             R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":"The question is too long to read."})");
-  Reading r{.key = "t_eoq"};
+  Reading r;
+  r.key = "t_eoq";
   r.inputs = {{"demand", InputValue::of_float(1.0)}, {"demand", InputValue::of_float(2.0)}};
   r.needs = {"order_cost", "holding_cost"};
   r.unread = 1;

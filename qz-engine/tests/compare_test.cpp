@@ -258,7 +258,7 @@ OPS = [eq, order(operator.lt), order(operator.le)]
     cases.push_back({static_cast<int>(rng() % 3), a, b});
   }
   auto lines = run_oracle(cases, kOracle);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());
   const char* names[] = {"==", "<", "<="};
   int failures = 0;

@@ -254,8 +254,6 @@ TEST(EngineCoerce, EdgesFromLists) {
 
 TEST(EngineCoerce, EdgesFromText) {
   ProcedureInput in = input("edges");
-  Result<CoercedInput, CoerceRefusal> probe = coerce_input(in, IT("A-B"));
-  if (probe.is_err() && !probe.error().message) GTEST_SKIP() << "regular expressions not built";
   EXPECT_EQ(accepted(in, IT("A-B 4, B\u2013C 2; C D 1")).as_edges(),
             (CoercedInput::Edges{{"A", "B", 4.0}, {"B", "C", 2.0}, {"C", "D", 1.0}}));
   EXPECT_EQ(accepted(in, IT("A-B, B-C")).as_edges(),

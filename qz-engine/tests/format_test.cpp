@@ -390,7 +390,7 @@ TEST(FormatOracle, AgreesWithCPython) {
       "  except Exception as e:\n"
       "    print(type(e).__name__)\n";
   auto lines = testing::run_python_lines(script);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), items.size());
 
   int failures = 0;

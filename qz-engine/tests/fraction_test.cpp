@@ -128,7 +128,6 @@ TEST(FractionOracle, RandomDoublesMatchPython) {
       "]\nfor x in xs:\n"
       "  a = Fraction(x); b = Fraction(repr(x))\n"
       "  print(f'{a.numerator}/{a.denominator} {b.numerator}/{b.denominator}')\n";
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), xs.size());

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "python_reference.h"
+
 using namespace qz::json;
 
 namespace {
@@ -86,7 +88,7 @@ TEST(Json, AsDoubleIgnoresProcessLocale) {
   const char* set = nullptr;
   for (const char* n : names)
     if ((set = std::setlocale(LC_NUMERIC, n))) break;
-  if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_NE(set, nullptr) << "no locale with a decimal comma: scripts/setup.sh makes de_DE.UTF-8";
   auto d = parse_ok("1.5").as_double();
   std::setlocale(LC_NUMERIC, "C");
   ASSERT_TRUE(d.has_value());
@@ -176,11 +178,7 @@ TEST(Json, DoubleTextReadsBackAndMatchesPythonDigits) {
     ASSERT_EQ(*v.as_double(), d) << t;
     ours += t + "\n";
   }
-  char path[] = "/tmp/qz_json_digits_XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  close(fd);
-  const std::string cmd = std::string("python3 -c \"import sys,struct\n"
+  const std::string script = std::string("import sys,struct\n"
                    "from decimal import Decimal\n"
                    "for line in sys.stdin:\n"
                    "  x = float(line)\n"
@@ -193,24 +191,11 @@ TEST(Json, DoubleTextReadsBackAndMatchesPythonDigits) {
                    "  if -5 < kk <= 0: t = '0.' + '0'*(-kk) + d\n"
                    "  elif 0 < kk <= 16: t = (d + '0'*(kk-len(d)) + '.0') if kk >= len(d) else d[:kk] + '.' + d[kk:]\n"
                    "  else: t = d[0] + ('.' + d[1:] if len(d) > 1 else '') + 'e' + str(kk-1)\n"
-                   "  print(sign + t)\n\" 2>/dev/null > ") + path;
-  FILE* py = popen(cmd.c_str(), "w");
-  if (!py) {
-    std::remove(path);
-    GTEST_SKIP() << "python3 not available";
-  }
-  std::fputs(ours.c_str(), py);
-  if (pclose(py) != 0) {
-    std::remove(path);
-    GTEST_SKIP() << "python3 not available";
-  }
-  FILE* f = std::fopen(path, "r");
-  ASSERT_NE(f, nullptr);
+                   "  print(sign + t)\n");
+  auto lines = qz::testing::run_python(script, ours);
+  ASSERT_TRUE(lines.has_value());
   std::string theirs;
-  char buf[256];
-  while (std::fgets(buf, sizeof buf, f)) theirs += buf;
-  std::fclose(f);
-  std::remove(path);
+  for (const std::string& line : *lines) theirs += line + "\n";
   EXPECT_EQ(ours, theirs);
 }
 

@@ -292,7 +292,6 @@ void check_unary_against_python(const std::vector<std::pair<const char*, std::ve
     script += "for x in " + py_float_list(xs) + ":\n    print(outcome(math." + name + ", x))\n";
     total += xs.size();
   }
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), total);
@@ -393,7 +392,6 @@ TEST(MathOracle, BigIntLogMatchesPython) {
   script += "ns = [\n";
   for (const auto& z : ns) script += "int('" + z.get_str(16) + "', 16),\n";
   script += "]\nfor n in ns:\n    print(outcome(math.log, n)); print(outcome(math.log2, n)); print(outcome(math.log10, n))\n";
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), 3 * ns.size());
@@ -422,7 +420,6 @@ TEST(MathOracle, CombMatchesPython) {
   std::string script = kPyOutcome + std::string("for n, k in [");
   for (auto [n, k] : nk) script += "(" + std::to_string(n) + "," + std::to_string(k) + "),";
   script += "]:\n    print(outcome(math.comb, n, k))\n";
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), nk.size());
@@ -439,7 +436,6 @@ TEST(MathOracle, HypotMatchesPython) {
                     uniform(rng, -100, 100, 100)});
   std::string script = kPyOutcome + std::string("for x, y in zip(") + py_float_list(xs) + ", " +
                        py_float_list(ys) + "):\n    print(outcome(math.hypot, x, y))\n";
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), xs.size());

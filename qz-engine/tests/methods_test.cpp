@@ -518,7 +518,7 @@ TEST(ContainerMethods, AgreeWithPython) {
 
 TEST(Methods, PatternRouting) {
   PyResult compiled = re_compile("(\\w)(\\d)?", 0);
-  if (compiled.is_err()) GTEST_SKIP() << "re is not yet on the main line";
+  ASSERT_TRUE(compiled.is_ok());
   PyValue p = compiled.value();
   check({
       {call(p, "fullmatch", {S("a")}), "!Unsupported(\"re.fullmatch\")"},

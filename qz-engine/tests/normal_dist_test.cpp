@@ -92,7 +92,6 @@ TEST(NormalDist, MatchesPython) {
   };
   script += "for x in " + list(xs) + ":\n    print(repr(N.cdf(x)), repr(N.pdf(x)))\n";
   script += "for p in " + list(ps) + ":\n    print(repr(N.inv_cdf(p)))\n";
-  if (!testing::python_available()) GTEST_SKIP() << "python3 not available";
   auto lines = testing::run_python_lines(script);
   ASSERT_TRUE(lines.has_value()) << "the python3 script failed";
   ASSERT_EQ(lines->size(), xs.size() + ps.size());

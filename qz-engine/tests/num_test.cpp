@@ -18,47 +18,11 @@
 #include "num/float_text.h"
 #include "num/nearest_double.h"
 #include "num/parse_float.h"
+#include "python_reference.h"
 
 using namespace qz;
 
 namespace {
-
-// Runs a python3 script with the given text on its standard input; gives its output lines, or
-// nothing when python3 is missing or fails (the caller skips).
-std::optional<std::vector<std::string>> python_batch(const std::string& script,
-                                                     const std::string& input) {
-  char spath[] = "/tmp/qz_num_py_XXXXXX";
-  char ipath[] = "/tmp/qz_num_in_XXXXXX";
-  int sfd = mkstemp(spath), ifd = mkstemp(ipath);
-  if (sfd < 0 || ifd < 0) return std::nullopt;
-  close(sfd);
-  close(ifd);
-  std::ofstream(spath) << script;
-  std::ofstream(ipath, std::ios::binary) << input;
-  std::string cmd = std::string("python3 ") + spath + " < " + ipath + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::vector<std::string> lines;
-  if (p) {
-    std::string cur;
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-      for (size_t i = 0; i < n; ++i) {
-        if (buf[i] == '\n') {
-          lines.push_back(std::move(cur));
-          cur.clear();
-        } else {
-          cur.push_back(buf[i]);
-        }
-      }
-    }
-  }
-  int rc = p ? pclose(p) : -1;
-  std::remove(spath);
-  std::remove(ipath);
-  if (rc != 0) return std::nullopt;
-  return lines;
-}
 
 uint64_t bits_of(double x) {
   uint64_t u;
@@ -117,10 +81,10 @@ void expect_matches_cpython(uint64_t golden, const std::vector<std::string>& our
                             const std::string& script, const std::string& input) {
   const uint64_t mine = fnv1a(ours);
   if (mine == golden && std::getenv("QZ_PY_ORACLE") == nullptr) return;
-  auto lines = python_batch(script, input);
+  auto lines = qz::testing::run_python(script, input);
   if (!lines) {
     ADD_FAILURE() << "output hash 0x" << std::hex << mine << " differs from CPython's 0x" << golden
-                  << " and python3 is not available to show where";
+                  << " and the python3 reference did not run to show where";
     return;
   }
   ASSERT_EQ(lines->size(), ours.size());
@@ -431,7 +395,7 @@ TEST(FloatText, IgnoresProcessLocale) {
   for (const char* n : names) {
     if ((set = std::setlocale(LC_ALL, n))) break;
   }
-  if (!set) GTEST_SKIP() << "no locale with a decimal comma installed";
+  ASSERT_NE(set, nullptr) << "no locale with a decimal comma: scripts/setup.sh makes de_DE.UTF-8";
   std::string repr = float_repr(1.5), sig = format_sig_digits(1234.5, 6);
   std::optional<double> parsed = parse_float_text("2.25");
   std::setlocale(LC_ALL, "C");

@@ -212,7 +212,7 @@ OPS = [pw]
     cases.push_back({0, a, b});
   }
   auto lines = run_oracle(cases, kOracle);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());
   int failures = 0;
   for (size_t i = 0; i < cases.size() && failures < 20; ++i) {

@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,35 +31,10 @@
 #include "py/text.h"
 #include "pyre/engine.h"
 #include "pyre/re.h"
+#include "python_reference.h"
 
 namespace qz {
 namespace {
-
-// Runs a python3 script; its output lines, or nothing when it did not run to a clean exit.
-std::optional<std::vector<std::string>> python_lines(const std::string& script) {
-  char path[] = "/tmp/qz_re_diff_XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0) return std::nullopt;
-  close(fd);
-  std::ofstream(path) << script;
-  const char* py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-  FILE* p = popen((std::string(py) + " " + path).c_str(), "r");
-  if (!p) {
-    std::remove(path);
-    return std::nullopt;
-  }
-  std::string all;
-  char buf[65536];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) all.append(buf, n);
-  int rc = pclose(p);
-  std::remove(path);
-  if (rc != 0) return std::nullopt;
-  std::vector<std::string> lines;
-  std::istringstream in(all);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::string hex(std::string_view s) {
   static const char* digits = "0123456789abcdef";
@@ -309,7 +286,7 @@ for op, ph, flags, th, pos in cases:
         print('E:' + h(e.msg)); continue
     print('C' if op == 'compile' else op_result(p, op, t, pos))
 )PY";
-  auto lines = python_lines(script);
+  auto lines = testing::run_python(script);
   ASSERT_TRUE(lines.has_value()) << "python3 did not run the reference script";
   ASSERT_EQ(lines->size(), std::size(cases));
   for (size_t k = 0; k < std::size(cases); ++k) {
@@ -332,6 +309,228 @@ for op, ph, flags, th, pos in cases:
     };
     EXPECT_EQ(readable(got), readable(want)) << c.op << " pattern " << c.pattern << " text " << hex(c.text);
   }
+}
+
+
+// ---- a seeded random comparison ---------------------------------------------------------------
+
+struct RandomCase {
+  std::string op, pattern;
+  int64_t flags = 0;
+  std::string text;
+  int64_t pos = 0;
+  const char* counted = nullptr;  // a difference by design this case may show
+};
+
+// Texts for float() and int(): signs, digits with underscores, points, exponents, the names of
+// infinity and NaN in any case, and white space of every kind around them (Unicode White_Space
+// and the separators str.strip also trims), now and then a non-ASCII decimal digit.
+std::string random_number_text(std::mt19937_64& rng, bool integer) {
+  static const char* spaces[] = {" ", "\t", "\n", "\x0b", "\x0c", "\r", "\x1c", "\x1d", "\x1e", "\x1f",
+                                 "\xc2\x85", "\xc2\xa0", "\xe2\x80\x80", "\xe3\x80\x80", "\xe1\xa0\x8e",
+                                 "\xe2\x80\xa8", "\xe2\x80\x8b"};
+  static const char* names[] = {"inf", "INF", "Infinity", "iNfInItY", "nan", "NaN", "infinit", "nana"};
+  auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+  auto space = [&] {
+    std::string out;
+    for (size_t k = pick(4) == 0 ? 1 + pick(2) : 0; k > 0; --k) out += spaces[pick(std::size(spaces))];
+    return out;
+  };
+  auto digits = [&](size_t n) {
+    std::string out;
+    for (size_t k = 0; k < n; ++k) {
+      if (k > 0 && pick(8) == 0) out += '_';
+      if (pick(40) == 0) out += "\xd9\xa1";  // ARABIC-INDIC DIGIT ONE
+      else out += static_cast<char>('0' + pick(10));
+    }
+    if (pick(30) == 0) out += '_';
+    return out;
+  };
+  std::string body;
+  if (pick(3) == 0) body += "+-"[pick(2)];
+  if (!integer && pick(8) == 0) {
+    body += names[pick(std::size(names))];
+  } else if (integer) {
+    body += digits(1 + pick(25));
+  } else {
+    switch (pick(4)) {
+      case 0: body += digits(1 + pick(20)); break;
+      case 1: body += digits(pick(6)) + "." + digits(pick(6)); break;
+      default: body += digits(1 + pick(17)) + (pick(2) ? "." + digits(pick(4)) : "");
+    }
+    if (pick(3) == 0) body += std::string("eE").substr(pick(2), 1) + (pick(2) ? "-" : "") + digits(1 + pick(3));
+  }
+  if (pick(25) == 0) body.insert(pick(body.size() + 1), 1, ' ');
+  return space() + body + space();
+}
+
+// Random patterns over a small grammar: literals, classes, escapes, groups, alternation, look-
+// around, back-references and quantifiers. `nullable` tells whether the piece can match empty
+// text; a quantified piece that can is marked, since such repetitions iterate as PCRE2 does.
+struct PatternMaker {
+  std::mt19937_64& rng;
+  int groups = 0;
+  bool empty_repeat = false;
+  bool backref = false;
+
+  size_t pick(size_t n) { return static_cast<size_t>(rng() % n); }
+
+  std::string atom(int depth, bool& nullable) {
+    static const char* literals[] = {"a", "b", "ab", "\\.", "1", " ", "_", "\\n"};
+    static const char* classes[] = {".", "\\d", "\\w", "\\s", "\\W", "[ab]", "[^a]", "[a-c1]", "[\\s_]", "\\D"};
+    static const char* zero_width[] = {"^", "$", "\\b", "\\B", "\\A", "\\Z"};
+    switch (depth > 2 ? pick(3) : pick(9)) {
+      case 0: nullable = false; return literals[pick(std::size(literals))];
+      case 1: nullable = false; return classes[pick(std::size(classes))];
+      case 2: nullable = true; return zero_width[pick(std::size(zero_width))];
+      case 3: {
+        int number = ++groups;
+        std::string inner = alternation(depth + 1, nullable);
+        (void)number;
+        return "(" + inner + ")";
+      }
+      case 4: return "(?:" + alternation(depth + 1, nullable) + ")";
+      case 5: {
+        bool ignored;
+        static const char* heads[] = {"(?=", "(?!", "(?<=", "(?<!"};
+        size_t h = pick(4);
+        // Look-behind takes a fixed width: one literal or class.
+        std::string inner = h >= 2 ? std::string(pick(2) ? "a" : "[ab]") : alternation(depth + 1, ignored);
+        nullable = true;
+        return heads[h] + inner + ")";
+      }
+      case 6:
+        if (groups > 0) {
+          backref = true;
+          nullable = true;  // the group may have matched empty text
+          return "\\" + std::to_string(1 + pick(static_cast<size_t>(groups)));
+        }
+        [[fallthrough]];
+      default: nullable = false; return literals[pick(2)];
+    }
+  }
+
+  std::string piece(int depth, bool& nullable) {
+    std::string a = atom(depth, nullable);
+    static const char* quantifiers[] = {"*", "+", "?", "{2}", "{1,2}", "{0,3}", "{2,}"};
+    if (pick(3) == 0 && a != "^" && a != "$" && a != "\\A" && a != "\\Z" && a != "\\b" && a != "\\B") {
+      std::string q = quantifiers[pick(std::size(quantifiers))];
+      if (nullable && q != "?") empty_repeat = true;
+      if (q == "*" || q == "?" || q == "{0,3}") nullable = true;
+      if (pick(4) == 0) q += "?";
+      return a + q;
+    }
+    return a;
+  }
+
+  std::string sequence(int depth, bool& nullable) {
+    std::string out;
+    nullable = true;
+    for (size_t k = 1 + pick(3); k > 0; --k) {
+      bool n;
+      out += piece(depth, n);
+      nullable = nullable && n;
+    }
+    return out;
+  }
+
+  std::string alternation(int depth, bool& nullable) {
+    std::string out = sequence(depth, nullable);
+    while (pick(4) == 0) {
+      bool n;
+      out += "|" + sequence(depth, n);
+      nullable = nullable || n;
+    }
+    return out;
+  }
+};
+
+std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patterns) {
+  std::mt19937_64 rng(seed);
+  std::vector<RandomCase> out;
+  for (size_t k = 0; k < numbers; ++k) {
+    bool integer = k % 2 == 1;
+    RandomCase c;
+    c.op = integer ? "int" : "float";
+    c.text = random_number_text(rng, integer);
+    if (c.text.find("\xd9\xa1") != std::string::npos) c.counted = "non-ASCII digits";
+    out.push_back(std::move(c));
+  }
+  static const char* ops[] = {"search", "match", "fullmatch", "finditer", "split", "sub"};
+  static const int64_t flag_sets[] = {0, 0, 2, 8, 16, 2 | 8, 64};  // I, M, S, X
+  static const char* alphabet[] = {"a", "b", "a", "1", " ", "\n", "_", ".", "\xc3\xa9", "A", "B"};
+  for (size_t k = 0; k < patterns; ++k) {
+    PatternMaker maker{rng};
+    bool nullable;
+    RandomCase c;
+    c.pattern = maker.alternation(0, nullable);
+    c.op = ops[rng() % std::size(ops)];
+    c.flags = flag_sets[rng() % std::size(flag_sets)];
+    if (c.flags & 64) c.flags = 0;  // verbose mode would read the spaces of the pattern away
+    for (size_t n = rng() % 9; n > 0; --n) c.text += alphabet[rng() % std::size(alphabet)];
+    if ((c.op == "search" || c.op == "match" || c.op == "fullmatch") && rng() % 4 == 0)
+      c.pos = static_cast<int64_t>(rng() % 4);
+    if (c.op == "split" && rng() % 3 == 0) c.pos = 1 + static_cast<int64_t>(rng() % 2);  // maxsplit
+    if (maker.empty_repeat) c.counted = "a repetition of a body that can match empty text";
+    else if (maker.backref && (c.flags & 2)) c.counted = "a back-reference under IGNORECASE";
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+// A few thousand texts through float() and int(), and a few thousand random patterns through
+// each re operation, against python3. Cases of a kind this runtime answers differently by design
+// are run but not held against it; every other case must agree.
+TEST(RePythonDiff, RandomCasesAgreeWithPython) {
+  std::vector<RandomCase> cases = random_cases(20261212, 4000, 4000);
+  std::string script = std::string(kPythonHelpers) + "cases = [\n";
+  for (const RandomCase& c : cases)
+    script += "  ('" + c.op + "', '" + hex(c.pattern) + "', " + std::to_string(c.flags) + ", '" + hex(c.text) +
+              "', " + std::to_string(c.pos) + "),\n";
+  script += R"PY(]
+for op, ph, flags, th, pos in cases:
+    pat, t = uh(ph), uh(th)
+    if op in ('float', 'int'):
+        print(number_result(op, t)); continue
+    try:
+        p = re.compile(pat, flags)
+    except re.error as e:
+        print('E:'); continue
+    try:
+        print(op_result(p, op, t, pos))
+    except re.error:
+        print('R')
+)PY";
+  auto lines = testing::run_python(script);
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), cases.size());
+  size_t compared = 0, shown = 0;
+  std::map<std::string, std::pair<size_t, size_t>> by_design;  // kind: cases, differences
+  for (size_t k = 0; k < cases.size(); ++k) {
+    const RandomCase& c = cases[k];
+    std::string got;
+    if (c.op == "float" || c.op == "int") {
+      got = number_result(c.op, c.text);
+    } else {
+      PyResult p = re_compile(c.pattern, c.flags);
+      got = p.is_err() ? "E:" : op_result(re_pattern_of(p.value()), c.op, c.text, c.pos);
+    }
+    const std::string& want = (*lines)[k];
+    if (c.counted) {
+      auto& [n, differ] = by_design[c.counted];
+      ++n;
+      differ += got != want;
+      continue;
+    }
+    ++compared;
+    if (got != want && shown++ < 25)
+      ADD_FAILURE() << c.op << " pattern " << c.pattern << " flags " << c.flags << " text hex " << hex(c.text)
+                    << " pos " << c.pos << ": ours " << got << ", python " << want;
+  }
+  EXPECT_GT(compared, 5000u);
+  std::printf("%zu cases agree with python3\n", compared);
+  for (const auto& [kind, counts] : by_design)
+    std::printf("by design, %s: %zu cases, %zu differ\n", kind.c_str(), counts.first, counts.second);
 }
 
 }  // namespace

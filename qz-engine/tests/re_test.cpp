@@ -78,7 +78,7 @@ TEST(ReTranslate, RewritesOnlyWherePythonAndTheEngineDiffer) {
       {"a{2,}", 0, "a{2,}"},
       {"a{2,3}", 0, "a{2,3}"},
       {"a{,3}", 0, "a{0,3}"},
-      {"a{}", 0, "a\\{}"},  // the "}" is then read on its own
+      {"a{}", 0, "a\\{\\}"},  // the lone "}" is literal too
       {"a{,}", 0, "a\\{,\\}"},
       {"a{x}", 0, "a\\{x\\}"},
       {"a{1, 2}", 0, "a\\{1, 2\\}"},
@@ -91,9 +91,7 @@ TEST(ReTranslate, RewritesOnlyWherePythonAndTheEngineDiffer) {
   for (const Case& c : cases) {
     PyResultOf<std::string> r = re_translate(c.in, c.flags);
     ASSERT_TRUE(r.is_ok()) << c.in;
-    // "a{}" ends as "a\{\}" since the lone "}" is literal too.
-    std::string want = std::string(c.in) == "a{}" ? "a\\{\\}" : c.out;
-    EXPECT_EQ(r.value(), want) << c.in;
+    EXPECT_EQ(r.value(), c.out) << c.in;
   }
   // Flags anywhere but at the start are refused, as Python 3.11 does.
   PyResultOf<std::string> mid = re_translate("a(?m)b$", 0);
@@ -485,7 +483,7 @@ TEST(ReOracle, AgreesWithCPython) {
       "    out.append(ascii(p.sub('<\\\\g<0>>', t)))\n"
       "  print(' | '.join(out))\n";
   auto lines = testing::run_python_lines(script);
-  if (!lines) GTEST_SKIP() << "python3 not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), std::size(cases));
 
   for (size_t k = 0; k < std::size(cases); ++k) {

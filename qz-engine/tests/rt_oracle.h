@@ -26,7 +26,7 @@ inline void expect_agrees_with_python(const std::vector<OracleCase>& cases,
   for (const OracleCase& c : cases)
     script += "try:\n    print('=' + repr(" + c.python + "))\nexcept Exception as e:\n    print('!')\n";
   auto lines = qz::testing::run_python_lines(script);
-  if (!lines) GTEST_SKIP() << "python3 is not available";
+  ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     PyResult r = cases[i].ours();

@@ -3,10 +3,12 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "compute/svg_rewrite.h"
 
@@ -21,32 +23,59 @@ uint32_t picture_side(double document_side, float scale) {
   return n > kMaxPictureSide ? kMaxPictureSide : n;
 }
 
+namespace {
+
+// c / (a / 255) + 0.5, truncated and limited to 255, for every alpha 1..254 and channel value: the
+// per-pixel division done once per process.
+struct Unpremultiply {
+  uint8_t table[256][256];
+  Unpremultiply() {
+    for (int a = 1; a < 255; ++a)
+      for (int c = 0; c < 256; ++c) {
+        const double v = std::floor(c / (a / 255.0) + 0.5);
+        table[a][c] = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
+      }
+  }
+};
+
+const Unpremultiply& unpremultiply_table() {
+  static const Unpremultiply t;
+  return t;
+}
+
+}  // namespace
+
 void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, uint32_t height, uint8_t* rgba) {
+  const auto& table = unpremultiply_table().table;
   for (uint32_t y = 0; y < height; ++y) {
     const uint8_t* row = argb + y * stride;
-    for (uint32_t x = 0; x < width; ++x) {
+    uint8_t* out = rgba + static_cast<size_t>(y) * width * 4;
+    for (uint32_t x = 0; x < width; ++x, out += 4) {
       uint32_t px;
       std::memcpy(&px, row + 4 * x, 4);
       const uint32_t a = px >> 24;
-      uint8_t c[3] = {static_cast<uint8_t>(px >> 16), static_cast<uint8_t>(px >> 8), static_cast<uint8_t>(px)};
+      const uint8_t r = static_cast<uint8_t>(px >> 16), g = static_cast<uint8_t>(px >> 8), b = static_cast<uint8_t>(px);
       if (a == 0) {
-        c[0] = c[1] = c[2] = 0;
-      } else if (a != 255) {
-        for (uint8_t& ch : c) {
-          const double v = std::floor(ch / (a / 255.0) + 0.5);
-          ch = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
-        }
+        out[0] = out[1] = out[2] = out[3] = 0;
+      } else if (a == 255) {
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = 255;
+      } else {
+        out[0] = table[a][r];
+        out[1] = table[a][g];
+        out[2] = table[a][b];
+        out[3] = static_cast<uint8_t>(a);
       }
-      uint8_t* out = rgba + (static_cast<size_t>(y) * width + x) * 4;
-      out[0] = c[0];
-      out[1] = c[1];
-      out[2] = c[2];
-      out[3] = static_cast<uint8_t>(a);
     }
   }
 }
 
 namespace {
+
+// A figure at scale 2.0 is 1040 x 680 pixels.
+constexpr size_t kKeptCanvasWords = size_t{1040} * 680;
 
 // The document's size in user units: its width and height, else its viewBox, else 100 x 100.
 void document_size(RsvgHandle* handle, double& w, double& h) {
@@ -84,8 +113,16 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   picture.width = picture_side(w, scale);
   picture.height = picture_side(h, scale);
 
+  // The drawing surface's memory is kept by the thread and cleared for each picture: a fresh one
+  // would be mapped and faulted in page by page on every render.
+  thread_local std::vector<uint32_t> canvas;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
+  const size_t words = static_cast<size_t>(stride / 4) * picture.height;
+  if (canvas.size() < words) canvas.resize(words);
+  std::fill_n(canvas.begin(), words, 0u);
   cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width), static_cast<int>(picture.height));
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(picture.width), static_cast<int>(picture.height), stride);
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, scale, scale);
   const RsvgRectangle viewport{0, 0, w, h};
@@ -95,6 +132,7 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   g_object_unref(handle);
   if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
+    if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
     return std::nullopt;
   }
   cairo_surface_flush(surface);
@@ -103,6 +141,8 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
                        static_cast<size_t>(cairo_image_surface_get_stride(surface)), picture.width,
                        picture.height, picture.rgba.data());
   cairo_surface_destroy(surface);
+  // Only a page-sized canvas is worth keeping; an outsized document's memory goes back at once.
+  if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
   return picture;
 }
 

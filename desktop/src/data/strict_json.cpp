@@ -56,7 +56,9 @@ ReadResult<bool> StrictReader::after_item(char close) {
 }
 
 ReadResult<std::string> StrictReader::key() {
-  if (peek() != '"') return error("key must be a string");
+  const char c = peek();
+  if (c == '\0') return error("EOF while parsing an object");
+  if (c != '"') return error("key must be a string");
   std::string k = TRY(text());
   if (peek() != ':') return error("expected `:`");
   ++i_;

@@ -104,7 +104,10 @@ ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fie
       ++i_;
     } else {
       while (true) {
-        std::string k = TRY(key());
+        // (Not TRY: GCC cannot see that the moved-out text is always set.)
+        ReadResult<std::string> read_key = key();
+        if (read_key.is_err()) return std::move(read_key).error();
+        const std::string& k = read_key.value();
         size_t index = fields.size();
         for (size_t f = 0; f < fields.size(); ++f)
           if (k == fields[f].name) index = f;
@@ -170,8 +173,9 @@ ReadStatus StrictReader::map(const char* what, OnEntry&& on_entry) {
     ++i_;
   } else {
     while (true) {
-      std::string k = TRY(key());
-      TRY(on_entry(std::move(k)));
+      ReadResult<std::string> read_key = key();
+      if (read_key.is_err()) return std::move(read_key).error();
+      TRY(on_entry(std::move(read_key).value()));
       if (TRY(after_item('}'))) break;
     }
   }

@@ -149,14 +149,16 @@ int run_selftest() {
   return pass ? 0 : 1;
 }
 
-int selftest_main() {
+int exit_code_of(int (*body)()) {
   try {
-    return run_selftest();
+    return body();
   } catch (const std::exception& panic) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", panic.what());
     return 101;
   }
 }
+
+int selftest_main() { return exit_code_of(run_selftest); }
 
 }  // namespace vornik

@@ -14,6 +14,8 @@ int run_selftest();
 // The self-test as the process's whole work: run_selftest's code, or, when it ends with a Panic,
 // the Panic's message on standard error and 101. The entry point returns this from main.
 int selftest_main();
+// body(), or, when it ends with an exception, its message on standard error and 101.
+int exit_code_of(int (*body)());
 
 // The number of self-test threads for a processor count: 2 when the system reports none,
 // otherwise the count, at most 8.

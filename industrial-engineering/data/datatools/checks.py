@@ -1,8 +1,8 @@
 """The checks that the three documents must pass.
 
 `check_documents` returns a list of faults (texts); an empty list means the documents are sound.
-The totals of the finished model (94 capabilities) are enforced once all 94 are written; before
-that, no running total may exceed its final value. Everything else holds at every stage.
+The totals of the model (94 capabilities) are enforced exactly: a capability too few or too many
+shows as a total that differs.
 """
 
 import math
@@ -30,13 +30,11 @@ def _in_range(faults, where, what, n):
         faults.add(where, f"{n} {what}, expected {lo} to {hi}")
 
 
-def _totals(faults, what, counts, targets, complete):
+def _totals(faults, what, counts, targets):
     for name, target in targets.items():
         n = counts.get(name, 0)
-        if complete and n != target:
+        if n != target:
             faults.add(what, f"{n} {name}, expected {target}")
-        elif not complete and n > target:
-            faults.add(what, f"{n} {name} already, more than the {target} of the whole model")
 
 
 # ---- structured examples --------------------------------------------------------------------
@@ -361,8 +359,7 @@ def check_model_document(doc, faults):
     if form_pos != len(forms):
         faults.add("model document", f"{len(forms) - form_pos} forms belong to no procedure")
     counts["topics"] = len(topics)
-    complete = counts["procedures"] == MODEL_TOTALS["procedures"]
-    _totals(faults, "model document", counts, MODEL_TOTALS, complete)
+    _totals(faults, "model document", counts, MODEL_TOTALS)
     return counts, readings
 
 
@@ -411,7 +408,7 @@ def check_model_level(doc, faults):
         "sign phrases": len(terms.get("sign", [])),
         "unsupported phrases": len(terms.get("unsupported", [])),
     }
-    _totals(faults, where, counts, MODEL_LEVEL, True)
+    _totals(faults, where, counts, MODEL_LEVEL)
     tags = {r.get("tag") for r in context}
     for tag in terms.get("role_default_tags", []):
         if tag not in tags:
@@ -452,7 +449,6 @@ def check_capability_document(cap_doc, model_doc, faults, stats):
         return
     if set(caps) != set(procs):
         faults.add(where, f"caps {sorted(set(caps) ^ set(procs))} are not in both documents")
-    complete = len(procs) == MODEL_TOTALS["procedures"]
     tree_counts = Counter()
     for key, cap in caps.items():
         proc = procs.get(key)
@@ -524,11 +520,10 @@ def check_capability_document(cap_doc, model_doc, faults, stats):
     tree_counts["big operators with both limits"] = stats.limits["both"]
     tree_counts["bar accents"] = stats.accents["bar"]
     tree_counts["hat accents"] = stats.accents["hat"]
-    _totals(faults, "formula trees", tree_counts, TREE_TOTALS, complete)
-    if complete:
-        unused = set("girnopts_^fqLda") - set(stats.tags)
-        if unused or "^_" not in stats.tags:
-            faults.add("formula trees", f"every tag but k and m occurs; missing {sorted(unused)}")
+    _totals(faults, "formula trees", tree_counts, TREE_TOTALS)
+    unused = set("girnopts_^fqLda") - set(stats.tags)
+    if unused or "^_" not in stats.tags:
+        faults.add("formula trees", f"every tag but k and m occurs; missing {sorted(unused)}")
     return tree_counts
 
 
@@ -577,12 +572,11 @@ def check_index_document(index_doc, model_doc, cap_doc, faults):
     names = [t.get("name") for t in topics]
     if names != list(INDEX_TOPICS):
         faults.add(where, f"topics {names}, expected {list(INDEX_TOPICS)}")
-    complete = len(procs) == MODEL_TOTALS["procedures"]
     seen = Counter()
     for topic in topics:
         name = topic.get("name", "")
         caps = topic.get("caps", [])
-        if complete and len(caps) != INDEX_TOPICS.get(name):
+        if len(caps) != INDEX_TOPICS.get(name):
             faults.add(where, f"{name} has {len(caps)} capabilities, expected "
                               f"{INDEX_TOPICS.get(name)}")
         keys = [c[0] for c in caps if isinstance(c, list) and c]

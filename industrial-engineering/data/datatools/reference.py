@@ -242,7 +242,7 @@ INDEX_TOPICS = {
     "Work measurement": 5,
 }
 
-# What the capability document's formula trees hold, as a whole (enforced once complete).
+# What the capability document's formula trees hold, as a whole.
 TREE_TOTALS = {
     "capabilities with cond_math": 71,
     "cond_math entries": 193,

@@ -1,0 +1,79 @@
+// Solving each queueing and reliability capability's worked example from the request's JSON text
+// to the Answer's JSON text (request read, inputs coerced, procedure run twice for the self-check,
+// residual, Answer written). Goal: the staffing and server-cost examples within 50 us median each.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../tools/solve_request.h"
+
+namespace {
+
+struct Request {
+  const char* name;
+  const char* json;
+};
+
+const Request kRequests[] = {
+    {"ie_erlang_c_staffing",
+     R"({"key": "ie_erlang_c_staffing", "inputs": {"arrival_rate": 100, "service_rate": 12, "target_time": 0.0333, "target_level": 0.8}})"},
+    {"ie_littles_law",
+     R"({"key": "ie_littles_law", "inputs": {"arrival_rate": 12, "time_in_system": 0.5}})"},
+    {"ie_md1_queue",
+     R"({"key": "ie_md1_queue", "inputs": {"arrival_rate": 2, "service_rate": 3}})"},
+    {"ie_mg1_queue",
+     R"({"key": "ie_mg1_queue", "inputs": {"arrival_rate": 0.5, "mean_service_time": 1.5, "sd_service_time": 1}})"},
+    {"ie_mm1_queue",
+     R"({"key": "ie_mm1_queue", "inputs": {"arrival_rate": 2, "service_rate": 3}})"},
+    {"ie_mm1k_queue",
+     R"({"key": "ie_mm1k_queue", "inputs": {"arrival_rate": 4, "service_rate": 5, "capacity": 3}})"},
+    {"ie_mmc_queue",
+     R"({"key": "ie_mmc_queue", "inputs": {"arrival_rate": 10, "service_rate": 4, "servers": 3}})"},
+    {"ie_queue_server_cost",
+     R"({"key": "ie_queue_server_cost", "inputs": {"arrival_rate": 20, "service_rate": 6, "server_cost_rate": 25, "waiting_cost_rate": 40}})"},
+    {"ie_availability",
+     R"({"key": "ie_availability", "inputs": {"mtbf": 500, "mttr": 20}})"},
+    {"ie_exponential_reliability",
+     R"({"key": "ie_exponential_reliability", "inputs": {"failure_rate": 0.0002, "time": 1000}})"},
+    {"ie_k_out_of_n_reliability",
+     R"({"key": "ie_k_out_of_n_reliability", "inputs": {"component_reliability": 0.9, "k": 2, "n": 3}})"},
+    {"ie_mtbf_confidence",
+     R"({"key": "ie_mtbf_confidence", "inputs": {"total_time": 10000, "failures": 4, "confidence": 0.9, "test": "time"}})"},
+    {"ie_parallel_mttf",
+     R"({"key": "ie_parallel_mttf", "inputs": {"failure_rate": 0.001, "n": 2}})"},
+    {"ie_parallel_reliability",
+     R"({"key": "ie_parallel_reliability", "inputs": {"reliabilities": [0.9, 0.8]}})"},
+    {"ie_redundancy_needed",
+     R"({"key": "ie_redundancy_needed", "inputs": {"target_reliability": 0.999, "component_reliability": 0.9}})"},
+    {"ie_series_parallel_reliability",
+     R"({"key": "ie_series_parallel_reliability", "inputs": {"stage_reliabilities": [[0.9, 0.9], [0.8, 0.8], [0.95, 0.95]]}})"},
+    {"ie_series_reliability",
+     R"({"key": "ie_series_reliability", "inputs": {"reliabilities": [0.95, 0.98, 0.99]}})"},
+    {"ie_standby_redundancy",
+     R"({"key": "ie_standby_redundancy", "inputs": {"failure_rate": 0.001, "time": 1000}})"},
+    {"ie_system_failure_rate",
+     R"({"key": "ie_system_failure_rate", "inputs": {"failure_rates": [0.0001, 0.0002, 5e-05], "time": 1000}})"},
+    {"ie_weibull_median_rank_regression",
+     R"({"key": "ie_weibull_median_rank_regression", "inputs": {"failure_times": [16, 34, 53, 75, 93, 120]}})"},
+    {"ie_weibull_reliability",
+     R"({"key": "ie_weibull_reliability", "inputs": {"shape": 2, "scale": 1000, "time": 500}})"},
+};
+
+void BM_SolveQueueingReliability(benchmark::State& state, const char* request) {
+  (void)ie::ie_model();  // the record is built once per process, outside the timing
+  std::string answer;
+  for (auto _ : state) {
+    answer = ie::tools::solve_request_text(request);
+    benchmark::DoNotOptimize(answer.data());
+  }
+  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
+}
+
+const bool kRegistered = [] {
+  for (const Request& r : kRequests)
+    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_SolveQueueingReliability,
+                                 r.json);
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Forecasts of the next period from a series given oldest first: the weighted and the plain
+// moving average of the latest observations, and simple exponential smoothing.
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/forecasting/forecasting.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+
+namespace ie {
+
+using namespace qz;
+
+// F = sum w_i A_i / sum w_i over the last k observations, the first weight with the oldest of
+// them. The weights are not scaled: dividing by their sum is the only normalisation.
+ComputeResult ie_weighted_moving_average(PyValue data, PyValue weights) {
+  data = TRY(check_vector("data", data, 1, 10000, false, false));
+  weights = TRY(check_vector("weights", weights, 1, 1000, false, true));
+  PyValue n = TRY(py_len(data));
+  PyValue k = TRY(py_len(weights));
+  TRY(require(TRY(py_le(k, n)), "there must be at least as many observations as weights"));
+  PyValue W = TRY(py_sum(weights));
+  TRY(require(TRY(py_lt(I(0), W)), "the weights must not all be 0"));
+  const std::vector<PyValue>& A = data.list().items;
+  const std::vector<PyValue>& w = weights.list().items;
+  const size_t first = A.size() - w.size();
+  std::vector<PyValue> products;
+  products.reserve(w.size());
+  for (size_t i = 0; i < w.size(); ++i) products.push_back(TRY(w[i] * A[first + i]));
+  PyValue forecast = TRY(py_sum(py_list_new(std::move(products))) / W);
+  return finish(result_dict({{"forecast", forecast}, {"weight_sum", W}}));
+}
+
+// F_(t+1) = (A_t + ... + A_(t-p+1)) / p for every t from p to n. Each window is summed afresh
+// from its own values: a running total would carry the rounding of every earlier window.
+ComputeResult ie_moving_average_forecast(PyValue data, PyValue periods) {
+  data = TRY(check_vector("data", data, 1, 10000, false, false));
+  PyValue p = TRY(check_whole("periods", periods, 1, std::nullopt));
+  PyValue n = TRY(py_len(data));
+  TRY(require(TRY(py_le(p, n)), "periods must not exceed the number of observations"));
+  const std::vector<PyValue>& A = data.list().items;
+  const size_t window = static_cast<size_t>(p.as_int());
+  std::vector<PyValue> forecasts;
+  forecasts.reserve(A.size() - window + 1);
+  // data[t-p : t], taken from the list's items: the runtime's slice copies the whole list first,
+  // which over every window of 10000 observations is quadratic.
+  for (size_t t = window; t <= A.size(); ++t) {
+    PyValue slice = py_list_new(std::vector<PyValue>(A.begin() + (t - window), A.begin() + t));
+    forecasts.push_back(TRY(py_sum(slice) / p));
+  }
+  PyValue forecast = forecasts.back();
+  return finish(result_dict({{"forecast", forecast}, {"forecasts", py_list_new(std::move(forecasts))}}));
+}
+
+// F_(t+1) = F_t + alpha (A_t - F_t) from F_1 = the given first forecast, or A_1.
+ComputeResult ie_exponential_smoothing(PyValue data, PyValue alpha, PyValue initial_forecast) {
+  data = TRY(check_vector("data", data, 1, 10000, false, false));
+  alpha = TRY(check_fraction("alpha", alpha, 0.0, 1.0 + 1e-12));
+  if (!py_is(initial_forecast, PyValue::none()))
+    initial_forecast = TRY(check_finite("initial_forecast", initial_forecast));
+  const std::vector<PyValue>& A = data.list().items;
+  // An identity test against None: a first forecast of 0 is a forecast.
+  PyValue F = py_is(initial_forecast, PyValue::none()) ? A[0] : initial_forecast;
+  std::vector<PyValue> forecasts;
+  forecasts.reserve(A.size() + 1);
+  forecasts.push_back(F);
+  for (const PyValue& a : A) {
+    F = TRY(F + alpha * (a - F));
+    forecasts.push_back(F);
+  }
+  return finish(result_dict({{"forecast", F}, {"forecasts", py_list_new(std::move(forecasts))}}));
+}
+
+}  // namespace ie

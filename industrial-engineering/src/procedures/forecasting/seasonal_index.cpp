@@ -1,0 +1,56 @@
+// Seasonal indices by the simple average method: each season's average over the years divided
+// by the overall average, and next year's total split in proportion to the indices.
+#include <cstdint>
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/forecasting/forecasting.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/subscript.h"
+
+namespace ie {
+
+using namespace qz;
+
+// index_k = (mean of season k) / (mean of the season means); forecast_k = (T / s) index_k.
+ComputeResult ie_seasonal_index(PyValue data, PyValue next_year_total) {
+  data = TRY(check_matrix("data", data, 1, std::nullopt, 2, 366));
+  const std::vector<PyValue>& rows = data.list().items;
+  PyValue Y = TRY(py_len(data));
+  PyValue s = TRY(py_len(rows[0]));
+  // Each season is summed down its own column; no row totals are formed.
+  std::vector<PyValue> season_averages;
+  const size_t seasons = rows[0].list().items.size();
+  season_averages.reserve(seasons);
+  std::vector<PyValue> column;
+  column.reserve(rows.size());
+  for (size_t k = 0; k < seasons; ++k) {
+    column.clear();
+    for (const PyValue& row : rows) column.push_back(row.list().items[k]);
+    season_averages.push_back(TRY(py_sum(py_list_new(column)) / Y));
+  }
+  PyValue averages = py_list_new(std::move(season_averages));
+  PyValue overall_average = TRY(py_sum(averages) / s);
+  TRY(require(TRY(py_lt(I(0), overall_average)), "the average demand must be positive"));
+  std::vector<PyValue> indices;
+  indices.reserve(seasons);
+  for (const PyValue& average : averages.list().items) indices.push_back(TRY(average / overall_average));
+  PyValue index_list = py_list_new(std::move(indices));
+  PyValue d = result_dict({{"indices", index_list},
+                           {"season_averages", averages},
+                           {"overall_average", overall_average}});
+  if (!py_is(next_year_total, PyValue::none())) {
+    PyValue T = TRY(check_nonnegative("next_year_total", next_year_total));
+    std::vector<PyValue> forecasts;
+    forecasts.reserve(seasons);
+    for (const PyValue& index : index_list.list().items) forecasts.push_back(TRY((T / s) * index));
+    TRY(py_setitem(d, output_key("forecasts"), py_list_new(std::move(forecasts))));
+  }
+  return finish(std::move(d));
+}
+
+}  // namespace ie

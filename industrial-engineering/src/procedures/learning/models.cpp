@@ -1,0 +1,94 @@
+// Learning curves of a known first-unit time T_1 and learning rate r: the unit model, on which
+// each doubling of output multiplies the unit time by r (T_n = T_1 n^b, b = log2 r), and
+// Wright's model, on which the cumulative average falls by r at each doubling.
+#include <cstdint>
+#include <string_view>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/learning/learning.h"
+#include "py/arith.h"
+#include "py/compare.h"
+#include "pymath/math.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+Term log1p(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("log1p", x.value())); }
+Term expm1(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("expm1", x.value())); }
+
+// The checked inputs of a curve: T_1 and r as floats, the unit count as an int.
+struct Curve {
+  PyValue T1;
+  PyValue r;
+  PyValue N;
+};
+
+// T_1 > 0, 0 < r <= 1 (1 + 1e-12 is the open upper bound, so 1 itself passes), and a whole unit
+// count from 1 to `most`, in this order.
+PyResultOf<Curve> check_curve(const PyValue& first_unit_time, const PyValue& learning_rate,
+                              std::string_view count_name, const PyValue& count, int64_t most) {
+  PyValue T1 = TRY(check_positive("first_unit_time", first_unit_time));
+  PyValue r = TRY(check_fraction("learning_rate", learning_rate, 0.0, 1.0 + 1e-12));
+  PyValue N = TRY(check_whole(count_name, count, 1, most));
+  return Curve{std::move(T1), std::move(r), std::move(N)};
+}
+
+constexpr int64_t kMostUnits = 1000000000000;  // 10**12: the closed forms take any count up to it
+constexpr int64_t kMostSummedUnits = 200000;   // the total sums one power per unit
+
+}  // namespace
+
+PyResult learning_exponent(const PyValue& learning_rate) {
+  return log(learning_rate) / log(2.0);
+}
+
+// T_n = T_1 n^b.
+ComputeResult ie_learning_curve_unit(PyValue first_unit_time, PyValue learning_rate, PyValue unit) {
+  Curve c = TRY(check_curve(first_unit_time, learning_rate, "unit", unit, kMostUnits));
+  PyValue b = TRY(learning_exponent(c.r));
+  PyValue unit_time = TRY(c.T1 * pow(c.N, b));
+  return finish(result_dict({{"unit_time", unit_time}, {"exponent", b}}));
+}
+
+// total = T_1 sum_{i=1}^{N} i^b, summed unit by unit (plain additions, no closed form or
+// integral approximation); average = total / N; last = T_1 N^b.
+ComputeResult ie_learning_curve_total(PyValue first_unit_time, PyValue learning_rate, PyValue units) {
+  Curve c = TRY(check_curve(first_unit_time, learning_rate, "units", units, kMostSummedUnits));
+  PyValue b = TRY(learning_exponent(c.r));
+  PyValue S = F(0.0);
+  const int64_t N = c.N.as_int();
+  for (int64_t i = 1; i < N + 1; ++i) S = TRY(py_iadd(S, TRY(pow(i, b))));
+  PyValue total = TRY(c.T1 * S);
+  PyValue average = TRY((c.T1 * S) / c.N);
+  PyValue last = TRY(c.T1 * pow(c.N, b));
+  return finish(result_dict({{"total_time", total}, {"average_time", average}, {"last_unit_time", last}}));
+}
+
+// Wright: average(N) = T_1 N^b, total(N) = N average(N) = T_1 N^(b+1), and the time of unit N is
+// total(N) - total(N - 1), total(0) being 0.
+ComputeResult ie_learning_curve_cumulative_average(PyValue first_unit_time, PyValue learning_rate,
+                                                   PyValue units) {
+  Curve c = TRY(check_curve(first_unit_time, learning_rate, "units", units, kMostUnits));
+  const PyValue& T1 = c.T1;
+  const PyValue& N = c.N;
+  PyValue b = TRY(learning_exponent(c.r));
+  PyValue A = TRY(T1 * pow(N, b));
+  PyValue total = TRY(A * N);
+  PyValue P = TRY(py_lt(I(1), N)) ? TRY(T1 * pow(N - 1, b + 1)) : F(0.0);
+  PyValue unit_time = TRY(total - P);
+  // The two totals share about log2(N / |b + 1|) leading bits, which the difference cancels.
+  // Past 8 of them the error left would show in the 12 digits answered (at N = 10**12 the
+  // difference keeps 3), so the time is then taken without the subtraction, as
+  // total(N) (1 - (1 - 1/N)^(b+1)) through log1p and expm1.
+  if (TRY(py_lt(TRY(256 * abs(unit_time)), total)))
+    unit_time = TRY(total * -expm1((b + 1) * log1p(-1 / N)));
+  return finish(result_dict({{"cumulative_average_time", A}, {"total_time", total}, {"unit_time", unit_time}}));
+}
+
+}  // namespace ie

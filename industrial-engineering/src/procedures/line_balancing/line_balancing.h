@@ -1,0 +1,42 @@
+#pragma once
+// The 4 native procedures of line balancing: takt time with the theoretical minimum number of
+// stations, the efficiency of a balanced line, and the ranked-positional-weight and
+// largest-candidate heuristics, with the cores the heuristics share: the precedence reader and
+// the station filler. Each procedure is a compute function named after its capability key,
+// taking one runtime value per declared input in declaration order, and its run wrapper
+// `run_<key>` (the generic run_checked with the key's recomputation).
+//
+// Tasks are positions in task_times: the cores work with 0-based int indices, the outputs number
+// tasks and stations from 1. A time x fits a capacity K when x <= K x (1 + 1e-12).
+#include "pack/native.h"
+#include "procedures/common/procedure.h"
+
+namespace ie {
+
+// Line-balancing core (precedence.cpp, stations.cpp).
+
+// The predecessor lists of n tasks from precedence rows [a, b] (task a before task b): one list
+// per task of the 0-based indices of its direct predecessors, each once, in the order the rows
+// first name them. Refuses malformed rows and cyclic relations.
+PyResult parse_precedence(const PyValue& n, const PyValue& rows);
+// Opens stations one after another and fills each with the eligible task of highest priority
+// that fits under the cycle time, until every task is placed; the balance as an unfinished dict
+// (stations, assignment, station_times, efficiency, idle_time, minimum_stations).
+PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const PyValue& cycle_time,
+                         const PyValue& priority);
+
+// Cycle time and measures of a line (line_measures.cpp).
+ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time);
+ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue stations);
+
+// Balancing heuristics (heuristics.cpp).
+ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence, PyValue cycle_time);
+ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, PyValue cycle_time);
+
+// The run wrappers.
+qz::NativeOutcome run_ie_largest_candidate_rule(ComputeResult result, const qz::ArgMap& args);
+qz::NativeOutcome run_ie_line_efficiency(ComputeResult result, const qz::ArgMap& args);
+qz::NativeOutcome run_ie_ranked_positional_weight(ComputeResult result, const qz::ArgMap& args);
+qz::NativeOutcome run_ie_takt_time(ComputeResult result, const qz::ArgMap& args);
+
+}  // namespace ie

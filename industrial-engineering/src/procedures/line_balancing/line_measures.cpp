@@ -1,0 +1,51 @@
+// The cycle time that meets demand with the theoretical minimum number of stations, and the
+// efficiency, balance delay and idle time of a line run at a given cycle time.
+#include <span>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/line_balancing/line_balancing.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/subscript.h"
+
+namespace ie {
+
+using namespace qz;
+
+// C = available time / demand; N_min = ceil(total task time / C) when the total is given.
+ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time) {
+  available_time = TRY(check_positive("available_time", available_time));
+  demand = TRY(check_positive("demand", demand));
+  PyValue C = TRY(available_time / demand);
+  PyValue result = result_dict({{"cycle_time", C}, {"output_rate", TRY(demand / available_time)}});
+  if (!total_task_time.is_none()) {
+    PyValue total = TRY(check_positive("total_task_time", total_task_time));
+    TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(TRY(total / C)))));
+    TRY(py_setitem(result, output_key("exact_stations"), TRY(total / C)));
+  }
+  return finish(std::move(result));
+}
+
+// E = sum t / (N C), balance delay 1 - E, idle time N C - sum t per cycle.
+ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue stations) {
+  PyValue t = TRY(check_vector("task_times", task_times, 1, 1000, true, false));
+  PyValue C = TRY(check_positive("cycle_time", cycle_time));
+  PyValue N = TRY(check_whole("stations", stations, 1, 10000));
+  PyValue total = TRY(py_sum(t));
+  PyValue longest = TRY(py_min_max(std::span<const PyValue>(&t, 1), true));
+  TRY(require(TRY(py_le(longest, TRY(C * (1 + F(1e-12))))), "every task must fit within the cycle time"));
+  TRY(require(TRY(py_le(total, TRY((N * C) * (1 + F(1e-12))))),
+              "the stations cannot hold the total work at this cycle time"));
+  PyValue E = TRY(total / (N * C));
+  return finish(result_dict({{"efficiency", E},
+                             {"balance_delay", TRY(1 - E)},
+                             {"idle_time", TRY(N * C - total)},
+                             {"total_task_time", total},
+                             {"minimum_stations", TRY(tolerant_ceil(TRY(total / C)))}}));
+}
+
+}  // namespace ie

@@ -1,0 +1,93 @@
+// The job sequencing core: the check of a job list, the measures of a job sequence on one
+// machine, the dispatching rules' names and the critical-ratio sort key.
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/scheduling/scheduling.h"
+#include "py/builtins.h"
+#include "py/compare.h"
+#include "py/subscript.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+// max(list) of one list value.
+PyResult list_max(const PyValue& xs) { return py_min_max(std::span<const PyValue>(&xs, 1), true); }
+
+}  // namespace
+
+PyResult check_jobs(const PyValue& processing_times, const PyValue& due_dates, int64_t max_jobs) {
+  PyValue p = TRY(check_vector("processing_times", processing_times, 1, max_jobs, true, false));
+  PyValue d;
+  if (!due_dates.is_none()) {
+    d = TRY(check_vector("due_dates", due_dates, 1, max_jobs, false, true));
+    TRY(require(py_eq(TRY(py_len(d)), TRY(py_len(p))),
+                "processing_times and due_dates must have the same number of values"));
+  }
+  return py_tuple_new({std::move(p), std::move(d)});
+}
+
+PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue& d) {
+  const std::vector<PyValue>& seq = order.list().items;
+  // Completion times: the running total, a float from 0.0; the machine is never idle.
+  PyValue t = F(0.0);
+  std::vector<PyValue> completion;
+  completion.reserve(seq.size());
+  for (const PyValue& j : seq) {
+    t = TRY(py_iadd(t, TRY(py_getitem(p, j))));
+    completion.push_back(t);
+  }
+  PyValue C = py_list_new(std::move(completion));
+  PyValue n = TRY(py_len(order));
+  std::vector<PyValue> numbers;
+  numbers.reserve(seq.size());
+  for (const PyValue& j : seq) numbers.push_back(TRY(j + 1));
+  PyValue result = result_dict({{"sequence", py_list_new(std::move(numbers))},
+                                {"mean_flow_time", TRY(TRY(py_sum(C)) / n)},
+                                {"makespan", t},
+                                {"average_jobs_in_system", TRY(TRY(py_sum(C)) / t)},
+                                {"utilization", TRY(t / TRY(py_sum(C)))}});
+  if (d.is_none()) return result;
+
+  const std::vector<PyValue>& Cs = C.list().items;
+  std::vector<PyValue> lateness, tardiness, tardy;
+  lateness.reserve(seq.size());
+  for (size_t k = 0; k < seq.size(); ++k) lateness.push_back(TRY(Cs[k] - TRY(py_getitem(d, seq[k]))));
+  for (const PyValue& L : lateness) tardiness.push_back(TRY(max(0.0, L)));
+  for (const PyValue& T : tardiness)
+    if (TRY(py_lt(I(0), T))) tardy.push_back(I(1));
+  PyValue L = py_list_new(std::move(lateness));
+  PyValue T = py_list_new(std::move(tardiness));
+  TRY(py_setitem(result, output_key("total_tardiness"), TRY(py_sum(T))));
+  TRY(py_setitem(result, output_key("mean_tardiness"), TRY(TRY(py_sum(T)) / n)));
+  TRY(py_setitem(result, output_key("max_tardiness"), TRY(list_max(T))));
+  TRY(py_setitem(result, output_key("max_lateness"), TRY(list_max(L))));
+  TRY(py_setitem(result, output_key("tardy_jobs"), TRY(py_sum(py_list_new(std::move(tardy))))));
+  return result;
+}
+
+const PyValue& dispatch_rules() {
+  thread_local const PyValue rules =
+      py_list_new({S("fcfs"), S("spt"), S("lpt"), S("edd"), S("cr")});
+  return rules;
+}
+
+PyValue ratio_key(PyValue a, PyValue b) {
+  return py_function_new([a = std::move(a), b = std::move(b)](std::span<const PyValue> args) -> PyResult {
+    PyValue j = args.empty() ? PyValue::none() : args[0];
+    PyValue x = TRY(py_getitem(a, j));
+    PyValue y = TRY(py_getitem(b, j));
+    return py_tuple_new({TRY(x / y), std::move(j)});
+  });
+}
+
+}  // namespace ie

@@ -1,0 +1,44 @@
+// How many observations a study needs: random observations of work sampling for a proportion
+// within an absolute accuracy, and cycles to time in a time study for a mean within a relative
+// accuracy, both at a two-sided confidence level.
+#include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
+#include "procedures/common/py_values.h"
+#include "procedures/common/term.h"
+#include "procedures/common/validators.h"
+#include "procedures/work_measurement/work_measurement.h"
+
+namespace ie {
+
+using namespace qz;
+
+namespace {
+
+// z of a two-sided confidence c: the standard normal quantile of 1 - (1 - c) / 2. A confidence
+// so close to 1 that the probability rounds to 1.0 is refused by the quantile.
+PyResult two_sided_z(const PyValue& c) { return normal_inv_cdf(TRY(1 - (1 - c) / 2)); }
+
+}  // namespace
+
+// n = z^2 p (1 - p) / h^2, h absolute (0.05 = plus or minus 5 points).
+ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy, PyValue confidence) {
+  PyValue p = TRY(check_fraction("proportion", proportion, 0.0, 1.0));
+  PyValue h = TRY(check_fraction("accuracy", accuracy, 0.0, 1.0));
+  PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
+  PyValue z = TRY(two_sided_z(c));
+  PyValue n = TRY(z * z * p * (1 - p) / (h * h));
+  return finish(result_dict({{"sample_size", TRY(tolerant_ceil(n))}, {"exact", n}, {"z", z}}));
+}
+
+// n = (z s / (h x-bar))^2, h relative to the mean (0.05 = plus or minus 5 percent).
+ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accuracy, PyValue confidence) {
+  PyValue m = TRY(check_positive("mean", mean));
+  PyValue s = TRY(check_positive("sd", sd));
+  PyValue h = TRY(check_fraction("accuracy", accuracy, 0.0, 1.0));
+  PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
+  PyValue z = TRY(two_sided_z(c));
+  PyValue n = TRY(pow((z * s) / (h * m), 2));
+  return finish(result_dict({{"sample_size", TRY(tolerant_ceil(n))}, {"exact", n}, {"z", z}}));
+}
+
+}  // namespace ie
