@@ -243,7 +243,9 @@ TEST_F(Interface, StartOptions) {
                        : std::holds_alternative<ModelPage>(a.page) ? "model"
                                                                    : nullptr;
     EXPECT_STREQ(page ? page : a.capability_page()->key.c_str(), c.page);
-    if (c.options.ask) EXPECT_EQ(a.question, "   ");
+    if (c.options.ask) {
+      EXPECT_EQ(a.question, "   ");
+    }
   }
   EXPECT_FALSE(create_app({{}, "light", {}}, *ui).dark);
   EXPECT_TRUE(create_app({{}, "dark", {}}, *ui).dark);

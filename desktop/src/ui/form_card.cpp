@@ -124,16 +124,20 @@ void form_card(CapabilityPage& page, Colour muted, Colour accent, const std::opt
 
   ui::WrappedRow row;
   row.next(110);
-  if (ui::button("Compute", {.fill = IM_COL32(0xe0, 0x30, 0x6f, 0xff),
-                             .text_colour = IM_COL32(0xff, 0xff, 0xff, 0xff),
-                             .bold = true,
-                             .min_width = 110,
-                             .min_height = 30,
-                             .enabled = !page.computing}))
-    actions.compute = true;
+  ui::ButtonStyle compute;
+  compute.fill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);  // the same in both themes
+  compute.text_colour = IM_COL32(0xff, 0xff, 0xff, 0xff);
+  compute.bold = true;
+  compute.min_width = 110;
+  compute.min_height = 30;
+  compute.enabled = !page.computing;
+  if (ui::button("Compute", compute)) actions.compute = true;
   if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ui::hover_text("Enter");
   row.next(80);
-  if (ui::button("Reset", {.min_width = 80, .min_height = 30})) actions.reset = true;
+  ui::ButtonStyle reset;
+  reset.min_width = 80;
+  reset.min_height = 30;
+  if (ui::button("Reset", reset)) actions.reset = true;
   ui::hover_text("Back to the worked example");
   if (page.computing) {
     const float h = ImGui::GetFrameHeight();

@@ -45,7 +45,9 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
                  "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?", box_width, 8, 5);
   const bool box_submitted = ImGui::IsItemDeactivated() && enter_pressed();
   ImGui::SameLine();
-  const bool ask = ui::button("Ask", {.enabled = !is_blank(app.question)});
+  ui::ButtonStyle ask_style;
+  ask_style.enabled = !is_blank(app.question);
+  const bool ask = ui::button("Ask", ask_style);
   if (ask || box_submitted) submit_question(app, ui);
 
   // From the right edge: "About", then the theme switch to its left.

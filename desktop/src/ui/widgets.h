@@ -21,6 +21,10 @@ struct TextStyle {
   float size = TextStyles::body;
   std::optional<Colour> colour;  // none: the style's text colour
   bool italic = false;
+
+  TextStyle() = default;
+  TextStyle(const char* family_, float size_, std::optional<Colour> colour_ = std::nullopt, bool italic_ = false)
+      : family(family_), size(size_), colour(colour_), italic(italic_) {}
 };
 inline TextStyle bold(float size, std::optional<Colour> colour = std::nullopt) { return {"bold", size, colour}; }
 inline TextStyle small(std::optional<Colour> colour = std::nullopt) { return {"proportional", TextStyles::small, colour}; }
