@@ -12,6 +12,8 @@ std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<Rende
     FigureTexture t;
     if (f.picture && f.picture->rgba.size() == size_t{f.picture->width} * f.picture->height * 4)
       t.texture = context.make_texture("fig-" + f.slug, f.picture->rgba.data(), f.picture->width, f.picture->height);
+    // Once on the GPU the pixels are not needed again: a theme switch renders the SVG anew.
+    f.picture.reset();
     t.figure = std::move(f);
     out.push_back(std::move(t));
   }

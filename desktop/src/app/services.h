@@ -35,7 +35,8 @@ struct FigureTexture {
   RenderedFigure figure;
   std::shared_ptr<Texture> texture;
 };
-// Textures of the figures' pictures, made on the UI thread ("fig-" and the slug names each).
+// Textures of the figures' pictures, made on the UI thread ("fig-" and the slug names each); the
+// pictures' pixels are released once uploaded.
 std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<RenderedFigure> figures);
 
 // Builds the model record and the reader's search index ahead of the first search.

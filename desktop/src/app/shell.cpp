@@ -4,9 +4,11 @@
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <vector>
 
@@ -133,6 +135,39 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
+// The font atlas as a one-channel texture read as white with the glyph coverage as alpha: a
+// quarter of the memory of the RGBA copy the OpenGL backend uploads (which is dropped here), and
+// the atlas's pixels in memory are freed once they are on the GPU.
+void upload_font_atlas() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  GLint backend_texture = static_cast<GLint>(reinterpret_cast<intptr_t>(atlas.TexID));
+  unsigned char* alpha = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  if (glGetError() != GL_NO_ERROR) {  // keep the backend's texture
+    glDeleteTextures(1, &id);
+    atlas.ClearTexData();
+    return;
+  }
+  // The backend's texture shrinks to one pixel; it keeps its name, which the backend deletes at
+  // shutdown.
+  if (backend_texture != 0) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(backend_texture));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
+  atlas.ClearTexData();
+}
+
 std::string glfw_error() {
   const char* description = nullptr;
   glfwGetError(&description);
@@ -142,6 +177,11 @@ std::string glfw_error() {
 }  // namespace
 
 bool run_window(StartOptions options, std::string& error, const ShellHooks* hooks) {
+  // Every computation runs on a new thread and allocates figure pictures of a few megabytes. With
+  // glibc's defaults each thread may take an arena of its own, and the mmap threshold rises after
+  // the first large free, so freed pictures would stay resident in the arenas for the whole run.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!glfwInit()) {
     error = "no display: " + glfw_error();
     return false;
@@ -194,6 +234,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       if (frames_due == 0) continue;
       --frames_due;
       ImGui_ImplOpenGL3_NewFrame();
+      if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
       ImGui::NewFrame();
       update(app, *ui);
