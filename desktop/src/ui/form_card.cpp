@@ -140,7 +140,7 @@ void form_card(CapabilityPage& page, Colour muted, Colour accent, const std::opt
   if (ui::button("Reset", reset)) actions.reset = true;
   ui::hover_text("Back to the worked example");
   if (page.computing) {
-    const float h = ImGui::GetFrameHeight();
+    const float h = 26;  // the interaction height
     row.next(h);
     ui::spinner(h, accent);
   }

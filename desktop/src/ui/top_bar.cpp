@@ -37,7 +37,7 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
       app.last_reading.reset();
     }
   }
-  ImGui::SameLine(0, 10);
+  ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + 10);
 
   const float free = ImGui::GetContentRegionAvail().x;
   const float box_width = std::max(free - 190, 160.0f) - 70;
