@@ -44,6 +44,17 @@ TEST(SearchList, OrdersByScoreThenKeyAndTitlesFromTheIndex) {
   EXPECT_TRUE(search_hits("{\"key\":\"a\"}", 10).empty());
 }
 
+TEST(SearchList, RecordsOfAModelTheIndexDoesNotList) {
+  const SearchResult r = search_result("other_model", "ie_eoq", "Hint", "topic hint", 1.5f);
+  EXPECT_EQ(r.title, "Hint");
+  EXPECT_EQ(r.topic, "topic hint");
+  EXPECT_EQ(r.model_display, "other_model");
+  const SearchResult unlisted = search_result("industrial_engineering", "ie_unlisted", "", "", 0.0f);
+  EXPECT_EQ(unlisted.title, "ie_unlisted");
+  EXPECT_EQ(unlisted.topic, "");
+  EXPECT_EQ(unlisted.model_display, "Industrial Engineering and Supply Chain");
+}
+
 TEST(SearchList, OneEntryCacheKeyedByStrippedQueryAndLimit) {
   searches = 0;
   EXPECT_TRUE(search_model_with(fixed_hits, "", 60).empty());
