@@ -60,14 +60,12 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
   }
   // Escape also makes the field give up the keyboard focus.
   if ((box_active || box_left) && pressed(ImGuiKey_Escape)) app.search_text.clear();
-  if (box_left_with_enter && app.selected_result < n) {
-    open_capability(app, ui, results[app.selected_result].model_id, results[app.selected_result].key, true);
-    return;
-  }
+  std::optional<CapabilityRef> to_open;
+  if (box_left_with_enter && app.selected_result < n)
+    to_open = CapabilityRef{results[app.selected_result].model_id, results[app.selected_result].key};
 
   ui::space(6);
   ImGui::BeginChild("##side-list", ImVec2(0, 0), false);
-  std::optional<CapabilityRef> to_open;
   bool open_overview = false;
   if (!is_blank(app.search_text)) {
     if (results.empty()) ui::label("Nothing matches. Try fewer or shorter words.", ui::body(p.muted));
