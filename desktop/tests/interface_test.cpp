@@ -296,3 +296,25 @@ TEST(InterfaceTheme, SelectionFillsArePremultipliedAccents) {
   EXPECT_EQ(light.accent, IM_COL32(0xe0, 0x30, 0x6f, 0xff));
   EXPECT_EQ(dark.background, IM_COL32(0x12, 0x11, 0x17, 0xff));
 }
+
+TEST_F(Interface, ThemeValuesInTheToolkitStyle) {
+  apply_theme(false);
+  const ImGuiStyle& s = ImGui::GetStyle();
+  EXPECT_EQ(s.ItemSpacing.x, 8);
+  EXPECT_EQ(s.ItemSpacing.y, 7);
+  EXPECT_EQ(s.FramePadding.x, 10);
+  EXPECT_EQ(s.FramePadding.y, 5);
+  EXPECT_EQ(s.FrameRounding, 6);
+  EXPECT_EQ(s.WindowRounding, 10);
+  EXPECT_EQ(s.PopupRounding, 6);
+  // The selection fill blends like premultiplied (56, 12, 28, 64).
+  const ImU32 selection = ImGui::ColorConvertFloat4ToU32(s.Colors[ImGuiCol_TextSelectedBg]);
+  EXPECT_EQ(selection >> IM_COL32_A_SHIFT & 0xff, 64u);
+  EXPECT_NEAR((selection & 0xff) * 64 / 255.0, 56, 0.6);
+  EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(s.Colors[ImGuiCol_FrameBg]), make_palette(false).input);
+  EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(s.Colors[ImGuiCol_WindowBg]), make_palette(false).surface);
+  EXPECT_EQ(widget_states().hovered_outline, IM_COL32(0x69, 0x69, 0x69, 0xff));
+  apply_theme(true);
+  EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(s.Colors[ImGuiCol_Button]), IM_COL32(0x3c, 0x3c, 0x3c, 0xff));
+  EXPECT_EQ(widget_states().focused_outline, make_palette(true).accent);
+}

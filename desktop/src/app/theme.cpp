@@ -18,7 +18,11 @@ ImVec4 col(unsigned hex, float alpha = 1.0f) {
 }
 ImVec4 col32(Colour c) { return ImGui::ColorConvertU32ToFloat4(c); }
 
+WidgetStates g_states{};
+
 }  // namespace
+
+const WidgetStates& widget_states() { return g_states; }
 
 bool choose_theme(const std::optional<std::string>& option, bool system_dark) {
   if (option && *option == "dark") return true;
@@ -119,6 +123,9 @@ void apply_theme(bool dark) {
   c[ImGuiCol_NavHighlight] = col32(p.accent);
   c[ImGuiCol_CheckMark] = col32(p.accent);
   c[ImGuiCol_ResizeGrip] = ImVec4(0, 0, 0, 0);
+  auto u32 = [](unsigned hex) { return ImGui::ColorConvertFloat4ToU32(col(hex)); };
+  g_states = dark ? WidgetStates{u32(0x969696), u32(0xffffff), u32(0xf0f0f0), u32(0xffffff), p.accent}
+                  : WidgetStates{u32(0x696969), u32(0x000000), u32(0x000000), u32(0x000000), p.accent};
   style.WindowRounding = 10;
   style.ChildRounding = 2;
   style.FrameRounding = 6;

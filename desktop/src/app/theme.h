@@ -23,6 +23,13 @@ void apply_theme(bool dark);
 // The text styles and spacing of both themes.
 void apply_text_styles(ImGuiStyle& style);
 
+// Outlines and text colours of widgets by state, which Dear ImGui keeps one of: the widget layer
+// draws them over its buttons and text fields.
+struct WidgetStates {
+  unsigned hovered_outline, active_outline, hovered_text, active_text, focused_outline;
+};
+const WidgetStates& widget_states();
+
 // The selection fill: the accent with every channel, alpha included, scaled and rounded half up
 // (premultiplied RGBA), as the straight-alpha colour Dear ImGui blends with.
 struct Premultiplied {

@@ -28,48 +28,66 @@ void value_row(const AnswerRow& row, const Palette& p) {
 
   const float wrap = std::max(40.0f, width - 60);
   ImGui::BeginGroup();
-  float x = 0, line_height = 0, height = 0;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  // Lay the pieces out on common baselines, wrapping a piece's words at the wrap width.
-  std::vector<std::tuple<ImVec2, const Piece*, std::string_view>> runs;
+  // Lay the pieces out line by line, wrapping a piece's words at the wrap width; the pieces of a
+  // line share one baseline.
+  struct Run {
+    float x;
+    size_t line;
+    const Piece* piece;
+    std::string_view text;
+  };
+  struct Line {
+    float ascent = 0, descent = 0;
+  };
+  std::vector<Run> runs;
+  std::vector<Line> lines(1);
+  float x = 0, widest = 0;
   for (const Piece& piece : pieces) {
     ui::ScopedText t(piece.style);
     ImFont* font = ImGui::GetFont();
     const float size = ImGui::GetFontSize();
+    const float ascent = font->Ascent * size / font->FontSize, descent = size - ascent;
     std::string_view rest = piece.text;
     while (!rest.empty()) {
       const char* end = font->CalcWordWrapPositionA(size / font->FontSize, rest.data(), rest.data() + rest.size(),
                                                     std::max(1.0f, wrap - x));
       if (end == rest.data()) {
-        if (x > 0) {  // nothing fits after the pieces on this line: next line
-          height += line_height;
+        if (x > 0) {  // nothing more fits on this line
+          lines.emplace_back();
           x = 0;
-          line_height = 0;
           continue;
         }
         end = rest.data() + 1;
       }
       const std::string_view run = rest.substr(0, end - rest.data());
-      const float w = ImGui::CalcTextSize(run.data(), run.data() + run.size(), false).x;
-      runs.emplace_back(ImVec2(x, height), &piece, run);
-      x += w;
-      line_height = std::max(line_height, size);
+      runs.push_back({x, lines.size() - 1, &piece, run});
+      x += ImGui::CalcTextSize(run.data(), run.data() + run.size(), false).x;
+      widest = std::max(widest, x);
+      lines.back().ascent = std::max(lines.back().ascent, ascent);
+      lines.back().descent = std::max(lines.back().descent, descent);
       rest.remove_prefix(run.size());
       if (!rest.empty()) {
-        height += line_height;
+        lines.emplace_back();
         x = 0;
-        line_height = 0;
         while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
       }
     }
   }
-  height += line_height;
-  for (auto& [pos, piece, run] : runs) {
-    ui::ScopedText t(piece->style);
-    // Pieces of one line share its bottom.
-    dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(start.x + pos.x, start.y + pos.y),
-                *piece->style.colour, run.data(), run.data() + run.size());
+  std::vector<float> baselines;
+  float height = 0;
+  for (const Line& l : lines) {
+    baselines.push_back(height + l.ascent);
+    height += l.ascent + l.descent;
   }
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  for (const Run& r : runs) {
+    ui::ScopedText t(r.piece->style);
+    ImFont* font = ImGui::GetFont();
+    const float ascent = font->Ascent * ImGui::GetFontSize() / font->FontSize;
+    dl->AddText(font, ImGui::GetFontSize(), ImVec2(start.x + r.x, start.y + baselines[r.line] - ascent),
+                *r.piece->style.colour, r.text.data(), r.text.data() + r.text.size());
+  }
+  x = widest;
   ImGui::Dummy(ImVec2(std::min(wrap, std::max(x, 1.0f)), height));
   ui::hover_text(row.exact);
   ImGui::EndGroup();

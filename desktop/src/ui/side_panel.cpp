@@ -101,12 +101,17 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
         }
         if (!open) continue;
         ImGui::Indent();
+        // A line along the indented block.
+        const ImVec2 block_top(ImGui::GetCursorScreenPos().x - ImGui::GetStyle().IndentSpacing * 0.5f,
+                               ImGui::GetCursorScreenPos().y);
         for (const IndexCapability& c : t.caps) {
           const bool selected = current && current->model_id == m.id && current->key == c.key;
           if (ui::selectable_line(c.title, selected, ++line, {"proportional", 13.5f}))
             to_open = CapabilityRef{builtin_model().id, c.key};
           if (selected && revealed) ImGui::SetScrollHereY(0.5f);
         }
+        ImGui::GetWindowDrawList()->AddLine(block_top, ImVec2(block_top.x, ImGui::GetItemRectMax().y),
+                                            ImGui::GetColorU32(ImGuiCol_Separator), 1.0f);
         ImGui::Unindent();
       }
     }

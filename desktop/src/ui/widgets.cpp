@@ -285,8 +285,33 @@ void WrappedRow::next(float width) {
   if (x + width <= right_) ImGui::SameLine();
 }
 
+namespace {
+
+// The outline of a hovered, pressed or focused widget over the item just drawn.
+void state_outline(bool active, bool hovered, bool focused) {
+  const WidgetStates& s = widget_states();
+  Colour c = 0;
+  if (focused) c = s.focused_outline;
+  else if (active) c = s.active_outline;
+  else if (hovered) c = s.hovered_outline;
+  if (c == 0) return;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x + 0.5f, min.y + 0.5f), ImVec2(max.x - 0.5f, max.y - 0.5f), c,
+                                      ImGui::GetStyle().FrameRounding, 0, 1.0f);
+}
+
+}  // namespace
+
 bool button(const char* text, const ButtonStyle& style) {
-  ScopedText scoped({style.bold ? "bold" : "proportional", style.size, style.text_colour});
+  // The text colour of the state the button was in at the last frame.
+  const ImGuiID id = ImGui::GetID(text);
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  std::optional<Colour> text_colour = style.text_colour;
+  if (!text_colour && style.enabled) {
+    if (g.ActiveId == id) text_colour = widget_states().active_text;
+    else if (g.HoveredIdPreviousFrame == id) text_colour = widget_states().hovered_text;
+  }
+  ScopedText scoped({style.bold ? "bold" : "proportional", style.size, text_colour});
   int colours = 0;
   if (style.fill) {
     for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive}) ImGui::PushStyleColor(c, *style.fill);
@@ -298,6 +323,7 @@ bool button(const char* text, const ButtonStyle& style) {
   ImGui::BeginDisabled(!style.enabled);
   const bool clicked = ImGui::Button(text, size);
   ImGui::EndDisabled();
+  state_outline(ImGui::IsItemActive(), style.enabled && ImGui::IsItemHovered(), false);
   ImGui::PopStyleColor(colours);
   return clicked && style.enabled;
 }
@@ -309,6 +335,7 @@ bool text_field(const char* id, std::string& value, const char* hint, float widt
   ImGui::SetNextItemWidth(width);
   const bool changed = ImGui::InputTextWithHint(id, hint ? hint : "", &value);
   ImGui::PopStyleVar();
+  state_outline(false, ImGui::IsItemHovered(), ImGui::IsItemActive());
   return changed;
 }
 
