@@ -71,6 +71,38 @@ float side_width_after_drag(float width) {
   return std::clamp(width, 250.0f, 560.0f);
 }
 
+// The About window's shadow, offset (10, 20) with a blur of 15 points, black at alpha 25 (light)
+// or 96 (dark). Dear ImGui draws no shadows: a window without input right behind the About window
+// draws it, in layers that fade out over the blur.
+void about_shadow(bool dark) {
+  ImGuiWindow* about = ImGui::FindWindowByName("###about");
+  if (!about || !about->WasActive) return;
+  const ImVec2 viewport = ImGui::GetIO().DisplaySize;
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(viewport);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  ImGui::Begin("##about-shadow", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+                   ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  ImGui::PopStyleVar();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const float alpha = dark ? 96.0f : 25.0f;
+  constexpr int kLayers = 8;
+  constexpr float kBlur = 15.0f;
+  const ImVec2 min(about->Pos.x + 10, about->Pos.y + 20);
+  const ImVec2 max(min.x + about->Size.x, min.y + about->Size.y);
+  for (int i = 0; i < kLayers; ++i) {
+    // From the widest, faintest layer inwards: together they ramp up to the full alpha.
+    const float grow = kBlur * 0.5f * (1.0f - static_cast<float>(i) / kLayers);
+    const float a = alpha / kLayers;
+    dl->AddRectFilled(ImVec2(min.x - grow, min.y - grow), ImVec2(max.x + grow, max.y + grow),
+                      IM_COL32(0, 0, 0, static_cast<int>(a + 0.5f)), 10.0f + grow);
+  }
+  ImGuiWindow* shadow = ImGui::GetCurrentWindow();
+  ImGui::End();
+  ImGui::BringWindowToDisplayBehind(shadow, about);
+}
+
 }  // namespace
 
 void drain_results(App& app, UiContext& ui) {
@@ -126,6 +158,7 @@ void update(App& app, UiContext& ui) {
   ImGui::End();
 
   if (app.about_open) {
+    about_shadow(app.dark);
     const std::string title = "About " + window_title() + "###about";
     ImGui::SetNextWindowSize(ImVec2(420, 0), ImGuiCond_Appearing);
     const bool dark = app.dark;
