@@ -25,7 +25,8 @@ void about_content(Colour muted, Colour accent) {
   ui::label(std::string("Version ") + kVersion);
   if (index.size() == 1) {
     ui::label(group_thousands(capabilities) + " capabilities in " + std::to_string(index[0].topics.size()) +
-              " topics (model version " + index[0].version + "). Made by Vornik; more at vornik.app.");
+              " topics (model version " + index[0].version +
+              "). Made by the VORNIK team; the README that came with this copy tells more.");
   } else {
     ui::label(std::to_string(index.size()) + " models, " + group_thousands(capabilities) + " capabilities.");
   }
@@ -34,8 +35,8 @@ void about_content(Colour muted, Colour accent) {
   ui::space(6);
   ui::label("Keyboard: Ctrl+K search · Enter compute · ↑ ↓ choose a search result · Esc clear the search", ui::small());
   ui::space(6);
-  ui::label("vornik.app · hello@vornik.app", ui::small());
-  ui::label("© Vornik. Fonts: DejaVu (Bitstream Vera licence).", ui::small(muted));
+  ui::label("Web site and contact: see the README that came with this copy.", ui::small());
+  ui::label("© the VORNIK team. Fonts: DejaVu (Bitstream Vera licence).", ui::small(muted));
 }
 
 }  // namespace vornik
