@@ -1,0 +1,75 @@
+// The figures' font database: fontconfig given the three embedded DejaVu Sans faces and nothing
+// else, made the process's current configuration before the first render, so that Pango (under
+// librsvg) can only ever pick one of them.
+#include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <mutex>
+#include <string>
+
+#include "compute/svg_render.h"
+#include "math/fonts.h"
+#include "py/value.h"
+
+namespace vornik {
+
+namespace {
+
+// The face's bytes in an anonymous in-memory file that stays open for the life of the process
+// (fontconfig and FreeType open the face again by its path whenever they need it).
+std::string memory_font_path(std::string_view bytes) {
+  const int fd = memfd_create("vornik-figure-font", 0);
+  if (fd < 0) qz::py_panic("the figure fonts are loaded: memfd_create failed");
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) qz::py_panic("the figure fonts are loaded: writing a face failed");
+    done += static_cast<size_t>(n);
+  }
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// Generic families onto the embedded faces; any family that is not embedded ends with the
+// default family, so that no text falls to whatever face fontconfig would rank first.
+constexpr const char* kFamilies = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <alias binding="same"><family>serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>sans</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <match target="pattern">
+    <edit name="family" mode="append_last" binding="weak"><string>DejaVu Sans</string></edit>
+  </match>
+</fontconfig>
+)";
+
+}  // namespace
+
+FigureSvgOptions figure_fontdb() {
+  FcConfig* config = FcConfigCreate();
+  if (!config) qz::py_panic("the figure fonts are loaded: no font configuration");
+  for (const char* face : {"sans", "bold", "mono"}) {
+    const std::string path = memory_font_path(font_file(face));
+    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+      qz::py_panic(std::string("the figure fonts are loaded: face ") + face);
+  }
+  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFamilies), FcTrue))
+    qz::py_panic("the figure fonts are loaded: family aliases");
+  FcConfigSetRescanInterval(config, 0);
+  FcConfigBuildFonts(config);
+  FcConfigSetCurrent(config);
+  FigureSvgOptions options;
+  options.font_config = config;
+  return options;
+}
+
+const FigureSvgOptions& figure_svg_options() {
+  static std::once_flag once;
+  static FigureSvgOptions options;
+  std::call_once(once, [] { options = figure_fontdb(); });
+  return options;
+}
+
+}  // namespace vornik

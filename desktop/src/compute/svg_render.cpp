@@ -1,0 +1,149 @@
+#include "compute/svg_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "compute/svg_rewrite.h"
+
+namespace vornik {
+
+uint32_t picture_side(double document_side, float scale) {
+  const float side = std::ceil(static_cast<float>(document_side) * scale);
+  uint32_t n = 0;
+  if (side > 0.0f)  // negative and NaN give 0
+    n = side >= 4294967296.0f ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(side);
+  if (n == 0) n = 1;
+  return n > kMaxPictureSide ? kMaxPictureSide : n;
+}
+
+namespace {
+
+// c / (a / 255) + 0.5, truncated and limited to 255, for every alpha 1..254 and channel value: the
+// per-pixel division done once per process.
+struct Unpremultiply {
+  uint8_t table[256][256];
+  Unpremultiply() {
+    for (int a = 1; a < 255; ++a)
+      for (int c = 0; c < 256; ++c) {
+        const double v = std::floor(c / (a / 255.0) + 0.5);
+        table[a][c] = static_cast<uint8_t>(v > 255.0 ? 255.0 : v);
+      }
+  }
+};
+
+const Unpremultiply& unpremultiply_table() {
+  static const Unpremultiply t;
+  return t;
+}
+
+}  // namespace
+
+void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, uint32_t height, uint8_t* rgba) {
+  const auto& table = unpremultiply_table().table;
+  for (uint32_t y = 0; y < height; ++y) {
+    const uint8_t* row = argb + y * stride;
+    uint8_t* out = rgba + static_cast<size_t>(y) * width * 4;
+    for (uint32_t x = 0; x < width; ++x, out += 4) {
+      uint32_t px;
+      std::memcpy(&px, row + 4 * x, 4);
+      const uint32_t a = px >> 24;
+      const uint8_t r = static_cast<uint8_t>(px >> 16), g = static_cast<uint8_t>(px >> 8), b = static_cast<uint8_t>(px);
+      if (a == 0) {
+        out[0] = out[1] = out[2] = out[3] = 0;
+      } else if (a == 255) {
+        out[0] = r;
+        out[1] = g;
+        out[2] = b;
+        out[3] = 255;
+      } else {
+        out[0] = table[a][r];
+        out[1] = table[a][g];
+        out[2] = table[a][b];
+        out[3] = static_cast<uint8_t>(a);
+      }
+    }
+  }
+}
+
+namespace {
+
+// A figure at scale 2.0 is 1040 x 680 pixels.
+constexpr size_t kKeptCanvasWords = size_t{1040} * 680;
+
+// The document's size in user units: its width and height, else its viewBox, else 100 x 100.
+void document_size(RsvgHandle* handle, double& w, double& h) {
+  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return;
+  gboolean has_w, has_h, has_vb;
+  RsvgLength lw, lh;
+  RsvgRectangle vb;
+  rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+  if (has_vb) {
+    w = vb.width;
+    h = vb.height;
+  } else {
+    w = h = 100.0;
+  }
+}
+
+}  // namespace
+
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
+  if (svg.empty()) return std::nullopt;
+  std::string text = rewrite_svg_attributes(svg);
+  if (dark) text = recolour_dark(std::move(text));
+  figure_svg_options();
+
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+  if (!handle) {
+    if (error) g_error_free(error);
+    return std::nullopt;
+  }
+  double w = 0, h = 0;
+  document_size(handle, w, h);
+  FigurePicture picture;
+  picture.width = picture_side(w, scale);
+  picture.height = picture_side(h, scale);
+
+  // The drawing surface's memory is kept by the thread and cleared for each picture: a fresh one
+  // would be mapped and faulted in page by page on every render.
+  thread_local std::vector<uint32_t> canvas;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
+  const size_t words = static_cast<size_t>(stride / 4) * picture.height;
+  if (canvas.size() < words) canvas.resize(words);
+  std::fill_n(canvas.begin(), words, 0u);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
+                                          static_cast<int>(picture.width), static_cast<int>(picture.height), stride);
+  cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, scale, scale);
+  const RsvgRectangle viewport{0, 0, w, h};
+  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error) g_error_free(error);
+  cairo_destroy(cr);
+  g_object_unref(handle);
+  if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
+    return std::nullopt;
+  }
+  cairo_surface_flush(surface);
+  picture.rgba.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  unpremultiply_argb32(cairo_image_surface_get_data(surface),
+                       static_cast<size_t>(cairo_image_surface_get_stride(surface)), picture.width,
+                       picture.height, picture.rgba.data());
+  cairo_surface_destroy(surface);
+  // Only a page-sized canvas is worth keeping; an outsized document's memory goes back at once.
+  if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
+  return picture;
+}
+
+}  // namespace vornik

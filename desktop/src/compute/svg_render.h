@@ -1,0 +1,43 @@
+#pragma once
+// Rendering a figure's SVG text into a picture the interface can upload as a texture: the text is
+// made safe for the rasteriser, recoloured for the dark theme, parsed and drawn (librsvg + cairo)
+// with the embedded DejaVu Sans faces as the only fonts.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace vornik {
+
+inline constexpr uint32_t kMaxPictureSide = 4096;
+
+struct FigurePicture {
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom, straight alpha
+  uint32_t width = 0;         // 1 to 4096
+  uint32_t height = 0;        // 1 to 4096
+};
+
+// The picture of an SVG document at `scale` (2.0 on a capability page, 1.0 in the self-test);
+// none when the text is empty or does not parse as SVG.
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale);
+
+// The figures' parse options, built once per process on first use: the font database of the
+// three embedded Sans faces (Book, Bold, Mono) made the process's font configuration, with
+// serif and sans-serif resolving to "DejaVu Sans", monospace to "DejaVu Sans Mono", and
+// "DejaVu Sans" the default family. No system font is loaded.
+struct FigureSvgOptions {
+  void* font_config = nullptr;  // the FcConfig
+  const char* default_family = "DejaVu Sans";
+};
+const FigureSvgOptions& figure_svg_options();
+// The body of the one-time initialiser of figure_svg_options.
+FigureSvgOptions figure_fontdb();
+
+// Picture side for a document side times the scale: ceil in single precision, saturated to
+// 0..2^32-1, then 0 becomes 1 and anything above 4096 becomes 4096.
+uint32_t picture_side(double document_side, float scale);
+
+// cairo's premultiplied native-endian ARGB32 pixels to straight RGBA bytes.
+void unpremultiply_argb32(const uint8_t* argb, size_t stride, uint32_t width, uint32_t height, uint8_t* rgba);
+
+}  // namespace vornik

@@ -1,0 +1,89 @@
+#include "data/capability_form.h"
+
+#include <algorithm>
+
+#include "data/model_entry.h"
+
+namespace vornik {
+
+std::string kind_unit(const qz::ModelPack& model, std::string_view kind) {
+  auto it = model.kinds.find(std::string(kind));
+  return it == model.kinds.end() ? std::string() : it->second.unit;
+}
+
+namespace {
+
+// The worked example's value and unit for a row, or an empty value and the declared unit.
+void prefill(FormRow& row, const CapData* data) {
+  row.value.clear();
+  row.unit_text = row.declared_unit;
+  if (data) {
+    if (auto it = data->example.find(row.symbol); it != data->example.end()) {
+      row.value = it->second.first;
+      if (!it->second.second.empty()) row.unit_text = it->second.second;
+    }
+  }
+  row.example_value = row.value;
+  row.example_unit = row.unit_text;
+}
+
+std::string spaced_kind(std::string kind) {
+  std::replace(kind.begin(), kind.end(), '_', ' ');
+  return kind;
+}
+
+}  // namespace
+
+std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,
+                                              std::string_view key) {
+  const CapData* data = find_capability(doc, key);
+  CapabilityForm form;
+  form.key = std::string(key);
+  form.model = "industrial_engineering";
+
+  auto relation = std::find_if(model.relations.begin(), model.relations.end(),
+                               [&](const qz::RelationRecord& r) { return r.key == key; });
+  if (relation != model.relations.end()) {
+    for (const qz::RelationSymbol& s : relation->symbols) {
+      FormRow row;
+      row.symbol = s.name;
+      row.meaning = s.desc.empty() ? spaced_kind(s.kind) : s.desc;
+      row.declared_unit = kind_unit(model, s.kind);
+      row.type = "number";
+      row.required = !s.default_value.has_value();
+      prefill(row, data);
+      form.rows.push_back(std::move(row));
+    }
+    const bool names_symbol =
+        data && data->target &&
+        std::any_of(relation->symbols.begin(), relation->symbols.end(),
+                    [&](const qz::RelationSymbol& s) { return s.name == *data->target; });
+    form.target = names_symbol ? *data->target : relation->lhs;
+    form.example_target = form.target;
+    form.target_choice = true;
+    return form;
+  }
+
+  auto procedure = std::find_if(model.procedures.begin(), model.procedures.end(),
+                                [&](const qz::ProcedureRecord& p) { return p.key == key; });
+  if (procedure == model.procedures.end()) return std::nullopt;
+  for (const qz::ProcedureInput& in : procedure->inputs) {
+    FormRow row;
+    row.symbol = in.symbol;
+    row.meaning = in.meaning;
+    row.declared_unit = kind_unit(model, in.kind);
+    row.type = in.type.empty() ? "number" : in.type;
+    row.choices = in.choices;
+    row.required = in.required;
+    prefill(row, data);
+    form.rows.push_back(std::move(row));
+  }
+  return form;
+}
+
+std::optional<CapabilityForm> build_form(std::string_view key) {
+  const ModelEntry& entry = BUILTIN_MODELS[0];
+  return build_form_from(entry.model(), capability_document(0), key);
+}
+
+}  // namespace vornik

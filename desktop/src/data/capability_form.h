@@ -1,0 +1,45 @@
+#pragma once
+// The input form of one capability: a row per declared input, prefilled with the capability's
+// worked example, and the target of a formula capability.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/capability_document.h"
+#include "pack/model_pack.h"
+
+namespace vornik {
+
+struct FormRow {
+  std::string symbol;
+  std::string meaning;
+  std::string declared_unit;  // empty or "1": dimensionless, never sends a unit
+  std::string type;           // "number" when the model declares none
+  std::vector<std::string> choices;
+  std::string value;      // editable
+  std::string unit_text;  // editable
+  std::string example_value;
+  std::string example_unit;
+  bool required = true;
+};
+
+struct CapabilityForm {
+  std::string key;
+  std::vector<FormRow> rows;
+  std::optional<std::string> target;          // formula capabilities only
+  std::optional<std::string> example_target;  // the target as built
+  std::string model;                          // "industrial_engineering"
+  bool target_choice = false;                 // the user chooses the quantity to compute
+};
+
+// The form of a capability of the built-in model, or none when the key names no capability.
+std::optional<CapabilityForm> build_form(std::string_view key);
+// The same over a given model record and capability document.
+std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,
+                                              std::string_view key);
+
+// The unit text of a quantity kind, or empty when the model does not declare the kind.
+std::string kind_unit(const qz::ModelPack& model, std::string_view kind);
+
+}  // namespace vornik

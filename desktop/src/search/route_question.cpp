@@ -1,0 +1,164 @@
+#include "search/route_question.h"
+
+#include "data/model_entry.h"
+#include "data/trim.h"
+#include "lib/reader.h"
+#include "py/codepoints.h"
+
+namespace vornik {
+
+namespace {
+
+constexpr size_t kScoreHits = 20;
+constexpr size_t kOffered = 6;
+
+const qz::json::Value* member(const qz::json::Value& v, std::string_view key) {
+  return v.is_object() ? v.find(key) : nullptr;
+}
+
+std::string string_member(const qz::json::Value& v, std::string_view key) {
+  const qz::json::Value* m = member(v, key);
+  return m && m->is_string() ? m->text() : std::string();
+}
+
+// The end of a number at the start of s ("+-" sign, digits and points holding a digit, an
+// exponent with digits), or 0 when s does not begin with one.
+size_t number_prefix(std::string_view s) {
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const size_t run = i;
+  bool digit = false;
+  while (i < s.size() && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.')) digit |= s[i++] != '.';
+  if (!digit) return 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E') && i > run) {
+    size_t k = i + 1;
+    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
+    const size_t digits = k;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+    if (k > digits) i = k;
+  }
+  return i;
+}
+
+std::vector<std::string> string_items(const qz::json::Value* array) {
+  std::vector<std::string> out;
+  if (array && array->is_array())
+    for (const qz::json::Value& v : array->items())
+      if (v.is_string()) out.push_back(v.text());
+  return out;
+}
+
+}  // namespace
+
+RoutedInput routed_input(std::string symbol, const qz::json::Value& value) {
+  RoutedInput in{std::move(symbol), {}, {}};
+  switch (value.type()) {
+    case qz::json::Type::Null: break;
+    case qz::json::Type::Bool: in.value = value.as_bool() ? "true" : "false"; break;
+    case qz::json::Type::String: {
+      const std::string_view s = trim_unicode(value.text());
+      const size_t n = number_prefix(s);
+      const std::string_view after = s.substr(n);
+      const std::string_view rest = trim_unicode_start(after);
+      if (n > 0 && rest.size() < after.size() && !rest.empty()) {
+        in.value = std::string(s.substr(0, n));
+        in.unit = std::string(rest);
+      } else {
+        in.value = std::string(s);
+      }
+      break;
+    }
+    case qz::json::Type::Array: {
+      bool flat = true;
+      for (const qz::json::Value& e : value.items()) flat &= !e.is_array() && !e.is_object();
+      if (flat) {
+        for (size_t i = 0; i < value.items().size(); ++i) {
+          const qz::json::Value& e = value.items()[i];
+          if (i) in.value += ", ";
+          in.value += e.is_string() ? e.text() : qz::json::write(e);
+        }
+        break;
+      }
+      in.value = qz::json::write(value);
+      break;
+    }
+    default: in.value = qz::json::write(value); break;
+  }
+  return in;
+}
+
+Route route_response(std::string_view trimmed, const qz::json::Value& response, CapabilitySearch search) {
+  const std::string_view model_id = BUILTIN_MODELS[0].id;
+  const qz::json::Value* capability = member(response, "capability");
+  const qz::json::Value* alternatives = member(response, "alternatives");
+  const std::string outcome = string_member(response, "outcome");
+
+  if (!capability || !capability->is_string()) {
+    RouteFailure failure;
+    if (alternatives && alternatives->is_array())
+      for (const qz::json::Value& a : alternatives->items())
+        if (const qz::json::Value* k = member(a, "capability"); k && k->is_string())
+          failure.candidates.push_back(search_result(model_id, k->text(), string_member(a, "name"), "", 0.0f));
+    const qz::json::Value* message = member(response, "message");
+    if (outcome == "AMBIGUOUS" && message && message->is_string()) failure.message = message->text();
+    if (failure.candidates.empty()) failure.candidates = search_model_with(search, trimmed, kOffered);
+    if (failure.candidates.size() > kOffered) failure.candidates.resize(kOffered);
+    if (failure.message.empty()) failure.message = kNotReadMessage;
+    return Route{std::move(failure)};
+  }
+
+  RouteReading reading;
+  const std::string key = capability->text();
+  float score = 0.0f;
+  if (auto hits = qz::json::parse(search(trimmed, kScoreHits)); hits.is_ok() && hits.value().is_array()) {
+    for (const qz::json::Value& hit : hits.value().items()) {
+      const qz::json::Value* k = member(hit, "key");
+      if (!k || !k->is_string() || k->text() != key) continue;
+      if (const qz::json::Value* s = member(hit, "score"); s && s->is_number())
+        if (auto d = s->as_double()) score = static_cast<float>(*d);
+      break;
+    }
+  }
+
+  const qz::json::Value* request = member(response, "request");
+  const qz::json::Value* inputs = request ? member(*request, "inputs") : nullptr;
+  if (!inputs || !inputs->is_object()) inputs = member(response, "inputs");
+  if (inputs && inputs->is_object())
+    for (const qz::json::Member& m : inputs->members()) reading.inputs.push_back(routed_input(m.key, m.value));
+
+  if (const qz::json::Value* t = request ? member(*request, "target") : nullptr; t && t->is_string())
+    reading.target = t->text();
+
+  if (alternatives && alternatives->is_array()) {
+    for (const qz::json::Value& a : alternatives->items()) {
+      const qz::json::Value* k = member(a, "capability");
+      if (!k || !k->is_string()) continue;
+      if (k->text() == key) continue;
+      bool repeated = false;
+      for (const SearchResult& r : reading.alternatives) repeated |= r.key == k->text();
+      if (repeated) continue;
+      reading.alternatives.push_back(search_result(model_id, k->text(), string_member(a, "name"), "", 0.0f));
+    }
+  }
+  if (reading.alternatives.size() > kOffered) reading.alternatives.resize(kOffered);
+
+  reading.outcome = outcome;
+  const qz::json::Value* answer = member(response, "answer");
+  reading.has_answer = outcome != "AMBIGUOUS" && answer && !answer->is_null();
+  reading.capability = search_result(model_id, key, string_member(response, "name"), "", score);
+  reading.message = string_member(response, "message");
+  reading.needs = string_items(member(response, "needs"));
+  return Route{std::move(reading)};
+}
+
+Route route_question(std::string_view question) {
+  const std::string_view trimmed = trim_unicode(question);
+  if (trimmed.empty()) return Route{RouteFailure{kBlankQuestionMessage, {}}};
+  BUILTIN_MODELS[0].model();
+  const qz::json::Value response = ie::ask(trimmed);
+  return route_response(trimmed, response, [](std::string_view q, size_t limit) {
+    return ie::search_capabilities(q, limit);
+  });
+}
+
+}  // namespace vornik

@@ -1,0 +1,182 @@
+// The capability search list with its cache, and question routing over reader responses.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "search/route_question.h"
+#include "search/search_result.h"
+
+namespace vornik {
+namespace {
+
+std::atomic<int> searches{0};
+std::string fixed_hits(std::string_view, size_t) {
+  ++searches;
+  return R"([{"key":"zz","name":"Zed","topic":"t1","score":2},{"key":"ie_eoq","name":"X","topic":"t","score":"9"},)"
+         R"({"key":"aa","name":"","topic":"t2","score":2},{"name":"no key","score":50},{"key":"big","score":1e999},)"
+         R"({"key":"best","score":7.5}])";
+}
+std::string not_json(std::string_view, size_t) {
+  ++searches;
+  return "oops";
+}
+std::string no_hits(std::string_view, size_t) { return "[]"; }
+
+TEST(SearchList, OrdersByScoreThenKeyAndTitlesFromTheIndex) {
+  auto list = search_hits(fixed_hits("", 0), 60);
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[0].key, "best");
+  EXPECT_FLOAT_EQ(list[0].score, 7.5f);
+  EXPECT_EQ(list[1].key, "aa");
+  EXPECT_EQ(list[1].title, "aa");  // no name: the key
+  EXPECT_EQ(list[1].topic, "t2");
+  EXPECT_EQ(list[2].key, "zz");
+  EXPECT_EQ(list[2].title, "Zed");
+  EXPECT_EQ(list[3].key, "big");
+  EXPECT_EQ(list[3].score, 0.0f);
+  EXPECT_EQ(list[4].key, "ie_eoq");
+  EXPECT_EQ(list[4].title, "Economic order quantity (EOQ)");  // the index's title, not the hit's
+  EXPECT_EQ(list[4].topic, "Inventory");
+  EXPECT_EQ(list[4].model_display, "Industrial Engineering and Supply Chain");
+  EXPECT_EQ(list[4].model_id, "industrial_engineering");
+  EXPECT_EQ(search_hits(fixed_hits("", 0), 2).size(), 2u);
+  EXPECT_TRUE(search_hits(fixed_hits("", 0), 0).empty());
+  EXPECT_TRUE(search_hits("{\"key\":\"a\"}", 10).empty());
+}
+
+TEST(SearchList, RecordsOfAModelTheIndexDoesNotList) {
+  const SearchResult r = search_result("other_model", "ie_eoq", "Hint", "topic hint", 1.5f);
+  EXPECT_EQ(r.title, "Hint");
+  EXPECT_EQ(r.topic, "topic hint");
+  EXPECT_EQ(r.model_display, "other_model");
+  const SearchResult unlisted = search_result("industrial_engineering", "ie_unlisted", "", "", 0.0f);
+  EXPECT_EQ(unlisted.title, "ie_unlisted");
+  EXPECT_EQ(unlisted.topic, "");
+  EXPECT_EQ(unlisted.model_display, "Industrial Engineering and Supply Chain");
+}
+
+TEST(SearchList, OneEntryCacheKeyedByStrippedQueryAndLimit) {
+  searches = 0;
+  EXPECT_TRUE(search_model_with(fixed_hits, "", 60).empty());
+  EXPECT_TRUE(search_model_with(fixed_hits, " \t\u3000", 60).empty());
+  EXPECT_EQ(searches, 0);
+  EXPECT_EQ(search_model_with(fixed_hits, "eoq", 60).size(), 5u);
+  EXPECT_EQ(search_model_with(fixed_hits, "  eoq", 60).size(), 5u);
+  EXPECT_EQ(searches, 1);
+  search_model_with(fixed_hits, "eoq ", 60);
+  EXPECT_EQ(searches, 2);
+  search_model_with(fixed_hits, "eoq ", 6);
+  search_model_with(fixed_hits, "eoq ", 6);
+  EXPECT_EQ(searches, 3);
+  // An unreadable search is an empty list, cached for its query.
+  EXPECT_TRUE(search_model_with(not_json, "queue", 6).empty());
+  EXPECT_TRUE(search_model_with(not_json, "queue", 6).empty());
+  EXPECT_EQ(searches, 4);
+}
+
+TEST(SearchList, TheReadersSearchFindsEoq) {
+  auto list = search_model("economic order quantity", 6);
+  ASSERT_FALSE(list.empty());
+  EXPECT_LE(list.size(), 6u);
+  bool found = false;
+  for (const auto& r : list) found |= r.key == "ie_eoq";
+  EXPECT_TRUE(found);
+}
+
+qz::json::Value json(const char* text) { return qz::json::parse(text).value(); }
+
+TEST(Routing, BlankQuestionsNeverReachTheReader) {
+  const Route r = route_question(" \t ");
+  ASSERT_TRUE(r.failure());
+  EXPECT_EQ(r.failure()->message, "Type a question, e.g. one of the worked examples.");
+  EXPECT_TRUE(r.failure()->candidates.empty());
+}
+
+TEST(Routing, FailuresShowTheReadersMessageOnlyWhenAmbiguous) {
+  auto ambiguous = route_response("q", json(R"({"capability":null,"outcome":"AMBIGUOUS","message":"Which one?",)"
+                                            R"("alternatives":[{"capability":"ie_eoq","name":"a"},{"capability":"b"},)"
+                                            R"({"capability":"ie_eoq"},{"name":"no key"},{"capability":"c"}]})"),
+                                  no_hits);
+  ASSERT_TRUE(ambiguous.failure());
+  EXPECT_EQ(ambiguous.failure()->message, "Which one?");
+  ASSERT_EQ(ambiguous.failure()->candidates.size(), 4u);
+  EXPECT_EQ(ambiguous.failure()->candidates[0].key, "ie_eoq");
+  EXPECT_EQ(ambiguous.failure()->candidates[2].key, "ie_eoq");
+  EXPECT_EQ(ambiguous.failure()->candidates[1].title, "b");
+
+  for (const char* response : {R"({"outcome":"AMBIGUOUS","message":""})", R"({"outcome":"OUT_OF_SCOPE","message":"mine"})"}) {
+    searches = 0;
+    auto r = route_response("eoq", json(response), fixed_hits);
+    ASSERT_TRUE(r.failure());
+    EXPECT_EQ(r.failure()->message.rfind("No model reads this question.", 0), 0u);
+  }
+  auto none = route_response("nothing here", json(R"({"outcome":"UNRECOGNIZED"})"), no_hits);
+  EXPECT_TRUE(none.failure()->candidates.empty());
+  auto closest = route_response("closest", json(R"({"outcome":"UNRECOGNIZED"})"), fixed_hits);
+  EXPECT_EQ(closest.failure()->candidates.size(), 5u);
+}
+
+TEST(Routing, ReadingsCarryInputsTargetAlternativesAndNeeds) {
+  auto r = route_response(
+      "q",
+      json(R"({"capability":"ie_eoq","name":"EOQ","outcome":"NEEDS_INPUT","message":"m",)"
+           R"("request":{"inputs":{"a":"12.5 kg","b":[1,2,3]},"target":""},"inputs":{"ignored":1},)"
+           R"("alternatives":[{"capability":"ie_eoq"},{"capability":"x1"},{"capability":"x1"},{"capability":"x2"},)"
+           R"({"capability":"x3"},{"capability":"x4"},{"capability":"x5"},{"capability":"x6"},{"capability":"x7"}],)"
+           R"("needs":["demand",3,["n"],"lead_time"],"answer":{"outcome":"NEEDS_INPUT"}})"),
+      fixed_hits);
+  const RouteReading* reading = r.reading();
+  ASSERT_TRUE(reading);
+  EXPECT_EQ(reading->capability.key, "ie_eoq");
+  EXPECT_EQ(reading->capability.title, "Economic order quantity (EOQ)");
+  EXPECT_EQ(reading->capability.score, 0.0f);  // the hit's score is a string
+  ASSERT_EQ(reading->inputs.size(), 2u);
+  EXPECT_EQ(reading->inputs[0].value, "12.5");
+  EXPECT_EQ(reading->inputs[0].unit, "kg");
+  EXPECT_EQ(reading->inputs[1].value, "1, 2, 3");
+  EXPECT_EQ(reading->target, std::optional<std::string>(""));
+  ASSERT_EQ(reading->alternatives.size(), 6u);
+  EXPECT_EQ(reading->alternatives[0].key, "x1");
+  EXPECT_EQ(reading->alternatives[5].key, "x6");
+  EXPECT_EQ(reading->needs, (std::vector<std::string>{"demand", "lead_time"}));
+  EXPECT_TRUE(reading->has_answer);
+  EXPECT_EQ(reading->outcome, "NEEDS_INPUT");
+
+  auto scored = route_response("q", json(R"({"capability":"best","inputs":{"x":null},"answer":null})"), fixed_hits);
+  EXPECT_FLOAT_EQ(scored.reading()->capability.score, 7.5f);
+  EXPECT_EQ(scored.reading()->inputs[0].value, "");
+  EXPECT_FALSE(scored.reading()->has_answer);
+  EXPECT_FALSE(scored.reading()->target);
+  auto ambiguous = route_response("q", json(R"({"capability":"best","outcome":"AMBIGUOUS","answer":{}})"), no_hits);
+  EXPECT_FALSE(ambiguous.reading()->has_answer);
+  EXPECT_EQ(ambiguous.reading()->capability.score, 0.0f);
+}
+
+TEST(Routing, ReaderValuesAsValueAndUnit) {
+  struct Case {
+    const char* json;
+    const char* value;
+    const char* unit;
+  };
+  const Case cases[] = {{R"("12.5 kg")", "12.5", "kg"},   {R"("1e-3 s")", "1e-3", "s"},   {R"("-.5 m")", "-.5", "m"},
+                        {R"("12kg")", "12kg", ""},        {R"("5e kg")", "5e kg", ""},    {R"("- 5 kg")", "- 5 kg", ""},
+                        {R"(" 7  ")", "7", ""},          {R"("3 \u00a0m/s ")", "3", "m/s"}, {"[1, 2, 3]", "1, 2, 3", ""},
+                        {R"(["a", "b"])", "a, b", ""},    {"[[1, 2], [3, 4]]", "[[1,2],[3,4]]", ""},
+                        {"7", "7", ""},                   {"true", "true", ""},           {"null", "", ""},
+                        {R"({"a":1})", R"({"a":1})", ""}, {"[null, true, 1.50]", "null, true, 1.50", ""}};
+  for (const Case& c : cases) {
+    RoutedInput in = routed_input("s", json(c.json));
+    EXPECT_EQ(in.value, c.value) << c.json;
+    EXPECT_EQ(in.unit, c.unit) << c.json;
+  }
+}
+
+TEST(Routing, TheReaderReadsAWorkedExample) {
+  const Route r = route_question("Economic order quantity with annual demand 1200, order cost 100, holding cost 6.");
+  ASSERT_TRUE(r.reading());
+  EXPECT_EQ(r.reading()->capability.key, "ie_eoq");
+  EXPECT_GT(r.reading()->capability.score, 0.0f);
+}
+
+}  // namespace
+}  // namespace vornik
