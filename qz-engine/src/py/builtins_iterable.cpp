@@ -87,8 +87,8 @@ PyResult sum_inline_numbers(std::span<const PyValue> items, PyValue total) {
     if (i < items.size() && !items[i].is(Kind::Float)) return sum_items(items, std::move(total), i);
   }
   if (i == items.size()) return total;
-  return compensated_sum(items, i, inline_number_double(total),
-                         [](const PyValue& v) -> PyResultOf<double> { return inline_number_double(v); });
+  auto to_double = [](const PyValue& v) -> PyResultOf<double> { return inline_number_double(v); };
+  return compensated_sum(items, i, inline_number_double(total), to_double);
 }
 
 PyResult sum_items(std::span<const PyValue> items, PyValue start, size_t i) {
@@ -125,8 +125,7 @@ PyResult py_sum(const PyValue& iterable, PyValue start) {
     std::optional<ReadBorrow> borrow;
     if (is_list) borrow.emplace(iterable.list().borrow);
     const std::vector<PyValue>& items = is_list ? iterable.list().items : iterable.tuple().items;
-    if (is_inline_number(start) &&
-        std::all_of(items.begin(), items.end(), [](const PyValue& v) { return is_inline_number(v); }))
+    if (is_inline_number(start) && std::all_of(items.begin(), items.end(), is_inline_number))
       return sum_inline_numbers(items, std::move(start));
   }
   std::vector<PyValue> items = TRY(py_iter(iterable));

@@ -119,7 +119,8 @@ std::optional<std::vector<uint64_t>> numeric_images(const std::vector<PyValue>& 
   }
   for (size_t i = 0; i < keys.size(); ++i) {
     if (!keys[i].is(Kind::Int) && !keys[i].is(Kind::Bool)) return std::nullopt;
-    images[i] = (static_cast<uint64_t>(keys[i].is(Kind::Bool) ? int64_t{keys[i].as_bool()} : keys[i].as_int()) ^ kSign) ^ flip;
+    const int64_t x = keys[i].is(Kind::Bool) ? int64_t{keys[i].as_bool()} : keys[i].as_int();
+    images[i] = (static_cast<uint64_t>(x) ^ kSign) ^ flip;
   }
   return images;
 }
@@ -207,7 +208,9 @@ PyResult py_sorted(const PyValue& iterable, bool reverse) {
       return std::move(*numbers);
   }
   std::vector<PyValue> items = TRY(py_iter(iterable));
-  if (std::optional<PyValue> numbers = sorted_numbers(items, reverse)) return std::move(*numbers);
+  if (!iterable.is(Kind::List)) {  // a list was looked at above
+    if (std::optional<PyValue> numbers = sorted_numbers(items, reverse)) return std::move(*numbers);
+  }
   std::optional<PyError> error;
   std::vector<uint32_t> order = sort_order(items, reverse, error);
   if (error) return std::move(*error);
