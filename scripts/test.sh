@@ -17,7 +17,7 @@ ctest --test-dir build -R '^desktop_selftest$' --output-on-failure -V | sed -n '
 
 # One sanitizer tree serves the unit tests and the fuzz targets (it skips the benchmarks).
 CC=clang CXX=clang++ bash scripts/build.sh build-asan -DQZ_SANITIZE=ON -DQZ_FUZZ=ON -DQZ_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 FUZZ_DIR=build-asan bash scripts/fuzz.sh

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../tools/solve_request.h"
+#include "solve_bench_util.h"
 
 namespace {
 
@@ -73,20 +73,10 @@ std::vector<Request> requests() {
   return r;
 }
 
-void BM_SolveForecasting(benchmark::State& state, const std::string& request) {
-  (void)ie::ie_model();  // the record is built once per process, outside the timing
-  std::string answer;
-  for (auto _ : state) {
-    answer = ie::tools::solve_request_text(request);
-    benchmark::DoNotOptimize(answer.data());
-  }
-  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
-}
-
 const bool kRegistered = [] {
   static const std::vector<Request> all = requests();
   for (const Request& r : all)
-    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_SolveForecasting, r.json);
+    ie::bench::register_solve(r.name, r.json);
   return true;
 }();
 

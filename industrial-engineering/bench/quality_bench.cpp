@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../tools/solve_request.h"
+#include "solve_bench_util.h"
 
 namespace {
 
@@ -53,19 +53,9 @@ const Request kRequests[] = {
      R"({"key": "ie_acceptance_sampling", "inputs": {"sample_size": 50, "acceptance_number": 1, "fraction_defective": 0.02, "lot_size": 2000}})"},
 };
 
-void BM_SolveQuality(benchmark::State& state, const char* request) {
-  (void)ie::ie_model();  // the record is built once per process, outside the timing
-  std::string answer;
-  for (auto _ : state) {
-    answer = ie::tools::solve_request_text(request);
-    benchmark::DoNotOptimize(answer.data());
-  }
-  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
-}
-
 const bool kRegistered = [] {
   for (const Request& r : kRequests)
-    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_SolveQuality, r.json);
+    ie::bench::register_solve(r.name, r.json);
   return true;
 }();
 

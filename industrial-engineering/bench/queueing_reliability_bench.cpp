@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../tools/solve_request.h"
+#include "solve_bench_util.h"
 
 namespace {
 
@@ -31,6 +31,12 @@ const Request kRequests[] = {
      R"({"key": "ie_mmc_queue", "inputs": {"arrival_rate": 10, "service_rate": 4, "servers": 3}})"},
     {"ie_queue_server_cost",
      R"({"key": "ie_queue_server_cost", "inputs": {"arrival_rate": 20, "service_rate": 6, "server_cost_rate": 25, "waiting_cost_rate": 40}})"},
+    // The long scans: 497 candidate counts, and a load of 1500 whose 119 candidates (up to 1619
+    // servers) take their probability from the Erlang B recursion.
+    {"ie_queue_server_cost/max_servers_500",
+     R"({"key": "ie_queue_server_cost", "inputs": {"arrival_rate": 20, "service_rate": 6, "server_cost_rate": 25, "waiting_cost_rate": 40, "max_servers": 500}})"},
+    {"ie_erlang_c_staffing/load_1500",
+     R"({"key": "ie_erlang_c_staffing", "inputs": {"arrival_rate": 1500, "service_rate": 1, "target_time": 0.1, "target_level": 0.99999999}})"},
     {"ie_availability",
      R"({"key": "ie_availability", "inputs": {"mtbf": 500, "mttr": 20}})"},
     {"ie_exponential_reliability",
@@ -59,20 +65,9 @@ const Request kRequests[] = {
      R"({"key": "ie_weibull_reliability", "inputs": {"shape": 2, "scale": 1000, "time": 500}})"},
 };
 
-void BM_SolveQueueingReliability(benchmark::State& state, const char* request) {
-  (void)ie::ie_model();  // the record is built once per process, outside the timing
-  std::string answer;
-  for (auto _ : state) {
-    answer = ie::tools::solve_request_text(request);
-    benchmark::DoNotOptimize(answer.data());
-  }
-  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
-}
-
 const bool kRegistered = [] {
   for (const Request& r : kRequests)
-    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_SolveQueueingReliability,
-                                 r.json);
+    ie::bench::register_solve(r.name, r.json);
   return true;
 }();
 

@@ -1,104 +1,13 @@
 #pragma once
 // Helpers of the figure tests: the structured example of a capability as a solve request, a fixed
-// clock for figure sets, and a check that an SVG document parses and renders (librsvg + cairo).
-#include <librsvg/rsvg.h>
-#include <cairo.h>
+// clock for figure sets, and the render check (librsvg + cairo) shared with the engine's tests.
+#include <cstdint>
 
-#include <cctype>
-#include <cstring>
-#include <optional>
-#include <string>
-#include <string_view>
-
+#include "../../qz-engine/tests/svg_render.h"
+#include "py_literal.h"
 #include "figures/budget.h"
-#include "json/json.h"
 
 namespace ie::testing {
-
-// A Python literal (number, 'text', "text", [..], (..), True, False, None) as JSON text.
-class PyLiteralToJson {
- public:
-  explicit PyLiteralToJson(std::string_view s) : s_(s) {}
-  std::optional<std::string> value() {
-    skip();
-    if (i_ >= s_.size()) return std::nullopt;
-    char c = s_[i_];
-    if (c == '[' || c == '(') {
-      char close = c == '[' ? ']' : ')';
-      ++i_;
-      std::string out = "[";
-      skip();
-      bool first = true;
-      while (i_ < s_.size() && s_[i_] != close) {
-        auto v = value();
-        if (!v) return std::nullopt;
-        if (!first) out += ",";
-        out += *v;
-        first = false;
-        skip();
-        if (i_ < s_.size() && s_[i_] == ',') ++i_;
-        skip();
-      }
-      ++i_;
-      return out + "]";
-    }
-    if (c == '\'' || c == '"') {
-      ++i_;
-      std::string text;
-      while (i_ < s_.size() && s_[i_] != c) {
-        if (s_[i_] == '\\' && i_ + 1 < s_.size()) ++i_;
-        text += s_[i_++];
-      }
-      ++i_;
-      std::string out;
-      qz::json::write_string(out, text);
-      return out;
-    }
-    size_t start = i_;
-    while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || std::strchr("+-._", s_[i_]))) ++i_;
-    std::string word(s_.substr(start, i_ - start));
-    if (word == "True") return "true";
-    if (word == "False") return "false";
-    if (word == "None") return "null";
-    if (word.empty()) return std::nullopt;
-    return word;
-  }
-  // "name=value" arguments after the key, until the closing parenthesis.
-  std::optional<std::string> request() {
-    size_t open = s_.find('(');
-    if (open == std::string_view::npos) return std::nullopt;
-    i_ = open + 1;
-    auto key = value();
-    if (!key) return std::nullopt;
-    std::string inputs = "{";
-    bool first = true;
-    while (true) {
-      skip();
-      if (i_ < s_.size() && s_[i_] == ',') ++i_;
-      skip();
-      if (i_ >= s_.size() || s_[i_] == ')') break;
-      size_t eq = s_.find('=', i_);
-      if (eq == std::string_view::npos) return std::nullopt;
-      std::string name(s_.substr(i_, eq - i_));
-      while (!name.empty() && name.back() == ' ') name.pop_back();
-      i_ = eq + 1;
-      auto v = value();
-      if (!v) return std::nullopt;
-      if (!first) inputs += ",";
-      qz::json::write_string(inputs, name);
-      inputs += ":" + *v;
-      first = false;
-    }
-    return "{\"key\":" + *key + ",\"inputs\":" + inputs + "}}";
-  }
-
- private:
-  void skip() {
-    while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
-  }
-  std::string_view s_;
-  size_t i_ = 0;
-};
 
 // The engine's solve with a clock that never moves: a figure set is then bounded by its counts
 // and work alone, so its figures are the same on every run.
@@ -108,30 +17,6 @@ inline qz::fig::FigureEnv fixed_clock_env() {
   return env;
 }
 
-// Empty when the document parses and renders onto a 520 x 340 surface; otherwise the error.
-inline std::string render_error(const std::string& svg) {
-  GError* error = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
-  if (!handle) {
-    std::string msg = error ? error->message : "no handle";
-    if (error) g_error_free(error);
-    return "parse: " + msg;
-  }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 520, 340);
-  cairo_t* cr = cairo_create(surface);
-  RsvgRectangle viewport{0, 0, 520, 340};
-  std::string msg;
-  if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
-    msg = "render: " + std::string(error ? error->message : "failed");
-    if (error) g_error_free(error);
-  } else if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-    msg = "cairo: " + std::string(cairo_status_to_string(cairo_status(cr)));
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  g_object_unref(handle);
-  return msg;
-}
+using qz::test::render_error;
 
 }  // namespace ie::testing

@@ -10,6 +10,7 @@
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
+#include "procedures/common/dispatch.h"
 
 namespace {
 
@@ -20,21 +21,25 @@ struct Example {
   std::string request;
 };
 
+// The structured example of every capability that has a procedure; each must solve.
 std::vector<Example> solved_examples() {
   std::vector<Example> out;
   for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    if (!ie::find_native_procedure(rec.key)) continue;
     std::optional<std::string> request = PyLiteralToJson(rec.structured_example).request();
     EXPECT_TRUE(request.has_value()) << rec.key << ": " << rec.structured_example;
     if (!request) continue;
     std::string answer = qz::solve_json(ie::ie_model(), *request);
-    if (answer.starts_with("{\"outcome\":\"SOLVED\"")) out.push_back({rec.key, *request});
+    EXPECT_TRUE(answer.starts_with("{\"outcome\":\"SOLVED\"")) << rec.key << ": " << answer.substr(0, 200);
+    out.push_back({rec.key, *request});
   }
   return out;
 }
 
 TEST(FiguresOfExamples, EveryWorkedExampleDrawsOneToFourRenderableFigures) {
   std::vector<Example> examples = solved_examples();
-  // The inventory family solves today; the check grows as the other families land.
+  // Every family with procedures takes part; the check grows as the others land.
+  EXPECT_EQ(examples.size(), ie::native_procedures().size());
   ASSERT_GE(examples.size(), 18u);
   qz::fig::FigureEnv env = ie::testing::fixed_clock_env();
   for (const Example& ex : examples) {

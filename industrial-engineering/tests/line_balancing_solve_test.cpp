@@ -131,9 +131,8 @@ TEST(LineBalancingSolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kLineBalancing.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kLineBalancing);
-  // 8 questions and 57 of their 65 check variants: the others name a task before itself ([2, 2],
-  // [3, 3], [4, 4]) or raise a task time above the cycle time.
-  EXPECT_EQ(expect_documented_questions(kLineBalancing), 65);
+  // 8 questions and their 65 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kLineBalancing), 73);
 }
 
 TEST(LineBalancingSolve, PrecedenceReader) {

@@ -183,8 +183,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "M/M/1/K queue (finite capacity): capacity must be at most 1000."},
       {"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})",
        "INTERNAL"},
-      {"ie_mm1k_queue", R"({"arrival_rate": 3, "service_rate": 1, "capacity": 1000})",
-       "INTERNAL"},
       {"ie_mg1_queue", R"({"arrival_rate": 1, "mean_service_time": 1.5, "sd_service_time": 1})",
        "M/G/1 queue (Pollaczek-Khinchine): the queue is stable only if arrival rate x mean service time is below 1."},
       {"ie_mg1_queue", R"({"arrival_rate": 0.79, "mean_service_time": 1.5, "sd_service_time": 1})",
@@ -223,8 +221,8 @@ TEST(QueueingSolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kQueueing.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kQueueing);
-  // 16 questions and the 25 of their 30 check variants that stay in the valid range.
-  EXPECT_EQ(expect_documented_questions(kQueueing), 41);
+  // 16 questions and their 30 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kQueueing), 46);
 }
 
 // 1.16 / 0.04 / 29 is 0.9999999999999999 although 1.16 = 29 x 0.04: an arrival rate equal to the
@@ -294,4 +292,76 @@ TEST(QueueingSolve, ErlangCBeyondTheFloatRangeOfItsTerms) {
   double a_load = 2.5, term = 2.5 * (2.5 / 2), total = 1.0 + 2.5 + term;
   double last = ((term * a_load) / 3) / (1 - a_load / 3);
   EXPECT_EQ(small.value().as_float(), last / (total + last));
+}
+
+// The scans take each count's probability from one growing series; it must give the bits of
+// erlang_c for every count, skipped counts and the Erlang B range included, and start again when
+// asked for a smaller count.
+TEST(QueueingSolve, ErlangCSeriesGivesTheBitsOfErlangC) {
+  using qz::PyValue;
+  for (double load : {0.3, 3.3333333333333335, 47.5, 499.9, 705.5, 710.0, 1500.25}) {
+    SCOPED_TRACE(load);
+    const PyValue lam = PyValue::from_float(load * 3.0), mu = PyValue::from_float(3.0);
+    ErlangCSeries series(lam, mu);
+    const int64_t first = static_cast<int64_t>(load * 3.0 / 3.0) + 1;
+    for (int64_t c : {first, first + 1, first + 2, first + 5, first + 6, first + 40, first + 300}) {
+      qz::PyResult expected = erlang_c(lam, mu, PyValue::from_int(c));
+      qz::PyResult got = series.at(PyValue::from_int(c));
+      ASSERT_TRUE(expected.is_ok() && got.is_ok()) << c;
+      EXPECT_EQ(show(got), show(expected)) << c;
+    }
+    qz::PyResult again = series.at(PyValue::from_int(first));
+    ASSERT_TRUE(again.is_ok());
+    EXPECT_EQ(show(again), show(erlang_c(lam, mu, PyValue::from_int(first))));
+  }
+  // A float count is the runtime's Type error, as in erlang_c.
+  ErlangCSeries series(qz::PyValue::from_float(10.0), qz::PyValue::from_float(4.0));
+  EXPECT_TRUE(series.at(qz::PyValue::from_float(3.0)).is_err());
+}
+
+// With rho above 1, rho^n leaves the float range before n reaches a large capacity (3^647 does),
+// and the plain weights give NaN probabilities. The weights relative to the last one give the
+// distribution: P_K = 1 - 1/rho and L = K - 1/(rho - 1) up to terms below the float range.
+TEST(QueueingSolve, FiniteCapacityWithWeightsBeyondTheFloatRange) {
+  expect_solved({"ie_mm1k_queue", R"({"arrival_rate": 3, "service_rate": 1, "capacity": 1000})",
+                 {"p0=0.0", "p_block=0.666666666667", "L=999.5", "Lq=998.5", "effective_arrival_rate=1.0",
+                  "W=999.5", "Wq=998.5", "utilization=1.0"}});
+  expect_solved({"ie_mm1k_queue", R"({"arrival_rate": 30, "service_rate": 2, "capacity": 312})",
+                 {"p0=0.0", "p_block=0.933333333333", "L=311.928571429", "Lq=310.928571429",
+                  "effective_arrival_rate=2.0", "W=155.964285714", "Wq=155.464285714", "utilization=1.0"}});
+  // A blocking probability that rounds to 1 leaves no effective arrival rate: still an internal
+  // error, as without the overflow.
+  expect_refused({"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})", "INTERNAL"});
+}
+
+// lambda^2 of the Pollaczek-Khinchine numerator leaves the float range (or falls below it) for
+// extreme rates with a service time in proportion, although Lq is an ordinary number: it is then
+// formed from rho^2. An Lq that is itself beyond the range stays an internal error.
+TEST(QueueingSolve, PollaczekKhinchineWithExtremeRates) {
+  expect_solved({"ie_md1_queue", R"({"arrival_rate": 1e200, "service_rate": 1e201})",
+                 {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
+                  "L=0.105555555556"}});
+  expect_solved({"ie_md1_queue", R"({"arrival_rate": 5e-201, "service_rate": 1e-200})",
+                 {"utilization=0.5", "Lq=0.25", "Wq=5e199", "W=1.5e200", "L=0.75"}});
+  expect_solved({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1e-201})",
+                 {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
+                  "L=0.105555555556"}});
+  expect_refused({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1})",
+                  "INTERNAL"});
+}
+
+// An offered load beyond the float range (a huge arrival rate over a tiny service rate) has no
+// whole number above it: the scans refuse it as they refuse any load beyond their limits, instead
+// of failing on int() of infinity.
+TEST(QueueingSolve, OfferedLoadBeyondTheFloatRange) {
+  expect_refused({"ie_erlang_c_staffing",
+                  R"({"arrival_rate": 1e300, "service_rate": 1e-300, "target_time": 0.1, "target_level": 0.8})",
+                  "Servers needed for a service level (Erlang C): more than 2000 servers would be needed."});
+  expect_refused({"ie_queue_server_cost",
+                  R"({"arrival_rate": 1e300, "service_rate": 1e-300, "server_cost_rate": 1, "waiting_cost_rate": 1})",
+                  "Cost-optimal number of servers: max_servers is too small for a stable queue."});
+  // A finite load far beyond the limits takes the ordinary refusals.
+  expect_refused({"ie_erlang_c_staffing",
+                  R"({"arrival_rate": 1e300, "service_rate": 1, "target_time": 0.1, "target_level": 0.8})",
+                  "Servers needed for a service level (Erlang C): more than 2000 servers would be needed."});
 }

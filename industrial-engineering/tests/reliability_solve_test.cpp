@@ -315,8 +315,8 @@ TEST(ReliabilitySolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kReliability.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kReliability);
-  // 26 questions and the 40 of their 66 check variants that stay in the valid range.
-  EXPECT_EQ(expect_documented_questions(kReliability), 66);
+  // 26 questions and their 69 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kReliability), 95);
 }
 
 // The list limits: 500 reliabilities (500 halves in series give 0.5^500), 1000 failure rates,
@@ -448,4 +448,22 @@ TEST(ReliabilitySolve, StandbyWithAnOverflowingSum) {
   qz::Answer b = solve_with("ie_standby_redundancy", R"({"failure_rate": 1e300, "time": 1e300, "units": 3})");
   ASSERT_EQ(b.outcome, "SOLVED") << b.message;
   EXPECT_EQ(value_texts(b), (std::vector<std::string>{"reliability=0.0", "mttf=3e-300"}));
+}
+
+// Times near the float limit: mtbf + mttr (or hours x mttr) is infinite although the fractions
+// lie in [0, 1]; they are not answered as 0 or refused as infinite.
+TEST(ReliabilitySolve, AvailabilityOfTimesNearTheFloatLimit) {
+  expect_solved({"ie_availability", R"({"mtbf": 1e308, "mttr": 1e308})",
+                 {"availability=0.5", "unavailability=0.5", "downtime_per_year=4380.0", "failure_rate=1e-308",
+                  "repair_rate=1e-308"}});
+  expect_solved({"ie_availability", R"({"mtbf": 1e300, "mttr": 1e305})",
+                 {"availability=9.999900001e-6", "unavailability=0.9999900001", "downtime_per_year=8759.91240088",
+                  "failure_rate=1e-300", "repair_rate=1e-305"}});
+}
+
+// A total time above half the largest double makes 2T infinite; the bounds, T / (q/2), are not.
+TEST(ReliabilitySolve, MtbfBoundsOfATotalTimeNearTheFloatLimit) {
+  expect_solved({"ie_mtbf_confidence", R"({"total_time": 1e308, "failures": 4, "confidence": 0.9})",
+                 {"mtbf=2.5e307", "lower_one_sided=1.25100243043e307", "lower_two_sided=1.09247601615e307",
+                  "upper_two_sided=7.31893826782e307"}});
 }

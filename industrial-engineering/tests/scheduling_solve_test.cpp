@@ -170,9 +170,8 @@ TEST(SchedulingSolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kScheduling.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kScheduling);
-  // 14 questions and 126 of their 128 check variants; two variants of the three-machine rule
-  // raise a machine-2 time above the dominance bound and are refused.
-  EXPECT_EQ(expect_documented_questions(kScheduling), 140);
+  // 14 questions and their 128 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kScheduling), 142);
 }
 
 // Refusals that the engine's input checks never let through (a non-finite number, an empty

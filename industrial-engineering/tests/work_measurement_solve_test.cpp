@@ -144,9 +144,8 @@ TEST(WorkMeasurementSolve, DocumentedQuestions) {
   for (const Procedure* p : native_procedures())
     if (kWorkMeasurement.count(std::string(p->key))) served.insert(std::string(p->key));
   EXPECT_EQ(served, kWorkMeasurement);
-  // 8 questions and 29 of their 31 check variants: two ideal cycle times of OEE (2 and 0.79) ask
-  // for more than the run time allows and are refused.
-  EXPECT_EQ(expect_documented_questions(kWorkMeasurement), 37);
+  // 8 questions and their 31 check variants, every one in the valid range.
+  EXPECT_EQ(expect_documented_questions(kWorkMeasurement), 39);
 }
 
 // The exact work-sampling size 9584468530.21 lies within 1e-9 x n of a whole number; a purely

@@ -7,6 +7,7 @@
 // written into each oracle's Python functions; "skip" marks a case the oracle cannot judge.
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -54,8 +55,30 @@ inline std::string oracle_error_name(const PyError& e) {
     default: return "Other";
   }
 }
+// A big int of more than 14,000 bits shows as its bit length and its residue modulo 2**61 - 1,
+// on both sides, and so do the parts of a Fraction with such a part: CPython prints no int
+// beyond 4300 digits, and converts long ones to decimal far too slowly.
+inline std::string oracle_residue(const mpz_class& z) {
+  static const mpz_class kPrime = (mpz_class(1) << 61) - 1;
+  mpz_class r;
+  mpz_fdiv_r(r.get_mpz_t(), z.get_mpz_t(), kPrime.get_mpz_t());
+  return r.get_str();
+}
+inline std::string oracle_digest(const mpz_class& z) {
+  return "<int of " + std::to_string(z == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2)) + " bits> mod " +
+         oracle_residue(z);
+}
+inline std::string oracle_show(const PyValue& v) {
+  if (v.is(Kind::BigInt) && mpz_sizeinbase(v.big().get_mpz_t(), 2) > 14000)
+    return "big " + oracle_digest(v.big());
+  if (v.is(Kind::Fraction) && std::max(mpz_sizeinbase(v.fraction().get_num_mpz_t(), 2),
+                                       mpz_sizeinbase(v.fraction().get_den_mpz_t(), 2)) > 14000)
+    return "Fraction Fraction(" + oracle_digest(v.fraction().get_num()) + ", " +
+           oracle_digest(v.fraction().get_den()) + ")";
+  return show(v);
+}
 inline std::string oracle_show(const PyResult& r) {
-  return r.is_err() ? oracle_error_name(r.error()) : show(r.value());
+  return r.is_err() ? oracle_error_name(r.error()) : oracle_show(r.value());
 }
 inline std::string oracle_show(const PyResultOf<bool>& r) {
   if (r.is_err()) return oracle_error_name(r.error());
@@ -151,9 +174,12 @@ def is_complex(v): return isinstance(v, complex)
 def show(v):
     t = type(v).__name__
     if t == 'int' and not small(v): t = 'big'
-    try: r = repr(v)
-    except ValueError: r = '<int of %d bits>' % abs(v).bit_length()  # beyond 4300 digits
+    if t == 'big' and abs(v).bit_length() > 14000: r = digest(v)
+    elif t == 'Fraction' and max(abs(v.numerator).bit_length(), v.denominator.bit_length()) > 14000:
+        r = 'Fraction(%s, %s)' % (digest(v.numerator), digest(v.denominator))
+    else: r = repr(v)
     return t + ' ' + r
+def digest(n): return '<int of %d bits> mod %d' % (abs(n).bit_length(), n % (2**61 - 1))
 def to_c(v): return v if isinstance(v, complex) else complex(float(v), 0.0)
 def run(f, a, b):
     try: return show(f(a, b))

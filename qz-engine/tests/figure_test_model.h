@@ -1,7 +1,10 @@
 #pragma once
 // A small model for figure tests: one procedure record and a scripted solver standing in for the
 // engine's solve, so that each figure kind can be driven by a handful of lines.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@
 
 #include "engine/answer.h"
 #include "figures/budget.h"
+#include "figures/context.h"
 #include "figures/labels.h"
 #include "json/json.h"
 #include "pack/model_pack.h"
@@ -96,6 +100,21 @@ inline std::string text_of(const InputList& in, std::string_view name) {
   for (const auto& [n, v] : in)
     if (n == name) return fig::input_value_text(v).value_or("");
   return "";
+}
+
+// The start of a figure set for these inputs (the user's answer solved through the budget), with
+// the environment it refers to kept beside it.
+struct StartedSet {
+  fig::FigureEnv env;
+  fig::FigureSetStart s;
+};
+inline std::unique_ptr<StartedSet> start(FigureTestModel& m, InputList in, std::optional<uint64_t> budget = std::nullopt) {
+  auto st = std::make_unique<StartedSet>();
+  st->env = m.env();
+  auto s = fig::figure_context(m.pack, m.key(), in, std::nullopt, budget, std::nullopt, std::nullopt, st->env);
+  EXPECT_TRUE(s.has_value());
+  if (s) st->s = std::move(*s);
+  return st;
 }
 
 // Counts the occurrences of a text.

@@ -17,20 +17,7 @@ using test::input;
 using test::output;
 using test::row;
 
-struct Started {
-  FigureEnv env;
-  FigureSetStart s;
-};
-
-// The start of a figure set for these inputs (the user's answer solved through the budget).
-std::unique_ptr<Started> start(FigureTestModel& m, InputList in, std::optional<uint64_t> budget = std::nullopt) {
-  auto st = std::make_unique<Started>();
-  st->env = m.env();
-  auto s = figure_context(m.pack, m.key(), in, std::nullopt, budget, std::nullopt, std::nullopt, st->env);
-  EXPECT_TRUE(s.has_value());
-  st->s = std::move(*s);
-  return st;
-}
+using test::start;
 
 TEST(FigureChoiceBars, EveryChoiceAndTheUsersHighlighted) {
   FigureTestModel m("t_choice", {input("mode", "boolean", "Use express shipping"), input("x", "number")},

@@ -143,6 +143,12 @@ TEST(FigureRanges, VariedRangesAndSamples) {
   std::vector<double> with_nan{3, NAN, 1};
   sort_values(with_nan);  // a NaN is never less: the sort still ends
   EXPECT_EQ(with_nan.size(), 3u);
+  // Records by key: stable, and a NaN key never moves ahead of the record before it.
+  std::vector<std::pair<double, int>> samples{{2, 0}, {NAN, 1}, {1, 2}, {2, 3}, {0.5, 4}};
+  sort_by_key(samples, [](const auto& s) { return s.first; });
+  std::vector<int> order;
+  for (const auto& s : samples) order.push_back(s.second);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 4, 2, 3}));
 }
 
 TEST(FigureRanges, PrefixPicks) {
@@ -228,6 +234,16 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("p", {o("p", "\"reorder now\""), o("R", "12")}, {}), "p = reorder now;  R = 12");
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(48, 'r') + "\""), o("R", "12")}, {}),
             "R = 12;  price_text = " + std::string(39, 'r') + "...");
+  // "The two texts together" is the sum of their lengths without the separator: 55 joins, 56 not;
+  // below 61 keeps the text first, 61 puts the number first.
+  EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(42, 'n'), "6")}, {SeriesRef::whole("Q")}),
+            "Q = 200 u;  " + std::string(42, 'n') + " = 6");
+  EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(43, 'n'), "6")}, {SeriesRef::whole("Q")}),
+            "Q = 200 u");
+  EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(41, 'r') + "\""), o("R", "12")}, {}),
+            "price_text = " + std::string(41, 'r') + ";  R = 12");
+  EXPECT_TRUE(figure_headline("price_text", {o("price_text", "\"" + std::string(42, 'r') + "\""), o("R", "12")}, {})
+                  .starts_with("R = 12;  price_text = rrr"));
   InputList nine;
   for (int i = 0; i < 9; ++i) nine.emplace_back("x" + std::to_string(i), InputValue::of_int(i));
   std::string s = inputs_summary(nine);

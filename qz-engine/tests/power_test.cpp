@@ -134,71 +134,155 @@ TEST(Power, Complex) {
   });
 }
 
-// Random operands against CPython, with the runtime's rules written into the oracle: the size
-// limits, the exact Fraction power limit, and Overflow for a non-finite complex power of
-// finite operands (complex powers of non-finite operands are not judged).
-TEST(PowerOracle, AgreesWithPython) {
-  static const char* kOracle = R"PY(
-def fpow(x, y):
-    if x == -math.inf and math.isfinite(y) and y != math.floor(y): raise Skip
-    return x ** y
-def int_pow(a, e):
-    if a == 0: return 0 if e else 1
-    if a == 1: return 1
-    if a == -1: return -1 if e % 2 else 1
-    if small(a) and small(e) and e >= 2**32: raise Unsupported
-    if e >= 2**64 or (abs(a).bit_length() - 1) * e > 4194304: raise Unsupported
-    return a ** e
-def exact_pow(q, e):
-    if abs(e) > 100000: raise Unsupported
-    return q ** e
-def usable(b):
-    if is_int(b) and small(b): return int(b)
-    if isinstance(b, Fraction) and b.denominator == 1:
-        if not small(b.numerator): raise Unsupported
-        return b.numerator
+// Random operands against plain CPython `a ** b`. The runtime's deliberate differences are the
+// named entries of kDifferences, tried in order before CPython computes anything (some keep it
+// from computing a power of millions of digits); every other case must agree with CPython.
+static const char* kDifferences = R"PY(
+def whole(b):
+    # An exponent the runtime takes as a 64-bit integer: a bool, an int, a Fraction of denominator 1.
+    if small(b): return int(b)
+    if isinstance(b, Fraction) and b.denominator == 1 and small(b.numerator): return b.numerator
     return None
-def frac_pow(a, b):
-    e = usable(b)
-    if e is None:
-        if type(a) in (bool, int, float, Fraction): return fpow(float(a), float(b))
-        raise TypeError
-    if is_int(a): return exact_pow(Fraction(a), e) if e < 0 else int_pow(a, e)
-    if isinstance(a, float): return fpow(a, float(b))
-    return exact_pow(a, e)
+def real(v): return type(v) in (bool, int, float, Fraction)
+def beyond_double(v):
+    if not is_int(v): return False
+    try: float(v)
+    except OverflowError: return True
+    return False
+def parts(v): return (v.real, v.imag) if is_complex(v) else (float(v), 0.0)
+def all_finite(*vs): return all(math.isfinite(t) for v in vs for t in parts(v))
+def by_squaring(b):  # the exponents both raise by repeated squaring rather than the polar formula
+    y = complex(b)
+    return y.imag == 0 and y.real.is_integer() and abs(y.real) <= 100
+def cpython_power(a, b):  # CPython's result, or the exception it raises
+    try: return a ** b
+    except (ZeroDivisionError, OverflowError) as e: return e
+def phase_error(a, b, r):  # CPython's domain error of cos and sin of an infinite polar phase
+    return isinstance(r, ZeroDivisionError) and a != 0 and not by_squaring(b)
+def refuse(message):
+    def answer(a, b): raise Unsupported(message)
+    return answer
+class InfinitePart(Exception): pass
+
+# The runtime estimates an exact integer power at (bit length of |base| - 1) * e bits and refuses
+# one above 4,194,304 bits before multiplying, to bound one power's time and memory.
+def huge_int_power(a, b):
+    e = b if is_int(b) else whole(b)
+    return (is_int(a) and abs(a) > 1 and e is not None and e >= 0
+            and (abs(a).bit_length() - 1) * e > 4194304)
+
+# A whole Fraction exponent is taken as a 64-bit integer; a bigger numerator is refused.
+def fraction_exponent_beyond_64_bits(a, b):
+    return real(a) and isinstance(b, Fraction) and b.denominator == 1 and not small(b.numerator)
+
+# An exact Fraction power (a Fraction base, or an int base under a negative whole Fraction
+# exponent) is limited to exponents of magnitude 100000, to bound its time and memory; the
+# limit comes before a zero base's division by zero.
+def huge_exact_fraction_power(a, b):
+    e = whole(b)
+    if e is None or abs(e) <= 100000: return False
+    return isinstance(a, Fraction) or (is_int(a) and isinstance(b, Fraction) and e < 0)
+
+# A Fraction raised to an int beyond 64 bits is the double power: the exact one cannot fit.
+def fraction_to_big_int(a, b): return isinstance(a, Fraction) and big(b)
+def double_power(a, b): return float(a) ** float(b)
+
+# The complex power takes only operands that convert to complex: an int beyond the double range
+# beside a complex is the unsupported-operand error, where CPython fails to convert it with
+# OverflowError.
+def complex_beside_huge_int(a, b):
+    return (is_complex(a) or is_complex(b)) and (beyond_double(a) or beyond_double(b))
+def unsupported_operand(a, b): raise TypeError
+
+# A complex power of finite operands whose result is not finite is an overflow, NaN parts
+# included; CPython returns NaN parts, and calls the NaN of an infinite polar phase a division
+# by zero.
+def finite_complex_not_finite(a, b):
+    if not (is_complex(a) or is_complex(b)) or not all_finite(a, b): return False
+    r = cpython_power(a, b)
+    return phase_error(a, b, r) or isinstance(r, complex) and not all_finite(r)
+def overflow(a, b): raise OverflowError
+
+# A complex power with a non-finite operand is the value the formulas give, never an error of
+# range: an infinite polar phase gives NaN parts, and an infinite part stays (CPython raises
+# ZeroDivisionError and OverflowError for them).
+def non_finite_complex_error(a, b):
+    if not (is_complex(a) or is_complex(b)) or all_finite(a, b): return False
+    r = cpython_power(a, b)
+    return phase_error(a, b, r) or isinstance(r, OverflowError)
+def formulas_value(a, b):
+    if phase_error(a, b, cpython_power(a, b)): return complex(math.nan, math.nan)
+    raise InfinitePart
+
+# A Fraction beyond the double range converts to an infinity of its sign where CPython raises
+# OverflowError: the answer is that of the power with the infinity in place of the Fraction.
+# Only an exact power (an int or Fraction base, a whole exponent) converts nothing.
+def fraction_beyond_double(v):
+    if not isinstance(v, Fraction): return False
+    try: float(v)
+    except OverflowError: return True
+    return False
+def converts_huge_fraction(a, b):
+    if not (fraction_beyond_double(a) or fraction_beyond_double(b)): return False
+    return is_complex(a) or is_complex(b) or not (isinstance(a, (int, Fraction)) and whole(b) is not None)
+def with_infinities(a, b):
+    inf = lambda v: (-math.inf if v < 0 else math.inf) if fraction_beyond_double(v) else v
+    return pw(inf(a), inf(b))
+
+# -inf to a finite non-whole power goes the way of every negative base: the polar formula on
+# (-inf, 0), whose angle is pi, gives a complex (CPython's float power gives 0.0 or inf).
+def minus_inf_to_fraction(a, b):
+    return a == -math.inf and real(b) and math.isfinite(b) and not float(b).is_integer()
+def polar_of_minus_inf(a, b):
+    y = float(b)
+    r = 0.0 if y < 0 else math.inf
+    return complex(r * math.cos(math.pi * y), r * math.sin(math.pi * y))
+
+DIFFERENCES = [
+    (huge_int_power, refuse('an integer beyond 64 bits')),
+    (fraction_exponent_beyond_64_bits, refuse('an integer beyond 64 bits')),
+    (huge_exact_fraction_power, refuse('an exact power beyond 100000')),
+    (fraction_to_big_int, double_power),
+    (complex_beside_huge_int, unsupported_operand),
+    (converts_huge_fraction, with_infinities),
+    (finite_complex_not_finite, overflow),
+    (non_finite_complex_error, formulas_value),
+    (minus_inf_to_fraction, polar_of_minus_inf),
+]
 def pw(a, b):
-    if is_complex(a) or is_complex(b):
-        try: x = to_c(a); y = to_c(b)
-        except OverflowError: raise TypeError
-        if not all(math.isfinite(t) for t in (x.real, x.imag, y.real, y.imag)): raise Skip
-        try: r = x ** y
-        except ZeroDivisionError:
-            # CPython reports the domain error of cos/sin of an infinite phase as a division
-            # by zero; the runtime calls any non-finite power of finite operands an overflow.
-            polar = not (y.imag == 0 and y.real == math.floor(y.real) and abs(y.real) <= 100)
-            if x != 0 and polar: raise OverflowError
-            raise
-        if not (math.isfinite(r.real) and math.isfinite(r.imag)): raise OverflowError
-        return r
-    if isinstance(a, Fraction) or isinstance(b, Fraction): return frac_pow(a, b)
-    if is_int(a) and is_int(b):
-        if b < 0:
-            if a == 0: raise ZeroDivisionError
-            return fpow(float(a), float(b))
-        return int_pow(a, b)
-    return fpow(float(a), float(b))
+    for applies, answer in DIFFERENCES:
+        if applies(a, b): return answer(a, b)
+    return a ** b
+# The prelude's runner, with the message of a refusal.
+def run(f, a, b):
+    try: return show(f(a, b))
+    except Unsupported as e: return 'Unsupported ' + str(e)
+    except InfinitePart: return 'complex with an infinite part'
+    except Exception as e: return type(e).__name__
 OPS = [pw]
 )PY";
+
+TEST(PowerOracle, AgreesWithPython) {
   std::mt19937_64 rng(99);
   std::vector<OracleCase> cases;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     PyValue a = random_number(rng, /*finite_complex=*/true);
     PyValue b;
     switch (rng() % 6) {
       case 0:
       case 1: b = I(static_cast<int64_t>(rng() % 80) - 8); break;
       case 2: b = F(random_double(rng)); break;
-      case 3: b = Q(static_cast<long>(rng() % 21) - 10, static_cast<long>(rng() % 3) + 1); break;
+      case 3:
+        if (rng() % 4 == 0) {  // a whole Fraction, up to beyond 64 bits
+          PyValue n = random_integer(rng);
+          mpz_class z = n.is(Kind::BigInt) ? n.big()
+                        : n.is(Kind::Bool) ? mpz_class(n.as_bool() ? 1 : 0)
+                                           : mpz_class(static_cast<long>(n.as_int()));
+          b = py_fraction_new(mpq_class(z));
+        } else {
+          b = Q(static_cast<long>(rng() % 21) - 10, static_cast<long>(rng() % 3) + 1);
+        }
+        break;
       case 4: b = C(random_double(rng, false), random_double(rng, false)); break;
       default:
         // Big exponents test the refusals; middling ones would only make huge powers.
@@ -211,14 +295,19 @@ OPS = [pw]
     if (a.is(Kind::Complex) && (rng() & 1)) b = I(static_cast<int64_t>(rng() % 13) - 4);
     cases.push_back({0, a, b});
   }
-  auto lines = run_oracle(cases, kOracle);
+  auto lines = run_oracle(cases, kDifferences);
   ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());
+  const std::string kInfinitePart = "complex with an infinite part";
   int failures = 0;
   for (size_t i = 0; i < cases.size() && failures < 20; ++i) {
     const OracleCase& c = cases[i];
-    if ((*lines)[i] == "skip") continue;
-    std::string ours = oracle_show(py_pow(c.a, c.b));
+    PyResult r = py_pow(c.a, c.b);
+    std::string ours = oracle_show(r);
+    if (r.is_err() && r.error().kind == ErrKind::Unsupported) ours += " " + r.error().msg;
+    if (r.is_ok() && r.value().is(Kind::Complex) &&
+        (std::isinf(r.value().re()) || std::isinf(r.value().im())) && (*lines)[i] == kInfinitePart)
+      ours = kInfinitePart;
     if (ours != (*lines)[i]) {
       ++failures;
       ADD_FAILURE() << py_literal(c.a) << " ** " << py_literal(c.b) << ": ours " << ours

@@ -161,7 +161,29 @@ def number_result(fn, t):
         head = 'could not convert string to float: ' if fn == 'float' else 'invalid literal for int() with base 10: '
         assert str(e) == head + repr(t), str(e)
         return 'E:' + h(head + quote(t))
+def run_cases(cases, wording):
+    for op, ph, flags, th, pos in cases:
+        pat, t = uh(ph), uh(th)
+        if op in ('float', 'int'):
+            print(number_result(op, t)); continue
+        try:
+            p = re.compile(pat, flags)
+        except re.error as e:
+            print('E:' + (h(e.msg) if wording else '')); continue
+        if op == 'compile':
+            print('C'); continue
+        try:
+            print(op_result(p, op, t, pos))
+        except re.error:
+            print('R')
 )PY";
+
+// One case as a row of the reference's list: texts as hex, so any byte passes.
+std::string case_row(std::string_view op, std::string_view pattern, int64_t flags, std::string_view text,
+                     int64_t pos) {
+  return "  ('" + std::string(op) + "', '" + hex(pattern) + "', " + std::to_string(flags) + ", '" + hex(text) +
+         "', " + std::to_string(pos) + "),\n";
+}
 
 // ---- the issue's cases ------------------------------------------------------------------------
 
@@ -271,21 +293,9 @@ TEST(RePythonDiff, KnownCasesAgreeWithPython) {
       {"search", "(?>a+)b", 0, "aab"},
       {"search", "a++b", 0, "aab"},
   };
-  std::string script = std::string(kPythonHelpers) + "cases = [\n";
-  for (const Case& c : cases)
-    script += "  ('" + std::string(c.op) + "', '" + hex(c.pattern) + "', " + std::to_string(c.flags) +
-              ", '" + hex(c.text) + "', " + std::to_string(c.pos) + "),\n";
-  script += R"PY(]
-for op, ph, flags, th, pos in cases:
-    pat, t = uh(ph), uh(th)
-    if op in ('float', 'int'):
-        print(number_result(op, t)); continue
-    try:
-        p = re.compile(pat, flags)
-    except re.error as e:
-        print('E:' + h(e.msg)); continue
-    print('C' if op == 'compile' else op_result(p, op, t, pos))
-)PY";
+  std::string script = std::string(kPythonHelpers) + "run_cases([\n";
+  for (const Case& c : cases) script += case_row(c.op, c.pattern, c.flags, c.text, c.pos);
+  script += "], wording=True)\n";
   auto lines = testing::run_python(script);
   ASSERT_TRUE(lines.has_value()) << "python3 did not run the reference script";
   ASSERT_EQ(lines->size(), std::size(cases));
@@ -355,13 +365,32 @@ std::string random_number_text(std::mt19937_64& rng, bool integer) {
   } else {
     switch (pick(4)) {
       case 0: body += digits(1 + pick(20)); break;
-      case 1: body += digits(pick(6)) + "." + digits(pick(6)); break;
-      default: body += digits(1 + pick(17)) + (pick(2) ? "." + digits(pick(4)) : "");
+      case 1:
+        body += digits(pick(6));
+        body += '.';
+        body += digits(pick(6));
+        break;
+      default:
+        body += digits(1 + pick(17));
+        if (pick(2)) {
+          body += '.';
+          body += digits(pick(4));
+        }
     }
-    if (pick(3) == 0) body += std::string("eE").substr(pick(2), 1) + (pick(2) ? "-" : "") + digits(1 + pick(3));
+    if (pick(3) == 0) {
+      body += "eE"[pick(2)];
+      if (pick(2)) body += '-';
+      body += digits(1 + pick(3));
+    }
   }
-  if (pick(25) == 0) body.insert(pick(body.size() + 1), 1, ' ');
-  return space() + body + space();
+  if (pick(25) == 0) {
+    size_t at = pick(body.size() + 1);
+    while (at < body.size() && (static_cast<unsigned char>(body[at]) & 0xC0) == 0x80) ++at;  // not inside a character
+    body.insert(at, 1, ' ');
+  }
+  std::string before = space();
+  std::string after = space();
+  return before + body + after;
 }
 
 // Random patterns over a small grammar: literals, classes, escapes, groups, alternation, look-
@@ -483,24 +512,9 @@ std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patte
 // are run but not held against it; every other case must agree.
 TEST(RePythonDiff, RandomCasesAgreeWithPython) {
   std::vector<RandomCase> cases = random_cases(20261212, 4000, 4000);
-  std::string script = std::string(kPythonHelpers) + "cases = [\n";
-  for (const RandomCase& c : cases)
-    script += "  ('" + c.op + "', '" + hex(c.pattern) + "', " + std::to_string(c.flags) + ", '" + hex(c.text) +
-              "', " + std::to_string(c.pos) + "),\n";
-  script += R"PY(]
-for op, ph, flags, th, pos in cases:
-    pat, t = uh(ph), uh(th)
-    if op in ('float', 'int'):
-        print(number_result(op, t)); continue
-    try:
-        p = re.compile(pat, flags)
-    except re.error as e:
-        print('E:'); continue
-    try:
-        print(op_result(p, op, t, pos))
-    except re.error:
-        print('R')
-)PY";
+  std::string script = std::string(kPythonHelpers) + "run_cases([\n";
+  for (const RandomCase& c : cases) script += case_row(c.op, c.pattern, c.flags, c.text, c.pos);
+  script += "], wording=False)\n";
   auto lines = testing::run_python(script);
   ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), cases.size());

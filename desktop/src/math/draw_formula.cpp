@@ -189,7 +189,10 @@ void draw_condition(Rgba colour, Rgba bullet, const Value* tree, const Value& co
     return;
   }
   const std::string text = condition.is_string() ? condition.text() : qz::json::write(condition);
+  // A long condition wraps at the region's edge like any label.
+  ImGui::PushTextWrapPos(0.0f);
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
+  ImGui::PopTextWrapPos();
 }
 
 qz::Result<BoxSize, std::string> typeset_check(const TextMeasurer& fonts, const Value& tree, float size) {

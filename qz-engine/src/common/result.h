@@ -55,7 +55,10 @@ class [[nodiscard]] Status {
 }  // namespace qz
 
 // Evaluates a Result/Status expression; on error returns the error from the enclosing function,
-// otherwise yields the value (a GCC/Clang statement expression).
+// otherwise yields the value (a GCC/Clang statement expression). Neither compiler runs the
+// destructors of the items a braced list or an aggregate has already built when a TRY inside it
+// returns (GCC not those of earlier call arguments either): take fallible values into locals
+// before such a list when its items own memory.
 #define TRY(...)                                      \
   ({                                                  \
     auto&& qz_try_r_ = (__VA_ARGS__);                 \

@@ -2,6 +2,8 @@
 // The figure builders of an answer. Each returns its parts, or nothing when it has nothing worth
 // drawing; re-solves go through the set's budget.
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "figures/budget.h"
@@ -30,6 +32,27 @@ std::optional<FigureParts> object_output_bars(const FigureContext& ctx, size_t l
 // A category output mapped over two scalar candidates.
 std::optional<FigureParts> category_map(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& a,
                                         const SweepCandidate& b);
+
+// The bars of each genotype of each gene of the last genotype input, then the grid of the first
+// genes of the first two; either may be missing.
+std::vector<FigureParts> genotype_figures(const FigureContext& ctx, FigureBudget& budget);
+// The network of an "edges" input, or of outputs named for edges, with what the answer and the
+// other inputs say of its nodes.
+std::optional<FigureParts> network_graph(const FigureContext& ctx);
+// The rows of a two-column matrix input as points, else two-entry vectors as arrows.
+std::optional<FigureParts> plane_plot(const FigureContext& ctx);
+// The complex outputs in the plane, traced along the candidate when one is given.
+std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const FigureContext& ctx,
+                                              const SweepCandidate* candidate);
+// The answer's lists of numbers against an increasing list or against the entry number.
+std::optional<FigureParts> list_plot(const FigureContext& ctx);
+
+// The pieces of a text between ",", ";" and spaces, trimmed, empty ones left out.
+std::vector<std::string> name_pieces(std::string_view text);
+// Whether a list may be drawn beside a base list: same length and unit, both whole numbers
+// throughout or both with a fraction, and alike symbols.
+bool related_lists(std::string_view base_symbol, std::string_view base_unit, const std::vector<double>& base,
+                   std::string_view symbol, std::string_view unit, const std::vector<double>& values);
 
 // The answer for every combination of boolean variables held in text inputs.
 std::optional<FigureParts> truth_table_figure(FigureBudget& budget, const FigureContext& ctx);

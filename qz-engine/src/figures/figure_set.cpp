@@ -36,8 +36,14 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   // 3.2 Choice bars; 3.3 truth table.
   push(choice_bars(b, ctx));
   push(truth_table_figure(b, ctx));
+  // 3.4 Genotype bars and grid.
+  for (FigureParts& parts : genotype_figures(ctx, b)) push(std::move(parts));
   // 3.5 Further builders, every one run, the first two drawn kept.
   std::vector<std::optional<FigureParts>> held;
+  held.push_back(network_graph(ctx));
+  held.push_back(plane_plot(ctx));
+  held.push_back(complex_roots_plot(b, ctx, ranked.empty() ? nullptr : &ranked[0]));
+  held.push_back(list_plot(ctx));
   held.push_back(matrix_heat_map(ctx));
   held.push_back(object_output_bars(ctx, 2));
   held.push_back(letter_shift_bars(ctx));

@@ -35,6 +35,15 @@ std::vector<size_t> bisection_order(size_t n);
 // Ascending, stable; a NaN is never less than another value.
 void sort_values(std::vector<double>& values);
 
+// The records in ascending order of their key by the same rule: straight insertion that moves a
+// record ahead only when its key is less, so that a NaN key never moves ahead and no ordering is
+// assumed of the comparison (the standard sorts require a strict weak order, which NaN breaks).
+template <class T, class Key>
+void sort_by_key(std::vector<T>& records, Key key) {
+  for (size_t i = 1; i < records.size(); ++i)
+    for (size_t j = i; j > 0 && key(records[j]) < key(records[j - 1]); --j) std::swap(records[j], records[j - 1]);
+}
+
 // Whether x lies within max(|base|, 1e-300) * 1e-12 of base.
 bool near_base(double x, double base);
 

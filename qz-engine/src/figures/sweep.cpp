@@ -92,7 +92,7 @@ class Sweep {
   }
 
   void sort_samples() {
-    std::stable_sort(samples_.begin(), samples_.end(), [](const Sample& a, const Sample& b) { return a.x < b.x; });
+    sort_by_key(samples_, [](const Sample& s) { return s.x; });
   }
 
   std::optional<FigureParts> run(size_t n);

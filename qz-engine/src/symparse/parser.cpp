@@ -130,13 +130,13 @@ class Parser {
 
   PE top() {
     if (cur().kind == ExprToken::Kind::End) return std::nullopt;
-    PARSE(x, expression());
+    PARSE(x, parse_expression());
     if (is_op(",")) {
       unsigned w = 2 + parsed_weight(x);
       while (is_op(",")) {
         ++p_;
         if (cur().kind == ExprToken::Kind::End) break;
-        PARSE(y, expression());
+        PARSE(y, parse_expression());
         w += parsed_weight(y);
       }
       x = opaque(w);
@@ -156,7 +156,7 @@ class Parser {
     return true;
   }
 
-  PE expression() {
+  PE parse_expression() {
     if (take_op("*")) {
       PARSE(x, bit_level(0));
       return opaque(parsed_weight(x) + 2);
@@ -333,7 +333,7 @@ class Parser {
     }
     if (take_op("(")) {
       if (take_op(")")) return opaque(2);
-      PARSE(x, expression());
+      PARSE(x, parse_expression());
       if (is_kw("for")) {
         PARSE(g, comprehension(x));
         if (!take_op(")")) return std::nullopt;
@@ -343,7 +343,7 @@ class Parser {
       unsigned w = 2 + parsed_weight(x);
       while (take_op(",")) {
         if (is_op(")")) break;
-        PARSE(y, expression());
+        PARSE(y, parse_expression());
         w += parsed_weight(y);
       }
       if (!take_op(")")) return std::nullopt;
@@ -352,7 +352,7 @@ class Parser {
     if (take_op("[")) {
       unsigned w = 2;
       while (!is_op("]")) {
-        PARSE(x, expression());
+        PARSE(x, parse_expression());
         if (is_kw("for")) {
           PARSE(g, comprehension(x));
           w += parsed_weight(g);
@@ -368,7 +368,7 @@ class Parser {
       unsigned w = 1;
       while (!is_op("}")) {
         take_op("**");
-        PARSE(x, expression());
+        PARSE(x, parse_expression());
         unsigned last = parsed_weight(x);
         if (take_op(":")) {
           w += last;

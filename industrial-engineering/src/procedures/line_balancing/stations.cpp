@@ -57,12 +57,17 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
   }
   PyValue N = I(static_cast<int64_t>(station_times.size()));
   PyValue total = TRY(py_sum(task_times));
+  // Every fallible value is taken before the dict is built: a failure half-way through a braced
+  // list would skip the destructors of the items already made.
+  PyValue efficiency = TRY(total / (N * cycle_time));
+  PyValue idle_time = TRY(N * cycle_time - total);
+  PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / cycle_time)));
   return result_dict({{"stations", N},
                       {"assignment", py_list_new(std::move(assignment))},
                       {"station_times", py_list_new(std::move(station_times))},
-                      {"efficiency", TRY(total / (N * cycle_time))},
-                      {"idle_time", TRY(N * cycle_time - total)},
-                      {"minimum_stations", TRY(tolerant_ceil(TRY(total / cycle_time)))}});
+                      {"efficiency", efficiency},
+                      {"idle_time", idle_time},
+                      {"minimum_stations", minimum_stations}});
 }
 
 }  // namespace ie

@@ -19,37 +19,52 @@ namespace {
 constexpr char kUnstable[] =
     "the queue is stable only if the arrival rate is below servers x service rate";
 
+}  // namespace
+
+ErlangCSeries::ErlangCSeries(const PyValue& arrival_rate, const PyValue& service_rate)
+    : a_(arrival_rate / service_rate) {}
+
+void ErlangCSeries::restart() {
+  term_ = F(1.0);
+  total_ = F(1.0);
+  next_k_ = 1;
+  b_ = F(1.0);
+  b_count_ = 0;
+}
+
 // C(c, a) through the Erlang B recursion B(k) = a B(k-1) / (k + a B(k-1)), B(0) = 1, and
 // C = B / (1 - rho (1 - B)) (Cooper, Introduction to Queueing Theory, 2nd ed., sections 3.5-3.6).
 // Every quantity stays within [0, 1], so it holds for offered loads whose terms a^k/k! leave the
 // float range.
-PyResult erlang_c_from_erlang_b(const PyValue& a, const PyValue& rho, int64_t servers) {
-  PyValue b = F(1.0);
-  for (int64_t k = 1; k <= servers; ++k) {
-    PyValue ab = TRY(a * b);
-    b = TRY(ab / (k + ab));
+PyResult ErlangCSeries::from_erlang_b(const PyValue& rho, int64_t servers) {
+  for (; b_count_ < servers; ++b_count_) {
+    const int64_t k = b_count_ + 1;
+    PyValue ab = TRY(a_ * b_);
+    b_ = TRY(ab / (k + ab));
   }
-  return b / (1 - rho * (1 - b));
+  return b_ / (1 - rho * (1 - b_));
 }
 
-}  // namespace
-
-PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, const PyValue& servers) {
-  PyValue a = TRY(arrival_rate / service_rate);
+PyResult ErlangCSeries::at(const PyValue& servers) {
+  if (a_.is_err()) return a_;
+  const PyValue& a = a_.value();
   PyValue rho = TRY(a / servers);
-  PyValue term = F(1.0);
-  PyValue total = F(1.0);
   const int64_t c = TRY(py_to_i64(servers));
-  for (int64_t k = 1; k < c; ++k) {
-    term = TRY(term * (a / k));
-    total = TRY(total + term);
+  // The sum of a count below the one reached so far is not kept: start it again.
+  if (c < next_k_) restart();
+  for (; next_k_ < c; ++next_k_) {
+    term_ = TRY(term_ * (a / next_k_));
+    total_ = TRY(total_ + term_);
   }
-  PyValue last = TRY(((term * a) / servers) / (1 - rho));
+  PyValue last = TRY(((term_ * a) / servers) / (1 - rho));
   // From an offered load of about 706 on a term leaves the float range and the plain quotient
   // would be inf/inf; only then is the probability taken from the bounded recursion.
-  if (!std::isfinite(total.as_float()) || !std::isfinite(last.as_float()))
-    return erlang_c_from_erlang_b(a, rho, c);
-  return last / (total + last);
+  if (!std::isfinite(total_.as_float()) || !std::isfinite(last.as_float())) return from_erlang_b(rho, c);
+  return last / (total_ + last);
+}
+
+PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, const PyValue& servers) {
+  return ErlangCSeries(arrival_rate, service_rate).at(servers);
 }
 
 qz::PyResultOf<bool> stable_utilization(const PyValue& rho) {

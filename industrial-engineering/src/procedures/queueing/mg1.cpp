@@ -1,5 +1,7 @@
 // The Pollaczek-Khinchine core of the M/G/1 queue, and the M/G/1 and M/D/1 queues built on it
 // (the M/D/1 queue is the M/G/1 queue with a service-time variance of 0).
+#include <cmath>
+
 #include "procedures/common/finish.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
@@ -27,6 +29,15 @@ PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var) {
   } else {
     // Without variance the term is left out rather than added as 0.0.
     Lq = TRY(lam * lam * es * es / (2 * (1 - rho)));
+  }
+  // A positive rho gives a positive, finite Lq; lambda^2 alone can still leave the float range
+  // (or vanish below it) for extreme rates with a service time in proportion. Lq is then formed
+  // as (rho^2 + lambda (lambda sigma^2)) / (2 (1 - rho)), whose terms stay in range.
+  if (TRY(py_lt(I(0), rho)) && !(Lq.as_float() > 0.0 && std::isfinite(Lq.as_float()))) {
+    if (TRY(py_lt(I(0), var)))
+      Lq = TRY((rho * rho + lam * (lam * var)) / (2 * (1 - rho)));
+    else
+      Lq = TRY((rho * rho) / (2 * (1 - rho)));
   }
   PyValue Wq = TRY(Lq / lam);
   return result_dict({{"utilization", rho}, {"Lq", Lq}, {"Wq", Wq}, {"W", TRY(Wq + es)}, {"L", TRY(Lq + rho)}});

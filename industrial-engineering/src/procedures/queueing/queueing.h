@@ -13,6 +13,27 @@ namespace ie {
 // guarantee positive rates and an int number of servers above the offered load.
 PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, const PyValue& servers);
 
+// erlang_c for one pair of rates at a rising number of servers, as the scans over candidate counts
+// ask it. The sum of a^k/k! for c servers runs over k < c, so the sum for a larger count is the
+// same sum, added in the same order, with more terms: it is extended rather than started again,
+// and each probability has the bits erlang_c gives. A count below the last one starts it again.
+class ErlangCSeries {
+ public:
+  ErlangCSeries(const PyValue& arrival_rate, const PyValue& service_rate);
+  PyResult at(const PyValue& servers);
+
+ private:
+  void restart();
+  PyResult from_erlang_b(const PyValue& rho, int64_t servers);
+
+  PyResult a_;                                      // the offered load lambda/mu
+  PyValue term_ = PyValue::from_float(1.0);         // a^(next_k_-1) / (next_k_-1)!
+  PyValue total_ = PyValue::from_float(1.0);        // the sum of a^k/k! for k < next_k_
+  int64_t next_k_ = 1;
+  PyValue b_ = PyValue::from_float(1.0);            // Erlang B of b_count_ servers
+  int64_t b_count_ = 0;
+};
+
 // Whether a utilization rho leaves a queue stable: rho < 1, with a margin. A utilization within
 // 1e-12 of 1 comes from an arrival rate equal to the capacity up to the rounding of the inputs
 // and of the division (49 x (1/49) is 0.9999999999999999), so it counts as unstable: its queue

@@ -1,5 +1,6 @@
 // The single-server Markovian queues: M/M/1 (unlimited waiting room) and M/M/1/K (room for at
 // most K customers, an arrival that finds the system full being turned away).
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -44,6 +45,17 @@ ComputeResult ie_mm1k_queue(PyValue arrival_rate, PyValue service_rate, PyValue 
     term = TRY(term * rho);
   }
   PyValue total = TRY(py_sum(py_list_new(weights)));
+  if (std::isinf(total.as_float())) {
+    // rho^n left the float range before n reached K, and the plain weights would give NaN
+    // probabilities. The weights are then taken relative to the last one, rho^(n - K), formed
+    // downwards from 1.0: the same distribution, every weight within [0, 1].
+    PyValue down = F(1.0);
+    for (int64_t n = K; n >= 0; --n) {
+      weights[n] = down;
+      down = TRY(down / rho);
+    }
+    total = TRY(py_sum(py_list_new(weights)));
+  }
   std::vector<PyValue> probability;
   probability.reserve(weights.size());
   for (const PyValue& w : weights) probability.push_back(TRY(w / total));

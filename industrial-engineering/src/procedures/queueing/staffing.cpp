@@ -1,7 +1,8 @@
 // Choosing the number of servers of an M/M/c queue: the fewest servers that meet a service-level
 // target (Erlang C staffing), and the count with the least server plus waiting cost. Both try the
-// counts from the first one above the offered load, int(lambda/mu) + 1, calling erlang_c anew for
-// each.
+// counts from the first one above the offered load, int(lambda/mu) + 1, upwards, taking each
+// count's Erlang C probability from one series that grows with the count.
+#include <cmath>
 #include <optional>
 
 #include "procedures/common/finish.h"
@@ -16,6 +17,13 @@ namespace ie {
 
 using namespace qz;
 
+namespace {
+
+constexpr char kTooManyServers[] = "more than 2000 servers would be needed";
+constexpr char kNoStableCount[] = "max_servers is too small for a stable queue";
+
+}  // namespace
+
 // P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target.
 ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
                                    PyValue target_level) {
@@ -24,18 +32,22 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
   PyValue t = TRY(check_nonnegative("target_time", target_time));
   PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
   PyValue a = TRY(lam / mu);
+  // An offered load beyond the float range has no whole number above it; it needs more servers
+  // than any count tried.
+  TRY(require(std::isfinite(a.as_float()), kTooManyServers));
   PyValue c = TRY(TRY(py_int(a)) + 1);
+  ErlangCSeries series(lam, mu);
   PyValue p;
   PyValue s;
   while (true) {
-    TRY(require(TRY(py_le(c, I(2000))), "more than 2000 servers would be needed"));
+    TRY(require(TRY(py_le(c, I(2000))), kTooManyServers));
     // A count whose capacity c mu equals the arrival rate up to rounding (int(a) + 1 when lambda/mu
     // rounds just below a whole number) has no steady state: it cannot meet any target.
     if (!TRY(stable_utilization(TRY(lam / (c * mu))))) {
       c = TRY(c + 1);
       continue;
     }
-    p = TRY(erlang_c(lam, mu, c));
+    p = TRY(series.at(c));
     s = TRY(1 - p * exp(-((c * mu) - lam) * t));
     if (TRY(py_le(target, s))) break;
     c = TRY(c + 1);
@@ -64,7 +76,10 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
   };
   std::optional<Best> best;
   PyValue a = TRY(lam / mu);
+  // An offered load beyond the float range leaves no stable count up to max_servers.
+  TRY(require(std::isfinite(a.as_float()), kNoStableCount));
   PyValue c = TRY(TRY(py_int(a)) + 1);
+  ErlangCSeries series(lam, mu);
   while (TRY(py_le(c, n))) {
     PyValue rho = TRY(lam / (c * mu));
     // A count at the capacity limit up to rounding has no steady state (and 1 - rho may be 0).
@@ -72,14 +87,14 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
       c = TRY(c + 1);
       continue;
     }
-    PyValue p = TRY(erlang_c(lam, mu, c));
+    PyValue p = TRY(series.at(c));
     PyValue Lq = TRY((p * rho) / (1 - rho));
     PyValue L = TRY(Lq + (lam / mu));
     PyValue cost = TRY((c * cs) + (cw * L));
     if (!best || TRY(py_lt(cost, TRY(best->cost - 1e-12 * cost)))) best = Best{cost, c, L};
     c = TRY(c + 1);
   }
-  TRY(require(best.has_value(), "max_servers is too small for a stable queue"));
+  TRY(require(best.has_value(), kNoStableCount));
   return finish(result_dict({{"servers", best->c}, {"total_cost", best->cost}, {"L", best->L}}));
 }
 

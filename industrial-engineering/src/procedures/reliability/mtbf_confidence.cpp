@@ -2,6 +2,7 @@
 // chi-square distribution they need: the closed form for an even number of degrees of freedom,
 // inverted by bisection.
 #include <cfloat>
+#include <cmath>
 
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
@@ -90,10 +91,17 @@ ComputeResult ie_mtbf_confidence(PyValue total_time, PyValue failures, PyValue c
   // of the bisection bracket, not a quantile.
   TRY(require(TRY(py_lt(TRY(1 - a / 2), I(1))), "confidence is too close to 1 for the two-sided bounds"));
   PyValue half_d = TRY(floordiv(d, 2));
+  // 2T / q; for a total time above half the largest double 2T is infinite although the bound
+  // need not be, and T / (q / 2) is the same quotient (halving is exact) without the overflow.
+  auto bound = [&T](const PyValue& q) -> PyResult {
+    PyValue two_T = TRY(2 * T);
+    if (std::isinf(two_T.as_float())) return T / (q / 2);
+    return two_T / q;
+  };
   PyValue mtbf = TRY(T / r);
-  PyValue lower_one_sided = TRY((2 * T) / chi2_quantile(c, half_d));
-  PyValue lower_two_sided = TRY((2 * T) / chi2_quantile(TRY(1 - a / 2), half_d));
-  PyValue upper_two_sided = TRY((2 * T) / chi2_quantile(TRY(a / 2), r));
+  PyValue lower_one_sided = TRY(bound(TRY(chi2_quantile(c, half_d))));
+  PyValue lower_two_sided = TRY(bound(TRY(chi2_quantile(TRY(1 - a / 2), half_d))));
+  PyValue upper_two_sided = TRY(bound(TRY(chi2_quantile(TRY(a / 2), r))));
   return finish(result_dict({{"mtbf", mtbf},
                              {"lower_one_sided", lower_one_sided},
                              {"lower_two_sided", lower_two_sided},

@@ -53,9 +53,9 @@ ComputeResult ie_johnson_two_machine(PyValue machine1_times, PyValue machine2_ti
   TRY(require(py_eq(TRY(py_len(a)), TRY(py_len(b))), "both machines need a time for every job"));
   PyValue order = TRY(johnson_order(a, b));
   PyValue ms = TRY(makespan2(order, a, b));
-  return finish(result_dict({{"sequence", TRY(job_numbers(order))},
-                             {"makespan", ms},
-                             {"idle_time_machine2", TRY(ms - py_sum(b))}}));
+  PyValue sequence = TRY(job_numbers(order));
+  PyValue idle_time = TRY(ms - py_sum(b));
+  return finish(result_dict({{"sequence", sequence}, {"makespan", ms}, {"idle_time_machine2", idle_time}}));
 }
 
 // Johnson's rule on the pseudo machines a + b and b + c; the makespan on the real machines.
@@ -82,8 +82,9 @@ ComputeResult ie_johnson_three_machine(PyValue machine1_times, PyValue machine2_
   for (size_t i = 0; i < as.size(); ++i) p.push_back(TRY(as[i] + bs[i]));
   for (size_t i = 0; i < as.size(); ++i) q.push_back(TRY(bs[i] + cs[i]));
   PyValue order = TRY(johnson_order(py_list_new(std::move(p)), py_list_new(std::move(q))));
-  return finish(result_dict({{"sequence", TRY(job_numbers(order))},
-                             {"makespan", TRY(makespan3(order, a, b, c))}}));
+  PyValue sequence = TRY(job_numbers(order));
+  PyValue makespan = TRY(makespan3(order, a, b, c));
+  return finish(result_dict({{"sequence", sequence}, {"makespan", makespan}}));
 }
 
 // C(i, j) = max(C(i-1, j), C(i, j-1)) + t(i, j), with 0.0 for a missing predecessor; the rows are

@@ -51,11 +51,16 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   std::vector<PyValue> numbers;
   numbers.reserve(seq.size());
   for (const PyValue& j : seq) numbers.push_back(TRY(j + 1));
+  // Every fallible value is taken before the dict is built: a failure half-way through a braced
+  // list would skip the destructors of the items already made.
+  PyValue mean_flow_time = TRY(TRY(py_sum(C)) / n);
+  PyValue average_jobs = TRY(TRY(py_sum(C)) / t);
+  PyValue utilization = TRY(t / TRY(py_sum(C)));
   PyValue result = result_dict({{"sequence", py_list_new(std::move(numbers))},
-                                {"mean_flow_time", TRY(TRY(py_sum(C)) / n)},
+                                {"mean_flow_time", mean_flow_time},
                                 {"makespan", t},
-                                {"average_jobs_in_system", TRY(TRY(py_sum(C)) / t)},
-                                {"utilization", TRY(t / TRY(py_sum(C)))}});
+                                {"average_jobs_in_system", average_jobs},
+                                {"utilization", utilization}});
   if (d.is_none()) return result;
 
   const std::vector<PyValue>& Cs = C.list().items;

@@ -1,0 +1,33 @@
+#pragma once
+// The actions behind the interface's buttons, links and keys. All run on the UI thread and return
+// at once; computing and re-rendering run on worker threads.
+#include <string_view>
+
+#include "app/app.h"
+#include "app/command_line.h"
+
+namespace vornik {
+
+// Opens a fresh page of the capability with its worked example; computes it when asked.
+void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
+// Starts a computation of the open capability page's form on a new worker thread.
+void start_compute(App& app, UiContext& ui);
+
+// Has the question box's question read and acts on the reading.
+void submit_question(App& app, UiContext& ui);
+// Opens the page of a reading of the last question, filled with the values read.
+void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string_view key);
+
+// Inverts the theme and re-renders the page's figures when they were drawn in the other one.
+void switch_theme(App& app, UiContext& ui);
+// Starts a re-render of the page's figures in the current theme.
+void start_rerender(App& app, UiContext& ui);
+
+// Prepares the toolkit and builds the application state.
+App create_app(StartOptions options, UiContext& ui);
+// One frame: takes in the workers' results, handles the shortcuts, lays out the window.
+void update(App& app, UiContext& ui);
+// Applies the messages the workers have sent (the first step of a frame).
+void drain_results(App& app, UiContext& ui);
+
+}  // namespace vornik

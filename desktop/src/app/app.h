@@ -1,0 +1,91 @@
+#pragma once
+// The application state of the desktop interface: one App, read and written only on the UI thread,
+// from which every frame lays out the whole window again.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/services.h"
+#include "app/ui_context.h"
+
+namespace vornik {
+
+// Colours as Dear ImGui packs them (IM_COL32: red in the low byte).
+using Colour = uint32_t;
+
+// The ten theme colours, built every frame from the theme.
+struct Palette {
+  Colour background, panel, surface, border, text, muted, accent, success, error, input;
+};
+Palette make_palette(bool dark);
+
+struct CapabilityPage {
+  std::string key;
+  std::string title;
+  std::string topic;
+  CapabilityForm form;
+  std::vector<FigureTexture> figures;
+  std::optional<AnswerView> answer;
+  const ModelEntry* model = nullptr;
+  const CapData* record = nullptr;
+  bool figures_dark = false;
+  bool computing = false;
+  // The request counter when the page opened: only computations started after it are the page's.
+  uint64_t opened_at = 0;
+};
+
+struct HomePage {};
+struct ModelPage {
+  std::string_view model_id = "industrial_engineering";
+};
+using Page = std::variant<HomePage, ModelPage, std::unique_ptr<CapabilityPage>>;
+
+// A capability named by its model and key.
+struct CapabilityRef {
+  std::string_view model_id = "industrial_engineering";  // a built-in model's id, not owned
+  std::string key;
+  bool operator==(const CapabilityRef& o) const { return model_id == o.model_id && key == o.key; }
+};
+
+struct Failure {
+  std::string message;
+  std::vector<SearchResult> candidates;
+};
+
+struct App {
+  // A new results channel, both ends held here.
+  App() : App(results_channel()) {}
+
+  Page page = HomePage{};
+  ResultsSender results_tx;
+  ResultsReceiver results_rx;
+  std::string search_text;
+  std::string question;
+  std::optional<Reading> last_reading;
+  std::optional<Failure> last_failure;
+  std::optional<std::string> focus_input;
+  std::optional<CapabilityRef> routed_capability;
+  std::optional<CapabilityRef> reveal_capability;
+  size_t selected_result = 0;
+  uint64_t request_counter = 0;
+  bool dark = true;
+  bool focus_search = false;
+  bool about_open = false;
+  bool scroll_to_top = false;
+
+  // The open capability page, or null.
+  CapabilityPage* capability_page() {
+    auto* p = std::get_if<std::unique_ptr<CapabilityPage>>(&page);
+    return p ? p->get() : nullptr;
+  }
+
+ private:
+  explicit App(std::pair<ResultsSender, ResultsReceiver> channel)
+      : results_tx(std::move(channel.first)), results_rx(std::move(channel.second)) {}
+};
+
+}  // namespace vornik

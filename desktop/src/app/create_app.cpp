@@ -1,0 +1,59 @@
+#include <imgui.h>
+
+#include "app/actions.h"
+#include "app/theme.h"
+#include "math/fonts.h"
+
+namespace vornik {
+
+App create_app(StartOptions options, UiContext& ui) {
+  install_fonts(*ImGui::GetIO().Fonts);
+  ImGui::GetIO().Fonts->Build();
+  const bool named = options.theme == "dark" || options.theme == "light";
+  const bool dark = choose_theme(options.theme, named || system_prefers_dark());
+  apply_theme(dark);
+
+  App app;
+  app.dark = dark;
+
+  // The model record and the reader's index are built here, before the first search needs them;
+  // without the thread the first search builds them.
+  ui.start_thread([] { warm_up(); });
+
+  if (options.ask) {
+    app.question = *options.ask;
+    submit_question(app, ui);
+  } else if (options.open) {
+    const std::string& open = *options.open;
+    const size_t slash = open.find('/');
+    const std::string model = open.substr(0, slash);
+    const std::string key = slash == std::string::npos ? std::string() : open.substr(slash + 1);
+    if (model == builtin_model().id) {
+      if (!key.empty()) open_capability(app, ui, model, key, true);
+      else app.page = ModelPage{builtin_model().id};
+    }
+  }
+  return app;
+}
+
+void start_rerender(App& app, UiContext& ui) {
+  CapabilityPage* page = app.capability_page();
+  if (!page || page->figures.empty()) return;
+  std::vector<RenderedFigure> figures;
+  for (const FigureTexture& f : page->figures) figures.push_back(f.figure);
+  // A thread that cannot start leaves the figures in the old theme until the next computation.
+  ui.start_thread([sender = app.results_tx, figures = std::move(figures),
+                   repaint = RepaintRequest([context = ui.shared_from_this()] { context->request_repaint(); }),
+                   request_no = app.request_counter, dark = app.dark]() mutable {
+    rerender_worker(std::move(sender), std::move(figures), std::move(repaint), request_no, dark);
+  });
+}
+
+void switch_theme(App& app, UiContext& ui) {
+  app.dark = !app.dark;
+  apply_theme(app.dark);
+  CapabilityPage* page = app.capability_page();
+  if (page && !page->figures.empty() && page->figures_dark != app.dark) start_rerender(app, ui);
+}
+
+}  // namespace vornik

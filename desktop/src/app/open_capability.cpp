@@ -1,0 +1,71 @@
+#include <string>
+
+#include "app/actions.h"
+
+namespace vornik {
+
+namespace {
+
+std::string topic_of(std::string_view model_id, std::string_view key) {
+  for (const IndexModel& m : model_index()) {
+    if (m.id != model_id) continue;
+    for (const IndexTopic& t : m.topics)
+      for (const IndexCapability& c : t.caps)
+        if (c.key == key) return t.name;
+    break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
+  const ModelEntry& model = builtin_model();
+  if (model_id != model.id) return;
+  std::optional<CapabilityForm> form = build_form(key);
+  if (!form) return;
+  auto page = std::make_unique<CapabilityPage>();
+  page->key = key;
+  page->record = find_capability(key);
+  if (page->record) {
+    page->title = page->record->name;
+  } else {
+    page->title = key;
+    for (char& c : page->title)
+      if (c == '_') c = ' ';
+  }
+  page->topic = topic_of(model_id, key);
+  page->form = std::move(*form);
+  page->model = &model;
+  page->figures_dark = app.dark;
+  // Results of computations started before this page opened belong to another page.
+  page->opened_at = app.request_counter;
+  app.page = std::move(page);
+  app.reveal_capability = CapabilityRef{model.id, std::string(key)};
+  app.routed_capability.reset();
+  app.scroll_to_top = true;
+  if (compute_now) start_compute(app, ui);
+}
+
+void start_compute(App& app, UiContext& ui) {
+  CapabilityPage* page = app.capability_page();
+  if (!page) return;
+  app.request_counter += 1;
+  page->computing = true;
+  ComputeJob job;
+  job.sender = app.results_tx;
+  job.form = page->form;
+  job.entry = page->model;
+  job.repaint = [context = ui.shared_from_this()] { context->request_repaint(); };
+  job.request_no = app.request_counter;
+  job.dark = app.dark;
+  if (ui.start_thread([job = std::move(job)]() mutable { compute_worker(std::move(job)); })) return;
+  // A page whose computation never starts would wait for its result for ever.
+  page->computing = false;
+  AnswerView failed;
+  failed.outcome = "INTERNAL_ERROR";
+  failed.message = "The computation could not be started. Try again.";
+  page->answer = std::move(failed);
+}
+
+}  // namespace vornik

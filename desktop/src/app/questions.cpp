@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <string>
+
+#include "app/actions.h"
+
+namespace vornik {
+
+namespace {
+
+bool is_blank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+std::string_view trim(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t\r\n\v\f");
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t\r\n\v\f") - b + 1);
+}
+
+const RoutedInput* value_for(const Reading& r, std::string_view symbol) {
+  for (const RoutedInput& in : r.inputs)
+    if (in.symbol == symbol) return &in;
+  return nullptr;
+}
+
+bool is_target(const CapabilityForm& form, const FormRow& row) { return form.target && *form.target == row.symbol; }
+
+}  // namespace
+
+void submit_question(App& app, UiContext& ui) {
+  const std::string_view q = trim(app.question);
+  if (q.empty()) return;
+  Route route = route_question(q);
+  if (auto* failure = std::get_if<RouteFailure>(&route.value)) {
+    app.last_reading.reset();
+    app.last_failure = Failure{std::move(failure->message), std::move(failure->candidates)};
+    return;
+  }
+  Reading& reading = std::get<Reading>(route.value);
+  app.last_failure.reset();
+  const std::string_view model_id = reading.capability.model_id;
+  const std::string key = reading.capability.key;
+  app.last_reading = std::move(reading);
+  apply_route(app, ui, model_id, key);
+}
+
+void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string_view key) {
+  if (!app.last_reading) {
+    open_capability(app, ui, model_id, key, true);
+    return;
+  }
+  const Reading& reading = *app.last_reading;
+  const bool own = model_id == reading.capability.model_id && key == reading.capability.key;
+  open_capability(app, ui, model_id, key, false);
+  CapabilityPage* page = app.capability_page();
+  if (!page || page->key != key) return;
+  app.routed_capability = CapabilityRef{page->model->id, std::string(key)};
+  CapabilityForm& form = page->form;
+  if (form.target_choice && reading.target &&
+      std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& r) { return r.symbol == *reading.target; }))
+    form.target = reading.target;
+
+  const size_t placed = std::count_if(form.rows.begin(), form.rows.end(), [&](const FormRow& r) {
+    return !is_target(form, r) && value_for(reading, r.symbol);
+  });
+  if (placed == 0 && !own) {
+    start_compute(app, ui);
+    return;
+  }
+  for (FormRow& row : form.rows) {
+    if (is_target(form, row)) continue;
+    if (const RoutedInput* in = value_for(reading, row.symbol)) {
+      row.value = in->value;
+      if (!row.declared_unit.empty() && row.declared_unit != "1") row.unit_text = in->unit;
+    } else {
+      row.value.clear();
+    }
+  }
+  std::optional<std::string> first_missing;
+  for (const FormRow& row : form.rows)
+    if (row.required && !is_target(form, row) && is_blank(row.value)) {
+      first_missing = row.symbol;
+      break;
+    }
+  if (!own) {
+    if (!first_missing) start_compute(app, ui);
+    else app.focus_input = first_missing;
+    return;
+  }
+  if (reading.has_answer) {
+    start_compute(app, ui);
+    return;
+  }
+  app.focus_input = !reading.needs.empty() ? std::optional<std::string>(reading.needs.front()) : first_missing;
+}
+
+}  // namespace vornik

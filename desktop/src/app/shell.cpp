@@ -1,0 +1,263 @@
+#include "app/shell.h"
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+#include <malloc.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <atomic>
+#include <vector>
+
+#include "app/actions.h"
+#include "embed/embedded.h"
+#include "ui/frame_requests.h"
+
+namespace vornik {
+
+namespace {
+
+class GlfwContext final : public UiContext {
+ public:
+  void request_repaint() override {
+    repaint_.store(true);
+    glfwPostEmptyEvent();
+  }
+  bool take_repaint() { return repaint_.exchange(false); }
+
+  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t* rgba, uint32_t width,
+                                        uint32_t height) override {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba);
+    auto t = std::make_shared<Texture>();
+    t->id = id;
+    t->width = width;
+    t->height = height;
+    t->release = [](uint64_t tex) {
+      const GLuint gl = static_cast<GLuint>(tex);
+      glDeleteTextures(1, &gl);
+    };
+    return t;
+  }
+
+  bool had_input = true;
+  // Keys pressed since the last frame, and releases held back until a frame has seen the press.
+  std::vector<int> pressed_since_frame;
+  struct Release {
+    int key, scancode, mods;
+  };
+  std::vector<Release> held_releases;
+
+ private:
+  std::atomic<bool> repaint_{false};
+};
+
+GlfwContext* context_of(GLFWwindow* w) { return static_cast<GlfwContext*>(glfwGetWindowUserPointer(w)); }
+
+// Ctrl+K and Ctrl+Enter are the application's: they are counted here and never reach a widget,
+// so Ctrl+Enter in a field computes once and does not also submit the field.
+void on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  if ((mods & GLFW_MOD_CONTROL) && action != GLFW_RELEASE) {
+    if (key == GLFW_KEY_K) {
+      if (action == GLFW_PRESS) ++ui->ctrl_k_presses;
+      return;
+    }
+    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
+      if (action == GLFW_PRESS) ++ui->ctrl_enter_presses;
+      return;
+    }
+  }
+  // Dear ImGui reads keys as held or not at each frame: a key pressed and released between two
+  // frames (fast typing, a program sending keys) would never be seen pressed.
+  if (action == GLFW_PRESS) ui->pressed_since_frame.push_back(key);
+  if (action == GLFW_RELEASE && std::find(ui->pressed_since_frame.begin(), ui->pressed_since_frame.end(), key) !=
+                                    ui->pressed_since_frame.end()) {
+    ui->held_releases.push_back({key, scancode, mods});
+    return;
+  }
+  ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods);
+}
+
+// After a frame: the releases held back reach Dear ImGui now.
+void release_held_keys(GLFWwindow* w, GlfwContext& ui) {
+  ui.pressed_since_frame.clear();
+  std::vector<GlfwContext::Release> releases;
+  releases.swap(ui.held_releases);
+  for (const auto& r : releases) ImGui_ImplGlfw_KeyCallback(w, r.key, r.scancode, GLFW_RELEASE, r.mods);
+  if (!releases.empty()) ui.had_input = true;
+}
+
+void on_char(GLFWwindow* w, unsigned c) {
+  context_of(w)->had_input = true;
+  ImGui_ImplGlfw_CharCallback(w, c);
+}
+void on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
+  context_of(w)->had_input = true;
+  ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods);
+}
+void on_scroll(GLFWwindow* w, double x, double y) {
+  context_of(w)->had_input = true;
+  ImGui_ImplGlfw_ScrollCallback(w, x, y);
+}
+void on_cursor(GLFWwindow* w, double, double) { context_of(w)->had_input = true; }
+void on_enter(GLFWwindow* w, int entered) {
+  context_of(w)->had_input = true;
+  ImGui_ImplGlfw_CursorEnterCallback(w, entered);
+}
+void on_focus(GLFWwindow* w, int focused) {
+  context_of(w)->had_input = true;
+  ImGui_ImplGlfw_WindowFocusCallback(w, focused);
+}
+void on_refresh(GLFWwindow* w) { context_of(w)->had_input = true; }
+
+void set_icon(GLFWwindow* window) {
+  const std::optional<std::string_view> png = qz::embedded("icon/vornik.png");
+  if (!png) return;
+  int w = 0, h = 0, n = 0;
+  unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png->data()),
+                                                static_cast<int>(png->size()), &w, &h, &n, 4);
+  if (!pixels) return;  // the window opens without an icon
+  GLFWimage image{w, h, pixels};
+  glfwSetWindowIcon(window, 1, &image);
+  stbi_image_free(pixels);
+}
+
+// The font atlas as a one-channel texture read as white with the glyph coverage as alpha: a
+// quarter of the memory of the RGBA copy the OpenGL backend uploads (which is dropped here), and
+// the atlas's pixels in memory are freed once they are on the GPU.
+void upload_font_atlas() {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  GLint backend_texture = static_cast<GLint>(reinterpret_cast<intptr_t>(atlas.TexID));
+  unsigned char* alpha = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  if (glGetError() != GL_NO_ERROR) {  // keep the backend's texture
+    glDeleteTextures(1, &id);
+    atlas.ClearTexData();
+    return;
+  }
+  // The backend's texture shrinks to one pixel; it keeps its name, which the backend deletes at
+  // shutdown.
+  if (backend_texture != 0) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(backend_texture));
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
+  atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
+  atlas.ClearTexData();
+}
+
+std::string glfw_error() {
+  const char* description = nullptr;
+  glfwGetError(&description);
+  return description ? description : "unknown error";
+}
+
+}  // namespace
+
+bool run_window(StartOptions options, std::string& error, const ShellHooks* hooks) {
+  // Every computation runs on a new thread and allocates figure pictures of a few megabytes. With
+  // glibc's defaults each thread may take an arena of its own, and the mmap threshold rises after
+  // the first large free, so freed pictures would stay resident in the arenas for the whole run.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  if (!glfwInit()) {
+    error = "no display: " + glfw_error();
+    return false;
+  }
+  const std::string title = window_title();
+  const std::string id = app_id();
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
+  GLFWwindow* window = glfwCreateWindow(1320, 860, title.c_str(), nullptr, nullptr);
+  if (!window) {
+    error = "no OpenGL 3 window: " + glfw_error();
+    glfwTerminate();
+    return false;
+  }
+  glfwSetWindowSizeLimits(window, 760, 520, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  set_icon(window);
+  glfwMakeContextCurrent(window);
+  glfwSwapInterval(1);
+
+  auto ui = std::make_shared<GlfwContext>();
+  glfwSetWindowUserPointer(window, ui.get());
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;  // the program writes no files
+  ImGui::GetIO().LogFilename = nullptr;
+  ImGui_ImplGlfw_InitForOpenGL(window, false);
+  glfwSetKeyCallback(window, on_key);
+  glfwSetCharCallback(window, on_char);
+  glfwSetMouseButtonCallback(window, on_mouse_button);
+  glfwSetScrollCallback(window, on_scroll);
+  glfwSetCursorPosCallback(window, on_cursor);
+  glfwSetCursorEnterCallback(window, on_enter);
+  glfwSetWindowFocusCallback(window, on_focus);
+  glfwSetWindowRefreshCallback(window, on_refresh);
+  ImGui_ImplOpenGL3_Init("#version 130");
+
+  {
+    App app = create_app(std::move(options), *ui);
+    // A few frames after every input let hover and focus settle; then the loop waits.
+    int frames_due = 3;
+    while (!glfwWindowShouldClose(window)) {
+      if (frames_due > 0) glfwPollEvents();
+      else glfwWaitEventsTimeout(0.5);
+      if (ui->had_input || ui->take_repaint()) {
+        ui->had_input = false;
+        frames_due = std::max(frames_due, 3);
+      }
+      if (frames_due == 0) continue;
+      --frames_due;
+      ImGui_ImplOpenGL3_NewFrame();
+      if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
+      ImGui_ImplGlfw_NewFrame();
+      ImGui::NewFrame();
+      update(app, *ui);
+      ImGui::Render();
+      int fb_w = 0, fb_h = 0;
+      glfwGetFramebufferSize(window, &fb_w, &fb_h);
+      glViewport(0, 0, fb_w, fb_h);
+      glClearColor(12 / 255.0f, 12 / 255.0f, 12 / 255.0f, 180 / 255.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
+      glfwSwapBuffers(window);
+      release_held_keys(window, *ui);
+      if (ui::take_frame_request()) frames_due = std::max(frames_due, 1);
+    }
+    // App (and its textures) goes before the OpenGL context.
+  }
+  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplGlfw_Shutdown();
+  ImGui::DestroyContext();
+  glfwDestroyWindow(window);
+  glfwTerminate();
+  return true;
+}
+
+}  // namespace vornik

@@ -1,0 +1,24 @@
+#pragma once
+// The native window shell: a GLFW window with an OpenGL 3 context driving Dear ImGui, which runs
+// the application's frame loop until the window closes.
+#include <functional>
+#include <string>
+
+#include "app/app.h"
+#include "app/command_line.h"
+
+struct GLFWwindow;
+
+namespace vornik {
+
+// Lets a test harness watch the running interface; the program itself uses none.
+struct ShellHooks {
+  // After each frame has been drawn (before it is shown): the state, the window's framebuffer.
+  std::function<void(App&, UiContext&, GLFWwindow*)> after_frame;
+};
+
+// Opens the window and runs it until it is closed. Gives 0, or, when no window or OpenGL context
+// can be made, the reason (the return is then false).
+bool run_window(StartOptions options, std::string& error, const ShellHooks* hooks = nullptr);
+
+}  // namespace vornik

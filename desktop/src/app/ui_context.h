@@ -1,0 +1,41 @@
+#pragma once
+// The interface toolkit as the application sees it beyond Dear ImGui's own calls: repaint requests
+// from any thread, textures from pictures, worker threads, and the shortcut presses that the
+// window's key callbacks took away from the widgets.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vornik {
+
+// A texture of the toolkit; releasing the last holder releases the texture.
+struct Texture {
+  uint64_t id = 0;
+  uint32_t width = 0, height = 0;
+  std::function<void(uint64_t)> release;
+  ~Texture() {
+    if (release) release(id);
+  }
+};
+
+class UiContext : public std::enable_shared_from_this<UiContext> {
+ public:
+  virtual ~UiContext() = default;
+  // Asks the window to draw another frame soon; callable from any thread.
+  virtual void request_repaint() = 0;
+  // A texture of straight-alpha RGBA pixels (width x height x 4 bytes), on the UI thread.
+  virtual std::shared_ptr<Texture> make_texture(const std::string& name, const uint8_t* rgba, uint32_t width,
+                                                uint32_t height) = 0;
+  // Starts a detached worker thread with a 64 MiB stack; false when it cannot be started.
+  virtual bool start_thread(std::function<void()> body);
+
+  // Presses of Ctrl+K and Ctrl+Enter taken at the window's key callbacks since the last frame.
+  int ctrl_k_presses = 0;
+  int ctrl_enter_presses = 0;
+};
+
+// The 64 MiB detached thread start that UiContext::start_thread uses.
+bool start_detached_thread(std::function<void()> body);
+
+}  // namespace vornik

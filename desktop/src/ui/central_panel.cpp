@@ -1,0 +1,78 @@
+#include <imgui.h>
+
+#include <cmath>
+
+#include "app/actions.h"
+#include "ui/regions.h"
+#include "ui/widgets.h"
+
+namespace vornik {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+  const size_t b = s.find_first_not_of(" \t\r\n\v\f");
+  if (b == std::string_view::npos) return {};
+  return std::string(s.substr(b, s.find_last_not_of(" \t\r\n\v\f") - b + 1));
+}
+
+// The failure card; gives the candidate clicked, if any.
+std::optional<SearchResult> failure_card(const App& app, const Failure& failure, const Palette& p) {
+  std::optional<SearchResult> chosen;
+  ui::begin_card(p);
+  ui::label("Not read", ui::bold(TextStyles::body));
+  ui::label("Your question: " + trimmed(app.question), {"proportional", TextStyles::body, p.muted, true});
+  ui::label(failure.message, ui::body(p.error));
+  if (!failure.candidates.empty()) {
+    ui::WrappedRow row;
+    row.next(ui::text_width("Closest capabilities:"));
+    ui::label_line("Closest capabilities:", ui::body(p.muted));
+    int id = 0;
+    for (const SearchResult& c : failure.candidates) {
+      const std::string text = c.title + " (" + c.model_display + ")";
+      row.next(ui::text_width(text));
+      if (ui::link(text, p.accent, ++id)) chosen = c;
+    }
+  }
+  ui::end_card();
+  ui::space(10);
+  return chosen;
+}
+
+}  // namespace
+
+float central_column_width(float available) { return std::min(available - 14, 1180.0f); }
+
+float central_left_margin(float available) {
+  const float margin = std::max(0.0f, (available - central_column_width(available)) / 2);
+  return std::round(margin * 32) / 32;
+}
+
+void central_panel(App& app, UiContext& ui, const Palette& p) {
+  if (app.scroll_to_top) {
+    ImGui::SetScrollY(0);
+    app.scroll_to_top = false;
+  }
+  const float available = ImGui::GetContentRegionAvail().x;
+  const float width = central_column_width(available);
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + central_left_margin(available));
+  ui::begin_width(width);
+
+  if (app.last_failure) {
+    if (std::optional<SearchResult> chosen = failure_card(app, *app.last_failure, p)) {
+      app.last_failure.reset();
+      open_capability(app, ui, chosen->model_id, chosen->key, true);
+    }
+  }
+  if (std::holds_alternative<HomePage>(app.page)) {
+    model_page(app, ui, p, builtin_model().id);
+  } else if (const auto* m = std::get_if<ModelPage>(&app.page)) {
+    model_page(app, ui, p, m->model_id);
+  } else {
+    capability_page(app, ui, p);
+  }
+  ui::space(24);
+  ui::end_width();
+}
+
+}  // namespace vornik

@@ -1,0 +1,41 @@
+#pragma once
+// The regions of the window, each drawn from App once per frame.
+#include <string_view>
+
+#include "app/app.h"
+
+namespace vornik {
+
+// The top bar: product name, question box, "Ask", theme switch and "About".
+void top_bar(App& app, UiContext& ui, Colour accent);
+// The side panel: search box, result list or capability index.
+void side_panel(App& app, UiContext& ui, const Palette& p);
+// The central panel: failure card, then the page that `page` names.
+void central_panel(App& app, UiContext& ui, const Palette& p);
+// The About window's content.
+void about_content(Colour muted, Colour accent);
+
+// Pages and cards of the central panel.
+void model_page(App& app, UiContext& ui, const Palette& p, std::string_view model_id);
+void capability_page(App& app, UiContext& ui, const Palette& p);
+struct FormActions {
+  bool compute = false;
+  bool reset = false;
+};
+void form_card(CapabilityPage& page, Colour muted, Colour accent, const std::optional<std::string>& focus,
+               FormActions& actions);
+void answer_card(const AnswerView& answer, const Palette& p);
+void explanation_card(std::string_view explanation);
+void figures_section(const CapabilityPage& page, const Palette& p);
+
+// The central column: its width and left margin for the available width.
+float central_column_width(float available);
+float central_left_margin(float available);
+
+// Texts of the answer card.
+std::string_view outcome_heading(std::string_view outcome);
+std::string elapsed_text(double ms);
+// "1,000,001"
+std::string group_thousands(uint64_t n);
+
+}  // namespace vornik

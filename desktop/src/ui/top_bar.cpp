@@ -1,0 +1,68 @@
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+
+#include "app/actions.h"
+#include "ui/regions.h"
+#include "ui/widgets.h"
+
+namespace vornik {
+
+namespace {
+
+bool is_blank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
+
+bool enter_pressed() {
+  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+}
+
+}  // namespace
+
+void top_bar(App& app, UiContext& ui, Colour accent) {
+  const float row_top = ImGui::GetCursorPosY();
+  {
+    // The product's name leads home.
+    const ui::TextStyle name_style = ui::bold(19, accent);
+    const float w = ui::text_width("VORNIK", name_style);
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    ui::ScopedText t(name_style);
+    const bool clicked = ImGui::InvisibleButton("##home", ImVec2(w, ImGui::GetFontSize()));
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, accent, "VORNIK");
+    if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    ui::hover_text("Home");
+    if (clicked) {
+      app.page = HomePage{};
+      app.last_reading.reset();
+    }
+  }
+  ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + 10);
+
+  const float free = ImGui::GetContentRegionAvail().x;
+  const float box_width = std::max(free - 190, 160.0f) - 70;
+  ui::text_field("##question", app.question,
+                 "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?", box_width, 8, 5);
+  const bool box_submitted = ImGui::IsItemDeactivated() && enter_pressed();
+  ImGui::SameLine();
+  ui::ButtonStyle ask_style;
+  ask_style.enabled = !is_blank(app.question);
+  const bool ask = ui::button("Ask", ask_style);
+  if (ask || box_submitted) submit_question(app, ui);
+
+  // From the right edge: "About", then the theme switch to its left.
+  const char* theme_text = app.dark ? "☀ Light" : "☾ Dark";
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float pad = style.FramePadding.x * 2;
+  const float about_w = ui::text_width("About", {"proportional", TextStyles::button}) + pad;
+  const float theme_w = ui::text_width(theme_text, {"proportional", TextStyles::button}) + pad;
+  const float right = ImGui::GetWindowContentRegionMax().x;
+  ImGui::SameLine(right - about_w - style.ItemSpacing.x - theme_w);
+  ImGui::SetCursorPosY(row_top);
+  if (ui::button(theme_text)) switch_theme(app, ui);
+  ui::hover_text("Switch theme");
+  ImGui::SameLine();
+  if (ui::button("About")) app.about_open = true;
+}
+
+}  // namespace vornik

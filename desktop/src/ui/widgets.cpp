@@ -1,0 +1,342 @@
+#include "ui/widgets.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "math/fonts.h"
+#include "ui/frame_requests.h"
+
+namespace vornik::ui {
+
+ImFont* font_of(const char* family) {
+  ImFont* f = find_font_family(*ImGui::GetIO().Fonts, family);
+  return f ? f : ImGui::GetFont();
+}
+
+ScopedText::ScopedText(const TextStyle& style) {
+  ImFont* font = font_of(style.family);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  previous_scale_ = window->FontWindowScale;
+  const float parent_scale = window->ParentWindow ? window->ParentWindow->FontWindowScale : 1.0f;
+  ImGui::PushFont(font);
+  const float base = ImGui::GetIO().FontGlobalScale * font->FontSize * parent_scale;
+  if (base > 0) ImGui::SetWindowFontScale(style.size / base);
+  coloured_ = style.colour.has_value();
+  if (coloured_) ImGui::PushStyleColor(ImGuiCol_Text, *style.colour);
+}
+
+ScopedText::~ScopedText() {
+  if (coloured_) ImGui::PopStyleColor();
+  ImGui::PopFont();
+  ImGui::SetWindowFontScale(previous_scale_);
+}
+
+namespace {
+
+const char* end_of(std::string_view t) { return t.data() + t.size(); }
+
+// Italic text wrapped at the available width, line by line as slanted glyphs.
+void italic_wrapped(std::string_view text, Colour colour) {
+  ImFont* font = ImGui::GetFont();
+  const float size = ImGui::GetFontSize();
+  const float wrap = std::max(1.0f, ImGui::GetContentRegionAvail().x - 0.25f * size);
+  const char* s = text.data();
+  const char* end = end_of(text);
+  do {
+    const char* line_end = font->CalcWordWrapPositionA(size / font->FontSize, s, end, wrap);
+    if (line_end == s) line_end = s + 1;  // at least one byte per line
+    const char* nl = static_cast<const char*>(memchr(s, '\n', line_end - s));
+    if (nl) line_end = nl;
+    italic_label(std::string_view(s, line_end - s), colour);
+    s = line_end;
+    while (s < end && (*s == ' ' || *s == '\n')) ++s;
+  } while (s < end);
+}
+
+}  // namespace
+
+void space(float h) {
+  // The item above already left the item spacing below it.
+  ImGui::Dummy(ImVec2(0, h));
+  ImGui::SetCursorPosY(ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y);
+}
+
+void label(std::string_view text, const TextStyle& style) {
+  ScopedText scoped(style);
+  if (style.italic) {
+    italic_wrapped(text, style.colour.value_or(ImGui::GetColorU32(ImGuiCol_Text)));
+    return;
+  }
+  ImGui::PushTextWrapPos(0.0f);
+  ImGui::TextUnformatted(text.data(), end_of(text));
+  ImGui::PopTextWrapPos();
+}
+
+void label_line(std::string_view text, const TextStyle& style) {
+  ScopedText scoped(style);
+  if (style.italic) {
+    italic_label(text, style.colour.value_or(ImGui::GetColorU32(ImGuiCol_Text)));
+    return;
+  }
+  ImGui::TextUnformatted(text.data(), end_of(text));
+}
+
+float text_width(std::string_view text, const TextStyle& style) {
+  ScopedText scoped(style);
+  return ImGui::CalcTextSize(text.data(), end_of(text), false).x + (style.italic ? 0.2f * ImGui::GetFontSize() : 0);
+}
+
+std::string upper_case(std::string_view text) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
+      .toUpper()
+      .toUTF8String(out);
+  return out;
+}
+
+void section_heading(Colour colour, std::string_view text) { label(upper_case(text), bold(11.5f, colour)); }
+
+bool link(std::string_view text, Colour colour, int id, const TextStyle& style) {
+  ScopedText scoped(style);
+  // A link longer than the row wraps like a label.
+  const float wrap = std::max(1.0f, ImGui::GetContentRegionAvail().x);
+  const ImVec2 one_line = ImGui::CalcTextSize(text.data(), end_of(text), false);
+  const bool wrapped = one_line.x > wrap;
+  const ImVec2 size = wrapped ? ImGui::CalcTextSize(text.data(), end_of(text), false, wrap) : one_line;
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(id);
+  const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
+  ImGui::PopID();
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, colour, text.data(), end_of(text), wrapped ? wrap : 0.0f);
+  if (ImGui::IsItemHovered()) {
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    if (!wrapped) dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
+  }
+  return clicked;
+}
+
+bool selectable_line(std::string_view text, bool selected, int id, const TextStyle& style) {
+  ScopedText scoped(style);
+  const ImVec2 size = ImGui::CalcTextSize(text.data(), end_of(text), false);
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::PushID(id);
+  const bool clicked = ImGui::Selectable("##line", selected, 0, ImVec2(0, size.y));
+  ImGui::PopID();
+  ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, ImGui::GetColorU32(ImGuiCol_Text),
+                                      text.data(), end_of(text));
+  return clicked;
+}
+
+std::string cap_characters(std::string_view text, size_t max_chars) {
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (chars == max_chars) return std::string(text.substr(0, i)) + " …";
+    ++chars;
+  }
+  return std::string(text);
+}
+
+void hover_text(std::string_view text) {
+  if (!ImGui::IsItemHovered()) return;
+  const std::string shown = cap_characters(text, kHoverTextLimit);
+  ImGui::BeginTooltip();
+  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
+  ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+  ImGui::PopTextWrapPos();
+  ImGui::EndTooltip();
+}
+
+void spinner(float size, Colour colour) {
+  const ImVec2 pos = ImGui::GetCursorScreenPos();
+  ImGui::Dummy(ImVec2(size, size));
+  const float r = size * 0.5f - 1.5f;
+  const ImVec2 centre(pos.x + size * 0.5f, pos.y + size * 0.5f);
+  const float t = static_cast<float>(ImGui::GetTime());
+  const float start = t * 6.0f;
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->PathClear();
+  dl->PathArcTo(centre, r, start, start + 4.2f, 24);
+  dl->PathStroke(colour, 0, 2.5f);
+  request_next_frame();
+}
+
+namespace {
+
+struct OpenFrame {
+  ImDrawListSplitter splitter;
+  ImVec2 start;
+  float outer_width = 0;
+  FrameStyle style;
+};
+std::vector<std::unique_ptr<OpenFrame>>& frames() {
+  static std::vector<std::unique_ptr<OpenFrame>> stack;
+  return stack;
+}
+
+struct OpenWidth {
+  float work_max, content_max;
+};
+std::vector<OpenWidth>& widths() {
+  static std::vector<OpenWidth> stack;
+  return stack;
+}
+
+}  // namespace
+
+void begin_width(float width) {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  widths().push_back({w->WorkRect.Max.x, w->ContentRegionRect.Max.x});
+  ImGui::BeginGroup();
+  const float right = w->DC.CursorPos.x + std::max(width, 1.0f);
+  w->WorkRect.Max.x = right;
+  w->ContentRegionRect.Max.x = right;
+}
+
+void end_width() {
+  ImGuiWindow* w = ImGui::GetCurrentWindow();
+  ImGui::EndGroup();
+  const OpenWidth o = widths().back();
+  widths().pop_back();
+  w->WorkRect.Max.x = o.work_max;
+  w->ContentRegionRect.Max.x = o.content_max;
+}
+
+void begin_frame(const FrameStyle& style) {
+  auto f = std::make_unique<OpenFrame>();
+  f->style = style;
+  f->start = ImGui::GetCursorScreenPos();
+  f->outer_width = style.width.value_or(ImGui::GetContentRegionAvail().x);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  f->splitter.Split(dl, 2);
+  f->splitter.SetCurrentChannel(dl, 1);
+  ImGui::BeginGroup();
+  ImGui::SetCursorScreenPos(ImVec2(f->start.x + style.margin_left, f->start.y + style.margin_top));
+  begin_width(f->outer_width - style.margin_left - style.margin_right);
+  frames().push_back(std::move(f));
+}
+
+void end_frame() {
+  std::unique_ptr<OpenFrame> f = std::move(frames().back());
+  frames().pop_back();
+  end_width();
+  const float inner_bottom = ImGui::GetItemRectMax().y;
+  ImGui::SetCursorScreenPos(ImVec2(f->start.x, inner_bottom));
+  ImGui::Dummy(ImVec2(f->outer_width, f->style.margin_bottom));
+  ImGui::EndGroup();
+  const ImVec2 min = f->start;
+  const ImVec2 max(f->start.x + f->outer_width, inner_bottom + f->style.margin_bottom);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  f->splitter.SetCurrentChannel(dl, 0);
+  if (f->style.fill) dl->AddRectFilled(min, max, *f->style.fill, f->style.radius);
+  if (f->style.outline) dl->AddRect(ImVec2(min.x + 0.5f, min.y + 0.5f), ImVec2(max.x - 0.5f, max.y - 0.5f),
+                                    *f->style.outline, f->style.radius, 0, 1.0f);
+  f->splitter.Merge(dl);
+}
+
+void begin_card(const Palette& p) {
+  FrameStyle s;
+  s.fill = p.surface;
+  s.outline = p.border;
+  s.margin_left = s.margin_right = s.margin_top = s.margin_bottom = 16;
+  s.radius = 10;
+  begin_frame(s);
+}
+void end_card() { end_frame(); }
+
+int column_count(float available, float column) {
+  const float n = std::floor(available / column);
+  return static_cast<int>(std::clamp(std::isfinite(n) ? n : 1.0f, 1.0f, 3.0f));
+}
+
+void columns(int n, const std::function<void(int)>& draw) {
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  const float width = std::max(1.0f, (avail - spacing * static_cast<float>(n - 1)) / static_cast<float>(n));
+  float bottom = origin.y;
+  for (int i = 0; i < n; ++i) {
+    ImGui::SetCursorScreenPos(ImVec2(origin.x + static_cast<float>(i) * (width + spacing), origin.y));
+    begin_width(width);
+    draw(i);
+    end_width();
+    bottom = std::max(bottom, ImGui::GetItemRectMax().y);
+  }
+  ImGui::SetCursorScreenPos(origin);
+  ImGui::Dummy(ImVec2(avail, bottom - origin.y));
+}
+
+WrappedRow::WrappedRow() : right_(ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x) {}
+
+void WrappedRow::next(float width) {
+  if (first_) {
+    first_ = false;
+    return;
+  }
+  const float x = ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x;
+  if (x + width <= right_) ImGui::SameLine();
+}
+
+namespace {
+
+// The outline of a hovered, pressed or focused widget over the item just drawn.
+void state_outline(bool active, bool hovered, bool focused) {
+  const WidgetStates& s = widget_states();
+  Colour c = 0;
+  if (focused) c = s.focused_outline;
+  else if (active) c = s.active_outline;
+  else if (hovered) c = s.hovered_outline;
+  if (c == 0) return;
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  ImGui::GetWindowDrawList()->AddRect(ImVec2(min.x + 0.5f, min.y + 0.5f), ImVec2(max.x - 0.5f, max.y - 0.5f), c,
+                                      ImGui::GetStyle().FrameRounding, 0, 1.0f);
+}
+
+}  // namespace
+
+bool button(const char* text, const ButtonStyle& style) {
+  // The text colour of the state the button was in at the last frame.
+  const ImGuiID id = ImGui::GetID(text);
+  const ImGuiContext& g = *ImGui::GetCurrentContext();
+  std::optional<Colour> text_colour = style.text_colour;
+  if (!text_colour && style.enabled) {
+    if (g.ActiveId == id) text_colour = widget_states().active_text;
+    else if (g.HoveredIdPreviousFrame == id) text_colour = widget_states().hovered_text;
+  }
+  ScopedText scoped({style.bold ? "bold" : "proportional", style.size, text_colour});
+  int colours = 0;
+  if (style.fill) {
+    for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive}) ImGui::PushStyleColor(c, *style.fill);
+    colours = 3;
+  }
+  const ImVec2 pad = ImGui::GetStyle().FramePadding;
+  const ImVec2 t = ImGui::CalcTextSize(text, nullptr, true);
+  const ImVec2 size(std::max(style.min_width, t.x + 2 * pad.x), std::max(style.min_height, t.y + 2 * pad.y));
+  ImGui::BeginDisabled(!style.enabled);
+  const bool clicked = ImGui::Button(text, size);
+  ImGui::EndDisabled();
+  state_outline(ImGui::IsItemActive(), style.enabled && ImGui::IsItemHovered(), false);
+  ImGui::PopStyleColor(colours);
+  return clicked && style.enabled;
+}
+
+bool text_field(const char* id, std::string& value, const char* hint, float width, float margin_x, float margin_y) {
+  // An interactive row is at least 26 points high.
+  const float pad_y = std::max(margin_y, (26.0f - ImGui::GetFontSize()) * 0.5f);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(margin_x, pad_y));
+  ImGui::SetNextItemWidth(width);
+  const bool changed = ImGui::InputTextWithHint(id, hint ? hint : "", &value);
+  ImGui::PopStyleVar();
+  state_outline(false, ImGui::IsItemHovered(), ImGui::IsItemActive());
+  return changed;
+}
+
+}  // namespace vornik::ui

@@ -1,0 +1,127 @@
+// Whole frames of the interface laid out without a window (Dear ImGui with a built font atlas and
+// no renderer): every region in the states it can be in, with user and document texts that would
+// misbehave as format strings or as widget identifiers.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "app/actions.h"
+#include "math/fonts.h"
+#include "ui/regions.h"
+#include "ui/widgets.h"
+
+using namespace vornik;
+
+namespace {
+
+class SyncUi final : public UiContext {
+ public:
+  void request_repaint() override {}
+  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t*, uint32_t w, uint32_t h) override {
+    auto t = std::make_shared<Texture>();
+    t->id = 1;
+    t->width = w;
+    t->height = h;
+    return t;
+  }
+  // Workers run at once, on this thread.
+  bool start_thread(std::function<void()> body) override {
+    body();
+    return true;
+  }
+};
+
+class Frames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(1320, 860);
+    io.DeltaTime = 1.0f / 60;
+    app = std::make_unique<App>(create_app({{}, "light", {}}, *ui));
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  }
+  void TearDown() override {
+    app.reset();
+    ImGui::DestroyContext();
+  }
+  // Lays out a frame; gives the number of vertices drawn.
+  int frame() {
+    ImGui::NewFrame();
+    update(*app, *ui);
+    ImGui::Render();
+    return ImGui::GetDrawData()->TotalVtxCount;
+  }
+
+  std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
+  std::unique_ptr<App> app;
+};
+
+const char* kTricky = "100% of %s %n %d ##hidden ###id";
+
+}  // namespace
+
+TEST_F(Frames, EveryPageDraws) {
+  EXPECT_GT(frame(), 1000);  // the home page: the model overview
+  app->page = ModelPage{};
+  EXPECT_GT(frame(), 1000);
+  app->about_open = true;
+  frame();
+  EXPECT_TRUE(app->about_open);
+  open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+  for (int i = 0; i < 3; ++i) frame();  // the result arrives and is drawn
+  ASSERT_TRUE(app->capability_page()->answer);
+  EXPECT_EQ(app->capability_page()->answer->outcome, "SOLVED");
+  EXPECT_GT(frame(), 3000);
+  EXPECT_EQ(app->request_counter, 1u);  // drawing a page computes nothing by itself
+}
+
+TEST_F(Frames, TextsAreNeverFormatsOrIdentifiers) {
+  app->question = kTricky;
+  app->search_text = kTricky;
+  app->last_failure = Failure{kTricky, {search_result("industrial_engineering", "ie_eoq", "", "", 0)}};
+  frame();
+  open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+  frame();
+  CapabilityPage* page = app->capability_page();
+  page->answer->message = kTricky;
+  page->answer->rows.push_back({kTricky, kTricky, std::string(5000, '9'), std::string(100000, '9'), kTricky});
+  page->answer->assumptions.push_back(kTricky);
+  page->form.rows[0].value = kTricky;
+  page->form.rows[0].meaning = kTricky;
+  page->title = kTricky;
+  page->topic = kTricky;
+  EXPECT_GT(frame(), 3000);
+  // A label shows its "##" part: it is as wide as the whole text.
+  ImGui::NewFrame();
+  ImGui::Begin("probe");
+  EXPECT_GT(ui::text_width("ab##cd"), ui::text_width("ab") * 2);
+  ImGui::End();
+  ImGui::EndFrame();
+}
+
+TEST_F(Frames, ShortcutsTakenAtTheKeyCallbacks) {
+  // Ctrl+Enter on the home page does nothing; on a capability page several presses compute once.
+  ui->ctrl_enter_presses = 3;
+  frame();
+  EXPECT_EQ(app->request_counter, 0u);
+  open_capability(*app, *ui, "industrial_engineering", "ie_eoq", false);
+  ui->ctrl_enter_presses = 3;
+  frame();
+  EXPECT_EQ(app->request_counter, 1u);
+  EXPECT_EQ(ui->ctrl_enter_presses, 0);
+  // Ctrl+K hands the keyboard focus to the search box.
+  ui->ctrl_k_presses = 1;
+  frame();
+  EXPECT_FALSE(app->focus_search);
+  frame();
+  EXPECT_TRUE(ImGui::IsAnyItemActive());
+}
+
+TEST(HoverText, HugeValuesAreCut) {
+  const std::string huge(100000, '7');
+  const std::string shown = ui::cap_characters(huge, ui::kHoverTextLimit);
+  EXPECT_EQ(shown.size(), ui::kHoverTextLimit + std::string(" …").size());
+}

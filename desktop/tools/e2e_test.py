@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""End-to-end test of the desktop interface under a virtual display: runs the program's window
+(the vornik-probe harness), drives it with real X input events through xdotool, and checks the
+result from the interface's state and from screenshots.
+
+    e2e_test.py PROBE OUT_DIR     (run under xvfb-run)
+
+Steps: type a worked-example question and ask it; open a capability from the search panel;
+answer a question that leaves an input empty by typing into the input the caret was put in and
+pressing Enter; compute with Ctrl+Enter from a form field (one computation, not two); switch the
+theme and wait for the figures drawn again. It also reports the time from start to the first
+frame and the resident memory after opening every capability once."""
+import json
+import os
+import queue
+import struct
+import subprocess
+import sys
+import threading
+import time
+import zlib
+
+PROBE, OUT = sys.argv[1], sys.argv[2]
+os.makedirs(OUT, exist_ok=True)
+failures = []
+
+
+def check(cond, what):
+    print(("ok   " if cond else "FAIL ") + what, flush=True)
+    if not cond:
+        failures.append(what)
+
+
+class Probe:
+    def __init__(self, *args):
+        self.started = time.monotonic()
+        self.p = subprocess.Popen([PROBE, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.p.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def expect(self, prefix, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=end - time.monotonic())
+            except queue.Empty:
+                break
+            if line.startswith(prefix):
+                return line
+        raise AssertionError("no line starting with %r" % prefix)
+
+    def send(self, command):
+        self.p.stdin.write(command + "\n")
+        self.p.stdin.flush()
+
+    def state(self):
+        self.send("state")
+        return json.loads(self.expect("state ")[6:])
+
+    def wait_for(self, cond, what, timeout=20):
+        end = time.monotonic() + timeout
+        s = None
+        while time.monotonic() < end:
+            s = self.state()
+            if cond(s):
+                return s
+            time.sleep(0.1)
+        check(False, what + " (last state: %s)" % json.dumps(s)[:600])
+        return s
+
+    def shot(self, name):
+        path = os.path.join(OUT, name)
+        self.send("shot " + path)
+        self.expect("shot ")
+        return read_png(path)
+
+    def quit(self):
+        self.send("quit")
+        try:
+            self.p.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b = prev[i]
+            c = prev[i - 4] if i >= 4 else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, rows
+
+
+def pixel(img, x, y):
+    _, _, rows = img
+    return tuple(rows[y][x * 4:x * 4 + 3])
+
+
+def count_colour(img, colour, box, tol=6):
+    _, _, rows = img
+    x0, y0, x1, y1 = box
+    n = 0
+    for y in range(y0, y1, 2):
+        line = rows[y]
+        for x in range(x0, x1, 2):
+            if all(abs(line[x * 4 + i] - colour[i]) <= tol for i in range(3)):
+                n += 1
+    return n
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def window_id():
+    out = subprocess.run(["xdotool", "search", "--sync", "--name", "^VORNIK"], capture_output=True, text=True,
+                         timeout=20).stdout.split()
+    return out[0]
+
+
+def click(wid, x, y):
+    xdo("mousemove", "--window", wid, str(x), str(y))
+    time.sleep(0.15)
+    xdo("click", "1")
+    time.sleep(0.2)
+
+
+def type_text(text):
+    xdo("type", "--delay", "8", text)
+    time.sleep(0.2)
+
+
+def key(*keys):
+    xdo("key", *keys)
+    time.sleep(0.25)
+
+
+LIGHT_BG, DARK_BG = (0xf5, 0xf4, 0xf8), (0x12, 0x11, 0x17)
+LIGHT_SUCCESS, DARK_SUCCESS = (0x12, 0x8a, 0x5e), (0x3d, 0xd6, 0x9b)
+
+probe = Probe("--theme", "light")
+probe.expect("frame 1")
+first_frame_ms = (time.monotonic() - probe.started) * 1000
+wid = window_id()
+s = probe.state()
+check(s["page"] == "home" and not s["dark"], "starts on the home page in the light theme")
+img = probe.shot("01-home-light.png")
+check(count_colour(img, LIGHT_BG, (400, 60, 1300, 840)) > 2000, "the central panel has the light background")
+
+# 1. A worked example's question, typed into the question box and asked with Enter.
+click(wid, 500, 22)
+type_text("Economic order quantity with annual demand = 1200, ordering cost = 100, carrying cost = 6.")
+key("Return")
+s = probe.wait_for(lambda s: s.get("key") == "ie_eoq" and s.get("outcome") == "SOLVED" and s["figures"] > 0,
+                   "the question opens ie_eoq and computes it with figures")
+check(s.get("values", {}).get("Q") == "200.0", "EOQ answer Q = 200.0")
+check(s["reading"] == "ie_eoq" and s["request_counter"] == 1, "one computation for the read question")
+img = probe.shot("02-question-light.png")
+check(count_colour(img, LIGHT_SUCCESS, (350, 60, 1320, 860), tol=10) > 20, "the answer heading shows in green")
+
+# 2. Ctrl+K, a search, and the first result opened with a click.
+counter = s["request_counter"]
+key("ctrl+k")
+type_text("kanban")
+s = probe.wait_for(lambda s: s["search_text"] == "kanban", "Ctrl+K puts the caret into the search box")
+check(s["question"].startswith("Economic order quantity"), "Ctrl+K typed nothing into the question box")
+time.sleep(0.3)
+probe.shot("03-search-light.png")
+click(wid, 150, 108)
+s = probe.wait_for(lambda s: s["page"] == "capability" and s.get("key") != "ie_eoq" and s.get("outcome") == "SOLVED",
+                   "a search result opens its capability and computes it")
+check(s["request_counter"] == counter + 1, "opening from the search list computes once")
+check("kanban" in s.get("key", ""), "the first result for kanban is the kanban capability: %s" % s.get("key"))
+
+# 3. A question that leaves inputs empty: the caret goes into the first one it needs; typing the
+#    values (Tab to the next field) and Enter computes.
+click(wid, 500, 22)
+time.sleep(0.3)
+key("--delay", "100", "ctrl+a")
+type_text("Economic order quantity with annual demand = 1200.")
+s = probe.state()
+check(s["question"] == "Economic order quantity with annual demand = 1200.",
+      "Ctrl+A and typing replace the question: %r" % s["question"])
+key("Return")
+s = probe.wait_for(lambda s: s.get("key") == "ie_eoq" and s["form"].get("order_cost") == "" and not s["computing"],
+                   "an incomplete question opens ie_eoq with the missing inputs empty and computes nothing")
+counter = s["request_counter"]
+check(s.get("outcome") is None, "nothing computed for the incomplete reading")
+type_text("100")
+key("Tab")
+type_text("6")
+key("Return")
+s = probe.wait_for(lambda s: s["request_counter"] == counter + 1 and s.get("outcome") == "SOLVED" and not s["computing"],
+                   "typing into the focused inputs and Enter computes")
+check(s["form"].get("order_cost") == "100" and s["form"].get("holding_cost") == "6" and
+      s.get("values", {}).get("Q") == "200.0", "the typed inputs reach the answer")
+probe.shot("04-typed-light.png")
+
+# 4. Ctrl+Enter from the form field computes exactly once (the field never sees it).
+click(wid, 500, 22)  # caret into the question box
+counter = probe.state()["request_counter"]
+key("ctrl+Return")
+s = probe.wait_for(lambda s: s["request_counter"] == counter + 1 and not s["computing"], "Ctrl+Enter computes")
+time.sleep(0.5)
+s = probe.state()
+check(s["request_counter"] == counter + 1 and s.get("reading") == "ie_eoq", "Ctrl+Enter computed once and asked nothing")
+
+# 5. The theme switch: the panels turn dark and the figures are drawn again in the dark theme.
+click(wid, 1208, 22)
+s = probe.wait_for(lambda s: s["dark"] and s["figures_dark"] and s["figures"] > 0,
+                   "the theme switch re-renders the figures in the dark theme")
+time.sleep(0.3)
+img = probe.shot("05-answer-dark.png")
+check(count_colour(img, DARK_BG, (400, 60, 1300, 840)) > 2000, "the central panel has the dark background")
+check(count_colour(img, DARK_SUCCESS, (350, 60, 1320, 860), tol=10) > 20, "the answer heading shows in the dark green")
+xdo("mousemove", "--window", wid, "800", "600")
+for _ in range(12):
+    xdo("click", "5")
+time.sleep(0.5)
+probe.shot("06-figures-dark.png")
+click(wid, 1208, 22)
+s = probe.wait_for(lambda s: not s["dark"] and not s["figures_dark"], "switching back re-renders in the light theme")
+time.sleep(0.3)
+probe.shot("07-figures-light.png")
+
+# 6. About.
+click(wid, 1278, 22)
+s = probe.wait_for(lambda s: s["about_open"], "About opens its window")
+probe.shot("08-about-light.png")
+
+# Resident memory after opening every capability once.
+index = json.load(open(os.environ["VORNIK_INDEX_JSON"])) if os.environ.get("VORNIK_INDEX_JSON") else None
+if index:
+    keys = [c[0] for m in index if m["id"] == "industrial_engineering" for t in m["topics"] for c in t["caps"]]
+    for k in keys:
+        probe.send("open " + k)
+        probe.wait_for(lambda s, k=k: s.get("key") == k and not s["computing"], "opening " + k, timeout=30)
+    probe.send("rss")
+    rss_kb = int(probe.expect("rss ").split()[1])
+    print("resident memory after opening %d capabilities: %.1f MB" % (len(keys), rss_kb / 1024))
+print("start to first frame: %.0f ms" % first_frame_ms)
+probe.quit()
+if failures:
+    print("%d check(s) failed" % len(failures))
+    sys.exit(1)
+print("all checks passed")

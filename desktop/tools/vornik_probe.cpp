@@ -1,0 +1,136 @@
+// Test harness, not part of the product: the real program's window and frame loop, with a line
+// protocol on standard input so that a test driving it with real input events can read the
+// interface's state, take screenshots and measure it. Commands (one per line):
+//   state          one JSON line describing the App
+//   shot PATH      the window's pixels as a PNG
+//   open KEY       opens a capability page and computes it (for the memory measurement)
+//   rss            "rss <kB>": the resident memory of the process
+//   quit           closes the window
+// Arguments are the program's own (--open, --theme, --ask). "frame 1" is printed after the first
+// frame has been drawn.
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/actions.h"
+#include "app/command_line.h"
+#include "app/shell.h"
+#include "json/json.h"
+
+using namespace vornik;
+namespace json = qz::json;
+
+namespace {
+
+std::mutex g_lock;
+std::deque<std::string> g_commands;
+UiContext* g_ui = nullptr;  // set at the first frame
+
+json::Value state_of(App& app) {
+  json::Value s = json::Value::object();
+  const char* page = std::holds_alternative<HomePage>(app.page) ? "home"
+                     : std::holds_alternative<ModelPage>(app.page) ? "model"
+                                                                   : "capability";
+  s.append("page", json::Value::string(page));
+  s.append("dark", json::Value::boolean(app.dark));
+  s.append("request_counter", json::Value::integer(static_cast<int64_t>(app.request_counter)));
+  s.append("question", json::Value::string(app.question));
+  s.append("search_text", json::Value::string(app.search_text));
+  s.append("selected_result", json::Value::integer(static_cast<int64_t>(app.selected_result)));
+  s.append("about_open", json::Value::boolean(app.about_open));
+  s.append("failure", app.last_failure ? json::Value::string(app.last_failure->message) : json::Value());
+  s.append("reading", app.last_reading ? json::Value::string(app.last_reading->capability.key) : json::Value());
+  s.append("active_widget", json::Value::boolean(ImGui::IsAnyItemActive()));
+  if (CapabilityPage* p = app.capability_page()) {
+    s.append("key", json::Value::string(p->key));
+    s.append("title", json::Value::string(p->title));
+    s.append("computing", json::Value::boolean(p->computing));
+    s.append("figures", json::Value::integer(static_cast<int64_t>(p->figures.size())));
+    s.append("figures_dark", json::Value::boolean(p->figures_dark));
+    json::Value form = json::Value::object();
+    for (const FormRow& r : p->form.rows) form.append(r.symbol, json::Value::string(r.value));
+    s.append("form", std::move(form));
+    if (p->answer) {
+      s.append("outcome", json::Value::string(p->answer->outcome));
+      json::Value values = json::Value::object();
+      for (const AnswerRow& r : p->answer->rows) values.append(r.symbol, json::Value::string(r.exact));
+      s.append("values", std::move(values));
+    }
+  }
+  return s;
+}
+
+void screenshot(GLFWwindow* window, const std::string& path) {
+  int w = 0, h = 0;
+  glfwGetFramebufferSize(window, &w, &h);
+  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  stbi_flip_vertically_on_write(1);
+  if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) std::printf("error cannot write %s\n", path.c_str());
+  else std::printf("shot %s\n", path.c_str());
+}
+
+long rss_kb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  std::thread([] {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      {
+        std::lock_guard<std::mutex> g(g_lock);
+        g_commands.push_back(line);
+      }
+      if (UiContext* ui = g_ui) ui->request_repaint();
+    }
+  }).detach();
+  int frame = 0;
+  ShellHooks hooks;
+  hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
+    if (++frame == 1) {
+      g_ui = &ui;
+      std::printf("frame 1\n");
+    }
+    std::deque<std::string> commands;
+    {
+      std::lock_guard<std::mutex> g(g_lock);
+      commands.swap(g_commands);
+    }
+    for (const std::string& c : commands) {
+      if (c == "state") std::printf("state %s\n", json::write(state_of(app)).c_str());
+      else if (c.rfind("shot ", 0) == 0) screenshot(window, c.substr(5));
+      else if (c.rfind("open ", 0) == 0) open_capability(app, ui, "industrial_engineering", c.substr(5), true);
+      else if (c == "rss") std::printf("rss %ld\n", rss_kb());
+      else if (c == "quit") glfwSetWindowShouldClose(window, 1);
+      else std::printf("error unknown command %s\n", c.c_str());
+    }
+    // Commands that arrived during this frame are taken by the next one.
+    if (!commands.empty()) ui.request_repaint();
+    std::fflush(stdout);
+  };
+  std::string error;
+  if (!run_window(std::move(cmd.options), error, &hooks)) {
+    std::fprintf(stderr, "VORNIK could not open its window: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The Weber location's tests over all its demand points in less than quadratic time: whether two
+// points coincide, and which points certainly fail the vertex test, so that the exact test runs
+// only for the few that may pass. Both work on the coordinates and loads as doubles, which are
+// exactly the floats of the runtime lists.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ie {
+
+// Whether some two points (x[i], y[i]) and (x[j], y[j]) are equal coordinate by coordinate
+// (0.0 and -0.0 are equal). The coordinates are finite.
+bool has_repeated_point(std::span<const double> x, std::span<const double> y);
+
+// A bound on the pull g_i = sum over j != i of w_j (p_i - p_j) / |p_i - p_j| at each demand
+// point, from a tree of the loaded points: the points of a cell far from p_i act together at the
+// cell's weighted centre, with a proven bound on what that costs. A point is screened out only
+// when even the smallest |g_i| the bound allows exceeds its load by a margin far above every
+// rounding of the exact test, so the exact test would fail for it too.
+//
+// The points must be distinct, finite and at most 10000, the loads not negative. For coordinates
+// or loads of extreme magnitude (where products could overflow or lose digits to underflow) the
+// screen screens nothing out.
+class VertexScreen {
+ public:
+  VertexScreen(std::span<const double> x, std::span<const double> y, std::span<const double> w);
+
+  // True only when point i certainly fails the vertex test.
+  bool certainly_fails(size_t i) const;
+
+ private:
+  struct Cell {
+    double weight = 0;    // total load of the cell's points
+    double cx = 0, cy = 0;  // their load-weighted centre
+    double radius = 0;    // the largest distance of a point from that centre
+    double offset = 0;    // |sum w_j (p_j - centre)|: what the rounding left of the centre's balance
+    uint32_t begin = 0, end = 0;  // the cell's points: order_[begin, end)
+    int32_t left = -1, right = -1;  // child cells; -1 for a leaf
+  };
+
+  int32_t build(uint32_t begin, uint32_t end);
+  bool bound_exceeds_load(size_t i, double opening) const;
+
+  std::span<const double> x_, y_, w_;
+  std::vector<uint32_t> order_;
+  std::vector<Cell> cells_;
+  double total_ = 0;
+  bool usable_ = false;
+};
+
+}  // namespace ie

@@ -1,0 +1,302 @@
+// Points and vectors of the plane: the rows of a two-column matrix input as points (coloured by a
+// category per point, with other point sets as squares, input vectors as stars and the line
+// w.x + b = 0), or else two-entry vectors of the answer and the inputs as arrows from the origin.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "figures/builders.h"
+#include "figures/described_inputs.h"
+#include "figures/document.h"
+#include "figures/labels.h"
+#include "figures/plane.h"
+#include "figures/svg_text.h"
+#include "figures/text_readers.h"
+
+namespace qz::fig {
+
+namespace {
+
+struct NamedVector {
+  std::string name;
+  double x = 0.0;
+  double y = 0.0;
+  bool answer = false;
+};
+
+using Rows = std::vector<std::vector<double>>;
+
+std::string xy_text(double x, double y) { return "(" + sig4(x) + ", " + sig4(y) + ")"; }
+
+bool two_columns(const Rows& rows) {
+  return std::all_of(rows.begin(), rows.end(), [](const auto& r) { return r.size() == 2; });
+}
+
+void put_point(std::string& out, double x, double y) {
+  put1(out, x);
+  out += ',';
+  put1(out, y);
+}
+
+std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<NamedVector> vs) {
+  for (const AnswerOutput& o : ctx.outputs) {
+    if (!o.value.is_array() || o.value.items().size() != 2) continue;
+    if (auto xy = json_numbers(o.value.items())) vs.push_back({o.symbol, (*xy)[0], (*xy)[1], true});
+  }
+  auto output_unit = [&](const std::string& name) -> std::string {
+    for (const AnswerOutput& o : ctx.outputs)
+      if (o.symbol == name) return o.unit;
+    return "";
+  };
+  auto unit_of = [&](const NamedVector& v) -> std::string {
+    if (v.answer) return output_unit(v.name);
+    const InputDescriptor* d = find_descriptor(ctx, v.name);
+    return d ? d->unit : "";
+  };
+  auto first_answer = std::find_if(vs.begin(), vs.end(), [](const NamedVector& v) { return v.answer; });
+  if (first_answer != vs.end()) {
+    std::string reference = output_unit(first_answer->name);
+    std::erase_if(vs, [&](const NamedVector& v) { return unit_of(v) != reference; });
+  }
+  std::vector<std::string> zeros;
+  std::erase_if(vs, [&](const NamedVector& v) {
+    bool zero = v.x == 0.0 && v.y == 0.0;
+    if (zero) zeros.push_back(v.name);
+    return zero;
+  });
+  if (vs.size() < 2 || std::none_of(vs.begin(), vs.end(), [](const NamedVector& v) { return v.answer; }))
+    return std::nullopt;
+  if (vs.size() > 5) vs.resize(5);
+
+  std::vector<double> xs{0.0}, ys{0.0};
+  for (const NamedVector& v : vs) {
+    xs.push_back(v.x);
+    ys.push_back(v.y);
+  }
+  PlaneFrame f = equal_scale_frame(xs, ys);
+  double ox = f.x.pos(0.0), oy = f.y.pos(0.0);
+  FigureParts parts;
+  std::string& out = parts.body;
+  draw_axes(out, f.x, f.y, "First entry", "Second entry", ctx.headline);
+  std::vector<std::string> drawn;
+  for (size_t i = 0; i < vs.size(); ++i) {
+    const NamedVector& v = vs[i];
+    double px = f.x.pos(v.x), py = f.y.pos(v.y);
+    out += "<line class=\"";
+    out += v.answer ? curve_class(i % 3) : "qzp-c4";
+    out += "\" x1=\"";
+    put1(out, ox);
+    out += "\" y1=\"";
+    put1(out, oy);
+    out += "\" x2=\"";
+    put1(out, px);
+    out += "\" y2=\"";
+    put1(out, py);
+    out += "\"/><circle class=\"";
+    out += v.answer ? dot_class(i % 3) : "qzp-d4";
+    out += "\" cx=\"";
+    put1(out, px);
+    out += "\" cy=\"";
+    put1(out, py);
+    out += "\" r=\"4.5\"/><text class=\"qzp-bt\" x=\"";
+    put1(out, px + 7);
+    out += "\" y=\"";
+    put1(out, py - 7);
+    out += "\">";
+    xml_escape_to(out, v.name + " " + xy_text(v.x, v.y));
+    out += "</text>";
+    drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
+  }
+  parts.title = "The vectors in the plane";
+  parts.caption = "Each vector drawn from the origin: " + join(drawn, ", ") + " (answers drawn bold).";
+  if (!zeros.empty()) parts.caption += " Zero (not drawn): " + join(zeros, ", ") + ".";
+  return parts;
+}
+
+}  // namespace
+
+std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
+  // 1. Reading the inputs.
+  std::optional<std::pair<std::string, Rows>> points;
+  std::vector<NamedVector> vectors;
+  for (const auto& [symbol, value] : ctx.user_inputs) {
+    const InputDescriptor* d = find_descriptor(ctx, symbol);
+    if (!d || !d->declaration) continue;
+    std::optional<CoercedInput> co = coerce_described(*d, value);
+    if (!co) continue;
+    if (co->tag() == CoercedInput::Tag::Matrix) {
+      const Rows& rows = co->as_matrix();
+      if (!points && !rows.empty() && rows[0].size() == 2 && rows.size() >= 3 && rows.size() <= 400)
+        points.emplace(symbol, rows);
+    } else if (co->tag() == CoercedInput::Tag::Vector && co->as_vector().size() == 2) {
+      vectors.push_back({symbol, co->as_vector()[0], co->as_vector()[1], false});
+    }
+  }
+  // 2. A network is the network graph's to draw.
+  for (const auto& [symbol, value] : ctx.user_inputs) {
+    const InputDescriptor* d = find_descriptor(ctx, symbol);
+    if (d && d->type == "edges") return std::nullopt;
+  }
+  // 3. Mode.
+  if (!points) return vectors_figure(ctx, std::move(vectors));
+
+  // 5. Points figure.
+  const std::string& points_name = points->first;
+  const Rows& rows = points->second;
+  const size_t n = rows.size();
+  // 5.1 Labels from an output list of N strings or numbers, else an input vector of N entries.
+  std::optional<std::pair<std::string, std::vector<std::string>>> labels;
+  for (const AnswerOutput& o : ctx.outputs) {
+    if (!o.value.is_array() || o.value.items().size() != n) continue;
+    const auto& items = o.value.items();
+    if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string() || e.is_number(); }))
+      continue;
+    std::vector<std::string> ls;
+    for (const json::Value& e : items) ls.push_back(e.is_string() ? e.text() : sig4(json_finite(e).value_or(0.0)));
+    labels.emplace(o.symbol, std::move(ls));
+    break;
+  }
+  if (!labels) {
+    for (const auto& [symbol, value] : ctx.user_inputs) {
+      const InputDescriptor* d = find_descriptor(ctx, symbol);
+      if (!d || !d->declaration) continue;
+      std::optional<CoercedInput> co = coerce_described(*d, value);
+      if (!co || co->tag() != CoercedInput::Tag::Vector || co->as_vector().size() != n) continue;
+      std::vector<std::string> ls;
+      for (double v : co->as_vector()) ls.push_back(sig4(v));
+      labels.emplace(symbol, std::move(ls));
+      break;
+    }
+  }
+  // 5.2 Square sets: two-column matrices of the answer, then of the other inputs.
+  std::vector<std::pair<std::string, Rows>> squares;
+  for (const AnswerOutput& o : ctx.outputs)
+    if (auto m = numeric_matrix(o.value); m && two_columns(*m)) squares.emplace_back(o.symbol, std::move(*m));
+  for (const auto& [symbol, value] : ctx.user_inputs) {
+    if (symbol == points_name) continue;
+    const InputDescriptor* d = find_descriptor(ctx, symbol);
+    if (!d || !d->declaration) continue;
+    std::optional<CoercedInput> co = coerce_described(*d, value);
+    if (!co || co->tag() != CoercedInput::Tag::Matrix) continue;
+    const Rows& m = co->as_matrix();
+    if (!m.empty() && m.size() <= 20 && two_columns(m)) squares.emplace_back(symbol, m);
+  }
+  // 5.3 The line w.x + b = 0.
+  std::optional<std::pair<double, double>> w;
+  for (const NamedVector& v : vectors)
+    if (v.name == "w") {
+      w.emplace(v.x, v.y);
+      break;
+    }
+  std::optional<double> b;
+  for (const auto& [symbol, value] : ctx.user_inputs)
+    if (symbol == "b") {
+      if (std::optional<std::string> t = input_value_text(value))
+        if (auto nu = parse_number_unit(*t)) b = nu->first;
+      break;
+    }
+  bool line = w && b;
+  // 5.4 Stars.
+  std::vector<NamedVector> stars;
+  for (const NamedVector& v : vectors)
+    if (v.name != "w") stars.push_back(v);
+  // 5.5 Frame.
+  std::vector<double> xs, ys;
+  for (const auto& r : rows) {
+    xs.push_back(r[0]);
+    ys.push_back(r[1]);
+  }
+  for (const auto& [name, set] : squares)
+    for (const auto& r : set) {
+      xs.push_back(r[0]);
+      ys.push_back(r[1]);
+    }
+  for (const NamedVector& s : stars) {
+    xs.push_back(s.x);
+    ys.push_back(s.y);
+  }
+  PlaneFrame f = equal_scale_frame(xs, ys);
+
+  // 5.6 Body.
+  FigureParts parts;
+  std::string& out = parts.body;
+  draw_axes(out, f.x, f.y, "First column", "Second column", ctx.headline);
+  out += kClipOpen;
+  if (line) {
+    auto [w1, w2] = *w;
+    std::optional<std::array<double, 4>> ends;
+    if (std::fabs(w2) > 1e-300)
+      ends = std::array<double, 4>{f.x.min, -(w1 * f.x.min + *b) / w2, f.x.max, -(w1 * f.x.max + *b) / w2};
+    else if (std::fabs(w1) > 1e-300)
+      ends = std::array<double, 4>{-*b / w1, f.y.min, -*b / w1, f.y.max};
+    if (ends) {
+      out += "<line class=\"qzp-c4\" stroke-dasharray=\"6 4\" x1=\"";
+      put1(out, f.x.pos((*ends)[0]));
+      out += "\" y1=\"";
+      put1(out, f.y.pos((*ends)[1]));
+      out += "\" x2=\"";
+      put1(out, f.x.pos((*ends)[2]));
+      out += "\" y2=\"";
+      put1(out, f.y.pos((*ends)[3]));
+      out += "\"/>";
+    }
+  }
+  // Label texts numbered in order of first appearance colour the points.
+  std::vector<std::string> distinct;
+  std::vector<size_t> number;
+  if (labels)
+    for (const std::string& l : labels->second) {
+      auto at = std::find(distinct.begin(), distinct.end(), l);
+      number.push_back(static_cast<size_t>(at - distinct.begin()));
+      if (at == distinct.end()) distinct.push_back(l);
+    }
+  for (size_t i = 0; i < n; ++i) {
+    out += "<circle class=\"";
+    out += labels ? dot_class(number[i] % 4) : "qzp-d";
+    out += "\" cx=\"";
+    put1(out, f.x.pos(rows[i][0]));
+    out += "\" cy=\"";
+    put1(out, f.y.pos(rows[i][1]));
+    out += "\" r=\"5\"/>";
+  }
+  for (const auto& [name, set] : squares)
+    for (size_t i = 0; i < set.size() && i < 40; ++i) {
+      out += "<rect class=\"qzp-k\" x=\"";
+      put1(out, f.x.pos(set[i][0]) - 6);
+      out += "\" y=\"";
+      put1(out, f.y.pos(set[i][1]) - 6);
+      out += "\" width=\"12\" height=\"12\"/>";
+    }
+  for (const NamedVector& s : stars) {
+    double cx = f.x.pos(s.x), cy = f.y.pos(s.y);
+    const double star[5][2] = {{cx, cy - 9}, {cx + 8, cy + 6}, {cx - 8, cy - 3}, {cx + 8, cy - 3}, {cx - 8, cy + 6}};
+    // Every point after the first carries its own " L" command: "M300.0,91.0 L308.0,106.0 L..."
+    // (an implicit line-to after one "L" would draw the same, but explicit commands read plainly).
+    out += "<path class=\"qzp-m\" d=\"M";
+    put_point(out, star[0][0], star[0][1]);
+    for (int k = 1; k < 5; ++k) {
+      out += " L";
+      put_point(out, star[k][0], star[k][1]);
+    }
+    out += " Z\"/>";
+  }
+  out += "</g>";
+  if (labels && distinct.size() <= 4) {
+    std::vector<LegendItem> items;
+    for (size_t k = 0; k < distinct.size(); ++k) items.push_back({labels->first + " " + distinct[k], dot_class(k)});
+    draw_legend(out, items);
+  }
+
+  // 5.7 Title and caption.
+  parts.title = "The points of " + points_name + " in the plane";
+  parts.caption = "The " + std::to_string(n) + " rows of " + points_name + " as points (first column across, second up)";
+  if (labels) parts.caption += ", coloured by " + labels->first;
+  parts.caption += ".";
+  for (const auto& [name, set] : squares)
+    parts.caption += " Squares: " + name + " (" + std::to_string(set.size()) + " points).";
+  for (const NamedVector& s : stars) parts.caption += " Star: " + s.name + " = " + xy_text(s.x, s.y) + ".";
+  if (line) parts.caption += " Line: where w.x + b = 0.";
+  return parts;
+}
+
+}  // namespace qz::fig

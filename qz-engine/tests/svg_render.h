@@ -1,0 +1,37 @@
+#pragma once
+// Whether an SVG document parses and renders with librsvg onto a cairo surface of the figures'
+// size: the check that a figure is a well-formed document that draws.
+#include <librsvg/rsvg.h>
+#include <cairo.h>
+
+#include <string>
+
+namespace qz::test {
+
+// Empty when the document parses and renders onto a 520 x 340 surface; otherwise the error.
+inline std::string render_error(const std::string& svg) {
+  GError* error = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+  if (!handle) {
+    std::string msg = error ? error->message : "no handle";
+    if (error) g_error_free(error);
+    return "parse: " + msg;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 520, 340);
+  cairo_t* cr = cairo_create(surface);
+  RsvgRectangle viewport{0, 0, 520, 340};
+  std::string msg;
+  if (!rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+    msg = "render: " + std::string(error ? error->message : "failed");
+    if (error) g_error_free(error);
+  } else if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    msg = "cairo: " + std::string(cairo_status_to_string(cairo_status(cr)));
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  return msg;
+}
+
+}  // namespace qz::test
