@@ -73,9 +73,3 @@ const FigureSvgOptions& figure_svg_options() {
 }
 
 }  // namespace vornik
-
-// Under LeakSanitizer: fontconfig links its patterns, values and character sets by offsets rather
-// than pointers, so every pattern it still holds at exit (our font database, Pango's per-thread
-// caches) looks unreachable. Those are not leaks of this program; the hook is inert in a build
-// without the sanitizer.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so.1\n"; }
