@@ -42,7 +42,11 @@ class FakeUi final : public UiContext {
 class Interface : public ::testing::Test {
  protected:
   void SetUp() override { ImGui::CreateContext(); }
-  void TearDown() override { ImGui::DestroyContext(); }
+  void TearDown() override {
+    // Workers never run hold the interface context they report to: drop them with the test.
+    ui->threads.clear();
+    ImGui::DestroyContext();
+  }
 
   std::shared_ptr<FakeUi> ui = std::make_shared<FakeUi>();
   App app;

@@ -191,9 +191,9 @@ TEST(RenderSvg, EveryFigureOfTheSelfTestRendersInBothThemes) {
       EXPECT_NE(light[i].picture->rgba, dark[i].picture->rgba) << key << "#" << light[i].slug;
     }
   }
-  // What is built now: raise these as the capability families land.
-  EXPECT_GE(capabilities, 87u);
-  EXPECT_GE(figures, 176u);
+  // Every capability solves and draws.
+  EXPECT_EQ(capabilities, 94u);
+  EXPECT_GE(figures, 206u);
 }
 
 TEST(RenderedFigures, MembersMissingOrNotStringsAreEmpty) {

@@ -159,8 +159,8 @@ const CapabilityDocument& capability_document(size_t i) {
     std::once_flag once;
     std::unique_ptr<const CapabilityDocument> doc;
   };
-  static std::array<Slot, std::tuple_size_v<decltype(BUILTIN_MODELS)>> slots;
-  Slot& slot = slots[i];
+  static std::array<Slot, std::tuple_size_v<decltype(BUILTIN_MODELS)>> CAPABILITY_DOCS;
+  Slot& slot = CAPABILITY_DOCS[i];
   std::call_once(slot.once, [&] { slot.doc = std::make_unique<const CapabilityDocument>(load_capdata(i)); });
   return *slot.doc;
 }

@@ -82,9 +82,9 @@ ModelIndex load_index() {
 const ModelIndex& model_index() {
   // A panic leaves the flag unset, so a later caller tries again and stops the same way.
   static std::once_flag once;
-  static const ModelIndex* index = nullptr;
-  std::call_once(once, [] { index = new ModelIndex(load_index()); });
-  return *index;
+  static const ModelIndex* MODEL_INDEX = nullptr;
+  std::call_once(once, [] { MODEL_INDEX = new ModelIndex(load_index()); });
+  return *MODEL_INDEX;
 }
 
 const IndexModel* find_index_model(const ModelIndex& index, std::string_view model_id) {

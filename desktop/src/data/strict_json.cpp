@@ -32,11 +32,10 @@ char StrictReader::peek() {
   return i_ < s_.size() ? s_[i_] : '\0';
 }
 
-ReadStatus StrictReader::open(char c) {
+ReadStatus StrictReader::open() {
   if (depth_ + 1 > kMaxDepth) return error("recursion limit exceeded");
   ++depth_;
   ++i_;  // the bracket peek() found
-  (void)c;
   return {};
 }
 
@@ -104,7 +103,7 @@ ReadResult<std::string_view> StrictReader::skip_value() {
     // One value: open a container, or read a scalar.
     const char c = peek();
     if (c == '[' || c == '{') {
-      TRY(open(c));
+      TRY(open());
       const char close = c == '[' ? ']' : '}';
       if (peek() == close) {
         ++i_;

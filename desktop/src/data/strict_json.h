@@ -82,7 +82,7 @@ class StrictReader {
   // The extent of the next value, checked, without reading it into anything.
   ReadResult<std::string_view> skip_value();
   ReadResult<std::string_view> scalar_extent();
-  ReadStatus open(char c);
+  ReadStatus open();  // steps into the array or object at the cursor
   // After an element: true at the closing bracket (consumed), false after a comma.
   ReadResult<bool> after_item(char close);
   ReadResult<std::string> key();
@@ -98,7 +98,7 @@ template <class OnField>
 ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fields, OnField&& on_field) {
   const char c = peek();
   if (c == '{') {
-    TRY(open('{'));
+    TRY(open());
     uint64_t seen = 0;
     if (peek() == '}') {
       ++i_;
@@ -128,7 +128,7 @@ ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fie
     return {};
   }
   if (c == '[') {
-    TRY(open('['));
+    TRY(open());
     size_t n = 0;
     const std::string expected = std::string(what) + " with " + std::to_string(fields.size()) + " elements";
     if (peek() == ']') {
@@ -152,7 +152,7 @@ ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fie
 template <class OnItem>
 ReadStatus StrictReader::sequence(const char* what, OnItem&& on_item) {
   if (peek() != '[') return invalid_type(what);
-  TRY(open('['));
+  TRY(open());
   if (peek() == ']') {
     ++i_;
   } else {
@@ -168,7 +168,7 @@ ReadStatus StrictReader::sequence(const char* what, OnItem&& on_item) {
 template <class OnEntry>
 ReadStatus StrictReader::map(const char* what, OnEntry&& on_entry) {
   if (peek() != '{') return invalid_type(what);
-  TRY(open('{'));
+  TRY(open());
   if (peek() == '}') {
     ++i_;
   } else {
@@ -187,7 +187,7 @@ template <class OnItem>
 ReadStatus StrictReader::tuple(size_t size, OnItem&& on_item) {
   const std::string expected = "a tuple of size " + std::to_string(size);
   if (peek() != '[') return invalid_type(expected.c_str());
-  TRY(open('['));
+  TRY(open());
   size_t n = 0;
   if (peek() == ']') {
     ++i_;

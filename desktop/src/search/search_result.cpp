@@ -23,8 +23,8 @@ struct SearchCache {
 };
 
 SearchCache& search_cache() {
-  static SearchCache cache;  // SEARCH_CACHE
-  return cache;
+  static SearchCache SEARCH_CACHE;
+  return SEARCH_CACHE;
 }
 
 std::string model_search(std::string_view query, size_t limit) { return ie::search_capabilities(query, limit); }
