@@ -234,8 +234,11 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Weibull reliability, hazard and MTTF: location must not be negative."},
       {"ie_weibull_reliability", R"({"shape": 50, "scale": 1, "time": 1e7})",
        "INTERNAL"},
+      // Gamma(1 + 1/shape) beyond the float range: refused, not answered as a defect.
       {"ie_weibull_reliability", R"({"shape": 0.005, "scale": 1, "time": 1})",
-       "INTERNAL"},
+       "Weibull reliability, hazard and MTTF: shape is too small: the mean life is beyond the float range."},
+      {"ie_weibull_reliability", R"({"shape": 2e-06, "scale": 557, "time": 581})",
+       "Weibull reliability, hazard and MTTF: shape is too small: the mean life is beyond the float range."},
       {"ie_system_failure_rate", R"({"failure_rates": [0.0001, -0.0002]})",
        "Failure rate and MTBF of a series system: every value of failure_rates must be positive."},
       {"ie_system_failure_rate", R"({"failure_rates": []})",

@@ -61,7 +61,12 @@ ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time,
   PyValue finite = TRY(math_call("isfinite", h));
   TRY(require(finite, S("the hazard rate is infinite at the location when shape < 1")));
   PyValue unreliability = TRY(-expm1(-(pow(z, beta))));
-  PyValue mttf = TRY(g + eta * gamma(1 + 1 / beta));
+  // Gamma(1 + 1/beta) leaves the float range for a shape below about 0.00586: the mean life has no
+  // float value, which is a property of the input rather than a defect.
+  qz::PyResult mean_factor = gamma(1 + 1 / beta);
+  TRY(require(!(mean_factor.is_err() && mean_factor.error().kind == qz::ErrKind::Overflow),
+              "shape is too small: the mean life is beyond the float range"));
+  PyValue mttf = TRY(g + eta * TRY(std::move(mean_factor)));
   PyValue b10 = TRY(g + eta * pow(-log(0.9), 1 / beta));
   return finish(result_dict({{"reliability", reliability},
                              {"unreliability", unreliability},
