@@ -18,6 +18,7 @@
 //
 // Values are passed through by reference: an operand that is already a value is not copied, so a
 // formula costs what the runtime's operators cost.
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <string_view>
@@ -104,6 +105,16 @@ qz::PyResult math_of(std::string_view name, const A& x) {
   return math(name, value_of(x));
 }
 
+// math.sqrt(x): a float at or above zero (or NaN) is its own float and inside the domain, so its
+// root is taken here; every other argument goes through math.sqrt by name.
+template <class A>
+qz::PyResult sqrt_of(const A& x) {
+  if constexpr (Result<A>) if (x.is_err()) return x.error();
+  const auto& v = value_of(x);
+  if (v.is(qz::Kind::Float) && !(v.as_float() < 0)) return qz::PyValue::from_float(std::sqrt(v.as_float()));
+  return math("sqrt", v);
+}
+
 }  // namespace term_detail
 
 // The arithmetic operators of the runtime (py_add, py_sub, py_mul, py_truediv, py_neg).
@@ -137,7 +148,6 @@ qz::PyResult abs(const A& x) { return term_detail::apply<term_detail::py_abs>(x)
 #define IE_TERM_MATH(name)                          \
   template <class A> requires term_detail::Operand<A> \
   qz::PyResult name(const A& x) { return term_detail::math_of(#name, x); }
-IE_TERM_MATH(sqrt)
 IE_TERM_MATH(exp)
 IE_TERM_MATH(log)
 IE_TERM_MATH(log10)
@@ -146,5 +156,7 @@ IE_TERM_MATH(erfc)
 IE_TERM_MATH(floor)
 IE_TERM_MATH(ceil)
 #undef IE_TERM_MATH
+template <class A> requires term_detail::Operand<A>
+qz::PyResult sqrt(const A& x) { return term_detail::sqrt_of(x); }
 
 }  // namespace ie
