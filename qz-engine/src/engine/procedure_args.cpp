@@ -90,6 +90,7 @@ Result<ProcedureArgs, Answer> read_procedure_args(const ModelPack& pack, const P
   // of numbers read; the expressions' map is made from it only where it is needed.
   ProcedureArgs out;
   out.si.reserve(inputs.size());
+  out.args.reserve(inputs.size());
   for (const auto& [name, value] : inputs) {
     const ProcedureInput* in = declared_input(rec, name);
     if (!in) return undeclared_input(rec, name);

@@ -1,5 +1,6 @@
 #include "figures/entries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,11 +17,13 @@ InputList request_inputs(const json::Value& request, size_t limit) {
   const json::Value* in = request.is_object() ? request.find("inputs") : nullptr;
   if (!in) return inputs;
   if (in->is_object()) {
+    inputs.reserve(std::min(in->members().size(), limit));
     for (const json::Member& m : in->members()) {
       if (inputs.size() >= limit) break;
       inputs.emplace_back(m.key, input_from_json(m.value));
     }
   } else if (in->is_array()) {
+    inputs.reserve(std::min(in->items().size(), limit));
     for (const json::Value& e : in->items()) {
       if (inputs.size() >= limit) break;
       std::string symbol;

@@ -4,18 +4,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "common/coerced_input.h"
+#include "pack/arg_map.h"
 #include "json/json.h"
 
 namespace qz {
-
-// Declared input symbol to its coerced value: exactly the inputs the request gave, each under its
-// declared symbol with the last value given. No order.
-using ArgMap = std::unordered_map<std::string, CoercedInput>;
 
 struct NativeOutcome {
   enum class Kind : uint8_t { Solved, Refused, NotHandled };

@@ -29,12 +29,9 @@ const DispatchIndex& dispatch_index() {
   return index;
 }
 
-// The coerced input given for a symbol, or null. The map holds a handful of entries; a scan
-// compares in place, where a lookup would first copy the symbol into a std::string.
+// The coerced input given for a symbol, or null.
 const qz::CoercedInput* given_input(const qz::ArgMap& args, std::string_view symbol) {
-  for (const auto& [name, value] : args)
-    if (name == symbol) return &value;
-  return nullptr;
+  return args.find(symbol);
 }
 
 }  // namespace
