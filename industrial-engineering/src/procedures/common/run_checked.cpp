@@ -15,6 +15,7 @@
 #include "py/methods.h"
 #include "py/subscript.h"
 #include "py/text.h"
+#include "py/work_limit.h"
 
 namespace ie {
 
@@ -124,6 +125,19 @@ std::string residual_text(double x) {
 }
 
 PyResult value_diff(const PyValue& a, const PyValue& b) {
+  // Two floats, a finite, the usual pair of a self-check: the same steps on the doubles, each
+  // counting its unit of work as the operator would (the subtraction, then the comparison), and
+  // the general path for the ratio when the difference is more than rounding.
+  if (a.is(Kind::Float) && b.is(Kind::Float) && std::isfinite(a.as_float())) {
+    if (!qz::count_work()) return qz::work_limit_error();
+    const double d = std::fabs(a.as_float() - b.as_float());
+    if (!qz::count_work()) return qz::work_limit_error();
+    if (d <= 1e-15) return PyValue::from_float(0.0);
+    PyValue magnitudes[] = {PyValue::from_float(std::fabs(a.as_float())),
+                            PyValue::from_float(std::fabs(b.as_float()))};
+    PyValue larger = TRY(qz::py_min_max(magnitudes, true));
+    return qz::py_truediv(PyValue::from_float(d), larger);
+  }
   if (b.is(Kind::Str) || a.is(Kind::Str))
     return PyValue::from_float(qz::py_eq(a, b) ? 0.0 : kInfinity);
   bool number = a.is(Kind::Int) || a.is(Kind::BigInt) || a.is(Kind::Float);
