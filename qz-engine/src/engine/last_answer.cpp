@@ -55,7 +55,17 @@ void last_answer_store(const json::Value& request, Answer&& answer, uint64_t wor
 
 void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
-    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), "", work}, std::move(request)};
+    // Runs after every solve: a full cell takes the new answer and request member by member,
+    // each moved once, rather than through a whole new cell moved in after them.
+    if (LAST_ANSWER) {
+      Cell& cell = *LAST_ANSWER;
+      cell.cached.answer = std::move(answer);
+      cell.cached.key.clear();
+      cell.cached.work = work;
+      cell.request = std::move(request);
+    } else {
+      LAST_ANSWER = Cell{CachedAnswer{std::move(answer), "", work}, std::move(request)};
+    }
   } else {
     LAST_ANSWER.reset();
   }
