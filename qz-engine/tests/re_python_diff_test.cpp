@@ -10,8 +10,6 @@
 //     digits (such as U+0661) - those texts are counted, not compared;
 //   - a repetition whose body can match empty text (such as "(|a){0,3}") iterates as PCRE2 does,
 //     which is not Python's rule: those patterns are counted, not compared;
-//   - back-references under IGNORECASE compare by case folding in PCRE2 and by lowercase in
-//     Python: counted, not compared;
 //   - compile errors are compared as errors; their wording is compared in the table only;
 //   - the repr of a str in an error message writes non-ASCII characters as they are, where
 //     Python escapes the non-printable ones (U+0085, U+200B, ...): the reference does the same.
@@ -241,6 +239,34 @@ TEST(RePythonDiff, KnownCasesAgreeWithPython) {
       {"search", "[^i]", kReIgnoreCase, "\xc4\xb0\xc4\xb1x"},
       {"search", "(?i:\xc4\xb0)x", 0, "ix"},
       {"search", "\xc5\xbf", kReIgnoreCase, "S"},
+      // A back-reference under IGNORECASE compares simple lowercase mappings per character.
+      {"search", "(\xc5\xbf)\\1", kReIgnoreCase, "s\xc5\xbf"},
+      {"search", "(s)\\1", kReIgnoreCase, "s\xc5\xbf"},
+      {"search", "(S)\\1", kReIgnoreCase, "S\xc5\xbf"},
+      {"search", "(\xc5\xbf)\\1", kReIgnoreCase, "\xc5\xbf\xc5\xbf"},
+      {"search", "(k)\\1", kReIgnoreCase, "k\xe2\x84\xaa"},
+      {"search", "(\xe2\x84\xaa)\\1", kReIgnoreCase, "\xe2\x84\xaaK"},
+      {"search", "(\xc3\x9f)\\1", kReIgnoreCase, "\xc3\x9f\xe1\xba\x9e"},
+      {"search", "(\xe1\xba\x9e)\\1", kReIgnoreCase, "\xe1\xba\x9e\xc3\x9f"},
+      {"search", "(\xc4\xb0)\\1", kReIgnoreCase, "\xc4\xb0i"},
+      {"search", "(i)\\1", kReIgnoreCase, "i\xc4\xb0"},
+      {"search", "(I)\\1", kReIgnoreCase, "I\xc4\xb0"},
+      {"search", "(\xc4\xb1)\\1", kReIgnoreCase, "\xc4\xb1i"},
+      {"search", "(i)\\1", kReIgnoreCase, "\xc4\xb1I"},
+      {"search", "(\xcf\x82)\\1", kReIgnoreCase, "\xcf\x82\xcf\x83"},
+      {"search", "(\xcf\x83)\\1", kReIgnoreCase, "\xcf\x83\xce\xa3"},
+      {"search", "(\xce\xa3)\\1", kReIgnoreCase, "\xce\xa3\xcf\x82"},
+      {"search", "(\\w+) \\1", kReIgnoreCase, "\xc4\xb0stanbul istanbul"},
+      {"search", "(\\w+) \\1", kReIgnoreCase, "this \xc5\xbfIS"},
+      {"search", "(?P<n>s+)x(?P=n)", kReIgnoreCase, "ssx\xc5\xbfs ssxSSy"},
+      {"finditer", "(\\w)\\1+", kReIgnoreCase, "aAa \xc4\xb0ii s\xc5\xbfs kK\xe2\x84\xaa"},
+      {"fullmatch", "(?:(I)|x)\\1{2}", kReIgnoreCase, "I\xc4\xb0i"},
+      {"search", "(\\w)\\w\\w(?<=\\1\\w)", kReIgnoreCase, "\xc4\xb0iy"},
+      {"search", "(\\w)\\w\\w(?<=\\1\\w)", kReIgnoreCase, "s\xc5\xbfy"},
+      {"search", "(a?)\\1*b", kReIgnoreCase, "Ab"},
+      {"search", "(\xc5\xbf)(?i:\\1)", 0, "\xc5\xbfs"},
+      {"search", "(?i:(a))\\1", 0, "aA"},
+      {"sub", "(\\w)\\1", kReIgnoreCase, "\xc4\xb0i s\xc5\xbf Aa"},
       // A leading look-ahead (PCRE2 10.42's start-up scan missed these).
       {"search", "(?=a)b?a", 0, "a"},
       {"sub", "(?=a)a?a", 0, "abab"},
@@ -400,7 +426,6 @@ struct PatternMaker {
   std::mt19937_64& rng;
   int groups = 0;
   bool empty_repeat = false;
-  bool backref = false;
 
   size_t pick(size_t n) { return static_cast<size_t>(rng() % n); }
 
@@ -430,7 +455,6 @@ struct PatternMaker {
       }
       case 6:
         if (groups > 0) {
-          backref = true;
           nullable = true;  // the group may have matched empty text
           return "\\" + std::to_string(1 + pick(static_cast<size_t>(groups)));
         }
@@ -501,7 +525,6 @@ std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patte
       c.pos = static_cast<int64_t>(rng() % 4);
     if (c.op == "split" && rng() % 3 == 0) c.pos = 1 + static_cast<int64_t>(rng() % 2);  // maxsplit
     if (maker.empty_repeat) c.counted = "a repetition of a body that can match empty text";
-    else if (maker.backref && (c.flags & 2)) c.counted = "a back-reference under IGNORECASE";
     out.push_back(std::move(c));
   }
   return out;
