@@ -422,19 +422,40 @@ std::string random_number_text(std::mt19937_64& rng, bool integer) {
 // Random patterns over a small grammar: literals, classes, escapes, groups, alternation, look-
 // around, back-references and quantifiers. `nullable` tells whether the piece can match empty
 // text; a quantified piece that can is marked, since such repetitions iterate as PCRE2 does.
+// The characters of random cases: literals of patterns, characters of texts, and flag sets.
+struct RandomAlphabet {
+  std::vector<const char*> literals, text;
+  std::vector<int64_t> flag_sets;
+};
+
+const RandomAlphabet kPlainAlphabet{
+    {"a", "b", "ab", "\\.", "1", " ", "_", "\\n"},
+    {"a", "b", "a", "1", " ", "\n", "_", ".", "\xc3\xa9", "A", "B"},
+    {0, 0, 2, 8, 16, 2 | 8, 64},  // I, M, S, X
+};
+
+// Letters whose case folding and lowercase mappings disagree (s, U+017F, i, U+0130, U+0131,
+// Kelvin sign, sharp s, the sigmas), mostly under IGNORECASE.
+const RandomAlphabet kCaselessAlphabet{
+    {"s", "i", "\xc4\xb0", "k", "\xcf\x83", "\xc3\x9f", "S", "I"},
+    {"s", "S", "\xc5\xbf", "i", "I", "\xc4\xb0", "\xc4\xb1", "k", "\xe2\x84\xaa", "\xcf\x82",
+     "\xcf\x83", "\xce\xa3", "\xc3\x9f", "\xe1\xba\x9e"},
+    {2, 2, 2, 2 | 8, 2 | 16, 0},
+};
+
 struct PatternMaker {
   std::mt19937_64& rng;
+  const std::vector<const char*>& literals;
   int groups = 0;
   bool empty_repeat = false;
 
   size_t pick(size_t n) { return static_cast<size_t>(rng() % n); }
 
   std::string atom(int depth, bool& nullable) {
-    static const char* literals[] = {"a", "b", "ab", "\\.", "1", " ", "_", "\\n"};
     static const char* classes[] = {".", "\\d", "\\w", "\\s", "\\W", "[ab]", "[^a]", "[a-c1]", "[\\s_]", "\\D"};
     static const char* zero_width[] = {"^", "$", "\\b", "\\B", "\\A", "\\Z"};
     switch (depth > 2 ? pick(3) : pick(9)) {
-      case 0: nullable = false; return literals[pick(std::size(literals))];
+      case 0: nullable = false; return literals[pick(literals.size())];
       case 1: nullable = false; return classes[pick(std::size(classes))];
       case 2: nullable = true; return zero_width[pick(std::size(zero_width))];
       case 3: {
@@ -498,7 +519,8 @@ struct PatternMaker {
   }
 };
 
-std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patterns) {
+std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patterns,
+                                     const RandomAlphabet& chars = kPlainAlphabet) {
   std::mt19937_64 rng(seed);
   std::vector<RandomCase> out;
   for (size_t k = 0; k < numbers; ++k) {
@@ -510,17 +532,15 @@ std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patte
     out.push_back(std::move(c));
   }
   static const char* ops[] = {"search", "match", "fullmatch", "finditer", "split", "sub"};
-  static const int64_t flag_sets[] = {0, 0, 2, 8, 16, 2 | 8, 64};  // I, M, S, X
-  static const char* alphabet[] = {"a", "b", "a", "1", " ", "\n", "_", ".", "\xc3\xa9", "A", "B"};
   for (size_t k = 0; k < patterns; ++k) {
-    PatternMaker maker{rng};
+    PatternMaker maker{rng, chars.literals};
     bool nullable;
     RandomCase c;
     c.pattern = maker.alternation(0, nullable);
     c.op = ops[rng() % std::size(ops)];
-    c.flags = flag_sets[rng() % std::size(flag_sets)];
+    c.flags = chars.flag_sets[rng() % chars.flag_sets.size()];
     if (c.flags & 64) c.flags = 0;  // verbose mode would read the spaces of the pattern away
-    for (size_t n = rng() % 9; n > 0; --n) c.text += alphabet[rng() % std::size(alphabet)];
+    for (size_t n = rng() % 9; n > 0; --n) c.text += chars.text[rng() % chars.text.size()];
     if ((c.op == "search" || c.op == "match" || c.op == "fullmatch") && rng() % 4 == 0)
       c.pos = static_cast<int64_t>(rng() % 4);
     if (c.op == "split" && rng() % 3 == 0) c.pos = 1 + static_cast<int64_t>(rng() % 2);  // maxsplit
@@ -530,17 +550,16 @@ std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patte
   return out;
 }
 
-// A few thousand texts through float() and int(), and a few thousand random patterns through
-// each re operation, against python3. Cases of a kind this runtime answers differently by design
-// are run but not held against it; every other case must agree.
-TEST(RePythonDiff, RandomCasesAgreeWithPython) {
-  std::vector<RandomCase> cases = random_cases(20261212, 4000, 4000);
+// Runs the cases here and in python3. Cases of a kind this runtime answers differently by design
+// are run but not held against it; every other case must agree. The number of cases compared.
+size_t compare_with_python(const std::vector<RandomCase>& cases) {
   std::string script = std::string(kPythonHelpers) + "run_cases([\n";
   for (const RandomCase& c : cases) script += case_row(c.op, c.pattern, c.flags, c.text, c.pos);
   script += "], wording=False)\n";
   auto lines = testing::run_python(script);
-  ASSERT_TRUE(lines.has_value());
-  ASSERT_EQ(lines->size(), cases.size());
+  EXPECT_TRUE(lines.has_value()) << "python3 did not run the reference script";
+  EXPECT_EQ(lines ? lines->size() : 0, cases.size());
+  if (!lines || lines->size() != cases.size()) return 0;
   size_t compared = 0, shown = 0;
   std::map<std::string, std::pair<size_t, size_t>> by_design;  // kind: cases, differences
   for (size_t k = 0; k < cases.size(); ++k) {
@@ -564,10 +583,21 @@ TEST(RePythonDiff, RandomCasesAgreeWithPython) {
       ADD_FAILURE() << c.op << " pattern " << c.pattern << " flags " << c.flags << " text hex " << hex(c.text)
                     << " pos " << c.pos << ": ours " << got << ", python " << want;
   }
-  EXPECT_GT(compared, 5000u);
   std::printf("%zu cases agree with python3\n", compared);
   for (const auto& [kind, counts] : by_design)
     std::printf("by design, %s: %zu cases, %zu differ\n", kind.c_str(), counts.first, counts.second);
+  return compared;
+}
+
+// A few thousand texts through float() and int(), and a few thousand random patterns through
+// each re operation, against python3.
+TEST(RePythonDiff, RandomCasesAgreeWithPython) {
+  EXPECT_GT(compare_with_python(random_cases(20261212, 4000, 4000)), 5000u);
+}
+
+// Back-references and literals under IGNORECASE over letters with special case mappings.
+TEST(RePythonDiff, RandomCaselessCasesAgreeWithPython) {
+  EXPECT_GT(compare_with_python(random_cases(20261213, 0, 6000, kCaselessAlphabet)), 3000u);
 }
 
 }  // namespace
