@@ -10,8 +10,6 @@
 //     digits (such as U+0661) - those texts are counted, not compared;
 //   - a repetition whose body can match empty text (such as "(|a){0,3}") iterates as PCRE2 does,
 //     which is not Python's rule: those patterns are counted, not compared;
-//   - back-references under IGNORECASE compare by case folding in PCRE2 and by lowercase in
-//     Python: counted, not compared;
 //   - compile errors are compared as errors; their wording is compared in the table only;
 //   - the repr of a str in an error message writes non-ASCII characters as they are, where
 //     Python escapes the non-printable ones (U+0085, U+200B, ...): the reference does the same.
@@ -241,6 +239,34 @@ TEST(RePythonDiff, KnownCasesAgreeWithPython) {
       {"search", "[^i]", kReIgnoreCase, "\xc4\xb0\xc4\xb1x"},
       {"search", "(?i:\xc4\xb0)x", 0, "ix"},
       {"search", "\xc5\xbf", kReIgnoreCase, "S"},
+      // A back-reference under IGNORECASE compares simple lowercase mappings per character.
+      {"search", "(\xc5\xbf)\\1", kReIgnoreCase, "s\xc5\xbf"},
+      {"search", "(s)\\1", kReIgnoreCase, "s\xc5\xbf"},
+      {"search", "(S)\\1", kReIgnoreCase, "S\xc5\xbf"},
+      {"search", "(\xc5\xbf)\\1", kReIgnoreCase, "\xc5\xbf\xc5\xbf"},
+      {"search", "(k)\\1", kReIgnoreCase, "k\xe2\x84\xaa"},
+      {"search", "(\xe2\x84\xaa)\\1", kReIgnoreCase, "\xe2\x84\xaaK"},
+      {"search", "(\xc3\x9f)\\1", kReIgnoreCase, "\xc3\x9f\xe1\xba\x9e"},
+      {"search", "(\xe1\xba\x9e)\\1", kReIgnoreCase, "\xe1\xba\x9e\xc3\x9f"},
+      {"search", "(\xc4\xb0)\\1", kReIgnoreCase, "\xc4\xb0i"},
+      {"search", "(i)\\1", kReIgnoreCase, "i\xc4\xb0"},
+      {"search", "(I)\\1", kReIgnoreCase, "I\xc4\xb0"},
+      {"search", "(\xc4\xb1)\\1", kReIgnoreCase, "\xc4\xb1i"},
+      {"search", "(i)\\1", kReIgnoreCase, "\xc4\xb1I"},
+      {"search", "(\xcf\x82)\\1", kReIgnoreCase, "\xcf\x82\xcf\x83"},
+      {"search", "(\xcf\x83)\\1", kReIgnoreCase, "\xcf\x83\xce\xa3"},
+      {"search", "(\xce\xa3)\\1", kReIgnoreCase, "\xce\xa3\xcf\x82"},
+      {"search", "(\\w+) \\1", kReIgnoreCase, "\xc4\xb0stanbul istanbul"},
+      {"search", "(\\w+) \\1", kReIgnoreCase, "this \xc5\xbfIS"},
+      {"search", "(?P<n>s+)x(?P=n)", kReIgnoreCase, "ssx\xc5\xbfs ssxSSy"},
+      {"finditer", "(\\w)\\1+", kReIgnoreCase, "aAa \xc4\xb0ii s\xc5\xbfs kK\xe2\x84\xaa"},
+      {"fullmatch", "(?:(I)|x)\\1{2}", kReIgnoreCase, "I\xc4\xb0i"},
+      {"search", "(\\w)\\w\\w(?<=\\1\\w)", kReIgnoreCase, "\xc4\xb0iy"},
+      {"search", "(\\w)\\w\\w(?<=\\1\\w)", kReIgnoreCase, "s\xc5\xbfy"},
+      {"search", "(a?)\\1*b", kReIgnoreCase, "Ab"},
+      {"search", "(\xc5\xbf)(?i:\\1)", 0, "\xc5\xbfs"},
+      {"search", "(?i:(a))\\1", 0, "aA"},
+      {"sub", "(\\w)\\1", kReIgnoreCase, "\xc4\xb0i s\xc5\xbf Aa"},
       // A leading look-ahead (PCRE2 10.42's start-up scan missed these).
       {"search", "(?=a)b?a", 0, "a"},
       {"sub", "(?=a)a?a", 0, "abab"},
@@ -396,20 +422,40 @@ std::string random_number_text(std::mt19937_64& rng, bool integer) {
 // Random patterns over a small grammar: literals, classes, escapes, groups, alternation, look-
 // around, back-references and quantifiers. `nullable` tells whether the piece can match empty
 // text; a quantified piece that can is marked, since such repetitions iterate as PCRE2 does.
+// The characters of random cases: literals of patterns, characters of texts, and flag sets.
+struct RandomAlphabet {
+  std::vector<const char*> literals, text;
+  std::vector<int64_t> flag_sets;
+};
+
+const RandomAlphabet kPlainAlphabet{
+    {"a", "b", "ab", "\\.", "1", " ", "_", "\\n"},
+    {"a", "b", "a", "1", " ", "\n", "_", ".", "\xc3\xa9", "A", "B"},
+    {0, 0, 2, 8, 16, 2 | 8, 64},  // I, M, S, X
+};
+
+// Letters whose case folding and lowercase mappings disagree (s, U+017F, i, U+0130, U+0131,
+// Kelvin sign, sharp s, the sigmas), mostly under IGNORECASE.
+const RandomAlphabet kCaselessAlphabet{
+    {"s", "i", "\xc4\xb0", "k", "\xcf\x83", "\xc3\x9f", "S", "I"},
+    {"s", "S", "\xc5\xbf", "i", "I", "\xc4\xb0", "\xc4\xb1", "k", "\xe2\x84\xaa", "\xcf\x82",
+     "\xcf\x83", "\xce\xa3", "\xc3\x9f", "\xe1\xba\x9e"},
+    {2, 2, 2, 2 | 8, 2 | 16, 0},
+};
+
 struct PatternMaker {
   std::mt19937_64& rng;
+  const std::vector<const char*>& literals;
   int groups = 0;
   bool empty_repeat = false;
-  bool backref = false;
 
   size_t pick(size_t n) { return static_cast<size_t>(rng() % n); }
 
   std::string atom(int depth, bool& nullable) {
-    static const char* literals[] = {"a", "b", "ab", "\\.", "1", " ", "_", "\\n"};
     static const char* classes[] = {".", "\\d", "\\w", "\\s", "\\W", "[ab]", "[^a]", "[a-c1]", "[\\s_]", "\\D"};
     static const char* zero_width[] = {"^", "$", "\\b", "\\B", "\\A", "\\Z"};
     switch (depth > 2 ? pick(3) : pick(9)) {
-      case 0: nullable = false; return literals[pick(std::size(literals))];
+      case 0: nullable = false; return literals[pick(literals.size())];
       case 1: nullable = false; return classes[pick(std::size(classes))];
       case 2: nullable = true; return zero_width[pick(std::size(zero_width))];
       case 3: {
@@ -430,7 +476,6 @@ struct PatternMaker {
       }
       case 6:
         if (groups > 0) {
-          backref = true;
           nullable = true;  // the group may have matched empty text
           return "\\" + std::to_string(1 + pick(static_cast<size_t>(groups)));
         }
@@ -474,7 +519,8 @@ struct PatternMaker {
   }
 };
 
-std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patterns) {
+std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patterns,
+                                     const RandomAlphabet& chars = kPlainAlphabet) {
   std::mt19937_64 rng(seed);
   std::vector<RandomCase> out;
   for (size_t k = 0; k < numbers; ++k) {
@@ -486,38 +532,34 @@ std::vector<RandomCase> random_cases(uint64_t seed, size_t numbers, size_t patte
     out.push_back(std::move(c));
   }
   static const char* ops[] = {"search", "match", "fullmatch", "finditer", "split", "sub"};
-  static const int64_t flag_sets[] = {0, 0, 2, 8, 16, 2 | 8, 64};  // I, M, S, X
-  static const char* alphabet[] = {"a", "b", "a", "1", " ", "\n", "_", ".", "\xc3\xa9", "A", "B"};
   for (size_t k = 0; k < patterns; ++k) {
-    PatternMaker maker{rng};
+    PatternMaker maker{rng, chars.literals};
     bool nullable;
     RandomCase c;
     c.pattern = maker.alternation(0, nullable);
     c.op = ops[rng() % std::size(ops)];
-    c.flags = flag_sets[rng() % std::size(flag_sets)];
+    c.flags = chars.flag_sets[rng() % chars.flag_sets.size()];
     if (c.flags & 64) c.flags = 0;  // verbose mode would read the spaces of the pattern away
-    for (size_t n = rng() % 9; n > 0; --n) c.text += alphabet[rng() % std::size(alphabet)];
+    for (size_t n = rng() % 9; n > 0; --n) c.text += chars.text[rng() % chars.text.size()];
     if ((c.op == "search" || c.op == "match" || c.op == "fullmatch") && rng() % 4 == 0)
       c.pos = static_cast<int64_t>(rng() % 4);
     if (c.op == "split" && rng() % 3 == 0) c.pos = 1 + static_cast<int64_t>(rng() % 2);  // maxsplit
     if (maker.empty_repeat) c.counted = "a repetition of a body that can match empty text";
-    else if (maker.backref && (c.flags & 2)) c.counted = "a back-reference under IGNORECASE";
     out.push_back(std::move(c));
   }
   return out;
 }
 
-// A few thousand texts through float() and int(), and a few thousand random patterns through
-// each re operation, against python3. Cases of a kind this runtime answers differently by design
-// are run but not held against it; every other case must agree.
-TEST(RePythonDiff, RandomCasesAgreeWithPython) {
-  std::vector<RandomCase> cases = random_cases(20261212, 4000, 4000);
+// Runs the cases here and in python3. Cases of a kind this runtime answers differently by design
+// are run but not held against it; every other case must agree. The number of cases compared.
+size_t compare_with_python(const std::vector<RandomCase>& cases) {
   std::string script = std::string(kPythonHelpers) + "run_cases([\n";
   for (const RandomCase& c : cases) script += case_row(c.op, c.pattern, c.flags, c.text, c.pos);
   script += "], wording=False)\n";
   auto lines = testing::run_python(script);
-  ASSERT_TRUE(lines.has_value());
-  ASSERT_EQ(lines->size(), cases.size());
+  EXPECT_TRUE(lines.has_value()) << "python3 did not run the reference script";
+  EXPECT_EQ(lines ? lines->size() : 0, cases.size());
+  if (!lines || lines->size() != cases.size()) return 0;
   size_t compared = 0, shown = 0;
   std::map<std::string, std::pair<size_t, size_t>> by_design;  // kind: cases, differences
   for (size_t k = 0; k < cases.size(); ++k) {
@@ -541,10 +583,21 @@ TEST(RePythonDiff, RandomCasesAgreeWithPython) {
       ADD_FAILURE() << c.op << " pattern " << c.pattern << " flags " << c.flags << " text hex " << hex(c.text)
                     << " pos " << c.pos << ": ours " << got << ", python " << want;
   }
-  EXPECT_GT(compared, 5000u);
   std::printf("%zu cases agree with python3\n", compared);
   for (const auto& [kind, counts] : by_design)
     std::printf("by design, %s: %zu cases, %zu differ\n", kind.c_str(), counts.first, counts.second);
+  return compared;
+}
+
+// A few thousand texts through float() and int(), and a few thousand random patterns through
+// each re operation, against python3.
+TEST(RePythonDiff, RandomCasesAgreeWithPython) {
+  EXPECT_GT(compare_with_python(random_cases(20261212, 4000, 4000)), 5000u);
+}
+
+// Back-references and literals under IGNORECASE over letters with special case mappings.
+TEST(RePythonDiff, RandomCaselessCasesAgreeWithPython) {
+  EXPECT_GT(compare_with_python(random_cases(20261213, 0, 6000, kCaselessAlphabet)), 3000u);
 }
 
 }  // namespace

@@ -2,18 +2,11 @@
 #include <string>
 
 #include "app/actions.h"
+#include "app/typed_text.h"
 
 namespace vornik {
 
 namespace {
-
-bool is_blank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
-
-std::string_view trim(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t\r\n\v\f");
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r\n\v\f") - b + 1);
-}
 
 const RoutedInput* value_for(const Reading& r, std::string_view symbol) {
   for (const RoutedInput& in : r.inputs)

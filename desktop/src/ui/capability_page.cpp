@@ -1,6 +1,7 @@
 #include <imgui.h>
 
 #include "app/actions.h"
+#include "app/typed_text.h"
 #include "math/draw_formula.h"
 #include "math/formula_node.h"
 #include "ui/regions.h"
@@ -9,12 +10,6 @@
 namespace vornik {
 
 namespace {
-
-std::string trimmed(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t\r\n\v\f");
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(" \t\r\n\v\f") - b + 1));
-}
 
 bool same(const SearchResult& r, std::string_view model_id, std::string_view key) {
   return model_id == r.model_id && key == r.key;
@@ -44,7 +39,7 @@ std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& 
       ui::label_line("(your choice)", ui::body(p.muted));
     }
   }
-  ui::label("Your question: " + trimmed(app.question), {"proportional", TextStyles::body, p.muted, true});
+  ui::label("Your question: " + std::string(trim(app.question)), {"proportional", TextStyles::body, p.muted, true});
   if (own && !reading.has_answer && !reading.message.empty()) ui::label(reading.message, ui::body(p.error));
   if (own && !reading.inputs.empty()) {
     std::string values;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/actions.h"
+#include "app/typed_text.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -10,18 +11,12 @@ namespace vornik {
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  const size_t b = s.find_first_not_of(" \t\r\n\v\f");
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(" \t\r\n\v\f") - b + 1));
-}
-
 // The failure card; gives the candidate clicked, if any.
 std::optional<SearchResult> failure_card(const App& app, const Failure& failure, const Palette& p) {
   std::optional<SearchResult> chosen;
   ui::begin_card(p);
   ui::label("Not read", ui::bold(TextStyles::body));
-  ui::label("Your question: " + trimmed(app.question), {"proportional", TextStyles::body, p.muted, true});
+  ui::label("Your question: " + std::string(trim(app.question)), {"proportional", TextStyles::body, p.muted, true});
   ui::label(failure.message, ui::body(p.error));
   if (!failure.candidates.empty()) {
     ui::WrappedRow row;

@@ -2,14 +2,13 @@
 #include <imgui_internal.h>
 
 #include "app/actions.h"
+#include "app/typed_text.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
 namespace vornik {
 
 namespace {
-
-bool is_blank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
 bool pressed(ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), true); }
 

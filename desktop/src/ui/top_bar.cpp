@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "app/actions.h"
+#include "app/typed_text.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
 namespace vornik {
 
 namespace {
-
-bool is_blank(std::string_view s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string_view::npos; }
 
 bool enter_pressed() {
   return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||

@@ -9,8 +9,11 @@
 #include "pyre/engine.h"
 
 #include <pcre2.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
+
+#include "py/codepoints.h"
 
 namespace qz::re_engine {
 
@@ -41,9 +44,61 @@ pcre2_compile_context* compile_context() {
   return ctx;
 }
 
+bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Where the last "i" callout of this thread succeeded. Only single characters are matched
+// between it and the "n" callouts that follow it, so they count from there.
+thread_local size_t caseless_ref_start = 0;
+
+// The callouts of a back-reference under IGNORECASE (see caseless_reference in translate.cpp),
+// each named by a letter and the group number. 0 lets the match go on, 1 fails it here.
+int caseless_reference_callout(pcre2_callout_block* b, void*) {
+  if (b->callout_string == nullptr || b->callout_string_length < 2) return 0;
+  std::string_view what(reinterpret_cast<const char*>(b->callout_string), b->callout_string_length);
+  size_t group = 0;
+  for (char d : what.substr(1)) group = group * 10 + static_cast<size_t>(d - '0');
+  if (group >= b->capture_top || b->offset_vector[2 * group] == PCRE2_UNSET) return 1;
+  std::string_view subject(reinterpret_cast<const char*>(b->subject), b->subject_length);
+  const size_t gs = b->offset_vector[2 * group], ge = b->offset_vector[2 * group + 1];
+  const std::string_view ref = subject.substr(gs, ge - gs);
+  const size_t cur = b->current_position;
+  size_t chars = 0;
+  for (unsigned char ch : ref) chars += !is_continuation(ch);
+
+  if (what[0] == 'n') {
+    size_t taken = 0;
+    for (size_t k = caseless_ref_start; k < cur; ++k)
+      taken += !is_continuation(static_cast<unsigned char>(subject[k]));
+    return taken == chars ? 0 : 1;
+  }
+  // Python's rule: equal simple lowercase mappings, character by character. PCRE2's reference
+  // has taken as many characters as the group holds, ending here ("r"); the "i" branch looks
+  // at as many ahead and wants a pair U+0130 and "i"/"I", which PCRE2 alone refuses.
+  size_t at = cur;
+  if (what[0] == 'r') {
+    for (size_t k = 0; k < chars && at > 0; ++k) {
+      --at;
+      while (at > 0 && is_continuation(static_cast<unsigned char>(subject[at]))) --at;
+    }
+  }
+  size_t g = 0;
+  bool dotted_i_pair = false;
+  while (g < ref.size()) {
+    if (at >= subject.size()) return 1;
+    const char32_t a = utf8_next(ref, g), c = utf8_next(subject, at);
+    if (a != c && u_tolower(static_cast<UChar32>(a)) != u_tolower(static_cast<UChar32>(c))) return 1;
+    dotted_i_pair = dotted_i_pair || ((a == 0x130) != (c == 0x130));
+  }
+  if (what[0] == 'r') return 0;
+  if (!dotted_i_pair) return 1;
+  caseless_ref_start = cur;
+  return 0;
+}
+
 pcre2_match_context* match_context() {
   static pcre2_match_context* ctx = [] {
     pcre2_match_context* c = pcre2_match_context_create(nullptr);
+    pcre2_set_callout(c, &caseless_reference_callout, nullptr);
     pcre2_set_match_limit(c, kMatchLimit);
     pcre2_set_depth_limit(c, kDepthLimit);
     pcre2_set_heap_limit(c, kHeapLimitKiB);
@@ -51,8 +106,6 @@ pcre2_match_context* match_context() {
   }();
   return ctx;
 }
-
-bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 

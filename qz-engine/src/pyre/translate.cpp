@@ -18,6 +18,7 @@
 //     names kept here, and "(?P=name)" a numbered reference;
 //   - under IGNORECASE, Python takes "i", "I", U+0130 and U+0131 as one letter (simple lowercase
 //     plus its table of equivalences), where PCRE2's case folding pairs only "i" and "I";
+//   - under IGNORECASE a back-reference compares by Python's rule, through callouts;
 //   - verbose white space and comments are dropped, and inline flags are written with the letters
 //     PCRE2 knows.
 // Inline flags opening the pattern, such as "(?m)", count as the flags they name: "(?m)a$" is
@@ -367,9 +368,29 @@ class Translator {
     if (!group_width_[static_cast<size_t>(group)]) return re_error("cannot refer to an open group");
     if (lookbehind_groups_ && group >= *lookbehind_groups_)
       return re_error("cannot refer to group defined in the same lookbehind subpattern");
-    out_ += "\\g{" + std::to_string(group) + "}";
-    atom(*group_width_[static_cast<size_t>(group)]);
+    const Width w = *group_width_[static_cast<size_t>(group)];
+    out_ += ignorecase() ? caseless_reference(group, w, lookbehind_groups_.has_value())
+                         : "\\g{" + std::to_string(group) + "}";
+    atom(w);
     return {};
+  }
+
+  // Python compares a caseless reference character by character through the simple lowercase
+  // mapping; PCRE2 through case folding, which pairs some characters Python keeps apart ("s" and
+  // U+017F) and leaves apart U+0130 and "i"/"I", which Python pairs. PCRE2's reference is kept
+  // and a callout after it refuses what Python refuses ("r"). The second branch takes what only
+  // Python accepts: its callout ("i") checks the text ahead and succeeds only there, so the two
+  // branches never both match; the characters are then consumed one by one until a callout ("n")
+  // finds the group's count reached, or, in a look-behind (which PCRE2 wants of fixed length, as
+  // the group then is), as a fixed count. The callouts are served in engine.cpp.
+  static std::string caseless_reference(int64_t group, Width w, bool in_lookbehind) {
+    const std::string n = std::to_string(group);
+    std::string out = "(?:\\g{" + n + "}(?C\"r" + n + "\")|(?C\"i" + n + "\")";
+    if (in_lookbehind && w.lo == w.hi && w.hi <= 65535)
+      out += "(?s:.){" + std::to_string(w.lo) + "}";
+    else
+      out += "(?>(?s:.)*?(?C\"n" + n + "\"))";
+    return out + ")";
   }
 
   // ---- character classes ------------------------------------------------------------------
