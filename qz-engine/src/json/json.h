@@ -73,6 +73,14 @@ class Value {
 
   size_t size() const;
 
+  // A null value made, in place, a number whose text the caller then writes into the returned
+  // string, a string likewise, an empty array or an empty object: the reader fills the values of
+  // every request this way, with no value built apart and moved in.
+  std::string& become_number_text() { type_ = Type::Number; return s_; }
+  std::string& become_string() { type_ = Type::String; return s_; }
+  void become_array() { type_ = Type::Array; }
+  void become_object() { type_ = Type::Object; }
+
   // Same kind and: equal booleans, identical number texts (1 and 1.0 differ), byte-identical
   // strings, arrays equal item by item, objects of the same size whose members each have an equal
   // counterpart in the other (member order does not count).

@@ -115,7 +115,8 @@ Result<Value, ParseError> Reader::run() {
     if (c == '[' || c == '{') {
       if (open_.size() >= max_depth_) return error("recursion limit exceeded");
       ++pos_;
-      *slot = c == '[' ? Value::array() : Value::object();
+      if (c == '[') slot->become_array();
+      else slot->become_object();
       skip_ws();
       const char close = c == '[' ? ']' : '}';
       if (at_end() || peek() != close) {
@@ -174,12 +175,7 @@ bool Reader::read_key(std::string& key) {
 
 bool Reader::read_scalar(Value& out) {
   const char c = peek();
-  if (c == '"') {
-    std::string s;
-    if (!read_string(s)) return false;
-    out = Value::string(std::move(s));
-    return true;
-  }
+  if (c == '"') return read_string(out.become_string());
   if (c == '-' || (c >= '0' && c <= '9')) return read_number(out);
   if (c == 't' || c == 'f' || c == 'n') return read_literal(out);
   return fail("expected a value");
@@ -229,7 +225,7 @@ bool Reader::read_number(Value& out) {
     if (!need_digit()) return false;
     while (digit()) ++pos_;
   }
-  out = Value::number_text(std::string(s_.substr(start, pos_ - start)));
+  out.become_number_text().assign(s_.data() + start, pos_ - start);
   return true;
 }
 
