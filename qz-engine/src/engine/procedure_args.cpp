@@ -16,6 +16,10 @@ namespace qz {
 
 namespace {
 
+// The declarations' type and kind names are compared as string_views, which compare the lengths
+// first: most names differ in length, and a std::string compared with a literal always calls
+// memcmp.
+
 const ProcedureInput* declared_input(const ProcedureRecord& rec, std::string_view name) {
   for (const ProcedureInput& in : rec.inputs)
     if (in.symbol == name) return &in;
@@ -42,7 +46,7 @@ Answer undeclared_input(const ProcedureRecord& rec, std::string_view name) {
 // with a unit of the kind otherwise.
 Result<double, Answer> read_number_input(const ModelPack& pack, const ProcedureInput& in,
                                          const std::string& name, const InputValue& value) {
-  auto kind = in.kind == "number" ? pack.kinds.end() : pack.kinds.find(in.kind);
+  auto kind = std::string_view(in.kind) == "number" ? pack.kinds.end() : pack.kinds.find(in.kind);
   if (kind != pack.kinds.end()) return read_kind_value(name, value, kind->second);
   std::optional<double> d = read_plain_number(value);
   if (!d) {
@@ -94,7 +98,7 @@ Result<ProcedureArgs, Answer> read_procedure_args(const ModelPack& pack, const P
   for (const auto& [name, value] : inputs) {
     const ProcedureInput* in = declared_input(rec, name);
     if (!in) return undeclared_input(rec, name);
-    if (in->type == "number" || in->type.empty()) {
+    if (std::string_view(in->type) == "number" || in->type.empty()) {
       double si_value = TRY(read_number_input(pack, *in, name, value));
       if (SiEntry* seen = recorded_entry(out.si, in->symbol)) {
         seen->value = si_value;
@@ -110,7 +114,7 @@ Result<ProcedureArgs, Answer> read_procedure_args(const ModelPack& pack, const P
   if (std::optional<Answer> missing = missing_required(rec, out.args)) return std::move(*missing);
 
   for (const ProcedureInput& in : rec.inputs) {
-    if (in.kind != "integer") continue;
+    if (std::string_view(in.kind) != "integer") continue;
     const SiEntry* it = recorded_entry(out.si, in.symbol);
     if (!it) continue;
     double x = it->value;
