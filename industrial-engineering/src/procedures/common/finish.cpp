@@ -13,6 +13,7 @@
 #include "py/methods.h"
 #include "py/subscript.h"
 #include "py/text.h"
+#include "py/work_limit.h"
 #include "pymath/math.h"
 
 namespace ie {
@@ -151,11 +152,33 @@ PyResult finish(const PyValue& d) {
   return qz::py_dict_new(std::move(out));
 }
 
+namespace {
+
+// clean(v) of a float, written over v: the same steps as clean's (a zero becomes 0.0, a value
+// that is not finite stays, any other is rounded to 12 digits and added to 0.0, which counts its
+// unit of work), without a result value made and moved back for each output.
+qz::PyStatus clean_float_in_place(PyValue& v) {
+  const double x = v.as_float();
+  if (x == 0.0) {
+    v = PyValue::from_float(0.0);
+    return {};
+  }
+  if (!std::isfinite(x)) return {};
+  TRY(qz::check_work_limit());
+  v = PyValue::from_float(round_to_12_digits(x) + 0.0);
+  return {};
+}
+
+}  // namespace
+
 PyResult finish(PyValue&& d) {
   // Held by no one else and not being read: the new dict would only be a copy with the cleaned
   // values, so the values are cleaned where they stand (a failure leaves a dict nobody sees).
   if (d.is(qz::Kind::Dict) && d.box()->refs == 1 && d.dict().borrow.state == 0) {
-    for (qz::PyPair& p : d.dict().pairs) p.second = TRY(clean(p.second));
+    for (qz::PyPair& p : d.dict().pairs) {
+      if (p.second.is(qz::Kind::Float)) TRY(clean_float_in_place(p.second));
+      else p.second = TRY(clean(p.second));
+    }
     return std::move(d);
   }
   return finish(static_cast<const PyValue&>(d));
