@@ -12,6 +12,7 @@
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/iter.h"
+#include "py/work_limit.h"
 
 namespace ie {
 
@@ -79,6 +80,14 @@ PyResult check_finite(std::string_view name, const PyValue& x) {
 }
 
 PyResult check_positive(std::string_view name, const PyValue& x) {
+  // A float, the usual argument: check_finite's test and then 0 < x on the double, counting the
+  // comparison's unit of work as the operator does.
+  if (x.is(Kind::Float)) {
+    if (!std::isfinite(x.as_float())) return refusal(name, " must be a finite number");
+    TRY(qz::check_work_limit());
+    if (!(0.0 < x.as_float())) return refusal(name, " must be positive");
+    return x;
+  }
   PyValue v = TRY(check_finite(name, x));
   if (!TRY(qz::py_lt(int_value(0), v))) return refusal(name, " must be positive");
   return v;
