@@ -48,6 +48,11 @@ bool same_key(const PyValue& x, const PyValue& y) {
 // W = max(W, x), the runtime's two-argument max: x replaces W only when W < x (one comparison,
 // one unit of work), so an equal or NaN difference leaves W as it is.
 qz::PyStatus keep_max(PyValue& w, PyValue x) {
+  if (w.is(Kind::Float) && x.is(Kind::Float)) {  // the usual pair: the comparison on the doubles
+    TRY(qz::check_work_limit());
+    if (w.as_float() < x.as_float()) w = std::move(x);
+    return {};
+  }
   if (TRY(qz::py_lt(w, x))) w = std::move(x);
   return {};
 }
