@@ -36,6 +36,7 @@ class AnswerText {
   }
   // The JSON escape of s, without quotation marks.
   void chars(std::string_view s) {
+    if (s.empty()) return;  // the message and most units: no call
     at_ = json::write_string_chars(room_for(json::kEscapeRoom * s.size()), s);
   }
   void number_or_null(double x) {

@@ -71,11 +71,21 @@ char* write_escape(char* o, unsigned char c) {
 char* write_string_chars(char* at, std::string_view s) {
   // Blocks of eight bytes are copied as they are checked, the last eight of the text included
   // (overlapping the block before), so a text without escapes costs no call. From the first
-  // block that holds a byte to escape, and in texts shorter than eight bytes, a byte at a time.
+  // block that holds a byte to escape, and in a short text that holds one, a byte at a time.
   const char* p = s.data();
   const size_t n = s.size();
   size_t i = 0;
-  if (n >= 8) {
+  if (n < 8) {
+    // Copied while checked, without a branch a byte; written again below when a byte needs an
+    // escape (the room asked for holds every byte escaped).
+    bool escape = false;
+    for (size_t k = 0; k < n; ++k) {
+      const auto c = static_cast<unsigned char>(p[k]);
+      escape |= needs_escape(c);
+      at[k] = static_cast<char>(c);
+    }
+    if (!escape) return at + n;
+  } else {
     for (; i + 8 <= n; i += 8) {
       const uint64_t w = load8(p + i);
       if (block_needs_escape(w)) break;
