@@ -26,9 +26,9 @@ std::vector<ValueRow> native_outputs_to_rows(
         break;
       }
     }
-    // Built in place: a row is three strings and a JSON value, each moved only once.
-    rows.emplace_back(std::move(name), std::move(value),
-                      declared ? kind_unit_text(pack, declared->kind) : std::string());
+    // Braces, not emplace_back's parentheses: clang 14 has no parenthesised aggregate init.
+    rows.push_back(ValueRow{std::move(name), std::move(value),
+                            declared ? kind_unit_text(pack, declared->kind) : std::string()});
   }
   return rows;
 }
