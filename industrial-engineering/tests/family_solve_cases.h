@@ -40,7 +40,7 @@ inline void expect_solved(const SolvedCase& c) {
   const std::string primary = primary_output(c.key);
   ASSERT_FALSE(primary.empty());
   for (const qz::ValueRow& row : a.values)
-    if (row.name == primary) {
+    if (row.name == primary && row.value.is_number()) {
       ASSERT_TRUE(a.value.has_value());
       EXPECT_EQ(*a.value, *row.value.as_double());
     }

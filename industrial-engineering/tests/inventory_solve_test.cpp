@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "family_solve_cases.h"
 #include "ie_test_util.h"
 #include "procedures/common/dispatch.h"
 
@@ -14,12 +15,6 @@ using namespace ie;
 using namespace ie::testing;
 
 namespace {
-
-struct SolvedCase {
-  const char* key;
-  const char* inputs;  // JSON object
-  std::vector<std::string> outputs;  // "symbol=JSON text", in output order
-};
 
 const std::vector<SolvedCase>& solved_cases() {
   static const std::vector<SolvedCase> cases = {
@@ -205,12 +200,6 @@ const std::vector<SolvedCase>& solved_cases() {
   return cases;
 }
 
-struct RefusalCase {
-  const char* key;
-  const char* inputs;
-  const char* message;
-};
-
 const std::vector<RefusalCase>& refusal_cases() {
   static const std::vector<RefusalCase> cases = {
       {"ie_eoq", R"({"demand": 1200, "order_cost": 100, "holding_cost": 0})",
@@ -380,41 +369,19 @@ const std::vector<RefusalCase>& refusal_cases() {
   return cases;
 }
 
-// The key's primary output in the record.
-std::string primary_of(std::string_view key) {
-  const qz::ProcedureRecord* r = qz::find_procedure(ie_model().procedures, key);
-  return r ? r->primary : std::string();
-}
-
 }  // namespace
 
 TEST(InventorySolve, PublishedValues) {
   for (const SolvedCase& c : solved_cases()) {
     ASSERT_TRUE(has_record(c.key)) << c.key;
-    SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
-    qz::Answer a = solve_with(c.key, c.inputs);
-    ASSERT_EQ(a.outcome, "SOLVED") << a.message;
-    EXPECT_EQ(value_texts(a), c.outputs);
-    // The Answer's value is the primary output.
-    std::string primary = primary_of(c.key);
-    for (const qz::ValueRow& row : a.values)
-      if (row.name == primary && row.value.is_number()) {
-        ASSERT_TRUE(a.value.has_value());
-        EXPECT_EQ(*a.value, *row.value.as_double());
-      }
-    // The self-check recomputes exactly the same values.
-    qz::NativeOutcome o = dispatch_native(c.key, arg_map_of(c.inputs));
-    ASSERT_EQ(o.kind, qz::NativeOutcome::Kind::Solved);
-    EXPECT_EQ(o.residual, 0.0);
+    expect_solved(c);
   }
 }
 
 TEST(InventorySolve, Refusals) {
   for (const RefusalCase& c : refusal_cases()) {
     ASSERT_TRUE(has_record(c.key)) << c.key;
-    qz::Answer a = solve_with(c.key, c.inputs);
-    EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.inputs;
-    EXPECT_EQ(a.message, c.message) << c.key << " " << c.inputs;
+    expect_refused(c);
   }
 }
 

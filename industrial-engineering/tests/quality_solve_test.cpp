@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "family_solve_cases.h"
 #include "ie_test_util.h"
 #include "procedures/common/dispatch.h"
 #include "procedures/common/families.h"
@@ -25,12 +26,6 @@ using namespace ie;
 using namespace ie::testing;
 
 namespace {
-
-struct SolvedCase {
-  const char* key;
-  const char* inputs;                // JSON object
-  std::vector<std::string> outputs;  // "symbol=JSON text", in output order
-};
 
 const std::vector<SolvedCase>& solved_cases() {
   static const std::vector<SolvedCase> cases = {
@@ -207,12 +202,6 @@ const std::vector<SolvedCase>& solved_cases() {
   };
   return cases;
 }
-
-struct RefusalCase {
-  const char* key;
-  const char* inputs;
-  const char* message;
-};
 
 const std::vector<RefusalCase>& refusal_cases() {
   static const std::vector<RefusalCase> cases = {
@@ -400,11 +389,6 @@ std::set<std::string> quality_keys() {
   return keys;
 }
 
-std::string primary_of(std::string_view key) {
-  const qz::ProcedureRecord* r = qz::find_procedure(ie_model().procedures, key);
-  return r ? r->primary : std::string();
-}
-
 // The outcome of solving a key's inputs, then its residual through the dispatcher.
 void expect_solved_with_residual_0(std::string_view key, const std::string& inputs) {
   qz::NativeOutcome o = dispatch_native(key, arg_map_of(inputs));
@@ -430,25 +414,13 @@ TEST(QualitySolve, TableServesTheEighteenCapabilitiesOfTheModel) {
 
 TEST(QualitySolve, PublishedValues) {
   for (const SolvedCase& c : solved_cases()) {
-    SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
-    qz::Answer a = solve_with(c.key, c.inputs);
-    ASSERT_EQ(a.outcome, "SOLVED") << a.message;
-    EXPECT_EQ(value_texts(a), c.outputs);
-    std::string primary = primary_of(c.key);
-    for (const qz::ValueRow& row : a.values)
-      if (row.name == primary && row.value.is_number()) {
-        ASSERT_TRUE(a.value.has_value());
-        EXPECT_EQ(*a.value, *row.value.as_double());
-      }
-    expect_solved_with_residual_0(c.key, c.inputs);
+    expect_solved(c);
   }
 }
 
 TEST(QualitySolve, Refusals) {
   for (const RefusalCase& c : refusal_cases()) {
-    qz::Answer a = solve_with(c.key, c.inputs);
-    EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.inputs;
-    EXPECT_EQ(a.message, c.message) << c.key << " " << c.inputs;
+    expect_refused(c);
   }
 }
 
