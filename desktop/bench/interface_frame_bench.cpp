@@ -4,26 +4,11 @@
 #include <imgui.h>
 
 #include "app/actions.h"
+#include "../tests/sync_ui.h"
 
 using namespace vornik;
 
 namespace {
-
-class SyncUi final : public UiContext {
- public:
-  void request_repaint() override {}
-  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t*, uint32_t w, uint32_t h) override {
-    auto t = std::make_shared<Texture>();
-    t->id = 1;
-    t->width = w;
-    t->height = h;
-    return t;
-  }
-  bool start_thread(std::function<void()> body) override {
-    body();
-    return true;
-  }
-};
 
 void frames(benchmark::State& state, bool capability_page) {
   ImGui::CreateContext();

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "app/actions.h"
+#include "sync_ui.h"
 #include "math/fonts.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
@@ -12,23 +13,6 @@
 using namespace vornik;
 
 namespace {
-
-class SyncUi final : public UiContext {
- public:
-  void request_repaint() override {}
-  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t*, uint32_t w, uint32_t h) override {
-    auto t = std::make_shared<Texture>();
-    t->id = 1;
-    t->width = w;
-    t->height = h;
-    return t;
-  }
-  // Workers run at once, on this thread.
-  bool start_thread(std::function<void()> body) override {
-    body();
-    return true;
-  }
-};
 
 class Frames : public ::testing::Test {
  protected:

@@ -1,0 +1,29 @@
+#pragma once
+// An interface context without a window for tests and benchmarks: textures are bookkeeping only,
+// and workers run at once, on the calling thread.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ui_context.h"
+
+namespace vornik {
+
+class SyncUi final : public UiContext {
+ public:
+  void request_repaint() override {}
+  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t*, uint32_t w, uint32_t h) override {
+    auto t = std::make_shared<Texture>();
+    t->id = 1;
+    t->width = w;
+    t->height = h;
+    return t;
+  }
+  bool start_thread(std::function<void()> body) override {
+    body();
+    return true;
+  }
+};
+
+}  // namespace vornik
