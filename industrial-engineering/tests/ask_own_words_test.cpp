@@ -108,7 +108,7 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // an input of another capability ("capacity: 1500") takes its value away as unread; a choice
   // is read only from its own words ("fcfs", not "first come first served"); and a reading with a
   // doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 73u);
+  EXPECT_GE(read, 81u);
 }
 
 }  // namespace
