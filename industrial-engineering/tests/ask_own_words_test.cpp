@@ -103,7 +103,7 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // fits none; "1,200" is read as two numbers; a value goes into an input only when the words
   // around it name that input well ahead of every other; and a reading with a doubt about the
   // wording is offered, not answered.
-  EXPECT_GE(read, 68u);
+  EXPECT_GE(read, 75u);
 }
 
 }  // namespace
