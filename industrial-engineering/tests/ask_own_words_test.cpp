@@ -12,7 +12,11 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "own_words/break_even.h"
+#include "own_words/forecasting.h"
 #include "own_words/inventory.h"
+#include "own_words/learning.h"
+#include "own_words/location.h"
 #include "own_words/quality.h"
 #include "own_words/queueing.h"
 #include "own_words/reliability.h"
@@ -30,6 +34,10 @@ const std::span<const OwnQuestion> kFamilies[] = {
     own_words::kQualityQuestions,
     own_words::kReliabilityQuestions,
     own_words::kQueueingQuestions,
+    own_words::kForecastingQuestions,
+    own_words::kLearningQuestions,
+    own_words::kLocationQuestions,
+    own_words::kBreakEvenQuestions,
 };
 
 // Numbers by value (an integer input reads 5 where 5.0 is meant), lists item by item.
@@ -89,13 +97,13 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
     std::printf("%s: %zu of %zu read as meant\n", family.c_str(), counts.first, counts.second);
   std::printf("all: %zu of %zu (%.0f%%), of which %zu answered with a solve\n", read, asked,
               100.0 * static_cast<double>(read) / static_cast<double>(asked), answered);
-  EXPECT_GE(asked, 4 * 20u);
+  EXPECT_GE(asked, 8 * 20u);
   // The floor is the share the reader reaches today. The misses follow the reader's rules: every
   // input of this model is a plain number, so a value written with a unit of time ("5 days")
   // fits none; "1,200" is read as two numbers; a value goes into an input only when the words
   // around it name that input well ahead of every other; and a reading with a doubt about the
   // wording is offered, not answered.
-  EXPECT_GE(read, 24u);
+  EXPECT_GE(read, 75u);
 }
 
 }  // namespace
