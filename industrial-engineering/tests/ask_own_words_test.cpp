@@ -13,9 +13,13 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "own_words/break_even.h"
 #include "own_words/capacity.h"
+#include "own_words/forecasting.h"
 #include "own_words/inventory.h"
+#include "own_words/learning.h"
 #include "own_words/line_balancing.h"
+#include "own_words/location.h"
 #include "own_words/quality.h"
 #include "own_words/queueing.h"
 #include "own_words/reliability.h"
@@ -35,6 +39,10 @@ const std::span<const OwnQuestion> kFamilies[] = {
     own_words::kQualityQuestions,
     own_words::kReliabilityQuestions,
     own_words::kQueueingQuestions,
+    own_words::kForecastingQuestions,
+    own_words::kLearningQuestions,
+    own_words::kLocationQuestions,
+    own_words::kBreakEvenQuestions,
     own_words::kSchedulingQuestions,
     own_words::kLineBalancingQuestions,
     own_words::kWorkMeasurementQuestions,
@@ -108,7 +116,7 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // an input of another capability ("capacity: 1500") takes its value away as unread; a choice
   // is read only from its own words ("fcfs", not "first come first served"); and a reading with a
   // doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 81u);
+  EXPECT_GE(read, 132u);
 }
 
 }  // namespace
