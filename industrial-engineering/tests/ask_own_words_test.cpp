@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -13,13 +14,17 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "own_words/break_even.h"
+#include "own_words/capacity.h"
 #include "own_words/forecasting.h"
 #include "own_words/inventory.h"
 #include "own_words/learning.h"
+#include "own_words/line_balancing.h"
 #include "own_words/location.h"
 #include "own_words/quality.h"
 #include "own_words/queueing.h"
 #include "own_words/reliability.h"
+#include "own_words/scheduling.h"
+#include "own_words/work_measurement.h"
 
 namespace ie {
 namespace {
@@ -38,6 +43,10 @@ const std::span<const OwnQuestion> kFamilies[] = {
     own_words::kLearningQuestions,
     own_words::kLocationQuestions,
     own_words::kBreakEvenQuestions,
+    own_words::kSchedulingQuestions,
+    own_words::kLineBalancingQuestions,
+    own_words::kWorkMeasurementQuestions,
+    own_words::kCapacityQuestions,
 };
 
 // Numbers by value (an integer input reads 5 where 5.0 is meant), lists item by item.
@@ -97,13 +106,17 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
     std::printf("%s: %zu of %zu read as meant\n", family.c_str(), counts.first, counts.second);
   std::printf("all: %zu of %zu (%.0f%%), of which %zu answered with a solve\n", read, asked,
               100.0 * static_cast<double>(read) / static_cast<double>(asked), answered);
-  EXPECT_GE(asked, 8 * 20u);
+  // At least 20 questions in every family.
+  for (const auto& [family, counts] : per_family) EXPECT_GE(counts.second, 20u) << family;
+  EXPECT_GE(asked, std::size(kFamilies) * 20u);
   // The floor is the share the reader reaches today. The misses follow the reader's rules: every
   // input of this model is a plain number, so a value written with a unit of time ("5 days")
   // fits none; "1,200" is read as two numbers; a value goes into an input only when the words
-  // around it name that input well ahead of every other; and a reading with a doubt about the
-  // wording is offered, not answered.
-  EXPECT_GE(read, 75u);
+  // around it name that input well ahead of every other; a word followed by "=" or ":" that names
+  // an input of another capability ("capacity: 1500") takes its value away as unread; a choice
+  // is read only from its own words ("fcfs", not "first come first served"); and a reading with a
+  // doubt about the wording is offered, not answered.
+  EXPECT_GE(read, 132u);
 }
 
 }  // namespace

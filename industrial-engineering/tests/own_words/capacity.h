@@ -1,0 +1,73 @@
+// Questions about the capacity capability, in a user's own words.
+#pragma once
+
+#include "own_question.h"
+
+namespace ie::own_words {
+
+// clang-format off
+inline const OwnQuestion kCapacityQuestions[] = {
+    {"capacity", "ie_capacity_utilization",
+     "What is the capacity utilization if design capacity is 1,200 units per week, effective capacity is 1,000 and actual output is 800?",
+     R"({"design_capacity": 1200.0, "effective_capacity": 1000.0, "actual_output": 800.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Design capacity 50 trucks/day, effective capacity 40 trucks/day, actual output 36 trucks/day. Utilization and efficiency?",
+     R"({"design_capacity": 50.0, "effective_capacity": 40.0, "actual_output": 36.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "A bakery has a design capacity of 500 loaves per day and an effective capacity of 450. It actually bakes 400 a day. What are its utilization and efficiency?",
+     R"({"design_capacity": 500.0, "effective_capacity": 450.0, "actual_output": 400.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Compute efficiency and utilization: design capacity = 120, effective capacity = 100, actual output = 90.",
+     R"({"design_capacity": 120.0, "effective_capacity": 100.0, "actual_output": 90.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Capacity utilisation for a plant with a design capacity of 10000 units a month, effective capacity 9000 and actual production 7500?",
+     R"({"design_capacity": 10000.0, "effective_capacity": 9000.0, "actual_output": 7500.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "If the design capacity is 80 patients per day, the effective capacity is 70 and we actually see 63 patients a day, what is our efficiency?",
+     R"({"design_capacity": 80.0, "effective_capacity": 70.0, "actual_output": 63.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "What percentage of design capacity are we using? Design capacity 2000 units, effective 1800 units, actual 1500 units.",
+     R"({"design_capacity": 2000.0, "effective_capacity": 1800.0, "actual_output": 1500.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Utilization and efficiency of a machine: designed for 60 parts per hour, effective capacity 52 parts per hour, actual output 48 parts per hour.",
+     R"({"design_capacity": 60.0, "effective_capacity": 52.0, "actual_output": 48.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Design capacity is 300 rooms a night, effective capacity 280, actual occupancy 240. Utilisation?",
+     R"({"design_capacity": 300.0, "effective_capacity": 280.0, "actual_output": 240.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "What's the efficiency if actual output is 720 units, effective capacity is 800 units and design capacity is 900 units?",
+     R"({"design_capacity": 900.0, "effective_capacity": 800.0, "actual_output": 720.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "A call centre is designed to handle 1,000 calls per day; effective capacity is 850 calls and it actually handles 800. Calculate capacity utilization.",
+     R"({"design_capacity": 1000.0, "effective_capacity": 850.0, "actual_output": 800.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Capacity utilization with design capacity 240, effective capacity 200 and actual output 150.",
+     R"({"design_capacity": 240.0, "effective_capacity": 200.0, "actual_output": 150.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Find the utilization and efficiency for design capacity of 15,000 units/year, effective capacity of 12,000 units/year and actual output of 11,000 units/year.",
+     R"({"design_capacity": 15000.0, "effective_capacity": 12000.0, "actual_output": 11000.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Actual output was 36 units against an effective capacity of 40 and a design capacity of 50. What's the efficiency?",
+     R"({"design_capacity": 50.0, "effective_capacity": 40.0, "actual_output": 36.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "How efficient is our line? Design capacity 700 per shift, effective capacity 650, actual output 610.",
+     R"({"design_capacity": 700.0, "effective_capacity": 650.0, "actual_output": 610.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "The shop's design capacity is 90 jobs a week and its effective capacity is 75 jobs a week. Last week it completed 70 jobs. What were its utilization and efficiency?",
+     R"({"design_capacity": 90.0, "effective_capacity": 75.0, "actual_output": 70.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Design capacity of 250 cars per day, effective capacity of 220, actual output of 200: utilization?",
+     R"({"design_capacity": 250.0, "effective_capacity": 220.0, "actual_output": 200.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Given design capacity 5000, effective capacity 4500 and actual output 4000, what is the capacity utilisation rate?",
+     R"({"design_capacity": 5000.0, "effective_capacity": 4500.0, "actual_output": 4000.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "What is the efficiency of a restaurant that can seat 200 customers per night by design, has an effective capacity of 180 and served 150 customers last night?",
+     R"({"design_capacity": 200.0, "effective_capacity": 180.0, "actual_output": 150.0})"},
+    {"capacity", "ie_capacity_utilization",
+     "Design capacity: 1500 units. Effective capacity: 1350 units. Actual output: 1200 units. Find utilization and efficiency.",
+     R"({"design_capacity": 1500.0, "effective_capacity": 1350.0, "actual_output": 1200.0})"},
+};
+// clang-format on
+
+}  // namespace ie::own_words
