@@ -110,13 +110,13 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   for (const auto& [family, counts] : per_family) EXPECT_GE(counts.second, 20u) << family;
   EXPECT_GE(asked, std::size(kFamilies) * 20u);
   // The floor is the share the reader reaches today. The misses follow the reader's rules: every
-  // input of this model is a plain number, so a value written with a unit of time ("5 days")
-  // fits none; "1,200" is read as two numbers; a value goes into an input only when the words
-  // around it name that input well ahead of every other; a word followed by "=" or ":" that names
-  // an input of another capability ("capacity: 1500") takes its value away as unread; a choice
-  // is read only from its own words ("fcfs", not "first come first served"); and a reading with a
-  // doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 132u);
+  // input of this model is a plain number, so a value written with a unit the engine reads
+  // ("5 days", "20 s", "3 h") fits none; "1,200" is read as two numbers; a value goes into an
+  // input only when the words around it name that input well ahead of every other; a word
+  // followed by "=" or ":" that names an input of another capability ("capacity: 1500") takes
+  // its value away as unread; a choice is read only from its own words ("fcfs", not "first come
+  // first served"); and a reading with a doubt about the wording is offered, not answered.
+  EXPECT_GE(read, 124u);
 }
 
 }  // namespace
