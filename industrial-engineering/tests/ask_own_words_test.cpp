@@ -64,10 +64,14 @@ bool same_value(const Value& got, const Value& meant) {
   return got == meant;
 }
 
-bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& meant) {
+bool read_as_capability(const Value& response, const OwnQuestion& q) {
   const Value* key = response.find("capability");
+  return key && key->is_string() && key->text() == q.key;
+}
+
+bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& meant) {
   const Value* inputs = response.find("inputs");
-  if (!key || !key->is_string() || key->text() != q.key || !inputs) return false;
+  if (!read_as_capability(response, q) || !inputs) return false;
   if (inputs->size() != meant.size()) return false;
   for (const qz::json::Member& m : meant.members()) {
     const Value* got = inputs->find(m.key);
@@ -78,34 +82,39 @@ bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& mea
 
 TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   std::map<std::string, std::pair<size_t, size_t>> per_family;  // read, asked
-  size_t read = 0, answered = 0;
+  size_t read = 0, answered = 0, capability_right = 0;
   size_t asked = 0;
   for (std::span<const OwnQuestion> family : kFamilies) asked += family.size();
-  for (std::span<const OwnQuestion> family : kFamilies)
-  for (const OwnQuestion& q : family) {
-    auto meant = qz::json::parse(q.inputs);
-    ASSERT_TRUE(meant.is_ok()) << q.inputs;
-    const Value response = ie::ask(q.question);
-    const bool ok = read_as_meant(response, q, meant.value());
-    const Value* outcome = response.find("outcome");
-    if (ok && outcome && outcome->is_string() && outcome->text() == "SOLVED") ++answered;
-    auto& [family_read, family_asked] = per_family[q.family];
-    ++family_asked;
-    if (ok) {
-      ++family_read;
-      ++read;
-    } else {
-      const Value* message = response.find("message");
-      std::printf("miss: %s\n  meant %s %s\n  read  %s %s\n", q.question, q.key, q.inputs,
-                  qz::json::write(response.find("capability") ? *response.find("capability") : Value()).c_str(),
-                  qz::json::write(response.find("inputs") ? *response.find("inputs") : Value()).c_str());
-      if (message && message->is_string()) std::printf("  %s\n", message->text().c_str());
+  for (std::span<const OwnQuestion> family : kFamilies) {
+    for (const OwnQuestion& q : family) {
+      auto meant = qz::json::parse(q.inputs);
+      ASSERT_TRUE(meant.is_ok()) << q.inputs;
+      const Value response = ie::ask(q.question);
+      const bool ok = read_as_meant(response, q, meant.value());
+      if (read_as_capability(response, q)) ++capability_right;
+      const Value* outcome = response.find("outcome");
+      if (ok && outcome && outcome->is_string() && outcome->text() == "SOLVED") ++answered;
+      auto& [family_read, family_asked] = per_family[q.family];
+      ++family_asked;
+      if (ok) {
+        ++family_read;
+        ++read;
+      } else {
+        const Value* message = response.find("message");
+        const Value* key = response.find("capability");
+        const Value* inputs = response.find("inputs");
+        std::printf("miss: %s\n  meant %s %s\n  read  %s %s\n", q.question, q.key, q.inputs,
+                    qz::json::write(key ? *key : Value()).c_str(),
+                    qz::json::write(inputs ? *inputs : Value()).c_str());
+        if (message && message->is_string()) std::printf("  %s\n", message->text().c_str());
+      }
     }
   }
   for (const auto& [family, counts] : per_family)
     std::printf("%s: %zu of %zu read as meant\n", family.c_str(), counts.first, counts.second);
   std::printf("all: %zu of %zu (%.0f%%), of which %zu answered with a solve\n", read, asked,
               100.0 * static_cast<double>(read) / static_cast<double>(asked), answered);
+  std::printf("read as the right capability, values aside: %zu of %zu\n", capability_right, asked);
   // At least 20 questions in every family.
   for (const auto& [family, counts] : per_family) EXPECT_GE(counts.second, 20u) << family;
   EXPECT_GE(asked, std::size(kFamilies) * 20u);
@@ -117,6 +126,8 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // its value away as unread; a choice is read only from its own words ("fcfs", not "first come
   // first served"); and a reading with a doubt about the wording is offered, not answered.
   EXPECT_GE(read, 124u);
+  // Which capability a question means is read far more often than all its values.
+  EXPECT_GE(capability_right, 259u);
 }
 
 }  // namespace
