@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/value_row.h"
 #include "json/json.h"
 
 namespace qz {
@@ -27,15 +28,6 @@ struct SiEntry {
   std::string name;
   double value = 0.0;
   bool operator==(const SiEntry&) const = default;
-};
-
-// One output of a solved capability: its symbol, its JSON value as the procedure produced it,
-// and its unit text ("" for a plain number).
-struct ValueRow {
-  std::string name;
-  json::Value value;
-  std::string unit;
-  bool operator==(const ValueRow&) const = default;
 };
 
 // Fields in the order of the JSON form. An Answer owns everything in it; copying copies all.

@@ -7,30 +7,25 @@
 
 namespace qz {
 
-std::string kind_unit_text(const ModelPack& pack, std::string_view kind) {
-  if (kind == "number") return "";
+const std::string& kind_unit_text(const ModelPack& pack, std::string_view kind) {
+  static const std::string kNone;
+  if (kind == "number") return kNone;
   auto it = pack.kinds.find(std::string(kind));
-  return it == pack.kinds.end() ? std::string() : it->second.unit;
+  return it == pack.kinds.end() ? kNone : it->second.unit;
 }
 
-std::vector<ValueRow> native_outputs_to_rows(
-    const ModelPack& pack, const ProcedureRecord& rec,
-    std::vector<std::pair<std::string, json::Value>> outputs) {
-  std::vector<ValueRow> rows;
-  rows.reserve(outputs.size());
-  for (auto& [name, value] : outputs) {
-    const ProcedureOutput* declared = nullptr;
+void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
+                       std::vector<ValueRow>& rows) {
+  for (ValueRow& row : rows) {
+    std::string_view kind = "number";  // a row no output declares has no unit
     for (const ProcedureOutput& o : rec.outputs) {
-      if (o.symbol == name) {
-        declared = &o;
+      if (o.symbol == row.name) {
+        kind = o.kind;
         break;
       }
     }
-    // Braces, not emplace_back's parentheses: clang 14 has no parenthesised aggregate init.
-    rows.push_back(ValueRow{std::move(name), std::move(value),
-                            declared ? kind_unit_text(pack, declared->kind) : std::string()});
+    row.unit = kind_unit_text(pack, kind);
   }
-  return rows;
 }
 
 Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vector<ValueRow> rows,

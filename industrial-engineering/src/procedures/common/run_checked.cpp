@@ -71,14 +71,14 @@ PyValue argument_dict(const qz::ArgMap& args) {
 // maps each given symbol to a value converted afresh from the map, so the values are taken from
 // the map directly; a required input the map lacks takes the dict's path for its Key error.
 ComputeResult recompute(const Procedure& p, const qz::ArgMap& args) {
-  std::vector<PyValue> values;
+  ArgumentValues values;
   if (!procedure_arguments(p, args, values)) {
     PyValue dict = argument_dict(args);
     for (const InputSpec& in : p.inputs)
       if (in.required()) TRY(qz::py_getitem(dict, qz::py_str_new(in.symbol)));
     return qz::PyError::key(std::string(p.key));
   }
-  return p.compute(values);
+  return p.compute(values.values());
 }
 
 // The check of a first-run result dict: the residual of the recomputation against it.
@@ -211,10 +211,10 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
   const PyValue& first = result.value();
   if (!first.is(Kind::Dict)) return qz::NativeOutcome::not_handled();
 
-  std::vector<std::pair<std::string, qz::json::Value>> outputs;
+  std::vector<qz::ValueRow> outputs;
   outputs.reserve(first.dict().pairs.size());
   for (const qz::PyPair& p : first.dict().pairs)
-    outputs.emplace_back(qz::py_str(p.first), qz::value_to_json(p.second));
+    outputs.push_back(qz::ValueRow{qz::py_str(p.first), qz::value_to_json(p.second), std::string()});
 
   double residual = std::numeric_limits<double>::quiet_NaN();
   auto checked = check_residual(first, recompute_with, args);
