@@ -33,8 +33,8 @@ std::string_view value_text(const Answer& a, size_t i, std::vector<std::string>&
 // brackets and quotation marks take. The cursor grows should this count ever fall short.
 size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
   auto text = [](std::string_view s) { return json::kEscapeRoom * s.size(); };
-  size_t n = 256 + text(a.outcome) + text(a.message) + json::kDoubleTextRoom + text(a.phrase) +
-             text(a.name) + text(a.equation);
+  size_t n = 256 + text(a.outcome) + text(a.message) + json::kDoubleTextRoom + text(*a.phrase) +
+             text(*a.name) + text(*a.equation);
   if (a.unit) n += text(*a.unit);
   if (a.solved_for) n += text(*a.solved_for);
   if (a.target) n += text(*a.target);
@@ -42,7 +42,7 @@ size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
   for (size_t i = 0; i < a.values.size(); ++i) {  // ,["  ",  ,"  "]
     n += text(a.values[i].name) + value_text(a, i, written).size() + text(a.values[i].unit) + 9;
   }
-  for (const std::string& s : a.assumptions) n += text(s) + 3;  // ","
+  for (const std::string& s : *a.assumptions) n += text(s) + 3;  // ","
   return n;
 }
 
@@ -106,27 +106,28 @@ std::string answer_to_json(const Answer& a) {
     out.chars(*a.target);
     out.fixed("\"");
   }
-  if (!a.phrase.empty()) {
+  if (!a.phrase->empty()) {
     out.fixed(",\"phrase\":\"");
-    out.chars(a.phrase);
+    out.chars(*a.phrase);
     out.fixed("\"");
   }
-  if (!a.assumptions.empty()) {
+  if (!a.assumptions->empty()) {
     out.fixed(",\"assumptions\":[\"");
-    for (size_t i = 0; i < a.assumptions.size(); ++i) {
+    const std::vector<std::string>& assumptions = *a.assumptions;
+    for (size_t i = 0; i < assumptions.size(); ++i) {
       if (i) out.fixed("\",\"");
-      out.chars(a.assumptions[i]);
+      out.chars(assumptions[i]);
     }
     out.fixed("\"]");
   }
-  if (!a.name.empty()) {
+  if (!a.name->empty()) {
     out.fixed(",\"name\":\"");
-    out.chars(a.name);
+    out.chars(*a.name);
     out.fixed("\"");
   }
-  if (!a.equation.empty()) {
+  if (!a.equation->empty()) {
     out.fixed(",\"equation\":\"");
-    out.chars(a.equation);
+    out.chars(*a.equation);
     out.fixed("\"");
   }
   out.fixed("}");

@@ -59,10 +59,10 @@ Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vec
   a.solved_for = rec.primary;
   a.target = rec.primary;
   a.si = std::move(si);
-  a.phrase = rec.outputs.empty() ? std::string() : rec.outputs.front().meaning;
-  a.name = rec.name;
-  a.equation = rec.method;
-  a.assumptions = rec.assumptions;
+  if (!rec.outputs.empty()) a.phrase = RecordString::of_record(rec.outputs.front().meaning);
+  a.name = RecordString::of_record(rec.name);
+  a.equation = RecordString::of_record(rec.method);
+  a.assumptions = RecordStrings::of_record(rec.assumptions);
   return a;
 }
 
