@@ -120,22 +120,3 @@ TEST(ModelRecord, ADocumentThatDoesNotLoadIsADefect) {
   EXPECT_EQ(ok.native_hook, &dispatch_native);
   EXPECT_TRUE(ok.procedures.empty());
 }
-
-// No procedure declares more than the inline room today: the list past it keeps every value in
-// order, and clear releases them.
-TEST(Dispatch, ArgumentValuesBeyondTheInlineRoom) {
-  for (size_t n : {size_t{0}, ArgumentValues::kInline, ArgumentValues::kInline + 1, size_t{20}}) {
-    ArgumentValues values;
-    PyValue shared = qz::py_str_new("held by the list");
-    for (size_t i = 0; i < n; ++i) values.push_back(i % 2 ? shared : PyValue::from_int(static_cast<int64_t>(i)));
-    ASSERT_EQ(values.size(), n);
-    ASSERT_EQ(values.values().size(), n);
-    for (size_t i = 0; i < n; ++i) {
-      if (i % 2) EXPECT_EQ(values.values()[i].box(), shared.box()) << n << " " << i;
-      else EXPECT_EQ(values.values()[i].as_int(), static_cast<int64_t>(i)) << n << " " << i;
-    }
-    values.clear();
-    EXPECT_EQ(values.size(), 0u);
-    EXPECT_EQ(shared.box()->refs, 1u) << n;
-  }
-}

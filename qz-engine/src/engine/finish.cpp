@@ -24,7 +24,9 @@ void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
         break;
       }
     }
-    row.unit = kind_unit_text(pack, kind);
+    // Most units are "" and so is a new row's: nothing to write then.
+    const std::string& unit = kind_unit_text(pack, kind);
+    if (row.unit != unit) row.unit = unit;
   }
 }
 

@@ -75,7 +75,7 @@ qz::NativeOutcome dispatch_native(std::string_view key, const qz::ArgMap& args) 
   if (p == nullptr) return qz::NativeOutcome::not_handled();
   ArgumentValues values;
   if (!procedure_arguments(*p, args, values)) return qz::NativeOutcome::not_handled();
-  ComputeResult result = p->compute(values.values());
+  ComputeResult result = p->compute(values.span());
   values.clear();
   return p->run(std::move(result), args);
 }

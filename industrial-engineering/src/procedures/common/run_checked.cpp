@@ -78,7 +78,7 @@ ComputeResult recompute(const Procedure& p, const qz::ArgMap& args) {
       if (in.required()) TRY(qz::py_getitem(dict, qz::py_str_new(in.symbol)));
     return qz::PyError::key(std::string(p.key));
   }
-  return p.compute(values.values());
+  return p.compute(values.span());
 }
 
 // The check of a first-run result dict: the residual of the recomputation against it.
