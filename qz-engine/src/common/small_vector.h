@@ -16,16 +16,11 @@ class SmallVector {
   static constexpr size_t kInline = N;
 
   void push_back(T v) {
-    if (!spilled() && size_ < N) {
+    if (size_ < N && !spilled()) [[likely]] {
       inline_[size_++] = std::move(v);
       return;
     }
-    if (!spilled()) {
-      heap_.reserve(2 * N);
-      for (size_t i = 0; i < size_; ++i) heap_.push_back(std::exchange(inline_[i], T()));
-    }
-    heap_.push_back(std::move(v));
-    ++size_;
+    push_back_on_heap(std::move(v));
   }
   // The last item is released (an item in place is reset to T()).
   void pop_back() {
@@ -51,6 +46,16 @@ class SmallVector {
  private:
   // Once the list has outgrown its room, its items live in heap_ until it is cleared.
   bool spilled() const { return !heap_.empty(); }
+
+  // Kept out of line, so that the usual push stays small enough to be inlined.
+  [[gnu::noinline]] void push_back_on_heap(T v) {
+    if (!spilled()) {
+      heap_.reserve(2 * N);
+      for (size_t i = 0; i < size_; ++i) heap_.push_back(std::exchange(inline_[i], T()));
+    }
+    heap_.push_back(std::move(v));
+    ++size_;
+  }
 
   std::array<T, N> inline_{};
   std::vector<T> heap_;
