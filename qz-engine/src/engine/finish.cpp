@@ -7,32 +7,30 @@
 
 namespace qz {
 
-const std::string& kind_unit_text(const ModelPack& pack, std::string_view kind) {
-  static const std::string kNone;
-  if (kind == "number") return kNone;
+std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind) {
+  if (kind == "number") return {};
   auto it = pack.kinds.find(std::string(kind));
-  return it == pack.kinds.end() ? kNone : it->second.unit;
+  return it == pack.kinds.end() ? std::string_view() : std::string_view(it->second.unit);
 }
 
 void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
                        std::vector<ValueRow>& rows) {
   for (ValueRow& row : rows) {
-    std::string_view kind = "number";  // a row no output declares has no unit
+    std::string_view unit;  // a row no output declares has no unit
     for (const ProcedureOutput& o : rec.outputs) {
       if (o.symbol == row.name) {
-        kind = o.kind;
+        unit = kind_unit_text(pack, o.kind);
         break;
       }
     }
     // Most units are "" and so is a new row's: nothing to write then.
-    const std::string& unit = kind_unit_text(pack, kind);
     if (row.unit != unit) row.unit = unit;
   }
 }
 
 Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vector<ValueRow> rows,
                      double measure, std::vector<SiEntry> si) {
-  std::string primary_kind;
+  std::string_view primary_kind;
   for (const ProcedureOutput& o : rec.outputs) {
     if (o.symbol == rec.primary) {
       primary_kind = o.kind;
@@ -57,7 +55,7 @@ Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vec
     a.outcome = std::string(outcome::kInternalError);
     a.message = std::string(kUncheckedMessage);
   }
-  a.unit = kind_unit_text(pack, primary_kind);
+  a.unit = std::string(kind_unit_text(pack, primary_kind));
   a.solved_for = rec.primary;
   a.target = rec.primary;
   a.si = std::move(si);

@@ -32,8 +32,9 @@ Answer answer_refused(const ProcedureRecord& rec, const std::vector<SiEntry>& si
 
 Answer answer_internal_error();
 
-// The unit text shown for a quantity kind: "" for "number" and unknown kinds.
-const std::string& kind_unit_text(const ModelPack& pack, std::string_view kind);
+// The unit text shown for a quantity kind: "" for "number" and unknown kinds (a view of the
+// pack's own text).
+std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind);
 
 // Each native output row's unit, from the kind of the output it declares ("" for a row that
 // matches no declared output), whatever the hook left in it.

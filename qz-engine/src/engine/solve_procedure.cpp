@@ -109,7 +109,7 @@ Answer solve_by_expressions(const ModelPack& pack, const ProcedureRecord& rec,
     double value = z.re + 0.0;  // a negative zero becomes a positive one
     with_outputs[out.symbol] = value;
     rows.push_back(ValueRow{out.symbol, json::Value::number_text(json_float_text(value)),
-                            kind_unit_text(pack, out.kind)});
+                            std::string(kind_unit_text(pack, out.kind))});
   }
   double measure = 0.0;
   for (const ProcedureEquation& eq : rec.equations) {

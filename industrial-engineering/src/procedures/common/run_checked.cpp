@@ -170,13 +170,16 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
     const PyValue& b = entry.second;
     // Both runs build their dicts in the same order, so the key is looked for at the same
     // position first; a dict's keys are distinct, so a match there is the one `in` would find.
-    PyValue a;
+    // The first run's value is read where it stands; one found by key is held here.
+    PyValue found;
+    const PyValue* first_value = &found;
     if (first.is(Kind::Dict) && e < firsts.size() && same_key(firsts[e].first, entry.first)) {
-      a = firsts[e].second;
+      first_value = &firsts[e].second;
     } else {
       if (!TRY(qz::py_in(first, entry.first))) continue;
-      a = TRY(qz::py_getitem(first, entry.first));
+      found = TRY(qz::py_getitem(first, entry.first));
     }
+    const PyValue& a = *first_value;
     if (!is_sequence(b)) {
       TRY(keep_max(w, TRY(value_diff(a, b))));
       continue;
