@@ -216,8 +216,13 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
 
   std::vector<qz::ValueRow> outputs;
   outputs.reserve(first.dict().pairs.size());
-  for (const qz::PyPair& p : first.dict().pairs)
-    outputs.push_back(qz::ValueRow{qz::py_str(p.first), qz::value_to_json(p.second), std::string()});
+  for (const qz::PyPair& p : first.dict().pairs) {
+    // A float, the usual output, goes straight to value_to_json's own conversion of a float.
+    const PyValue& v = p.second;
+    outputs.push_back(qz::ValueRow{qz::py_str(p.first),
+                                   v.is(Kind::Float) ? qz::float_to_json(v.as_float()) : qz::value_to_json(v),
+                                   std::string()});
+  }
 
   double residual = std::numeric_limits<double>::quiet_NaN();
   auto checked = check_residual(first, recompute_with, args);
