@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/same_text.h"
 #include "lib/decimal.h"
 
 namespace qz {
@@ -18,7 +19,7 @@ void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
   for (ValueRow& row : rows) {
     std::string_view unit;  // a row no output declares has no unit
     for (const ProcedureOutput& o : rec.outputs) {
-      if (o.symbol == row.name) {
+      if (same_text(o.symbol, row.name)) {
         unit = kind_unit_text(pack, o.kind);
         break;
       }
