@@ -152,7 +152,7 @@ TEST(BreakEvenSolve, TargetProfit) {
   ASSERT_EQ(o.kind, qz::NativeOutcome::Kind::Solved);
   EXPECT_EQ(o.residual, 0.0);
   ASSERT_EQ(o.outputs.size(), 5u);
-  EXPECT_EQ(o.outputs.back().first, "units_for_target_profit");
+  EXPECT_EQ(o.outputs.back().name, "units_for_target_profit");
 }
 
 // The refusals that the engine's input checks keep from the procedures: non-finite values and

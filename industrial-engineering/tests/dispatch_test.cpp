@@ -21,7 +21,7 @@ std::vector<std::string> argument_reprs(std::string_view key, std::string_view i
   EXPECT_NE(p, nullptr) << key;
   std::vector<std::string> out;
   if (p == nullptr) return out;
-  std::vector<PyValue> values;
+  ArgumentValues values;
   if (!procedure_arguments(*p, arg_map_of(inputs_json), values)) return {"<missing>"};
   for (const PyValue& v : values) out.push_back(qz::py_repr(v));
   return out;

@@ -12,7 +12,7 @@ namespace {
 
 qz::NativeOutcome panicking_hook(std::string_view key, const qz::ArgMap& args) {
   if (key == "panics") qz::py_panic("already borrowed");
-  return qz::NativeOutcome::solved({{"y", qz::json::Value::number_text("1.0")}}, 0.0);
+  return qz::NativeOutcome::solved({{"y", qz::json::Value::number_text("1.0"), ""}}, 0.0);
 }
 
 }  // namespace

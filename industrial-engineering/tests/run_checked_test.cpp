@@ -84,9 +84,9 @@ TEST(RunChecked, Outcomes) {
   EXPECT_EQ(g_calls, 2);
   EXPECT_EQ(solved.residual, 0.0);
   ASSERT_EQ(solved.outputs.size(), 2u);
-  EXPECT_EQ(solved.outputs[0].first, "x");
-  EXPECT_EQ(qz::json::write(solved.outputs[0].second), "2.0");
-  EXPECT_EQ(qz::json::write(solved.outputs[1].second), "\"a\"");
+  EXPECT_EQ(solved.outputs[0].name, "x");
+  EXPECT_EQ(qz::json::write(solved.outputs[0].value), "2.0");
+  EXPECT_EQ(qz::json::write(solved.outputs[1].value), "\"a\"");
 
   g_calls = 0;
   auto drifted = run_checked(drifts(F(0.0)), x_is(0.0), kDrifts);

@@ -92,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < rows; ++i)
       a.values.push_back(ValueRow{"", json::Value::integer(static_cast<int64_t>(i % 10)), ""});
     a.si.assign(in.ConsumeIntegralInRange<size_t>(0, rows), SiEntry{"", 0.0});
-    a.assumptions.assign(in.ConsumeIntegralInRange<size_t>(0, rows), "");
+    a.assumptions.edit().assign(in.ConsumeIntegralInRange<size_t>(0, rows), "");
   } else {
     for (size_t i = in.ConsumeIntegralInRange<size_t>(0, 8); i > 0 && in.remaining_bytes(); --i) {
       a.values.push_back(ValueRow{any_text(in), any_value(in, 0), any_text(in)});
       a.si.push_back(SiEntry{any_text(in), any_double(in)});
-      if (in.ConsumeBool()) a.assumptions.push_back(any_text(in));
+      if (in.ConsumeBool()) a.assumptions.edit().push_back(any_text(in));
     }
   }
   a.target = maybe_text(in);
@@ -125,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(same_number(si->items()[i].items()[1], a.si[i].value));
   }
   const json::Value* notes = o.find("assumptions");
-  check(a.assumptions.empty() ? !notes : notes->items().size() == a.assumptions.size());
-  for (size_t i = 0; i < a.assumptions.size(); ++i) check(notes->items()[i].text() == a.assumptions[i]);
+  const std::vector<std::string>& assumptions = *a.assumptions;
+  check(assumptions.empty() ? !notes : notes->items().size() == assumptions.size());
+  for (size_t i = 0; i < assumptions.size(); ++i) check(notes->items()[i].text() == assumptions[i]);
   check(a.target ? o.find("target")->text() == *a.target : !o.find("target"));
-  check(a.name.empty() ? !o.find("name") : o.find("name")->text() == a.name);
+  check(a.name->empty() ? !o.find("name") : o.find("name")->text() == *a.name);
   return 0;
 }

@@ -30,7 +30,7 @@ void check(bool ok) {
 constexpr const char* kTypes[] = {"text", "choice", "boolean", "integer", "vector", "matrix", "edges", "number"};
 
 NativeOutcome echo_hook(std::string_view, const ArgMap& args) {
-  return NativeOutcome::solved({{"n", json::Value::integer(static_cast<int64_t>(args.size()))}}, 0.0);
+  return NativeOutcome::solved({{"n", json::Value::integer(static_cast<int64_t>(args.size())), ""}}, 0.0);
 }
 
 const ModelPack& test_pack() {

@@ -22,7 +22,7 @@ void check(bool ok) {
 
 // A hook that echoes the number of arguments it was given as every declared output.
 NativeOutcome echo_hook(std::string_view, const ArgMap& args) {
-  return NativeOutcome::solved({{"n", json::Value::integer(static_cast<int64_t>(args.size()))}}, 0.0);
+  return NativeOutcome::solved({{"n", json::Value::integer(static_cast<int64_t>(args.size())), ""}}, 0.0);
 }
 
 bool normalised(const Rational64& r) {

@@ -63,7 +63,7 @@ TEST(EngineAnswer, JsonFormMembersAndOmissions) {
             "\"unit\":\"m/s\u00B2\",\"solved_for\":\"\",\"si\":[[\"x\",null],[\"y\",1e-7]],"
             "\"values\":[[\"v\",[1,2.50,{\"re\":1}],\"\"]],\"target\":\"\"}");
   a.phrase = "p";
-  a.assumptions = {"one", "two"};
+  a.assumptions = std::vector<std::string>{"one", "two"};
   a.name = "N";
   a.equation = "E";
   a.value = 12.0;
@@ -90,7 +90,7 @@ TEST(EngineAnswer, JsonFormOfManyEmptyRows) {
     EXPECT_TRUE(json::parse(text).is_ok()) << n;
     // With as many empty si entries and assumptions beside them.
     a.si.assign(n, SiEntry{"", 1.0});
-    a.assumptions.assign(n, "");
+    a.assumptions.edit().assign(n, "");
     std::string sis, notes;
     for (size_t i = 0; i < n; ++i) {
       sis += i ? R"(,["",1.0])" : R"(["",1.0])";
@@ -124,13 +124,35 @@ TEST(EngineAnswer, TextCursorGrowsPastItsRoom) {
 TEST(EngineAnswer, CloneSharesNothing) {
   Answer a = answer_new("SOLVED", "");
   a.values = {{"q", J("[1]"), "m"}};
-  a.assumptions = {"x"};
+  a.assumptions = std::vector<std::string>{"x"};
   Answer b = answer_clone(a);
   EXPECT_EQ(a, b);
   b.values[0].value.items().push_back(J("2"));
-  b.assumptions[0] = "y";
+  b.assumptions.edit()[0] = "y";
   EXPECT_EQ(a.values[0].value, J("[1]"));
-  EXPECT_EQ(a.assumptions[0], "x");
+  EXPECT_EQ((*a.assumptions)[0], "x");
+}
+
+// A record's texts are referred to, never copied: a clone refers to the same text, and a text
+// edited for one answer becomes that answer's own without touching the record.
+TEST(EngineAnswer, RecordTextsAreSharedUntilEdited) {
+  const std::string name = "Economic order quantity (EOQ)";
+  const std::vector<std::string> assumptions = {"demand > 0"};
+  Answer a = answer_new("SOLVED", "");
+  a.name = RecordString::of_record(name);
+  a.assumptions = RecordStrings::of_record(assumptions);
+  Answer b = answer_clone(a);
+  EXPECT_EQ(&*b.name, &name);
+  EXPECT_EQ(&*b.assumptions, &assumptions);
+  EXPECT_EQ(a, b);
+  b.assumptions.edit().push_back("order_cost > 0");
+  b.name.edit() += "!";
+  EXPECT_EQ(assumptions, std::vector<std::string>{"demand > 0"});
+  EXPECT_EQ(name, "Economic order quantity (EOQ)");
+  EXPECT_EQ(*b.name, "Economic order quantity (EOQ)!");
+  EXPECT_NE(a, b);
+  EXPECT_EQ(answer_to_json(a).substr(answer_to_json(a).find("\"assumptions\"")),
+            R"j("assumptions":["demand > 0"],"name":"Economic order quantity (EOQ)"})j");
 }
 
 TEST(EngineAnswer, FigureCacheKey) {

@@ -50,6 +50,37 @@ TEST(EngineReadInput, DecimalReader) {
   }
 }
 
+// A JSON integer's text as a 64-bit integer: the short texts summed digit by digit, the longer
+// ones through from_chars, with the same limits.
+TEST(EngineReadInput, DecimalIntegers) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> value;
+  };
+  const Case cases[] = {
+      {"0", 0},
+      {"-0", 0},
+      {"007", 7},
+      {"1200", 1200},
+      {"-1200", -1200},
+      {"999999999999999999", 999999999999999999},     // eighteen digits
+      {"-999999999999999999", -999999999999999999},
+      {"1000000000000000000", 1000000000000000000},   // nineteen
+      {"9223372036854775807", INT64_MAX},
+      {"-9223372036854775808", INT64_MIN},
+      {"9223372036854775808", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+      {"0000000000000000000000012", 12},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"+5", std::nullopt},
+      {"1.0", std::nullopt},
+      {"1e3", std::nullopt},
+      {"12a", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(decimal_to_i64(c.text), c.value) << c.text;
+}
+
 TEST(EngineReadInput, ValuesWithUnits) {
   using P = std::pair<double, std::string>;
   EXPECT_EQ(read_value_with_unit(IT("3 km"), "m"), (P{3.0, "km"}));

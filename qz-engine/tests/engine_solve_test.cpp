@@ -89,7 +89,7 @@ constexpr const char* kModel = R"DOC({
 enum class HookMode { Solve, Refuse, NotHandled, Panic, OutOfRange };
 thread_local HookMode g_mode = HookMode::Solve;
 thread_local double g_residual = 0.0;
-thread_local std::vector<std::pair<std::string, json::Value>> g_outputs;
+thread_local std::vector<ValueRow> g_outputs;
 thread_local ArgMap g_seen;
 thread_local std::string g_seen_key;
 thread_local int g_calls = 0;
@@ -107,8 +107,8 @@ NativeOutcome test_hook(std::string_view key, const ArgMap& args) {
   }
   if (!g_outputs.empty()) return NativeOutcome::solved(g_outputs, g_residual);
   double total = args.at("a").as_number() + args.at("b").as_number();
-  return NativeOutcome::solved({{"len_out", json::Value::number_text("2.5")},
-                                {"total", json::Value::number_text(json_float_text(total))}},
+  return NativeOutcome::solved({{"len_out", json::Value::number_text("2.5"), ""},
+                                {"total", json::Value::number_text(json_float_text(total)), ""}},
                                g_residual);
 }
 
@@ -318,7 +318,7 @@ TEST_F(EngineSolve, Conditions) {
     EXPECT_EQ(ans.outcome, "INVALID_INPUT");
     EXPECT_EQ(ans.message, "Test conditions: " + msg + ".");
   }
-  g_outputs = {{"y", J("1")}};
+  g_outputs = {{"y", J("1"), ""}};
   EXPECT_EQ(run("t_cond", in({{"a", IF(9)}})).outcome, "SOLVED");
   EXPECT_EQ(run("t_never", {}).message, "Never: the condition 1 == 1 does not hold for these inputs.");
   EXPECT_EQ(run("t_unbound", {}).message, "Unbound: the condition z > 0 does not hold for these inputs.");
@@ -366,18 +366,18 @@ TEST_F(EngineSolve, ResultAcceptance) {
 TEST_F(EngineSolve, PrimaryValueOnlyFromAFiniteNumberRow) {
   InputList ok = in({{"a", II(1)}, {"b", II(2)}});
   for (const char* v : {"1e400", "[1]", "\"3\"", "null", "true"}) {
-    g_outputs = {{"total", J(v)}, {"extra", J("1")}};
+    g_outputs = {{"total", J(v), ""}, {"extra", J("1"), ""}};
     Answer a = run("t_sum", ok);
     EXPECT_EQ(a.outcome, "SOLVED");
     EXPECT_FALSE(a.value.has_value()) << v;
     EXPECT_EQ(a.values.size(), 2u);
   }
-  g_outputs = {{"extra", J("1")}};
+  g_outputs = {{"extra", J("1"), ""}};
   EXPECT_FALSE(run("t_sum", ok).value.has_value());
-  g_outputs = {{"total", J("12345678901234567890")}};
+  g_outputs = {{"total", J("12345678901234567890"), ""}};
   EXPECT_EQ(run("t_sum", ok).value, 12345678901234567890.0);
   // Rows keep the procedure's order; an undeclared name gets no unit and keeps its place.
-  g_outputs = {{"extra", J("[1, 2.50]")}, {"total", J("-0.0")}, {"len_out", J("1e3")}};
+  g_outputs = {{"extra", J("[1, 2.50]"), ""}, {"total", J("-0.0"), ""}, {"len_out", J("1e3"), ""}};
   Answer a = run("t_sum", ok);
   EXPECT_EQ(answer_to_json(a),
             R"({"outcome":"SOLVED","message":"","value":-0.0,"unit":"","solved_for":"total",)"

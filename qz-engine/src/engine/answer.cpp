@@ -15,44 +15,12 @@ Answer answer_new(std::string_view outcome, std::string message) {
 
 Answer answer_stopped() { return answer_new(outcome::kInternalError, std::string(kStoppedMessage)); }
 
-namespace {
-
-// The JSON text of a row's value: a number's own text (the usual case), or its text written apart
-// into `written` (made on first need, one per row).
-std::string_view value_text(const Answer& a, size_t i, std::vector<std::string>& written) {
-  const json::Value& v = a.values[i].value;
-  if (v.is_number()) return v.text();
-  if (written.empty()) written.resize(a.values.size());
-  if (written[i].empty()) written[i] = json::write(v);
-  return written[i];
-}
-
-// Room for the JSON text of an Answer at its longest: each text escaped throughout, each number at
-// its longest, each row's value at its own text's length, and the member names and punctuation:
-// 256 bytes outside the lists (well above their sum), and per list entry what its separator,
-// brackets and quotation marks take. The cursor grows should this count ever fall short.
-size_t worst_case_room(const Answer& a, std::vector<std::string>& written) {
-  auto text = [](std::string_view s) { return json::kEscapeRoom * s.size(); };
-  size_t n = 256 + text(a.outcome) + text(a.message) + json::kDoubleTextRoom + text(a.phrase) +
-             text(a.name) + text(a.equation);
-  if (a.unit) n += text(*a.unit);
-  if (a.solved_for) n += text(*a.solved_for);
-  if (a.target) n += text(*a.target);
-  for (const SiEntry& e : a.si) n += text(e.name) + json::kDoubleTextRoom + 6;  // ,["  ",  ]
-  for (size_t i = 0; i < a.values.size(); ++i) {  // ,["  ",  ,"  "]
-    n += text(a.values[i].name) + value_text(a, i, written).size() + text(a.values[i].unit) + 9;
-  }
-  for (const std::string& s : a.assumptions) n += text(s) + 3;  // ","
-  return n;
-}
-
-}  // namespace
-
 std::string answer_to_json(const Answer& a) {
-  std::vector<std::string> written;  // the rows' values that are not numbers, as JSON text
   // The member names need no escapes, so each is written as literal text together with the
-  // punctuation around it and the quotation marks of the string values.
-  AnswerText out(worst_case_room(a, written));
+  // punctuation around it and the quotation marks of the string values. The cursor's buffer on
+  // the stack holds nearly every Answer, and each piece asks for its own room: the rare longer
+  // Answer grows it a few times, which costs less than counting every Answer's length first.
+  AnswerText out;
   out.fixed("{\"outcome\":\"");
   out.chars(a.outcome);
   out.fixed("\",\"message\":\"");
@@ -94,7 +62,10 @@ std::string answer_to_json(const Answer& a) {
       out.fixed("[\"");
       out.chars(a.values[i].name);
       out.fixed("\",");
-      out.raw(value_text(a, i, written));
+      // A number keeps its own text (the usual value); anything else is written apart.
+      const json::Value& v = a.values[i].value;
+      if (v.is_number()) out.raw(v.text());
+      else out.raw(json::write(v));
       out.fixed(",\"");
       out.chars(a.values[i].unit);
       out.fixed("\"]");
@@ -106,27 +77,28 @@ std::string answer_to_json(const Answer& a) {
     out.chars(*a.target);
     out.fixed("\"");
   }
-  if (!a.phrase.empty()) {
+  if (!a.phrase->empty()) {
     out.fixed(",\"phrase\":\"");
-    out.chars(a.phrase);
+    out.chars(*a.phrase);
     out.fixed("\"");
   }
-  if (!a.assumptions.empty()) {
+  if (!a.assumptions->empty()) {
     out.fixed(",\"assumptions\":[\"");
-    for (size_t i = 0; i < a.assumptions.size(); ++i) {
+    const std::vector<std::string>& assumptions = *a.assumptions;
+    for (size_t i = 0; i < assumptions.size(); ++i) {
       if (i) out.fixed("\",\"");
-      out.chars(a.assumptions[i]);
+      out.chars(assumptions[i]);
     }
     out.fixed("\"]");
   }
-  if (!a.name.empty()) {
+  if (!a.name->empty()) {
     out.fixed(",\"name\":\"");
-    out.chars(a.name);
+    out.chars(*a.name);
     out.fixed("\"");
   }
-  if (!a.equation.empty()) {
+  if (!a.equation->empty()) {
     out.fixed(",\"equation\":\"");
-    out.chars(a.equation);
+    out.chars(*a.equation);
     out.fixed("\"");
   }
   out.fixed("}");

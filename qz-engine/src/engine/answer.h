@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/record_text.h"
 #include "json/json.h"
+#include "pack/value_row.h"
 
 namespace qz {
 
@@ -29,16 +31,8 @@ struct SiEntry {
   bool operator==(const SiEntry&) const = default;
 };
 
-// One output of a solved capability: its symbol, its JSON value as the procedure produced it,
-// and its unit text ("" for a plain number).
-struct ValueRow {
-  std::string name;
-  json::Value value;
-  std::string unit;
-  bool operator==(const ValueRow&) const = default;
-};
-
-// Fields in the order of the JSON form. An Answer owns everything in it; copying copies all.
+// Fields in the order of the JSON form. An Answer owns everything in it but the texts it shares
+// with the capability's record (see RecordText); copying copies the rest.
 struct Answer {
   std::string outcome;
   std::string message;                // empty for SOLVED
@@ -48,10 +42,10 @@ struct Answer {
   std::vector<SiEntry> si;            // given numbers in SI, in order of first appearance
   std::vector<ValueRow> values;       // outputs, in the procedure's order
   std::optional<std::string> target;
-  std::string phrase;                 // meaning of the first declared output
-  std::vector<std::string> assumptions;
-  std::string name;                   // the capability's display name
-  std::string equation;               // the capability's method or equation text
+  RecordString phrase;                // meaning of the first declared output
+  RecordStrings assumptions;
+  RecordString name;                  // the capability's display name
+  RecordString equation;              // the capability's method or equation text
 
   bool operator==(const Answer&) const = default;
 };

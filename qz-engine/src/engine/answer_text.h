@@ -17,7 +17,7 @@ namespace qz {
 
 class AnswerText {
  public:
-  explicit AnswerText(size_t room) {
+  explicit AnswerText(size_t room = 0) {
     if (room > sizeof local_) reallocate(room, 0);
   }
   AnswerText(const AnswerText&) = delete;

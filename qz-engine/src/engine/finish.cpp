@@ -3,39 +3,35 @@
 
 #include <cmath>
 
+#include "common/same_text.h"
 #include "lib/decimal.h"
 
 namespace qz {
 
-std::string kind_unit_text(const ModelPack& pack, std::string_view kind) {
-  if (kind == "number") return "";
+std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind) {
+  if (kind == "number") return {};
   auto it = pack.kinds.find(std::string(kind));
-  return it == pack.kinds.end() ? std::string() : it->second.unit;
+  return it == pack.kinds.end() ? std::string_view() : std::string_view(it->second.unit);
 }
 
-std::vector<ValueRow> native_outputs_to_rows(
-    const ModelPack& pack, const ProcedureRecord& rec,
-    std::vector<std::pair<std::string, json::Value>> outputs) {
-  std::vector<ValueRow> rows;
-  rows.reserve(outputs.size());
-  for (auto& [name, value] : outputs) {
-    const ProcedureOutput* declared = nullptr;
+void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
+                       std::vector<ValueRow>& rows) {
+  for (ValueRow& row : rows) {
+    std::string_view unit;  // a row no output declares has no unit
     for (const ProcedureOutput& o : rec.outputs) {
-      if (o.symbol == name) {
-        declared = &o;
+      if (same_text(o.symbol, row.name)) {
+        unit = kind_unit_text(pack, o.kind);
         break;
       }
     }
-    // Braces, not emplace_back's parentheses: clang 14 has no parenthesised aggregate init.
-    rows.push_back(ValueRow{std::move(name), std::move(value),
-                            declared ? kind_unit_text(pack, declared->kind) : std::string()});
+    // Most units are "" and so is a new row's: nothing to write then.
+    if (row.unit != unit) row.unit = unit;
   }
-  return rows;
 }
 
 Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vector<ValueRow> rows,
                      double measure, std::vector<SiEntry> si) {
-  std::string primary_kind;
+  std::string_view primary_kind;
   for (const ProcedureOutput& o : rec.outputs) {
     if (o.symbol == rec.primary) {
       primary_kind = o.kind;
@@ -60,14 +56,14 @@ Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vec
     a.outcome = std::string(outcome::kInternalError);
     a.message = std::string(kUncheckedMessage);
   }
-  a.unit = kind_unit_text(pack, primary_kind);
+  a.unit = std::string(kind_unit_text(pack, primary_kind));
   a.solved_for = rec.primary;
   a.target = rec.primary;
   a.si = std::move(si);
-  a.phrase = rec.outputs.empty() ? std::string() : rec.outputs.front().meaning;
-  a.name = rec.name;
-  a.equation = rec.method;
-  a.assumptions = rec.assumptions;
+  if (!rec.outputs.empty()) a.phrase = RecordString::of_record(rec.outputs.front().meaning);
+  a.name = RecordString::of_record(rec.name);
+  a.equation = RecordString::of_record(rec.method);
+  a.assumptions = RecordStrings::of_record(rec.assumptions);
   return a;
 }
 

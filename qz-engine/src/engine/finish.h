@@ -32,13 +32,13 @@ Answer answer_refused(const ProcedureRecord& rec, const std::vector<SiEntry>& si
 
 Answer answer_internal_error();
 
-// The unit text shown for a quantity kind: "" for "number" and unknown kinds.
-std::string kind_unit_text(const ModelPack& pack, std::string_view kind);
+// The unit text shown for a quantity kind: "" for "number" and unknown kinds (a view of the
+// pack's own text).
+std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind);
 
-// The native outputs as Answer rows, each with the unit of its declared kind (taken over: a
-// caller that keeps its outputs passes a copy).
-std::vector<ValueRow> native_outputs_to_rows(
-    const ModelPack& pack, const ProcedureRecord& rec,
-    std::vector<std::pair<std::string, json::Value>> outputs);
+// Each native output row's unit, from the kind of the output it declares ("" for a row that
+// matches no declared output), whatever the hook left in it.
+void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
+                       std::vector<ValueRow>& rows);
 
 }  // namespace qz

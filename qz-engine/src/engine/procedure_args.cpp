@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "coerce/coerce.h"
+#include "common/same_text.h"
 #include "coerce/literal.h"
 #include "engine/finish.h"
 #include "engine/read_input.h"
@@ -22,13 +23,13 @@ namespace {
 
 const ProcedureInput* declared_input(const ProcedureRecord& rec, std::string_view name) {
   for (const ProcedureInput& in : rec.inputs)
-    if (in.symbol == name) return &in;
+    if (same_text(in.symbol, name)) return &in;
   return nullptr;
 }
 
 SiEntry* recorded_entry(std::vector<SiEntry>& si, std::string_view symbol) {
   for (SiEntry& e : si)
-    if (e.name == symbol) return &e;
+    if (same_text(e.name, symbol)) return &e;
   return nullptr;
 }
 

@@ -261,8 +261,8 @@ Answer solve_formula(const ModelPack& pack, const RelationRecord& relation, cons
   a.target = *target;
   a.phrase = phrase;
   a.assumptions = std::move(assumptions);
-  a.name = relation.name;
-  a.equation = relation.equation;
+  a.name = RecordString::of_record(relation.name);
+  a.equation = RecordString::of_record(relation.equation);
   a.si = known.si();
   return a;
 }

@@ -76,8 +76,8 @@ Answer solve_native(const ModelPack& pack, const ProcedureRecord& rec, const Arg
     case NativeOutcome::Kind::NotHandled: return answer_internal_error();
     case NativeOutcome::Kind::Solved: break;
   }
-  std::vector<ValueRow> rows = native_outputs_to_rows(pack, rec, std::move(out.outputs));
-  return finish_answer(pack, rec, std::move(rows), out.residual, std::move(si));
+  fill_output_units(pack, rec, out.outputs);
+  return finish_answer(pack, rec, std::move(out.outputs), out.residual, std::move(si));
 }
 
 Answer solve_by_expressions(const ModelPack& pack, const ProcedureRecord& rec,
@@ -109,7 +109,7 @@ Answer solve_by_expressions(const ModelPack& pack, const ProcedureRecord& rec,
     double value = z.re + 0.0;  // a negative zero becomes a positive one
     with_outputs[out.symbol] = value;
     rows.push_back(ValueRow{out.symbol, json::Value::number_text(json_float_text(value)),
-                            kind_unit_text(pack, out.kind)});
+                            std::string(kind_unit_text(pack, out.kind))});
   }
   double measure = 0.0;
   for (const ProcedureEquation& eq : rec.equations) {

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "common/small_vector.h"
+
 namespace qz::json {
 
 namespace {
@@ -63,7 +65,8 @@ class Reader {
   size_t pos_ = 0;
   // The arrays and objects being filled, innermost last. Each lives in its parent's items (or is
   // the root): only the innermost open container grows, so the others do not move meanwhile.
-  std::vector<Value*> open_;
+  // Requests nest two or three deep: the usual nesting needs no allocation.
+  SmallVector<Value*, 16> open_;
   ParseError error_;  // set by fail
 };
 
@@ -102,7 +105,6 @@ Value* Reader::next_member(Value& object) {
 }
 
 Result<Value, ParseError> Reader::run() {
-  open_.reserve(16);  // room for the usual nesting, so that it grows at most rarely
   // Each turn of the loop reads one value into `slot` (a scalar, or a container: an empty one is
   // complete at once, else it is opened and its first item becomes the slot), then closes the
   // containers whose last item it was, until one stays open and gives the next slot.

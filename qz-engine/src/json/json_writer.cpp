@@ -18,21 +18,43 @@ constexpr char kShort[0x20] = {
 
 bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
-// Whether any of eight bytes is below 0x20, a quotation mark or a reverse solidus: the word tests
+// Whether any byte of a word is below 0x20, a quotation mark or a reverse solidus: the word tests
 // of "Bit Twiddling Hacks" (Anderson), has_less and has_zero, which are exact for "does any byte
-// match".
-bool block_needs_escape(uint64_t w) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  auto has_zero = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-  const uint64_t below_space = (w - kOnes * 0x20) & ~w & kHighs;
+// match" (has_less for a bound of at most 128).
+template <class Word>
+bool word_needs_escape(Word w) {
+  constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;  // 0x0101...01
+  constexpr Word kHighs = kOnes * 0x80;
+  auto has_zero = [](Word x) { return (x - kOnes) & ~x & kHighs; };
+  const Word below_space = (w - kOnes * 0x20) & ~w & kHighs;
   return (below_space | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'))) != 0;
 }
+
+bool block_needs_escape(uint64_t w) { return word_needs_escape(w); }
 
 uint64_t load8(const char* p) {
   uint64_t w;
   std::memcpy(&w, p, sizeof w);
   return w;
+}
+
+uint32_t load4(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The same test over sixteen bytes at once, as a vector of bytes (GCC's and Clang's vector
+// extension: one compare per kind of byte on any target with vector registers).
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+bool block16_needs_escape(const char* p) {
+  Bytes16 v;
+  std::memcpy(&v, p, sizeof v);
+  const auto hits = (v < 0x20) | (v == '"') | (v == '\\');
+  uint64_t halves[2];
+  std::memcpy(halves, &hits, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 // The length of the run at the start of s that needs no escape. Texts are mostly runs without any
@@ -69,13 +91,38 @@ char* write_escape(char* o, unsigned char c) {
 }  // namespace
 
 char* write_string_chars(char* at, std::string_view s) {
-  // Blocks of eight bytes are copied as they are checked, the last eight of the text included
-  // (overlapping the block before), so a text without escapes costs no call. From the first
-  // block that holds a byte to escape, and in a short text that holds one, a byte at a time.
+  // Most texts need no escape at all: they are tested and copied in blocks, sixteen bytes at a
+  // time from sixteen bytes on, the last block overlapping the one before; a text of 4 to 15
+  // bytes as two overlapping words. From the first block that holds a byte to escape, and in a
+  // text of fewer than four bytes, a byte at a time.
   const char* p = s.data();
   const size_t n = s.size();
-  size_t i = 0;
-  if (n < 8) {
+  size_t i = 0;  // the bytes before i are copied and need no escape
+  if (n >= 16) {
+    for (; i + 16 <= n; i += 16) {
+      if (block16_needs_escape(p + i)) break;
+      std::memcpy(at + i, p + i, 16);
+    }
+    if (i == n) return at + n;
+    if (i + 16 > n && !block16_needs_escape(p + n - 16)) {
+      std::memcpy(at + n - 16, p + n - 16, 16);
+      return at + n;
+    }
+  } else if (n >= 8) {
+    const uint64_t head = load8(p), tail = load8(p + n - 8);
+    if (!word_needs_escape(head) && !word_needs_escape(tail)) {
+      std::memcpy(at, &head, 8);
+      std::memcpy(at + n - 8, &tail, 8);
+      return at + n;
+    }
+  } else if (n >= 4) {
+    const uint32_t head = load4(p), tail = load4(p + n - 4);
+    if (!word_needs_escape(head) && !word_needs_escape(tail)) {
+      std::memcpy(at, &head, 4);
+      std::memcpy(at + n - 4, &tail, 4);
+      return at + n;
+    }
+  } else {
     // Copied while checked, without a branch a byte; written again below when a byte needs an
     // escape (the room asked for holds every byte escaped).
     bool escape = false;
@@ -85,20 +132,6 @@ char* write_string_chars(char* at, std::string_view s) {
       at[k] = static_cast<char>(c);
     }
     if (!escape) return at + n;
-  } else {
-    for (; i + 8 <= n; i += 8) {
-      const uint64_t w = load8(p + i);
-      if (block_needs_escape(w)) break;
-      std::memcpy(at + i, &w, sizeof w);
-    }
-    if (i + 8 > n) {
-      if (i == n) return at + n;
-      const uint64_t w = load8(p + n - 8);
-      if (!block_needs_escape(w)) {
-        std::memcpy(at + n - 8, &w, sizeof w);
-        return at + n;
-      }
-    }
   }
   at += i;
   for (; i < n; ++i) {

@@ -108,6 +108,12 @@ std::optional<int64_t> decimal_to_i64(std::string_view s) {
   if (i == s.size()) return std::nullopt;
   for (size_t k = i; k < s.size(); ++k)
     if (!digit(s[k])) return std::nullopt;
+  // Eighteen digits or fewer cannot overflow: the usual input is added up here.
+  if (s.size() - i <= 18) {
+    int64_t v = 0;
+    for (size_t k = i; k < s.size(); ++k) v = v * 10 + (s[k] - '0');
+    return i ? -v : v;
+  }
   int64_t v = 0;
   auto r = std::from_chars(s.data(), s.data() + s.size(), v);
   if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;

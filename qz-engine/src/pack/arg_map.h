@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/coerced_input.h"
+#include "common/same_text.h"
 
 namespace qz {
 
@@ -32,12 +33,12 @@ class ArgMap {
   // The symbol's value, or null.
   const CoercedInput* find(std::string_view symbol) const {
     for (const value_type& e : entries_)
-      if (e.first == symbol) return &e.second;
+      if (same_text(e.first, symbol)) return &e.second;
     return nullptr;
   }
   CoercedInput* find(std::string_view symbol) {
     for (value_type& e : entries_)
-      if (e.first == symbol) return &e.second;
+      if (same_text(e.first, symbol)) return &e.second;
     return nullptr;
   }
   size_t count(std::string_view symbol) const { return find(symbol) ? 1 : 0; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/coerced_input.h"
+#include "pack/value_row.h"
 #include "pack/arg_map.h"
 #include "json/json.h"
 
@@ -17,14 +18,14 @@ struct NativeOutcome {
   enum class Kind : uint8_t { Solved, Refused, NotHandled };
 
   Kind kind = Kind::NotHandled;
-  // Solved: the outputs in the procedure's order, and the self-check measure (possibly NaN).
-  std::vector<std::pair<std::string, json::Value>> outputs;
+  // Solved: the outputs in the procedure's order, as the Answer's rows (units left to the
+  // engine), and the self-check measure (possibly NaN).
+  std::vector<ValueRow> outputs;
   double residual = 0.0;
   // Refused: the refusal for the user, without a final full stop.
   std::string message;
 
-  static NativeOutcome solved(std::vector<std::pair<std::string, json::Value>> outputs,
-                              double residual) {
+  static NativeOutcome solved(std::vector<ValueRow> outputs, double residual) {
     NativeOutcome o;
     o.kind = Kind::Solved;
     o.outputs = std::move(outputs);

@@ -55,9 +55,8 @@ const Procedure* find_native_procedure(std::string_view key) {
 
 std::span<const Procedure* const> native_procedures() { return dispatch_index().all; }
 
-bool procedure_arguments(const Procedure& p, const qz::ArgMap& args, std::vector<PyValue>& out) {
+bool procedure_arguments(const Procedure& p, const qz::ArgMap& args, ArgumentValues& out) {
   out.clear();
-  out.reserve(p.inputs.size());
   for (const InputSpec& in : p.inputs) {
     if (const qz::CoercedInput* given = given_input(args, in.symbol)) {
       out.push_back(qz::input_to_value(*given));
@@ -74,9 +73,9 @@ bool procedure_arguments(const Procedure& p, const qz::ArgMap& args, std::vector
 qz::NativeOutcome dispatch_native(std::string_view key, const qz::ArgMap& args) {
   const Procedure* p = find_native_procedure(key);
   if (p == nullptr) return qz::NativeOutcome::not_handled();
-  std::vector<PyValue> values;
+  ArgumentValues values;
   if (!procedure_arguments(*p, args, values)) return qz::NativeOutcome::not_handled();
-  ComputeResult result = p->compute(values);
+  ComputeResult result = p->compute(values.span());
   values.clear();
   return p->run(std::move(result), args);
 }

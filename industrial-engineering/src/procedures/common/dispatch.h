@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pack/native.h"
+#include "procedures/common/argument_values.h"
 #include "procedures/common/procedure.h"
 
 namespace ie {
@@ -25,6 +26,6 @@ std::span<const Procedure* const> native_procedures();
 // The arguments of a procedure in declaration order, as the dispatcher hands them over: each
 // given input through input_to_value, each missing optional one as its default. False (and the
 // values made so far released) when a required input is missing.
-bool procedure_arguments(const Procedure& p, const qz::ArgMap& args, std::vector<PyValue>& out);
+bool procedure_arguments(const Procedure& p, const qz::ArgMap& args, ArgumentValues& out);
 
 }  // namespace ie

@@ -71,14 +71,14 @@ PyValue argument_dict(const qz::ArgMap& args) {
 // maps each given symbol to a value converted afresh from the map, so the values are taken from
 // the map directly; a required input the map lacks takes the dict's path for its Key error.
 ComputeResult recompute(const Procedure& p, const qz::ArgMap& args) {
-  std::vector<PyValue> values;
+  ArgumentValues values;
   if (!procedure_arguments(p, args, values)) {
     PyValue dict = argument_dict(args);
     for (const InputSpec& in : p.inputs)
       if (in.required()) TRY(qz::py_getitem(dict, qz::py_str_new(in.symbol)));
     return qz::PyError::key(std::string(p.key));
   }
-  return p.compute(values);
+  return p.compute(values.span());
 }
 
 // The check of a first-run result dict: the residual of the recomputation against it.
@@ -170,13 +170,16 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
     const PyValue& b = entry.second;
     // Both runs build their dicts in the same order, so the key is looked for at the same
     // position first; a dict's keys are distinct, so a match there is the one `in` would find.
-    PyValue a;
+    // The first run's value is read where it stands; one found by key is held here.
+    PyValue found;
+    const PyValue* first_value = &found;
     if (first.is(Kind::Dict) && e < firsts.size() && same_key(firsts[e].first, entry.first)) {
-      a = firsts[e].second;
+      first_value = &firsts[e].second;
     } else {
       if (!TRY(qz::py_in(first, entry.first))) continue;
-      a = TRY(qz::py_getitem(first, entry.first));
+      found = TRY(qz::py_getitem(first, entry.first));
     }
+    const PyValue& a = *first_value;
     if (!is_sequence(b)) {
       TRY(keep_max(w, TRY(value_diff(a, b))));
       continue;
@@ -211,10 +214,15 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
   const PyValue& first = result.value();
   if (!first.is(Kind::Dict)) return qz::NativeOutcome::not_handled();
 
-  std::vector<std::pair<std::string, qz::json::Value>> outputs;
+  std::vector<qz::ValueRow> outputs;
   outputs.reserve(first.dict().pairs.size());
-  for (const qz::PyPair& p : first.dict().pairs)
-    outputs.emplace_back(qz::py_str(p.first), qz::value_to_json(p.second));
+  for (const qz::PyPair& p : first.dict().pairs) {
+    // A float, the usual output, goes straight to value_to_json's own conversion of a float.
+    const PyValue& v = p.second;
+    outputs.push_back(qz::ValueRow{qz::py_str(p.first),
+                                   v.is(Kind::Float) ? qz::float_to_json(v.as_float()) : qz::value_to_json(v),
+                                   std::string()});
+  }
 
   double residual = std::numeric_limits<double>::quiet_NaN();
   auto checked = check_residual(first, recompute_with, args);

@@ -1,0 +1,56 @@
+#pragma once
+// A text of an Answer (or a list of texts) that most answers take unchanged from the capability's
+// record: the name, the method or equation, the phrase of the first output, the assumptions.
+// The model pack that holds the records lives as long as the process, so an Answer refers to the
+// record's own text instead of copying it for every solve; a text made for one answer (a formula
+// whose defaults add assumptions, a test's own text) is held by the Answer itself.
+//
+// Either way it reads as a const T& (`*name`, `name->size()`), compares by content, and copying
+// an Answer copies only the texts it holds itself. The one rule: a pack whose texts an Answer
+// refers to must outlive that Answer, as the process's model does.
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace qz {
+
+template <class T>
+class RecordText {
+ public:
+  RecordText() = default;
+  // A text of the answer's own.
+  RecordText(T own) : own_(std::move(own)) {}  // NOLINT: implicit by design
+  RecordText(const char* own)                  // NOLINT: implicit by design
+    requires std::is_same_v<T, std::string>
+      : own_(own) {}
+  // The record's text, referred to rather than copied.
+  static RecordText of_record(const T& text) {
+    RecordText r;
+    r.record_ = &text;
+    return r;
+  }
+
+  const T& operator*() const { return record_ ? *record_ : own_; }
+  const T* operator->() const { return &**this; }
+  // The text to change: the answer's own from here on (a copy of the record's, made once).
+  T& edit() {
+    if (record_) {
+      own_ = *record_;
+      record_ = nullptr;
+    }
+    return own_;
+  }
+
+  bool operator==(const RecordText& o) const { return **this == *o; }
+  bool operator==(const T& o) const { return **this == o; }
+
+ private:
+  T own_{};
+  const T* record_ = nullptr;
+};
+
+using RecordString = RecordText<std::string>;
+using RecordStrings = RecordText<std::vector<std::string>>;
+
+}  // namespace qz
