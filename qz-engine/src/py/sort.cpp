@@ -162,28 +162,32 @@ std::vector<uint32_t> sort_order(const std::vector<PyValue>& keys, bool reverse,
 }
 
 // sorted() of floats without a NaN (see sorted_numbers), or nothing when an item is not a float
-// or is a NaN. The loops do no more than the sort needs: the items are read through one pointer,
-// the zeros are only counted on the way in. Equal images end
-// up next to each other, so the zeros are one run after the sort, whose signs are then set to
-// those of the zeros in input order.
+// or is a NaN. The loops around the sort do no more than it needs: the items are read through
+// one pointer and nothing but the kind is tested on the way in.
+// - A NaN's image lies beyond those of -inf and inf, so a list with a NaN has one at an end of
+//   its sorted images: the ends are tested after the sort (such a list is then sorted the general
+//   way, which fails).
+// - Equal images end up next to each other, so the zeros are one run after the sort, whose signs
+//   are then set to those of the zeros in input order (there are none in most lists).
 std::optional<PyValue> sorted_floats(const std::vector<PyValue>& items, uint64_t flip) {
   const size_t n = items.size();
   const PyValue* const in = items.data();
   std::vector<uint64_t> images(n);
-  size_t zeros = 0;
   for (size_t i = 0; i < n; ++i) {
     if (!in[i].is(Kind::Float)) return std::nullopt;
-    const double x = in[i].as_float();
-    if (x != x) return std::nullopt;
-    zeros += x == 0.0;
-    images[i] = float_image(x + 0.0) ^ flip;  // -0.0 becomes 0.0: they are equal
+    images[i] = float_image(in[i].as_float() + 0.0) ^ flip;  // -0.0 becomes 0.0: they are equal
   }
   std::sort(images.begin(), images.end());
+  auto is_nan = [flip](uint64_t image) {
+    image ^= flip;
+    return image < float_image(-HUGE_VAL) || image > float_image(HUGE_VAL);
+  };
+  if (is_nan(images.front()) || is_nan(images.back())) return std::nullopt;
   std::vector<PyValue> out(n);
   for (size_t i = 0; i < n; ++i) out[i] = PyValue::from_float(float_of_image(images[i] ^ flip));
-  if (zeros > 0) {
-    const uint64_t zero = float_image(0.0) ^ flip;
-    size_t k = static_cast<size_t>(std::lower_bound(images.begin(), images.end(), zero) - images.begin());
+  const auto zeros = std::equal_range(images.begin(), images.end(), float_image(0.0) ^ flip);
+  if (zeros.first != zeros.second) {
+    size_t k = static_cast<size_t>(zeros.first - images.begin());
     for (size_t i = 0; i < n; ++i)
       if (in[i].as_float() == 0.0) out[k++] = PyValue::from_float(in[i].as_float());
   }
