@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -249,6 +251,76 @@ TEST(Builtins, SumOfInlineNumbersAgreesWithTheItemByItemWay) {
     EXPECT_EQ(from_list, from_dict) << "round " << round << ": " << py_repr(as_list);
     EXPECT_EQ(list_work, dict_work) << "round " << round << ": " << py_repr(as_list);
   }
+}
+
+// CPython 3.12's float loop of sum(), as it writes it: Neumaier's compensation chosen by a test
+// of |s| >= |x| on each item, added once at the end when finite and not zero.
+double neumaier_as_cpython(double s, const std::vector<double>& xs) {
+  double c = 0.0;
+  for (double x : xs) {
+    const double t = s + x;
+    if (std::fabs(s) >= std::fabs(x)) c += (s - t) + x;
+    else c += (x - t) + s;
+    s = t;
+  }
+  if (c != 0.0 && std::isfinite(c)) s += c;
+  return s;
+}
+
+uint64_t bits_of(double d) {
+  uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+
+// A list of floats is summed by a loop of its own (errors by TwoSum, two items a step). Its
+// result must have the same bits as CPython's loop for every list: odd and even lengths, sums
+// that change sign, cancellations, subnormals, signed zeros, infinities, NaNs, overflow, and the
+// neighbours of the largest double, where TwoSum's subtractions overflow and CPython's do not.
+TEST(Builtins, SumOfFloatsHasTheBitsOfCPythonsLoop) {
+  const double max = std::numeric_limits<double>::max();
+  const double pool[] = {0.0, -0.0, 1.0, -1.0, 0.1, -0.3, 1e16, -1e16, 1e100, -1e100, 1e-16,
+                         5e-324, -5e-324, 2.2250738585072014e-308, max, -max,
+                         std::nextafter(max, 0.0), std::ldexp(1.0, 970), -std::ldexp(1.0, 970),
+                         3.9729685293899907e+307, -7.985388666749259e+306, kInf, -kInf, kNan};
+  std::mt19937_64 rng(11);
+  auto random_item = [&]() -> double {
+    switch (rng() % 4) {
+      case 0: return pool[rng() % std::size(pool)];
+      case 1: return std::ldexp(static_cast<double>(rng() % 2000001) - 1000000.0, static_cast<int>(rng() % 80) - 60);
+      case 2: return std::ldexp(static_cast<double>(rng() % 1000) + 1.0, static_cast<int>(rng() % 40) + 980) * (rng() % 2 ? 1 : -1);
+      default: return static_cast<double>(rng() % 2001) / 1000.0 - 1.0;
+    }
+  };
+  auto check_sum = [](const std::vector<double>& xs, double start, const std::string& what) {
+    std::vector<PyValue> items;
+    for (double x : xs) items.push_back(F(x));
+    const double want = neumaier_as_cpython(start, xs);
+    for (const PyValue& seq : {py_list_new(items), py_tuple_new(items)}) {
+      PyResult got = py_sum(seq, F(start));
+      ASSERT_TRUE(got.is_ok() && got.value().is(Kind::Float)) << what;
+      const double g = got.value().as_float();
+      if (std::isnan(want)) EXPECT_TRUE(std::isnan(g)) << what;
+      else EXPECT_EQ(bits_of(g), bits_of(want)) << what << ": " << g << " vs " << want;
+    }
+  };
+  // TwoSum's spurious overflow, where CPython's compensation changes the last bit of the sum,
+  // as the first step (odd length) and within a pair.
+  check_sum({-7.985388666749259e+306, max, 5.887649599093519e+305}, 0.0, "[-8e306, max, 6e305]");
+  check_sum({1.0, -7.985388666749259e+306, max, 5.887649599093519e+305}, 0.0,
+            "[1, -8e306, max, 6e305]");
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<double> xs(rng() % 24);
+    for (double& x : xs) x = random_item();
+    const double start = round % 3 == 0 ? random_item() : 0.0;
+    check_sum(xs, start, "round " + std::to_string(round));
+    if (HasFailure()) break;
+  }
+  // The start converted from an int, and a list whose items are not all floats after a run of
+  // floats: the general way, with the same sum.
+  EXPECT_EQ(show(py_sum(L({F(0.1), F(0.2), F(0.3)}), I(1))), "1.6");
+  EXPECT_EQ(show(py_sum(L({F(0.1), F(0.2), F(0.3), I(1)}))), "1.6");
+  EXPECT_EQ(show(py_sum(L({F(0.5), F(0.25), S("a")}))), "!Type(\"unsupported operand for +\")");
 }
 
 TEST(Builtins, Zip) {

@@ -371,6 +371,19 @@ TEST(MathOracle, ElementaryFunctionsMatchPython) {
   });
 }
 
+// Every name of the module reaches its own function: a few arguments each, inside and outside
+// the domains, against python3.
+TEST(MathOracle, EveryNameReachesItsFunction) {
+  const std::vector<double> xs = {0.5, -0.75, 2.0, 1e-3, -3.25, 0.0};
+  std::vector<std::pair<const char*, std::vector<double>>> batches;
+  for (const char* name : {"sqrt", "exp", "expm1", "log", "log2", "log10", "log1p", "sin", "cos",
+                           "tan", "asin", "acos", "atan", "sinh", "cosh", "tanh", "asinh", "acosh",
+                           "atanh", "erf", "erfc", "fabs", "radians", "degrees", "floor", "ceil",
+                           "trunc", "isnan", "isinf", "isfinite", "gamma", "lgamma"})
+    batches.push_back({name, xs});
+  check_unary_against_python(batches);
+}
+
 TEST(MathOracle, BigIntLogMatchesPython) {
   std::mt19937_64 rng(4);
   gmp_randclass gr(gmp_randinit_mt);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -161,6 +163,26 @@ TEST(Sort, LongInputsWithFailuresComplete) {
   std::vector<PyValue> nans;
   for (int i = 0; i < 100; ++i) nans.push_back(i % 3 ? F(i) : F(NAN));
   EXPECT_EQ(show(py_sorted(py_list_new(nans), true)), "!Unsupported(\"nan\")");
+}
+
+// The floats' own sort finds a NaN only after sorting, at an end of the sorted images: a NaN of
+// either sign, anywhere in the list, with infinities beside it, still gives the general sort's
+// failure, in both directions.
+TEST(Sort, FloatListsWithANanFailWhereverItIs) {
+  const double nans[] = {NAN, -NAN, std::bit_cast<double>(uint64_t{0x7ff0000000000001}),
+                         std::bit_cast<double>(uint64_t{0xfff8000000000123})};
+  for (double nan : nans) {
+    for (size_t n : {2u, 3u, 25u}) {
+      for (size_t at = 0; at < n; at += n > 3 ? 6 : 1) {
+        std::vector<PyValue> items;
+        for (size_t i = 0; i < n; ++i) items.push_back(F(i % 3 == 0 ? INFINITY : i % 3 == 1 ? -INFINITY : 1.5));
+        items[at] = F(nan);
+        for (bool reverse : {false, true})
+          EXPECT_EQ(show(py_sorted(py_list_new(items), reverse)), "!Unsupported(\"nan\")")
+              << n << " items, NaN " << std::bit_cast<uint64_t>(nan) << " at " << at << ", reverse " << reverse;
+      }
+    }
+  }
 }
 
 // Keys that are NaN for about half the items make "goes before" inconsistent (a NaN neither goes

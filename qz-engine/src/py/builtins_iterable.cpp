@@ -34,9 +34,13 @@ double inline_number_double(const PyValue& v) {
   return v.as_bool() ? 1.0 : 0.0;
 }
 
+// The sum s with its compensation c added once at the end. A zero compensation would lose the
+// sign of a -0.0 sum; an infinite or NaN one would turn an overflowed sum into NaN.
+double with_compensation(double s, double c) { return c != 0.0 && std::isfinite(c) ? s + c : s; }
+
 // Neumaier's compensated sum of the items from i on, starting at s: the compensation is added
 // once at the end. The two candidate corrections are both computed and one is kept, which gives
-// the same bits as choosing first and avoids a branch on the data.
+// the same bits as choosing first.
 template <class ToDouble>
 PyResult compensated_sum(std::span<const PyValue> items, size_t i, double s, ToDouble to_double) {
   double c = 0.0;
@@ -48,10 +52,65 @@ PyResult compensated_sum(std::span<const PyValue> items, size_t i, double s, ToD
     c += std::fabs(s) >= std::fabs(x) ? if_s_larger : if_x_larger;
     s = t;
   }
-  // A zero compensation would lose the sign of a -0.0 sum; an infinite or NaN one would turn
-  // an overflowed sum into NaN.
-  if (c != 0.0 && std::isfinite(c)) s += c;
-  return PyValue::from_float(s);
+  return PyValue::from_float(with_compensation(s, c));
+}
+
+// Two doubles side by side: one instruction does the same operation on both (SSE2 on x86-64).
+typedef double TwoDoubles __attribute__((vector_size(16)));
+
+// Adds x to s, and the rounding error of that add to c, by Knuth's TwoSum.
+void two_sum_step(double& s, double& c, double x) {
+  const double t = s + x;
+  const double x_part = t - s;       // the part of x that reached t
+  const double s_part = t - x_part;  // the part of s that reached t
+  c += (s - s_part) + (x - x_part);
+  s = t;
+}
+
+// compensated_sum of items that are all floats, shaped for speed; nullopt at the first item that
+// is not a float, and in the one case below where the caller must take compensated_sum instead.
+//
+// The running sum s is a chain of dependent adds, so an item cannot cost less than one add's
+// latency (two cycles on current x86 cores, which issue at most two adds a cycle). Everything
+// else is kept off that chain and free of branches on the data, and uses few add slots:
+// - the kind test is a branch taken at most once (it leaves the loop), so it never mispredicts
+//   on a list of floats;
+// - the rounding error of each add is found with TwoSum, without a comparison. compensated_sum
+//   picks one of two Fast2Sum forms by |s| >= |x|, a branch that mispredicts on sums whose
+//   terms are about as large as the sum, at some fifteen cycles each. When s, x and t = s + x
+//   are finite both forms give the exact error s + x - t, so c takes the same values in the
+//   same order and ends with the same bits. Once s or t is not finite, both errors are not
+//   finite either, c stays so and is not added: the result is s in both.
+// - TwoSum's own subtractions can overflow where t does not (x = -1.8e308 after s = 4e307),
+//   which leaves c not finite where Fast2Sum's is finite: a finite s with a c that is not finite
+//   comes only from that, and the caller then redoes the sum with compensated_sum.
+// - two items are taken a step: their sums are added one after the other on the chain, then
+//   the TwoSum errors of both adds are found by the same five instructions on pairs, which
+//   leaves add slots for the chain (one item at a time, TwoSum's five adds, the running add and
+//   the compensation's add fill the two add units for 3.5 cycles an item).
+std::optional<double> float_items_sum(std::span<const PyValue> items, double s) {
+  const PyValue* item = items.data();
+  const PyValue* const end = item + items.size();
+  double c = 0.0;
+  if (items.size() % 2 == 1) {
+    if (!item->is(Kind::Float)) return std::nullopt;
+    two_sum_step(s, c, item->as_float());
+    ++item;
+  }
+  for (; item != end; item += 2) {
+    if (!item[0].is(Kind::Float) || !item[1].is(Kind::Float)) [[unlikely]] return std::nullopt;
+    const double x0 = item[0].as_float(), x1 = item[1].as_float();
+    const double t0 = s + x0, t1 = t0 + x1;
+    // two_sum_step's lines for (s, x0) -> t0 and (t0, x1) -> t1 at once.
+    const TwoDoubles before = {s, t0}, x = {x0, x1}, t = {t0, t1};
+    const TwoDoubles x_part = t - before, before_part = t - x_part;
+    const TwoDoubles err = (before - before_part) + (x - x_part);
+    c += err[0];
+    c += err[1];
+    s = t1;
+  }
+  if (std::isfinite(s) && !std::isfinite(c)) return std::nullopt;
+  return with_compensation(s, c);
 }
 
 // The exact phase over a run of ints and bools added to an int total, without a call per item:
@@ -125,8 +184,13 @@ PyResult py_sum(const PyValue& iterable, PyValue start) {
     std::optional<ReadBorrow> borrow;
     if (is_list) borrow.emplace(iterable.list().borrow);
     const std::vector<PyValue>& items = is_list ? iterable.list().items : iterable.tuple().items;
-    if (is_inline_number(start) && std::all_of(items.begin(), items.end(), is_inline_number))
-      return sum_inline_numbers(items, std::move(start));
+    if (is_inline_number(start)) {
+      if (!items.empty())
+        if (std::optional<double> s = float_items_sum(items, inline_number_double(start)))
+          return PyValue::from_float(*s);
+      if (std::all_of(items.begin(), items.end(), is_inline_number))
+        return sum_inline_numbers(items, std::move(start));
+    }
   }
   std::vector<PyValue> items = TRY(py_iter(iterable));
   return sum_items(items, std::move(start));

@@ -100,6 +100,18 @@ class Sorter {
   std::optional<PyError> error_;
 };
 
+// The order-keeping image of a double that is not a NaN (-0.0 and 0.0 have different images),
+// and back: negative doubles have their bits complemented, the others their sign bit set.
+uint64_t float_image(double x) {
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  const uint64_t u = std::bit_cast<uint64_t>(x);
+  return (u & kSign) ? ~u : u | kSign;
+}
+double float_of_image(uint64_t image) {
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  return std::bit_cast<double>((image & kSign) ? image & ~kSign : ~image);
+}
+
 // The 64-bit images, ascending in the order of the keys (descending with reverse), or nothing
 // when a key is not a float (or a float is a NaN, whose comparisons fail) in a list of floats, or
 // not an int or bool in a list of those.
@@ -112,8 +124,7 @@ std::optional<std::vector<uint64_t>> numeric_images(const std::vector<PyValue>& 
       if (!keys[i].is(Kind::Float)) return std::nullopt;
       const double x = keys[i].as_float() + 0.0;  // -0.0 becomes 0.0: they are equal
       if (x != x) return std::nullopt;
-      const uint64_t u = std::bit_cast<uint64_t>(x);
-      images[i] = ((u & kSign) ? ~u : u | kSign) ^ flip;
+      images[i] = float_image(x) ^ flip;
     }
     return images;
   }
@@ -150,6 +161,39 @@ std::vector<uint32_t> sort_order(const std::vector<PyValue>& keys, bool reverse,
   return order;
 }
 
+// sorted() of floats without a NaN (see sorted_numbers), or nothing when an item is not a float
+// or is a NaN. The loops around the sort do no more than it needs: the items are read through
+// one pointer and nothing but the kind is tested on the way in.
+// - A NaN's image lies beyond those of -inf and inf, so a list with a NaN has one at an end of
+//   its sorted images: the ends are tested after the sort (such a list is then sorted the general
+//   way, which fails).
+// - Equal images end up next to each other, so the zeros are one run after the sort, whose signs
+//   are then set to those of the zeros in input order (there are none in most lists).
+std::optional<PyValue> sorted_floats(const std::vector<PyValue>& items, uint64_t flip) {
+  const size_t n = items.size();
+  const PyValue* const in = items.data();
+  std::vector<uint64_t> images(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (!in[i].is(Kind::Float)) return std::nullopt;
+    images[i] = float_image(in[i].as_float() + 0.0) ^ flip;  // -0.0 becomes 0.0: they are equal
+  }
+  std::sort(images.begin(), images.end());
+  auto is_nan = [flip](uint64_t image) {
+    image ^= flip;
+    return image < float_image(-HUGE_VAL) || image > float_image(HUGE_VAL);
+  };
+  if (is_nan(images.front()) || is_nan(images.back())) return std::nullopt;
+  std::vector<PyValue> out(n);
+  for (size_t i = 0; i < n; ++i) out[i] = PyValue::from_float(float_of_image(images[i] ^ flip));
+  const auto zeros = std::equal_range(images.begin(), images.end(), float_image(0.0) ^ flip);
+  if (zeros.first != zeros.second) {
+    size_t k = static_cast<size_t>(zeros.first - images.begin());
+    for (size_t i = 0; i < n; ++i)
+      if (in[i].as_float() == 0.0) out[k++] = PyValue::from_float(in[i].as_float());
+  }
+  return py_list_new(std::move(out));
+}
+
 // sorted() of two or more floats without a NaN, or of ints (no bools): equal items of these
 // lists cannot be told apart, except 0.0 from -0.0, so the images alone are sorted and turned
 // back into items, and the zeros take their signs in input order. Nothing for other lists.
@@ -158,37 +202,16 @@ std::optional<PyValue> sorted_numbers(const std::vector<PyValue>& items, bool re
   const size_t n = items.size();
   if (n < 2 || !(items[0].is(Kind::Float) || items[0].is(Kind::Int))) return std::nullopt;
   const uint64_t flip = reverse ? ~uint64_t{0} : 0;
+  if (items[0].is(Kind::Float)) return sorted_floats(items, flip);
   std::vector<uint64_t> images(n);
-  std::vector<PyValue> out;
-  if (items[0].is(Kind::Int)) {
-    for (size_t i = 0; i < n; ++i) {
-      if (!items[i].is(Kind::Int)) return std::nullopt;
-      images[i] = (static_cast<uint64_t>(items[i].as_int()) ^ kSign) ^ flip;
-    }
-    std::sort(images.begin(), images.end());
-    out.resize(n);
-    for (size_t i = 0; i < n; ++i)
-      out[i] = PyValue::from_int(static_cast<int64_t>(images[i] ^ flip ^ kSign));
-    return py_list_new(std::move(out));
-  }
-  std::vector<bool> zero_signs;  // the signs of the zeros, in input order
   for (size_t i = 0; i < n; ++i) {
-    if (!items[i].is(Kind::Float)) return std::nullopt;
-    const double x = items[i].as_float();
-    if (x != x) return std::nullopt;
-    if (x == 0.0) zero_signs.push_back(std::signbit(x));
-    const uint64_t u = std::bit_cast<uint64_t>(x + 0.0);  // -0.0 becomes 0.0: they are equal
-    images[i] = ((u & kSign) ? ~u : u | kSign) ^ flip;
+    if (!items[i].is(Kind::Int)) return std::nullopt;
+    images[i] = (static_cast<uint64_t>(items[i].as_int()) ^ kSign) ^ flip;
   }
   std::sort(images.begin(), images.end());
-  out.resize(n);
-  size_t zeros = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const uint64_t u = images[i] ^ flip;
-    double x = std::bit_cast<double>((u & kSign) ? u & ~kSign : ~u);
-    if (x == 0.0 && zero_signs[zeros++]) x = -0.0;
-    out[i] = PyValue::from_float(x);
-  }
+  std::vector<PyValue> out(n);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = PyValue::from_int(static_cast<int64_t>(images[i] ^ flip ^ kSign));
   return py_list_new(std::move(out));
 }
 

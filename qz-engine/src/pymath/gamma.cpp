@@ -39,24 +39,34 @@ constexpr double kGammaTable[kGammaIntegral] = {
     51090942171709440000.0, 1124000727777607680000.0,
 };
 
-}  // namespace
-
-double math_lanczos_sum(double x) {
-  // Horner in x for small x; in 1/x for large x, where the powers of x would overflow.
-  double num = 0.0, den = 0.0;
+// The Lanczos sum, inlined into gamma and lgamma. Horner in x for small x; in 1/x for large x,
+// where the powers of x would overflow.
+//
+// In 1/x, each step of num and den waits for a division (some 14 cycles) and an add, and these
+// chains are most of the time of gamma. CPython's first step divides num = den = 0.0 by x, which
+// gives 0.0 for every x >= 5 (infinity included), and 0.0 + c is c: the chains start after
+// that step with the same values, one division sooner. (A NaN x, which also lands here, makes
+// the next step's division a NaN, as the skipped one would have.)
+inline double lanczos_sum(double x) {
   if (x < 5.0) {
+    double num = 0.0, den = 0.0;
     for (int i = kLanczosN - 1; i >= 0; --i) {
       num = num * x + kLanczosNum[i];
       den = den * x + kLanczosDen[i];
     }
-  } else {
-    for (int i = 0; i < kLanczosN; ++i) {
-      num = num / x + kLanczosNum[i];
-      den = den / x + kLanczosDen[i];
-    }
+    return num / den;
+  }
+  double num = kLanczosNum[0], den = kLanczosDen[0];
+  for (int i = 1; i < kLanczosN; ++i) {
+    num = num / x + kLanczosNum[i];
+    den = den / x + kLanczosDen[i];
   }
   return num / den;
 }
+
+}  // namespace
+
+double math_lanczos_sum(double x) { return lanczos_sum(x); }
 
 double math_sinpi(double x) {
   // Reduce to y in [0, 2) and pick the octant so that sin/cos see an argument within pi/4 of 0:
@@ -113,7 +123,7 @@ Result<double, MathErr> math_gamma(double x) {
   double r;
   if (x < 0.0) {
     // Reflection: gamma(x) = -pi / (sinpi(|x|) * |x| * gamma(|x|)).
-    r = -kPi / math_sinpi(absx) / absx * std::exp(y) / math_lanczos_sum(absx);
+    r = -kPi / math_sinpi(absx) / absx * std::exp(y) / lanczos_sum(absx);
     r -= z * r;
     if (absx < 140.0) {
       r /= std::pow(y, absx - 0.5);
@@ -124,7 +134,7 @@ Result<double, MathErr> math_gamma(double x) {
       r /= sqrtpow;
     }
   } else {
-    r = math_lanczos_sum(absx) / std::exp(y);
+    r = lanczos_sum(absx) / std::exp(y);
     r += z * r;
     if (absx < 140.0) {
       r *= std::pow(y, absx - 0.5);
@@ -149,7 +159,7 @@ Result<double, MathErr> math_lgamma(double x) {
   }
   const double absx = std::fabs(x);
   if (absx < 1e-20) return -std::log(absx);  // lgamma(x) ~ -log|x| near 0
-  double r = std::log(math_lanczos_sum(absx)) - kLanczosG;
+  double r = std::log(lanczos_sum(absx)) - kLanczosG;
   r += (absx - 0.5) * (std::log(absx + kLanczosG - 0.5) - 1);
   if (x < 0.0) {
     // Reflection formula for negative x.

@@ -1,6 +1,8 @@
 // math_call: the one-argument functions of Python's math module, with CPython's argument kinds,
 // domain tests, overflow decisions and messages.
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,13 +17,18 @@ namespace {
 
 PyError domain_error() { return PyError::value("math domain error"); }
 
-// The one-argument real functions: the domain test made before the call, and whether the result
-// gets CPython's overflow check (exp, expm1, sinh, cosh can overflow from a finite argument).
-struct RealFunction {
+// What a name of the module does.
+enum class Op : uint8_t { Real, Floor, Ceil, Trunc, IsNan, IsInf, IsFinite, Gamma, LGamma };
+
+// A name of the module. For the real functions: the domain test made before the call, and
+// whether the result gets CPython's overflow check (exp, expm1, sinh, cosh can overflow from a
+// finite argument).
+struct MathFunction {
   std::string_view name;
-  bool (*outside_domain)(double);
-  double (*fn)(double);
-  bool overflow_check;
+  Op op;
+  bool (*outside_domain)(double) = nullptr;
+  double (*fn)(double) = nullptr;
+  bool overflow_check = false;
 };
 
 bool never(double) { return false; }
@@ -34,42 +41,71 @@ double degrees(double x) { return x * 57.29577951308232; }
 
 // Every comparison with a NaN is false, so a NaN passes every test but that of asin and acos,
 // which are written as "not (|x| <= 1)" the way CPython words them.
-const RealFunction kRealFunctions[] = {
-    {"sqrt", below_zero, [](double x) { return std::sqrt(x); }, false},
-    {"exp", never, [](double x) { return std::exp(x); }, true},
-    {"expm1", never, [](double x) { return std::expm1(x); }, true},
-    {"log", not_positive, [](double x) { return std::log(x); }, false},
-    {"log2", not_positive, [](double x) { return std::log2(x); }, false},
-    {"log10", not_positive, [](double x) { return std::log10(x); }, false},
-    {"log1p", [](double x) { return x <= -1; }, [](double x) { return std::log1p(x); }, false},
-    {"sin", infinite, [](double x) { return std::sin(x); }, false},
-    {"cos", infinite, [](double x) { return std::cos(x); }, false},
-    {"tan", infinite, [](double x) { return std::tan(x); }, false},
-    {"asin", [](double x) { return !(std::fabs(x) <= 1); }, [](double x) { return std::asin(x); }, false},
-    {"acos", [](double x) { return !(std::fabs(x) <= 1); }, [](double x) { return std::acos(x); }, false},
-    {"atan", never, [](double x) { return std::atan(x); }, false},
-    {"sinh", never, [](double x) { return std::sinh(x); }, true},
-    {"cosh", never, [](double x) { return std::cosh(x); }, true},
-    {"tanh", never, [](double x) { return std::tanh(x); }, false},
-    {"asinh", never, [](double x) { return std::asinh(x); }, false},
-    {"acosh", [](double x) { return x < 1; }, [](double x) { return std::acosh(x); }, false},
-    {"atanh", [](double x) { return std::fabs(x) >= 1; }, [](double x) { return std::atanh(x); }, false},
-    {"erf", never, [](double x) { return std::erf(x); }, false},
-    {"erfc", never, [](double x) { return std::erfc(x); }, false},
-    {"fabs", never, [](double x) { return std::fabs(x); }, false},
-    {"radians", never, radians, false},
-    {"degrees", never, degrees, false},
+constexpr MathFunction kFunctions[] = {
+    {"sqrt", Op::Real, below_zero, [](double x) { return std::sqrt(x); }, false},
+    {"exp", Op::Real, never, [](double x) { return std::exp(x); }, true},
+    {"expm1", Op::Real, never, [](double x) { return std::expm1(x); }, true},
+    {"log", Op::Real, not_positive, [](double x) { return std::log(x); }, false},
+    {"log2", Op::Real, not_positive, [](double x) { return std::log2(x); }, false},
+    {"log10", Op::Real, not_positive, [](double x) { return std::log10(x); }, false},
+    {"log1p", Op::Real, [](double x) { return x <= -1; }, [](double x) { return std::log1p(x); }, false},
+    {"sin", Op::Real, infinite, [](double x) { return std::sin(x); }, false},
+    {"cos", Op::Real, infinite, [](double x) { return std::cos(x); }, false},
+    {"tan", Op::Real, infinite, [](double x) { return std::tan(x); }, false},
+    {"asin", Op::Real, [](double x) { return !(std::fabs(x) <= 1); }, [](double x) { return std::asin(x); }, false},
+    {"acos", Op::Real, [](double x) { return !(std::fabs(x) <= 1); }, [](double x) { return std::acos(x); }, false},
+    {"atan", Op::Real, never, [](double x) { return std::atan(x); }, false},
+    {"sinh", Op::Real, never, [](double x) { return std::sinh(x); }, true},
+    {"cosh", Op::Real, never, [](double x) { return std::cosh(x); }, true},
+    {"tanh", Op::Real, never, [](double x) { return std::tanh(x); }, false},
+    {"asinh", Op::Real, never, [](double x) { return std::asinh(x); }, false},
+    {"acosh", Op::Real, [](double x) { return x < 1; }, [](double x) { return std::acosh(x); }, false},
+    {"atanh", Op::Real, [](double x) { return std::fabs(x) >= 1; }, [](double x) { return std::atanh(x); }, false},
+    {"erf", Op::Real, never, [](double x) { return std::erf(x); }, false},
+    {"erfc", Op::Real, never, [](double x) { return std::erfc(x); }, false},
+    {"fabs", Op::Real, never, [](double x) { return std::fabs(x); }, false},
+    {"radians", Op::Real, never, radians, false},
+    {"degrees", Op::Real, never, degrees, false},
+    {"floor", Op::Floor},
+    {"ceil", Op::Ceil},
+    {"trunc", Op::Trunc},
+    {"isnan", Op::IsNan},
+    {"isinf", Op::IsInf},
+    {"isfinite", Op::IsFinite},
+    {"gamma", Op::Gamma},
+    {"lgamma", Op::LGamma},
 };
 
-const RealFunction* find_real_function(std::string_view name) {
-  // The first letter and the length rule out nearly every other name before a text compare.
-  for (const auto& f : kRealFunctions)
-    if (f.name.size() == name.size() && f.name[0] == name[0] && f.name == name) return &f;
-  return nullptr;
+// A name's slot in kSlots, from its first two letters and its last; no two names of kFunctions
+// share a slot (checked below), so a name is found with one comparison of texts whatever its
+// place in the table. Procedures call these functions in their inner loops.
+constexpr size_t kSlotCount = 128;
+constexpr size_t slot_of(std::string_view name) {
+  return (3 * static_cast<uint8_t>(name[0]) + static_cast<uint8_t>(name[1]) +
+          23 * static_cast<uint8_t>(name.back())) % kSlotCount;
+}
+constexpr std::array<int8_t, kSlotCount> kSlots = [] {
+  std::array<int8_t, kSlotCount> slots{};
+  slots.fill(-1);
+  for (size_t i = 0; i < std::size(kFunctions); ++i) slots[slot_of(kFunctions[i].name)] = static_cast<int8_t>(i);
+  return slots;
+}();
+constexpr bool every_name_has_its_own_slot() {
+  for (size_t i = 0; i < std::size(kFunctions); ++i)
+    if (kSlots[slot_of(kFunctions[i].name)] != static_cast<int8_t>(i)) return false;
+  return true;
+}
+static_assert(every_name_has_its_own_slot(), "two names of the math module share a slot");
+
+const MathFunction* find_function(std::string_view name) {
+  if (name.size() < 2) return nullptr;
+  const int8_t i = kSlots[slot_of(name)];
+  if (i < 0 || kFunctions[i].name != name) return nullptr;
+  return &kFunctions[i];
 }
 
-bool is_rounding(std::string_view name) {
-  return name == "floor" || name == "ceil" || name == "trunc";
+bool is_rounding(const MathFunction* f) {
+  return f && (f->op == Op::Floor || f->op == Op::Ceil || f->op == Op::Trunc);
 }
 
 bool is_log(std::string_view name) { return name == "log" || name == "log2" || name == "log10"; }
@@ -81,11 +117,11 @@ PyValue int_from_whole_double(double x) {
   return py_int_from_bigint(mpz_class(x));  // mpz_set_d is exact for whole doubles
 }
 
-PyResult round_fraction(std::string_view name, const mpq_class& q) {
+PyResult round_fraction(Op op, const mpq_class& q) {
   mpz_class r;
-  if (name == "floor") {
+  if (op == Op::Floor) {
     mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-  } else if (name == "ceil") {
+  } else if (op == Op::Ceil) {
     mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
   } else {
     mpz_tdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
@@ -93,10 +129,10 @@ PyResult round_fraction(std::string_view name, const mpq_class& q) {
   return py_int_from_bigint(r);
 }
 
-PyResult round_double(std::string_view name, double x) {
+PyResult round_double(Op op, double x) {
   if (std::isnan(x)) return PyError::value("cannot convert float NaN to integer");
   if (std::isinf(x)) return PyError::overflow();
-  const double r = name == "floor" ? std::floor(x) : name == "ceil" ? std::ceil(x) : std::trunc(x);
+  const double r = op == Op::Floor ? std::floor(x) : op == Op::Ceil ? std::ceil(x) : std::trunc(x);
   return int_from_whole_double(r);
 }
 
@@ -133,33 +169,38 @@ PyResult big_int_log(std::string_view name, const mpz_class& n) {
 }  // namespace
 
 PyResult math_call(std::string_view name, const PyValue& arg) {
+  const MathFunction* f = find_function(name);
   // Integer and rational arguments that must not pass through a double first.
   if (arg.is(Kind::BigInt)) {
-    if (is_rounding(name)) return arg;
+    if (is_rounding(f)) return arg;
     if (is_log(name) && !mpz_nearest_double(arg.big())) return big_int_log(name, arg.big());
   } else if (arg.is(Kind::Fraction)) {
-    if (is_rounding(name)) return round_fraction(name, arg.fraction());
-  } else if (arg.is(Kind::Int) && is_rounding(name)) {
+    if (is_rounding(f)) return round_fraction(f->op, arg.fraction());
+  } else if (arg.is(Kind::Int) && is_rounding(f)) {
     return arg;
   }
 
-  const double x = TRY(py_float(arg));
-
-  if (const RealFunction* f = find_real_function(name)) {
-    if (f->outside_domain(x)) return domain_error();
-    const double r = f->fn(x);
-    if (f->overflow_check && std::isfinite(x)) {
-      if (std::isnan(r)) return domain_error();
-      if (std::isinf(r)) return PyError::overflow();
+  const double x = arg.is(Kind::Float) ? arg.as_float() : TRY(py_float(arg));
+  if (!f) return PyError::unsupported("math." + std::string(name));
+  switch (f->op) {
+    case Op::Real: {
+      if (f->outside_domain(x)) return domain_error();
+      const double r = f->fn(x);
+      if (f->overflow_check && std::isfinite(x)) {
+        if (std::isnan(r)) return domain_error();
+        if (std::isinf(r)) return PyError::overflow();
+      }
+      return PyValue::from_float(r);
     }
-    return PyValue::from_float(r);
+    case Op::Floor:
+    case Op::Ceil:
+    case Op::Trunc: return round_double(f->op, x);
+    case Op::IsNan: return PyValue::from_bool(std::isnan(x));
+    case Op::IsInf: return PyValue::from_bool(std::isinf(x));
+    case Op::IsFinite: return PyValue::from_bool(std::isfinite(x));
+    case Op::Gamma: return gamma_result(math_gamma(x));
+    case Op::LGamma: return gamma_result(math_lgamma(x));
   }
-  if (is_rounding(name)) return round_double(name, x);
-  if (name == "isnan") return PyValue::from_bool(std::isnan(x));
-  if (name == "isinf") return PyValue::from_bool(std::isinf(x));
-  if (name == "isfinite") return PyValue::from_bool(std::isfinite(x));
-  if (name == "gamma") return gamma_result(math_gamma(x));
-  if (name == "lgamma") return gamma_result(math_lgamma(x));
   return PyError::unsupported("math." + std::string(name));
 }
 
