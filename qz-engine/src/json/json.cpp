@@ -29,14 +29,10 @@ Value Value::number_text(std::string text) {
 Value Value::integer(int64_t i) { return number_text(std::to_string(i)); }
 
 Value Value::number(double d) {
-  // Written straight into the value's text: every number of an answer comes this way.
-  Value v;
-  if (std::isfinite(d)) {
-    v.type_ = Type::Number;
-    char buf[kDoubleTextRoom];
-    v.s_.assign(buf, write_double_text(buf, d));
-  }
-  return v;
+  // Every number of an answer comes this way: the value is made once, with its text.
+  if (!std::isfinite(d)) return Value();
+  char buf[kDoubleTextRoom];
+  return Value(Type::Number, buf, write_double_text(buf, d));
 }
 
 Value Value::string(std::string s) {

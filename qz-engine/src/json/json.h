@@ -87,6 +87,10 @@ class Value {
   bool operator==(const Value& o) const;
 
  private:
+  // A number or string whose text is built in place from [begin, end), with no empty text made
+  // and then assigned over (number(double) runs for every output of every answer).
+  Value(Type type, const char* begin, const char* end) : type_(type), s_(begin, end) {}
+
   Type type_ = Type::Null;
   bool b_ = false;
   std::string s_;
