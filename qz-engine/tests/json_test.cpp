@@ -336,6 +336,38 @@ TEST(Json, ReaderEscapes) {
   for (const Case& c : cases) EXPECT_EQ(parse_ok(c.json).text(), c.text) << c.json;
 }
 
+// The reader steps over plain ASCII eight bytes at a time: whatever ends a run (the closing
+// quotation mark, an escape, a multibyte UTF-8 character, a control character, which is an error)
+// is found at every position of a word, the first of two found, and a text read back unchanged.
+TEST(Json, ReaderFindsRunEndsAtEveryPosition) {
+  struct Insert {
+    std::string json;  // as written inside the string
+    std::string text;  // as read
+  };
+  const Insert inserts[] = {{"\\n", "\n"}, {"\\\\", "\\"}, {"\\u0041", "A"},
+                            {"\xc3\xa9", "\xc3\xa9"}, {"\xe2\x82\xac", "\xe2\x82\xac"},
+                            {"\x7f", "\x7f"}, {" ", " "}};
+  for (size_t n = 0; n <= 20; ++n) {
+    const std::string plain(n, 'a');
+    EXPECT_EQ(parse_ok('"' + plain + '"').text(), plain) << n;
+    for (size_t at = 0; at <= n; ++at) {
+      for (const Insert& x : inserts) {
+        for (const Insert& y : inserts) {  // a second end after the first
+          const std::string json = '"' + plain.substr(0, at) + x.json + plain.substr(at) + y.json + '"';
+          const std::string text = plain.substr(0, at) + x.text + plain.substr(at) + y.text;
+          ASSERT_EQ(parse_ok(json).text(), text) << json;
+        }
+      }
+      const std::string control = '"' + plain.substr(0, at) + '\x01' + plain.substr(at) + '"';
+      EXPECT_TRUE(parse(control).is_err()) << n << ' ' << at;
+      const std::string bad_utf8 = '"' + plain.substr(0, at) + '\xff' + plain.substr(at) + '"';
+      EXPECT_TRUE(parse(bad_utf8).is_err()) << n << ' ' << at;
+      const std::string unclosed = '"' + plain.substr(0, at);
+      EXPECT_TRUE(parse(unclosed).is_err()) << n << ' ' << at;
+    }
+  }
+}
+
 TEST(Json, CompactRoundTrip) {
   const char* doc = " {\n  \"b\" : [ 1 , 2.0 , -3e5 , true , false , null ] ,\r\n\t\"a\" : { } ,"
                     " \"c\" : [ ] , \"d\" : \"x y\" , \"b\" : 7 }  ";
