@@ -158,6 +158,23 @@ TEST(Json, DoubleText) {
   EXPECT_EQ(Value::number(0.5).text(), "0.5");
 }
 
+// Whole numbers below 10^15 are written digit pair by digit pair: every digit count, the edges
+// of each count and random values agree with std::to_chars' digits and ".0".
+TEST(Json, DoubleTextOfWholeNumbers) {
+  std::vector<uint64_t> us = {0, 1, 9, 10, 99, 100, 101, 999999999999999ULL};
+  for (uint64_t p = 10; p < 1000000000000000ULL; p *= 10)
+    for (uint64_t u : {p - 1, p, p + 1, 5 * p, 9 * p + 9}) us.push_back(u);
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 2000; ++i) us.push_back(rng() % 1000000000000000ULL >> (rng() % 50));
+  for (uint64_t u : us) {
+    char buf[32];
+    const std::string digits(buf, std::to_chars(buf, buf + sizeof buf, u).ptr);
+    const double d = static_cast<double>(u);
+    ASSERT_EQ(double_text(d), digits + ".0") << u;
+    ASSERT_EQ(double_text(-d), "-" + digits + ".0") << u;
+  }
+}
+
 TEST(Json, DoubleTextReadsBackAndMatchesPythonDigits) {
   // Random bit patterns over the whole range: the text is JSON, reads back to the same double,
   // and has the shortest digits, which Python's repr also gives (compared when python3 exists).
