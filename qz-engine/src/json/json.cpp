@@ -12,6 +12,8 @@
 
 namespace qz::json {
 
+Value::Value(Type type, const char* begin, const char* end) : type_(type), s_(begin, end) {}
+
 Value Value::boolean(bool b) {
   Value v;
   v.type_ = Type::Bool;
