@@ -10,6 +10,7 @@
 #include "ie_test_util.h"
 #include "procedures/common/finish.h"
 #include "py/arith.h"
+#include "py/work_limit.h"
 
 using namespace ie;
 using namespace ie::testing;
@@ -162,6 +163,40 @@ TEST(OutputResidual, Cases) {
   // Keys of only one of the two results are not compared.
   EXPECT_EQ(residual(d({{S("a"), F(1.0)}, {S("b"), F(2.0)}}), d({{S("a"), F(1.0)}, {S("c"), N()}})), 0.0);
   EXPECT_EQ(show(output_residual(d({}), I(3))), "!Unsupported(\"method .items\")");
+}
+
+// The check counts its units of work as the operators would, whichever way an entry is compared:
+// value_diff's, then one for the comparison with the largest so far; a work limit passed at any of
+// them gives the work-limit error.
+TEST(OutputResidual, CountsWorkAsTheOperators) {
+  auto d = [](std::vector<qz::PyPair> pairs) { return qz::py_dict_new(std::move(pairs)); };
+  const std::vector<std::pair<PyValue, PyValue>> entries = {
+      {F(1.5), F(1.5)},   {F(1e-16), F(0.0)}, {F(100.0), F(100.0000002)}, {F(2.0), F(NAN)},
+      {F(kInf), F(kInf)}, {I(3), I(6)},       {F(-0.0), F(0.0)},          {S("x"), S("x")}};
+  std::vector<qz::PyPair> firsts, seconds;
+  uint64_t expected = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const PyValue key = S("k" + std::to_string(i));
+    firsts.push_back({key, entries[i].first});
+    seconds.push_back({key, entries[i].second});
+    const uint64_t before = qz::work_count;
+    ASSERT_TRUE(value_diff(entries[i].first, entries[i].second).is_ok());
+    expected += qz::work_count - before + 1;
+  }
+  const PyValue first = d(firsts), second = d(seconds);
+  const uint64_t before = qz::work_count;
+  const double w = output_residual(first, second).value().as_float();
+  EXPECT_EQ(qz::work_count - before, expected);
+  EXPECT_EQ(w, kInf);  // the first run's infinity is a total mismatch
+  for (uint64_t allowed = 0; allowed < expected; ++allowed) {
+    const uint64_t saved = qz::work_limit;
+    qz::work_limit = qz::work_count + allowed;
+    auto r = output_residual(first, second);
+    qz::work_limit = saved;
+    ASSERT_TRUE(r.is_err()) << allowed;
+    EXPECT_EQ(ie_error_debug(r.error()), "Unsupported(\"work limit\")") << allowed;
+  }
+  qz::work_exceeded = false;
 }
 
 TEST(ErrorDebug, Texts) {

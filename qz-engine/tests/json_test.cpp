@@ -158,6 +158,23 @@ TEST(Json, DoubleText) {
   EXPECT_EQ(Value::number(0.5).text(), "0.5");
 }
 
+// Whole numbers below 10^15 are written digit pair by digit pair: every digit count, the edges
+// of each count and random values agree with std::to_chars' digits and ".0".
+TEST(Json, DoubleTextOfWholeNumbers) {
+  std::vector<uint64_t> us = {0, 1, 9, 10, 99, 100, 101, 999999999999999ULL};
+  for (uint64_t p = 10; p < 1000000000000000ULL; p *= 10)
+    for (uint64_t u : {p - 1, p, p + 1, 5 * p, 9 * p + 9}) us.push_back(u);
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 2000; ++i) us.push_back(rng() % 1000000000000000ULL >> (rng() % 50));
+  for (uint64_t u : us) {
+    char buf[32];
+    const std::string digits(buf, std::to_chars(buf, buf + sizeof buf, u).ptr);
+    const double d = static_cast<double>(u);
+    ASSERT_EQ(double_text(d), digits + ".0") << u;
+    ASSERT_EQ(double_text(-d), "-" + digits + ".0") << u;
+  }
+}
+
 TEST(Json, DoubleTextReadsBackAndMatchesPythonDigits) {
   // Random bit patterns over the whole range: the text is JSON, reads back to the same double,
   // and has the shortest digits, which Python's repr also gives (compared when python3 exists).
@@ -334,6 +351,38 @@ TEST(Json, ReaderEscapes) {
       {"\"\xf4\x8f\xbf\xbf\"", "\xf4\x8f\xbf\xbf"},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_ok(c.json).text(), c.text) << c.json;
+}
+
+// The reader steps over plain ASCII eight bytes at a time: whatever ends a run (the closing
+// quotation mark, an escape, a multibyte UTF-8 character, a control character, which is an error)
+// is found at every position of a word, the first of two found, and a text read back unchanged.
+TEST(Json, ReaderFindsRunEndsAtEveryPosition) {
+  struct Insert {
+    std::string json;  // as written inside the string
+    std::string text;  // as read
+  };
+  const Insert inserts[] = {{"\\n", "\n"}, {"\\\\", "\\"}, {"\\u0041", "A"},
+                            {"\xc3\xa9", "\xc3\xa9"}, {"\xe2\x82\xac", "\xe2\x82\xac"},
+                            {"\x7f", "\x7f"}, {" ", " "}};
+  for (size_t n = 0; n <= 20; ++n) {
+    const std::string plain(n, 'a');
+    EXPECT_EQ(parse_ok('"' + plain + '"').text(), plain) << n;
+    for (size_t at = 0; at <= n; ++at) {
+      for (const Insert& x : inserts) {
+        for (const Insert& y : inserts) {  // a second end after the first
+          const std::string json = '"' + plain.substr(0, at) + x.json + plain.substr(at) + y.json + '"';
+          const std::string text = plain.substr(0, at) + x.text + plain.substr(at) + y.text;
+          ASSERT_EQ(parse_ok(json).text(), text) << json;
+        }
+      }
+      const std::string control = '"' + plain.substr(0, at) + '\x01' + plain.substr(at) + '"';
+      EXPECT_TRUE(parse(control).is_err()) << n << ' ' << at;
+      const std::string bad_utf8 = '"' + plain.substr(0, at) + '\xff' + plain.substr(at) + '"';
+      EXPECT_TRUE(parse(bad_utf8).is_err()) << n << ' ' << at;
+      const std::string unclosed = '"' + plain.substr(0, at);
+      EXPECT_TRUE(parse(unclosed).is_err()) << n << ' ' << at;
+    }
+  }
 }
 
 TEST(Json, CompactRoundTrip) {

@@ -9,7 +9,7 @@
 namespace qz {
 
 std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind) {
-  if (kind == "number") return {};
+  if (same_text(kind, "number")) return {};  // the usual kind: compared in line
   auto it = pack.kinds.find(std::string(kind));
   return it == pack.kinds.end() ? std::string_view() : std::string_view(it->second.unit);
 }
@@ -33,14 +33,14 @@ Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vec
                      double measure, std::vector<SiEntry> si) {
   std::string_view primary_kind;
   for (const ProcedureOutput& o : rec.outputs) {
-    if (o.symbol == rec.primary) {
+    if (same_text(o.symbol, rec.primary)) {
       primary_kind = o.kind;
       break;
     }
   }
   std::optional<double> candidate;
   for (const ValueRow& r : rows) {
-    if (r.name != rec.primary) continue;
+    if (!same_text(r.name, rec.primary)) continue;
     if (r.value.is_number()) {
       std::optional<double> d = decimal_to_double(r.value.text());
       if (d && std::isfinite(*d)) candidate = d;

@@ -12,6 +12,8 @@
 
 namespace qz::json {
 
+Value::Value(Type type, const char* begin, const char* end) : type_(type), s_(begin, end) {}
+
 Value Value::boolean(bool b) {
   Value v;
   v.type_ = Type::Bool;
@@ -29,14 +31,10 @@ Value Value::number_text(std::string text) {
 Value Value::integer(int64_t i) { return number_text(std::to_string(i)); }
 
 Value Value::number(double d) {
-  // Written straight into the value's text: every number of an answer comes this way.
-  Value v;
-  if (std::isfinite(d)) {
-    v.type_ = Type::Number;
-    char buf[kDoubleTextRoom];
-    v.s_.assign(buf, write_double_text(buf, d));
-  }
-  return v;
+  // Every number of an answer comes this way: the value is made once, with its text.
+  if (!std::isfinite(d)) return Value();
+  char buf[kDoubleTextRoom];
+  return Value(Type::Number, buf, write_double_text(buf, d));
 }
 
 Value Value::string(std::string s) {
@@ -221,6 +219,37 @@ ShortestDigits ryu_digits(double d, char*& o) {
 
 }  // namespace
 
+namespace {
+
+// The digits of a whole number u < 10^15 written at o (which has room for 16 bytes); gives the
+// end. Two digits at a time from the last, into a word-sized buffer copied out whole, where
+// std::to_chars would first count the digits and then write them through a call.
+char* write_whole_digits(char* o, uint64_t u) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[32] = {};            // the copy below reads past the digits: defined bytes there
+  char* const last = digits + 16;  // one past the last digit
+  char* t = last;
+  while (u >= 100) {
+    t -= 2;
+    std::memcpy(t, kPairs + 2 * (u % 100), 2);
+    u /= 100;
+  }
+  if (u >= 10) {
+    t -= 2;
+    std::memcpy(t, kPairs + 2 * u, 2);
+  } else {
+    *--t = static_cast<char>('0' + u);
+  }
+  // At most 15 digits: the 16 bytes from t stay inside `digits` and inside the room at o.
+  std::memcpy(o, t, 16);
+  return o + (last - t);
+}
+
+}  // namespace
+
 // Built in a caller's buffer because it runs for every number of every answer; only the layout
 // is ours.
 char* write_double_text(char* out, double d) {
@@ -230,7 +259,7 @@ char* write_double_text(char* out, double d) {
   const double ax = std::fabs(d);
   if (ax < 1e15 && ax == static_cast<double>(static_cast<int64_t>(ax))) {
     if (std::signbit(d)) *o++ = '-';
-    o = std::to_chars(o, out + kDoubleTextRoom, static_cast<int64_t>(ax)).ptr;
+    o = write_whole_digits(o, static_cast<uint64_t>(ax));
     *o++ = '.';
     *o++ = '0';
     return o;

@@ -87,6 +87,11 @@ class Value {
   bool operator==(const Value& o) const;
 
  private:
+  // A number or string whose text is built in place from [begin, end), with no empty text made
+  // and then assigned over (number(double) runs for every output of every answer). Defined where
+  // Member is complete.
+  Value(Type type, const char* begin, const char* end);
+
   Type type_ = Type::Null;
   bool b_ = false;
   std::string s_;

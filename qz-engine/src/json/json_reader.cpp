@@ -5,6 +5,9 @@
 #include "json/json.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "common/small_vector.h"
 
@@ -19,6 +22,30 @@ constexpr auto kRunEnd = [] {
   for (int c = 0; c < 256; ++c) end[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
   return end;
 }();
+
+// The length of the run of plain ASCII at the start of p[0, n). Eight bytes are tested at once
+// while eight remain, the last few one at a time with the table. In a word, each kind of byte
+// that ends a run sets the high bit of its byte: below 0x20 and equal to a byte by the word tests
+// of "Bit Twiddling Hacks" (Anderson), 0x80 and above by the high bit itself. Those tests can
+// also mark bytes after a true match (a borrow runs upwards) but never one before it, so the
+// lowest mark (the first byte in memory, on a little-endian machine) is the run's end.
+size_t plain_ascii_run(const char* p, size_t n) {
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighs = kOnes * 0x80;
+    auto zero_bytes = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    for (; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, sizeof w);
+      const uint64_t ends = ((w - kOnes * 0x20) & ~w & kHighs) | zero_bytes(w ^ (kOnes * '"')) |
+                            zero_bytes(w ^ (kOnes * '\\')) | (w & kHighs);
+      if (ends) return i + static_cast<size_t>(std::countr_zero(ends)) / 8;
+    }
+  }
+  while (i < n && !kRunEnd[static_cast<unsigned char>(p[i])]) ++i;
+  return i;
+}
 
 class Reader {
  public:
@@ -235,8 +262,7 @@ bool Reader::read_string(std::string& out) {
   ++pos_;  // the opening quotation mark
   for (;;) {
     // Copy the longest run of plain ASCII in one go.
-    size_t run = pos_;
-    while (run < s_.size() && !kRunEnd[static_cast<unsigned char>(s_[run])]) ++run;
+    const size_t run = pos_ + plain_ascii_run(s_.data() + pos_, s_.size() - pos_);
     out.append(s_.data() + pos_, run - pos_);
     pos_ = run;
     if (at_end()) return fail("unexpected end of input in a string");

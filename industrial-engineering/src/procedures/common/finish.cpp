@@ -165,7 +165,10 @@ qz::PyStatus clean_float_in_place(PyValue& v) {
   }
   if (!std::isfinite(x)) return {};
   TRY(qz::check_work_limit());
-  v = PyValue::from_float(round_to_12_digits(x) + 0.0);
+  // Most outputs are whole numbers below 1e12, their own rounding (round_to_12_digits' first
+  // test): kept without the call.
+  const bool whole = std::fabs(x) < 1e12 && x == static_cast<double>(static_cast<int64_t>(x));
+  v = PyValue::from_float((whole ? x : round_to_12_digits(x)) + 0.0);
   return {};
 }
 

@@ -57,6 +57,20 @@ qz::PyStatus keep_max(PyValue& w, PyValue x) {
   return {};
 }
 
+// value_diff(a, b) then keep_max(w, ...) for the usual entry of a self-check, two floats (the
+// first finite) equal to within rounding, worked on the doubles: the same three units of work
+// (value_diff's subtraction and comparison, keep_max's comparison) and the same W, without a
+// result value made and moved for each of the outputs. False, with nothing counted, for any
+// other entry, which takes the general steps.
+qz::PyResultOf<bool> keep_max_within_rounding(PyValue& w, const PyValue& a, const PyValue& b) {
+  if (!(a.is(Kind::Float) && b.is(Kind::Float) && w.is(Kind::Float) && std::isfinite(a.as_float())))
+    return false;
+  if (!(std::fabs(a.as_float() - b.as_float()) <= 1e-15)) return false;
+  for (int unit = 0; unit < 3; ++unit) TRY(qz::check_work_limit());
+  if (w.as_float() < 0.0) w = PyValue::from_float(0.0);  // keep_max's W < 0.0
+  return true;
+}
+
 // The argument dict of the recomputation: symbol -> a value converted afresh from the map.
 PyValue argument_dict(const qz::ArgMap& args) {
   std::vector<qz::PyPair> pairs;
@@ -181,6 +195,7 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
     }
     const PyValue& a = *first_value;
     if (!is_sequence(b)) {
+      if (TRY(keep_max_within_rounding(w, a, b))) continue;
       TRY(keep_max(w, TRY(value_diff(a, b))));
       continue;
     }
