@@ -12,10 +12,7 @@
 
 namespace {
 
-struct Request {
-  std::string name;
-  std::string json;
-};
+using ie::bench::SolveRequest;
 
 std::string count_list(size_t n) {
   std::string s = "[";
@@ -23,8 +20,8 @@ std::string count_list(size_t n) {
   return s + "]";
 }
 
-std::vector<Request> requests() {
-  std::vector<Request> r = {
+std::vector<SolveRequest> requests() {
+  std::vector<SolveRequest> r = {
       {"ie_weighted_moving_average",
        R"({"key": "ie_weighted_moving_average", "inputs": {"data": [100, 110, 105, 120], "weights": [1, 2, 3]}})"},
       {"ie_moving_average_forecast",
@@ -74,9 +71,8 @@ std::vector<Request> requests() {
 }
 
 const bool kRegistered = [] {
-  static const std::vector<Request> all = requests();
-  for (const Request& r : all)
-    ie::bench::register_solve(r.name, r.json);
+  static const std::vector<SolveRequest> all = requests();
+  ie::bench::register_solves(all);
   return true;
 }();
 

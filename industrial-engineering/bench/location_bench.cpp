@@ -12,12 +12,9 @@
 
 namespace {
 
-struct Request {
-  const char* name;
-  const char* json;
-};
+using ie::bench::SolveRequest;
 
-const Request kRequests[] = {
+const SolveRequest kRequests[] = {
     {"ie_center_of_gravity",
      R"({"key": "ie_center_of_gravity", "inputs": {"x": [30, 90, 130, 60], "y": [120, 110, 130, 40], "weights": [2000, 1000, 1000, 2000]}})"},
     {"ie_rectilinear_location",
@@ -80,8 +77,7 @@ std::string dominant_point_request(int n) {
 }
 
 const bool kRegistered = [] {
-  for (const Request& r : kRequests)
-    ie::bench::register_solve(r.name, r.json);
+  ie::bench::register_solves(kRequests);
   ie::bench::register_solve("ie_weber_location/1000_points", weber_request(1000, 7))->Unit(benchmark::kMillisecond);
   ie::bench::register_solve("ie_weber_location/10000_points", weber_request(10000, 11))
       ->Unit(benchmark::kMillisecond);

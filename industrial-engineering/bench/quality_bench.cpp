@@ -9,12 +9,9 @@
 
 namespace {
 
-struct Request {
-  const char* name;
-  const char* json;
-};
+using ie::bench::SolveRequest;
 
-const Request kRequests[] = {
+const SolveRequest kRequests[] = {
     {"ie_xbar_r_limits",
      R"({"key": "ie_xbar_r_limits", "inputs": {"grand_mean": 50, "mean_range": 2, "subgroup_size": 5}})"},
     {"ie_xbar_s_limits",
@@ -54,8 +51,7 @@ const Request kRequests[] = {
 };
 
 const bool kRegistered = [] {
-  for (const Request& r : kRequests)
-    ie::bench::register_solve(r.name, r.json);
+  ie::bench::register_solves(kRequests);
   return true;
 }();
 

@@ -9,12 +9,9 @@
 
 namespace {
 
-struct Request {
-  const char* name;
-  const char* json;
-};
+using ie::bench::SolveRequest;
 
-const Request kRequests[] = {
+const SolveRequest kRequests[] = {
     {"ie_erlang_c_staffing",
      R"({"key": "ie_erlang_c_staffing", "inputs": {"arrival_rate": 100, "service_rate": 12, "target_time": 0.0333, "target_level": 0.8}})"},
     {"ie_littles_law",
@@ -66,8 +63,7 @@ const Request kRequests[] = {
 };
 
 const bool kRegistered = [] {
-  for (const Request& r : kRequests)
-    ie::bench::register_solve(r.name, r.json);
+  ie::bench::register_solves(kRequests);
   return true;
 }();
 

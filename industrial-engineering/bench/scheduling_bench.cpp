@@ -12,10 +12,7 @@
 
 namespace {
 
-struct Request {
-  std::string name;
-  std::string json;
-};
+using ie::bench::SolveRequest;
 
 std::string request(const std::string& key, const std::string& inputs) {
   return R"({"key": ")" + key + R"(", "inputs": {)" + inputs + "}}";
@@ -29,8 +26,8 @@ std::string list(int n, F f) {
   return s + "]";
 }
 
-std::vector<Request> requests() {
-  std::vector<Request> r = {
+std::vector<SolveRequest> requests() {
+  std::vector<SolveRequest> r = {
       {"ie_spt_sequence", request("ie_spt_sequence", R"("processing_times": [4, 7, 2, 5], "due_dates": [10, 15, 5, 12])")},
       {"ie_moore_hodgson", request("ie_moore_hodgson", R"("processing_times": [4, 3, 2, 5, 6], "due_dates": [5, 6, 8, 10, 12])")},
       {"ie_edd_sequence", request("ie_edd_sequence", R"("processing_times": [4, 7, 2, 5], "due_dates": [10, 15, 5, 12])")},
@@ -96,9 +93,8 @@ std::vector<Request> requests() {
 }
 
 const bool kRegistered = [] {
-  static const std::vector<Request> all = requests();
-  for (const Request& r : all)
-    ie::bench::register_solve(r.name, r.json);
+  static const std::vector<SolveRequest> all = requests();
+  ie::bench::register_solves(all);
   return true;
 }();
 

@@ -6,16 +6,13 @@
 
 #include <string>
 
-#include "../tools/solve_request.h"
+#include "solve_bench_util.h"
 
 namespace {
 
-struct Request {
-  const char* name;
-  const char* json;
-};
+using ie::bench::SolveRequest;
 
-const Request kRequests[] = {
+const SolveRequest kRequests[] = {
     {"ie_eoq", R"({"key": "ie_eoq", "inputs": {"demand": 1200, "order_cost": 100, "holding_cost": 6}})"},
     {"ie_eoq_backorders",
      R"({"key": "ie_eoq_backorders", "inputs": {"demand": 1200, "order_cost": 100, "holding_cost": 6, "backorder_cost": 18}})"},
@@ -52,19 +49,8 @@ const Request kRequests[] = {
      R"({"key": "ie_newsvendor_discrete", "inputs": {"price": 10, "cost": 4, "demands": [20, 30, 40, 50], "probabilities": [0.2, 0.3, 0.3, 0.2]}})"},
 };
 
-void BM_Solve(benchmark::State& state, const char* request) {
-  (void)ie::ie_model();  // the record is built once per process, outside the timing
-  std::string answer;
-  for (auto _ : state) {
-    answer = ie::tools::solve_request_text(ie::ie_model(), request);
-    benchmark::DoNotOptimize(answer.data());
-  }
-  state.SetLabel(answer.substr(0, answer.find(',')));  // the outcome, to spot a failing solve
-}
-
 const bool kRegistered = [] {
-  for (const Request& r : kRequests)
-    benchmark::RegisterBenchmark((std::string("Solve/") + r.name).c_str(), BM_Solve, r.json);
+  ie::bench::register_solves(kRequests);
   return true;
 }();
 

@@ -4,6 +4,7 @@
 // and the Answer written. The model record is built once per process, outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,16 @@ inline benchmark::internal::Benchmark* register_solve(const std::string& name, s
                                       [request = std::move(request)](benchmark::State& state) {
                                         solve_text(state, request);
                                       });
+}
+
+// A request to time, registered as "Solve/{name}".
+struct SolveRequest {
+  std::string name;
+  std::string json;
+};
+
+inline void register_solves(std::span<const SolveRequest> requests) {
+  for (const SolveRequest& r : requests) register_solve(r.name, r.json);
 }
 
 }  // namespace ie::bench
