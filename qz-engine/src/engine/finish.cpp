@@ -8,8 +8,7 @@
 
 namespace qz {
 
-std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind) {
-  if (same_text(kind, "number")) return {};  // the usual kind: compared in line
+std::string_view defined_kind_unit_text(const ModelPack& pack, std::string_view kind) {
   auto it = pack.kinds.find(std::string(kind));
   return it == pack.kinds.end() ? std::string_view() : std::string_view(it->second.unit);
 }

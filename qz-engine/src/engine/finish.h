@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/same_text.h"
 #include "engine/answer.h"
 #include "json/json.h"
 #include "pack/model_pack.h"
@@ -32,9 +33,16 @@ Answer answer_refused(const ProcedureRecord& rec, const std::vector<SiEntry>& si
 
 Answer answer_internal_error();
 
+// The unit text of a kind the pack defines, "" for an unknown one (a view of the pack's own text).
+std::string_view defined_kind_unit_text(const ModelPack& pack, std::string_view kind);
+
 // The unit text shown for a quantity kind: "" for "number" and unknown kinds (a view of the
-// pack's own text).
-std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind);
+// pack's own text). In line, because it runs for every output row and nearly every kind is
+// "number".
+inline std::string_view kind_unit_text(const ModelPack& pack, std::string_view kind) {
+  if (same_text(kind, "number")) return {};
+  return defined_kind_unit_text(pack, kind);
+}
 
 // Each native output row's unit, from the kind of the output it declares ("" for a row that
 // matches no declared output), whatever the hook left in it.
