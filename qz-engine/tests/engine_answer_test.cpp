@@ -155,6 +155,29 @@ TEST(EngineAnswer, RecordTextsAreSharedUntilEdited) {
             R"j("assumptions":["demand > 0"],"name":"Economic order quantity (EOQ)"})j");
 }
 
+// A record text given with its escaped form is written as that form, which a clone keeps and an
+// edit drops (the edited text is escaped by the writer).
+TEST(EngineAnswer, RecordTextsWithTheirEscapedFormAreCopiedAsGiven) {
+  const std::string name = "A \"B\"";
+  const std::string name_json = R"(A \"B\")";
+  const std::vector<std::string> assumptions = {"x", "y\n"};
+  const std::vector<std::string> assumptions_json = {"x", R"(y\n)"};
+  Answer a = answer_new("SOLVED", "");
+  a.name = RecordString::of_record(name, &name_json);
+  a.assumptions = RecordStrings::of_record(assumptions, &assumptions_json);
+  const std::string tail = R"("assumptions":["x","y\n"],"name":"A \"B\""})";
+  EXPECT_TRUE(answer_to_json(a).ends_with(tail)) << answer_to_json(a);
+  Answer b = answer_clone(a);
+  EXPECT_EQ(b.name.json(), &name_json);
+  EXPECT_TRUE(answer_to_json(b).ends_with(tail));
+  b.name.edit() += "\t";
+  b.assumptions.edit().push_back("z");
+  EXPECT_EQ(b.name.json(), nullptr);
+  EXPECT_EQ(b.assumptions.json(), nullptr);
+  EXPECT_TRUE(answer_to_json(b).ends_with(R"("assumptions":["x","y\n","z"],"name":"A \"B\"\t"})"))
+      << answer_to_json(b);
+}
+
 TEST(EngineAnswer, FigureCacheKey) {
   EXPECT_EQ(figure_cache_key(J(R"({"key": "k", "inputs": {"a": 2}, "target": null, "budget": 9})")),
             R"(["k",{"a":2},null])");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/finish.h"
 #include "engine_test_util.h"
 #include "pack/load_model_pack.h"
 
@@ -227,6 +228,38 @@ TEST(EnginePack, ProcedureRecords) {
   EXPECT_EQ(find_procedure(p.procedures, "IE_X"), nullptr);
   EXPECT_EQ(find_procedure(p.procedures, "ie_x "), nullptr);
   EXPECT_EQ(find_procedure(p.procedures, ""), &p.procedures[1]);
+}
+
+// The texts every Answer of a procedure carries are escaped once, on loading, exactly as the
+// Answer writer would escape them; the Answer of a loaded record and of the same record built by
+// hand (nothing escaped ahead) are the same text.
+TEST(EnginePack, AnswerTextsAreEscapedOnLoading) {
+  ModelPack p = load(doc_with_procedure(R"P({
+      "key": "ie_x", "name": "Say \"hi\"", "method": "a\\b\tc", "primary": "q",
+      "outputs": [{"symbol": "q", "kind": "number", "meaning": "line\nbreak \u0001"}],
+      "assumptions": ["plain", "quote \" here", ""]
+    }, {"key": "ie_y"})P"));
+  ASSERT_EQ(p.procedures.size(), 2u);
+  const AnswerJsonTexts& j = p.procedures[0].answer_json;
+  EXPECT_TRUE(j.made);
+  EXPECT_EQ(j.name, R"(Say \"hi\")");
+  EXPECT_EQ(j.method, R"(a\\b\tc)");
+  EXPECT_EQ(j.phrase, R"(line\nbreak \u0001)");
+  EXPECT_EQ(j.assumptions, (std::vector<std::string>{"plain", R"(quote \" here)", ""}));
+  EXPECT_TRUE(p.procedures[1].answer_json.made);
+  EXPECT_EQ(p.procedures[1].answer_json.phrase, "");
+
+  ProcedureRecord by_hand = p.procedures[0];
+  by_hand.answer_json = AnswerJsonTexts();
+  auto answer_text = [&](const ProcedureRecord& rec) {
+    return answer_to_json(finish_answer(p, rec, {}, 0.0, {}));
+  };
+  const std::string loaded = answer_text(p.procedures[0]);
+  EXPECT_EQ(loaded, answer_text(by_hand));
+  EXPECT_NE(loaded.find(R"("phrase":"line\nbreak \u0001","assumptions":["plain","quote \" here",""],)"
+                        R"("name":"Say \"hi\"","equation":"a\\b\tc"})"),
+            std::string::npos)
+      << loaded;
 }
 
 TEST(EnginePack, RelationsLabelsTermsAndForms) {

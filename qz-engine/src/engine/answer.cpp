@@ -15,6 +15,17 @@ Answer answer_new(std::string_view outcome, std::string message) {
 
 Answer answer_stopped() { return answer_new(outcome::kInternalError, std::string(kStoppedMessage)); }
 
+namespace {
+
+// A record's text as the characters of a JSON string: its escaped form from the record when there
+// is one (the record's texts are the same for every answer), else escaped here.
+void record_chars(AnswerText& out, const RecordString& text) {
+  if (const std::string* escaped = text.json()) out.raw(*escaped);
+  else out.chars(*text);
+}
+
+}  // namespace
+
 std::string answer_to_json(const Answer& a) {
   // The member names need no escapes, so each is written as literal text together with the
   // punctuation around it and the quotation marks of the string values. The cursor's buffer on
@@ -79,26 +90,29 @@ std::string answer_to_json(const Answer& a) {
   }
   if (!a.phrase->empty()) {
     out.fixed(",\"phrase\":\"");
-    out.chars(*a.phrase);
+    record_chars(out, a.phrase);
     out.fixed("\"");
   }
   if (!a.assumptions->empty()) {
     out.fixed(",\"assumptions\":[\"");
     const std::vector<std::string>& assumptions = *a.assumptions;
+    const std::vector<std::string>* escaped = a.assumptions.json();
+    if (escaped && escaped->size() != assumptions.size()) escaped = nullptr;  // never read past it
     for (size_t i = 0; i < assumptions.size(); ++i) {
       if (i) out.fixed("\",\"");
-      out.chars(assumptions[i]);
+      if (escaped) out.raw((*escaped)[i]);
+      else out.chars(assumptions[i]);
     }
     out.fixed("\"]");
   }
   if (!a.name->empty()) {
     out.fixed(",\"name\":\"");
-    out.chars(*a.name);
+    record_chars(out, a.name);
     out.fixed("\"");
   }
   if (!a.equation->empty()) {
     out.fixed(",\"equation\":\"");
-    out.chars(*a.equation);
+    record_chars(out, a.equation);
     out.fixed("\"");
   }
   out.fixed("}");

@@ -59,10 +59,13 @@ Answer finish_answer(const ModelPack& pack, const ProcedureRecord& rec, std::vec
   a.solved_for = rec.primary;
   a.target = rec.primary;
   a.si = std::move(si);
-  if (!rec.outputs.empty()) a.phrase = RecordString::of_record(rec.outputs.front().meaning);
-  a.name = RecordString::of_record(rec.name);
-  a.equation = RecordString::of_record(rec.method);
-  a.assumptions = RecordStrings::of_record(rec.assumptions);
+  // The record's texts, with their JSON escapes when the loader made them.
+  const AnswerJsonTexts* json = rec.answer_json.made ? &rec.answer_json : nullptr;
+  if (!rec.outputs.empty())
+    a.phrase = RecordString::of_record(rec.outputs.front().meaning, json ? &json->phrase : nullptr);
+  a.name = RecordString::of_record(rec.name, json ? &json->name : nullptr);
+  a.equation = RecordString::of_record(rec.method, json ? &json->method : nullptr);
+  a.assumptions = RecordStrings::of_record(rec.assumptions, json ? &json->assumptions : nullptr);
   return a;
 }
 

@@ -24,20 +24,26 @@ class RecordText {
   RecordText(const char* own)                  // NOLINT: implicit by design
     requires std::is_same_v<T, std::string>
       : own_(own) {}
-  // The record's text, referred to rather than copied.
-  static RecordText of_record(const T& text) {
+  // The record's text, referred to rather than copied; with the same text already escaped for a
+  // JSON string when the record keeps one (which then lives as long as the text).
+  static RecordText of_record(const T& text, const T* json = nullptr) {
     RecordText r;
     r.record_ = &text;
+    r.json_ = json;
     return r;
   }
 
   const T& operator*() const { return record_ ? *record_ : own_; }
   const T* operator->() const { return &**this; }
+  // The record's escaped text given to of_record, or null: the Answer writer copies it as it is
+  // instead of escaping the text again for every answer.
+  const T* json() const { return json_; }
   // The text to change: the answer's own from here on (a copy of the record's, made once).
   T& edit() {
     if (record_) {
       own_ = *record_;
       record_ = nullptr;
+      json_ = nullptr;
     }
     return own_;
   }
@@ -48,6 +54,7 @@ class RecordText {
  private:
   T own_{};
   const T* record_ = nullptr;
+  const T* json_ = nullptr;
 };
 
 using RecordString = RecordText<std::string>;

@@ -208,6 +208,7 @@ Result<ProcedureRecord, Error> read_procedure(const json::Value& item) {
   p.keywords = json_text_list(item, "keywords");
   p.templates = json_text_list(item, "templates");
   p.questions = json_text_list(item, "questions");
+  make_answer_json_texts(p);
   return p;
 }
 
@@ -243,6 +244,21 @@ Result<ModelPack, std::string> load_model_pack(std::string_view document) {
   }
   pack.native_hook = nullptr;
   return pack;
+}
+
+void make_answer_json_texts(ProcedureRecord& rec) {
+  auto escaped = [](const std::string& text) {
+    std::string out;
+    json::write_string_chars(out, text);
+    return out;
+  };
+  AnswerJsonTexts& j = rec.answer_json;
+  j.name = escaped(rec.name);
+  j.method = escaped(rec.method);
+  j.phrase = rec.outputs.empty() ? std::string() : escaped(rec.outputs.front().meaning);
+  j.assumptions.clear();
+  for (const std::string& a : rec.assumptions) j.assumptions.push_back(escaped(a));
+  j.made = true;
 }
 
 const ProcedureRecord* find_procedure(const std::vector<ProcedureRecord>& procedures,

@@ -16,6 +16,10 @@ namespace qz {
 // list".
 Result<ModelPack, std::string> load_model_pack(std::string_view document);
 
+// Escapes the record's name, method, first output meaning and assumptions into its answer_json
+// (load_model_pack does this for every procedure it reads).
+void make_answer_json_texts(ProcedureRecord& rec);
+
 // The first record whose key equals the given key byte for byte, or null.
 const ProcedureRecord* find_procedure(const std::vector<ProcedureRecord>& procedures,
                                       std::string_view key);

@@ -62,6 +62,18 @@ struct ProcedureEquation {
   ExprNode rhs;
 };
 
+// The texts of a procedure that every Answer of it carries, escaped for JSON strings (the
+// characters between the quotation marks). The loader makes them once, since a loaded record does
+// not change; a record built by hand has none (made is false), and the Answer writer escapes its
+// texts itself.
+struct AnswerJsonTexts {
+  bool made = false;
+  std::string name;
+  std::string method;
+  std::string phrase;  // the first output's meaning
+  std::vector<std::string> assumptions;
+};
+
 struct ProcedureRecord {
   std::string key;
   std::string name;
@@ -78,6 +90,7 @@ struct ProcedureRecord {
   std::vector<std::string> templates;
   std::vector<std::string> questions;
   bool native = false;
+  AnswerJsonTexts answer_json;  // made from the fields above by make_answer_json_texts
 };
 
 struct SymbolDefault {
