@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,9 @@ class ArgMap {
     if (CoercedInput* seen = find(symbol)) {
       *seen = std::move(value);
     } else {
-      entries_.emplace_back(std::string(symbol), std::move(value));
+      // Built in place: the symbol copied once, straight into its entry.
+      entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(symbol),
+                            std::forward_as_tuple(std::move(value)));
     }
   }
 
