@@ -104,7 +104,10 @@ Result<ProcedureArgs, Answer> read_procedure_args(const ModelPack& pack, const P
       if (SiEntry* seen = recorded_entry(out.si, in->symbol)) {
         seen->value = si_value;
       } else {
-        out.si.push_back(SiEntry{in->symbol, si_value});
+        // Filled in place: no SiEntry is built apart and moved in.
+        SiEntry& entry = out.si.emplace_back();
+        entry.name = in->symbol;
+        entry.value = si_value;
       }
       out.args.insert_or_assign(in->symbol, CoercedInput::number(si_value));
     } else {
