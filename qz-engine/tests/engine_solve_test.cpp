@@ -387,6 +387,25 @@ TEST_F(EngineSolve, PrimaryValueOnlyFromAFiniteNumberRow) {
   EXPECT_EQ(a.values[2].unit, "m");
 }
 
+// Whatever unit the hook leaves in a row, the Answer's is the declared output's: none for a plain
+// number or an undeclared row, the kind's own otherwise; also in a record where no output has a
+// unit at all.
+TEST_F(EngineSolve, RowUnitsComeFromTheDeclaredKinds) {
+  g_outputs = {{"total", J("3"), "kg"}, {"len_out", J("1"), ""}, {"extra", J("2"), "m"}};
+  Answer sum = run("t_sum", in({{"a", II(1)}, {"b", II(2)}}));
+  ASSERT_EQ(sum.outcome, "SOLVED");
+  ASSERT_EQ(sum.values.size(), 3u);
+  EXPECT_EQ(sum.values[0].unit, "");
+  EXPECT_EQ(sum.values[1].unit, "m");
+  EXPECT_EQ(sum.values[2].unit, "");
+  g_outputs = {{"y", J("1"), "stale"}, {"other", J("2"), "m"}, {"y", J("3"), ""}};
+  Answer plain = run("t_cond", in({{"a", II(9)}}));
+  ASSERT_EQ(plain.outcome, "SOLVED") << plain.message;
+  ASSERT_EQ(plain.values.size(), 3u);
+  for (const ValueRow& row : plain.values) EXPECT_EQ(row.unit, "") << row.name;
+  EXPECT_EQ(plain.unit, "");
+}
+
 TEST_F(EngineSolve, ProceduresGivenByExpressions) {
   Answer a = run("t_expr", in({{"a", IT("3 km")}}));
   ASSERT_EQ(a.outcome, "SOLVED") << a.message;

@@ -15,6 +15,20 @@ std::string_view defined_kind_unit_text(const ModelPack& pack, std::string_view 
 
 void fill_output_units(const ModelPack& pack, const ProcedureRecord& rec,
                        std::vector<ValueRow>& rows) {
+  // When no declared output has a unit (most records: plain numbers), every row's unit is "",
+  // whichever output it matches: no row needs looking up.
+  bool any_unit = false;
+  for (const ProcedureOutput& o : rec.outputs) {
+    if (!kind_unit_text(pack, o.kind).empty()) {
+      any_unit = true;
+      break;
+    }
+  }
+  if (!any_unit) {
+    for (ValueRow& row : rows)
+      if (!row.unit.empty()) row.unit.clear();
+    return;
+  }
   for (ValueRow& row : rows) {
     std::string_view unit;  // a row no output declares has no unit
     for (const ProcedureOutput& o : rec.outputs) {
