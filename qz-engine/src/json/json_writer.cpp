@@ -38,23 +38,35 @@ uint64_t load8(const char* p) {
   return w;
 }
 
-uint32_t load4(const char* p) {
-  uint32_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
 // The same test over sixteen bytes at once, as a vector of bytes (GCC's and Clang's vector
 // extension: one compare per kind of byte on any target with vector registers).
 using Bytes16 = unsigned char __attribute__((vector_size(16)));
 
-bool block16_needs_escape(const char* p) {
-  Bytes16 v;
-  std::memcpy(&v, p, sizeof v);
+bool bytes16_need_escape(Bytes16 v) {
   const auto hits = (v < 0x20) | (v == '"') | (v == '\\');
   uint64_t halves[2];
   std::memcpy(halves, &hits, sizeof halves);
   return (halves[0] | halves[1]) != 0;
+}
+
+bool block16_needs_escape(const char* p) {
+  Bytes16 v;
+  std::memcpy(&v, p, sizeof v);
+  return bytes16_need_escape(v);
+}
+
+// The first and the last k bytes of a text of k to 2k bytes (k = 8 or 4), which cover it, as one
+// vector (the pair twice for k = 4): one test for the whole text.
+template <size_t k>
+bool ends_need_escape(const char* p, size_t n) {
+  char bytes[16];
+  for (size_t at = 0; at < 16; at += 2 * k) {
+    std::memcpy(bytes + at, p, k);
+    std::memcpy(bytes + at + k, p + n - k, k);
+  }
+  Bytes16 v;
+  std::memcpy(&v, bytes, sizeof v);
+  return bytes16_need_escape(v);
 }
 
 // The length of the run at the start of s that needs no escape. Texts are mostly runs without any
@@ -93,8 +105,8 @@ char* write_escape(char* o, unsigned char c) {
 char* write_string_chars(char* at, std::string_view s) {
   // Most texts need no escape at all: they are tested and copied in blocks, sixteen bytes at a
   // time from sixteen bytes on, the last block overlapping the one before; a text of 4 to 15
-  // bytes as two overlapping words. From the first block that holds a byte to escape, and in a
-  // text of fewer than four bytes, a byte at a time.
+  // bytes as two overlapping words, tested together as one block. From the first block that
+  // holds a byte to escape, and in a text of fewer than four bytes, a byte at a time.
   const char* p = s.data();
   const size_t n = s.size();
   size_t i = 0;  // the bytes before i are copied and need no escape
@@ -109,17 +121,15 @@ char* write_string_chars(char* at, std::string_view s) {
       return at + n;
     }
   } else if (n >= 8) {
-    const uint64_t head = load8(p), tail = load8(p + n - 8);
-    if (!word_needs_escape(head) && !word_needs_escape(tail)) {
-      std::memcpy(at, &head, 8);
-      std::memcpy(at + n - 8, &tail, 8);
+    if (!ends_need_escape<8>(p, n)) {
+      std::memcpy(at, p, 8);
+      std::memcpy(at + n - 8, p + n - 8, 8);
       return at + n;
     }
   } else if (n >= 4) {
-    const uint32_t head = load4(p), tail = load4(p + n - 4);
-    if (!word_needs_escape(head) && !word_needs_escape(tail)) {
-      std::memcpy(at, &head, 4);
-      std::memcpy(at + n - 4, &tail, 4);
+    if (!ends_need_escape<4>(p, n)) {
+      std::memcpy(at, p, 4);
+      std::memcpy(at + n - 4, p + n - 4, 4);
       return at + n;
     }
   } else {
