@@ -353,9 +353,10 @@ TEST(Json, ReaderEscapes) {
   for (const Case& c : cases) EXPECT_EQ(parse_ok(c.json).text(), c.text) << c.json;
 }
 
-// The reader steps over plain ASCII eight bytes at a time: whatever ends a run (the closing
-// quotation mark, an escape, a multibyte UTF-8 character, a control character, which is an error)
-// is found at every position of a word, the first of two found, and a text read back unchanged.
+// The reader steps over plain ASCII sixteen, then eight bytes at a time: whatever ends a run (the
+// closing quotation mark, an escape, a multibyte UTF-8 character, a control character, which is an
+// error) is found at every position of a block, the first of two found, and a text read back
+// unchanged.
 TEST(Json, ReaderFindsRunEndsAtEveryPosition) {
   struct Insert {
     std::string json;  // as written inside the string
@@ -364,7 +365,7 @@ TEST(Json, ReaderFindsRunEndsAtEveryPosition) {
   const Insert inserts[] = {{"\\n", "\n"}, {"\\\\", "\\"}, {"\\u0041", "A"},
                             {"\xc3\xa9", "\xc3\xa9"}, {"\xe2\x82\xac", "\xe2\x82\xac"},
                             {"\x7f", "\x7f"}, {" ", " "}};
-  for (size_t n = 0; n <= 20; ++n) {
+  for (size_t n = 0; n <= 40; ++n) {
     const std::string plain(n, 'a');
     EXPECT_EQ(parse_ok('"' + plain + '"').text(), plain) << n;
     for (size_t at = 0; at <= n; ++at) {
