@@ -103,22 +103,36 @@ TEST(EngineAnswer, JsonFormOfManyEmptyRows) {
   }
 }
 
-// The cursor grows where a piece would not fit the room it was given, keeping what it holds.
+// The cursor grows where a piece, or a run of pieces put at once, would not fit the room it was
+// given, keeping what it holds; empty pieces write nothing.
 TEST(EngineAnswer, TextCursorGrowsPastItsRoom) {
+  using namespace answer_piece;
   for (size_t room : {0u, 1u, 9000u}) {
     AnswerText out(room);
     std::string expected;
     for (int i = 0; i < 3000; ++i) {
-      out.fixed("[\"");
-      out.chars("\u00e9\"\x01");
-      out.raw("ab");
-      out.number_or_null(0.1);
-      out.number_or_null(std::nan(""));
+      if (i % 2) {
+        out.fixed("[\"");
+        out.chars("\u00e9\"\x01");
+        out.raw("ab");
+        out.number_or_null(0.1);
+        out.number_or_null(std::nan(""));
+      } else {
+        out.put("[\"", Chars{""}, Chars{"\u00e9\"\x01"}, Raw{""}, Raw{"ab"}, Number{0.1},
+                Number{std::nan("")});
+      }
       expected += "[\"\u00e9\\\"\\u0001ab0.1null";
     }
     EXPECT_EQ(out.text(), expected) << room;
     EXPECT_GE(out.capacity(), out.size());
   }
+  // A run longer than all the room there is, every byte of it escaped at its longest.
+  AnswerText out(1);
+  const std::string controls(5000, '\x01');
+  out.put("\"", Chars{controls}, Number{-1.2345678901234567e-300}, "\"");
+  std::string expected = "\"";
+  for (int i = 0; i < 5000; ++i) expected += "\\u0001";
+  EXPECT_EQ(out.text(), expected + json::double_text(-1.2345678901234567e-300) + "\"");
 }
 
 TEST(EngineAnswer, CloneSharesNothing) {

@@ -17,11 +17,20 @@ Answer answer_stopped() { return answer_new(outcome::kInternalError, std::string
 
 namespace {
 
-// A record's text as the characters of a JSON string: its escaped form from the record when there
-// is one (the record's texts are the same for every answer), else escaped here.
-void record_chars(AnswerText& out, const RecordString& text) {
-  if (const std::string* escaped = text.json()) out.raw(*escaped);
-  else out.chars(*text);
+using answer_piece::Chars;
+using answer_piece::Number;
+using answer_piece::Raw;
+
+// A string member holding a record's text (head is its name with the punctuation before and
+// the opening quotation mark): the record's escaped form when there is one (the record's texts
+// are the same for every answer), else escaped here.
+template <size_t N>
+void record_member(AnswerText& out, const char (&head)[N], const RecordString& text) {
+  if (const std::string* escaped = text.json()) {
+    out.put(head, Raw{*escaped}, "\"");
+  } else {
+    out.put(head, Chars{*text}, "\"");
+  }
 }
 
 }  // namespace
@@ -29,93 +38,67 @@ void record_chars(AnswerText& out, const RecordString& text) {
 std::string answer_to_json(const Answer& a) {
   // The member names need no escapes, so each is written as literal text together with the
   // punctuation around it and the quotation marks of the string values. The cursor's buffer on
-  // the stack holds nearly every Answer, and each piece asks for its own room: the rare longer
-  // Answer grows it a few times, which costs less than counting every Answer's length first.
+  // the stack holds nearly every Answer, and each run of pieces asks for its own room: the rare
+  // longer Answer grows it a few times, which costs less than counting every Answer's length
+  // first.
   AnswerText out;
-  out.fixed("{\"outcome\":\"");
-  out.chars(a.outcome);
-  out.fixed("\",\"message\":\"");
-  out.chars(a.message);
-  out.fixed("\",\"value\":");
+  out.put("{\"outcome\":\"", Chars{a.outcome}, "\",\"message\":\"", Chars{a.message},
+          "\",\"value\":");
   if (a.value) {
-    out.number_or_null(*a.value);
+    out.put(Number{*a.value});
   } else {
-    out.fixed("null");
+    out.put("null");
   }
   if (a.unit) {
-    out.fixed(",\"unit\":\"");
-    out.chars(*a.unit);
-    out.fixed("\"");
+    out.put(",\"unit\":\"", Chars{*a.unit}, "\"");
   } else {
-    out.fixed(",\"unit\":null");
+    out.put(",\"unit\":null");
   }
-  if (a.solved_for) {
-    out.fixed(",\"solved_for\":\"");
-    out.chars(*a.solved_for);
-    out.fixed("\"");
-  }
+  if (a.solved_for) out.put(",\"solved_for\":\"", Chars{*a.solved_for}, "\"");
   if (!a.si.empty()) {
-    out.fixed(",\"si\":[");
+    out.put(",\"si\":[");
     for (size_t i = 0; i < a.si.size(); ++i) {
-      if (i) out.fixed(",");
-      out.fixed("[\"");
-      out.chars(a.si[i].name);
-      out.fixed("\",");
-      out.number_or_null(a.si[i].value);
-      out.fixed("]");
+      if (i) out.put(",");
+      out.put("[\"", Chars{a.si[i].name}, "\",", Number{a.si[i].value}, "]");
     }
-    out.fixed("]");
+    out.put("]");
   }
   if (!a.values.empty()) {
-    out.fixed(",\"values\":[");
+    out.put(",\"values\":[");
     for (size_t i = 0; i < a.values.size(); ++i) {
-      if (i) out.fixed(",");
-      out.fixed("[\"");
-      out.chars(a.values[i].name);
-      out.fixed("\",");
+      const ValueRow& row = a.values[i];
+      if (i) out.put(",");
       // A number keeps its own text (the usual value); anything else is written apart.
-      const json::Value& v = a.values[i].value;
-      if (v.is_number()) out.raw(v.text());
-      else out.raw(json::write(v));
-      out.fixed(",\"");
-      out.chars(a.values[i].unit);
-      out.fixed("\"]");
+      if (row.value.is_number()) {
+        out.put("[\"", Chars{row.name}, "\",", Raw{row.value.text()}, ",\"", Chars{row.unit},
+                "\"]");
+      } else {
+        out.put("[\"", Chars{row.name}, "\",", Raw{json::write(row.value)}, ",\"",
+                Chars{row.unit}, "\"]");
+      }
     }
-    out.fixed("]");
+    out.put("]");
   }
-  if (a.target) {
-    out.fixed(",\"target\":\"");
-    out.chars(*a.target);
-    out.fixed("\"");
-  }
-  if (!a.phrase->empty()) {
-    out.fixed(",\"phrase\":\"");
-    record_chars(out, a.phrase);
-    out.fixed("\"");
-  }
+  if (a.target) out.put(",\"target\":\"", Chars{*a.target}, "\"");
+  if (!a.phrase->empty()) record_member(out, ",\"phrase\":\"", a.phrase);
   if (!a.assumptions->empty()) {
-    out.fixed(",\"assumptions\":[\"");
+    out.put(",\"assumptions\":[\"");
     const std::vector<std::string>& assumptions = *a.assumptions;
     const std::vector<std::string>* escaped = a.assumptions.json();
     if (escaped && escaped->size() != assumptions.size()) escaped = nullptr;  // never read past it
     for (size_t i = 0; i < assumptions.size(); ++i) {
-      if (i) out.fixed("\",\"");
-      if (escaped) out.raw((*escaped)[i]);
-      else out.chars(assumptions[i]);
+      if (i) out.put("\",\"");
+      if (escaped) {
+        out.put(Raw{(*escaped)[i]});
+      } else {
+        out.put(Chars{assumptions[i]});
+      }
     }
-    out.fixed("\"]");
+    out.put("\"]");
   }
-  if (!a.name->empty()) {
-    out.fixed(",\"name\":\"");
-    record_chars(out, a.name);
-    out.fixed("\"");
-  }
-  if (!a.equation->empty()) {
-    out.fixed(",\"equation\":\"");
-    record_chars(out, a.equation);
-    out.fixed("\"");
-  }
-  out.fixed("}");
+  if (!a.name->empty()) record_member(out, ",\"name\":\"", a.name);
+  if (!a.equation->empty()) record_member(out, ",\"equation\":\"", a.equation);
+  out.put("}");
   return out.text();
 }
 
