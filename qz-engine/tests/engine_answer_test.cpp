@@ -192,6 +192,21 @@ TEST(EngineAnswer, RecordTextsWithTheirEscapedFormAreCopiedAsGiven) {
       << answer_to_json(b);
 }
 
+// Moving a record text over another gives the moved text, whichever of the two held its own.
+TEST(EngineAnswer, RecordTextsMoveOverEachOther) {
+  const std::string record = "from the record";
+  RecordString own("own text");
+  own = RecordString::of_record(record);
+  EXPECT_EQ(&*own, &record);
+  own.edit() += "!";
+  EXPECT_EQ(*own, "from the record!");
+  RecordString ref = RecordString::of_record(record);
+  ref = RecordString("own again");
+  EXPECT_EQ(*ref, "own again");
+  EXPECT_EQ(ref.json(), nullptr);
+  EXPECT_EQ(record, "from the record");
+}
+
 TEST(EngineAnswer, FigureCacheKey) {
   EXPECT_EQ(figure_cache_key(J(R"({"key": "k", "inputs": {"a": 2}, "target": null, "budget": 9})")),
             R"(["k",{"a":2},null])");

@@ -24,6 +24,22 @@ class RecordText {
   RecordText(const char* own)                  // NOLINT: implicit by design
     requires std::is_same_v<T, std::string>
       : own_(own) {}
+  RecordText(const RecordText&) = default;
+  RecordText(RecordText&&) noexcept = default;
+  RecordText& operator=(const RecordText&) = default;
+  // A text that refers to its record takes a pointer copy, with no text of its own to move: every
+  // answer's texts are assigned this way a few times on their way out.
+  RecordText& operator=(RecordText&& o) noexcept {
+    if (o.record_) {
+      if (!own_.empty()) own_.clear();
+    } else {
+      own_ = std::move(o.own_);
+    }
+    record_ = o.record_;
+    json_ = o.json_;
+    return *this;
+  }
+
   // The record's text, referred to rather than copied; with the same text already escaped for a
   // JSON string when the record keeps one (which then lives as long as the text).
   static RecordText of_record(const T& text, const T* json = nullptr) {
