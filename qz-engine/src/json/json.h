@@ -20,7 +20,10 @@ struct Member;
 
 class Value {
  public:
-  Value() = default;  // null
+  // Null. User-provided (defined below, where Member is complete), so that a value-initialised
+  // Value (every item and member the reader adds) is built by its member initialisers alone,
+  // without a zero fill of all its bytes first.
+  Value() noexcept;
   static Value null();
   static Value boolean(bool b);
   // A number from its JSON text, kept as given (the caller passes valid JSON number text).
@@ -100,12 +103,17 @@ class Value {
 };
 
 struct Member {
+  // An empty key and a null value, without a zero fill first (as for Value).
+  Member() noexcept {}
+  Member(std::string k, Value v) : key(std::move(k)), value(std::move(v)) {}
+
   std::string key;
   Value value;
   bool operator==(const Member&) const = default;
 };
 
 // Defined here, where Member is complete (clang instantiates the vectors' members eagerly).
+inline Value::Value() noexcept {}
 inline Value Value::null() { return Value(); }
 inline void Value::push_back(Value v) { arr_.push_back(std::move(v)); }
 inline size_t Value::size() const { return type_ == Type::Object ? obj_.size() : arr_.size(); }

@@ -106,8 +106,9 @@ class Reader {
   size_t pos_ = 0;
   // The arrays and objects being filled, innermost last. Each lives in its parent's items (or is
   // the root): only the innermost open container grows, so the others do not move meanwhile.
-  // Requests nest two or three deep: the usual nesting needs no allocation.
-  SmallVector<Value*, 16> open_;
+  // Requests nest two or three deep: the usual nesting needs no allocation, and eight places are
+  // cleared with a few stores where sixteen took a string instruction on every parse.
+  SmallVector<Value*, 8> open_;
   ParseError error_;  // set by fail
 };
 
