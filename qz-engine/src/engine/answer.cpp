@@ -1,6 +1,8 @@
 // The Answer record and its JSON form.
 #include "engine/answer.h"
 
+#include <cassert>
+
 #include "engine/answer_text.h"
 #include "engine/thread_edge.h"
 
@@ -21,12 +23,21 @@ using answer_piece::Chars;
 using answer_piece::Number;
 using answer_piece::Raw;
 
+// Whether `escaped` is the JSON escape of `text`: a record's escaped texts are made once, when
+// it is loaded, and a loaded record must not change after; builds with assertions check it.
+[[maybe_unused]] bool escape_of(const std::string& text, const std::string& escaped) {
+  std::string e;
+  json::write_string_chars(e, text);
+  return e == escaped;
+}
+
 // A string member holding a record's text (head is its name with the punctuation before and
 // the opening quotation mark): the record's escaped form when there is one (the record's texts
 // are the same for every answer), else escaped here.
 template <size_t N>
 void record_member(AnswerText& out, const char (&head)[N], const RecordString& text) {
   if (const std::string* escaped = text.json()) {
+    assert(escape_of(*text, *escaped));
     out.put(head, Raw{*escaped}, "\"");
   } else {
     out.put(head, Chars{*text}, "\"");
@@ -89,6 +100,7 @@ std::string answer_to_json(const Answer& a) {
     for (size_t i = 0; i < assumptions.size(); ++i) {
       if (i) out.put("\",\"");
       if (escaped) {
+        assert(escape_of(assumptions[i], (*escaped)[i]));
         out.put(Raw{(*escaped)[i]});
       } else {
         out.put(Chars{assumptions[i]});
