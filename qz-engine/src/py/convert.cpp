@@ -52,6 +52,13 @@ json::Value float_to_json(double x) {
   return json::Value::number(x);  // the writer's shortest round-trip form
 }
 
+void set_float_json(json::Value& out, double x) {
+  if (!std::isfinite(x)) return;  // stays null
+  if (x == 0.0) x = 0.0;
+  char buf[json::kDoubleTextRoom];
+  out.become_number_text().assign(buf, json::write_double_text(buf, x));
+}
+
 namespace {
 
 // Containers being converted on this thread. A container met again inside its own conversion

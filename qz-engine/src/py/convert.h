@@ -27,6 +27,9 @@ std::vector<json::Value> values_to_json(std::span<const PyValue> vs);
 // The JSON number of a double in the writer's shortest form: null when NaN or infinite; -0.0 is
 // written as 0.0.
 json::Value float_to_json(double x);
+// The same written into a null JSON value where it stands (an Answer row's), with no value made
+// apart and moved in: every output of every solve passes here.
+void set_float_json(json::Value& out, double x);
 
 // A value as a double: bool, int, big int (nearest; Overflow beyond the range), float, Fraction
 // (nearest; infinities beyond the range), Expr (its numeric value, else Type "Cannot convert

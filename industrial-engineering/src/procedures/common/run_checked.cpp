@@ -232,11 +232,14 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
   std::vector<qz::ValueRow> outputs;
   outputs.reserve(first.dict().pairs.size());
   for (const qz::PyPair& p : first.dict().pairs) {
-    // A float, the usual output, goes straight to value_to_json's own conversion of a float.
+    // Each row is filled where it stands in the list. A str key, the usual one, is its own text;
+    // a float, the usual output, goes straight to value_to_json's own conversion of a float.
+    qz::ValueRow& row = outputs.emplace_back();
     const PyValue& v = p.second;
-    outputs.push_back(qz::ValueRow{qz::py_str(p.first),
-                                   v.is(Kind::Float) ? qz::float_to_json(v.as_float()) : qz::value_to_json(v),
-                                   std::string()});
+    if (p.first.is(Kind::Str)) row.name = p.first.str();
+    else row.name = qz::py_str(p.first);
+    if (v.is(Kind::Float)) qz::set_float_json(row.value, v.as_float());
+    else row.value = qz::value_to_json(v);
   }
 
   double residual = std::numeric_limits<double>::quiet_NaN();
