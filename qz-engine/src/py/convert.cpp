@@ -56,7 +56,8 @@ void set_float_json(json::Value& out, double x) {
   if (!std::isfinite(x)) return;  // stays null
   if (x == 0.0) x = 0.0;
   char buf[json::kDoubleTextRoom];
-  out.become_number_text().assign(buf, json::write_double_text(buf, x));
+  const char* end = json::write_double_text(buf, x);
+  out.become_number_text().append(buf, static_cast<size_t>(end - buf));  // into the empty text
 }
 
 namespace {
