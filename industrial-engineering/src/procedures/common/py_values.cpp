@@ -35,10 +35,12 @@ qz::PyValue output_key(OutputKey key) {
 }
 
 qz::PyValue result_dict(std::initializer_list<Output> items) {
-  std::vector<qz::PyPair> pairs;
-  pairs.reserve(items.size());
+  // The keys of a result are distinct literals, so the pairs are appended in order, straight
+  // into the dict's own room.
+  qz::PyValue d = qz::py_dict_with_room(items.size());
+  std::vector<qz::PyPair>& pairs = d.dict().pairs;
   for (const Output& o : items) pairs.emplace_back(output_key(o.key), o.value);
-  return qz::py_dict_new(std::move(pairs));
+  return d;
 }
 
 }  // namespace ie
