@@ -16,7 +16,7 @@ namespace qz {
 // ---------------------------------------------------------------------------------------------
 // Coerced inputs
 
-PyValue input_to_value(const CoercedInput& in) {
+PyValue input_to_value_other(const CoercedInput& in) {
   switch (in.tag()) {
     case CoercedInput::Tag::Number: return PyValue::from_float(in.as_number());
     case CoercedInput::Tag::Integer: return PyValue::from_int(in.as_integer());
