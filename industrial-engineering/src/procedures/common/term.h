@@ -96,7 +96,8 @@ qz::PyResult apply(const A& a, const B& b) {
 template <Literal T>
 qz::PyValue arith_value_of(T x, const qz::PyValue& other) {
   if constexpr (std::is_integral_v<T>)
-    if (other.is(qz::Kind::Float)) return qz::PyValue::from_float(static_cast<double>(x));
+    if (other.is(qz::Kind::Float))  // the int value_of makes, as a float
+      return qz::PyValue::from_float(static_cast<double>(static_cast<int64_t>(x)));
   return value_of(x);
 }
 
