@@ -167,7 +167,9 @@ PyResult value_diff(const PyValue& a, const PyValue& b) {
   if (!finite) return PyValue::from_float(kInfinity);
   PyValue d = TRY(qz::py_abs(TRY(qz::py_sub(a, b))));
   if (TRY(qz::py_le(d, PyValue::from_float(1e-15)))) return PyValue::from_float(0.0);
-  PyValue magnitudes[] = {TRY(qz::py_abs(a)), TRY(qz::py_abs(b))};
+  PyValue abs_a = TRY(qz::py_abs(a));
+  PyValue abs_b = TRY(qz::py_abs(b));
+  PyValue magnitudes[] = {std::move(abs_a), std::move(abs_b)};
   PyValue larger = TRY(qz::py_min_max(magnitudes, true));
   return qz::py_truediv(d, larger);
 }
