@@ -86,6 +86,30 @@ TEST(Term, CountsTheRuntimesWorkAndStopsAtTheLimit) {
   qz::work_exceeded = false;
 }
 
+// An int literal beside a float goes to the operator as the float of its value: the result, the
+// error and the work must be what the runtime's own promotion of the int gives, also for ints a
+// double cannot hold exactly. min and max keep the int (max(3, 1.5) is the int 3).
+TEST(Term, IntLiteralBesideAFloatIsPromotedAsTheRuntimeDoes) {
+  using ie::testing::F;
+  using ie::testing::I;
+  const int64_t big = (int64_t{1} << 53) + 1;  // rounds to 2^53 as a double
+  for (double x : {1.5, -0.0, 0.0, 1e308, 1.0 / 3.0}) {
+    const qz::PyValue v = F(x);
+    EXPECT_EQ(show(2 * v), show(qz::py_mul(I(2), v))) << x;
+    EXPECT_EQ(show(v * 2), show(qz::py_mul(v, I(2)))) << x;
+    EXPECT_EQ(show(v / 2), show(qz::py_truediv(v, I(2)))) << x;
+    EXPECT_EQ(show(2 / v), show(qz::py_truediv(I(2), v))) << x;  // ZeroDivision for 0.0
+    EXPECT_EQ(show(v - big), show(qz::py_sub(v, I(big)))) << x;
+    EXPECT_EQ(show(big + v), show(qz::py_add(I(big), v))) << x;
+    EXPECT_EQ(show(v / 0), show(qz::py_truediv(v, I(0)))) << x;
+  }
+  EXPECT_EQ(show(2 / F(0.0)), "!ZeroDivision");
+  EXPECT_EQ(show(max(3, F(1.5))), "3");
+  EXPECT_EQ(show(F(0.1) * 3), "0.30000000000000004");
+  const qz::PyValue x = F(2.0);
+  EXPECT_EQ(work_of([&] { (void)(2 * x / 2 + 1 - x); }), 4u);
+}
+
 TEST(Term, TryTakesTheValueOrReturnsTheError) {
   auto step = [](qz::PyValue q, qz::PyValue a, qz::PyValue b) -> qz::PyResult {
     qz::PyValue square = TRY(pow(q - a, 2));

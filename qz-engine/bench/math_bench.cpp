@@ -49,8 +49,8 @@ void BM_GammaChained(benchmark::State& state) {
 }
 BENCHMARK(BM_GammaChained);
 
-// The floor of gamma(7.25): CPython's m_tgamma for a positive, non-integral x >= 5, copied with
-// the same operations in the same order and nothing else (no kind, no checks, no result type).
+// gamma(7.25) as CPython writes it: m_tgamma for a positive, non-integral x >= 5, copied with the
+// same scalar operations in the same order and nothing else (no kind, no checks, no result type).
 namespace bare {
 constexpr double kG = 6.024680040776729583740234375, kGMinusHalf = 5.524680040776729583740234375;
 constexpr double kNum[13] = {23531376880.41076,  42919803642.6491,   35711959237.35567,

@@ -72,6 +72,17 @@ TEST(ValueToJson, Scalars) {
             json::Value::null());
 }
 
+// The in-place form writes exactly what float_to_json makes, into a null value.
+TEST(ValueToJson, SetFloatJsonMatchesFloatToJson) {
+  for (double x : std::initializer_list<double>{0.0, -0.0, 1.0, -2.5, 0.1, 1.0 / 3.0, 1e15, 1e16,
+                                              123456789012.5, 5e-324, -1e300, NAN, INFINITY, -INFINITY}) {
+    json::Value v;
+    set_float_json(v, x);
+    EXPECT_EQ(v, float_to_json(x)) << x;
+    EXPECT_EQ(json::write(v), json::write(float_to_json(x))) << x;
+  }
+}
+
 TEST(ValueToJson, Containers) {
   PyValue set = py_set_from_distinct({i(3), i(1), i(2)});
   EXPECT_EQ(value_to_json(set), json::Value::array({num("3"), num("1"), num("2")}));

@@ -62,6 +62,32 @@ TEST_F(WorkLimit, FailedOperationsStayCounted) {
   EXPECT_EQ(work_count, before + 2);
 }
 
+// count_work(n) leaves the count and gives the answer of n single counts stopping at the first
+// that fails, whatever room the limit leaves (none, some, all, and a limit already passed).
+TEST_F(WorkLimit, SeveralUnitsAtOnceCountAsOneByOne) {
+  for (uint64_t n : {0, 1, 3, 5}) {
+    for (int64_t room = -2; room <= 6; ++room) {
+      const uint64_t start = work_count + 10;
+      auto one_by_one = [&] {
+        for (uint64_t unit = 0; unit < n; ++unit)
+          if (!count_work()) return false;
+        return true;
+      };
+      work_count = start;
+      work_limit = static_cast<uint64_t>(static_cast<int64_t>(start) + room);
+      const bool single = one_by_one();
+      const uint64_t single_count = work_count;
+      work_count = start;
+      EXPECT_EQ(count_work(n), single) << n << " " << room;
+      EXPECT_EQ(work_count, single_count) << n << " " << room;
+    }
+  }
+  work_limit = kNoWorkLimit;
+  const uint64_t before = work_count;
+  EXPECT_TRUE(count_work(3));
+  EXPECT_EQ(work_count, before + 3);
+}
+
 TEST_F(WorkLimit, WhatCounts) {
   PyValue list = L({I(1)});
   struct Case {

@@ -16,7 +16,7 @@ namespace qz {
 // ---------------------------------------------------------------------------------------------
 // Coerced inputs
 
-PyValue input_to_value(const CoercedInput& in) {
+PyValue input_to_value_other(const CoercedInput& in) {
   switch (in.tag()) {
     case CoercedInput::Tag::Number: return PyValue::from_float(in.as_number());
     case CoercedInput::Tag::Integer: return PyValue::from_int(in.as_integer());
@@ -50,6 +50,14 @@ json::Value float_to_json(double x) {
   if (!std::isfinite(x)) return json::Value::null();
   if (x == 0.0) x = 0.0;  // -0.0 is written as 0.0
   return json::Value::number(x);  // the writer's shortest round-trip form
+}
+
+void set_float_json(json::Value& out, double x) {
+  if (!std::isfinite(x)) return;  // stays null
+  if (x == 0.0) x = 0.0;
+  char buf[json::kDoubleTextRoom];
+  const char* end = json::write_double_text(buf, x);
+  out.become_number_text().append(buf, static_cast<size_t>(end - buf));  // into the empty text
 }
 
 namespace {

@@ -17,8 +17,15 @@ namespace qz {
 
 // A coerced input as a value: number -> float (also when whole), integer -> int, text -> str,
 // boolean -> bool, vector -> list of floats, matrix -> list of lists of floats, edges -> list of
-// tuples (u, v) or (u, v, w). Never fails.
-PyValue input_to_value(const CoercedInput& in);
+// tuples (u, v) or (u, v, w). Never fails. A number, the usual input, is converted in line.
+inline PyValue input_to_value(const CoercedInput& in);
+// input_to_value of every input but a number.
+PyValue input_to_value_other(const CoercedInput& in);
+
+inline PyValue input_to_value(const CoercedInput& in) {
+  if (in.tag() == CoercedInput::Tag::Number) [[likely]] return PyValue::from_float(in.as_number());
+  return input_to_value_other(in);
+}
 
 // A value as JSON for an answer. Never fails: what has no JSON form becomes null.
 json::Value value_to_json(const PyValue& v);
@@ -27,6 +34,9 @@ std::vector<json::Value> values_to_json(std::span<const PyValue> vs);
 // The JSON number of a double in the writer's shortest form: null when NaN or infinite; -0.0 is
 // written as 0.0.
 json::Value float_to_json(double x);
+// The same written into a null JSON value where it stands (an Answer row's), with no value made
+// apart and moved in: every output of every solve passes here.
+void set_float_json(json::Value& out, double x);
 
 // A value as a double: bool, int, big int (nearest; Overflow beyond the range), float, Fraction
 // (nearest; infinities beyond the range), Expr (its numeric value, else Type "Cannot convert

@@ -78,9 +78,6 @@ PyValue py_float_list_new(std::span<const double> xs) {
 PyValue py_tuple_new(std::vector<PyValue> items) {
   return PyValue::from_box(Kind::Tuple, new TupleBox(std::move(items)));
 }
-PyValue py_dict_new(std::vector<PyPair> pairs) {
-  return PyValue::from_box(Kind::Dict, new DictBox(std::move(pairs)));
-}
 PyValue py_set_from_distinct(std::vector<PyValue> items) {
   return PyValue::from_box(Kind::Set, new SetBox(std::move(items)));
 }

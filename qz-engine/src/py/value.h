@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -242,6 +243,10 @@ struct DictBox : Box {
     scans = 0;
     str_index.clear();
   }
+  // A released dict box is kept by its thread as a spare, emptied but with the room of its
+  // pairs, for the next dict made (dict_boxes.cpp); beyond a few spares it is destroyed and
+  // freed. Every solve makes and drops two result dicts, which then cost no allocation.
+  static void operator delete(DictBox* box, std::destroying_delete_t);
 };
 // The position of the first key of the dict equal to `key` under py_eq, or SIZE_MAX. The caller
 // holds a read borrow of the dict.
@@ -275,6 +280,8 @@ PyValue py_list_new(std::vector<PyValue> items);
 PyValue py_float_list_new(std::span<const double> xs);
 PyValue py_tuple_new(std::vector<PyValue> items);
 PyValue py_dict_new(std::vector<PyPair> pairs);
+// An empty dict with room for n pairs, for a caller that appends its distinct keys directly.
+PyValue py_dict_with_room(size_t n);
 // A set from items already distinct under py_eq (callers that may hold duplicates use the set builtin).
 PyValue py_set_from_distinct(std::vector<PyValue> items);
 PyValue py_function_new(PyFunction f);

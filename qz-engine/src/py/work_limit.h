@@ -34,6 +34,18 @@ PyError work_limit_error();
   return n <= work_limit;
 }
 
+// Counts n units of work as n calls of count_work() stopping at the first false would: all at
+// once when the limit leaves room for them, else one by one up to the one that passes it.
+[[nodiscard]] inline bool count_work(uint64_t n) {
+  if (work_count <= work_limit && work_limit - work_count >= n) [[likely]] {
+    work_count += n;
+    return true;
+  }
+  for (uint64_t unit = 0; unit < n; ++unit)
+    if (!count_work()) return false;
+  return true;
+}
+
 // Counts one unit of work: Ok, or Unsupported "work limit" (and `work_exceeded` set).
 [[nodiscard]] inline PyStatus check_work_limit() {
   if (count_work()) [[likely]] return {};

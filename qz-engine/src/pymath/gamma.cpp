@@ -42,26 +42,38 @@ constexpr double kGammaTable[kGammaIntegral] = {
 // The Lanczos sum, inlined into gamma and lgamma. Horner in x for small x; in 1/x for large x,
 // where the powers of x would overflow.
 //
-// In 1/x, each step of num and den waits for a division (some 14 cycles) and an add, and these
-// chains are most of the time of gamma. CPython's first step divides num = den = 0.0 by x, which
-// gives 0.0 for every x >= 5 (infinity included), and 0.0 + c is c: the chains start after
-// that step with the same values, one division sooner. (A NaN x, which also lands here, makes
-// the next step's division a NaN, as the skipped one would have.)
+// num and den follow the same steps with the same x, so they travel together as the two lanes
+// of one vector: each lane is rounded as the scalar operation would round it, so the bits are
+// CPython's, and one vector division does the work of two. In 1/x each step waits for a division
+// and an add; two scalar divisions a step also queued behind each other in the divider, which
+// bounded the rate of independent calls.
+//
+// CPython's first step in 1/x divides num = den = 0.0 by x, which gives 0.0 for every x >= 5
+// (infinity included), and 0.0 + c is c: the chains start after that step with the same values,
+// one division sooner. (A NaN x, which also lands here, makes the next step's division a NaN, as
+// the skipped one would have.)
+using NumDen = double __attribute__((vector_size(16)));
+
+// The two tables side by side, a step's pair loaded at once.
+struct LanczosPairs {
+  NumDen c[kLanczosN];
+  constexpr LanczosPairs() : c{} {
+    for (int i = 0; i < kLanczosN; ++i) c[i] = NumDen{kLanczosNum[i], kLanczosDen[i]};
+  }
+};
+constexpr LanczosPairs kLanczosPairs;
+
 inline double lanczos_sum(double x) {
+  const NumDen xx = {x, x};
+  NumDen s;
   if (x < 5.0) {
-    double num = 0.0, den = 0.0;
-    for (int i = kLanczosN - 1; i >= 0; --i) {
-      num = num * x + kLanczosNum[i];
-      den = den * x + kLanczosDen[i];
-    }
-    return num / den;
+    s = NumDen{0.0, 0.0};
+    for (int i = kLanczosN - 1; i >= 0; --i) s = s * xx + kLanczosPairs.c[i];
+  } else {
+    s = kLanczosPairs.c[0];
+    for (int i = 1; i < kLanczosN; ++i) s = s / xx + kLanczosPairs.c[i];
   }
-  double num = kLanczosNum[0], den = kLanczosDen[0];
-  for (int i = 1; i < kLanczosN; ++i) {
-    num = num / x + kLanczosNum[i];
-    den = den / x + kLanczosDen[i];
-  }
-  return num / den;
+  return s[0] / s[1];
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ ComputeResult ie_break_even(PyValue fixed_cost, PyValue price, PyValue variable_
   PyValue v = TRY(check_nonnegative("variable_cost", variable_cost));
   TRY(require(TRY(py_lt(v, p)), "the price must exceed the variable cost per unit"));
   PyValue m = TRY(p - v);
-  PyValue out = result_dict({{"break_even_units", TRY(F_ / m)},
-                             {"break_even_revenue", TRY((p * F_) / m)},
+  PyValue units = TRY(F_ / m);
+  PyValue revenue = TRY((p * F_) / m);
+  PyValue ratio = TRY(m / p);
+  PyValue out = result_dict({{"break_even_units", units},
+                             {"break_even_revenue", revenue},
                              {"contribution_margin", m},
-                             {"contribution_margin_ratio", TRY(m / p)}});
+                             {"contribution_margin_ratio", ratio}});
   if (!py_is(target_profit, PyValue::none())) {
     PyValue target = TRY(check_finite("target_profit", target_profit));
     TRY(py_setitem(out, output_key("units_for_target_profit"), TRY((F_ + target) / m)));

@@ -75,8 +75,9 @@ qz::NativeOutcome dispatch_native(std::string_view key, const qz::ArgMap& args) 
   if (p == nullptr) return qz::NativeOutcome::not_handled();
   ArgumentValues values;
   if (!procedure_arguments(*p, args, values)) return qz::NativeOutcome::not_handled();
+  // The compute call takes every value (each is moved into its parameter), so nothing of the
+  // arguments is left to release before the run wrapper's second run.
   ComputeResult result = p->compute(values.span());
-  values.clear();
   return p->run(std::move(result), args);
 }
 

@@ -7,38 +7,30 @@
 
 namespace ie {
 
-namespace {
+namespace py_values_detail {
 
-// The str of a key, made on the thread's first use of it. Values are reference-counted without
-// atomics, so each thread keeps its own strs; the map's values never move.
-[[gnu::noinline]] const qz::PyValue& interned_key(OutputKey key) {
+constinit thread_local CachedKey cached_keys[kCachedKeys] = {};
+
+const qz::PyValue& output_key_uncached(OutputKey key) {
+  // Values are reference-counted without atomics, so each thread keeps its own strs; the map's
+  // values never move.
   thread_local std::unordered_map<const char*, qz::PyValue> interned;
   auto it = interned.find(key.text);
   if (it == interned.end())
     it = interned.emplace(key.text, qz::py_str_new(std::string_view(key.text, key.size))).first;
+  cached_keys[(reinterpret_cast<uintptr_t>(key.text) >> 3) % kCachedKeys] = {key.text, &it->second};
   return it->second;
 }
 
-}  // namespace
-
-qz::PyValue output_key(OutputKey key) {
-  // A small direct-mapped cache on the literal's address in front of the map: every run of a
-  // procedure looks up the same few keys, and the lookup stays a few instructions.
-  struct Cached {
-    const char* text;
-    const qz::PyValue* value;
-  };
-  thread_local Cached cache[64];
-  Cached& slot = cache[(reinterpret_cast<uintptr_t>(key.text) >> 3) & 63];
-  if (slot.text != key.text) slot = {key.text, &interned_key(key)};
-  return *slot.value;
-}
+}  // namespace py_values_detail
 
 qz::PyValue result_dict(std::initializer_list<Output> items) {
-  std::vector<qz::PyPair> pairs;
-  pairs.reserve(items.size());
+  // The keys of a result are distinct literals, so the pairs are appended in order, straight
+  // into the dict's own room.
+  qz::PyValue d = qz::py_dict_with_room(items.size());
+  std::vector<qz::PyPair>& pairs = d.dict().pairs;
   for (const Output& o : items) pairs.emplace_back(output_key(o.key), o.value);
-  return qz::py_dict_new(std::move(pairs));
+  return d;
 }
 
 }  // namespace ie

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "procedures/common/dispatch.h"
@@ -66,7 +67,7 @@ qz::PyResultOf<bool> keep_max_within_rounding(PyValue& w, const PyValue& a, cons
   if (!(a.is(Kind::Float) && b.is(Kind::Float) && w.is(Kind::Float) && std::isfinite(a.as_float())))
     return false;
   if (!(std::fabs(a.as_float() - b.as_float()) <= 1e-15)) return false;
-  for (int unit = 0; unit < 3; ++unit) TRY(qz::check_work_limit());
+  if (!qz::count_work(3)) return qz::work_limit_error();
   if (w.as_float() < 0.0) w = PyValue::from_float(0.0);  // keep_max's W < 0.0
   return true;
 }
@@ -166,7 +167,9 @@ PyResult value_diff(const PyValue& a, const PyValue& b) {
   if (!finite) return PyValue::from_float(kInfinity);
   PyValue d = TRY(qz::py_abs(TRY(qz::py_sub(a, b))));
   if (TRY(qz::py_le(d, PyValue::from_float(1e-15)))) return PyValue::from_float(0.0);
-  PyValue magnitudes[] = {TRY(qz::py_abs(a)), TRY(qz::py_abs(b))};
+  PyValue abs_a = TRY(qz::py_abs(a));
+  PyValue abs_b = TRY(qz::py_abs(b));
+  PyValue magnitudes[] = {std::move(abs_a), std::move(abs_b)};
   PyValue larger = TRY(qz::py_min_max(magnitudes, true));
   return qz::py_truediv(d, larger);
 }
@@ -177,8 +180,9 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
   if (!second.is(Kind::Dict)) return qz::call_method(second, "items", {});
   // S.items() and the item lists below are read in place: nothing here changes a value.
   const qz::ReadBorrow reading(second.dict().borrow);
-  const std::vector<qz::PyPair>& entries = second.dict().pairs;
-  const std::vector<qz::PyPair>& firsts = first.is(Kind::Dict) ? first.dict().pairs : entries;
+  const std::span<const qz::PyPair> entries = second.dict().pairs;
+  const std::span<const qz::PyPair> firsts =
+      first.is(Kind::Dict) ? std::span<const qz::PyPair>(first.dict().pairs) : std::span<const qz::PyPair>();
   for (size_t e = 0; e < entries.size(); ++e) {
     const qz::PyPair& entry = entries[e];
     const PyValue& b = entry.second;
@@ -187,7 +191,7 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
     // The first run's value is read where it stands; one found by key is held here.
     PyValue found;
     const PyValue* first_value = &found;
-    if (first.is(Kind::Dict) && e < firsts.size() && same_key(firsts[e].first, entry.first)) {
+    if (e < firsts.size() && same_key(firsts[e].first, entry.first)) {
       first_value = &firsts[e].second;
     } else {
       if (!TRY(qz::py_in(first, entry.first))) continue;
@@ -232,11 +236,14 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
   std::vector<qz::ValueRow> outputs;
   outputs.reserve(first.dict().pairs.size());
   for (const qz::PyPair& p : first.dict().pairs) {
-    // A float, the usual output, goes straight to value_to_json's own conversion of a float.
+    // Each row is filled where it stands in the list. A str key, the usual one, is its own text;
+    // a float, the usual output, goes straight to value_to_json's own conversion of a float.
+    qz::ValueRow& row = outputs.emplace_back();
     const PyValue& v = p.second;
-    outputs.push_back(qz::ValueRow{qz::py_str(p.first),
-                                   v.is(Kind::Float) ? qz::float_to_json(v.as_float()) : qz::value_to_json(v),
-                                   std::string()});
+    if (p.first.is(Kind::Str)) row.name = p.first.str();
+    else row.name = qz::py_str(p.first);
+    if (v.is(Kind::Float)) qz::set_float_json(row.value, v.as_float());
+    else row.value = qz::value_to_json(v);
   }
 
   double residual = std::numeric_limits<double>::quiet_NaN();

@@ -17,7 +17,9 @@
 // first failure) would raise. An operator with a failed operand computes nothing and counts no work.
 //
 // Values are passed through by reference: an operand that is already a value is not copied, so a
-// formula costs what the runtime's operators cost.
+// formula costs what the runtime's operators cost. The operators + - * / and sqrt are inlined
+// where a formula writes them, so that their float cases (the usual ones) are compiled into the
+// procedure's line rather than called.
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -86,6 +88,29 @@ qz::PyResult apply(const A& a, const B& b) {
   return Op(value_of(a), value_of(b));
 }
 
+// The value an operand of + - * / stands for beside the other operand's value. Python promotes
+// an int beside a float to the float of the same value (the nearest double) before it operates,
+// so an int literal beside a float is given to the operator as that float: the operator's own
+// float case then does what its general promotion would, with the same result, the same error
+// and the same unit of work. (min, max, ** and // keep the int: their results can differ.)
+template <Literal T>
+qz::PyValue arith_value_of(T x, const qz::PyValue& other) {
+  if constexpr (std::is_integral_v<T>)
+    if (other.is(qz::Kind::Float))  // the int value_of makes, as a float
+      return qz::PyValue::from_float(static_cast<double>(static_cast<int64_t>(x)));
+  return value_of(x);
+}
+
+// The leftmost operand's error, or the arithmetic operator Op of the two values.
+template <Binary Op, class A, class B>
+[[gnu::always_inline]] inline qz::PyResult apply_arith(const A& a, const B& b) {
+  if constexpr (Result<A>) if (a.is_err()) return a.error();
+  if constexpr (Result<B>) if (b.is_err()) return b.error();
+  if constexpr (Literal<A>) return Op(arith_value_of(a, value_of(b)), value_of(b));
+  else if constexpr (Literal<B>) return Op(value_of(a), arith_value_of(b, value_of(a)));
+  else return Op(value_of(a), value_of(b));
+}
+
 template <Unary Op, class A>
 qz::PyResult apply(const A& a) {
   if constexpr (Result<A>) if (a.is_err()) return a.error();
@@ -108,7 +133,7 @@ qz::PyResult math_of(std::string_view name, const A& x) {
 // math.sqrt(x): a float at or above zero (or NaN) is its own float and inside the domain, so its
 // root is taken here; every other argument goes through math.sqrt by name.
 template <class A>
-qz::PyResult sqrt_of(const A& x) {
+[[gnu::always_inline]] inline qz::PyResult sqrt_of(const A& x) {
   if constexpr (Result<A>) if (x.is_err()) return x.error();
   const auto& v = value_of(x);
   if (v.is(qz::Kind::Float) && !(v.as_float() < 0)) return qz::PyValue::from_float(std::sqrt(v.as_float()));
@@ -119,13 +144,21 @@ qz::PyResult sqrt_of(const A& x) {
 
 // The arithmetic operators of the runtime (py_add, py_sub, py_mul, py_truediv, py_neg).
 template <class A, class B> requires term_detail::Pair<A, B>
-qz::PyResult operator+(const A& a, const B& b) { return term_detail::apply<qz::py_add>(a, b); }
+[[gnu::always_inline]] inline qz::PyResult operator+(const A& a, const B& b) {
+  return term_detail::apply_arith<qz::py_add>(a, b);
+}
 template <class A, class B> requires term_detail::Pair<A, B>
-qz::PyResult operator-(const A& a, const B& b) { return term_detail::apply<qz::py_sub>(a, b); }
+[[gnu::always_inline]] inline qz::PyResult operator-(const A& a, const B& b) {
+  return term_detail::apply_arith<qz::py_sub>(a, b);
+}
 template <class A, class B> requires term_detail::Pair<A, B>
-qz::PyResult operator*(const A& a, const B& b) { return term_detail::apply<qz::py_mul>(a, b); }
+[[gnu::always_inline]] inline qz::PyResult operator*(const A& a, const B& b) {
+  return term_detail::apply_arith<qz::py_mul>(a, b);
+}
 template <class A, class B> requires term_detail::Pair<A, B>
-qz::PyResult operator/(const A& a, const B& b) { return term_detail::apply<qz::py_truediv>(a, b); }
+[[gnu::always_inline]] inline qz::PyResult operator/(const A& a, const B& b) {
+  return term_detail::apply_arith<qz::py_truediv>(a, b);
+}
 template <class A> requires(term_detail::Operand<A> && !term_detail::Literal<A>)
 qz::PyResult operator-(const A& a) { return term_detail::apply<qz::py_neg>(a); }
 
@@ -157,6 +190,6 @@ IE_TERM_MATH(floor)
 IE_TERM_MATH(ceil)
 #undef IE_TERM_MATH
 template <class A> requires term_detail::Operand<A>
-qz::PyResult sqrt(const A& x) { return term_detail::sqrt_of(x); }
+[[gnu::always_inline]] inline qz::PyResult sqrt(const A& x) { return term_detail::sqrt_of(x); }
 
 }  // namespace ie

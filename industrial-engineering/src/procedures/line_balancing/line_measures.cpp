@@ -21,7 +21,8 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   available_time = TRY(check_positive("available_time", available_time));
   demand = TRY(check_positive("demand", demand));
   PyValue C = TRY(available_time / demand);
-  PyValue result = result_dict({{"cycle_time", C}, {"output_rate", TRY(demand / available_time)}});
+  PyValue rate = TRY(demand / available_time);
+  PyValue result = result_dict({{"cycle_time", C}, {"output_rate", rate}});
   if (!total_task_time.is_none()) {
     PyValue total = TRY(check_positive("total_task_time", total_task_time));
     TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(TRY(total / C)))));
@@ -41,11 +42,14 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
   TRY(require(TRY(py_le(total, TRY((N * C) * (1 + F(1e-12))))),
               "the stations cannot hold the total work at this cycle time"));
   PyValue E = TRY(total / (N * C));
+  PyValue balance_delay = TRY(1 - E);
+  PyValue idle_time = TRY(N * C - total);
+  PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / C)));
   return finish(result_dict({{"efficiency", E},
-                             {"balance_delay", TRY(1 - E)},
-                             {"idle_time", TRY(N * C - total)},
+                             {"balance_delay", balance_delay},
+                             {"idle_time", idle_time},
                              {"total_task_time", total},
-                             {"minimum_stations", TRY(tolerant_ceil(TRY(total / C)))}}));
+                             {"minimum_stations", minimum_stations}}));
 }
 
 }  // namespace ie

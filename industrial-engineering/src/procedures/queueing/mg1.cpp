@@ -40,7 +40,9 @@ PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var) {
       Lq = TRY((rho * rho) / (2 * (1 - rho)));
   }
   PyValue Wq = TRY(Lq / lam);
-  return result_dict({{"utilization", rho}, {"Lq", Lq}, {"Wq", Wq}, {"W", TRY(Wq + es)}, {"L", TRY(Lq + rho)}});
+  PyValue W = TRY(Wq + es);
+  PyValue L = TRY(Lq + rho);
+  return result_dict({{"utilization", rho}, {"Lq", Lq}, {"Wq", Wq}, {"W", W}, {"L", L}});
 }
 
 ComputeResult ie_mg1_queue(PyValue arrival_rate, PyValue mean_service_time, PyValue sd_service_time) {

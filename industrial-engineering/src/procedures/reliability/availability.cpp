@@ -29,11 +29,13 @@ ComputeResult ie_availability(PyValue mtbf, PyValue mttr, PyValue hours_per_year
     unavailability = TRY(half_down / (half_up + half_down));
     downtime = TRY(hours * unavailability);
   }
+  PyValue failure_rate = TRY(1 / up);
+  PyValue repair_rate = TRY(1 / down);
   return finish(result_dict({{"availability", A},
                              {"unavailability", unavailability},
                              {"downtime_per_year", downtime},
-                             {"failure_rate", TRY(1 / up)},
-                             {"repair_rate", TRY(1 / down)}}));
+                             {"failure_rate", failure_rate},
+                             {"repair_rate", repair_rate}}));
 }
 
 }  // namespace ie

@@ -79,7 +79,8 @@ ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time,
 ComputeResult ie_system_failure_rate(PyValue failure_rates, PyValue time) {
   PyValue rates = TRY(check_vector("failure_rates", failure_rates, 1, 1000, true, false));
   PyValue lam_s = TRY(py_sum(rates));
-  PyValue result = result_dict({{"system_failure_rate", lam_s}, {"mtbf", TRY(1 / lam_s)}});
+  PyValue mtbf = TRY(1 / lam_s);
+  PyValue result = result_dict({{"system_failure_rate", lam_s}, {"mtbf", mtbf}});
   if (!time.is_none()) {
     PyValue t = TRY(check_nonnegative("time", time));
     TRY(py_setitem(result, S("reliability"), TRY(exp((-lam_s) * t))));
@@ -93,7 +94,9 @@ ComputeResult ie_parallel_mttf(PyValue failure_rate, PyValue n) {
   PyValue n_int = TRY(check_whole("n", n, 1, 1000));
   PyValue H = F(0.0);
   for (int64_t i = 1; i < n_int.as_int() + 1; ++i) H = TRY(H + Term(1.0) / i);
-  return finish(result_dict({{"mttf", TRY(H / lam)}, {"single_mttf", TRY(1 / lam)}, {"improvement_factor", H}}));
+  PyValue mttf = TRY(H / lam);
+  PyValue single_mttf = TRY(1 / lam);
+  return finish(result_dict({{"mttf", mttf}, {"single_mttf", single_mttf}, {"improvement_factor", H}}));
 }
 
 }  // namespace ie

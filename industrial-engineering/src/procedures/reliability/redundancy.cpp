@@ -28,7 +28,9 @@ ComputeResult ie_k_out_of_n_reliability(PyValue component_reliability, PyValue k
     PyValue coefficient = TRY(math_comb(n_int, I(j)));
     total = TRY(total + (coefficient * pow(r, j)) * pow(1 - r, n_int - j));
   }
-  return finish(result_dict({{"reliability", TRY(min(1.0, total))}, {"unreliability", TRY(max(0.0, 1 - total))}}));
+  PyValue reliability = TRY(min(1.0, total));
+  PyValue unreliability = TRY(max(0.0, 1 - total));
+  return finish(result_dict({{"reliability", reliability}, {"unreliability", unreliability}}));
 }
 
 // R(t) = e^(-lambda t) sum_{k=0}^{n-1} (lambda t)^k / k!, each term from the one before; MTTF n/lambda.

@@ -32,7 +32,8 @@ ComputeResult ie_series_reliability(PyValue reliabilities) {
   PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
   PyValue R = F(1.0);
   for (const PyValue& r : rs.list().items) R = TRY(R * r);
-  return finish(result_dict({{"reliability", R}, {"unreliability", TRY(1 - R)}}));
+  PyValue unreliability = TRY(1 - R);
+  return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
 // Q = prod (1 - R_i), the probability that every component fails; R = 1 - Q.
@@ -40,7 +41,8 @@ ComputeResult ie_parallel_reliability(PyValue reliabilities) {
   PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
   PyValue Q = F(1.0);
   for (const PyValue& r : rs.list().items) Q = TRY(Q * (1 - r));
-  return finish(result_dict({{"reliability", TRY(1 - Q)}, {"unreliability", Q}}));
+  PyValue reliability = TRY(1 - Q);
+  return finish(result_dict({{"reliability", reliability}, {"unreliability", Q}}));
 }
 
 // R = prod_i [1 - prod_j (1 - r_ij)], one row of the matrix per stage.
@@ -60,7 +62,8 @@ ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
     }
     R = TRY(R * (1 - q));
   }
-  return finish(result_dict({{"reliability", R}, {"unreliability", TRY(1 - R)}}));
+  PyValue unreliability = TRY(1 - R);
+  return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
 // The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time.
@@ -74,7 +77,8 @@ ComputeResult ie_redundancy_needed(PyValue target_reliability, PyValue component
     q = TRY(q * (1 - r));
     TRY(require(TRY(py_le(m, I(10000))), "more than 10000 components would be needed"));
   }
-  return finish(result_dict({{"components", m}, {"achieved_reliability", TRY(1 - q)}}));
+  PyValue achieved = TRY(1 - q);
+  return finish(result_dict({{"components", m}, {"achieved_reliability", achieved}}));
 }
 
 }  // namespace ie

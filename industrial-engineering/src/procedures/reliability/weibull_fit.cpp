@@ -44,9 +44,9 @@ ComputeResult ie_weibull_median_rank_regression(PyValue failure_times) {
   PyValue syy = TRY(py_sum(py_list_new(std::move(yy))));
   PyValue b = TRY(sxy / sxx);
   PyValue a = TRY(my - b * mx);
-  return finish(result_dict({{"shape", b},
-                             {"scale", TRY(exp(-a / b))},
-                             {"r_squared", TRY((sxy * sxy) / (sxx * syy))}}));
+  PyValue scale = TRY(exp(-a / b));
+  PyValue r_squared = TRY((sxy * sxy) / (sxx * syy));
+  return finish(result_dict({{"shape", b}, {"scale", scale}, {"r_squared", r_squared}}));
 }
 
 }  // namespace ie

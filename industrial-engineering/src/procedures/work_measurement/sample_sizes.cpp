@@ -27,7 +27,8 @@ ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy,
   PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
   PyValue z = TRY(two_sided_z(c));
   PyValue n = TRY(z * z * p * (1 - p) / (h * h));
-  return finish(result_dict({{"sample_size", TRY(tolerant_ceil(n))}, {"exact", n}, {"z", z}}));
+  PyValue sample_size = TRY(tolerant_ceil(n));
+  return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
 
 // n = (z s / (h x-bar))^2, h relative to the mean (0.05 = plus or minus 5 percent).
@@ -38,7 +39,8 @@ ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accura
   PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
   PyValue z = TRY(two_sided_z(c));
   PyValue n = TRY(pow((z * s) / (h * m), 2));
-  return finish(result_dict({{"sample_size", TRY(tolerant_ceil(n))}, {"exact", n}, {"z", z}}));
+  PyValue sample_size = TRY(tolerant_ceil(n));
+  return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
 
 }  // namespace ie
