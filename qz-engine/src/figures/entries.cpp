@@ -38,13 +38,8 @@ InputList request_inputs(const json::Value& request, size_t limit) {
 
 namespace {
 
-std::string string_member(const json::Value& request, std::string_view name) {
-  const json::Value* m = request.is_object() ? request.find(name) : nullptr;
-  return m && m->is_string() ? m->text() : std::string();
-}
-
 // The text of a string member, viewed in the request (empty when absent or not a string).
-std::string_view string_member_view(const json::Value& request, std::string_view name) {
+std::string_view string_member(const json::Value& request, std::string_view name) {
   const json::Value* m = request.is_object() ? request.find(name) : nullptr;
   return m && m->is_string() ? std::string_view(m->text()) : std::string_view();
 }
@@ -68,7 +63,7 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   const json::Value& req = parsed.value();
   InputList inputs = request_inputs(req, std::numeric_limits<size_t>::max());
   uint64_t w0 = work_count;
-  Answer answer = solve(model, string_member_view(req, "key"), inputs, optional_string_member(req, "target"));
+  Answer answer = solve(model, string_member(req, "key"), inputs, optional_string_member(req, "target"));
   uint64_t work = work_count - w0;
   std::string text = answer_to_json(answer);
   last_answer_store(std::move(parsed).value(), std::move(answer), work);

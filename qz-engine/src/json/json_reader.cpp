@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/small_vector.h"
+#include "json/escape_marks.h"
 
 namespace qz::json {
 
@@ -23,37 +24,25 @@ constexpr auto kRunEnd = [] {
   return end;
 }();
 
-// Sixteen bytes as one vector (GCC's and Clang's vector extension).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-// The length of the run of plain ASCII at the start of p[0, n). Sixteen bytes are tested at once
-// as a vector while sixteen remain (a request's text goes on after its strings, so nearly every
-// string is read this way), then eight as a word, the last few one at a time with the table.
-// The vector compares mark exactly the bytes that end a run. In a word, each kind of byte that
-// ends a run sets the high bit of its byte: below 0x20 and equal to a byte by the word tests of
-// "Bit Twiddling Hacks" (Anderson), 0x80 and above by the high bit itself. Those tests can also
-// mark bytes after a true match (a borrow runs upwards) but never one before it. Either way the
-// lowest mark (the first byte in memory, on a little-endian machine) is the run's end.
+// The length of the run of plain ASCII at the start of p[0, n): up to the first byte that needs
+// an escape or is 0x80 or above. Sixteen bytes are tested at once as a vector while sixteen
+// remain (a request's text goes on after its strings, so nearly every string is read this way),
+// then eight as a word, the last few one at a time with the table. The lowest mark is the run's
+// end (on a little-endian machine the first byte in memory).
 size_t plain_ascii_run(const char* p, size_t n) {
+  using namespace detail;
   size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
     for (; i + 16 <= n; i += 16) {
-      Bytes16 v;
-      std::memcpy(&v, p + i, sizeof v);
-      const auto ends = (v == '"') | (v == '\\') | (v < 0x20) | (v >= 0x80);
+      const Bytes16 v = load16(p + i);
       uint64_t halves[2];
-      std::memcpy(halves, &ends, sizeof halves);
+      flag_words(escape_bytes(v) | (v >= 0x80), halves);
       if (halves[0]) return i + static_cast<size_t>(std::countr_zero(halves[0])) / 8;
       if (halves[1]) return i + 8 + static_cast<size_t>(std::countr_zero(halves[1])) / 8;
     }
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHighs = kOnes * 0x80;
-    auto zero_bytes = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
     for (; i + 8 <= n; i += 8) {
-      uint64_t w;
-      std::memcpy(&w, p + i, sizeof w);
-      const uint64_t ends = ((w - kOnes * 0x20) & ~w & kHighs) | zero_bytes(w ^ (kOnes * '"')) |
-                            zero_bytes(w ^ (kOnes * '\\')) | (w & kHighs);
+      const uint64_t w = load8(p + i);
+      const uint64_t ends = escape_marks(w) | (w & kHighs);
       if (ends) return i + static_cast<size_t>(std::countr_zero(ends)) / 8;
     }
   }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "json/escape_marks.h"
+
 namespace qz::json {
 
 namespace {
@@ -18,42 +20,15 @@ constexpr char kShort[0x20] = {
 
 bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
 
-// Whether any byte of a word is below 0x20, a quotation mark or a reverse solidus: the word tests
-// of "Bit Twiddling Hacks" (Anderson), has_less and has_zero, which are exact for "does any byte
-// match" (has_less for a bound of at most 128).
-template <class Word>
-bool word_needs_escape(Word w) {
-  constexpr Word kOnes = static_cast<Word>(~Word{0}) / 0xFF;  // 0x0101...01
-  constexpr Word kHighs = kOnes * 0x80;
-  auto has_zero = [](Word x) { return (x - kOnes) & ~x & kHighs; };
-  const Word below_space = (w - kOnes * 0x20) & ~w & kHighs;
-  return (below_space | has_zero(w ^ (kOnes * '"')) | has_zero(w ^ (kOnes * '\\'))) != 0;
-}
+bool block_needs_escape(uint64_t w) { return detail::escape_marks(w) != 0; }
 
-bool block_needs_escape(uint64_t w) { return word_needs_escape(w); }
-
-uint64_t load8(const char* p) {
-  uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  return w;
-}
-
-// The same test over sixteen bytes at once, as a vector of bytes (GCC's and Clang's vector
-// extension: one compare per kind of byte on any target with vector registers).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-
-bool bytes16_need_escape(Bytes16 v) {
-  const auto hits = (v < 0x20) | (v == '"') | (v == '\\');
+bool bytes16_need_escape(detail::Bytes16 v) {
   uint64_t halves[2];
-  std::memcpy(halves, &hits, sizeof halves);
+  detail::flag_words(detail::escape_bytes(v), halves);
   return (halves[0] | halves[1]) != 0;
 }
 
-bool block16_needs_escape(const char* p) {
-  Bytes16 v;
-  std::memcpy(&v, p, sizeof v);
-  return bytes16_need_escape(v);
-}
+bool block16_needs_escape(const char* p) { return bytes16_need_escape(detail::load16(p)); }
 
 // The first and the last k bytes of a text of k to 2k bytes (k = 8 or 4), which cover it, as one
 // vector (the pair twice for k = 4): one test for the whole text.
@@ -64,9 +39,7 @@ bool ends_need_escape(const char* p, size_t n) {
     std::memcpy(bytes + at, p, k);
     std::memcpy(bytes + at + k, p + n - k, k);
   }
-  Bytes16 v;
-  std::memcpy(&v, bytes, sizeof v);
-  return bytes16_need_escape(v);
+  return bytes16_need_escape(detail::load16(bytes));
 }
 
 // The length of the run at the start of s that needs no escape. Texts are mostly runs without any
@@ -77,8 +50,8 @@ inline size_t plain_run(const char* s, size_t n) {
   size_t i = 0;
   if (n >= 8) {
     for (; i + 8 <= n; i += 8)
-      if (block_needs_escape(load8(s + i))) break;
-    if (i + 8 > n && (i == n || !block_needs_escape(load8(s + n - 8)))) return n;
+      if (block_needs_escape(detail::load8(s + i))) break;
+    if (i + 8 > n && (i == n || !block_needs_escape(detail::load8(s + n - 8)))) return n;
   }
   while (i < n && !needs_escape(static_cast<unsigned char>(s[i]))) ++i;
   return i;
