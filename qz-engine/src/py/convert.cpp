@@ -47,14 +47,15 @@ PyValue input_to_value_other(const CoercedInput& in) {
 // JSON
 
 json::Value float_to_json(double x) {
-  if (!std::isfinite(x)) return json::Value::null();
-  if (x == 0.0) x = 0.0;  // -0.0 is written as 0.0
-  return json::Value::number(x);  // the writer's shortest round-trip form
+  json::Value v;
+  set_float_json(v, x);
+  return v;
 }
 
 void set_float_json(json::Value& out, double x) {
   if (!std::isfinite(x)) return;  // stays null
-  if (x == 0.0) x = 0.0;
+  if (x == 0.0) x = 0.0;          // -0.0 is written as 0.0
+  // The writer's shortest round-trip form.
   char buf[json::kDoubleTextRoom];
   const char* end = json::write_double_text(buf, x);
   out.become_number_text().append(buf, static_cast<size_t>(end - buf));  // into the empty text
