@@ -3,6 +3,7 @@
 // misbehave as format strings or as widget identifiers.
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/actions.h"
 #include "sync_ui.h"
@@ -102,6 +103,25 @@ TEST_F(Frames, ShortcutsTakenAtTheKeyCallbacks) {
   EXPECT_FALSE(app->focus_search);
   frame();
   EXPECT_TRUE(ImGui::IsAnyItemActive());
+}
+
+TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
+  // Echoed whole, a 100 KB question would make the page some 600 lines longer; cut at the
+  // reader's 2,000 characters it adds a dozen.
+  auto page_height_with = [&](std::string question) {
+    app->question = std::move(question);
+    submit_question(*app, *ui);
+    EXPECT_TRUE(app->last_failure);
+    frame();
+    frame();  // the content size of a frame is known at the next
+    float tallest = 0;
+    for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) tallest = std::max(tallest, w->ContentSize.y);
+    return tallest;
+  };
+  const float short_question = page_height_with("zzzz qqqq");
+  const float huge_question = page_height_with(std::string(100000, 'w'));
+  EXPECT_GT(huge_question, short_question + 100);
+  EXPECT_LT(huge_question, short_question + 600);
 }
 
 TEST(HoverText, HugeValuesAreCut) {

@@ -228,6 +228,30 @@ TEST_F(Interface, AReadingThatNeedsInputFillsTheFormAndFocusesTheFirstNeed) {
   EXPECT_EQ(app.capability_page()->form.rows[0].value, app.capability_page()->form.rows[0].example_value);
 }
 
+TEST_F(Interface, TheQuestionBoxHintIsAQuestionTheReaderReadsWhole) {
+  // Asked as typed, the hint's example opens its capability with every value it states and
+  // computes at once.
+  const std::string& hint = question_box_hint();
+  const std::string prefix = "Ask in words, e.g. ";
+  ASSERT_EQ(hint.substr(0, prefix.size()), prefix);
+  app.question = hint.substr(prefix.size());
+  EXPECT_EQ(app.question, "M/D/1 queue with lambda = 2, service rate = 3.");
+  submit_question(app, *ui);
+  EXPECT_FALSE(app.last_failure);
+  ASSERT_TRUE(app.last_reading);
+  EXPECT_EQ(app.last_reading->capability.key, "ie_md1_queue");
+  EXPECT_TRUE(app.last_reading->has_answer);
+  EXPECT_EQ(app.last_reading->outcome, "SOLVED");
+  EXPECT_TRUE(app.last_reading->needs.empty());
+  std::vector<std::pair<std::string, std::string>> read;
+  for (const RoutedInput& in : app.last_reading->inputs) read.emplace_back(in.symbol, in.value);
+  EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"arrival_rate", "2.0"}, {"service_rate", "3.0"}}));
+  CapabilityPage* page = app.capability_page();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->key, "ie_md1_queue");
+  EXPECT_EQ(app.request_counter, 1u);
+}
+
 TEST_F(Interface, StartOptions) {
   struct Case {
     StartOptions options;
@@ -273,6 +297,22 @@ TEST(InterfaceTexts, CountsTimesHeadingsAndCaps) {
   EXPECT_EQ(ui::cap_characters(s1501, 1500), s1500 + " …");
   // Characters, not bytes: "é" is one.
   EXPECT_EQ(ui::cap_characters("ééé", 2), "éé …");
+}
+
+TEST(InterfaceTexts, TheQuestionEchoStopsAtTheReadersLimit) {
+  EXPECT_EQ(question_echo("  How many kanbans?\n"), "Your question: How many kanbans?");
+  const std::string limit(kQuestionEchoLimit, 'q');
+  EXPECT_EQ(question_echo(limit), "Your question: " + limit);
+  EXPECT_EQ(question_echo(std::string(100000, 'q')), "Your question: " + limit + " …");
+  // Cut between characters, never inside one: two-, three- and four-byte characters.
+  for (const std::string ch : {"é", "€", "𝜆"}) {
+    std::string within, over;
+    for (size_t i = 0; i < kQuestionEchoLimit; ++i) within += ch;
+    over = within + ch + "x";
+    EXPECT_EQ(question_echo(over), "Your question: " + within + " …") << ch;
+    EXPECT_EQ(question_echo("a" + over), "Your question: a" + within.substr(0, within.size() - ch.size()) + " …")
+        << ch;
+  }
 }
 
 TEST(InterfaceLayout, ColumnsAndTheCentralColumn) {

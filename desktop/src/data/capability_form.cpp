@@ -34,6 +34,12 @@ std::string spaced_kind(std::string kind) {
 
 }  // namespace
 
+std::string row_meaning(const FormRow& row) {
+  constexpr std::string_view kOptional = " (optional)";
+  if (row.required || std::string_view(row.meaning).ends_with(kOptional)) return row.meaning;
+  return row.meaning + std::string(kOptional);
+}
+
 std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,
                                               std::string_view key) {
   const CapData* data = find_capability(doc, key);

@@ -33,6 +33,10 @@ struct CapabilityForm {
   bool target_choice = false;                 // the user chooses the quantity to compute
 };
 
+// A row's meaning as its label shows it: an optional input's meaning is marked " (optional)",
+// once, also when the model's own text of the meaning already ends with that word.
+std::string row_meaning(const FormRow& row);
+
 // The form of a capability of the built-in model, or none when the key names no capability.
 std::optional<CapabilityForm> build_form(std::string_view key);
 // The same over a given model record and capability document.

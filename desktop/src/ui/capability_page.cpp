@@ -39,7 +39,7 @@ std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& 
       ui::label_line("(your choice)", ui::body(p.muted));
     }
   }
-  ui::label("Your question: " + std::string(trim(app.question)), {"proportional", TextStyles::body, p.muted, true});
+  ui::label(question_echo(app.question), {"proportional", TextStyles::body, p.muted, true});
   if (own && !reading.has_answer && !reading.message.empty()) ui::label(reading.message, ui::body(p.error));
   if (own && !reading.inputs.empty()) {
     std::string values;

@@ -16,7 +16,7 @@ std::optional<SearchResult> failure_card(const App& app, const Failure& failure,
   std::optional<SearchResult> chosen;
   ui::begin_card(p);
   ui::label("Not read", ui::bold(TextStyles::body));
-  ui::label("Your question: " + std::string(trim(app.question)), {"proportional", TextStyles::body, p.muted, true});
+  ui::label(question_echo(app.question), {"proportional", TextStyles::body, p.muted, true});
   ui::label(failure.message, ui::body(p.error));
   if (!failure.candidates.empty()) {
     ui::WrappedRow row;
@@ -35,6 +35,10 @@ std::optional<SearchResult> failure_card(const App& app, const Failure& failure,
 }
 
 }  // namespace
+
+std::string question_echo(std::string_view question) {
+  return "Your question: " + ui::cap_characters(trim(question), kQuestionEchoLimit);
+}
 
 float central_column_width(float available) { return std::min(available - 14, 1180.0f); }
 

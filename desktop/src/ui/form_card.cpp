@@ -65,7 +65,7 @@ void editor_line(FormRow& row, size_t index, const std::optional<std::string>& f
 void input_row(FormRow& row, size_t index, Colour muted, Colour accent, const std::optional<std::string>& focus,
                FormActions& actions) {
   const ui::TextStyle symbol_style{"monospace", TextStyles::monospace, accent};
-  const std::string meaning = row.required ? row.meaning : row.meaning + " (optional)";
+  const std::string meaning = row_meaning(row);
   ui::WrappedRow line;
   line.next(ui::text_width(row.symbol, symbol_style));
   ui::label_line(row.symbol, symbol_style);

@@ -38,4 +38,11 @@ std::string elapsed_text(double ms);
 // "1,000,001"
 std::string group_thousands(uint64_t n);
 
+// The question box's hint: "Ask in words, e.g. " and one of the model's own example questions.
+const std::string& question_box_hint();
+// "Your question: " and the question trimmed, cut after the reader's limit of 2,000 characters
+// (a longer question is refused anyway, and echoing it whole would make the page endless).
+std::string question_echo(std::string_view question);
+inline constexpr size_t kQuestionEchoLimit = 2000;
+
 }  // namespace vornik

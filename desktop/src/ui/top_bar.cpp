@@ -40,8 +40,7 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
 
   const float free = ImGui::GetContentRegionAvail().x;
   const float box_width = std::max(free - 190, 160.0f) - 70;
-  ui::text_field("##question", app.question,
-                 "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?", box_width, 8, 5);
+  ui::text_field("##question", app.question, question_box_hint().c_str(), box_width, 8, 5);
   const bool box_submitted = ImGui::IsItemDeactivated() && enter_pressed();
   ImGui::SameLine();
   ui::ButtonStyle ask_style;
@@ -62,6 +61,23 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
   ui::hover_text("Switch theme");
   ImGui::SameLine();
   if (ui::button("About")) app.about_open = true;
+}
+
+const std::string& question_box_hint() {
+  // The model's shortest example question (the smaller key on a tie): the reader reads each
+  // example question as its own capability with its values, and the shortest fits the box best.
+  static const std::string hint = [] {
+    const std::pair<const std::string, CapData>* shortest = nullptr;
+    for (const auto& entry : capability_document(0).caps) {
+      const std::string& q = entry.second.question;
+      if (q.empty()) continue;
+      if (!shortest || q.size() < shortest->second.question.size() ||
+          (q.size() == shortest->second.question.size() && entry.first < shortest->first))
+        shortest = &entry;
+    }
+    return shortest ? "Ask in words, e.g. " + shortest->second.question : std::string("Ask in words");
+  }();
+  return hint;
 }
 
 }  // namespace vornik
