@@ -81,3 +81,49 @@ TEST(CapabilityFormulas, EveryTreePassesTheCheckAndLaysOut) {
           << "U+" << std::hex << static_cast<uint32_t>(c) << " in " << family << " (" << text << ")";
   }
 }
+
+namespace {
+
+// The extent of the glyphs' ink of a laid-out box above (negative) and below its baseline.
+struct Ink {
+  float top = 0, bottom = 0;
+  std::string top_text, bottom_text;
+};
+Ink ink_of(const MathBox& box) {
+  Ink ink;
+  for (const MathItem& item : box.items) {
+    const TextItem* t = std::get_if<TextItem>(&item);
+    if (!t || !t->run->font) continue;
+    const auto* font = static_cast<const ImFont*>(t->run->font);
+    const float scale = t->run->pixel_size / font->FontSize;
+    Utf8Chars it(t->run->text);
+    for (char32_t c; it.next(c);) {
+      const ImFontGlyph* g = font->FindGlyph(static_cast<ImWchar>(c));
+      if (!g || !g->Visible) continue;
+      const float top = t->pos.y + g->Y0 * scale, bottom = t->pos.y + g->Y1 * scale;
+      if (top < ink.top) ink.top = top, ink.top_text = t->run->text;
+      if (bottom > ink.bottom) ink.bottom = bottom, ink.bottom_text = t->run->text;
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+TEST(CapabilityFormulas, InkStaysWithinTheLineBox) {
+  // A box's height and depth follow the characters, not the font: digits and capitals rise 0.03 em
+  // above its 0.74, relation signs 0.08 em above its 0.54, and the tail of Q and the foot of ∑
+  // reach 0.17 em below; all of that stays inside the margin the painter keeps around a box
+  // (0.19 em). A letter that rises to the ascender while counted short (λ, 0.23 em over) is cut.
+  const ImGuiTextMeasurer fonts(vornik::testing::built_atlas());
+  for (const CapabilityFormula& f : document().formulas) {
+    SCOPED_TRACE(f.key + (f.condition < 0 ? " math" : " cond_math " + std::to_string(f.condition)));
+    const bool condition = f.condition >= 0;
+    const float size = condition ? kConditionSize : kFormulaSize;
+    const MathBox box = condition ? condition_box(fonts, 0xffffffffu, *f.tree, 1e6f)
+                                  : formula_lines(fonts, 0xffffffffu, *f.tree, 1e6f).at(0);
+    const Ink ink = ink_of(box);
+    EXPECT_LE(-ink.top, box.height + 0.1f * size) << "above the box: " << ink.top_text;
+    EXPECT_LE(ink.bottom, box.depth + 0.18f * size) << "below the box: " << ink.bottom_text;
+  }
+}

@@ -124,6 +124,27 @@ TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
   EXPECT_LT(huge_question, short_question + 600);
 }
 
+TEST_F(Frames, AFormulaTooWideForTheWindowScrollsSideways) {
+  // The strips that scroll a formula line sideways, and how far each scrolls.
+  auto scrolling_strips = [&] {
+    std::vector<float> reach;
+    for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+      if (w->Active && std::string_view(w->Name).find("##wide") != std::string_view::npos && w->ScrollbarX)
+        reach.push_back(w->ScrollMax.x);
+    return reach;
+  };
+  open_capability(*app, *ui, "industrial_engineering", "ie_ewma_limits", false);
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_TRUE(scrolling_strips().empty());  // the formula fits the usual window
+  // The narrowest window leaves the formula less room than its smallest size needs: its line
+  // scrolls, by as much as is hidden.
+  ImGui::GetIO().DisplaySize = ImVec2(760, 860);
+  for (int i = 0; i < 3; ++i) frame();
+  const std::vector<float> reach = scrolling_strips();
+  ASSERT_EQ(reach.size(), 1u);
+  EXPECT_GT(reach[0], 10.0f);
+}
+
 TEST(HoverText, HugeValuesAreCut) {
   const std::string huge(100000, '7');
   const std::string shown = ui::cap_characters(huge, ui::kHoverTextLimit);

@@ -40,8 +40,11 @@ void expect_points(const std::vector<float>& got, const std::vector<float>& want
 TEST_F(MathLayout, TextBoxHeightsComeFromTheCharacters) {
   struct Row { const char* text; float h, d; };
   const Row rows[] = {{"", 0.54f, 0.02f}, {"x", 0.54f, 0.02f}, {"y", 0.54f, 0.22f}, {"b", 0.74f, 0.02f},
-                      {"Q", 0.74f, 0.02f}, {"7", 0.74f, 0.02f}, {"gb", 0.74f, 0.22f}, {"β", 0.54f, 0.22f},
-                      {"Φ", 0.74f, 0.02f}, {"(", 0.74f, 0.22f}, {"∑", 0.74f, 0.02f}, {"∫", 0.74f, 0.22f}};
+                      {"Q", 0.74f, 0.02f}, {"7", 0.74f, 0.02f}, {"gb", 0.74f, 0.22f}, {"β", 0.74f, 0.22f},
+                      {"Φ", 0.74f, 0.02f}, {"(", 0.74f, 0.22f}, {"∑", 0.74f, 0.02f}, {"∫", 0.74f, 0.22f},
+                      // Greek small letters with ascenders are tall; the others are not.
+                      {"λ", 0.74f, 0.02f}, {"δ", 0.74f, 0.02f}, {"θ", 0.74f, 0.02f}, {"ζ", 0.74f, 0.22f},
+                      {"ξ", 0.74f, 0.22f}, {"μ", 0.54f, 0.22f}, {"α", 0.54f, 0.02f}};
   for (const Row& r : rows) {
     const MathBox b = text_box(fonts, r.text, "math", 10.0f, kInk);
     EXPECT_NEAR(b.height, r.h * 10, kEps) << r.text;
@@ -218,20 +221,33 @@ TEST_F(MathLayout, ScriptsAndPrimes) {
   EXPECT_FALSE(sq.single_letter);
   EXPECT_NEAR(items_of<TextItem>(lay(R"J(["^", ["g",[["i","x"]]], ["n","2"]])J"))[1].pos.x, 10.5f + 0.42f, kEps);
 
+  // A prime is a stroke from the ascender line down to 0.42 of the size, a third of the size tall
+  // (the font's own prime glyph is a fifth of an em and reads as a dot), close after the letter.
   const MathBox prime = lay(R"J(["^", ["i","f"], ["r","′"]])J");
-  const auto p = items_of<TextItem>(prime);
-  ASSERT_EQ(p.size(), 2u);
-  EXPECT_NEAR(p[1].pos.x, 10.5f + 3.57f, kEps);
-  EXPECT_NEAR(p[1].pos.y, -1.26f - 0.8f * 19.32f, kEps);
-  EXPECT_NEAR(p[1].run->pixel_size, 19.32f, kEps);
-  EXPECT_NEAR(prime.width, 10.5f + 3.57f + 9.66f, kEps);
+  ASSERT_EQ(items_of<TextItem>(prime).size(), 1u);
+  const auto marks = items_of<PolylineItem>(prime);
+  ASSERT_EQ(marks.size(), 1u);
+  ASSERT_EQ(marks[0].points.size(), 2u);
+  const Point bottom = marks[0].points[0], top = marks[0].points[1];
+  EXPECT_NEAR(top.y, -0.76f * 21, kEps);
+  EXPECT_NEAR(bottom.y - top.y, 0.34f * 21, kEps);
+  EXPECT_NEAR(bottom.x, 10.5f + 3.57f, kEps);
+  EXPECT_NEAR(top.x - bottom.x, 2.1f, kEps);  // leaning right
+  EXPECT_GE(marks[0].stroke, 1.0f);
+  EXPECT_NEAR(prime.height, -top.y + marks[0].stroke / 2, kEps);
+  const float one_prime = 2.1f + marks[0].stroke / 2 + 0.84f;
+  EXPECT_NEAR(prime.width, 10.5f + 3.57f + one_prime, kEps);
 
+  // Two primes side by side, then the rest of the superscript after them.
   const MathBox pp = lay(R"J(["^", ["i","f"], ["g",[["r","″"],["n","2"]]]])J");
   const auto q = items_of<TextItem>(pp);
-  ASSERT_EQ(q.size(), 3u);
-  EXPECT_NEAR(q[1].pos.x, 14.07f, kEps);
-  EXPECT_NEAR(q[2].pos.x, 23.73f + 0.42f, kEps);  // after the widened base, no italic kick
-  EXPECT_NEAR(pp.width, 23.73f + 0.42f + 7.455f + 0.84f, kEps);
+  ASSERT_EQ(q.size(), 2u);
+  const auto pair = items_of<PolylineItem>(pp);
+  ASSERT_EQ(pair.size(), 2u);
+  EXPECT_NEAR(pair[1].points[0].x - pair[0].points[0].x, 3.36f, kEps);
+  const float after_primes = 14.07f + 3.36f + one_prime;
+  EXPECT_NEAR(q[1].pos.x, after_primes + 0.42f, kEps);  // after the widened base, no italic kick
+  EXPECT_NEAR(pp.width, after_primes + 0.42f + 7.455f + 0.84f, kEps);
 
   // Scripts on a big operator are its limits.
   const MathBox sum = lay(R"J(["_", ["L","∑",null,null], ["i","i"]])J");

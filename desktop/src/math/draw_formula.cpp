@@ -62,15 +62,30 @@ std::string f32_text(float x) {
 }
 
 // Reserves the box's rectangle (hover only) and paints the box in it, clipped a little beyond it.
-void draw_box(const MathBox& box, float avail, float margin, float baseline_offset, Rgba colour) {
-  const ImVec2 size(std::fmin(box.width, avail), box.height + box.depth + margin);
+// A box wider than the region even at its smallest size goes into a strip of the region's width
+// that scrolls sideways: its scroll bar shows that the formula goes on, and lets it be read.
+void draw_box(const MathBox& box, float avail, float margin, float baseline_offset, Rgba colour, int id) {
+  const bool wide = box.width > avail;
+  const ImVec2 size(box.width, box.height + box.depth + margin);
+  if (wide) {
+    ImGui::PushID(id);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::BeginChild("##wide", ImVec2(avail, size.y + ImGui::GetStyle().ScrollbarSize), false,
+                      ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::PopStyleVar();
+  }
   const ImVec2 p = ImGui::GetCursorScreenPos();
   ImGui::Dummy(size);
-  if (!ImGui::IsItemVisible()) return;
-  ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->PushClipRect(ImVec2(p.x - 2.0f, p.y - 2.0f), ImVec2(p.x + size.x + 2.0f, p.y + size.y + 2.0f), true);
-  paint_math_box(*dl, p.x, p.y + baseline_offset + box.height, box.items, colour);
-  dl->PopClipRect();
+  if (ImGui::IsItemVisible()) {
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->PushClipRect(ImVec2(p.x - 2.0f, p.y - 2.0f), ImVec2(p.x + size.x + 2.0f, p.y + size.y + 2.0f), true);
+    paint_math_box(*dl, p.x, p.y + baseline_offset + box.height, box.items, colour);
+    dl->PopClipRect();
+  }
+  if (wide) {
+    ImGui::EndChild();
+    ImGui::PopID();
+  }
 }
 
 }  // namespace
@@ -168,7 +183,9 @@ void draw_formula(const Value* math, std::span<const EqRun> eq, Rgba colour) {
   const ImGuiTextMeasurer fonts(*ImGui::GetIO().Fonts);
   const float avail = std::fmax(ImGui::GetContentRegionAvail().x, kNarrowestWidth);
   if (math && check_formula_node(*math).is_ok()) {
-    for (const MathBox& line : formula_lines(fonts, colour, *math, avail)) draw_box(line, avail, 4.0f, 2.0f, colour);
+    int line_number = 0;
+    for (const MathBox& line : formula_lines(fonts, colour, *math, avail))
+      draw_box(line, avail, 4.0f, 2.0f, colour, line_number++);
     return;
   }
   const MathBox block = layout_eq_runs(fonts, eq, colour, ImGui::GetContentRegionAvail().x);
@@ -185,7 +202,7 @@ void draw_condition(Rgba colour, Rgba bullet, const Value* tree, const Value& co
   if (tree) {
     const ImGuiTextMeasurer fonts(*ImGui::GetIO().Fonts);
     const float avail = std::fmax(ImGui::GetContentRegionAvail().x, kNarrowestWidth);
-    draw_box(condition_box(fonts, colour, *tree, avail), avail, 2.0f, 1.0f, colour);
+    draw_box(condition_box(fonts, colour, *tree, avail), avail, 2.0f, 1.0f, colour, 0);
     return;
   }
   const std::string text = condition.is_string() ? condition.text() : qz::json::write(condition);

@@ -66,11 +66,29 @@ namespace {
 
 bool is_tag(const Value& v, std::string_view tag) { return is_node(v) && v.items()[0].text() == tag; }
 
-// An "r" node holding one, two or three primes.
-bool is_prime(const Value& v) {
-  if (!is_tag(v, "r") || v.items().size() < 2 || !v.items()[1].is_string()) return false;
+// The number of primes an "r" node holds (one, two or three), or 0 when it holds other text.
+int prime_count(const Value& v) {
+  if (!is_tag(v, "r") || v.items().size() < 2 || !v.items()[1].is_string()) return 0;
   const std::string& t = v.items()[1].text();
-  return t == "′" || t == "″" || t == "‴";
+  return t == "′" ? 1 : t == "″" ? 2 : t == "‴" ? 3 : 0;
+}
+bool is_prime(const Value& v) { return prime_count(v) > 0; }
+
+// Primes drawn as strokes leaning right, from the ascender line down to 0.42 of the size: the
+// font's prime glyph, made for running text, is a fifth of an em tall and reads as a dot beside a
+// letter.
+MathBox prime_marks(int n, float s) {
+  const float top = -0.76f * s, bottom = -0.42f * s;
+  const float lean = 0.10f * s, pitch = 0.16f * s;
+  const float stroke = max_len(0.07f * s, 1.0f);
+  MathBox box;
+  for (int i = 0; i < n; ++i) {
+    const float x = i * pitch;
+    box.items.push_back(PolylineItem{{{x, bottom}, {x + lean, top}}, stroke});
+  }
+  box.width = (n - 1) * pitch + lean + stroke / 2.0f + 0.04f * s;
+  box.height = -top + stroke / 2.0f;
+  return box;
 }
 
 }  // namespace
@@ -101,10 +119,10 @@ MathBox layout_scripts(const MathContext& ctx, const Value& base, const Value* s
       if (row.size() > 1) rest = group_node(std::vector<Value>(row.begin() + 1, row.end()));
     }
     if (prime) {
-      MathBox P = text_box(ctx.fonts, prime->items()[1].text(), "math", 0.92f * s, ctx.colour);
+      MathBox P = prime_marks(prime_count(*prime), s);
       const float x = B.width + (single ? 0.17f * s : 0.04f * s);
       const float pw = P.width;
-      place_box(B, std::move(P), x, -0.06f * s);
+      place_box(B, std::move(P), x, 0);
       B.width = x + pw;
       single = false;
       B.single_letter = false;

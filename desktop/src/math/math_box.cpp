@@ -13,9 +13,9 @@ float min_len(float a, float b) { return std::fmin(a, b); }
 
 namespace {
 
-// Characters that reach the cap height (besides upper-case letters and digits) and characters
-// that reach below the baseline.
-constexpr std::u32string_view kTall = U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂";
+// Characters that reach the cap height (besides upper-case letters and digits), the Greek
+// small letters with ascenders among them, and characters that reach below the baseline.
+constexpr std::u32string_view kTall = U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂βδζθλξ";
 constexpr std::u32string_view kDescending = U"gjpqyβγζημξρφχψ()[]{}|/,;∫⌊⌋";
 
 bool has_tall_char(std::string_view text) {

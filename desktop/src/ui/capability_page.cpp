@@ -1,7 +1,6 @@
 #include <imgui.h>
 
 #include "app/actions.h"
-#include "app/typed_text.h"
 #include "math/draw_formula.h"
 #include "math/formula_node.h"
 #include "ui/regions.h"
