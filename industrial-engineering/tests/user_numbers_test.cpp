@@ -14,10 +14,7 @@ namespace {
 
 using qz::json::Value;
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  return v && v->is_string() ? v->text() : std::string();
-}
+using testing::text_of;
 
 std::string inputs_of(const Value& response) {
   const Value* v = response.find("inputs");
