@@ -1,6 +1,9 @@
 // The capability form, the solve request it makes and the answer view of an Answer text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_entry.h"
@@ -234,6 +237,38 @@ TEST(AnswerJson, SolvesTheWorkedExampleOfEoq) {
   EXPECT_FALSE(view.rows[0].label.empty());
   EXPECT_GE(view.elapsed_ms, 0.0);
   EXPECT_EQ(request, R"({"key":"ie_eoq","inputs":{"demand":"1200","order_cost":"100","holding_cost":"6"},"target":null})");
+}
+
+// The refusals advise "write 95% or 0.95", and the form sends what is typed as text: a share
+// typed as a percentage computes as the share.
+TEST(AnswerJson, APercentTypedIntoANumberRowComputesAsItsShare) {
+  struct Case {
+    const char* key;
+    const char* symbol;
+    const char* percent;
+    const char* share;
+  };
+  const Case cases[] = {
+      {"ie_safety_stock", "service_level", "95%", "0.95"},   {"ie_abc_classification", "a_share", "70 %", "0.7"},
+      {"ie_mtbf_confidence", "confidence", "90%", "0.9"},    {"ie_standard_time", "rating", "110%", "1.1"},
+      {"ie_kanban_count", "safety_factor", "10%", "0.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + "=" + c.percent);
+    auto form = build_form(c.key);
+    ASSERT_TRUE(form);
+    auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == c.symbol; });
+    ASSERT_NE(row, form->rows.end());
+    row->value = c.percent;
+    auto [percent, request] = answer_json(BUILTIN_MODELS[0], *form);
+    EXPECT_EQ(percent.outcome, "SOLVED") << percent.message;
+    EXPECT_NE(request.find(std::string("\"") + c.percent + "\""), std::string::npos) << request;  // sent as typed
+    row->value = c.share;
+    auto [share, unused] = answer_json(BUILTIN_MODELS[0], *form);
+    ASSERT_EQ(percent.rows.size(), share.rows.size());
+    for (size_t k = 0; k < share.rows.size(); ++k) EXPECT_EQ(percent.rows[k].exact, share.rows[k].exact);
+    EXPECT_FALSE(share.rows.empty());
+  }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "ask/documented.h"
 #include "ask/index_cache.h"
 #include "ask/tokens.h"
+#include "engine/solve.h"
 #include "json/json.h"
+#include "lib/input_from_json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
 #include "procedures/common/dispatch.h"
@@ -25,7 +27,8 @@ std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : s
 
 // The keys of the solved documented questions whose entries also read this question. An unsolved
 // question worded like a solved one, with an impossible value where the solved one states a
-// value, matches both entries; the reader then names the capability and asks the user to choose.
+// value, matches both entries; the reader then reads its values through the solved entry and the
+// procedure refuses them.
 std::vector<std::string> solved_entries_reading(std::string_view question) {
   qz::ask::SharedIndex index = qz::ask::reader_index(ie_model());
   const qz::ask::Tokens core = qz::ask::core_tokens(qz::ask::tokenize_question(question));
@@ -37,11 +40,11 @@ std::vector<std::string> solved_entries_reading(std::string_view question) {
   return keys;
 }
 
-std::vector<std::string> alternative_keys(const Value& response) {
-  std::vector<std::string> keys;
-  if (const Value* alts = response.find("alternatives"))
-    for (const Value& a : alts->items()) keys.push_back(text_of(a.find("capability")));
-  return keys;
+// The capability's own answer to the inputs, solved apart from the reader.
+qz::Answer solved_apart(const std::string& key, const Value& inputs) {
+  qz::InputList list;
+  for (const qz::json::Member& m : inputs.members()) list.emplace_back(m.key, qz::input_from_json(m.value));
+  return qz::solve(ie_model(), key, list, std::nullopt);
 }
 
 // A check of the discrete newsvendor that changes one probability leaves a table that no longer
@@ -111,14 +114,22 @@ TEST(AskDocumentedQuestions, UnsolvedQuestionsGetTheirRecordedOutcome) {
                 "it computes.");
       ++own;
     } else {
-      // Only a question with an impossible value is worded exactly like a solved one.
+      // Only a question with an impossible value is worded exactly like a solved one: its values
+      // are read and the capability's procedure refuses them in its own words.
       EXPECT_EQ(outcome, "INVALID_INPUT");
-      EXPECT_EQ(text_of(response.find("outcome")), "AMBIGUOUS");
-      EXPECT_EQ(alternative_keys(response), solved);
+      ASSERT_EQ(solved.size(), 1u);
+      EXPECT_EQ(text_of(response.find("outcome")), outcome);
+      EXPECT_EQ(text_of(response.find("capability")), solved[0]);
+      const Value* inputs = response.find("inputs");
+      ASSERT_NE(inputs, nullptr);
+      const qz::Answer apart = solved_apart(solved[0], *inputs);
+      EXPECT_EQ(apart.outcome, outcome);
+      EXPECT_EQ(text_of(response.find("message")), apart.message);
       ++shared;
     }
   }
   EXPECT_EQ(own + shared, 268u);  // 94 unrecognized, 94 invalid and 80 with an input missing
+  EXPECT_EQ(shared, 76u);
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ bool read_as_capability(const Value& response, const OwnQuestion& q) {
   return key && key->is_string() && key->text() == q.key;
 }
 
+// A value placed in the form that the question does not mean: pressing Compute would answer
+// another question than the one asked.
+bool placed_a_wrong_value(const Value& response, const OwnQuestion& q, const Value& meant) {
+  const Value* inputs = response.find("inputs");
+  if (!read_as_capability(response, q) || !inputs) return false;
+  for (const qz::json::Member& m : inputs->members()) {
+    const Value* want = meant.find(m.key);
+    if (!want || !same_value(m.value, *want)) return true;
+  }
+  return false;
+}
+
 bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& meant) {
   const Value* inputs = response.find("inputs");
   if (!read_as_capability(response, q) || !inputs) return false;
@@ -82,7 +94,7 @@ bool read_as_meant(const Value& response, const OwnQuestion& q, const Value& mea
 
 TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   std::map<std::string, std::pair<size_t, size_t>> per_family;  // read, asked
-  size_t read = 0, answered = 0, capability_right = 0;
+  size_t read = 0, answered = 0, capability_right = 0, wrong_value = 0, solved_wrong = 0;
   size_t asked = 0;
   for (std::span<const OwnQuestion> family : kFamilies) asked += family.size();
   for (std::span<const OwnQuestion> family : kFamilies) {
@@ -93,7 +105,14 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
       const bool ok = read_as_meant(response, q, meant.value());
       if (read_as_capability(response, q)) ++capability_right;
       const Value* outcome = response.find("outcome");
-      if (ok && outcome && outcome->is_string() && outcome->text() == "SOLVED") ++answered;
+      const bool solved = outcome && outcome->is_string() && outcome->text() == "SOLVED";
+      if (ok && solved) ++answered;
+      if (placed_a_wrong_value(response, q, meant.value())) {
+        ++wrong_value;
+        if (solved) ++solved_wrong;
+        std::printf("wrong value: %s\n  meant %s\n  read  %s\n", q.question, q.inputs,
+                    qz::json::write(*response.find("inputs")).c_str());
+      }
       auto& [family_read, family_asked] = per_family[q.family];
       ++family_asked;
       if (ok) {
@@ -115,19 +134,24 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   std::printf("all: %zu of %zu (%.0f%%), of which %zu answered with a solve\n", read, asked,
               100.0 * static_cast<double>(read) / static_cast<double>(asked), answered);
   std::printf("read as the right capability, values aside: %zu of %zu\n", capability_right, asked);
+  std::printf("opened with a value the question does not mean: %zu, of which %zu answered\n", wrong_value,
+              solved_wrong);
   // At least 20 questions in every family.
   for (const auto& [family, counts] : per_family) EXPECT_GE(counts.second, 20u) << family;
   EXPECT_GE(asked, std::size(kFamilies) * 20u);
   // The floor is the share the reader reaches today. The misses follow the reader's rules: every
   // input of this model is a plain number, so a value written with a unit the engine reads
-  // ("5 days", "20 s", "3 h") fits none; "1,200" is read as two numbers; a value goes into an
+  // ("5 days", "20 s", "3 h") fits none; "1.2 million" is read as 1.2; a value goes into an
   // input only when the words around it name that input well ahead of every other; a word
   // followed by "=" or ":" that names an input of another capability ("capacity: 1500") takes
   // its value away as unread; a choice is read only from its own words ("fcfs", not "first come
   // first served"); and a reading with a doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 124u);
+  EXPECT_GE(read, 132u);
   // Which capability a question means is read far more often than all its values.
   EXPECT_GE(capability_right, 259u);
+  // A value the question does not mean is never answered, and is rarely placed at all.
+  EXPECT_EQ(solved_wrong, 0u);
+  EXPECT_LE(wrong_value, 8u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "ask/index_cache.h"
 #include "ask/reader_index.h"
+#include "ie_test_util.h"
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
@@ -19,10 +20,7 @@ namespace {
 
 using qz::json::Value;
 
-std::string text_of(const Value& response, std::string_view key) {
-  const Value* v = response.find(key);
-  return v && v->is_string() ? v->text() : std::string();
-}
+using testing::text_of;
 
 TEST(AskReaderModel, IndexStatistics) {
   const qz::ModelPack& model = ie_model();

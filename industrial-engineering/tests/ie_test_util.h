@@ -92,6 +92,12 @@ inline qz::ArgMap arg_map_of(std::string_view inputs_json) {
   return args;
 }
 
+// A text member of a reader's response, or the empty text when it is missing or not a text.
+inline std::string text_of(const qz::json::Value& response, std::string_view key) {
+  const qz::json::Value* v = response.find(key);
+  return v && v->is_string() ? v->text() : std::string();
+}
+
 // The compact JSON text of each output value of an Answer, as "symbol=text".
 inline std::vector<std::string> value_texts(const qz::Answer& a) {
   std::vector<std::string> out;

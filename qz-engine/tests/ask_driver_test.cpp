@@ -10,6 +10,7 @@
 #include "ask/ask.h"
 #include "ask_test_model.h"
 #include "json/json.h"
+#include "pack/native.h"
 
 namespace qz::ask {
 namespace {
@@ -33,6 +34,13 @@ ModelPack documented_model() {
                "inputs": {"sigma": 5.0, "lead_time": 4.0}, "checks": []})"),
   };
   return m;
+}
+
+// The order quantity's procedure refuses a holding cost that is not positive; nothing else is
+// solved in these tests.
+NativeOutcome refusing_eoq(std::string_view key, const ArgMap& args) {
+  if (key == "t_eoq" && args.at("holding_cost").as_number() <= 0) return NativeOutcome::refused("holding_cost must be positive");
+  return NativeOutcome::not_handled();
 }
 
 struct Driver : ::testing::Test {
@@ -104,8 +112,22 @@ TEST_F(Driver, DocumentedQuestions) {
             "This documented question is not answered by the package: see the capability's guide for what it computes.");
   EXPECT_EQ(field(r, "reading"), "form");
 
-  // A solved and an unsolved entry both match: AMBIGUOUS, only the solved capability offered.
+  // A solved entry and an entry that records the values as refused both match: the values are
+  // read and solved, and the procedure's refusal says what is wrong with them.
+  model.procedures[0].native = true;
+  model.native_hook = &refusing_eoq;
   r = ask_text("EOQ with annual demand = 1200, ordering cost = 100, holding cost = 0.");
+  EXPECT_EQ(field(r, "capability"), "t_eoq");
+  EXPECT_EQ(field(r, "reading"), "form");
+  EXPECT_EQ(field(r, "inputs"), R"({"demand":1200.0,"order_cost":100.0,"holding_cost":0.0})");
+  EXPECT_EQ(field(r, "outcome"), "INVALID_INPUT");
+  EXPECT_EQ(field(r, "message"), "Economic order quantity: holding_cost must be positive.");
+  EXPECT_EQ(field(r, "alternatives"), "<absent>");
+  // With an unsolved entry of another outcome beside the solved one, the user still chooses.
+  ModelPack unrecognized = documented_model();
+  unrecognized.forms[1] = form(R"({"q": "EOQ with annual demand = 1200, ordering cost = 100, holding cost = 0.",
+                                   "outcome": "UNRECOGNIZED_FORMAT"})");
+  r = ask(unrecognized, "EOQ with annual demand = 1200, ordering cost = 100, holding cost = 0.");
   EXPECT_EQ(keys(r), (std::vector<std::string>{"outcome", "capability", "inputs", "target", "message",
                                                 "alternatives", "reading"}));
   EXPECT_EQ(field(r, "outcome"), "AMBIGUOUS");

@@ -47,6 +47,37 @@ TEST(AskTokens, KindsAndSpacing) {
   EXPECT_EQ(shape("2e3 2e3kg 3e"), (V{"N:2e3", "N:2", "W:e3kg_", "N:3", "W:e_"}));
 }
 
+// Digits grouped in threes by commas, with no space, are one number written without its
+// separators; anything else keeps its commas as symbols, as a list written with them does.
+TEST(AskTokens, ThousandsSeparators) {
+  const std::pair<const char*, V> cases[] = {
+      {"1,200", V{"N:1200"}},
+      {"$10,000,", V{"S:$", "N:10000_", "S:,_"}},
+      {"2,000,000.50 units", V{"N:2000000.50", "W:units"}},
+      {"-12,345", V{"N:-12345"}},
+      {"x=-1,000", V{"W:x", "S:=_", "N:-1000_"}},
+      {"1,200e3", V{"N:1200e3"}},
+      {"1, 200", V{"N:1", "S:,_", "N:200"}},
+      {"1,20", V{"N:1", "S:,_", "N:20_"}},
+      {"1,2000", V{"N:1", "S:,_", "N:2000_"}},
+      {"1234,567", V{"N:1234", "S:,_", "N:567_"}},
+      {"0,500", V{"N:0", "S:,_", "N:500_"}},
+      {".5,000", V{"N:.5", "S:,_", "N:000_"}},
+      {"1,200,30", V{"N:1", "S:,_", "N:200_", "S:,_", "N:30_"}},
+      {"1,200,", V{"N:1200", "S:,_"}},
+      {"[1,200,300]", V{"G:[1,200,300]"}},
+      {"(1,200)", V{"G:(1, 200)"}},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(shape(text), want) << text;
+  Tokens t = tokenize_question("$2,500,000 and 1,200.5");
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[1].value, 2500000.0);
+  EXPECT_EQ(t[1].lower, "2500000");
+  EXPECT_EQ(t[3].value, 1200.5);
+  // The span still covers the written text, separators included.
+  EXPECT_EQ(t[1].end - t[1].begin, 9u);
+}
+
 TEST(AskTokens, NumbersLowerAndValues) {
   Tokens t = tokenize_question("1E3 .5 \u22125 1e999");
   ASSERT_EQ(t.size(), 4u);

@@ -38,6 +38,26 @@ TEST(EngineReadInput, PlainNumbers) {
   EXPECT_FALSE(read_plain_number(IJ("{}")).has_value());
 }
 
+// A share typed as a percentage, as the refusals suggest ("write 95% or 0.95"): the decimal with
+// its point moved two places, so "0.7%" is 0.007 as Python's float("0.007") is, where 0.7 / 100
+// would give 0.006999999999999999. What is refused without the "%" is refused with it.
+TEST(EngineReadInput, PercentTextsAreTheirShare) {
+  const std::pair<const char*, double> ok[] = {
+      {"95%", 0.95},  {"70%", 0.7},    {"110%", 1.1},   {"10%", 0.1},   {" 95 %", 0.95}, {"0.7%", 0.007},
+      {"-95%", -0.95}, {"+5%", 0.05},  {".5%", 0.005},  {"5.%", 0.05},  {"0%", 0.0},     {"100%", 1.0},
+      {"1234.5%", 12.345}, {"007%", 0.07}, {"1e2%", 1.0}, {"2.5E-1%", 0.0025}, {"1e400%", std::numeric_limits<double>::infinity()},
+  };
+  for (const auto& [text, want] : ok) {
+    std::optional<double> d = read_plain_number(IT(text));
+    ASSERT_TRUE(d.has_value()) << text;
+    EXPECT_EQ(*d, want) << text;
+  }
+  for (const char* text : {"%", " % ", "95%%", "%95", "9%5", "3/4%", "50%/2", "5kg%", "inf%", "nan%", "1,000%",
+                           "0x10%", "e%", "1e%", "-%", "95\u2030"}) {
+    EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
+  }
+}
+
 TEST(EngineReadInput, DecimalReader) {
   EXPECT_EQ(read_decimal("-Infinity"), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(read_decimal("iNf"), std::numeric_limits<double>::infinity());

@@ -145,6 +145,31 @@ std::optional<json::Value> answer_from_documented(const ModelPack& model, const 
   }
   if (matches.empty()) return std::nullopt;
 
+  // A question that states an impossible value is worded like the solved question whose value it
+  // replaces, so both entries match. When the solved entries read it as one capability with one
+  // set of values, and the others only record that such values are refused, those values are
+  // solved: the procedure's own refusal says what is wrong with them.
+  const DocumentedMatch* solved = nullptr;
+  bool solved_agree = true, others_refused = true;
+  for (const DocumentedMatch& m : matches) {
+    if (m.entry->key.empty()) {
+      others_refused = others_refused && m.entry->outcome == outcome::kInvalidInput;
+    } else if (!solved) {
+      solved = &m;
+    } else {
+      solved_agree = solved_agree && m.entry->key == solved->entry->key && m.entry->target == solved->entry->target &&
+                     inputs_agree(m.inputs, solved->inputs);
+    }
+  }
+  if (solved && solved_agree && others_refused) {
+    Reading r;
+    r.key = solved->entry->key;
+    r.inputs = solved->inputs;
+    r.target = solved->entry->target;
+    if (const ProcedureRecord* p = find_procedure(model, r.key)) r.target = asked_output(*p, tokens);
+    return assemble_answer(model, r, "form", {});
+  }
+
   std::vector<std::string> labels;
   for (const DocumentedMatch& m : matches) labels.push_back(m.label());
   sort_strings(labels);
@@ -153,15 +178,6 @@ std::optional<json::Value> answer_from_documented(const ModelPack& model, const 
   bool agree = labels.size() == 1;
   for (size_t i = 1; i < matches.size() && agree; ++i)
     agree = matches[i].entry->target == first.entry->target && inputs_agree(matches[i].inputs, first.inputs);
-
-  if (agree && !first.entry->key.empty()) {
-    Reading r;
-    r.key = first.entry->key;
-    r.inputs = first.inputs;
-    r.target = first.entry->target;
-    if (const ProcedureRecord* p = find_procedure(model, r.key)) r.target = asked_output(*p, tokens);
-    return assemble_answer(model, r, "form", {});
-  }
   if (agree) {
     json::Value r = fail_response(first.entry->outcome.empty() ? outcome::kUnrecognizedFormat : first.entry->outcome,
                                   "This documented question is not answered by the package: see the capability's "

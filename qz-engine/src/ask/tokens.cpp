@@ -92,6 +92,22 @@ std::vector<std::u32string_view> group_pieces(std::u32string_view inner) {
   return pieces;
 }
 
+// Where the digits s[from, to) end once their thousands separators are taken in: "1,200",
+// "$10,000", "2,000,000" are one number each. The digits before the first comma are one to three,
+// not led by a zero, and every comma is followed by exactly three digits with no space. When a
+// comma followed by a digit comes after the groups ("1,200,30"), the text is a list written
+// without spaces, and nothing is taken in: to, unchanged.
+size_t thousands_groups_end(const std::u32string& s, size_t from, size_t to) {
+  auto digit_at = [&](size_t i) { return i < s.size() && ascii_digit(s[i]); };
+  if (to - from < 1 || to - from > 3 || s[from] == '0') return to;
+  size_t end = to;
+  while (end < s.size() && s[end] == ',' && digit_at(end + 1) && digit_at(end + 2) && digit_at(end + 3) &&
+         !digit_at(end + 4))
+    end += 4;
+  if (end < s.size() && s[end] == ',' && digit_at(end + 1)) return to;
+  return end;
+}
+
 }  // namespace
 
 bool is_decimal_float_text(std::string_view t) {
@@ -194,7 +210,11 @@ TokenizedText tokenize_question_text(std::string_view text) {
     if (number_start) {
       size_t j = pos;
       if (s[j] == '+' || s[j] == '-') ++j;
+      const size_t digits_from = j;
       while (digit_at(j)) ++j;
+      const size_t grouped_to = thousands_groups_end(s, digits_from, j);
+      const bool grouped = grouped_to != j;
+      j = grouped_to;
       if (j < len && s[j] == '.' && digit_at(j + 1)) {
         ++j;
         while (digit_at(j)) ++j;
@@ -208,6 +228,9 @@ TokenizedText tokenize_question_text(std::string_view text) {
         }
       }
       QuestionToken& t = emit(TokenKind::Number, pos, j, spaced);
+      // "10,000" is stated as 10000: the separators go, so that whoever reads the text again
+      // (a value with a unit, the engine) reads the number the user meant.
+      if (grouped) t.text.erase(std::remove(t.text.begin(), t.text.end(), ','), t.text.end());
       t.lower = lower_text(t.text);
       if (std::optional<double> v = parse_float_text(t.text)) t.value = *v;
       pos = j;

@@ -13,7 +13,8 @@ enum class TokenKind : uint8_t { Word = 0, Number = 1, Group = 2, Symbol = 3 };
 
 struct QuestionToken {
   std::string lower;  // full Unicode lower case; a parenthesised group keeps its rewritten text
-  std::string text;   // as written in the normalised text (a parenthesised group: rewritten)
+  std::string text;   // as written in the normalised text (a parenthesised group: rewritten; a
+                      // number: without its thousands separators)
   double value = std::numeric_limits<double>::quiet_NaN();  // a Number's value, else NaN
   bool spaced = false;  // at the start, or white space just before it
   TokenKind kind = TokenKind::Symbol;
