@@ -11,7 +11,7 @@ namespace qz::fig {
 
 namespace {
 
-// A linear axis labels at most 12 ticks, a logarithmic one at most 7 decades.
+// No axis has more ticks than this (a logarithmic one labels at most 7 decades anyway).
 constexpr size_t kMaxTicks = 12;
 
 // A decade exponent held to +-400; NaN gives 0.
@@ -43,7 +43,7 @@ std::vector<double> axis_ticks(const Axis& axis) {
     }
     // At most six decades are labelled.
     double step = std::max(std::ceil((highest - lowest + 1) / 6.0), 1.0);
-    for (double e = lowest; e <= highest; e += step) {
+    for (double e = lowest; e <= highest && ticks.size() < kMaxTicks; e += step) {
       double t = std::pow(10.0, e);
       if (t > 0 && std::isfinite(t)) ticks.push_back(t);
     }
