@@ -170,8 +170,10 @@ TEST_F(FigureTickLabels, EveryLabelLiesWholeWithinTheCanvasAndApartFromItsNeighb
     }
   }
   axes.push_back(x_axis(5e-05, 0.00035));
-  for (const Extent& e : kExtents) axes.push_back(x_axis(padded_range(e.lo, e.hi, false).first,
-                                                         padded_range(e.lo, e.hi, false).second));
+  for (const Extent& e : kExtents) {
+    auto [lo, hi] = padded_range(e.lo, e.hi, false);
+    axes.push_back(x_axis(lo, hi));
+  }
   for (const Axis& a : axes)
     for (int kind = 0; kind < 3; ++kind) {
       bool horizontal = kind == 0, beside_title = kind == 2;
