@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -24,13 +25,16 @@ constexpr char kNoStableCount[] = "max_servers is too small for a stable queue";
 
 }  // namespace
 
-// P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target.
+// P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target,
+// decided within rounding on the complements C(c, a) exp(-(c mu - lambda) t) <= 1 - target (with
+// t = 0 the level 1 - C(c, a) can equal a decimal target exactly).
 ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
                                    PyValue target_level) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue mu = TRY(check_positive("service_rate", service_rate));
   PyValue t = TRY(check_nonnegative("target_time", target_time));
   PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
+  PyValue allowed_late = TRY(1 - target);
   PyValue a = TRY(lam / mu);
   // An offered load beyond the float range has no whole number above it; it needs more servers
   // than any count tried.
@@ -48,8 +52,9 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
       continue;
     }
     p = TRY(series.at(c));
-    s = TRY(1 - p * exp(-((c * mu) - lam) * t));
-    if (TRY(py_le(target, s))) break;
+    PyValue late = TRY(p * exp(-((c * mu) - lam) * t));
+    s = TRY(1 - late);
+    if (TRY(at_least(allowed_late, late))) break;
     c = TRY(c + 1);
   }
   PyValue utilization = TRY(lam / (c * mu));
