@@ -101,6 +101,11 @@ qz::PyResultOf<bool> at_least(const PyValue& a, const PyValue& b) {
   return qz::py_le(shortfall, tol);
 }
 
+qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target) {
+  if (TRY(qz::py_le(target, TRY(qz::py_sub(I(1), x))))) return true;
+  return at_least(TRY(qz::py_sub(I(1), target)), x);
+}
+
 PyResult difference(const PyValue& a, const PyValue& b) {
   bool tie = TRY(at_least(a, b)) && TRY(at_least(b, a));
   if (tie) return F(0.0);

@@ -32,6 +32,13 @@ PyResult rounding_tolerance(const PyValue& magnitude);
 // this decides such a tie as the exact numbers would.
 qz::PyResultOf<bool> at_least(const PyValue& a, const PyValue& b);
 
+// 1 - x >= target for a probability x of falling short (of failing, of waiting too long), decided
+// within rounding: as computed, or else as x <= 1 - target within the rounding tolerance of these
+// small numbers. A tolerance on the probabilities themselves would be absolute near 1 and take
+// 0.999999999 for a target of 0.9999999999; one on the complements alone would miss a target
+// typed with many nines, whose float lies up to 2^-54 off the decimal (2.8e-8 of 1 - 0.999999999).
+qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target);
+
 // a - b, or the float 0.0 when a and b agree within rounding (a lateness of 5.6e-17 is noise).
 PyResult difference(const PyValue& a, const PyValue& b);
 

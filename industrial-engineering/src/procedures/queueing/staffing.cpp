@@ -26,15 +26,13 @@ constexpr char kNoStableCount[] = "max_servers is too small for a stable queue";
 }  // namespace
 
 // P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target,
-// decided within rounding on the complements C(c, a) exp(-(c mu - lambda) t) <= 1 - target (with
-// t = 0 the level 1 - C(c, a) can equal a decimal target exactly).
+// decided within rounding (with t = 0 the level 1 - C(c, a) can equal a decimal target exactly).
 ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
                                    PyValue target_level) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue mu = TRY(check_positive("service_rate", service_rate));
   PyValue t = TRY(check_nonnegative("target_time", target_time));
   PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
-  PyValue allowed_late = TRY(1 - target);
   PyValue a = TRY(lam / mu);
   // An offered load beyond the float range has no whole number above it; it needs more servers
   // than any count tried.
@@ -54,7 +52,7 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
     p = TRY(series.at(c));
     PyValue late = TRY(p * exp(-((c * mu) - lam) * t));
     s = TRY(1 - late);
-    if (TRY(at_least(allowed_late, late))) break;
+    if (TRY(complement_reaches(late, target))) break;
     c = TRY(c + 1);
   }
   PyValue utilization = TRY(lam / (c * mu));

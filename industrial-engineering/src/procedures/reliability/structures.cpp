@@ -90,17 +90,14 @@ ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
   return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
-// The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time. The test
-// is made within rounding, so a target met exactly takes no extra component, and on the
-// unreliabilities (1 - r)^m <= 1 - target, where the tolerance scales with the small numbers: on
-// the reliabilities it would let 0.999999999 pass for a target of 0.9999999999.
+// The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time; the test
+// is made within rounding, so that a target met exactly takes no extra component.
 ComputeResult ie_redundancy_needed(PyValue target_reliability, PyValue component_reliability) {
   PyValue T = TRY(check_fraction("target_reliability", target_reliability, 0.0, 1.0));
   PyValue r = TRY(check_fraction("component_reliability", component_reliability, 0.0, 1.0));
   PyValue m = I(1);
   PyValue q = TRY(1 - r);
-  PyValue allowed_unreliability = TRY(1 - T);
-  while (!TRY(at_least(allowed_unreliability, q))) {
+  while (!TRY(complement_reaches(q, T))) {
     m = TRY(m + 1);
     q = TRY(q * (1 - r));
     TRY(require(TRY(py_le(m, I(10000))), "more than 10000 components would be needed"));
