@@ -37,18 +37,13 @@ PyResult one_minus_product_of_complements(const std::vector<PyValue>& xs) {
 
 }  // namespace
 
-// R = prod R_i; the unreliability 1 - R, summed from the components' own 1 - R_i where 1 - R
-// keeps no digit.
+// R = prod R_i. The unreliability is 1 - R as computed: it is small only for R_i within a few
+// units of 2^-53 of 1, as precise as such reliabilities can be typed, so no other form gains.
 ComputeResult ie_series_reliability(PyValue reliabilities) {
   PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
   PyValue R = F(1.0);
   for (const PyValue& r : rs.list().items) R = TRY(R * r);
   PyValue unreliability = TRY(1 - R);
-  if (TRY(py_lt(unreliability, F(kComplementNoise)))) {
-    std::vector<PyValue> failures;
-    for (const PyValue& r : rs.list().items) failures.push_back(TRY(1 - r));
-    unreliability = TRY(one_minus_product_of_complements(failures));
-  }
   return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
