@@ -604,7 +604,8 @@ TEST(QualityCompute, OrderOfTheListChecks) {
 
 // Sums of decimals that land on a limit: a CUSUM that reaches h exactly (0.3 + 0.3 = 0.6) does
 // not signal, and a fraction defective on a control limit (8/100 on 0.08) is inside. The rejection
-// probability of a plan that accepts all but the last outcome is that outcome's probability.
+// probability of a plan that accepts all but the last outcome is that outcome's probability, and
+// a yield that 1 - x would lose is taken from the tails or the counts.
 TEST(QualitySolve, LimitsReachedExactlyAreNotExceeded) {
   const TieCase cases[] = {
       {"ie_tabular_cusum", R"({"data": [10.8, 10.8], "target": 10, "k": 0.5, "h": 0.6})",
@@ -621,6 +622,14 @@ TEST(QualitySolve, LimitsReachedExactlyAreNotExceeded) {
        {"probability_accept=1.0", "probability_reject=3.0550539126e-92"}},
       {"ie_acceptance_sampling", R"({"sample_size": 20, "acceptance_number": 18, "fraction_defective": 0.1, "lot_size": 1000})",
        {"probability_reject=1.81e-18", "ati=20.0"}},
+      // Yields that 1 - x would show as 0.0 (or as 1e-13 plus noise); expected values from
+      // Python's NormalDist and erfc.
+      {"ie_dpmo_sigma_level", R"({"defects": 9999999999999, "units": 10000000000000, "opportunities": 1})",
+       {"yield=1e-13", "sigma_level=-5.8487961028"}},
+      {"ie_fraction_nonconforming", R"({"mean": 171.8, "sd": 3.0, "usl": 112.0})",
+       {"fraction_out=1.0", "yield=1.04578341153e-88"}},
+      {"ie_fraction_nonconforming", R"({"mean": 100, "sd": 1, "lsl": 120, "usl": 130})",
+       {"fraction_out=1.0", "yield=2.75362411861e-89"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
