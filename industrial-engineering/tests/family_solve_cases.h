@@ -4,6 +4,7 @@
 // with their exact messages, and the family's documented questions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -59,6 +60,28 @@ inline void expect_refused(const RefusalCase& c) {
   }
   EXPECT_EQ(a.outcome, "INVALID_INPUT");
   EXPECT_EQ(a.message, c.message);
+}
+
+// A request that puts a computed sum or product exactly (in decimal arithmetic) on a threshold the
+// user gave, with the outputs that decision settles ("symbol=JSON text"; the others unchecked).
+// The expected values are those of exact decimal arithmetic (Python's fractions).
+struct TieCase {
+  const char* key;
+  const char* inputs;
+  std::vector<std::string> outputs;
+};
+
+inline void expect_tie_decided(const TieCase& c) {
+  SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
+  qz::Answer a = solve_with(c.key, c.inputs);
+  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  const std::vector<std::string> got = value_texts(a);
+  for (const std::string& want : c.outputs) {
+    const std::string name = want.substr(0, want.find('=') + 1);
+    auto row = std::find_if(got.begin(), got.end(), [&](const std::string& g) { return g.starts_with(name); });
+    ASSERT_NE(row, got.end()) << want;
+    EXPECT_EQ(*row, want);
+  }
 }
 
 // Every SOLVED documented question of the given capabilities is solved with a residual of 0, and

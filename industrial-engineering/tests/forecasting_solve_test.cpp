@@ -384,3 +384,19 @@ TEST(ForecastingSolve, RegressionRefusesEqualValuesWhateverTheirCentredSums) {
   qz::Answer a = solve_with("ie_regression_forecast", R"({"x": [1, 1, 1.0000000000000002], "y": [1, 2, 4]})");
   EXPECT_EQ(a.outcome, "SOLVED") << a.message;
 }
+
+// A tracking signal equal to the limit in decimals is in control, whatever the rounding of its
+// running sums: errors 0.6 and -0.2 give TS = 0.4 / 0.4 = 1 at the second period.
+TEST(ForecastingSolve, TrackingSignalOnTheLimitIsInControl) {
+  const TieCase cases[] = {
+      {"ie_tracking_signal", R"({"actual": [0.8, 2.6], "forecast": [0.2, 2.8], "limit": 1})",
+       {"signals=[1.0,1.0]", "first_out_of_control=0"}},
+      {"ie_tracking_signal", R"({"actual": [0.8, 2.7], "forecast": [0.2, 2.8], "limit": 1})",
+       {"first_out_of_control=2"}},
+      {"ie_tracking_signal", R"({"actual": [1.2, 0.3, 0.2, 1.1], "forecast": [0.5, 2.4, 0.9, 1.6], "limit": 1})",
+       {"signals=[1.0,-1.0,-1.8,-2.6]", "first_out_of_control=3"}},
+      {"ie_tracking_signal", R"({"actual": [0.4, 1.6, 2.0, 1.3], "forecast": [0.5, 1.3, 1.1, 2.7], "limit": 1})",
+       {"first_out_of_control=3"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}

@@ -403,3 +403,36 @@ TEST(InventorySolve, DocumentedQuestions) {
   }
   EXPECT_GT(solved, 0);
 }
+
+// An item whose items ranked above it hold exactly a_share of the value (in decimals) has reached
+// the threshold and is not A, whatever the rounding of the running share.
+TEST(InventorySolve, AbcSharesOnTheThreshold) {
+  const TieCase cases[] = {
+      {"ie_abc_classification", R"({"annual_values": [0.6, 2.7, 0.1, 1.1, 2.7, 2.8], "a_share": 0.28, "b_share": 0.95})",
+       {"classes=[\"B\",\"B\",\"C\",\"B\",\"B\",\"A\"]", "count_a=1", "share_a=0.28"}},
+      {"ie_abc_classification", R"({"annual_values": [0.4, 1.6, 2.4, 1.6], "a_share": 0.4, "b_share": 0.95})",
+       {"classes=[\"B\",\"B\",\"A\",\"B\"]", "count_a=1"}},
+      {"ie_abc_classification", R"({"annual_values": [2.1, 2.4, 2.1, 2.0, 1.4], "a_share": 0.66, "b_share": 0.95})",
+       {"classes=[\"A\",\"A\",\"A\",\"B\",\"B\"]", "count_a=3", "share_a=0.66"}},
+      {"ie_abc_classification", R"({"annual_values": [2.1, 2.4, 2.1, 2.0, 1.4], "a_share": 0.6601, "b_share": 0.95})",
+       {"classes=[\"A\",\"A\",\"A\",\"A\",\"B\"]", "count_a=4"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// The fill-rate search reaches z = -8: below it the target is refused as a negative reorder point
+// only when mu - 8 sigma already is one; a reorder point found below 0 is refused as such.
+TEST(InventorySolve, FillRateRefusalsSayWhy) {
+  const RefusalCase cases[] = {
+      {"ie_rq_fill_rate", R"({"mean_ltd": 10000, "sd_ltd": 10, "order_quantity": 1000, "fill_rate": 0.5})",
+       "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the service factor z would lie below -8)."},
+      {"ie_rq_fill_rate", R"({"mean_ltd": 10, "sd_ltd": 100, "order_quantity": 100, "fill_rate": 0.5})",
+       "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
+      {"ie_rq_fill_rate", R"({"mean_ltd": 800, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.1})",
+       "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
+  // A reorder point above 0 is answered as before.
+  expect_tie_decided({"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.99})",
+                      {"reorder_point=590.234634751"}});
+}

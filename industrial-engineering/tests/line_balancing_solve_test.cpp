@@ -202,3 +202,19 @@ TEST(LineBalancingSolve, TaskLimits) {
   EXPECT_EQ(solve_with("ie_line_efficiency", R"({"task_times": )" + thousand + R"(, 0.5], "cycle_time": 1, "stations": 500})").message,
             "Line balance efficiency, balance delay and idle time: task_times takes at most 1000 values.");
 }
+
+// Task times that fill the stations exactly (2.6 + 4.6 = 7.2 in decimals) leave no idle time and
+// no balance delay: 0.0, not the 8.9e-16 or -2.2e-16 that the rounded sums would show.
+TEST(LineBalancingSolve, StationsFilledExactlyHaveNoIdleTime) {
+  const TieCase cases[] = {
+      {"ie_line_efficiency", R"({"task_times": [0.1, 0.2], "cycle_time": 0.3, "stations": 1})",
+       {"efficiency=1.0", "balance_delay=0.0", "idle_time=0.0", "minimum_stations=1"}},
+      {"ie_line_efficiency", R"({"task_times": [0.1, 0.2], "cycle_time": 0.4, "stations": 1})",
+       {"balance_delay=0.25", "idle_time=0.1"}},
+      {"ie_largest_candidate_rule", R"({"task_times": [2.6, 4.6], "precedence": [[1, 2]], "cycle_time": 7.2})",
+       {"stations=1", "efficiency=1.0", "idle_time=0.0"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [0.2, 4.1, 0.4], "precedence": [[1, 2], [1, 3]], "cycle_time": 4.7})",
+       {"stations=1", "efficiency=1.0", "idle_time=0.0"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}

@@ -113,3 +113,39 @@ TEST(SortKeys, TiesGoToTheLowerIndex) {
   EXPECT_EQ(show(qz::py_call(key, std::vector<PyValue>{I(1)})), "(-1, 1)");
   EXPECT_EQ(show(qz::py_call(key, std::vector<PyValue>{I(5)})), "!Index");
 }
+
+// "a >= b within rounding": a short of b by rounding noise reaches it, by more than 1e-9 of the
+// larger magnitude (1e-6 at most) it does not; the difference of two such values is 0.0.
+TEST(WithinRounding, AtLeastAndDifference) {
+  struct Case {
+    double a, b;
+    bool at_least;
+  };
+  const Case cases[] = {
+      {0.1 + 0.2, 0.3, true},          {0.3, 0.1 + 0.2, true},
+      {0.3, 0.3000001, false},         {1e-20, 1.1e-20, false},
+      {1e-20, 1e-20 * (1 + 1e-12), true}, {6e8, 6e8 + 0.4, false},
+      {6e8, 6e8 + 5e-7, true},         {-1.0, -1.0 + 1e-17, true},
+      {0.0, 0.0, true},                {0.0, 1e-300, false},
+      {2.0, 1.0, true},                {NAN, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(at_least(F(c.a), F(c.b)).value(), c.at_least) << c.a << " " << c.b;
+  }
+  EXPECT_EQ(show(difference(F(0.1 + 0.2), F(0.3))), "0.0");
+  EXPECT_EQ(show(difference(F(0.3), F(0.1 + 0.2))), "0.0");
+  EXPECT_EQ(difference(F(0.4), F(0.1)).value().as_float(), 0.4 - 0.1);
+  EXPECT_EQ(show(difference(I(1), F(1.0000000000000002))), "0.0");
+}
+
+// 1 - x >= target: met as computed or on the complements within rounding, so a target at a decimal
+// tie is met from either side, and a near miss by 1e-10 at ten 9s is not.
+TEST(WithinRounding, ComplementReaches) {
+  const double q = 1 - 0.9;  // 0.09999999999999998
+  EXPECT_TRUE(complement_reaches(F(q), F(0.9)).value());
+  EXPECT_TRUE(complement_reaches(F(q * q), F(0.99)).value());
+  EXPECT_TRUE(complement_reaches(F((1 - 0.999) * (1 - 0.999) * (1 - 0.999)), F(0.999999999)).value());
+  EXPECT_FALSE(complement_reaches(F(std::pow(q, 9)), F(0.9999999999)).value());
+  EXPECT_TRUE(complement_reaches(F(std::pow(q, 10)), F(0.9999999999)).value());
+  EXPECT_FALSE(complement_reaches(F(0.5), F(0.5000001)).value());
+}

@@ -188,13 +188,14 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_acceptance_sampling", R"({"sample_size": 1, "acceptance_number": 0, "fraction_defective": 0.1, "lot_size": 1})",
        {"probability_accept=0.9", "aoq=0.0", "ati=1.0", "probability_reject=0.1"}},
       {"ie_acceptance_sampling", R"({"sample_size": 16, "acceptance_number": 15, "fraction_defective": 0.1, "lot_size": 100})",
-       {"probability_accept=1.0", "aoq=0.084", "ati=16.0", "probability_reject=0.0"}},
+       {"probability_accept=1.0", "aoq=0.084", "ati=16.0", "probability_reject=1e-16"}},
       {"ie_acceptance_sampling", R"({"sample_size": 10, "acceptance_number": 9, "fraction_defective": 0.5, "lot_size": 100})",
        {"probability_accept=0.9990234375", "aoq=0.449560546875", "ati=10.087890625", "probability_reject=0.0009765625"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 229, "fraction_defective": 0.1, "lot_size": 5000})",
        {"probability_accept=0.984738758521", "aoq=0.0590843255112", "ati=2045.78372444", "probability_reject=0.0152612414794"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 1999, "fraction_defective": 0.02, "lot_size": 2000})",
-       {"probability_accept=1.0", "aoq=0.0", "ati=2000.0", "probability_reject=3.41948691585e-14"}},
+       // P(X = 2000) = 0.02^2000 lies below the float range: 0.0, not the 3.4e-14 of 1 - Pa.
+       {"probability_accept=1.0", "aoq=0.0", "ati=2000.0", "probability_reject=0.0"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 260, "fraction_defective": 0.1, "lot_size": 5000})",
        {"probability_accept=0.999992857478", "aoq=0.0599995714487", "ati=2000.02142757", "probability_reject=7.14252238343e-6"}},
       {"ie_acceptance_sampling", R"({"sample_size": 1030, "acceptance_number": 520, "fraction_defective": 0.5, "lot_size": 1030})",
@@ -599,4 +600,36 @@ TEST(QualityCompute, OrderOfTheListChecks) {
             "!Value(\"each count of defectives must be a whole number no larger than the sample size\")");
   EXPECT_EQ(show(ie_tabular_cusum(FL({}), F(10), F(0.5), F(5))), "!Value(\"data needs at least 1 values\")");
   EXPECT_EQ(show(ie_rolled_throughput_yield(F(0.9))), "!Value(\"yields needs at least 1 values\")");
+}
+
+// Sums of decimals that land on a limit: a CUSUM that reaches h exactly (0.3 + 0.3 = 0.6) does
+// not signal, and a fraction defective on a control limit (8/100 on 0.08) is inside. The rejection
+// probability of a plan that accepts all but the last outcome is that outcome's probability, and
+// a yield that 1 - x would lose is taken from the tails or the counts.
+TEST(QualitySolve, LimitsReachedExactlyAreNotExceeded) {
+  const TieCase cases[] = {
+      {"ie_tabular_cusum", R"({"data": [10.8, 10.8], "target": 10, "k": 0.5, "h": 0.6})",
+       {"first_signal=0", "final_c_plus=0.6"}},
+      {"ie_tabular_cusum", R"({"data": [10.8, 10.9], "target": 10, "k": 0.5, "h": 0.6})",
+       {"first_signal=2"}},
+      {"ie_tabular_cusum", R"({"data": [10.0, 10.0, 9.1], "target": 10, "k": 0.5, "h": 0.4})",
+       {"first_signal=0", "final_c_minus=0.4"}},
+      {"ie_tabular_cusum", R"({"data": [9.2, 9.3, 10.9, 10.8, 9.5, 9.5], "target": 10, "k": 0.5, "h": 0.7})",
+       {"first_signal=0"}},
+      {"ie_p_chart_from_samples", R"({"defectives": [85, 31, 4, 9, 8, 6, 13, 8, 7, 29], "sample_size": 100})",
+       {"lcl=0.08", "out_of_control=[1,3,6,9]", "count_out=4"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 1999, "fraction_defective": 0.9, "lot_size": 2000})",
+       {"probability_accept=1.0", "probability_reject=3.0550539126e-92"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 20, "acceptance_number": 18, "fraction_defective": 0.1, "lot_size": 1000})",
+       {"probability_reject=1.81e-18", "ati=20.0"}},
+      // Yields that 1 - x would show as 0.0 (or as 1e-13 plus noise); expected values from
+      // Python's NormalDist and erfc.
+      {"ie_dpmo_sigma_level", R"({"defects": 9999999999999, "units": 10000000000000, "opportunities": 1})",
+       {"yield=1e-13", "sigma_level=-5.8487961028"}},
+      {"ie_fraction_nonconforming", R"({"mean": 171.8, "sd": 3.0, "usl": 112.0})",
+       {"fraction_out=1.0", "yield=1.04578341153e-88"}},
+      {"ie_fraction_nonconforming", R"({"mean": 100, "sd": 1, "lsl": 120, "usl": 130})",
+       {"fraction_out=1.0", "yield=2.75362411861e-89"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
 }

@@ -365,3 +365,20 @@ TEST(QueueingSolve, OfferedLoadBeyondTheFloatRange) {
                   R"({"arrival_rate": 1e300, "service_rate": 1, "target_time": 0.1, "target_level": 0.8})",
                   "Servers needed for a service level (Erlang C): more than 2000 servers would be needed."});
 }
+
+// With no waiting time allowed the level of one server is 1 - lambda/mu, which a decimal target
+// can equal exactly (1 - 0.2/0.25 = 0.2): one server meets it. A utilization of M/M/1/K far
+// below the rounding of 1 - p0 is summed from the busy states.
+TEST(QueueingSolve, TargetsMetExactlyAndSmallUtilizations) {
+  const TieCase cases[] = {
+      {"ie_erlang_c_staffing", R"({"arrival_rate": 0.2, "service_rate": 0.25, "target_time": 0, "target_level": 0.2})",
+       {"servers=1", "service_level=0.2"}},
+      {"ie_erlang_c_staffing", R"({"arrival_rate": 0.4, "service_rate": 0.5, "target_time": 0, "target_level": 0.2})",
+       {"servers=1", "service_level=0.2"}},
+      {"ie_erlang_c_staffing", R"({"arrival_rate": 0.4, "service_rate": 0.5, "target_time": 0, "target_level": 0.2000001})",
+       {"servers=2"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 1e-18, "service_rate": 4, "capacity": 45})",
+       {"p0=1.0", "utilization=2.5e-19"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}

@@ -74,8 +74,9 @@ const std::vector<SolvedCase>& solved_cases() {
        {"reliability=1.0", "unreliability=0.0"}},
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.0, "k": 1, "n": 5})",
        {"reliability=0.0", "unreliability=1.0"}},
+      // The sum rounds to 1.0000000000000002: the unreliability is the one failing term, 0.1^20.
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 1, "n": 20})",
-       {"reliability=1.0", "unreliability=0.0"}},
+       {"reliability=1.0", "unreliability=1e-20"}},
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.5, "k": 500, "n": 1000})",
        {"reliability=0.512612509089", "unreliability=0.487387490911"}},
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 1000, "n": 1000})",
@@ -469,4 +470,57 @@ TEST(ReliabilitySolve, MtbfBoundsOfATotalTimeNearTheFloatLimit) {
   expect_solved({"ie_mtbf_confidence", R"({"total_time": 1e308, "failures": 4, "confidence": 0.9})",
                  {"mtbf=2.5e307", "lower_one_sided=1.25100243043e307", "lower_two_sided=1.09247601615e307",
                   "upper_two_sided=7.31893826782e307"}});
+}
+
+// Targets set exactly at 1 - (1 - r)^k in decimals need k components, not k + 1 (1 - (1 - 0.1) is
+// 0.09999999999999998 in floats). The tolerance is one of rounding: 0.999999999 (nine 9s) does
+// not pass for a target with ten, and a target typed with many nines is still met exactly.
+TEST(ReliabilitySolve, RedundancyForTargetsMetExactly) {
+  struct Tie {
+    const char* target;
+    const char* r;
+    int components;
+  };
+  const Tie ties[] = {
+      {"0.1", "0.1", 1}, {"0.19", "0.1", 2}, {"0.271", "0.1", 3}, {"0.3439", "0.1", 4},
+      {"0.2", "0.2", 1}, {"0.36", "0.2", 2}, {"0.488", "0.2", 3}, {"0.5904", "0.2", 4},
+      {"0.25", "0.25", 1}, {"0.4375", "0.25", 2}, {"0.578125", "0.25", 3},
+      {"0.68359375", "0.25", 4}, {"0.3", "0.3", 1}, {"0.51", "0.3", 2}, {"0.657", "0.3", 3},
+      {"0.7599", "0.3", 4}, {"0.5", "0.5", 1}, {"0.75", "0.5", 2}, {"0.875", "0.5", 3},
+      {"0.9375", "0.5", 4}, {"0.6", "0.6", 1}, {"0.84", "0.6", 2}, {"0.936", "0.6", 3},
+      {"0.9744", "0.6", 4}, {"0.75", "0.75", 1}, {"0.9375", "0.75", 2}, {"0.984375", "0.75", 3},
+      {"0.99609375", "0.75", 4}, {"0.8", "0.8", 1}, {"0.96", "0.8", 2}, {"0.992", "0.8", 3},
+      {"0.9984", "0.8", 4}, {"0.9", "0.9", 1}, {"0.99", "0.9", 2}, {"0.999", "0.9", 3},
+      {"0.9999", "0.9", 4}, {"0.95", "0.95", 1}, {"0.9975", "0.95", 2}, {"0.999875", "0.95", 3},
+      {"0.99999375", "0.95", 4}, {"0.99", "0.99", 1}, {"0.9999", "0.99", 2},
+      {"0.999999", "0.99", 3}, {"0.99999999", "0.99", 4},
+      // Near 1: the ninth and tenth 9 apart, and a typed target whose float lies above it.
+      {"0.999999999", "0.9", 9}, {"0.9999999999", "0.9", 10}, {"0.99999999991", "0.9", 11},
+      {"0.999999999", "0.999", 3}, {"0.9999999999", "0.999", 4},
+      // Just above a reachable value: one more component.
+      {"0.1000001", "0.1", 2}, {"0.36000001", "0.2", 3},
+  };
+  for (const Tie& t : ties) {
+    const std::string inputs =
+        std::string(R"({"target_reliability": )") + t.target + R"(, "component_reliability": )" + t.r + "}";
+    expect_tie_decided({"ie_redundancy_needed", inputs.c_str(), {"components=" + std::to_string(t.components)}});
+  }
+}
+
+// Where 1 - x keeps no digit the small complement is summed directly; the values are those of
+// exact rational arithmetic (Python's fractions) rounded to 12 digits.
+TEST(ReliabilitySolve, SmallComplementsKeepTheirDigits) {
+  const TieCase cases[] = {
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 500, "n": 1000})",
+       {"reliability=1.0", "unreliability=4.45423580093e-225"}},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 1, "k": 3, "n": 5})",
+       {"reliability=1.0", "unreliability=0.0"}},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 2, "n": 3})",
+       {"reliability=0.972", "unreliability=0.028"}},
+      {"ie_parallel_reliability", R"({"reliabilities": [1e-20, 3e-20]})",
+       {"reliability=4e-20", "unreliability=1.0"}},
+      {"ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9]]})",
+       {"reliability=1.0", "unreliability=1e-20"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
 }

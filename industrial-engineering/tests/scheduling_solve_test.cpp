@@ -280,3 +280,44 @@ TEST(SchedulingSolve, FlowShopMatrixSize) {
   EXPECT_EQ(show(ie_flow_shop_makespan(qz::py_list_new(std::vector<qz::PyValue>(501, L({S("x")}))))),
             "!Value(\"times takes at most 500 rows\")");
 }
+
+// Due dates on completion times that are sums of decimals: a job finishing on its due date is on
+// time, whatever the rounding of the running sum (0.1 + 0.2 > 0.3), and its lateness is 0.0 rather
+// than 5.6e-17; a job 0.1 late stays late. Expected values from exact decimal arithmetic.
+TEST(SchedulingSolve, DueDatesMetExactlyAreMet) {
+  const TieCase cases[] = {
+      {"ie_moore_hodgson", R"({"processing_times": [0.1, 0.2], "due_dates": [0.1, 0.3]})",
+       {"number_late=0", "late_jobs=[]", "on_time_jobs=[1,2]"}},
+      {"ie_edd_sequence", R"({"processing_times": [0.1, 0.2], "due_dates": [0.1, 0.3]})",
+       {"total_tardiness=0.0", "max_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_spt_sequence", R"({"processing_times": [0.1, 0.2], "due_dates": [0.1, 0.3]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_spt_sequence", R"({"processing_times": [1.6, 0.4, 0.4, 2.5, 2.6], "due_dates": [2.4, 0.7, 0.8, 4.9, 7.5]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_spt_sequence", R"({"processing_times": [1.7, 2.1, 0.6, 2.2], "due_dates": [2.3, 0.8, 2.5, 6.6]})",
+       {"total_tardiness=3.6", "max_lateness=3.6", "tardy_jobs=1"}},
+      {"ie_spt_sequence", R"({"processing_times": [0.2, 1.5, 0.1], "due_dates": [0.3, 1.8, 0.1]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_spt_sequence", R"({"processing_times": [0.2, 1.5, 0.1], "due_dates": [0.3, 1.7, 0.1]})",
+       {"total_tardiness=0.1", "max_lateness=0.1", "tardy_jobs=1"}},
+      {"ie_edd_sequence", R"({"processing_times": [2.1, 1.3, 0.5], "due_dates": [3.9, 1.8, 2.0]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_edd_sequence", R"({"processing_times": [0.8, 2.2, 2.8, 1.8], "due_dates": [0.8, 4.8, 7.6, 2.6]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_edd_sequence", R"({"processing_times": [1.1, 1.4, 0.3], "due_dates": [1.4, 2.8, 0.3]})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_dispatching_rule", R"({"processing_times": [0.1, 0.2, 0.4], "due_dates": [0.1, 0.3, 0.6], "rule": "fcfs"})",
+       {"total_tardiness=0.1", "max_lateness=0.1", "tardy_jobs=1"}},
+      {"ie_dispatching_rule", R"({"processing_times": [0.1, 0.2, 0.4], "due_dates": [0.1, 0.3, 0.7], "rule": "fcfs"})",
+       {"total_tardiness=0.0", "max_lateness=0.0", "tardy_jobs=0"}},
+      {"ie_moore_hodgson", R"({"processing_times": [0.8, 2.2, 0.8], "due_dates": [1.4, 3.8, 1.6]})",
+       {"number_late=0", "late_jobs=[]"}},
+      {"ie_moore_hodgson", R"({"processing_times": [0.2, 1.5, 0.1], "due_dates": [0.3, 1.8, 0.1]})",
+       {"number_late=0", "late_jobs=[]"}},
+      {"ie_moore_hodgson", R"({"processing_times": [1.4, 2.1, 0.3, 2.5], "due_dates": [1.7, 3.8, 0.3, 2.0]})",
+       {"number_late=1", "late_jobs=[4]"}},
+      {"ie_moore_hodgson", R"({"processing_times": [0.2, 1.5, 0.1], "due_dates": [0.3, 1.7, 0.1]})",
+       {"number_late=1", "late_jobs=[2]"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}

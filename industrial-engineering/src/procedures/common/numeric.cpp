@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
@@ -78,14 +79,37 @@ PyResult tolerant_ceil(const PyValue& x) {
   PyValue d = TRY(qz::py_abs(TRY(qz::py_sub(x, n))));
   PyValue scale_args[] = {TRY(qz::py_abs(x)), F(1.0)};
   PyValue scale = TRY(qz::py_min_max(scale_args, true));
-  PyValue relative = TRY(qz::py_mul(F(1e-9), scale));
-  // A relative 1e-9 alone grows with x: from about 5e8 on it reaches half a unit, and an x well
-  // above a whole number (6e8 + 0.4) would come back as that number, below the value it rounds
-  // up. Capping the tolerance keeps any shortfall within rounding noise at every magnitude.
-  PyValue tol_args[] = {std::move(relative), F(kCeilAbsoluteTolerance)};
-  PyValue tol = TRY(qz::py_min_max(tol_args, false));
+  PyValue tol = TRY(rounding_tolerance(scale));
   if (TRY(qz::py_le(d, tol))) return qz::py_int(n);
   return ceil_int(x);
+}
+
+PyResult rounding_tolerance(const PyValue& magnitude) {
+  PyValue relative = TRY(qz::py_mul(F(1e-9), magnitude));
+  // A relative 1e-9 alone grows with the magnitude: from about 5e8 on it reaches half a unit, and
+  // an x well above a whole number (6e8 + 0.4) would pass for that number. Capping the tolerance
+  // keeps what it forgives within rounding noise at every magnitude.
+  PyValue tol_args[] = {std::move(relative), F(kCeilAbsoluteTolerance)};
+  return qz::py_min_max(tol_args, false);
+}
+
+qz::PyResultOf<bool> at_least(const PyValue& a, const PyValue& b) {
+  PyValue shortfall = TRY(qz::py_sub(b, a));
+  if (TRY(qz::py_le(shortfall, I(0)))) return true;
+  PyValue magnitudes[] = {TRY(qz::py_abs(a)), TRY(qz::py_abs(b))};
+  PyValue tol = TRY(rounding_tolerance(TRY(qz::py_min_max(magnitudes, true))));
+  return qz::py_le(shortfall, tol);
+}
+
+qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target) {
+  if (TRY(qz::py_le(target, TRY(qz::py_sub(I(1), x))))) return true;
+  return at_least(TRY(qz::py_sub(I(1), target)), x);
+}
+
+PyResult difference(const PyValue& a, const PyValue& b) {
+  bool tie = TRY(at_least(a, b)) && TRY(at_least(b, a));
+  if (tie) return F(0.0);
+  return qz::py_sub(a, b);
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {
@@ -112,6 +136,15 @@ PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterati
     }
   }
   return qz::py_mul(F(0.5), TRY(qz::py_add(lo, hi)));
+}
+
+PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first, int64_t last) {
+  PyValue total = F(0.0);
+  for (int64_t j = first; j <= last; ++j) {
+    PyValue coefficient = TRY(qz::math_comb(n, I(j)));
+    total = TRY(total + exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p)));
+  }
+  return total;
 }
 
 PyValue int_range(int64_t start, int64_t stop, int64_t step) {

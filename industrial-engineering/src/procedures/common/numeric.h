@@ -23,6 +23,36 @@ PyResult normal_inv_cdf(const PyValue& p);
 PyResult tolerant_ceil(const PyValue& x);
 inline constexpr double kCeilAbsoluteTolerance = 1e-6;
 
+// The rounding tolerance at a magnitude: 1e-9 of it, never more than kCeilAbsoluteTolerance.
+PyResult rounding_tolerance(const PyValue& magnitude);
+
+// a >= b within rounding: an a short of b by no more than the rounding tolerance of the larger of
+// the two magnitudes reaches b. A computed sum or product that should land exactly on a value the
+// user typed (a due date, a target) misses it by rounding noise either way (0.1 + 0.2 > 0.3);
+// this decides such a tie as the exact numbers would.
+qz::PyResultOf<bool> at_least(const PyValue& a, const PyValue& b);
+
+// 1 - x >= target for a probability x of falling short (of failing, of waiting too long), decided
+// within rounding: as computed, or else as x <= 1 - target within the rounding tolerance of these
+// small numbers. A tolerance on the probabilities themselves would be absolute near 1 and take
+// 0.999999999 for a target of 0.9999999999; one on the complements alone would miss a target
+// typed with many nines, whose float lies up to 2^-54 off the decimal (2.8e-8 of 1 - 0.999999999).
+qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target);
+
+// a - b, or the float 0.0 when a and b agree within rounding (a lateness of 5.6e-17 is noise).
+PyResult difference(const PyValue& a, const PyValue& b);
+
+// A probability's complement 1 - x formed from an x summed in double precision carries an
+// absolute error of up to about 1e-13 (a thousand rounded terms); a complement below this bound
+// has no digit to trust, and a procedure sums the small tail directly instead.
+inline constexpr double kComplementNoise = 1e-12;
+
+// sum_{j=first}^{last} C(n, j) p^j (1 - p)^(n - j) for 0 < p < 1, each term formed in logarithms,
+// exp(log C(n, j) + j log p + (n - j) log(1 - p)): the small tail of a binomial distribution whose
+// other tail rounds to 1. Its terms are far below 1 while their factors may underflow (0.1^501
+// in the tail of 4.5e-225 below 500 of 1000 at p = 0.9) or overflow (C(2000, 1000)).
+PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first, int64_t last);
+
 // Bisection for a sign change of f between lo and hi, at most `iterations` halvings; refuses with
 // "no solution in the admissible range" when f has the same non-zero sign at both ends.
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations);

@@ -182,8 +182,10 @@ qz::PyResult abs(const A& x) { return term_detail::apply<term_detail::py_abs>(x)
   template <class A> requires term_detail::Operand<A> \
   qz::PyResult name(const A& x) { return term_detail::math_of(#name, x); }
 IE_TERM_MATH(exp)
+IE_TERM_MATH(expm1)
 IE_TERM_MATH(log)
 IE_TERM_MATH(log10)
+IE_TERM_MATH(log1p)
 IE_TERM_MATH(erf)
 IE_TERM_MATH(erfc)
 IE_TERM_MATH(floor)

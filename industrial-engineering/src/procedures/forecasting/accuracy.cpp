@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -74,7 +75,7 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
 
 // TS_t = (sum of the errors to t) / MAD_t with MAD_t = (sum of |errors| to t) / t, the running
 // sums plain additions in period order. The first period with |TS_t| > limit is reported (0:
-// none); a signal equal to the limit is in control.
+// none); a signal equal to the limit, up to rounding, is in control.
 ComputeResult ie_tracking_signal(PyValue actual, PyValue forecast, PyValue limit) {
   PyValue pair = TRY(check_actual_forecast(actual, forecast));
   limit = TRY(check_positive("limit", limit));
@@ -94,7 +95,7 @@ ComputeResult ie_tracking_signal(PyValue actual, PyValue forecast, PyValue limit
     TRY(require(spread || py_eq(sum_errors, I(0)), "the tracking signal is undefined"));
     PyValue signal = spread ? TRY(sum_errors / mad) : F(0.0);
     signals.push_back(signal);
-    if (py_eq(first_out, I(0)) && TRY(py_lt(limit, TRY(abs(signal)))))
+    if (py_eq(first_out, I(0)) && !TRY(at_least(limit, TRY(abs(signal)))))
       first_out = I(static_cast<int64_t>(t + 1));
   }
   PyValue final_signal = signals.back();

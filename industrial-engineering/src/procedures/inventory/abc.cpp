@@ -33,7 +33,8 @@ PyResult class_share(const std::vector<PyValue>& values, const std::vector<PyVal
 }  // namespace
 
 // Items ranked by value (ties by position); an item is A while the share of the items ranked
-// above it is below a_share (so the item crossing the threshold is still A), likewise B.
+// above it is below a_share (so the item crossing the threshold is still A), likewise B. A share
+// that reaches the threshold up to rounding has reached it.
 ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyValue b_share) {
   PyValue values = TRY(check_vector("annual_values", annual_values, 2, 1000, false, true));
   a_share = TRY(check_fraction("a_share", a_share, 0.0, 1.0));
@@ -52,8 +53,8 @@ ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyVa
   for (const PyValue& j : ranked) {
     PyValue before = TRY(cumulative / total);
     PyValue label = c_label;
-    if (TRY(py_lt(before, a_share))) label = a_label;
-    else if (TRY(py_lt(before, b_share))) label = b_label;
+    if (!TRY(at_least(before, a_share))) label = a_label;
+    else if (!TRY(at_least(before, b_share))) label = b_label;
     TRY(py_setitem(classes, j, std::move(label)));
     cumulative = TRY(py_iadd(cumulative, TRY(py_getitem(values, j))));
   }

@@ -1,5 +1,7 @@
 // Continuous review (R, Q) with normal lead-time demand: the service level of a given reorder
 // point, and the reorder point that meets a target fill rate.
+#include <string_view>
+
 #include "procedures/common/finish.h"
 #include "procedures/inventory/inventory.h"
 #include "procedures/inventory/helpers.h"
@@ -38,7 +40,17 @@ ComputeResult ie_service_level_from_reorder_point(PyValue mean_ltd, PyValue sd_l
   return finish(d);
 }
 
-// Solve sigma L(z) = (1 - beta) Q for z by bisection on [-8, 8]; R = mu + z sigma.
+namespace {
+
+constexpr std::string_view kNegativeReorderPoint =
+    "the fill rate is too low for this order quantity (the reorder point would be negative)";
+
+}  // namespace
+
+// Solve sigma L(z) = (1 - beta) Q for z by bisection on [-8, 8]; R = mu + z sigma. A z below -8
+// is out of the search's reach: it is refused as a negative reorder point when even z = -8 gives
+// one (R = mu - 8 sigma <= 0), else as a z too low to find; a z found that puts R below 0 is
+// refused as a negative reorder point.
 ComputeResult ie_rq_fill_rate(PyValue mean_ltd, PyValue sd_ltd, PyValue order_quantity,
                               PyValue fill_rate) {
   mean_ltd = TRY(check_finite("mean_ltd", mean_ltd));
@@ -46,13 +58,17 @@ ComputeResult ie_rq_fill_rate(PyValue mean_ltd, PyValue sd_ltd, PyValue order_qu
   order_quantity = TRY(check_positive("order_quantity", order_quantity));
   fill_rate = TRY(check_fraction("fill_rate", fill_rate, 0.0, 1.0));
   PyValue t = TRY((1 - fill_rate) * order_quantity / sd_ltd);
-  TRY(require(TRY(py_lt(t, TRY(normal_loss(F(-8.0))))),
-              "the fill rate is too low for this order quantity (the reorder point would be negative)"));
+  bool z_above_lowest = TRY(py_lt(t, TRY(normal_loss(F(-8.0)))));
+  PyValue reorder_at_lowest_z = TRY(mean_ltd + (-8.0) * sd_ltd);
+  TRY(require(z_above_lowest || TRY(py_lt(I(0), reorder_at_lowest_z)), kNegativeReorderPoint));
+  TRY(require(z_above_lowest,
+              "the fill rate is too low for this order quantity (the service factor z would lie below -8)"));
   TRY(require(TRY(py_lt(TRY(normal_loss(F(8.0))), t)),
               "the fill rate is too close to 1 for this order quantity"));
   PyValue f = fill_rate_target(t);
   PyValue z = TRY(bisect(f, F(-8.0), F(8.0), I(300)));
   PyValue reorder = TRY(mean_ltd + z * sd_ltd);
+  TRY(require(TRY(py_le(I(0), reorder)), kNegativeReorderPoint));
   PyValue safety = TRY(z * sd_ltd);
   PyValue esc = TRY(t * sd_ltd);
   PyValue csl = TRY(normal_cdf(z));

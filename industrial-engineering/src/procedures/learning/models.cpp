@@ -19,9 +19,6 @@ using namespace qz;
 
 namespace {
 
-Term log1p(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("log1p", x.value())); }
-Term expm1(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("expm1", x.value())); }
-
 // The checked inputs of a curve: T_1 and r as floats, the unit count as an int.
 struct Curve {
   PyValue T1;

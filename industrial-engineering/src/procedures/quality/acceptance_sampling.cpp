@@ -1,6 +1,7 @@
 // Single sampling plans by attributes: n items drawn from a lot of N, the lot accepted when at
 // most c are defective, the number of defectives binomial with parameters n and p.
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -35,7 +36,9 @@ PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   return min(1.0, S);
 }
 
-// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n).
+// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n). Where 1 - Pa keeps no digit
+// (Pa within kComplementNoise of 1), the rejection probability is the upper tail P(X > c) summed
+// directly (3.1e-92 at n 2000, c 1999, p 0.9, not 7.8e-16 of noise), and the ATI takes it for 1 - Pa.
 ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_number,
                                      PyValue fraction_defective, PyValue lot_size) {
   PyValue n = TRY(check_whole("sample_size", sample_size, 1, 2000));
@@ -46,8 +49,10 @@ ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_num
   TRY(require(TRY(qz::py_le(n, N)), "the lot must be at least as large as the sample"));
   PyValue Pa = TRY(binomial_accept(c, n, p));
   PyValue aoq = TRY(((Pa * p) * (N - n)) / N);
-  PyValue ati = TRY(n + (1 - Pa) * (N - n));
   PyValue probability_reject = TRY(1 - Pa);
+  if (TRY(qz::py_lt(probability_reject, F(kComplementNoise))))
+    probability_reject = TRY(binomial_tail_in_logs(n, p, TRY(qz::py_to_i64(c)) + 1, TRY(qz::py_to_i64(n))));
+  PyValue ati = TRY(n + probability_reject * (N - n));
   return finish(result_dict({{"probability_accept", Pa},
                              {"aoq", aoq},
                              {"ati", ati},

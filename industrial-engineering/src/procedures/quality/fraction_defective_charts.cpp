@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -38,7 +39,7 @@ ComputeResult ie_np_chart_limits(PyValue p_bar, PyValue sample_size) {
 }
 
 // p-bar = total defectives / (n k); the 1-based numbers of the samples strictly outside the
-// limits.
+// limits (a fraction on a limit up to rounding is inside).
 ComputeResult ie_p_chart_from_samples(PyValue defectives, PyValue sample_size) {
   PyValue counts = TRY(check_vector("defectives", defectives, 2, 500, false, true));
   PyValue n = TRY(check_whole("sample_size", sample_size, 1, std::nullopt));
@@ -59,7 +60,7 @@ ComputeResult ie_p_chart_from_samples(PyValue defectives, PyValue sample_size) {
   std::vector<PyValue> out_of_control;
   for (int64_t i = 0; i < k; ++i) {
     PyValue p_i = TRY(d[static_cast<size_t>(i)] / n);
-    bool outside = TRY(qz::py_lt(ucl, p_i)) || TRY(qz::py_lt(p_i, lcl));
+    bool outside = !TRY(at_least(ucl, p_i)) || !TRY(at_least(p_i, lcl));
     if (outside) out_of_control.push_back(I(i + 1));
   }
   PyValue count_out = I(static_cast<int64_t>(out_of_control.size()));

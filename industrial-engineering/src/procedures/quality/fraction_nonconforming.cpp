@@ -2,6 +2,7 @@
 // may be left out (None), but not both. The upper tail comes from the complementary error
 // function directly, so a far tail keeps its relative precision.
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -11,28 +12,36 @@
 
 namespace ie {
 
-// P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2).
+// P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2); the yield is 1 minus that, or, where 1 minus it
+// keeps no digit (a mean far outside the limits), P(LSL < X < USL) from the tails on the mean's
+// side of the upper limit.
 ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, PyValue usl) {
   mean = TRY(check_finite("mean", mean));
   sd = TRY(check_positive("sd", sd));
   TRY(require(!lsl.is_none() || !usl.is_none(), "give at least one specification limit"));
-  PyValue below_lsl = F(0.0);
+  PyValue below_lsl = F(0.0), z_lsl;
   if (!lsl.is_none()) {
     lsl = TRY(check_finite("lsl", lsl));
-    PyValue z = TRY((lsl - mean) / sd);
-    below_lsl = TRY(normal_cdf(z));
+    z_lsl = TRY((lsl - mean) / sd);
+    below_lsl = TRY(normal_cdf(z_lsl));
   }
-  PyValue above_usl = F(0.0);
+  PyValue above_usl = F(0.0), z_usl;
   if (!usl.is_none()) {
     usl = TRY(check_finite("usl", usl));
-    PyValue z = TRY((usl - mean) / sd);
-    above_usl = TRY(normal_sf(z));
+    z_usl = TRY((usl - mean) / sd);
+    above_usl = TRY(normal_sf(z_usl));
   }
   if (!lsl.is_none() && !usl.is_none())
     TRY(require(TRY(qz::py_lt(lsl, usl)), "the upper specification limit must exceed the lower one"));
   PyValue fraction_out = TRY(below_lsl + above_usl);
   PyValue ppm = TRY(fraction_out * 1000000.0);
   PyValue yield = TRY(1 - fraction_out);
+  if (TRY(qz::py_lt(yield, F(kComplementNoise)))) {
+    if (usl.is_none()) yield = TRY(normal_sf(z_lsl));
+    else if (lsl.is_none()) yield = TRY(normal_cdf(z_usl));
+    else if (TRY(qz::py_le(z_usl, I(0)))) yield = TRY(normal_cdf(z_usl) - normal_cdf(z_lsl));
+    else yield = TRY(normal_sf(z_lsl) - normal_sf(z_usl));
+  }
   return finish(result_dict({{"fraction_out", fraction_out},
                              {"below_lsl", below_lsl},
                              {"above_usl", above_usl},

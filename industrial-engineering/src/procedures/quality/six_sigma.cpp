@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -20,7 +21,8 @@ constexpr std::string_view kDpoRefusal = "defects per opportunity must lie stric
 }  // namespace
 
 // DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. A DPO so small that
-// 1 - DPO is 1.0 is refused by the quantile.
+// 1 - DPO is 1.0 is refused by the quantile. Where 1 - DPO keeps no digit (D within 1e-12 of all
+// the opportunities), the yield is (U O - D) / (U O), exact for whole counts.
 ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opportunities) {
   PyValue D = TRY(check_nonnegative("defects", defects));
   PyValue U = TRY(check_positive("units", units));
@@ -35,7 +37,8 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
   PyValue dpmo = TRY(DPO * 1000000.0);
   PyValue dpu = TRY(D / U);
   PyValue yield = TRY(1 - DPO);
-  PyValue sigma_level = TRY(normal_inv_cdf(1 - DPO) + 1.5);
+  if (TRY(qz::py_lt(yield, F(kComplementNoise)))) yield = TRY((UO - D) / UO);
+  PyValue sigma_level = TRY(normal_inv_cdf(yield) + 1.5);
   return finish(result_dict({{"dpmo", dpmo},
                              {"dpu", dpu},
                              {"dpo", DPO},

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -39,7 +40,8 @@ ComputeResult ie_ewma_limits(PyValue target, PyValue sigma, PyValue smoothing, P
 }
 
 // C+_j = max(0, x_j - (mu0 + K) + C+_(j-1)), C-_j = max(0, (mu0 - K) - x_j + C-_(j-1)), both
-// from 0 and never reset; the first signal is the first sample after which either exceeds H.
+// from 0 and never reset; the first signal is the first sample after which either exceeds H
+// (beyond rounding: a sum of decimals that lands on H does not signal).
 ComputeResult ie_tabular_cusum(PyValue data, PyValue target, PyValue k, PyValue h) {
   PyValue x_list = TRY(check_vector("data", data, 1, 10000, false, false));
   PyValue mu0 = TRY(check_finite("target", target));
@@ -58,7 +60,7 @@ ComputeResult ie_tabular_cusum(PyValue data, PyValue target, PyValue k, PyValue 
     c_minus = TRY(max(0.0, (mu0 - K) - x[j] + c_minus));
     P.push_back(c_plus);
     M.push_back(c_minus);
-    if (first == 0 && (TRY(qz::py_lt(H, c_plus)) || TRY(qz::py_lt(H, c_minus))))
+    if (first == 0 && (!TRY(at_least(H, c_plus)) || !TRY(at_least(H, c_minus))))
       first = static_cast<int64_t>(j) + 1;
   }
   return finish(result_dict({{"first_signal", I(first)},

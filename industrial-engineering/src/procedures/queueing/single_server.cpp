@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -71,6 +72,11 @@ ComputeResult ie_mm1k_queue(PyValue arrival_rate, PyValue service_rate, PyValue 
   PyValue W = TRY(L / lam_eff);
   PyValue Wq = TRY(Lq / lam_eff);
   PyValue utilization = TRY(1 - probability[0]);
+  // With rho below about 1e-12, p0 rounds to within kComplementNoise of 1 and 1 - p0 keeps no
+  // digit: the utilization is then the sum of the other probabilities.
+  if (TRY(py_lt(utilization, F(kComplementNoise)))) {
+    utilization = TRY(py_sum(py_list_new(std::vector<PyValue>(probability.begin() + 1, probability.end()))));
+  }
   return finish(result_dict({{"p0", probability[0]},
                              {"p_block", probability[K]},
                              {"L", L},

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -24,7 +25,8 @@ constexpr char kNoStableCount[] = "max_servers is too small for a stable queue";
 
 }  // namespace
 
-// P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target.
+// P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target,
+// decided within rounding (with t = 0 the level 1 - C(c, a) can equal a decimal target exactly).
 ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
                                    PyValue target_level) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
@@ -48,8 +50,9 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
       continue;
     }
     p = TRY(series.at(c));
-    s = TRY(1 - p * exp(-((c * mu) - lam) * t));
-    if (TRY(py_le(target, s))) break;
+    PyValue late = TRY(p * exp(-((c * mu) - lam) * t));
+    s = TRY(1 - late);
+    if (TRY(complement_reaches(late, target))) break;
     c = TRY(c + 1);
   }
   PyValue utilization = TRY(lam / (c * mu));

@@ -20,7 +20,6 @@ using namespace qz;
 namespace {
 
 // The math module's functions that term.h does not carry.
-Term expm1(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("expm1", x.value())); }
 Term gamma(const Term& x) { return x.is_err() ? Term(x.error()) : Term(math_call("gamma", x.value())); }
 
 }  // namespace

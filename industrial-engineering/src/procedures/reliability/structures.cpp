@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -25,9 +26,19 @@ size_t sequence_size(const PyValue& x) {
   return x.kind() == Kind::List ? x.list().items.size() : x.tuple().items.size();
 }
 
+// 1 - prod (1 - x_i) for small x_i, as -expm1(sum log1p(-x_i)): where the product rounds to
+// within kComplementNoise of 1 (or to 1 itself), 1 minus it keeps no digit of the answer, which
+// this form keeps (x_i of 1e-20 give 1e-20, not 0.0).
+PyResult one_minus_product_of_complements(const std::vector<PyValue>& xs) {
+  PyValue log_product = F(0.0);
+  for (const PyValue& x : xs) log_product = TRY(log_product + log1p(-x));
+  return -expm1(log_product);
+}
+
 }  // namespace
 
-// R = prod R_i.
+// R = prod R_i. The unreliability is 1 - R as computed: it is small only for R_i within a few
+// units of 2^-53 of 1, as precise as such reliabilities can be typed, so no other form gains.
 ComputeResult ie_series_reliability(PyValue reliabilities) {
   PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
   PyValue R = F(1.0);
@@ -36,16 +47,20 @@ ComputeResult ie_series_reliability(PyValue reliabilities) {
   return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
-// Q = prod (1 - R_i), the probability that every component fails; R = 1 - Q.
+// Q = prod (1 - R_i), the probability that every component fails; R = 1 - Q, formed from the R_i
+// themselves where 1 - Q keeps no digit.
 ComputeResult ie_parallel_reliability(PyValue reliabilities) {
   PyValue rs = TRY(check_fractions("reliabilities", reliabilities));
   PyValue Q = F(1.0);
   for (const PyValue& r : rs.list().items) Q = TRY(Q * (1 - r));
   PyValue reliability = TRY(1 - Q);
+  if (TRY(py_lt(reliability, F(kComplementNoise))))
+    reliability = TRY(one_minus_product_of_complements(rs.list().items));
   return finish(result_dict({{"reliability", reliability}, {"unreliability", Q}}));
 }
 
-// R = prod_i [1 - prod_j (1 - r_ij)], one row of the matrix per stage.
+// R = prod_i [1 - prod_j (1 - r_ij)], one row of the matrix per stage; the unreliability from the
+// stages' own failure probabilities where 1 - R keeps no digit.
 ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
   if (is_sequence(stage_reliabilities))
     TRY(require(sequence_size(stage_reliabilities) <= kMaxStages,
@@ -54,6 +69,7 @@ ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
   TRY(require(rows.list().items[0].list().items.size() <= kMaxStageComponents,
               "stage_reliabilities takes at most 500 values in a row"));
   PyValue R = F(1.0);
+  std::vector<PyValue> stage_failures;
   for (const PyValue& row : rows.list().items) {
     PyValue q = F(1.0);
     for (const PyValue& v : row.list().items) {
@@ -61,18 +77,22 @@ ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
       q = TRY(q * (1 - v));
     }
     R = TRY(R * (1 - q));
+    stage_failures.push_back(std::move(q));
   }
   PyValue unreliability = TRY(1 - R);
+  if (TRY(py_lt(unreliability, F(kComplementNoise))))
+    unreliability = TRY(one_minus_product_of_complements(stage_failures));
   return finish(result_dict({{"reliability", R}, {"unreliability", unreliability}}));
 }
 
-// The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time.
+// The smallest m with 1 - (1 - r)^m >= target, found by adding one component at a time; the test
+// is made within rounding, so that a target met exactly takes no extra component.
 ComputeResult ie_redundancy_needed(PyValue target_reliability, PyValue component_reliability) {
   PyValue T = TRY(check_fraction("target_reliability", target_reliability, 0.0, 1.0));
   PyValue r = TRY(check_fraction("component_reliability", component_reliability, 0.0, 1.0));
   PyValue m = I(1);
   PyValue q = TRY(1 - r);
-  while (TRY(py_lt(TRY(1 - q), T))) {
+  while (!TRY(complement_reaches(q, T))) {
     m = TRY(m + 1);
     q = TRY(q * (1 - r));
     TRY(require(TRY(py_le(m, I(10000))), "more than 10000 components would be needed"));

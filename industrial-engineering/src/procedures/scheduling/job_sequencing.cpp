@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -66,7 +67,9 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   const std::vector<PyValue>& Cs = C.list().items;
   std::vector<PyValue> lateness, tardiness, tardy;
   lateness.reserve(seq.size());
-  for (size_t k = 0; k < seq.size(); ++k) lateness.push_back(TRY(Cs[k] - TRY(py_getitem(d, seq[k]))));
+  // A job that finishes on its due date is on time: a completion time that a sum of decimals
+  // carries a rounding step past the due date gives the lateness 0.0, not 5.6e-17.
+  for (size_t k = 0; k < seq.size(); ++k) lateness.push_back(TRY(difference(Cs[k], TRY(py_getitem(d, seq[k])))));
   for (const PyValue& L : lateness) tardiness.push_back(TRY(max(0.0, L)));
   for (const PyValue& T : tardiness)
     if (TRY(py_lt(I(0), T))) tardy.push_back(I(1));

@@ -43,7 +43,8 @@ ComputeResult ie_spt_sequence(PyValue processing_times, PyValue due_dates) {
 }
 
 // Jobs are added in earliest-due-date order; whenever the job just added finishes after its due
-// date, the longest job scheduled so far (ties to the lower job number) moves to the late set.
+// date (beyond rounding: finishing on the due date is on time), the longest job scheduled so far
+// (ties to the lower job number) moves to the late set.
 ComputeResult ie_moore_hodgson(PyValue processing_times, PyValue due_dates) {
   PyValue jobs = TRY(check_jobs(processing_times, due_dates, kMaxJobs));
   PyValue p = jobs.tuple().items[0], d = jobs.tuple().items[1];
@@ -54,7 +55,7 @@ ComputeResult ie_moore_hodgson(PyValue processing_times, PyValue due_dates) {
   for (const PyValue& j : edd.list().items) {
     scheduled.push_back(j);
     t = TRY(t + TRY(py_getitem(p, j)));
-    if (!TRY(py_lt(TRY(py_getitem(d, j)), t))) continue;
+    if (TRY(at_least(TRY(py_getitem(d, j)), t))) continue;
     PyValue k = scheduled[0];
     for (const PyValue& i : scheduled) {
       PyValue pi = TRY(py_getitem(p, i)), pk = TRY(py_getitem(p, k));
