@@ -92,9 +92,8 @@ click(wid, 500, 22)
 time.sleep(0.3)
 key("--delay", "100", "ctrl+a")
 type_text("Economic order quantity with annual demand = 1200.")
-s = probe.state()
-check(s["question"] == "Economic order quantity with annual demand = 1200.",
-      "Ctrl+A and typing replace the question: %r" % s["question"])
+probe.wait_for(lambda s: s["question"] == "Economic order quantity with annual demand = 1200.",
+               "Ctrl+A and typing replace the question")
 key("Return")
 s = probe.wait_for(lambda s: s.get("key") == "ie_eoq" and s["form"].get("order_cost") == "" and not s["computing"],
                    "an incomplete question opens ie_eoq with the missing inputs empty and computes nothing")
