@@ -5,6 +5,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <string_view>
+
 #include "app/actions.h"
 #include "sync_ui.h"
 #include "math/fonts.h"
@@ -39,6 +41,23 @@ class Frames : public ::testing::Test {
     ImGui::Render();
     return ImGui::GetDrawData()->TotalVtxCount;
   }
+  // A frame in which Enter goes down, and one in which it comes up again.
+  void press_enter() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_Enter] = kEnterKey;
+    io.KeysDown[kEnterKey] = true;
+    frame();
+    io.KeysDown[kEnterKey] = false;
+    frame();
+  }
+  // The search panel's scrolling list.
+  static ImGuiWindow* side_list() {
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+      if (std::string_view(w->Name).find("##side-list") != std::string_view::npos) return w;
+    return nullptr;
+  }
+
+  static constexpr int kEnterKey = 257;  // GLFW's number for Enter
 
   std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
   std::unique_ptr<App> app;
@@ -149,4 +168,61 @@ TEST(HoverText, HugeValuesAreCut) {
   const std::string huge(100000, '7');
   const std::string shown = ui::cap_characters(huge, ui::kHoverTextLimit);
   EXPECT_EQ(shown.size(), ui::kHoverTextLimit + std::string(" …").size());
+}
+
+TEST_F(Frames, NoWayOfComputingStartsASecondWorker) {
+  ui->hold = true;
+  open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+  frame();
+  ASSERT_EQ(ui->held.size(), 1u);
+  ASSERT_TRUE(app->capability_page()->computing);
+  press_enter();  // no field has the focus
+  ui->ctrl_enter_presses = 2;
+  frame();
+  // Enter in a form field.
+  app->focus_input = "demand";
+  frame();
+  frame();
+  ASSERT_TRUE(ImGui::IsAnyItemActive());
+  press_enter();
+  EXPECT_FALSE(ImGui::IsAnyItemActive());
+  EXPECT_EQ(ui->held.size(), 1u);
+  EXPECT_EQ(app->request_counter, 1u);
+  // Once the answer is in, Enter computes again.
+  ui->held[0]();
+  frame();
+  EXPECT_FALSE(app->capability_page()->computing);
+  press_enter();
+  EXPECT_EQ(ui->held.size(), 2u);
+  EXPECT_EQ(app->request_counter, 2u);
+  ui->held.clear();
+}
+
+TEST_F(Frames, TheResultListScrollsFreelyBetweenMovesOfTheHighlight) {
+  app->search_text = "cost";
+  frame();
+  frame();
+  ImGuiWindow* list = side_list();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->ScrollMax.y, 0.0f);  // more results than the list shows
+  // Moving the highlight far down brings it into view.
+  app->selected_result = 15;
+  frame();
+  frame();
+  const float at_highlight = list->Scroll.y;
+  EXPECT_GT(at_highlight, 0.0f);
+  // The mouse wheel over the list scrolls back to the top, and the list stays there.
+  ImGuiIO& io = ImGui::GetIO();
+  io.MousePos = ImVec2(list->Pos.x + 20, list->Pos.y + 20);
+  frame();
+  io.MouseWheel = 40.0f;
+  frame();
+  io.MouseWheel = 0.0f;
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(list->Scroll.y, 0.0f);
+  // The next move of the highlight is followed again.
+  app->selected_result = 16;
+  frame();
+  frame();
+  EXPECT_GE(list->Scroll.y, at_highlight);
 }

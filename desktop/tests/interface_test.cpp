@@ -180,6 +180,54 @@ TEST_F(Interface, ThemeSwitchesReRenderOnlyFiguresOfTheOtherTheme) {
   EXPECT_EQ(ui->threads.size(), 3u);
 }
 
+TEST_F(Interface, AReRenderIsOfItsFiguresRequestAndLosesToANewerOne) {
+  open_capability(app, *ui, "industrial_engineering", "ie_eoq", true);
+  ui->run(0);
+  drain_results(app, *ui);
+  CapabilityPage* page = app.capability_page();
+  ASSERT_FALSE(page->figures.empty());
+  FormRow& demand = page->form.rows[0];
+  ASSERT_EQ(demand.symbol, "demand");
+
+  // A refused computation, then the theme switched while it runs: the refusal arrives first and
+  // the re-render of the earlier figures after it.
+  demand.value = "many";
+  start_compute(app, *ui);
+  switch_theme(app, *ui);
+  ASSERT_EQ(ui->threads.size(), 3u);
+  ui->run(1);
+  drain_results(app, *ui);
+  ASSERT_TRUE(page->answer);
+  EXPECT_NE(page->answer->outcome, "SOLVED");
+  EXPECT_TRUE(page->figures.empty());
+  ui->run(2);
+  drain_results(app, *ui);
+  EXPECT_TRUE(page->figures.empty());
+
+  // Valid inputs: the figures of the previous inputs, drawn again, never replace the new ones.
+  demand.value = "1200.0";
+  start_compute(app, *ui);
+  ui->run(3);
+  drain_results(app, *ui);
+  ASSERT_FALSE(page->figures.empty());
+  demand.value = "2400.0";
+  start_compute(app, *ui);
+  switch_theme(app, *ui);  // re-renders the 1200 figures
+  ASSERT_EQ(ui->threads.size(), 6u);
+  ui->run(4);
+  drain_results(app, *ui);  // the 2400 figures, drawn in the theme of before: a re-render follows
+  ASSERT_FALSE(page->figures.empty());
+  const std::string new_figure = page->figures.front().figure.svg;
+  ASSERT_EQ(ui->threads.size(), 7u);
+  ui->run(5);
+  drain_results(app, *ui);
+  EXPECT_EQ(page->figures.front().figure.svg, new_figure);
+  ui->run(6);
+  drain_results(app, *ui);
+  EXPECT_EQ(page->figures.front().figure.svg, new_figure);
+  EXPECT_EQ(page->figures_dark, app.dark);
+}
+
 TEST_F(Interface, AFiguresOnlyMessageKeepsTheAnswer) {
   open_capability(app, *ui, "industrial_engineering", "ie_eoq", true);
   ui->run(0);

@@ -1,10 +1,12 @@
 #pragma once
 // An interface context without a window for tests and benchmarks: textures are bookkeeping only,
-// and workers run at once, on the calling thread.
+// and workers run at once, on the calling thread (or, while `hold` is set, wait in `held` until the
+// test runs them).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui_context.h"
 
@@ -21,9 +23,13 @@ class SyncUi final : public UiContext {
     return t;
   }
   bool start_thread(std::function<void()> body) override {
-    body();
+    if (hold) held.push_back(std::move(body));
+    else body();
     return true;
   }
+
+  bool hold = false;
+  std::vector<std::function<void()>> held;
 };
 
 }  // namespace vornik

@@ -12,78 +12,24 @@ theme and wait for the figures drawn again. It also reports the time from start 
 frame and the resident memory after opening every capability once."""
 import json
 import os
-import queue
-import subprocess
 import sys
-import threading
 import time
 
 from check_picture import read_png_rgba as read_png
+from probe_driver import Probe as ProbeProcess, check, click, failures, key, type_text, window_id, xdo
 
 PROBE, OUT = sys.argv[1], sys.argv[2]
 os.makedirs(OUT, exist_ok=True)
-failures = []
 
 
-def check(cond, what):
-    print(("ok   " if cond else "FAIL ") + what, flush=True)
-    if not cond:
-        failures.append(what)
-
-
-class Probe:
+class Probe(ProbeProcess):
     def __init__(self, *args):
-        self.started = time.monotonic()
-        self.p = subprocess.Popen([PROBE, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.p.stdout:
-            self.lines.put(line.rstrip("\n"))
-
-    def expect(self, prefix, timeout=20):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            try:
-                line = self.lines.get(timeout=end - time.monotonic())
-            except queue.Empty:
-                break
-            if line.startswith(prefix):
-                return line
-        raise AssertionError("no line starting with %r" % prefix)
-
-    def send(self, command):
-        self.p.stdin.write(command + "\n")
-        self.p.stdin.flush()
-
-    def state(self):
-        self.send("state")
-        return json.loads(self.expect("state ")[6:])
-
-    def wait_for(self, cond, what, timeout=20):
-        end = time.monotonic() + timeout
-        s = None
-        while time.monotonic() < end:
-            s = self.state()
-            if cond(s):
-                return s
-            time.sleep(0.1)
-        check(False, what + " (last state: %s)" % json.dumps(s)[:600])
-        return s
+        super().__init__(PROBE, *args)
 
     def shot(self, name):
         path = os.path.join(OUT, name)
-        self.send("shot " + path)
-        self.expect("shot ")
+        super().shot(path)
         return read_png(path)
-
-    def quit(self):
-        self.send("quit")
-        try:
-            self.p.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.p.kill()
 
 
 def pixel(img, x, y):
@@ -101,33 +47,6 @@ def count_colour(img, colour, box, tol=6):
             if all(abs(line[x * 4 + i] - colour[i]) <= tol for i in range(3)):
                 n += 1
     return n
-
-
-def xdo(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def window_id():
-    out = subprocess.run(["xdotool", "search", "--sync", "--name", "^VORNIK"], capture_output=True, text=True,
-                         timeout=20).stdout.split()
-    return out[0]
-
-
-def click(wid, x, y):
-    xdo("mousemove", "--window", wid, str(x), str(y))
-    time.sleep(0.15)
-    xdo("click", "1")
-    time.sleep(0.2)
-
-
-def type_text(text):
-    xdo("type", "--delay", "8", text)
-    time.sleep(0.2)
-
-
-def key(*keys):
-    xdo("key", *keys)
-    time.sleep(0.25)
 
 
 LIGHT_BG, DARK_BG = (0xf5, 0xf4, 0xf8), (0x12, 0x11, 0x17)
@@ -173,9 +92,8 @@ click(wid, 500, 22)
 time.sleep(0.3)
 key("--delay", "100", "ctrl+a")
 type_text("Economic order quantity with annual demand = 1200.")
-s = probe.state()
-check(s["question"] == "Economic order quantity with annual demand = 1200.",
-      "Ctrl+A and typing replace the question: %r" % s["question"])
+probe.wait_for(lambda s: s["question"] == "Economic order quantity with annual demand = 1200.",
+               "Ctrl+A and typing replace the question")
 key("Return")
 s = probe.wait_for(lambda s: s.get("key") == "ie_eoq" and s["form"].get("order_cost") == "" and not s["computing"],
                    "an incomplete question opens ie_eoq with the missing inputs empty and computes nothing")

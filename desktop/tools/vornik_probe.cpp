@@ -4,6 +4,7 @@
 //   state          one JSON line describing the App
 //   shot PATH      the window's pixels as a PNG
 //   open KEY       opens a capability page and computes it (for the memory measurement)
+//   focus SYMBOL   puts the caret into the open page's input SYMBOL (on the next frames)
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
 // Arguments are the program's own (--open, --theme, --ask). "frame 1" is printed after the first
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
       if (c == "state") std::printf("state %s\n", json::write(state_of(app)).c_str());
       else if (c.rfind("shot ", 0) == 0) screenshot(window, c.substr(5));
       else if (c.rfind("open ", 0) == 0) open_capability(app, ui, "industrial_engineering", c.substr(5), true);
+      else if (c.rfind("focus ", 0) == 0) app.focus_input = c.substr(6);
       else if (c == "rss") std::printf("rss %ld\n", rss_kb());
       else if (c == "quit") glfwSetWindowShouldClose(window, 1);
       else std::printf("error unknown command %s\n", c.c_str());

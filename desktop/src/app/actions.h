@@ -12,6 +12,9 @@ namespace vornik {
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
 // Starts a computation of the open capability page's form on a new worker thread.
 void start_compute(App& app, UiContext& ui);
+// What the Compute button, Enter and Ctrl+Enter do: start_compute, unless the page is computing
+// already (one worker per page at a time, as the disabled button shows).
+void compute_unless_computing(App& app, UiContext& ui);
 
 // Has the question box's question read and acts on the reading.
 void submit_question(App& app, UiContext& ui);
@@ -20,7 +23,8 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
 
 // Inverts the theme and re-renders the page's figures when they were drawn in the other one.
 void switch_theme(App& app, UiContext& ui);
-// Starts a re-render of the page's figures in the current theme.
+// Starts a re-render of the page's figures in the current theme, as a message of the request that
+// made them: it is dropped when a newer request has been made meanwhile.
 void start_rerender(App& app, UiContext& ui);
 
 // Prepares the toolkit and builds the application state.

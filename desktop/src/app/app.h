@@ -33,6 +33,8 @@ struct CapabilityPage {
   const ModelEntry* model = nullptr;
   const CapData* record = nullptr;
   bool figures_dark = false;
+  // The request whose result put `figures` there: a re-render of them is that request's.
+  uint64_t figures_request = 0;
   bool computing = false;
   // The request counter when the page opened: only computations started after it are the page's.
   uint64_t opened_at = 0;

@@ -44,7 +44,7 @@ void start_rerender(App& app, UiContext& ui) {
   // A thread that cannot start leaves the figures in the old theme until the next computation.
   ui.start_thread([sender = app.results_tx, figures = std::move(figures),
                    repaint = RepaintRequest([context = ui.shared_from_this()] { context->request_repaint(); }),
-                   request_no = app.request_counter, dark = app.dark]() mutable {
+                   request_no = page->figures_request, dark = app.dark]() mutable {
     rerender_worker(std::move(sender), std::move(figures), std::move(repaint), request_no, dark);
   });
 }

@@ -5,6 +5,7 @@
 
 #include "app/actions.h"
 #include "ui/regions.h"
+#include "ui/widgets.h"
 
 namespace vornik {
 
@@ -26,16 +27,12 @@ void apply(App& app, UiContext& ui, WorkerMessage message) {
     page->computing = false;
     page->answer = std::move(computed.view);
     page->figures = figure_textures(ui, std::move(computed.figures));
+    page->figures_request = request_no;
     dark = computed.dark;
   }
   page->figures_dark = dark;
   // The theme may have changed since these figures were drawn (twice, or during the computation).
   if (!page->figures.empty() && dark != app.dark) start_rerender(app, ui);
-}
-
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
 }
 
 constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
@@ -120,9 +117,9 @@ void update(App& app, UiContext& ui) {
   const bool widget_focused = ImGui::GetActiveID() != 0;
   if (ui.ctrl_enter_presses > 0) {
     ui.ctrl_enter_presses = 0;
-    start_compute(app, ui);
-  } else if (app.capability_page() && !widget_focused && enter_pressed()) {
-    start_compute(app, ui);
+    compute_unless_computing(app, ui);
+  } else if (app.capability_page() && !widget_focused && ui::enter_pressed()) {
+    compute_unless_computing(app, ui);
   }
 
   const ImVec2 display = ImGui::GetIO().DisplaySize;

@@ -47,6 +47,11 @@ void open_capability(App& app, UiContext& ui, std::string_view model_id, std::st
   if (compute_now) start_compute(app, ui);
 }
 
+void compute_unless_computing(App& app, UiContext& ui) {
+  const CapabilityPage* page = app.capability_page();
+  if (page && !page->computing) start_compute(app, ui);
+}
+
 void start_compute(App& app, UiContext& ui) {
   CapabilityPage* page = app.capability_page();
   if (!page) return;

@@ -10,9 +10,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <atomic>
-#include <vector>
+#include <utility>
 
 #include "app/actions.h"
+#include "app/input_queue.h"
 #include "embed/embedded.h"
 #include "ui/frame_requests.h"
 
@@ -52,12 +53,10 @@ class GlfwContext final : public UiContext {
   }
 
   bool had_input = true;
-  // Keys pressed since the last frame, and releases held back until a frame has seen the press.
-  std::vector<int> pressed_since_frame;
-  struct Release {
-    int key, scancode, mods;
-  };
-  std::vector<Release> held_releases;
+  // Key and character events waiting for a frame, and whether a mouse button went down since
+  // the last frame.
+  InputQueue input;
+  bool clicked = false;
 
  private:
   std::atomic<bool> repaint_{false};
@@ -65,47 +64,43 @@ class GlfwContext final : public UiContext {
 
 GlfwContext* context_of(GLFWwindow* w) { return static_cast<GlfwContext*>(glfwGetWindowUserPointer(w)); }
 
-// Ctrl+K and Ctrl+Enter are the application's: they are counted here and never reach a widget,
-// so Ctrl+Enter in a field computes once and does not also submit the field.
+// Ctrl+K and Ctrl+Enter are the application's: they are counted when their turn comes and never
+// reach a widget, so Ctrl+Enter in a field computes once and does not also submit the field.
 void on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
   GlfwContext* ui = context_of(w);
   ui->had_input = true;
-  if ((mods & GLFW_MOD_CONTROL) && action != GLFW_RELEASE) {
-    if (key == GLFW_KEY_K) {
-      if (action == GLFW_PRESS) ++ui->ctrl_k_presses;
-      return;
-    }
-    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) {
-      if (action == GLFW_PRESS) ++ui->ctrl_enter_presses;
-      return;
-    }
+  // Dear ImGui repeats a held key itself.
+  if (action == GLFW_REPEAT) return;
+  if ((mods & GLFW_MOD_CONTROL) && action == GLFW_PRESS) {
+    if (key == GLFW_KEY_K) return ui->input.push({InputEvent::Kind::CtrlK});
+    if (key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER) return ui->input.push({InputEvent::Kind::CtrlEnter});
   }
-  // Dear ImGui reads keys as held or not at each frame: a key pressed and released between two
-  // frames (fast typing, a program sending keys) would never be seen pressed.
-  if (action == GLFW_PRESS) ui->pressed_since_frame.push_back(key);
-  if (action == GLFW_RELEASE && std::find(ui->pressed_since_frame.begin(), ui->pressed_since_frame.end(), key) !=
-                                    ui->pressed_since_frame.end()) {
-    ui->held_releases.push_back({key, scancode, mods});
-    return;
-  }
-  ImGui_ImplGlfw_KeyCallback(w, key, scancode, action, mods);
-}
-
-// After a frame: the releases held back reach Dear ImGui now.
-void release_held_keys(GLFWwindow* w, GlfwContext& ui) {
-  ui.pressed_since_frame.clear();
-  std::vector<GlfwContext::Release> releases;
-  releases.swap(ui.held_releases);
-  for (const auto& r : releases) ImGui_ImplGlfw_KeyCallback(w, r.key, r.scancode, GLFW_RELEASE, r.mods);
-  if (!releases.empty()) ui.had_input = true;
+  ui->input.push({InputEvent::Kind::Key, key, scancode, action, mods});
 }
 
 void on_char(GLFWwindow* w, unsigned c) {
-  context_of(w)->had_input = true;
-  ImGui_ImplGlfw_CharCallback(w, c);
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  InputEvent e{InputEvent::Kind::Char};
+  e.codepoint = c;
+  ui->input.push(e);
 }
+
+// Before a frame: the events it takes reach Dear ImGui (or count as shortcuts).
+void feed_input(GLFWwindow* w, GlfwContext& ui) {
+  for (const InputEvent& e : ui.input.take_frame(std::exchange(ui.clicked, false))) {
+    switch (e.kind) {
+      case InputEvent::Kind::Key: ImGui_ImplGlfw_KeyCallback(w, e.key, e.scancode, e.action, e.mods); break;
+      case InputEvent::Kind::Char: ImGui_ImplGlfw_CharCallback(w, e.codepoint); break;
+      case InputEvent::Kind::CtrlK: ++ui.ctrl_k_presses; break;
+      case InputEvent::Kind::CtrlEnter: ++ui.ctrl_enter_presses; break;
+    }
+  }
+}
+
 void on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
   context_of(w)->had_input = true;
+  if (action == GLFW_PRESS) context_of(w)->clicked = true;
   ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods);
 }
 void on_scroll(GLFWwindow* w, double x, double y) {
@@ -233,6 +228,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       }
       if (frames_due == 0) continue;
       --frames_due;
+      feed_input(window, *ui);
       ImGui_ImplOpenGL3_NewFrame();
       if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
@@ -247,8 +243,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
-      release_held_keys(window, *ui);
-      if (ui::take_frame_request()) frames_due = std::max(frames_due, 1);
+      if (ui::take_frame_request() || !ui->input.empty()) frames_due = std::max(frames_due, 1);
     }
     // App (and its textures) goes before the OpenGL context.
   }

@@ -17,8 +17,8 @@ struct ShellHooks {
   std::function<void(App&, UiContext&, GLFWwindow*)> after_frame;
 };
 
-// Opens the window and runs it until it is closed. Gives 0, or, when no window or OpenGL context
-// can be made, the reason (the return is then false).
+// Opens the window and runs it until it is closed; true then. False when no window or OpenGL
+// context can be made, with the reason in `error`.
 bool run_window(StartOptions options, std::string& error, const ShellHooks* hooks = nullptr);
 
 }  // namespace vornik

@@ -27,15 +27,13 @@ class UiContext : public std::enable_shared_from_this<UiContext> {
   // A texture of straight-alpha RGBA pixels (width x height x 4 bytes), on the UI thread.
   virtual std::shared_ptr<Texture> make_texture(const std::string& name, const uint8_t* rgba, uint32_t width,
                                                 uint32_t height) = 0;
-  // Starts a detached worker thread with a 64 MiB stack; false when it cannot be started.
+  // Starts a detached worker thread (WorkerThread::start_detached, a 64 MiB stack); false when it
+  // cannot be started.
   virtual bool start_thread(std::function<void()> body);
 
   // Presses of Ctrl+K and Ctrl+Enter taken at the window's key callbacks since the last frame.
   int ctrl_k_presses = 0;
   int ctrl_enter_presses = 0;
 };
-
-// The 64 MiB detached thread start that UiContext::start_thread uses.
-bool start_detached_thread(std::function<void()> body);
 
 }  // namespace vornik

@@ -113,8 +113,9 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   picture.width = picture_side(w, scale);
   picture.height = picture_side(h, scale);
 
-  // The drawing surface's memory is kept by the thread and cleared for each picture: a fresh one
-  // would be mapped and faulted in page by page on every render.
+  // The drawing surface's memory is kept for this thread's next picture and cleared for each: a
+  // fresh one would be mapped and faulted in page by page on every figure. It lasts as long as the
+  // thread, and an interface worker's thread ends with its one computation.
   thread_local std::vector<uint32_t> canvas;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
   const size_t words = static_cast<size_t>(stride / 4) * picture.height;

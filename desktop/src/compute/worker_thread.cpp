@@ -35,8 +35,12 @@ void* run_detached(void* arg) {
 
 qz::Status<std::string> create(pthread_t& t, size_t stack_bytes, void* (*fn)(void*), void* arg, bool detached) {
   pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, stack_bytes);
+  if (const int rc = pthread_attr_init(&attr); rc != 0) return std::string(std::strerror(rc));
+  // A worker never runs on a smaller stack than it asked for.
+  if (const int rc = pthread_attr_setstacksize(&attr, stack_bytes); rc != 0) {
+    pthread_attr_destroy(&attr);
+    return std::string(std::strerror(rc));
+  }
   if (detached) pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
   const int rc = pthread_create(&t, &attr, fn, arg);
   pthread_attr_destroy(&attr);

@@ -152,7 +152,7 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
     page->form.target = page->form.example_target;
     start_compute(app, ui);
   } else if (actions.compute) {
-    start_compute(app, ui);
+    compute_unless_computing(app, ui);
   } else if (chosen_reading) {
     apply_route(app, ui, chosen_reading->model_id, chosen_reading->key);
   }

@@ -9,14 +9,10 @@ namespace vornik {
 
 namespace {
 
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
-}
-
 bool has_unit(const FormRow& row) { return !row.declared_unit.empty() && row.declared_unit != "1"; }
 
-// A choice box whose entries are plain texts; `on_choose(i)` gets the entry chosen (-1: default).
+// A choice box whose entries are plain texts; choosing one writes it to `value`, choosing the
+// default entry (offered when `with_default`) empties `value`.
 void choice_box(const char* id, float width, const std::string& shown, bool with_default, bool default_marked,
                 const std::vector<std::string>& options, const std::string& current, std::string& value) {
   ImGui::SetNextItemWidth(width);
@@ -50,12 +46,12 @@ void editor_line(FormRow& row, size_t index, const std::optional<std::string>& f
                                               : "";
     if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
     ui::text_field("##value", row.value, hint, editor_width, 6, 4);
-    if (ImGui::IsItemDeactivated() && enter_pressed()) actions.compute = true;
+    if (ImGui::IsItemDeactivated() && ui::enter_pressed()) actions.compute = true;
   }
   if (unit_width > 0) {
     ImGui::SameLine(0, 8);
     ui::text_field("##unit", row.unit_text, nullptr, unit_width - 12, 6, 4);
-    if (ImGui::IsItemDeactivated() && enter_pressed()) actions.compute = true;
+    if (ImGui::IsItemDeactivated() && ui::enter_pressed()) actions.compute = true;
     ui::hover_text("Unit (any unit of the same kind, e.g. " + row.declared_unit + ")");
   }
   ImGui::PopID();

@@ -47,9 +47,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
     app.selected_result = 0;
   const bool box_active = ImGui::IsItemActive();
   const bool box_left = ImGui::IsItemDeactivated();
-  const bool box_left_with_enter =
-      box_left && (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-                                     ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false));
+  const bool box_left_with_enter = box_left && ui::enter_pressed();
 
   const std::vector<SearchResult> results = search_model(app.search_text, 60);
   const size_t n = results.size();
@@ -66,16 +64,26 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
   ui::space(6);
   ImGui::BeginChild("##side-list", ImVec2(0, 0), false);
   bool open_overview = false;
+  // The list follows the highlight only when it moves (to another entry, or to another result at
+  // its place): between moves the mouse wheel scrolls the list freely.
+  ImGuiStorage* storage = ImGui::GetStateStorage();
+  const ImGuiID shown_key = ImGui::GetID("##highlight-shown");
   if (!is_blank(app.search_text)) {
     if (results.empty()) ui::label("Nothing matches. Try fewer or shorter words.", ui::body(p.muted));
     for (size_t i = 0; i < n; ++i) {
       const bool highlighted = i == app.selected_result;
       if (result_entry(results[i], static_cast<int>(i), highlighted, p, app.dark))
         to_open = CapabilityRef{results[i].model_id, results[i].key};
-      if (highlighted && n > 1)
+      if (!highlighted) continue;
+      const std::string& key = results[i].key;
+      const int shown = static_cast<int>(ImHashData(&i, sizeof i, ImHashStr(key.data(), key.size())));
+      if (storage->GetInt(shown_key, 0) == shown) continue;
+      storage->SetInt(shown_key, shown);
+      if (n > 1)
         ImGui::ScrollToRect(ImGui::GetCurrentWindow(), ImRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
     }
   } else {
+    storage->SetInt(shown_key, 0);
     const std::optional<CapabilityRef> revealed = std::exchange(app.reveal_capability, std::nullopt);
     std::optional<CapabilityRef> current;
     if (const CapabilityPage* page = app.capability_page()) current = CapabilityRef{page->model->id, page->key};

@@ -10,15 +10,6 @@
 
 namespace vornik {
 
-namespace {
-
-bool enter_pressed() {
-  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
-         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
-}
-
-}  // namespace
-
 void top_bar(App& app, UiContext& ui, Colour accent) {
   const float row_top = ImGui::GetCursorPosY();
   {
@@ -41,7 +32,7 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
   const float free = ImGui::GetContentRegionAvail().x;
   const float box_width = std::max(free - 190, 160.0f) - 70;
   ui::text_field("##question", app.question, question_box_hint().c_str(), box_width, 8, 5);
-  const bool box_submitted = ImGui::IsItemDeactivated() && enter_pressed();
+  const bool box_submitted = ImGui::IsItemDeactivated() && ui::enter_pressed();
   ImGui::SameLine();
   ui::ButtonStyle ask_style;
   ask_style.enabled = !is_blank(app.question);

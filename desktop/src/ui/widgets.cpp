@@ -328,7 +328,40 @@ bool button(const char* text, const ButtonStyle& style) {
   return clicked && style.enabled;
 }
 
+bool enter_pressed() {
+  return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+         ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+}
+
+namespace {
+
+// Whether the toolkit's edit buffer holds exactly `value`, read the way the toolkit reads a field's
+// text when it takes it up.
+bool edit_text_is(const ImGuiInputTextState& state, const std::string& value) {
+  std::vector<ImWchar> wide(value.size() + 1);
+  const int n = ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), value.c_str(), nullptr);
+  return n == state.CurLenW && state.TextW.Size > n &&
+         std::equal(wide.begin(), wide.begin() + n, state.TextW.Data);
+}
+
+// Dear ImGui keeps the last edited field's undo records, cursor and selection, and takes them up
+// again when that field is next activated, whatever its text has become meanwhile: an undo
+// recorded against other text then writes outside the buffer. When the program has changed the
+// field's text itself (Escape in the search box, Reset, a filled form, a page opened afresh under
+// the same identifiers), that state is dropped, and a field being edited gives up the keyboard
+// focus so that it does not write its stale buffer back.
+void forget_stale_edit(ImGuiID id, const std::string& value) {
+  ImGuiContext& g = *ImGui::GetCurrentContext();
+  ImGuiInputTextState& state = g.InputTextState;
+  if (state.ID != id || edit_text_is(state, value)) return;
+  if (g.ActiveId == id) ImGui::ClearActiveID();
+  state.ID = 0;
+}
+
+}  // namespace
+
 bool text_field(const char* id, std::string& value, const char* hint, float width, float margin_x, float margin_y) {
+  forget_stale_edit(ImGui::GetID(id), value);
   // An interactive row is at least 26 points high.
   const float pad_y = std::max(margin_y, (26.0f - ImGui::GetFontSize()) * 0.5f);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(margin_x, pad_y));

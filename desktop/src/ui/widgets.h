@@ -120,6 +120,9 @@ struct ButtonStyle {
 };
 bool button(const char* text, const ButtonStyle& style = {});
 
+// Whether the frame's input holds a press of Enter, of the main keys or of the keypad.
+bool enter_pressed();
+
 // A single-line text field bound to `value` with a hint shown while it is empty.
 bool text_field(const char* id, std::string& value, const char* hint, float width, float margin_x, float margin_y);
 

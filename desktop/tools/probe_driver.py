@@ -1,0 +1,99 @@
+"""Drives the vornik-probe harness for the end-to-end tests: the program's window under a virtual
+display, its state and screenshots read over the probe's line protocol, real X input events sent
+with xdotool."""
+import json
+import queue
+import subprocess
+import threading
+import time
+
+failures = []
+
+
+def check(cond, what):
+    print(("ok   " if cond else "FAIL ") + what, flush=True)
+    if not cond:
+        failures.append(what)
+
+
+class Probe:
+    """The probe process; `stderr` (an open file) takes what the program reports there."""
+
+    def __init__(self, probe, *args, stderr=None):
+        self.started = time.monotonic()
+        self.p = subprocess.Popen([probe, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
+                                  text=True, bufsize=1)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.p.stdout:
+            self.lines.put(line.rstrip("\n"))
+
+    def expect(self, prefix, timeout=20):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            try:
+                line = self.lines.get(timeout=end - time.monotonic())
+            except queue.Empty:
+                break
+            if line.startswith(prefix):
+                return line
+        raise AssertionError("no line starting with %r" % prefix)
+
+    def send(self, command):
+        self.p.stdin.write(command + "\n")
+        self.p.stdin.flush()
+
+    def state(self):
+        self.send("state")
+        return json.loads(self.expect("state ")[6:])
+
+    def wait_for(self, cond, what, timeout=20):
+        end = time.monotonic() + timeout
+        s = None
+        while time.monotonic() < end:
+            s = self.state()
+            if cond(s):
+                return s
+            time.sleep(0.1)
+        check(False, what + " (last state: %s)" % json.dumps(s)[:600])
+        return s
+
+    def shot(self, path):
+        self.send("shot " + path)
+        self.expect("shot ")
+
+    def quit(self):
+        self.send("quit")
+        try:
+            self.p.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def window_id():
+    out = subprocess.run(["xdotool", "search", "--sync", "--name", "^VORNIK"], capture_output=True, text=True,
+                         timeout=20).stdout.split()
+    return out[0]
+
+
+def click(wid, x, y):
+    xdo("mousemove", "--window", wid, str(x), str(y))
+    time.sleep(0.15)
+    xdo("click", "1")
+    time.sleep(0.2)
+
+
+def type_text(text):
+    xdo("type", "--delay", "8", text)
+    time.sleep(0.2)
+
+
+def key(*keys):
+    xdo("key", *keys)
+    time.sleep(0.25)
