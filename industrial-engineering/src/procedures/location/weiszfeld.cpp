@@ -140,10 +140,15 @@ std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double 
 qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, double px, double py,
                                                         double tolerance) {
   std::optional<double> f = weighted_distance(pts, px, py);
+  double last_full_step = INFINITY;
   for (int step = 0; step < kMaxNewtonSteps && f; ++step) {
     TRY(count_visits(pts.x.size()));
     const std::optional<NewtonStep> s = newton_step(pts, px, py);
     if (!s) break;
+    // Quadratic convergence halves (at least) each full step; a step that does not shrink is
+    // rounding noise: p is the optimum as closely as the sums can place it.
+    const double length = std::hypot(s->sx, s->sy);
+    if (length >= last_full_step) break;
     bool moved = false;
     double t = 1.0;
     for (int halving = 0; halving < kMaxHalvings && !moved; ++halving, t *= 0.5) {
@@ -155,7 +160,8 @@ qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, 
       const bool below_rounding = -t * s->slope <= kRoundingOfF * *f;
       if (!decreases && !below_rounding) continue;
       moved = true;
-      const bool settled = t == 1.0 && std::hypot(nx - px, ny - py) <= tolerance;
+      last_full_step = t == 1.0 ? length : INFINITY;
+      const bool settled = t == 1.0 && length <= tolerance;
       px = nx, py = ny, f = fn;
       if (settled) return std::pair{px, py};
     }
