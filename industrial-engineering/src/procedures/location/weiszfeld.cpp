@@ -15,7 +15,6 @@
 #include "procedures/location/weiszfeld.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -42,41 +41,14 @@ constexpr double kRoundingOfF = 1e-12;
 constexpr uint64_t kWorkPerPoint = 11;
 constexpr uint64_t kWorkPerStep = 5;
 
-// math.hypot(a, b) as the runtime computes it (qz::math_vector_norm), bit for bit: for the
-// ordinary magnitudes, the same steps written out for two coordinates, the scaling power of two
-// made from the exponent's bits; otherwise the runtime's own function.
+// math.hypot(a, b) as the runtime computes it.
 double runtime_hypot(double a, double b) {
   double c[2] = {std::fabs(a), std::fabs(b)};
-  const double max = c[0] < c[1] ? c[1] : c[0];
-  const int biased = static_cast<int>(std::bit_cast<uint64_t>(max) >> 52);  // max >= 0
-  if (biased == 0 || biased >= 0x7fd || std::isnan(c[0]) || std::isnan(c[1])) {
-    double m = 0.0;
-    for (double v : c)
-      if (v > m) m = v;
-    return qz::math_vector_norm(c, 2, m, std::isnan(c[0]) || std::isnan(c[1]));
-  }
-  const int max_e = biased - 1022;  // frexp's exponent: max = f 2^max_e, 0.5 <= f < 1
-  const double scale = std::bit_cast<double>(static_cast<uint64_t>(1023 - max_e) << 52);
-  double csum = 1.0, frac1 = 0.0, frac2 = 0.0;
-  for (double v : c) {
-    const double x = v * scale;
-    const double hi = x * x;
-    const double lo = std::fma(x, x, -hi);
-    const double s = csum + hi;
-    frac2 += (csum - s) + hi;
-    csum = s;
-    frac1 += lo;
-  }
-  double h = std::sqrt(csum - 1.0 + (frac1 + frac2));
-  const double p = -h * h;
-  const double q = std::fma(-h, h, -p);
-  const double s = csum + p;
-  frac2 += (csum - s) + p;
-  csum = s;
-  frac1 += q;
-  const double x = csum - 1.0 + (frac1 + frac2);
-  h += x / (2.0 * h);
-  return h / scale;
+  const bool found_nan = std::isnan(c[0]) || std::isnan(c[1]);
+  double max = 0.0;
+  for (double v : c)
+    if (v > max) max = v;
+  return qz::math_vector_norm(c, 2, max, found_nan);
 }
 
 qz::PyStatus count_visits(size_t n) {
