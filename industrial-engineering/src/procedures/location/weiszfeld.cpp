@@ -117,8 +117,8 @@ qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, 
     TRY(count_visits(pts.x.size()));
     const std::optional<NewtonStep> s = newton_step(pts, px, py);
     if (!s) break;
-    // Quadratic convergence halves (at least) each full step; a step that does not shrink is
-    // rounding noise: p is the optimum as closely as the sums can place it.
+    // Near the optimum Newton's full steps shrink quadratically; a full step no shorter than the
+    // one before is rounding noise: p is the optimum as closely as the sums can place it.
     const double length = std::hypot(s->sx, s->sy);
     if (length >= last_full_step) break;
     bool moved = false;
