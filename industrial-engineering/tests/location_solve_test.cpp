@@ -2,7 +2,8 @@
 // documented questions and the values their descriptions quote (JSON int or float as published,
 // self-check residual 0), and each refusal as "{capability name}: {text}.". Then the weighted
 // median's optimal intervals (ties found under rounding, points of load 0 left out), and the
-// Weber location's sub-quadratic tests, which must decide exactly as the all-pairs tests do.
+// Weber location's sub-quadratic tests, which must decide exactly as the all-pairs tests do, and
+// its answers beside a demand point that only just fails to be optimal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -426,4 +427,38 @@ TEST(LocationSolve, WeberAtTenThousandPoints) {
   qz::NativeOutcome o = dispatch_native("ie_weber_location", arg_map_of(inputs));
   ASSERT_EQ(o.kind, qz::NativeOutcome::Kind::Solved);
   EXPECT_EQ(o.residual, 0.0);
+}
+
+// Demand points on an arc of radius 100 about (500, 500), load 1 each, and a last point at the
+// centre whose load falls short of the others' pull by the given fraction: the optimum lies
+// within about shortfall x 100 of the centre, where Weiszfeld's steps shrink the error only by a
+// factor of about 1 - shortfall each. The answers are those of a 60-digit solution of the
+// gradient's zero, rounded to 12 digits; the self-check repeats them exactly.
+TEST(LocationSolve, WeberBesideANearlyOptimalDemandPoint) {
+  struct Case {
+    int n;
+    double arc, shortfall;
+    std::vector<std::string> outputs;
+  };
+  const Case cases[] = {
+      {201, 3.141592653589793, 1e-6, {"x=500.0", "y=500.000126054", "total_weighted_distance=20000.0"}},
+      {100, 2.5, 1e-9, {"x=500.000000062", "y=500.000000186", "total_weighted_distance=9900.0"}},
+      {300, 1.0, 1e-9, {"x=500.000001055", "y=500.000000576", "total_weighted_distance=29900.0"}},
+      {10000, 4.0, 1e-6, {"x=499.999968188", "y=500.000069511", "total_weighted_distance=999900.0"}},
+  };
+  for (const Case& c : cases) {
+    const int m = c.n - 1;
+    std::vector<double> x, y, w(m, 1.0);
+    double gx = 0, gy = 0;
+    for (int i = 0; i < m; ++i) {
+      x.push_back(500 + 100 * std::cos(c.arc * i / (m - 1)));
+      y.push_back(500 + 100 * std::sin(c.arc * i / (m - 1)));
+      const double d = std::hypot(500 - x[i], 500 - y[i]);
+      gx += (500 - x[i]) / d;
+      gy += (500 - y[i]) / d;
+    }
+    x.push_back(500), y.push_back(500), w.push_back(std::hypot(gx, gy) * (1 - c.shortfall));
+    const std::string inputs = xyw_inputs(x, y, w);
+    expect_solved({"ie_weber_location", inputs.c_str(), c.outputs});
+  }
 }

@@ -31,6 +31,8 @@ PyResult parse_precedence(const PyValue& n, const PyValue& rows) {
   PyValue m = TRY(check_matrix("precedence", rows, 1, 2, 1, std::nullopt));
   const size_t tasks = static_cast<size_t>(n.as_int());
   std::vector<std::vector<PyValue>> preds(tasks);
+  // named[q * tasks + p]: row [p + 1, q + 1] was read already; a repeated row adds nothing.
+  std::vector<bool> named(tasks * tasks, false);
   for (const PyValue& row : m.list().items) {
     const PyValue& a = row.list().items[0];
     const PyValue& b = row.list().items[1];
@@ -43,10 +45,10 @@ PyResult parse_precedence(const PyValue& n, const PyValue& rows) {
     TRY(require(ok, "each precedence row [a, b] names two different task numbers (a before b)"));
     PyValue p = TRY(TRY(py_int(a)) - 1);
     PyValue q = TRY(TRY(py_int(b)) - 1);
-    std::vector<PyValue>& before_q = preds[static_cast<size_t>(q.as_int())];
-    bool named = false;
-    for (const PyValue& x : before_q) named = named || py_eq(x, p);
-    if (!named) before_q.push_back(std::move(p));
+    const size_t pi = static_cast<size_t>(p.as_int()), qi = static_cast<size_t>(q.as_int());
+    if (named[qi * tasks + pi]) continue;
+    named[qi * tasks + pi] = true;
+    preds[qi].push_back(std::move(p));
   }
 
   // Layered elimination: each pass places every task whose predecessors are all placed; a pass

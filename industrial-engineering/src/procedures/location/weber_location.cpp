@@ -1,5 +1,5 @@
 // The minimum weighted-distance (Weber) location: a demand point when one is optimal by the vertex
-// test, else Weiszfeld's iteration from the centre of gravity.
+// test, else Weiszfeld's iteration from the centre of gravity (weiszfeld.cpp).
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "procedures/location/location.h"
 #include "procedures/location/location_sums.h"
 #include "procedures/location/weber_screens.h"
+#include "procedures/location/weiszfeld.h"
 #include "py/builtins.h"
 #include "py/compare.h"
 
@@ -19,8 +20,6 @@ using namespace qz;
 
 namespace {
 
-constexpr int64_t kMaxIterations = 200000;
-
 std::vector<double> doubles(const PyValue& list) {
   std::vector<double> out;
   out.reserve(list.list().items.size());
@@ -28,12 +27,11 @@ std::vector<double> doubles(const PyValue& list) {
   return out;
 }
 
-// Weiszfeld's iteration from the centre of gravity until a step is negligible against the
-// coordinates' magnitude, or the iteration limit: the last iterate.
-PyResultOf<std::pair<PyValue, PyValue>> weiszfeld(const LocationInputs& in) {
+// The search from the centre of gravity, with a step that is negligible against the coordinates'
+// magnitude.
+PyResultOf<std::pair<PyValue, PyValue>> search_optimum(const LocationInputs& in, const WeberPoints& points) {
   const std::vector<PyValue>& x = in.x.list().items;
   const std::vector<PyValue>& y = in.y.list().items;
-  const std::vector<PyValue>& w = in.weights.list().items;
   PyValue W = TRY(py_sum(in.weights));
   PyValue px = TRY(weighted_sum(in.x, in.weights) / W);
   PyValue py = TRY(weighted_sum(in.y, in.weights) / W);
@@ -45,23 +43,8 @@ PyResultOf<std::pair<PyValue, PyValue>> weiszfeld(const LocationInputs& in) {
   PyValue m = TRY(py_min_max(std::span<const PyValue>(&all, 1), true));
   PyValue scale = TRY(max(1.0, m));
   PyValue tolerance = TRY(1e-15 * scale);
-  for (int64_t iteration = 0; iteration < kMaxIterations; ++iteration) {
-    PyValue sx = F(0.0), sy = F(0.0), sw = F(0.0);
-    for (size_t i = 0; i < x.size(); ++i) {
-      PyValue d = TRY(hypot(px - x[i], py - y[i]));
-      TRY(require(TRY(py_lt(F(1e-300), d)), "the iteration reached a demand point"));
-      sx = TRY(sx + w[i] * x[i] / d);
-      sy = TRY(sy + w[i] * y[i] / d);
-      sw = TRY(sw + w[i] / d);
-    }
-    PyValue nx = TRY(sx / sw);
-    PyValue ny = TRY(sy / sw);
-    PyValue step = TRY(hypot(nx - px, ny - py));
-    px = std::move(nx);
-    py = std::move(ny);
-    if (TRY(py_le(step, tolerance))) break;
-  }
-  return std::pair{std::move(px), std::move(py)};
+  const auto [bx, by] = TRY(weber_optimum(points, px.as_float(), py.as_float(), tolerance.as_float()));
+  return std::pair{F(bx), F(by)};
 }
 
 }  // namespace
@@ -106,7 +89,7 @@ ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
       break;
     }
   }
-  if (!best) best = TRY(weiszfeld(in));
+  if (!best) best = TRY(search_optimum(in, WeberPoints{xd, yd, wd}));
 
   const auto& [bx, by] = *best;
   const std::vector<PyValue>& xs = in.x.list().items;

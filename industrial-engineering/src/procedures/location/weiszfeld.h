@@ -1,0 +1,32 @@
+#pragma once
+// The Weber location's search for the optimum when no demand point is optimal: Weiszfeld's
+// iteration, and Newton's method to finish where the iteration crawls (beside a demand point).
+#include <cstdint>
+#include <span>
+#include <utility>
+
+#include "py/value.h"
+
+namespace ie {
+
+// The demand points as doubles, which are exactly the floats of the runtime lists: finite
+// coordinates, loads not negative and not all 0, the points distinct, no point optimal.
+struct WeberPoints {
+  std::span<const double> x, y, w;
+};
+
+// Weiszfeld's iteration x <- sum (w_i p_i / d_i) / sum (w_i / d_i) from (px, py) until a step is at
+// most `tolerance`, or the iteration limit: the last iterate. Its floating-point operations are
+// those of the runtime's floats, one for one and in the same order, so the iterates are the
+// runtime's to the last bit; refuses when an iterate lands on a demand point.
+//
+// Where the iteration has not settled after a number of steps that keeps its time bounded (about
+// 2 million point visits), Newton's method takes over from the last iterate and the answer is the
+// point it settles on. Near a demand point p_k whose load falls just short of the others' pull the
+// optimum lies very close to p_k, where w_k / d_k swamps the iteration's denominator and each step
+// shrinks the error only by a factor about 1 - (shortfall / w_k): millions of steps. Newton's
+// method converges there in a few dozen.
+qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& points, double px, double py,
+                                                        double tolerance);
+
+}  // namespace ie
