@@ -67,7 +67,8 @@ TEST(FigureAxes, FrameTitlesAndNote) {
   out.clear();
   std::string seventy(70, 'x');
   draw_axes(out, std::nullopt, std::nullopt, seventy, std::string(34, 'y'), "a < b");
-  EXPECT_NE(out.find(">" + std::string(59, 'x') + "...</text>"), std::string::npos);
+  // A long x title is cut in its middle to 48 characters: its end (an entry, a unit) stays.
+  EXPECT_NE(out.find(">" + std::string(22, 'x') + "..." + std::string(23, 'x') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(34, 'y') + "</text>"), std::string::npos);
   EXPECT_TRUE(out.ends_with("<text class=\"qzp-mt\" x=\"96\" y=\"20\">a &lt; b</text>"));
   out.clear();
@@ -87,8 +88,14 @@ TEST(FigureAxes, LegendShowsTheLastFourRightmostLast) {
   EXPECT_EQ(count_of(out, "<rect"), 4u);
   EXPECT_LT(out.find(">f<"), out.find(">c<"));  // drawn from the last backwards
   EXPECT_EQ(out.find(">a<"), std::string::npos);
-  EXPECT_TRUE(out.starts_with("<rect class=\"qzp-b\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-                              "<text class=\"qzp-lt\" x=\"491.0\" y=\"37\">f</text>"));
+  EXPECT_TRUE(out.starts_with("<rect class=\"qzp-b\" x=\"473.7\" y=\"28\" width=\"12\" height=\"10\"/>"
+                              "<text class=\"qzp-lt\" x=\"489.7\" y=\"37\">f</text>"));
+  // Four long names are cut in their middles so that the row ends right of the y title (x 24).
+  out.clear();
+  draw_legend(out, {{"average_inventory[1]", "qzp-b"}, {"average_inventory[2]", "qzp-b2"},
+                    {"average_inventory[3]", "qzp-b3"}, {"average_inventory[4]", "qzp-b4"}});
+  EXPECT_NE(out.find(">aver...y[1]</text>"), std::string::npos) << out;
+  EXPECT_NE(out.find("<rect class=\"qzp-b\" x=\"50.8\""), std::string::npos) << out;
   out.clear();
   draw_legend(out, {{"", "qzp-b"}, {"", "qzp-b2"}});
   EXPECT_EQ(out, "");
@@ -125,10 +132,10 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_EQ(out.find("clipPath"), std::string::npos);
   EXPECT_NE(out.find(">4.6</text>"), std::string::npos);  // [4.5, 5.5]
   EXPECT_EQ(out.find(">4.4</text>"), std::string::npos);
-  // A marker label of 50 characters is cut to 37 and "...".
+  // A marker label of 50 characters is cut in its middle to 40.
   out.clear();
   line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
-  EXPECT_NE(out.find(">" + std::string(37, 'm') + "...</text>"), std::string::npos);
+  EXPECT_NE(out.find(">" + std::string(18, 'm') + "..." + std::string(19, 'm') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
 }
 
@@ -224,8 +231,12 @@ TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
 TEST(FigureDocument, StyleSheet) {
   EXPECT_EQ(kStyleSheet.size(), 1230u);
   EXPECT_EQ(count_of(kStyleSheet, "}"), 30u);
-  EXPECT_EQ(count_of(kStyleSheet, "#85828f"), 1u);
-  EXPECT_EQ(count_of(kStyleSheet, "#7f7c8a"), 4u);
+  // The text colours the dark theme replaces, each only where text uses it.
+  EXPECT_EQ(count_of(kStyleSheet, "#6e6b7a"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#5c5968"), 2u);
+  EXPECT_EQ(count_of(kStyleSheet, "#34313d"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#15141b"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#0a6141"), 2u);
   EXPECT_EQ(count_of(kStyleSheet, "#8a8794"), 8u);
 }
 

@@ -31,11 +31,16 @@ struct LegendItem {
 // axis (at most 12, a residue near zero written as 0), powers of ten on a logarithmic one.
 std::vector<double> axis_ticks(const Axis& axis);
 
+// The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
+// one is cut in its middle, keeping the entry or unit at its end.
+inline constexpr size_t kXTitleChars = 48;
+
 // Grid lines and tick labels of the given axes, the frame, the titles and the note line.
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note);
 
-// Up to four named items, the last rightmost, laid out leftwards from x 504 above the plot.
+// Up to four named items, the last rightmost, laid out leftwards from x 504 above the plot, their
+// names cut so that the row ends right of the y title.
 void draw_legend(std::string& out, const std::vector<LegendItem>& items);
 
 // The class lists of series marks, cycling after four.

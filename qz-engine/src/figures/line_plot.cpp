@@ -211,7 +211,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // 11. Marker.
   if (marker && !(ya->log && marker->second <= 0)) {
     double px = xa.pos(marker->first), py = ya->pos(marker->second);
-    std::string text = truncate_text(marker_label, 40);
+    std::string text = truncate_middle(marker_label, 40);
     double w = 9.0 * static_cast<double>(utf8_length(text));
     double x;
     const char* anchor;

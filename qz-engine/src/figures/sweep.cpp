@@ -35,6 +35,31 @@ std::string unit_of_output(const Outputs& outputs, const std::string& symbol) {
   return "";
 }
 
+// A symbol within max characters: an entry's index ("[2,1]") stays whole after its cut name.
+std::string short_name(const std::string& name, size_t max) {
+  if (utf8_length(name) <= max) return name;
+  size_t open = name.rfind('[');
+  if (name.ends_with("]") && open != std::string::npos && open > 0 && utf8_length(name.substr(open)) + 4 <= max)
+    return truncate_text(name.substr(0, open), max - utf8_length(name.substr(open))) + name.substr(open);
+  return truncate_middle(name, max);
+}
+
+// The marker's text within the plot's 40 characters: the names are shortened, so that both
+// numbers stay whole and an entry's index stays readable.
+std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
+  constexpr size_t kMarkerChars = 40;
+  std::string y_text = sig4(y), base_text = sig4(base);
+  size_t fixed = utf8_length(" =  at  = ") + y_text.size() + base_text.size();
+  size_t names = kMarkerChars > fixed ? kMarkerChars - fixed : 0;
+  std::string a = series, b = swept;
+  if (utf8_length(a) + utf8_length(b) > names) {
+    size_t share = std::max<size_t>(names / 2, 3);
+    if (utf8_length(a) > share) a = short_name(a, share);
+    b = short_name(b, std::max<size_t>(names > utf8_length(a) ? names - utf8_length(a) : 0, 3));
+  }
+  return a + " = " + y_text + " at " + b + " = " + base_text;
+}
+
 class Sweep {
  public:
   Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {}
@@ -219,13 +244,13 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   const double* y0 = &y0v;
   bool marked = own_y.has_value() && !flat;
   std::string swept = candidate_label(c_);
-  std::string marker_text = marked ? series_label(c_.series[0]) + " = " + sig4(*y0) + " at " + swept + " = " + sig4(c_.base)
-                                   : "your " + swept + " = " + sig4(c_.base);
+  std::string marker_label =
+      marked ? marker_text(series_label(c_.series[0]), *y0, swept, c_.base) : "your " + swept + " = " + sig4(c_.base);
   std::optional<std::pair<double, double>> marker;
   if (marked) marker = std::pair{c_.base, *y0};
   // 14. Body.
   FigureParts parts;
-  line_plot(parts.body, plotted, bands, r_lo, r_hi, x_title, y_title, marker, marker_text, ctx_.headline,
+  line_plot(parts.body, plotted, bands, r_lo, r_hi, x_title, y_title, marker, marker_label, ctx_.headline,
             c_.integer || c_.step_kind == 1, c_.decades);
   // 15. Title.
   std::string subject;
@@ -233,7 +258,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   else if (c_.label_output) subject = output_display_name(ctx_.outputs, *c_.label_output);
   std::string subject_bare = strip_trailing_parenthetical(subject);
   parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
-                lower_initial_word(truncate_text(c_.label, 50)) + " varies";
+                lower_initial_word(truncate_middle(c_.label, 50)) + " varies";
   // 16. Caption.
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
   std::string& cap = parts.caption;
