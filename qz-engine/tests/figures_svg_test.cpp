@@ -9,6 +9,7 @@
 #include "figures/document.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 
 namespace qz::fig {
 namespace {
@@ -137,6 +138,29 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
   EXPECT_NE(out.find(">" + std::string(18, 'm') + "..." + std::string(19, 'm') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
+  // A rising curve would run through the text above and right of the marker: it goes below.
+  out.clear();
+  line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
+  // A falling one leaves it where it was.
+  out.clear();
+  line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"151.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
+}
+
+TEST(FigureTextBoxes, SegmentsThroughABox) {
+  TextBox b{10, 10, 20, 20};
+  EXPECT_TRUE(b.crossed_by(0, 0, 30, 30));
+  EXPECT_TRUE(b.crossed_by(15, 15, 15, 15));  // a point inside
+  EXPECT_FALSE(b.crossed_by(0, 25, 30, 25));
+  EXPECT_FALSE(b.crossed_by(0, 0, 9, 30));
+  EXPECT_TRUE(b.crossed_by(15, 0, 15, 30));
+  EXPECT_TRUE(text_box(100, 50, 2, 10, 9, 11, 4).inside(TextBox{0, 0, 100, 60}));
+  EXPECT_FALSE(text_box(100, 50, 1, 10, 9, 11, 4).inside(TextBox{0, 0, 100, 60}));
 }
 
 TEST(FigureLinePlot, BandsFollowRunsOfEqualLabels) {
@@ -169,7 +193,8 @@ TEST(FigureBarChart, LayoutLabelsAndHighlights) {
   std::vector<std::string> twenty;
   for (int i = 0; i < 20; ++i) twenty.push_back("Alphabet");
   out = bar_chart(twenty, {BarSeries{"", std::vector<std::optional<double>>(20, 1.0)}}, {}, "", "", "");
-  EXPECT_EQ(count_of(out, ">Alp...</text>"), 10u);
+  // Six characters need 51 px of the 20.4 px slots: every third name is written.
+  EXPECT_EQ(count_of(out, ">Alp...</text>"), 7u);
   EXPECT_EQ(count_of(out, "qzp-bt"), 0u);
   out = bar_chart({"a", "b", "c"}, {BarSeries{"s", {1.0, 2.0, 3.0}}, BarSeries{"t", {1.0, 2.0, 3.0}}}, {1}, "", "", "");
   EXPECT_EQ(count_of(out, "class=\"qzp-b2\""), 4u);  // three bars and the legend: no highlight
@@ -203,6 +228,13 @@ TEST(FigureHeatMap, CellsLabelsAndOpacity) {
   out.clear();
   heat_map(out, std::vector<std::vector<double>>(12, std::vector<double>(12, 1.0)), {}, {}, "");
   EXPECT_EQ(count_of(out, "qzp-ht"), 144u);
+  // A value too long for its cell is left out rather than run into its neighbours.
+  out.clear();
+  heat_map(out, std::vector<std::vector<double>>(12, std::vector<double>(12, 1e300)), {}, {}, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 0u);
+  out.clear();
+  heat_map(out, {{1e300, 1}}, {}, {}, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 2u);
 }
 
 TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {

@@ -85,8 +85,16 @@ std::string truncate_middle(std::string_view text, size_t max) {
   if (cps.size() <= max) return std::string(text);
   size_t kept = max >= 3 ? max - 3 : 0;
   std::u32string head = cps.substr(0, kept / 2), tail = cps.substr(cps.size() - (kept - kept / 2));
-  while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
-  while (!tail.empty() && is_unicode_space(tail.front())) tail.erase(0, 1);
+  // A number next to the cut goes with it: "period 1..." could be a cut "period 12".
+  auto in_number = [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; };
+  auto trim = [&] {
+    while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
+    while (!tail.empty() && is_unicode_space(tail.front())) tail.erase(0, 1);
+  };
+  trim();
+  while (!head.empty() && in_number(head.back())) head.pop_back();
+  while (!tail.empty() && in_number(tail.front())) tail.erase(0, 1);
+  trim();
   return utf8_encode(head) + "..." + utf8_encode(tail);
 }
 

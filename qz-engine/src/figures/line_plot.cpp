@@ -1,12 +1,14 @@
 #include "figures/plots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "figures/labels.h"
 #include "figures/document.h"
 #include "figures/ranges.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "lib/unicode.h"
 
 namespace qz::fig {
@@ -33,6 +35,66 @@ double max_ignoring_nan(const std::vector<double>& v) {
   for (double x : v)
     if (!std::isnan(x) && (std::isnan(m) || x > m)) m = x;
   return m;
+}
+
+struct MarkerText {
+  double x = 0.0, y = 0.0;
+  const char* anchor = "start";
+};
+
+// The segments of the drawn curves, in pixels.
+std::vector<std::array<double, 4>> curve_segments(const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
+  std::vector<std::array<double, 4>> out;
+  for (const PlotSeries& s : series) {
+    double prev_x = NAN, prev_y = NAN;  // NaN: the pen is up
+    for (const PlotPoint& p : s.points) {
+      bool drawable = p.present && !(ya.log && p.y <= 0) && !(xa.log && p.x <= 0);
+      double px = drawable ? xa.pos(p.x) : NAN, py = drawable ? ya.pos(p.y) : NAN;
+      if (!std::isfinite(px) || !std::isfinite(py)) px = py = NAN;
+      else if (!std::isnan(prev_x)) out.push_back({prev_x, prev_y, px, py});
+      prev_x = px;
+      prev_y = py;
+    }
+  }
+  return out;
+}
+
+// Where the marker's text goes. The first choice: right of the marker, else left, else centred,
+// above it (below near the top). When that text would cross a curve or the marker, the four
+// places right or left, above or below, are tried in turn for one inside the plot area that
+// crosses neither.
+MarkerText marker_text_place(double px, double py, size_t chars, const std::vector<PlotSeries>& series,
+                             const Axis& xa, const Axis& ya) {
+  // 15 px monospace: 9.03 px a character, 11 px above the baseline and 4 below.
+  constexpr double kCharWidth = 9.03, kAscent = 11.0, kDescent = 4.0;
+  MarkerText first;
+  if (px + 10 + 9.0 * static_cast<double>(chars) <= 504) {
+    first = {px + 10, 0.0, "start"};
+  } else if (px - 10 - 9.0 * static_cast<double>(chars) >= 96) {
+    first = {px - 10, 0.0, "end"};
+  } else {
+    double half = 4.5 * static_cast<double>(chars);
+    first = {std::clamp(300.0, 96 + half, std::max(96 + half, 504 - half)), 0.0, "middle"};
+  }
+  first.y = py < 74 ? py + 22 : py - 10;
+  const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
+  const TextBox mark{px - 6, py - 6, px + 6, py + 6};
+  auto box_of = [&](const MarkerText& m) {
+    int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;
+    return text_box(m.x, m.y, anchor, chars, kCharWidth, kAscent, kDescent);
+  };
+  auto clear = [&](const TextBox& b) {
+    return !b.overlaps(mark) && std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
+      return b.crossed_by(s[0], s[1], s[2], s[3]);
+    });
+  };
+  if (clear(box_of(first))) return first;
+  for (const MarkerText& m : {MarkerText{px + 10, py - 10, "start"}, MarkerText{px + 10, py + 22, "start"},
+                              MarkerText{px - 10, py - 10, "end"}, MarkerText{px - 10, py + 22, "end"}}) {
+    TextBox b = box_of(m);
+    if (b.inside(kPlotArea) && clear(b)) return m;
+  }
+  return first;
 }
 
 }  // namespace
@@ -212,30 +274,17 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   if (marker && !(ya->log && marker->second <= 0)) {
     double px = xa.pos(marker->first), py = ya->pos(marker->second);
     std::string text = truncate_middle(marker_label, 40);
-    double w = 9.0 * static_cast<double>(utf8_length(text));
-    double x;
-    const char* anchor;
-    if (px + 10 + w <= 504) {
-      x = px + 10;
-      anchor = "start";
-    } else if (px - 10 - w >= 96) {
-      x = px - 10;
-      anchor = "end";
-    } else {
-      anchor = "middle";
-      x = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
-    }
-    double y = py < 74 ? py + 22 : py - 10;
+    MarkerText place = marker_text_place(px, py, utf8_length(text), series, xa, *ya);
     out += "<circle class=\"qzp-m\" cx=\"";
     put1(out, px);
     out += "\" cy=\"";
     put1(out, py);
     out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
-    put1(out, x);
+    put1(out, place.x);
     out += "\" y=\"";
-    put1(out, y);
+    put1(out, place.y);
     out += "\" text-anchor=\"";
-    out += anchor;
+    out += place.anchor;
     out += "\">";
     xml_escape_to(out, text);
     out += "</text>";
