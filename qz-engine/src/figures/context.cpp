@@ -82,9 +82,16 @@ std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& 
 
 namespace {
 
-// The headline starts at x 96 in 15 px monospace (9.03 px a character): 46 characters end
-// before the canvas's right edge at 520.
-constexpr size_t kHeadlineChars = 46;
+// The headline starts at x 96 in 15 px monospace (9.03 px a character): 47 characters end at
+// the canvas's right edge at 520. The SVG shows a run of spaces as one, so ";  " takes two.
+constexpr size_t kHeadlineChars = 47;
+
+size_t shown_length(std::string_view text) {
+  size_t n = utf8_length(text);
+  for (size_t i = 1; i < text.size(); ++i)
+    if (text[i] == ' ' && text[i - 1] == ' ') --n;
+  return n;
+}
 
 using HeadlineItem = std::pair<const AnswerOutput*, std::string>;
 
@@ -97,23 +104,23 @@ std::string joined(const std::vector<HeadlineItem>& items) {
 // One "name = value" item alone that is too long: a text value is cut at its end, otherwise the
 // name in its middle; a number is never cut.
 std::string fit_item(const AnswerOutput& o, const std::string& text) {
-  if (utf8_length(text) <= kHeadlineChars) return text;
+  if (shown_length(text) <= kHeadlineChars) return text;
   if (o.value.is_string()) return truncate_text(text, kHeadlineChars);
   std::string rest = text.substr(o.symbol.size());
-  size_t room = utf8_length(rest) + 5 < kHeadlineChars ? kHeadlineChars - utf8_length(rest) : 5;
+  size_t room = shown_length(rest) + 5 < kHeadlineChars ? kHeadlineChars - shown_length(rest) : 5;
   std::string item = truncate_middle(o.symbol, room) + rest;
-  return utf8_length(item) <= kHeadlineChars ? item : truncate_text(item, kHeadlineChars);
+  return shown_length(item) <= kHeadlineChars ? item : truncate_text(item, kHeadlineChars);
 }
 
 // The headline's items joined by ";  " within the width. A text value gives way first (cut at its
 // end); then whole items are dropped from the end, an ellipsis in their place: a number is never cut.
 std::string fit_headline(std::vector<HeadlineItem> items) {
   std::string all = joined(items);
-  size_t length = utf8_length(all);
+  size_t length = shown_length(all);
   if (length <= kHeadlineChars) return all;
   for (auto& [o, text] : items) {
-    size_t own = utf8_length(text), excess = length - kHeadlineChars;
-    if (o->value.is_string() && own >= excess + utf8_length(o->symbol) + 9) {
+    size_t own = shown_length(text), excess = length - kHeadlineChars;
+    if (o->value.is_string() && own >= excess + shown_length(o->symbol) + 9) {
       text = truncate_text(text, own - excess);
       return joined(items);
     }
@@ -121,7 +128,7 @@ std::string fit_headline(std::vector<HeadlineItem> items) {
   while (items.size() > 1) {
     items.pop_back();
     std::string kept = joined(items) + ";  ...";
-    if (utf8_length(kept) <= kHeadlineChars) return kept;
+    if (shown_length(kept) <= kHeadlineChars) return kept;
   }
   return fit_item(*items[0].first, items[0].second);
 }

@@ -44,20 +44,15 @@ std::string short_name(const std::string& name, size_t max) {
   return truncate_middle(name, max);
 }
 
-// The marker's text within the plot's 40 characters: the names are shortened, so that both
-// numbers stay whole and an entry's index stays readable.
+// The marker's text within the plot's 40 characters: "{output} = {value} at {input} = {value}",
+// or, when that is too long, the output's part alone ("at" the input is what the x axis and the
+// caption say), its name shortened if need be: a number is never cut.
 std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
   constexpr size_t kMarkerChars = 40;
-  std::string y_text = sig4(y), base_text = sig4(base);
-  size_t fixed = utf8_length(" =  at  = ") + y_text.size() + base_text.size();
-  size_t names = kMarkerChars > fixed ? kMarkerChars - fixed : 0;
-  std::string a = series, b = swept;
-  if (utf8_length(a) + utf8_length(b) > names) {
-    size_t share = std::max<size_t>(names / 2, 3);
-    if (utf8_length(a) > share) a = short_name(a, share);
-    b = short_name(b, std::max<size_t>(names > utf8_length(a) ? names - utf8_length(a) : 0, 3));
-  }
-  return a + " = " + y_text + " at " + b + " = " + base_text;
+  std::string value = " = " + sig4(y);
+  std::string full = series + value + " at " + swept + " = " + sig4(base);
+  if (utf8_length(full) <= kMarkerChars) return full;
+  return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
 }
 
 class Sweep {
