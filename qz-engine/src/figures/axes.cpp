@@ -1,7 +1,6 @@
 #include "figures/axes.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "figures/labels.h"
@@ -12,52 +11,64 @@ namespace qz::fig {
 
 namespace {
 
-// A double to a 32-bit integer with saturation; NaN gives 0.
-int32_t saturate_i32(double x) {
-  if (std::isnan(x)) return 0;
-  if (x <= static_cast<double>(INT32_MIN)) return INT32_MIN;
-  if (x >= static_cast<double>(INT32_MAX)) return INT32_MAX;
-  return static_cast<int32_t>(x);
+// No axis has more ticks than this (a logarithmic one labels at most 7 decades anyway).
+constexpr size_t kMaxTicks = 12;
+
+// A decade exponent held to +-400; NaN gives 0.
+double decade_exponent(double e) {
+  if (std::isnan(e)) return 0.0;
+  return std::clamp(e, -400.0, 400.0);
 }
 
 }  // namespace
 
 double Axis::pos(double v) const {
-  double t = log ? (std::log10(v) - std::log10(min)) / (std::log10(max) - std::log10(min))
-                 : (v - min) / (max - min);
+  double t;
+  if (log) t = (std::log10(v) - std::log10(min)) / (std::log10(max) - std::log10(min));
+  else if (std::isfinite(max - min)) t = (v - min) / (max - min);
+  else t = (v / 2 - min / 2) / (max / 2 - min / 2);  // a span past the largest double, halved
   return pix0 + t * (pix1 - pix0);
 }
 
 std::vector<double> axis_ticks(const Axis& axis) {
   std::vector<double> ticks;
   if (axis.log) {
-    int32_t lowest = saturate_i32(std::ceil(std::log10(axis.min)));
-    int32_t highest = saturate_i32(std::floor(std::log10(axis.max)));
-    int32_t decades = static_cast<int32_t>(static_cast<uint32_t>(highest) - static_cast<uint32_t>(lowest) + 1u);
-    if (decades < 1) decades = 1;
-    int64_t step = std::max<int64_t>(static_cast<int64_t>(std::ceil(decades / 6.0)), 1);
+    // The decade exponents of positive finite doubles lie within -324..308; holding them to
+    // +-400 bounds the count (a bound that is not a positive number gives one of these ends).
+    double lowest = decade_exponent(std::ceil(std::log10(axis.min)));
+    double highest = decade_exponent(std::floor(std::log10(axis.max)));
     if (highest < lowest) {
       ticks.push_back(std::sqrt(axis.max / axis.min) * axis.min);
       return ticks;
     }
-    for (int64_t e = lowest; e <= highest; e += step) ticks.push_back(std::pow(10.0, static_cast<double>(e)));
+    // At most six decades are labelled.
+    double step = std::max(std::ceil((highest - lowest + 1) / 6.0), 1.0);
+    for (double e = lowest; e <= highest && ticks.size() < kMaxTicks; e += step) {
+      double t = std::pow(10.0, e);
+      if (t > 0 && std::isfinite(t)) ticks.push_back(t);
+    }
     return ticks;
   }
+  // The span of a range across most of the doubles overflows; a fifth of it is taken halved.
   double span = axis.max - axis.min;
-  if (!(span > 0.0) || !std::isfinite(span)) {
-    ticks.push_back(axis.min);
-    return ticks;
-  }
-  double raw = span / 5.0;
+  double raw = std::isfinite(span) ? span / 5.0 : (axis.max / 2 - axis.min / 2) / 2.5;
   double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   double ratio = raw / magnitude;
   double factor = ratio < 1.5 ? 1.0 : ratio < 3.0 ? 2.0 : ratio < 7.0 ? 5.0 : 10.0;
   double step = magnitude * factor;
+  // An empty, reversed or NaN range, or one so narrow that its fifth underflows, has one tick.
+  if (!(span > 0.0) || !(step > 0.0) || !std::isfinite(step)) {
+    ticks.push_back(axis.min);
+    return ticks;
+  }
   double t = std::ceil(axis.min / step) * step;
   double tolerance = step * 1e-9;
   double bound = axis.max + tolerance;
-  while (t <= bound && ticks.size() < 12) {
-    ticks.push_back(std::fabs(t) < tolerance ? 0.0 : t);
+  // A step below the spacing of the doubles there would add nothing: each tick must move on.
+  while (t <= bound && std::isfinite(t) && ticks.size() < kMaxTicks && (ticks.empty() || t > ticks.back())) {
+    // A residue of the repeated additions near zero is written as 0 (also where the tolerance of
+    // a subnormal step underflows to 0, so that no tick reads "-0").
+    ticks.push_back(std::fabs(t) < tolerance || t == 0.0 ? 0.0 : t);
     t = t + step;
   }
   return ticks;
@@ -66,30 +77,32 @@ std::vector<double> axis_ticks(const Axis& axis) {
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note) {
   if (x) {
-    for (double v : axis_ticks(*x)) {
-      double p = x->pos(v);
+    for (const TickLabel& t : labelled_ticks(*x, true, false)) {
       out += "<line class=\"qzp-g\" x1=\"";
-      put1(out, p);
+      put1(out, t.pos);
       out += "\" y1=\"44\" x2=\"";
-      put1(out, p);
-      out += "\" y2=\"278\"/><text class=\"qzp-t\" x=\"";
-      put1(out, p);
+      put1(out, t.pos);
+      out += "\" y2=\"278\"/>";
+      if (t.text.empty()) continue;
+      out += "<text class=\"qzp-t\" x=\"";
+      put1(out, t.at);
       out += "\" y=\"298\" text-anchor=\"middle\">";
-      xml_escape_to(out, sig4(v));
+      xml_escape_to(out, t.text);
       out += "</text>";
     }
   }
   if (y) {
-    for (double v : axis_ticks(*y)) {
-      double p = y->pos(v);
+    for (const TickLabel& t : labelled_ticks(*y, false, !y_title.empty())) {
       out += "<line class=\"qzp-g\" x1=\"96\" y1=\"";
-      put1(out, p);
+      put1(out, t.pos);
       out += "\" x2=\"504\" y2=\"";
-      put1(out, p);
-      out += "\"/><text class=\"qzp-t\" x=\"90\" y=\"";
-      put1(out, p + 5);
+      put1(out, t.pos);
+      out += "\"/>";
+      if (t.text.empty()) continue;
+      out += "<text class=\"qzp-t\" x=\"90\" y=\"";
+      put1(out, t.pos + 5);
       out += "\" text-anchor=\"end\">";
-      xml_escape_to(out, sig4(v));
+      xml_escape_to(out, t.text);
       out += "</text>";
     }
   }

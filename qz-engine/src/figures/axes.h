@@ -28,12 +28,32 @@ struct LegendItem {
 };
 
 // The tick values of an axis, ascending: nice steps of 1, 2 or 5 times a power of ten on a linear
-// axis (at most 12, a residue near zero written as 0), powers of ten on a logarithmic one.
+// axis (at most 12, a residue near zero written as 0), powers of ten on a logarithmic one (at most
+// 7, however many decades the axis spans).
 std::vector<double> axis_ticks(const Axis& axis);
 
 // The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
 // one is cut in its middle, keeping the entry or unit at its end.
 inline constexpr size_t kXTitleChars = 48;
+
+// A tick of a drawn axis: its value, the position of its grid line, and its label (empty for a
+// tick without one) with where the label stands along the axis.
+struct TickLabel {
+  double value = 0.0;
+  double pos = 0.0;
+  std::string text;
+  double at = 0.0;
+};
+
+// The ticks of an axis with their labels: four significant digits, or more where neighbours would
+// read the same, or labels on every second (third, ...) tick only where they would run together.
+// A horizontal axis centres a label under its tick, moved inward where the canvas edge would cut
+// it; a vertical one ends its labels at x 90, clear of the canvas edge and, beside_title, of the
+// rotated axis title.
+std::vector<TickLabel> labelled_ticks(const Axis& axis, bool horizontal, bool beside_title);
+
+// The width of a tick label as the figures' monospace face sets it.
+double tick_label_width(std::string_view text);
 
 // Grid lines and tick labels of the given axes, the frame, the titles and the note line.
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/axis_range.h"
 #include "figures/labels.h"
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
@@ -26,21 +27,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     }
   if (categories.empty() || !any) return out;
 
-  // 2. The value axis.
-  Axis ya;
-  if (smallest > 0 && largest / smallest > 10000) {
-    ya = y_axis(smallest / 1.3, (smallest < largest ? largest : smallest * 10) * 1.3, true);
-  } else {
-    double mn = std::isnan(smallest) ? 0.0 : std::min(smallest, 0.0);
-    double mx = std::isnan(largest) ? 0.0 : std::max(largest, 0.0);
-    if (!(mn < mx) || !std::isfinite(mx - mn)) {
-      double d = mn == 0 ? 1.0 : std::fabs(mn) * 0.1;
-      mn -= d;
-      mx += d;
-    }
-    double m = 0.06 * (mx - mn);
-    ya = y_axis(mn - m, mx + m, false);
-  }
+  // 2. The value axis: logarithmic only over more than four decades, else linear from zero.
+  Axis ya = value_axis(smallest, largest, 10000, [](double& lo, double& hi) {
+    lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
+    hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
+  });
 
   // 3. Axes first; the bars go over them.
   draw_axes(out, std::nullopt, ya, x_title, y_title, note);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/axis_range.h"
 #include "figures/builders.h"
 #include "figures/labels.h"
 #include "figures/plots.h"
@@ -22,14 +23,8 @@ std::string varied_axis_title(const FigureContext& ctx, const SweepCandidate& c)
 }
 
 Axis sample_axis(const std::vector<double>& s, bool horizontal) {
-  double lo = s.front(), hi = s.back();
-  if (!(lo < hi) || !std::isfinite(hi - lo)) {
-    double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-    lo -= d;
-    hi += d;
-  }
-  double m = 0.06 * (hi - lo);
-  return horizontal ? x_axis(lo - m, hi + m) : y_axis(lo - m, hi + m);
+  auto [lo, hi] = padded_range(s.front(), s.back(), false);
+  return horizontal ? x_axis(lo, hi) : y_axis(lo, hi);
 }
 
 // The span of sample i: midpoints to its neighbours, half a gap beyond the ends.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 
-#include "figures/labels.h"
+#include "figures/axis_range.h"
 #include "figures/document.h"
+#include "figures/labels.h"
 #include "figures/ranges.h"
 #include "figures/svg_text.h"
 #include "figures/text_boxes.h"
@@ -14,15 +16,6 @@
 namespace qz::fig {
 
 namespace {
-
-// Widens a range that is empty, reversed or not finite: d = 1 around 0, else a tenth of |lo|.
-void widen_degenerate(double& lo, double& hi) {
-  if (!(lo < hi) || !std::isfinite(hi - lo)) {
-    double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-    lo -= d;
-    hi += d;
-  }
-}
 
 double min_ignoring_nan(const std::vector<double>& v) {
   double m = NAN;
@@ -97,6 +90,43 @@ MarkerText marker_text_place(double px, double py, size_t chars, const std::vect
   return first;
 }
 
+// Step 2: logarithmic when wanted and the range is positive and not empty, also in its logarithms
+// (bounds a few units of the last place apart share one); a margin (a factor 1.3, or 6 % of the
+// span) for dots or a single value.
+Axis line_x_axis(double x_min, double x_max, bool dots, bool log_x_wanted) {
+  bool log_x = log_x_wanted && x_min > 0 && x_max > x_min && std::log10(x_max) > std::log10(x_min);
+  bool margin = x_min == x_max || dots;
+  if (margin) std::tie(x_min, x_max) = padded_range(x_min, x_max, log_x);
+  else if (!log_x) widen_degenerate(x_min, x_max);
+  return x_axis(x_min, x_max, log_x);
+}
+
+// Step 3, on a linear axis with 10 or more values: a few values far out are left beyond the
+// range of the middle 80 % widened by its own span; the marker stays in.
+void trim_outliers(const std::vector<double>& values, std::optional<std::pair<double, double>> marker, double& mn,
+                   double& mx) {
+  if (values.size() < 10) return;
+  std::vector<double> sorted = values;
+  sort_values(sorted);
+  size_t n = sorted.size();
+  double lo = sorted[n / 10], hi = sorted[9 * n / 10];
+  if (lo < hi && 8 * (hi - lo) < mx - mn) {
+    mn = std::max(mn, lo - (hi - lo));
+    mx = std::min(mx, hi + (hi - lo));
+    if (marker) {
+      mn = std::min(mn, marker->second);
+      if (!std::isnan(marker->second)) mx = std::max(mx, marker->second);
+    }
+  }
+}
+
+// Step 3: no y axis without values; logarithmic over more than three decades.
+std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker) {
+  if (values.empty()) return std::nullopt;
+  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), 1000,
+                    [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
+}
+
 }  // namespace
 
 std::string path_data(const std::vector<PlotPoint>& points, const Axis& x, const Axis& y) {
@@ -139,50 +169,9 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
       if (p.present) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
 
-  // 2. X axis.
-  bool log_x = log_x_wanted && x_min > 0 && x_max > x_min;
-  bool margin = x_min == x_max || dots;
-  if (log_x) {
-    if (margin) {
-      x_min = x_min / 1.3;
-      x_max = x_max * 1.3;
-    }
-  } else {
-    widen_degenerate(x_min, x_max);
-    if (margin) {
-      double m = 0.06 * (x_max - x_min);
-      x_min -= m;
-      x_max += m;
-    }
-  }
-  Axis xa = x_axis(x_min, x_max, log_x);
-
-  // 3. Y axis.
-  std::optional<Axis> ya;
-  if (!values.empty()) {
-    double mn = min_ignoring_nan(values), mx = max_ignoring_nan(values);
-    if (mn > 0 && mx / mn > 1000) {
-      ya = y_axis(mn / 1.3, (mn < mx ? mx : mn * 10) * 1.3, true);
-    } else {
-      if (values.size() >= 10) {
-        std::vector<double> sorted = values;
-        sort_values(sorted);
-        size_t n = sorted.size();
-        double lo = sorted[n / 10], hi = sorted[9 * n / 10];
-        if (lo < hi && 8 * (hi - lo) < mx - mn) {
-          mn = std::max(mn, lo - (hi - lo));
-          mx = std::min(mx, hi + (hi - lo));
-          if (marker) {
-            mn = std::min(mn, marker->second);
-            if (!std::isnan(marker->second)) mx = std::max(mx, marker->second);
-          }
-        }
-      }
-      widen_degenerate(mn, mx);
-      double m = 0.06 * (mx - mn);
-      ya = y_axis(mn - m, mx + m, false);
-    }
-  }
+  // 2.-3. The axes.
+  Axis xa = line_x_axis(x_min, x_max, dots, log_x_wanted);
+  std::optional<Axis> ya = line_y_axis(values, marker);
 
   // 4. Bands.
   if (!bands.empty()) {

@@ -2,10 +2,11 @@
 // with up to two related lists against the entry number (bars up to 40 entries, lines beyond).
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
+#include "figures/axis_range.h"
 #include "figures/builders.h"
 #include "figures/labels.h"
-#include "figures/plane.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
@@ -54,14 +55,8 @@ FigureParts xy_plot(const FigureContext& ctx, const NumberList& s, const std::ve
       y_lo = std::min(y_lo, v);
       y_hi = std::max(y_hi, v);
     }
-  for (double* r : {&x_lo, &y_lo}) {
-    double& lo = *r;
-    double& hi = r == &x_lo ? x_hi : y_hi;
-    widen_degenerate(lo, hi);
-    double pad = 0.06 * (hi - lo);
-    lo -= pad;
-    hi += pad;
-  }
+  std::tie(x_lo, x_hi) = padded_range(x_lo, x_hi, false);
+  std::tie(y_lo, y_hi) = padded_range(y_lo, y_hi, false);
   Axis xa = x_axis(x_lo, x_hi), ya = y_axis(y_lo, y_hi);
   std::string x_title = axis_of(ctx.outputs, s);
   std::string y_title = ts.size() == 1 ? axis_of(ctx.outputs, *ts[0]) : "Value";

@@ -2,15 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
+
+#include "figures/axis_range.h"
 
 namespace qz::fig {
-
-void widen_degenerate(double& lo, double& hi) {
-  if (lo < hi && std::isfinite(hi - lo)) return;
-  double d = lo == 0.0 ? 1.0 : 0.1 * std::fabs(lo);
-  lo -= d;
-  hi += d;
-}
 
 namespace {
 
@@ -33,7 +29,8 @@ PlaneFrame equal_scale_frame(const std::vector<double>& xs, const std::vector<do
   // fmax takes the other extent when one is not a number.
   double span = std::fmax(x_hi - x_lo, y_hi - y_lo);
   if (!(span >= 1e-300)) span = 1e-300;
-  double cx = (x_lo + x_hi) / 2, cy = (y_lo + y_hi) / 2;
+  // std::midpoint is (lo + hi) / 2 unless that sum would overflow.
+  double cx = std::midpoint(x_lo, x_hi), cy = std::midpoint(y_lo, y_hi);
   double ry = 0.58 * span;
   double rx = 408 * ry / 234;
   double ax = cx - rx, bx = cx + rx, ay = cy - ry, by = cy + ry;

@@ -7,9 +7,6 @@
 
 namespace qz::fig {
 
-// Unless lo < hi with a finite difference, widens the range by 1 (lo = 0) or 0.1 |lo| each side.
-void widen_degenerate(double& lo, double& hi);
-
 // The axes that hold every point at one scale in both directions: the larger extent fills 1/1.16
 // of the plot height, centred. Values that are not numbers are left out.
 struct PlaneFrame {

@@ -1,0 +1,29 @@
+#pragma once
+// The value ranges of plot axes: when a value axis is logarithmic, how a range that is empty,
+// reversed or too wide is widened, and the margins around the values. Every bound these give for
+// finite values is finite, so that the positions and ticks drawn from them stay finite and few.
+#include <functional>
+#include <utility>
+
+#include "figures/axes.h"
+
+namespace qz::fig {
+
+// Unless lo < hi with a finite difference, widens the range by 1 (lo = 0) or 0.1 |lo| each side;
+// a range still empty after that (a subnormal lo, whose tenth is no step at all) is widened by 1.
+// Bounds beyond the finite doubles are held at the largest one.
+void widen_degenerate(double& lo, double& hi);
+
+// The range of an axis over values from lo to hi with a margin on each side: on a logarithmic
+// axis (lo > 0) a factor 1.3 below lo and above hi (above 10 lo for a single value); on a linear
+// one, after widen_degenerate, 6 % of the span.
+std::pair<double, double> padded_range(double lo, double hi, bool log);
+
+// The vertical axis of values from lo to hi (their least and greatest, NaN left out). It is
+// logarithmic when lo > 0 and hi / lo exceeds log_ratio, which each plot kind sets for itself.
+// Otherwise linear over the range that linear_range makes of (lo, hi) in place (a plot may trim
+// outliers or take in zero there), with padded_range's margins.
+Axis value_axis(double lo, double hi, double log_ratio,
+                const std::function<void(double& lo, double& hi)>& linear_range);
+
+}  // namespace qz::fig
