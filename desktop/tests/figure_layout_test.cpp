@@ -392,29 +392,27 @@ std::vector<Request> requests() {
               }
             return false;
           });
-        edited("10,000-item lists", [&](qz::json::Value& inputs) {
-          bool any = false;
-          for (auto& [name, v] : inputs.members())
-            if (v.is_string() && is_list_text(v.text())) {
-              const std::vector<std::string> items = split_list(v.text());
-              std::string long_list;
-              for (size_t i = 0; i < 10000; ++i) long_list += (i ? ", " : "") + items[i % items.size()];
-              v = qz::json::Value::string(long_list);
-              any = true;
-            }
-          return any;
+        // Every list input rewritten from its items.
+        auto lists = [&](const std::string& variant, auto&& rewrite) {
+          edited(variant, [&](qz::json::Value& inputs) {
+            bool any = false;
+            for (auto& [name, v] : inputs.members())
+              if (v.is_string() && is_list_text(v.text())) {
+                v = qz::json::Value::string(rewrite(split_list(v.text())));
+                any = true;
+              }
+            return any;
+          });
+        };
+        lists("10,000-item lists", [](const std::vector<std::string>& items) {
+          std::string text;
+          for (size_t i = 0; i < 10000; ++i) text += (i ? ", " : "") + items[i % items.size()];
+          return text;
         });
-        edited("all-equal lists", [&](qz::json::Value& inputs) {
-          bool any = false;
-          for (auto& [name, v] : inputs.members())
-            if (v.is_string() && is_list_text(v.text())) {
-              const std::vector<std::string> items = split_list(v.text());
-              std::string same;
-              for (size_t i = 0; i < items.size(); ++i) same += (i ? ", " : "") + items[0];
-              v = qz::json::Value::string(same);
-              any = true;
-            }
-          return any;
+        lists("all-equal lists", [](const std::vector<std::string>& items) {
+          std::string text;
+          for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[0];
+          return text;
         });
       }
   return out;
