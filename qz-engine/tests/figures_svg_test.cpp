@@ -144,6 +144,13 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
             std::string::npos)
       << out;
+  // A long "... at ..." label that no place keeps clear of the curve says what it marks only.
+  out.clear();
+  line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5 at a long input name x = 0.5", "",
+            false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
   // A falling one leaves it where it was.
   out.clear();
   line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);

@@ -52,14 +52,9 @@ std::vector<std::array<double, 4>> curve_segments(const std::vector<PlotSeries>&
   return out;
 }
 
-// Where the marker's text goes. The first choice: right of the marker, else left, else centred,
-// above it (below near the top). When that text would cross a curve or the marker, the four
-// places right or left, above or below, are tried in turn for one inside the plot area that
-// crosses neither.
-MarkerText marker_text_place(double px, double py, size_t chars, const std::vector<PlotSeries>& series,
-                             const Axis& xa, const Axis& ya) {
-  // 15 px monospace: 9.03 px a character, 11 px above the baseline and 4 below.
-  constexpr double kCharWidth = 9.03, kAscent = 11.0, kDescent = 4.0;
+// The first place of the marker's text: right of the marker, else left, else centred; above it
+// (below near the top).
+MarkerText first_marker_place(double px, double py, size_t chars) {
   MarkerText first;
   if (px + 10 + 9.0 * static_cast<double>(chars) <= 504) {
     first = {px + 10, 0.0, "start"};
@@ -70,7 +65,15 @@ MarkerText marker_text_place(double px, double py, size_t chars, const std::vect
     first = {std::clamp(300.0, 96 + half, std::max(96 + half, 504 - half)), 0.0, "middle"};
   }
   first.y = py < 74 ? py + 22 : py - 10;
-  const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
+  return first;
+}
+
+// A place for the marker's text that crosses neither a curve nor the marker: the first place, or
+// else right or left of the marker, above or below it, inside the plot area; none if all cross.
+std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
+                                             const std::vector<std::array<double, 4>>& segments) {
+  // 15 px monospace: 9.03 px a character, 11 px above the baseline and 4 below.
+  constexpr double kCharWidth = 9.03, kAscent = 11.0, kDescent = 4.0;
   const TextBox mark{px - 6, py - 6, px + 6, py + 6};
   auto box_of = [&](const MarkerText& m) {
     int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;
@@ -81,13 +84,30 @@ MarkerText marker_text_place(double px, double py, size_t chars, const std::vect
       return b.crossed_by(s[0], s[1], s[2], s[3]);
     });
   };
+  MarkerText first = first_marker_place(px, py, chars);
   if (clear(box_of(first))) return first;
   for (const MarkerText& m : {MarkerText{px + 10, py - 10, "start"}, MarkerText{px + 10, py + 22, "start"},
                               MarkerText{px - 10, py - 10, "end"}, MarkerText{px - 10, py + 22, "end"}}) {
     TextBox b = box_of(m);
     if (b.inside(kPlotArea) && clear(b)) return m;
   }
-  return first;
+  return std::nullopt;
+}
+
+// The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
+// is shortened to what it says before " at " (the x axis and the caption tell where) when that
+// finds one; otherwise the whole label stands at the first place.
+std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
+                                                         const std::vector<PlotSeries>& series, const Axis& xa,
+                                                         const Axis& ya) {
+  const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
+  if (auto place = clear_marker_place(px, py, utf8_length(label), segments)) return {label, *place};
+  size_t at = label.find(" at ");
+  if (at != std::string::npos) {
+    std::string what = label.substr(0, at);
+    if (auto place = clear_marker_place(px, py, utf8_length(what), segments)) return {what, *place};
+  }
+  return {label, first_marker_place(px, py, utf8_length(label))};
 }
 
 // Step 2: logarithmic when wanted and the range is positive and not empty, also in its logarithms
@@ -262,8 +282,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // 11. Marker.
   if (marker && !(ya->log && marker->second <= 0)) {
     double px = xa.pos(marker->first), py = ya->pos(marker->second);
-    std::string text = truncate_middle(marker_label, 40);
-    MarkerText place = marker_text_place(px, py, utf8_length(text), series, xa, *ya);
+    auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, *ya);
     out += "<circle class=\"qzp-m\" cx=\"";
     put1(out, px);
     out += "\" cy=\"";
