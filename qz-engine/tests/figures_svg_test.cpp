@@ -10,6 +10,7 @@
 #include "figures/plots.h"
 #include "figures/svg_text.h"
 #include "figures/text_boxes.h"
+#include "lib/unicode.h"
 
 namespace qz::fig {
 namespace {
@@ -71,6 +72,11 @@ TEST(FigureAxes, FrameTitlesAndNote) {
   // A long x title is cut in its middle to 48 characters: its end (an entry, a unit) stays.
   EXPECT_NE(out.find(">" + std::string(22, 'x') + "..." + std::string(23, 'x') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(34, 'y') + "</text>"), std::string::npos);
+  // A title with a unit is cut once, in its label: the unit stays and the axes cut nothing more.
+  std::string titled = x_title_with_unit(std::string(40, 'a') + ", entry 12", "USD");
+  EXPECT_EQ(titled, std::string(19, 'a') + "..." + std::string(10, 'a') + ", entry 12 (USD)");
+  EXPECT_EQ(utf8_length(titled), kXTitleChars);
+  EXPECT_EQ(x_title_with_unit("Cost", "1"), "Cost");
   EXPECT_TRUE(out.ends_with("<text class=\"qzp-mt\" x=\"96\" y=\"20\">a &lt; b</text>"));
   out.clear();
   // A y tick at position 200.

@@ -120,6 +120,12 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   note_line(out, note);
 }
 
+std::string x_title_with_unit(std::string_view label, std::string_view unit) {
+  std::string suffix = !unit.empty() && unit != "1" ? " (" + std::string(unit) + ")" : "";
+  size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
+  return truncate_middle(label, room) + suffix;
+}
+
 namespace {
 
 // A character of the legend's 13 px text is at most about 8.3 px wide (a digit of the Sans face);

@@ -35,6 +35,9 @@ std::vector<double> axis_ticks(const Axis& axis);
 // The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
 // one is cut in its middle, keeping the entry or unit at its end.
 inline constexpr size_t kXTitleChars = 48;
+// "{label} ({unit})" within kXTitleChars (no unit suffix for an empty unit or "1"): the label is
+// cut in its middle, the unit stays whole.
+std::string x_title_with_unit(std::string_view label, std::string_view unit);
 
 // A tick of a drawn axis: its value, the position of its grid line, and its label (empty for a
 // tick without one) with where the label stands along the axis.

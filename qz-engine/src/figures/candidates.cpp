@@ -7,7 +7,6 @@
 #include "figures/axes.h"
 #include "figures/labels.h"
 #include "figures/text_readers.h"
-#include "lib/unicode.h"
 #include "num/float_text.h"
 
 namespace qz::fig {
@@ -222,9 +221,7 @@ std::string candidate_label(const SweepCandidate& c) {
 
 std::string candidate_axis_label(const SweepCandidate& c) {
   // The label that names the quantity in words (the input's meaning), as the titles use it.
-  std::string unit = !c.display_unit.empty() && c.display_unit != "1" ? " (" + c.display_unit + ")" : "";
-  size_t room = kXTitleChars > utf8_length(unit) + 12 ? kXTitleChars - utf8_length(unit) : 12;
-  return truncate_middle(capitalize_first(c.label), room) + unit;
+  return x_title_with_unit(capitalize_first(c.label), c.display_unit);
 }
 
 std::pair<double, double> sweep_range(const SweepCandidate& c) {
