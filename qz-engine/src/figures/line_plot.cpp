@@ -178,6 +178,108 @@ std::string path_data(const std::vector<PlotPoint>& points, const Axis& x, const
   return d;
 }
 
+namespace {
+
+// Step 4: a shaded rectangle for each run of samples with the same label, and the labels'
+// legend at the lower left.
+void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Axis& xa) {
+  std::vector<std::string> labels;
+  size_t k = 0;
+  while (k < bands.size()) {
+    if (!bands[k].label) {
+      ++k;
+      continue;
+    }
+    const std::string& label = *bands[k].label;
+    size_t last = k;
+    while (last + 1 < bands.size() && bands[last + 1].label && *bands[last + 1].label == label) ++last;
+    size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
+    if (index == labels.size()) labels.push_back(label);
+    double v0 = k == 0 ? bands[k].x : (bands[k - 1].x + bands[k].x) / 2;
+    double v1 = last + 1 < bands.size() ? (bands[last].x + bands[last + 1].x) / 2 : bands[last].x;
+    double x0 = std::max(xa.pos(v0), 96.0), x1 = std::min(xa.pos(v1), 504.0);
+    if (x0 < x1) {
+      out += "<rect class=\"";
+      out += band_class(index);
+      out += "\" x=\"";
+      put1(out, x0);
+      out += "\" y=\"44\" width=\"";
+      put1(out, x1 - x0);
+      out += "\" height=\"234\"/>";
+    }
+    k = last + 1;
+  }
+  size_t m = std::min<size_t>(4, labels.size());
+  double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
+  for (size_t i = 0; i < m; ++i, y += 16) {
+    out += "<rect class=\"";
+    out += band_class(i);
+    out += "\" x=\"104\" y=\"";
+    put1(out, y - 9);
+    out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
+    put1(out, y);
+    out += "\">";
+    xml_escape_to(out, truncate_text(labels[i], 40));
+    out += "</text>";
+  }
+}
+
+// Steps 7-9: the curves clipped to the plot area, with dots where there are few points.
+void draw_curves(std::string& out, const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya, bool dots) {
+  out += kClipOpen;
+  for (size_t i = 0; i < series.size(); ++i) {
+    std::string d = path_data(series[i].points, xa, ya);
+    if (!d.empty()) {
+      out += "<path class=\"";
+      out += curve_class(i);
+      out += "\" d=\"";
+      out += d;
+      out += "\"/>";
+    }
+    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
+                                   [](const PlotPoint& p) { return p.present; });
+    if (dots || present < 13) {
+      size_t taken = 0;
+      for (const PlotPoint& p : series[i].points) {
+        if (!p.present) continue;
+        if (taken++ >= 64) break;
+        if (ya.log && p.y <= 0) continue;
+        out += "<circle class=\"";
+        out += dot_class(i);
+        out += "\" cx=\"";
+        put1(out, xa.pos(p.x));
+        out += "\" cy=\"";
+        put1(out, ya.pos(p.y));
+        out += "\" r=\"3\"/>";
+      }
+    }
+  }
+  out += "</g>";
+}
+
+// Step 11: the marker of the user's point and its text, outside the clip group.
+void draw_marker(std::string& out, std::pair<double, double> marker, std::string_view marker_label,
+                 const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
+  if (ya.log && marker.second <= 0) return;
+  double px = xa.pos(marker.first), py = ya.pos(marker.second);
+  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, ya);
+  out += "<circle class=\"qzp-m\" cx=\"";
+  put1(out, px);
+  out += "\" cy=\"";
+  put1(out, py);
+  out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+  put1(out, place.x);
+  out += "\" y=\"";
+  put1(out, place.y);
+  out += "\" text-anchor=\"";
+  out += place.anchor;
+  out += "\">";
+  xml_escape_to(out, text);
+  out += "</text>";
+}
+
+}  // namespace
+
 void line_plot(std::string& out, const std::vector<PlotSeries>& series, const std::vector<BandSample>& bands,
                double x_min, double x_max, std::string_view x_title, std::string_view y_title,
                std::optional<std::pair<double, double>> marker, std::string_view marker_label,
@@ -194,83 +296,14 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   std::optional<Axis> ya = line_y_axis(values, marker);
 
   // 4. Bands.
-  if (!bands.empty()) {
-    std::vector<std::string> labels;
-    auto map_x = [&](double v) { return xa.pos(v); };
-    size_t k = 0;
-    while (k < bands.size()) {
-      if (!bands[k].label) {
-        ++k;
-        continue;
-      }
-      const std::string& label = *bands[k].label;
-      size_t last = k;
-      while (last + 1 < bands.size() && bands[last + 1].label && *bands[last + 1].label == label) ++last;
-      size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
-      if (index == labels.size()) labels.push_back(label);
-      double v0 = k == 0 ? bands[k].x : (bands[k - 1].x + bands[k].x) / 2;
-      double v1 = last + 1 < bands.size() ? (bands[last].x + bands[last + 1].x) / 2 : bands[last].x;
-      double x0 = std::max(map_x(v0), 96.0), x1 = std::min(map_x(v1), 504.0);
-      if (x0 < x1) {
-        out += "<rect class=\"";
-        out += band_class(index);
-        out += "\" x=\"";
-        put1(out, x0);
-        out += "\" y=\"44\" width=\"";
-        put1(out, x1 - x0);
-        out += "\" height=\"234\"/>";
-      }
-      k = last + 1;
-    }
-    size_t m = std::min<size_t>(4, labels.size());
-    double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
-    for (size_t i = 0; i < m; ++i, y += 16) {
-      out += "<rect class=\"";
-      out += band_class(i);
-      out += "\" x=\"104\" y=\"";
-      put1(out, y - 9);
-      out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
-      put1(out, y);
-      out += "\">";
-      xml_escape_to(out, truncate_text(labels[i], 40));
-      out += "</text>";
-    }
-  }
+  if (!bands.empty()) draw_bands(out, bands, xa);
 
   // 5.-6. Axes; nothing more without values.
   draw_axes(out, xa, ya, x_title, y_title, note);
   if (!ya) return;
 
   // 7.-9. The clipped curves and dots.
-  out += kClipOpen;
-  for (size_t i = 0; i < series.size(); ++i) {
-    std::string d = path_data(series[i].points, xa, *ya);
-    if (!d.empty()) {
-      out += "<path class=\"";
-      out += curve_class(i);
-      out += "\" d=\"";
-      out += d;
-      out += "\"/>";
-    }
-    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
-                                   [](const PlotPoint& p) { return p.present; });
-    if (dots || present < 13) {
-      size_t taken = 0;
-      for (const PlotPoint& p : series[i].points) {
-        if (!p.present) continue;
-        if (taken++ >= 64) break;
-        if (ya->log && p.y <= 0) continue;
-        out += "<circle class=\"";
-        out += dot_class(i);
-        out += "\" cx=\"";
-        put1(out, xa.pos(p.x));
-        out += "\" cy=\"";
-        put1(out, ya->pos(p.y));
-        out += "\" r=\"3\"/>";
-      }
-    }
-  }
-  out += "</g>";
+  draw_curves(out, series, xa, *ya, dots);
 
   // 10. Legend.
   if (series.size() > 1) {
@@ -280,23 +313,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   }
 
   // 11. Marker.
-  if (marker && !(ya->log && marker->second <= 0)) {
-    double px = xa.pos(marker->first), py = ya->pos(marker->second);
-    auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, *ya);
-    out += "<circle class=\"qzp-m\" cx=\"";
-    put1(out, px);
-    out += "\" cy=\"";
-    put1(out, py);
-    out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
-    put1(out, place.x);
-    out += "\" y=\"";
-    put1(out, place.y);
-    out += "\" text-anchor=\"";
-    out += place.anchor;
-    out += "\">";
-    xml_escape_to(out, text);
-    out += "</text>";
-  }
+  if (marker) draw_marker(out, *marker, marker_label, series, xa, *ya);
 }
 
 }  // namespace qz::fig
