@@ -432,6 +432,35 @@ std::vector<qz::fig::Figure> heat_maps() {
   return figures;
 }
 
+// The check itself finds each kind of fault in a figure made to have them.
+TEST(FigureLayout, FindsEachKindOfFault) {
+  std::vector<qz::fig::Figure> figures;
+  const std::string body =
+      "<text class=\"qzp-mt\" x=\"96\" y=\"20\">" + std::string(60, 'h') + "</text>"
+      "<text class=\"qzp-lt\" x=\"200\" y=\"100\">abc</text><text class=\"qzp-lt\" x=\"204\" y=\"102\">def</text>"
+      "<text class=\"qzp-lt\" x=\"200\" y=\"160\">cost = 2...</text>"
+      "<line class=\"qzp-g\" x1=\"96\" y1=\"200\" x2=\"504\" y2=\"200\"/><text class=\"qzp-t\" x=\"90\" y=\"205\" "
+      "text-anchor=\"end\">5</text><line class=\"qzp-g\" x1=\"96\" y1=\"240\" x2=\"504\" y2=\"240\"/>"
+      "<text class=\"qzp-t\" x=\"90\" y=\"245\" text-anchor=\"end\">5</text>"
+      "<rect class=\"qzp-hp\" x=\"300\" y=\"220\" width=\"80\" height=\"40\" fill-opacity=\"0.9\"/>"
+      "<text class=\"qzp-lt\" x=\"310\" y=\"245\">on pink</text>"
+      "<rect class=\"qzp-b\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"398\" y=\"37\">x</text>";
+  qz::fig::svg_document("", "faults", figures, qz::fig::FigureParts{"Faults", body, ""});
+  const std::vector<std::string> faults = layout_faults(figures[0].svg);
+  auto found = [&](const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(found("outside the canvas: \"hhh")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(found("overlap: \"abc\" and \"def\""));
+  EXPECT_TRUE(found("number cut: \"cost = 2...\""));
+  EXPECT_TRUE(found("y tick label repeated: \"5\""));
+  EXPECT_TRUE(found("(light theme, #5c5968 on #e3457e): \"on pink\""));
+  EXPECT_TRUE(found("(dark theme, #b9b6c4 on #cc2e67): \"on pink\""));
+  EXPECT_TRUE(found("overlap: \"x\" covers the mark"));
+  // The legend text over its swatch also stands on the swatch's colour, in both themes.
+  EXPECT_EQ(faults.size(), 9u) << ::testing::PrintToString(faults);
+}
+
 TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
   size_t figures = 0, failing = 0;
   std::map<std::string, size_t> by_rule;
