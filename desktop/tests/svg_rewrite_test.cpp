@@ -61,9 +61,9 @@ TEST(SvgRewrite, CoordinatesHaveTwoDecimalsAtMost) {
   EXPECT_EQ(format_coordinate(0.0), "0");
 }
 
-TEST(SvgRewrite, DarkThemeLightensTheThreeGreysOnly) {
-  EXPECT_EQ(recolour_dark("a #8a8794 b #8a879455 c #85828f d #7f7c8a e #8A8794"),
-            "a #a19eac b #a19eac55 c #b4b1bf d #b9b6c4 e #8A8794");
+TEST(SvgRewrite, DarkThemeLightensTheTextColoursAndTheGreyOnly) {
+  EXPECT_EQ(recolour_dark("a #8a8794 b #8a879455 c #6e6b7a d #5c5968 e #8A8794 f #15141b g #0a6141 h #18a874 i #34313d"),
+            "a #a19eac b #a19eac55 c #b4b1bf d #b9b6c4 e #8A8794 f #ffffff g #18a874 h #18a874 i #e8e6ef");
 }
 
 }  // namespace

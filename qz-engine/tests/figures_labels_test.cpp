@@ -34,6 +34,17 @@ TEST(FigureLabels, CuttingAndCase) {
   for (const char* same : {"EOQ cost", "A", "Demand, annual", "pH value", " Lead"}) EXPECT_EQ(lower_initial_word(same), same);
   EXPECT_EQ(strip_trailing_parenthetical("Holding cost (per unit)"), "Holding cost");
   EXPECT_EQ(strip_trailing_parenthetical("(per unit)"), "(per unit)");
+  // A formula keeps its parenthesis, and so does a text whose brackets would be left open.
+  for (const char* whole : {"F / (p - v)", "a + b (n + h)", "sum t / (N C)", "product over stages of 1 - product (1 - r)",
+                            "Lq = lambda^2 (sigma^2 + E[S]^2)/(2(1 - rho))", "Cost [per (unit)", "Rate (a) (b))"})
+    EXPECT_EQ(strip_trailing_parenthetical(whole), whole);
+  EXPECT_EQ(strip_trailing_parenthetical("Mean arrival rate lambda (per time unit)"), "Mean arrival rate lambda");
+  EXPECT_EQ(strip_trailing_parenthetical("Selling price (P_i, per unit)"), "Selling price");
+  // A middle cut keeps both ends: what tells two entries apart stays.
+  EXPECT_EQ(truncate_middle("Processing time of each job (jobs numbered from 1), entry 3", 30),
+            "Processing ti...om 1), entry 3");
+  EXPECT_EQ(truncate_middle(std::string(30, 'a'), 30), std::string(30, 'a'));
+  EXPECT_EQ(truncate_middle("abcdef", 3), "...");
   EXPECT_EQ(computed_title("The safety stock"), "The safety stock, as computed");
   EXPECT_EQ(computed_title("Total annual cost"), "The computed total annual cost");
 }
@@ -232,16 +243,26 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(long_name, "6")}, {SeriesRef::whole("Q")}), "Q = 200 u");
   // A headline output without a number puts a number first when both do not fit in 60.
   EXPECT_EQ(figure_headline("p", {o("p", "\"reorder now\""), o("R", "12")}, {}), "p = reorder now;  R = 12");
+  // The headline fits its 47 characters as shown (";  " shows as one space): a text value is cut
+  // at its end, never a number.
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(48, 'r') + "\""), o("R", "12")}, {}),
-            "R = 12;  price_text = " + std::string(39, 'r') + "...");
+            "R = 12;  price_text = " + std::string(23, 'r') + "...");
   // "The two texts together" is the sum of their lengths without the separator: 55 joins, 56 not;
-  // below 61 keeps the text first, 61 puts the number first.
+  // below 61 keeps the text first, 61 puts the number first. An item of numbers that does not fit
+  // is dropped whole, an ellipsis in its place.
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(42, 'n'), "6")}, {SeriesRef::whole("Q")}),
-            "Q = 200 u;  " + std::string(42, 'n') + " = 6");
+            "Q = 200 u;  ...");
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(43, 'n'), "6")}, {SeriesRef::whole("Q")}),
             "Q = 200 u");
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(41, 'r') + "\""), o("R", "12")}, {}),
-            "price_text = " + std::string(41, 'r') + ";  R = 12");
+            "price_text = " + std::string(23, 'r') + "...;  R = 12");
+  // The headlines that ran off the canvas keep their first number whole.
+  EXPECT_EQ(figure_headline("break_even_units", {o("break_even_units", "1000"), o("break_even_revenue", "25000")}, {}),
+            "break_even_units = 1000;  ...");
+  EXPECT_EQ(figure_headline("forecast", {o("forecast", "146.25"), o("forecasts", "[127.7, 135, 140, 146.25]")}, {}),
+            "forecast = 146.2;  ...");
+  // One number item too long alone has its name cut in the middle.
+  EXPECT_EQ(figure_headline("x", {o(std::string(50, 'n'), "1.5")}, {}), std::string(19, 'n') + "..." + std::string(19, 'n') + " = 1.5");
   EXPECT_TRUE(figure_headline("price_text", {o("price_text", "\"" + std::string(42, 'r') + "\""), o("R", "12")}, {})
                   .starts_with("R = 12;  price_text = rrr"));
   InputList nine;

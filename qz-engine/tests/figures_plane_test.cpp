@@ -2,6 +2,8 @@
 // complex plane, each from scripted outputs under a fixed clock.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 
 #include "figure_test_model.h"
@@ -207,6 +209,20 @@ TEST(FigurePlane, VectorsFromTheOrigin) {
   auto five = plane_of({}, {}, seven);
   ASSERT_TRUE(five);
   EXPECT_EQ(count_of(five->body, "r=\"4.5\""), 5u);
+  // Vectors of very different lengths end close together: their labels are set apart.
+  auto near = plane_of({}, {}, {row("big", js("[1000, 800]")), row("a", js("[1, 1]")), row("b", js("[2, 0.5]")),
+                                row("c", js("[0.5, 2]"))});
+  ASSERT_TRUE(near);
+  std::set<std::string> places;
+  for (size_t at = near->body.find("<text class=\"qzp-bt\""); at != std::string::npos;
+       at = near->body.find("<text class=\"qzp-bt\"", at + 1))
+    places.insert(near->body.substr(at, near->body.find('>', at) - at));
+  EXPECT_EQ(places.size(), 4u);
+  for (const std::string& p : places) {
+    size_t y = p.find(" y=\"");
+    for (const std::string& q : places)
+      if (&p != &q && p.substr(y, 12) == q.substr(q.find(" y=\""), 12)) ADD_FAILURE() << p << " and " << q;
+  }
   EXPECT_NE(five->body.find("<line class=\"qzp-c\" x1"), five->body.rfind("<line class=\"qzp-c\" x1"));
 }
 

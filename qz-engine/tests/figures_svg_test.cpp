@@ -9,6 +9,8 @@
 #include "figures/document.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
+#include "lib/unicode.h"
 
 namespace qz::fig {
 namespace {
@@ -67,8 +69,14 @@ TEST(FigureAxes, FrameTitlesAndNote) {
   out.clear();
   std::string seventy(70, 'x');
   draw_axes(out, std::nullopt, std::nullopt, seventy, std::string(34, 'y'), "a < b");
-  EXPECT_NE(out.find(">" + std::string(59, 'x') + "...</text>"), std::string::npos);
+  // A long x title is cut in its middle to 48 characters: its end (an entry, a unit) stays.
+  EXPECT_NE(out.find(">" + std::string(22, 'x') + "..." + std::string(23, 'x') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(34, 'y') + "</text>"), std::string::npos);
+  // A title with a unit is cut once, in its label: the unit stays and the axes cut nothing more.
+  std::string titled = x_title_with_unit(std::string(40, 'a') + ", entry 12", "USD");
+  EXPECT_EQ(titled, std::string(19, 'a') + "..." + std::string(10, 'a') + ", entry 12 (USD)");
+  EXPECT_EQ(utf8_length(titled), kXTitleChars);
+  EXPECT_EQ(x_title_with_unit("Cost", "1"), "Cost");
   EXPECT_TRUE(out.ends_with("<text class=\"qzp-mt\" x=\"96\" y=\"20\">a &lt; b</text>"));
   out.clear();
   // A y tick at position 200.
@@ -87,8 +95,14 @@ TEST(FigureAxes, LegendShowsTheLastFourRightmostLast) {
   EXPECT_EQ(count_of(out, "<rect"), 4u);
   EXPECT_LT(out.find(">f<"), out.find(">c<"));  // drawn from the last backwards
   EXPECT_EQ(out.find(">a<"), std::string::npos);
-  EXPECT_TRUE(out.starts_with("<rect class=\"qzp-b\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/>"
-                              "<text class=\"qzp-lt\" x=\"491.0\" y=\"37\">f</text>"));
+  EXPECT_TRUE(out.starts_with("<rect class=\"qzp-b\" x=\"473.7\" y=\"28\" width=\"12\" height=\"10\"/>"
+                              "<text class=\"qzp-lt\" x=\"489.7\" y=\"37\">f</text>"));
+  // Four long names are cut in their middles so that the row ends right of the y title (x 24).
+  out.clear();
+  draw_legend(out, {{"average_inventory[1]", "qzp-b"}, {"average_inventory[2]", "qzp-b2"},
+                    {"average_inventory[3]", "qzp-b3"}, {"average_inventory[4]", "qzp-b4"}});
+  EXPECT_NE(out.find(">aver...y[1]</text>"), std::string::npos) << out;
+  EXPECT_NE(out.find("<rect class=\"qzp-b\" x=\"50.8\""), std::string::npos) << out;
   out.clear();
   draw_legend(out, {{"", "qzp-b"}, {"", "qzp-b2"}});
   EXPECT_EQ(out, "");
@@ -125,11 +139,41 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_EQ(out.find("clipPath"), std::string::npos);
   EXPECT_NE(out.find(">4.6</text>"), std::string::npos);  // [4.5, 5.5]
   EXPECT_EQ(out.find(">4.4</text>"), std::string::npos);
-  // A marker label of 50 characters is cut to 37 and "...".
+  // A marker label of 50 characters is cut in its middle to 40.
   out.clear();
   line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
-  EXPECT_NE(out.find(">" + std::string(37, 'm') + "...</text>"), std::string::npos);
+  EXPECT_NE(out.find(">" + std::string(18, 'm') + "..." + std::string(19, 'm') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
+  // A rising curve would run through the text above and right of the marker: it goes below.
+  out.clear();
+  line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
+  // A long "... at ..." label that no place keeps clear of the curve says what it marks only.
+  out.clear();
+  line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5 at a long input name x = 0.5", "",
+            false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
+  // A falling one leaves it where it was.
+  out.clear();
+  line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"151.0\" text-anchor=\"start\">q = 5</text>"),
+            std::string::npos)
+      << out;
+}
+
+TEST(FigureTextBoxes, SegmentsThroughABox) {
+  TextBox b{10, 10, 20, 20};
+  EXPECT_TRUE(b.crossed_by(0, 0, 30, 30));
+  EXPECT_TRUE(b.crossed_by(15, 15, 15, 15));  // a point inside
+  EXPECT_FALSE(b.crossed_by(0, 25, 30, 25));
+  EXPECT_FALSE(b.crossed_by(0, 0, 9, 30));
+  EXPECT_TRUE(b.crossed_by(15, 0, 15, 30));
+  EXPECT_TRUE(text_box(100, 50, 2, 10, 9, 11, 4).inside(TextBox{0, 0, 100, 60}));
+  EXPECT_FALSE(text_box(100, 50, 1, 10, 9, 11, 4).inside(TextBox{0, 0, 100, 60}));
 }
 
 TEST(FigureLinePlot, BandsFollowRunsOfEqualLabels) {
@@ -162,7 +206,8 @@ TEST(FigureBarChart, LayoutLabelsAndHighlights) {
   std::vector<std::string> twenty;
   for (int i = 0; i < 20; ++i) twenty.push_back("Alphabet");
   out = bar_chart(twenty, {BarSeries{"", std::vector<std::optional<double>>(20, 1.0)}}, {}, "", "", "");
-  EXPECT_EQ(count_of(out, ">Alp...</text>"), 10u);
+  // Six characters need 51 px of the 20.4 px slots: every third name is written.
+  EXPECT_EQ(count_of(out, ">Alp...</text>"), 7u);
   EXPECT_EQ(count_of(out, "qzp-bt"), 0u);
   out = bar_chart({"a", "b", "c"}, {BarSeries{"s", {1.0, 2.0, 3.0}}, BarSeries{"t", {1.0, 2.0, 3.0}}}, {1}, "", "", "");
   EXPECT_EQ(count_of(out, "class=\"qzp-b2\""), 4u);  // three bars and the legend: no highlight
@@ -196,6 +241,13 @@ TEST(FigureHeatMap, CellsLabelsAndOpacity) {
   out.clear();
   heat_map(out, std::vector<std::vector<double>>(12, std::vector<double>(12, 1.0)), {}, {}, "");
   EXPECT_EQ(count_of(out, "qzp-ht"), 144u);
+  // A value too long for its cell is left out rather than run into its neighbours.
+  out.clear();
+  heat_map(out, std::vector<std::vector<double>>(12, std::vector<double>(12, 1e300)), {}, {}, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 0u);
+  out.clear();
+  heat_map(out, {{1e300, 1}}, {}, {}, "");
+  EXPECT_EQ(count_of(out, "qzp-ht"), 2u);
 }
 
 TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
@@ -224,8 +276,12 @@ TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
 TEST(FigureDocument, StyleSheet) {
   EXPECT_EQ(kStyleSheet.size(), 1230u);
   EXPECT_EQ(count_of(kStyleSheet, "}"), 30u);
-  EXPECT_EQ(count_of(kStyleSheet, "#85828f"), 1u);
-  EXPECT_EQ(count_of(kStyleSheet, "#7f7c8a"), 4u);
+  // The text colours the dark theme replaces, each only where text uses it.
+  EXPECT_EQ(count_of(kStyleSheet, "#6e6b7a"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#5c5968"), 2u);
+  EXPECT_EQ(count_of(kStyleSheet, "#34313d"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#15141b"), 1u);
+  EXPECT_EQ(count_of(kStyleSheet, "#0a6141"), 2u);
   EXPECT_EQ(count_of(kStyleSheet, "#8a8794"), 8u);
 }
 

@@ -237,9 +237,15 @@ std::string rewrite_svg_attributes(std::string_view svg) {
   }
 }
 
+// Each text colour of the style sheet is dark enough for 4.5:1 on the light page; on the dark
+// page it becomes a light one that keeps that contrast (the labels of bars and the heat map's cell
+// texts, which may stand on a bar or a strong cell, are the darkest and the lightest).
 std::string recolour_dark(std::string svg) {
-  replace_all(svg, "#85828f", "#b4b1bf");
-  replace_all(svg, "#7f7c8a", "#b9b6c4");
+  replace_all(svg, "#6e6b7a", "#b4b1bf");
+  replace_all(svg, "#5c5968", "#b9b6c4");
+  replace_all(svg, "#34313d", "#e8e6ef");
+  replace_all(svg, "#15141b", "#ffffff");
+  replace_all(svg, "#0a6141", "#18a874");
   replace_all(svg, "#8a8794", "#a19eac");
   return svg;
 }

@@ -109,7 +109,7 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   out += "<rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_title.empty()) {
     out += "<text class=\"qzp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">";
-    xml_escape_to(out, truncate_text(x_title, 62));
+    xml_escape_to(out, truncate_middle(x_title, kXTitleChars));
     out += "</text>";
   }
   if (!y_title.empty()) {
@@ -120,17 +120,35 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   note_line(out, note);
 }
 
+std::string x_title_with_unit(std::string_view label, std::string_view unit) {
+  std::string suffix = !unit.empty() && unit != "1" ? " (" + std::string(unit) + ")" : "";
+  size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
+  return truncate_middle(label, room) + suffix;
+}
+
+namespace {
+
+// A character of the legend's 13 px text is at most about 8.3 px wide (a digit of the Sans face);
+// the row runs from the y title's right (x 24) to 504.
+constexpr double kLegendCharWidth = 8.3;
+constexpr double kLegendLeft = 24.0, kLegendRight = 504.0;
+
+}  // namespace
+
 void draw_legend(std::string& out, const std::vector<LegendItem>& items) {
-  double x = 504.0;
-  int budget = 4;
-  for (size_t k = items.size(); k-- > 0 && budget > 0;) {
-    const LegendItem& item = items[k];
-    if (item.name.empty()) continue;
-    std::string text = truncate_text(item.name, 22);
-    double w = 7.0 * static_cast<double>(utf8_length(text)) + 22.0;
-    x = x - w;
+  std::vector<const LegendItem*> shown;  // the last four named items, last first
+  for (size_t k = items.size(); k-- > 0 && shown.size() < 4;)
+    if (!items[k].name.empty()) shown.push_back(&items[k]);
+  if (shown.empty()) return;
+  // Each name cut in its middle (an entry's "[3]" stays) so that the whole row fits.
+  double room = (kLegendRight - kLegendLeft) / static_cast<double>(shown.size()) - 22.0;
+  size_t chars = std::clamp<size_t>(static_cast<size_t>(room / kLegendCharWidth), 3, 22);
+  double x = kLegendRight;
+  for (const LegendItem* item : shown) {
+    std::string text = truncate_middle(item->name, chars);
+    x -= kLegendCharWidth * static_cast<double>(utf8_length(text)) + 22.0;
     out += "<rect class=\"";
-    out += item.cls;
+    out += item->cls;
     out += "\" x=\"";
     put1(out, x);
     out += "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"";
@@ -138,7 +156,6 @@ void draw_legend(std::string& out, const std::vector<LegendItem>& items) {
     out += "\" y=\"37\">";
     xml_escape_to(out, text);
     out += "</text>";
-    --budget;
   }
 }
 

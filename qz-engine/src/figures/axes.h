@@ -32,6 +32,13 @@ struct LegendItem {
 // 7, however many decades the axis spans).
 std::vector<double> axis_ticks(const Axis& axis);
 
+// The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
+// one is cut in its middle, keeping the entry or unit at its end.
+inline constexpr size_t kXTitleChars = 48;
+// "{label} ({unit})" within kXTitleChars (no unit suffix for an empty unit or "1"): the label is
+// cut in its middle, the unit stays whole.
+std::string x_title_with_unit(std::string_view label, std::string_view unit);
+
 // A tick of a drawn axis: its value, the position of its grid line, and its label (empty for a
 // tick without one) with where the label stands along the axis.
 struct TickLabel {
@@ -55,7 +62,8 @@ double tick_label_width(std::string_view text);
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note);
 
-// Up to four named items, the last rightmost, laid out leftwards from x 504 above the plot.
+// Up to four named items, the last rightmost, laid out leftwards from x 504 above the plot, their
+// names cut so that the row ends right of the y title.
 void draw_legend(std::string& out, const std::vector<LegendItem>& items);
 
 // The class lists of series marks, cycling after four.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "coerce/coerce.h"
+#include "figures/axes.h"
 #include "figures/labels.h"
 #include "figures/text_readers.h"
 #include "num/float_text.h"
@@ -27,6 +28,15 @@ const InputDescriptor* descriptor_of(const std::vector<InputDescriptor>& ds, std
 }
 
 std::string label_of(const InputDescriptor& d) { return d.meaning.empty() ? d.symbol : d.meaning; }
+
+// The label of a number input, with its symbol added when another input has the same meaning
+// (two inputs "time of that unit" give two figures that must not read alike).
+std::string distinct_label(const std::vector<InputDescriptor>& ds, const InputDescriptor& d) {
+  std::string label = label_of(d);
+  for (const InputDescriptor& other : ds)
+    if (&other != &d && label_of(other) == label) return label + " (" + d.symbol + ")";
+  return label;
+}
 
 std::optional<CoercedInput> coerce_by(const InputDescriptor& d, const InputValue& v) {
   if (!d.declaration) return std::nullopt;
@@ -75,7 +85,7 @@ std::vector<SweepCandidate> sweep_candidates(const InputList& inputs, const std:
       c.lower = d->lower;
       c.upper = d->upper;
       c.symbol = symbol;
-      c.label = label_of(*d);
+      c.label = distinct_label(ds, *d);
       if (d->type == "number") {
         c.typed_unit = nu->second;
         c.display_unit = nu->second.empty() ? d->unit : nu->second;
@@ -211,9 +221,7 @@ std::string candidate_label(const SweepCandidate& c) {
 
 std::string candidate_axis_label(const SweepCandidate& c) {
   // The label that names the quantity in words (the input's meaning), as the titles use it.
-  std::string s = truncate_text(capitalize_first(c.label), 52);
-  if (!c.display_unit.empty() && c.display_unit != "1") s += " (" + c.display_unit + ")";
-  return s;
+  return x_title_with_unit(capitalize_first(c.label), c.display_unit);
 }
 
 std::pair<double, double> sweep_range(const SweepCandidate& c) {

@@ -17,9 +17,7 @@ std::string varied_axis_title(const FigureContext& ctx, const SweepCandidate& c)
   std::string meaning = c.symbol;
   for (const InputDescriptor& d : ctx.inputs)
     if (d.symbol == c.symbol) { meaning = d.meaning.empty() ? d.symbol : d.meaning; break; }
-  std::string s = truncate_text(capitalize_first(meaning), 52);
-  if (!c.display_unit.empty() && c.display_unit != "1") s += " (" + c.display_unit + ")";
-  return s;
+  return x_title_with_unit(capitalize_first(meaning), c.display_unit);
 }
 
 Axis sample_axis(const std::vector<double>& s, bool horizontal) {

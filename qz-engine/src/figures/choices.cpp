@@ -58,7 +58,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
     std::string meaning = d->meaning.empty() ? d->symbol : d->meaning;
     FigureParts parts;
     parts.body = bar_chart(d->choices, {BarSeries{"", values}}, highlighted,
-                           capitalize_first(truncate_text(meaning, 50)), axis, ctx.headline);
+                           x_title_with_unit(capitalize_first(meaning), ""), axis, ctx.headline);
     std::string bare = strip_trailing_parenthetical(axis);
     parts.title = truncate_text(bare, 60) + " for each choice of " + lower_initial_word(truncate_text(meaning, 50));
     parts.caption = capitalize_first(bare) + " for every choice of " + symbol +

@@ -80,6 +80,61 @@ std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& 
   return series;
 }
 
+namespace {
+
+// The headline starts at x 96 in 15 px monospace (9.03 px a character): 47 characters end at
+// the canvas's right edge at 520. The SVG shows a run of spaces as one, so ";  " takes two.
+constexpr size_t kHeadlineChars = 47;
+
+size_t shown_length(std::string_view text) {
+  size_t n = utf8_length(text);
+  for (size_t i = 1; i < text.size(); ++i)
+    if (text[i] == ' ' && text[i - 1] == ' ') --n;
+  return n;
+}
+
+using HeadlineItem = std::pair<const AnswerOutput*, std::string>;
+
+std::string joined(const std::vector<HeadlineItem>& items) {
+  std::string all;
+  for (const auto& [o, text] : items) all += (all.empty() ? "" : ";  ") + text;
+  return all;
+}
+
+// One "name = value" item alone that is too long: a text value is cut at its end, otherwise the
+// name in its middle; a number is never cut.
+std::string fit_item(const AnswerOutput& o, const std::string& text) {
+  if (shown_length(text) <= kHeadlineChars) return text;
+  if (o.value.is_string()) return truncate_text(text, kHeadlineChars);
+  std::string rest = text.substr(o.symbol.size());
+  size_t room = shown_length(rest) + 5 < kHeadlineChars ? kHeadlineChars - shown_length(rest) : 5;
+  std::string item = truncate_middle(o.symbol, room) + rest;
+  return shown_length(item) <= kHeadlineChars ? item : truncate_text(item, kHeadlineChars);
+}
+
+// The headline's items joined by ";  " within the width. A text value gives way first (cut at its
+// end); then whole items are dropped from the end, an ellipsis in their place: a number is never cut.
+std::string fit_headline(std::vector<HeadlineItem> items) {
+  std::string all = joined(items);
+  size_t length = shown_length(all);
+  if (length <= kHeadlineChars) return all;
+  for (auto& [o, text] : items) {
+    size_t own = shown_length(text), excess = length - kHeadlineChars;
+    if (o->value.is_string() && own >= excess + shown_length(o->symbol) + 9) {
+      text = truncate_text(text, own - excess);
+      return joined(items);
+    }
+  }
+  while (items.size() > 1) {
+    items.pop_back();
+    std::string kept = joined(items) + ";  ...";
+    if (shown_length(kept) <= kHeadlineChars) return kept;
+  }
+  return fit_item(*items[0].first, items[0].second);
+}
+
+}  // namespace
+
 // "The two texts together" is measured as the sum of their lengths in characters, without the
 // separator: a headline joins them only while that sum stays below 61 (or at most 55).
 std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
@@ -92,16 +147,16 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
       if (o.symbol == series[0].symbol) { head = &o; break; }
   if (!head) head = &outputs[0];
   std::string text = output_label(*head).value_or("");
+  if (text.empty()) return "";
   size_t len = utf8_length(text);
-  std::string headline = text;
   if (!json_finite(head->value)) {
     const AnswerOutput* other = nullptr;
     for (const AnswerOutput& o : outputs)
       if (o.symbol != head->symbol && json_finite(o.value)) { other = &o; break; }
     if (other) {
       std::string second = output_label(*other).value_or("");
-      headline = len + utf8_length(second) < 61 ? text + ";  " + second : second + ";  " + text;
-      return truncate_text(headline, 64);
+      if (len + utf8_length(second) < 61) return fit_headline({{head, text}, {other, second}});
+      return fit_headline({{other, second}, {head, text}});
     }
   }
   if (len <= 34) {
@@ -109,11 +164,11 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
       if (o.symbol == head->symbol) continue;
       std::optional<std::string> second = output_label(o);
       if (!second) continue;
-      if (len + utf8_length(*second) <= 55) headline = text + ";  " + *second;
+      if (len + utf8_length(*second) <= 55) return fit_headline({{head, text}, {&o, *second}});
       break;
     }
   }
-  return truncate_text(headline, 64);
+  return fit_headline({{head, text}});
 }
 
 std::string inputs_summary(const InputList& inputs) {

@@ -7,15 +7,15 @@ namespace qz::fig {
 const std::string_view kStyleSheet =
     ".qzp-g{stroke:#8a879455;stroke-width:1}"
     ".qzp-f{fill:none;stroke:#8a8794}"
-    ".qzp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
-    ".qzp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+    ".qzp-t{fill:#6e6b7a;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".qzp-l{fill:#5c5968;font-size:15px;font-weight:600}"
     ".qzp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
     ".qzp-c2,.qzp-c3,.qzp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
     ".qzp-c2{stroke:#18a874}"
     ".qzp-c3{stroke:#7a5cf0}"
     ".qzp-c4{stroke:#8a8794;stroke-width:1.8}"
     ".qzp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-    ".qzp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".qzp-mt{fill:#0a6141;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
     ".qzp-d{fill:#e0306f}"
     ".qzp-d2{fill:#18a874}"
     ".qzp-d3{fill:#7a5cf0}"
@@ -28,13 +28,13 @@ const std::string_view kStyleSheet =
     ".qzp-s2{fill:#18a87440}"
     ".qzp-s3{fill:#7a5cf040}"
     ".qzp-s4{fill:#8a879440}"
-    ".qzp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
-    ".qzp-lt{fill:#7f7c8a;font-size:13px}"
+    ".qzp-bt{fill:#34313d;font-size:13px;font-weight:600}"
+    ".qzp-lt{fill:#5c5968;font-size:13px}"
     ".qzp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-    ".qzp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".qzp-vt{fill:#0a6141;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
     ".qzp-hp{fill:#e0306f}"
     ".qzp-hn{fill:#7a5cf0}"
-    ".qzp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+    ".qzp-ht{fill:#15141b;font-family:ui-monospace,Menlo,Consolas,monospace}";
 
 namespace {
 

@@ -49,7 +49,10 @@ void heat_map(std::string& out, const std::vector<std::vector<double>>& rows,
         out += "\" fill-opacity=\"";
         put2(out, opacity);
         out += "\"/>";
-        if (values_in_cells) {
+        std::string label = format_sig_digits(v, 3);
+        // A value is written only where it fits its cell (monospace: 0.61 of the font a character):
+        // a longer one would run into its neighbours.
+        if (values_in_cells && static_cast<double>(label.size()) * 0.61 * value_font <= cell - 2) {
           out += "<text class=\"qzp-ht\" x=\"";
           put1(out, x + cell / 2);
           out += "\" y=\"";
@@ -57,7 +60,7 @@ void heat_map(std::string& out, const std::vector<std::vector<double>>& rows,
           out += "\" text-anchor=\"middle\" font-size=\"";
           put_plain(out, value_font);
           out += "\">";
-          xml_escape_to(out, format_sig_digits(v, 3));
+          xml_escape_to(out, label);
           out += "</text>";
         }
       } else {

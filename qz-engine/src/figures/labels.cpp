@@ -80,11 +80,62 @@ std::string lower_initial_word(std::string_view text) {
   return map_case(cps[0], false) + std::string(text.substr(first_char_bytes(text)));
 }
 
+std::string truncate_middle(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  size_t kept = max >= 3 ? max - 3 : 0;
+  std::u32string head = cps.substr(0, kept / 2), tail = cps.substr(cps.size() - (kept - kept / 2));
+  // A number next to the cut goes with it: "period 1..." could be a cut "period 12".
+  auto in_number = [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; };
+  auto trim = [&] {
+    while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
+    while (!tail.empty() && is_unicode_space(tail.front())) tail.erase(0, 1);
+  };
+  trim();
+  while (!head.empty() && in_number(head.back())) head.pop_back();
+  while (!tail.empty() && in_number(tail.front())) tail.erase(0, 1);
+  trim();
+  return utf8_encode(head) + "..." + utf8_encode(tail);
+}
+
+namespace {
+
+// Brackets of every kind closed, in order.
+bool brackets_balanced(std::string_view text) {
+  std::string open;
+  for (char c : text) {
+    if (c == '(' || c == '[' || c == '{') open += c;
+    if (c == ')' || c == ']' || c == '}') {
+      char want = c == ')' ? '(' : c == ']' ? '[' : '{';
+      if (open.empty() || open.back() != want) return false;
+      open.pop_back();
+    }
+  }
+  return open.empty();
+}
+
+// An operator written as a word of its own ("F / (p - v)", "a + b (n + h)", "Lq = ..."): the
+// text is a formula, and a parenthesis at its end is one of its operands, not a remark.
+bool has_operator_word(std::string_view text) {
+  static constexpr std::string_view kOperators = "+-*/^=<>";
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (kOperators.find(text[i]) == std::string_view::npos) continue;
+    bool before = i == 0 || text[i - 1] == ' ';
+    bool after = i + 1 == text.size() || text[i + 1] == ' ';
+    if (before && after) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string strip_trailing_parenthetical(std::string_view text) {
   if (!text.ends_with(")")) return std::string(text);
   size_t at = text.rfind(" (");
   if (at == std::string_view::npos) return std::string(text);
-  return std::string(text.substr(0, at));
+  std::string_view left = text.substr(0, at), group = text.substr(at + 1);
+  if (!brackets_balanced(left) || !brackets_balanced(group) || has_operator_word(left)) return std::string(text);
+  return std::string(left);
 }
 
 std::optional<double> json_finite(const json::Value& v) {

@@ -20,7 +20,11 @@ std::string tail_label(std::string_view text, size_t max);
 std::string capitalize_first(std::string_view text);
 // "Reorder point" -> "reorder point"; "EOQ cost", "A", "Demand, annual" and "pH value" unchanged.
 std::string lower_initial_word(std::string_view text);
-// "Holding cost (per unit)" -> "Holding cost".
+// A text longer than max keeps its start and its end with "..." between them (max >= 3), so that
+// what tells two texts apart at their ends (", entry 3", "[2,1]") stays readable.
+std::string truncate_middle(std::string_view text, size_t max);
+// "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
+// "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
 
 // A finite double from a JSON number's text; nothing for any other value.

@@ -1,6 +1,7 @@
 #include "figures/plots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "figures/labels.h"
 #include "figures/ranges.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "lib/unicode.h"
 
 namespace qz::fig {
@@ -26,6 +28,86 @@ double max_ignoring_nan(const std::vector<double>& v) {
   for (double x : v)
     if (!std::isnan(x) && (std::isnan(m) || x > m)) m = x;
   return m;
+}
+
+struct MarkerText {
+  double x = 0.0, y = 0.0;
+  const char* anchor = "start";
+};
+
+// The segments of the drawn curves, in pixels.
+std::vector<std::array<double, 4>> curve_segments(const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
+  std::vector<std::array<double, 4>> out;
+  for (const PlotSeries& s : series) {
+    double prev_x = NAN, prev_y = NAN;  // NaN: the pen is up
+    for (const PlotPoint& p : s.points) {
+      bool drawable = p.present && !(ya.log && p.y <= 0) && !(xa.log && p.x <= 0);
+      double px = drawable ? xa.pos(p.x) : NAN, py = drawable ? ya.pos(p.y) : NAN;
+      if (!std::isfinite(px) || !std::isfinite(py)) px = py = NAN;
+      else if (!std::isnan(prev_x)) out.push_back({prev_x, prev_y, px, py});
+      prev_x = px;
+      prev_y = py;
+    }
+  }
+  return out;
+}
+
+// The first place of the marker's text: right of the marker, else left, else centred; above it
+// (below near the top).
+MarkerText first_marker_place(double px, double py, size_t chars) {
+  MarkerText first;
+  if (px + 10 + 9.0 * static_cast<double>(chars) <= 504) {
+    first = {px + 10, 0.0, "start"};
+  } else if (px - 10 - 9.0 * static_cast<double>(chars) >= 96) {
+    first = {px - 10, 0.0, "end"};
+  } else {
+    double half = 4.5 * static_cast<double>(chars);
+    first = {std::clamp(300.0, 96 + half, std::max(96 + half, 504 - half)), 0.0, "middle"};
+  }
+  first.y = py < 74 ? py + 22 : py - 10;
+  return first;
+}
+
+// A place for the marker's text that crosses neither a curve nor the marker: the first place, or
+// else right or left of the marker, above or below it, inside the plot area; none if all cross.
+std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
+                                             const std::vector<std::array<double, 4>>& segments) {
+  // 15 px monospace: 9.03 px a character, 11 px above the baseline and 4 below.
+  constexpr double kCharWidth = 9.03, kAscent = 11.0, kDescent = 4.0;
+  const TextBox mark{px - 6, py - 6, px + 6, py + 6};
+  auto box_of = [&](const MarkerText& m) {
+    int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;
+    return text_box(m.x, m.y, anchor, chars, kCharWidth, kAscent, kDescent);
+  };
+  auto clear = [&](const TextBox& b) {
+    return !b.overlaps(mark) && std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
+      return b.crossed_by(s[0], s[1], s[2], s[3]);
+    });
+  };
+  MarkerText first = first_marker_place(px, py, chars);
+  if (clear(box_of(first))) return first;
+  for (const MarkerText& m : {MarkerText{px + 10, py - 10, "start"}, MarkerText{px + 10, py + 22, "start"},
+                              MarkerText{px - 10, py - 10, "end"}, MarkerText{px - 10, py + 22, "end"}}) {
+    TextBox b = box_of(m);
+    if (b.inside(kPlotArea) && clear(b)) return m;
+  }
+  return std::nullopt;
+}
+
+// The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
+// is shortened to what it says before " at " (the x axis and the caption tell where) when that
+// finds one; otherwise the whole label stands at the first place.
+std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
+                                                         const std::vector<PlotSeries>& series, const Axis& xa,
+                                                         const Axis& ya) {
+  const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
+  if (auto place = clear_marker_place(px, py, utf8_length(label), segments)) return {label, *place};
+  size_t at = label.find(" at ");
+  if (at != std::string::npos) {
+    std::string what = label.substr(0, at);
+    if (auto place = clear_marker_place(px, py, utf8_length(what), segments)) return {what, *place};
+  }
+  return {label, first_marker_place(px, py, utf8_length(label))};
 }
 
 // Step 2: logarithmic when wanted and the range is positive and not empty, also in its logarithms
@@ -96,6 +178,108 @@ std::string path_data(const std::vector<PlotPoint>& points, const Axis& x, const
   return d;
 }
 
+namespace {
+
+// Step 4: a shaded rectangle for each run of samples with the same label, and the labels'
+// legend at the lower left.
+void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Axis& xa) {
+  std::vector<std::string> labels;
+  size_t k = 0;
+  while (k < bands.size()) {
+    if (!bands[k].label) {
+      ++k;
+      continue;
+    }
+    const std::string& label = *bands[k].label;
+    size_t last = k;
+    while (last + 1 < bands.size() && bands[last + 1].label && *bands[last + 1].label == label) ++last;
+    size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
+    if (index == labels.size()) labels.push_back(label);
+    double v0 = k == 0 ? bands[k].x : (bands[k - 1].x + bands[k].x) / 2;
+    double v1 = last + 1 < bands.size() ? (bands[last].x + bands[last + 1].x) / 2 : bands[last].x;
+    double x0 = std::max(xa.pos(v0), 96.0), x1 = std::min(xa.pos(v1), 504.0);
+    if (x0 < x1) {
+      out += "<rect class=\"";
+      out += band_class(index);
+      out += "\" x=\"";
+      put1(out, x0);
+      out += "\" y=\"44\" width=\"";
+      put1(out, x1 - x0);
+      out += "\" height=\"234\"/>";
+    }
+    k = last + 1;
+  }
+  size_t m = std::min<size_t>(4, labels.size());
+  double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
+  for (size_t i = 0; i < m; ++i, y += 16) {
+    out += "<rect class=\"";
+    out += band_class(i);
+    out += "\" x=\"104\" y=\"";
+    put1(out, y - 9);
+    out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
+    put1(out, y);
+    out += "\">";
+    xml_escape_to(out, truncate_text(labels[i], 40));
+    out += "</text>";
+  }
+}
+
+// Steps 7-9: the curves clipped to the plot area, with dots where there are few points.
+void draw_curves(std::string& out, const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya, bool dots) {
+  out += kClipOpen;
+  for (size_t i = 0; i < series.size(); ++i) {
+    std::string d = path_data(series[i].points, xa, ya);
+    if (!d.empty()) {
+      out += "<path class=\"";
+      out += curve_class(i);
+      out += "\" d=\"";
+      out += d;
+      out += "\"/>";
+    }
+    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
+                                   [](const PlotPoint& p) { return p.present; });
+    if (dots || present < 13) {
+      size_t taken = 0;
+      for (const PlotPoint& p : series[i].points) {
+        if (!p.present) continue;
+        if (taken++ >= 64) break;
+        if (ya.log && p.y <= 0) continue;
+        out += "<circle class=\"";
+        out += dot_class(i);
+        out += "\" cx=\"";
+        put1(out, xa.pos(p.x));
+        out += "\" cy=\"";
+        put1(out, ya.pos(p.y));
+        out += "\" r=\"3\"/>";
+      }
+    }
+  }
+  out += "</g>";
+}
+
+// Step 11: the marker of the user's point and its text, outside the clip group.
+void draw_marker(std::string& out, std::pair<double, double> marker, std::string_view marker_label,
+                 const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
+  if (ya.log && marker.second <= 0) return;
+  double px = xa.pos(marker.first), py = ya.pos(marker.second);
+  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, ya);
+  out += "<circle class=\"qzp-m\" cx=\"";
+  put1(out, px);
+  out += "\" cy=\"";
+  put1(out, py);
+  out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+  put1(out, place.x);
+  out += "\" y=\"";
+  put1(out, place.y);
+  out += "\" text-anchor=\"";
+  out += place.anchor;
+  out += "\">";
+  xml_escape_to(out, text);
+  out += "</text>";
+}
+
+}  // namespace
+
 void line_plot(std::string& out, const std::vector<PlotSeries>& series, const std::vector<BandSample>& bands,
                double x_min, double x_max, std::string_view x_title, std::string_view y_title,
                std::optional<std::pair<double, double>> marker, std::string_view marker_label,
@@ -112,83 +296,14 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   std::optional<Axis> ya = line_y_axis(values, marker);
 
   // 4. Bands.
-  if (!bands.empty()) {
-    std::vector<std::string> labels;
-    auto map_x = [&](double v) { return xa.pos(v); };
-    size_t k = 0;
-    while (k < bands.size()) {
-      if (!bands[k].label) {
-        ++k;
-        continue;
-      }
-      const std::string& label = *bands[k].label;
-      size_t last = k;
-      while (last + 1 < bands.size() && bands[last + 1].label && *bands[last + 1].label == label) ++last;
-      size_t index = std::find(labels.begin(), labels.end(), label) - labels.begin();
-      if (index == labels.size()) labels.push_back(label);
-      double v0 = k == 0 ? bands[k].x : (bands[k - 1].x + bands[k].x) / 2;
-      double v1 = last + 1 < bands.size() ? (bands[last].x + bands[last + 1].x) / 2 : bands[last].x;
-      double x0 = std::max(map_x(v0), 96.0), x1 = std::min(map_x(v1), 504.0);
-      if (x0 < x1) {
-        out += "<rect class=\"";
-        out += band_class(index);
-        out += "\" x=\"";
-        put1(out, x0);
-        out += "\" y=\"44\" width=\"";
-        put1(out, x1 - x0);
-        out += "\" height=\"234\"/>";
-      }
-      k = last + 1;
-    }
-    size_t m = std::min<size_t>(4, labels.size());
-    double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
-    for (size_t i = 0; i < m; ++i, y += 16) {
-      out += "<rect class=\"";
-      out += band_class(i);
-      out += "\" x=\"104\" y=\"";
-      put1(out, y - 9);
-      out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
-      put1(out, y);
-      out += "\">";
-      xml_escape_to(out, truncate_text(labels[i], 40));
-      out += "</text>";
-    }
-  }
+  if (!bands.empty()) draw_bands(out, bands, xa);
 
   // 5.-6. Axes; nothing more without values.
   draw_axes(out, xa, ya, x_title, y_title, note);
   if (!ya) return;
 
   // 7.-9. The clipped curves and dots.
-  out += kClipOpen;
-  for (size_t i = 0; i < series.size(); ++i) {
-    std::string d = path_data(series[i].points, xa, *ya);
-    if (!d.empty()) {
-      out += "<path class=\"";
-      out += curve_class(i);
-      out += "\" d=\"";
-      out += d;
-      out += "\"/>";
-    }
-    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
-                                   [](const PlotPoint& p) { return p.present; });
-    if (dots || present < 13) {
-      size_t taken = 0;
-      for (const PlotPoint& p : series[i].points) {
-        if (!p.present) continue;
-        if (taken++ >= 64) break;
-        if (ya->log && p.y <= 0) continue;
-        out += "<circle class=\"";
-        out += dot_class(i);
-        out += "\" cx=\"";
-        put1(out, xa.pos(p.x));
-        out += "\" cy=\"";
-        put1(out, ya->pos(p.y));
-        out += "\" r=\"3\"/>";
-      }
-    }
-  }
-  out += "</g>";
+  draw_curves(out, series, xa, *ya, dots);
 
   // 10. Legend.
   if (series.size() > 1) {
@@ -198,37 +313,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   }
 
   // 11. Marker.
-  if (marker && !(ya->log && marker->second <= 0)) {
-    double px = xa.pos(marker->first), py = ya->pos(marker->second);
-    std::string text = truncate_text(marker_label, 40);
-    double w = 9.0 * static_cast<double>(utf8_length(text));
-    double x;
-    const char* anchor;
-    if (px + 10 + w <= 504) {
-      x = px + 10;
-      anchor = "start";
-    } else if (px - 10 - w >= 96) {
-      x = px - 10;
-      anchor = "end";
-    } else {
-      anchor = "middle";
-      x = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
-    }
-    double y = py < 74 ? py + 22 : py - 10;
-    out += "<circle class=\"qzp-m\" cx=\"";
-    put1(out, px);
-    out += "\" cy=\"";
-    put1(out, py);
-    out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
-    put1(out, x);
-    out += "\" y=\"";
-    put1(out, y);
-    out += "\" text-anchor=\"";
-    out += anchor;
-    out += "\">";
-    xml_escape_to(out, text);
-    out += "</text>";
-  }
+  if (marker) draw_marker(out, *marker, marker_label, series, xa, *ya);
 }
 
 }  // namespace qz::fig

@@ -11,7 +11,9 @@
 #include "figures/labels.h"
 #include "figures/plane.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "figures/text_readers.h"
+#include "lib/unicode.h"
 
 namespace qz::fig {
 
@@ -36,6 +38,38 @@ void put_point(std::string& out, double x, double y) {
   put1(out, x);
   out += ',';
   put1(out, y);
+}
+
+// Where a vector's label goes: beside its tip, right and up as first choice, else on the left, or
+// centred over the tip as far as the plot area allows, moved up or down in steps of a line,
+// wherever it stays in the plot area clear of the labels placed before it (vectors of very
+// different lengths end close together near the origin).
+struct LabelPlace {
+  double x = 0.0, y = 0.0;
+  int anchor = 0;  // start, middle, end
+};
+
+LabelPlace vector_label_place(double px, double py, size_t chars, std::vector<TextBox>& placed) {
+  // 13 px bold Sans: a digit is 9.05 px wide, capitals reach 10 px up, descenders 3 down.
+  constexpr double kCharWidth = 9.05;
+  const double half = kCharWidth * static_cast<double>(chars) / 2 + 2;  // 2 px clear of the frame
+  auto box_of = [&](const LabelPlace& p) { return text_box(p.x, p.y, p.anchor, chars, kCharWidth, 10.0, 3.0); };
+  auto clear = [&](const TextBox& b) {
+    return b.inside(kPlotArea) && std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return b.overlaps(o); });
+  };
+  for (int k = 0; k <= 24; ++k) {
+    double y = py - 7 + 15.0 * static_cast<double>((k + 1) / 2) * (k % 2 ? 1 : -1);
+    double centre = std::clamp(px, kPlotArea.x0 + half, std::max(kPlotArea.x0 + half, kPlotArea.x1 - half));
+    for (const LabelPlace& p : {LabelPlace{px + 7, y, 0}, LabelPlace{px - 7, y, 2}, LabelPlace{centre, y - 5, 1}}) {
+      if (clear(box_of(p))) {
+        placed.push_back(box_of(p));
+        return p;
+      }
+    }
+  }
+  LabelPlace first{px + 7, py - 7, 0};
+  placed.push_back(box_of(first));
+  return first;
 }
 
 std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<NamedVector> vs) {
@@ -79,6 +113,7 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
   std::string& out = parts.body;
   draw_axes(out, f.x, f.y, "First entry", "Second entry", ctx.headline);
   std::vector<std::string> drawn;
+  std::vector<TextBox> placed;
   for (size_t i = 0; i < vs.size(); ++i) {
     const NamedVector& v = vs[i];
     double px = f.x.pos(v.x), py = f.y.pos(v.y);
@@ -98,12 +133,14 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     put1(out, px);
     out += "\" cy=\"";
     put1(out, py);
+    std::string label = v.name + " " + xy_text(v.x, v.y);
+    LabelPlace place = vector_label_place(px, py, utf8_length(label), placed);
     out += "\" r=\"4.5\"/><text class=\"qzp-bt\" x=\"";
-    put1(out, px + 7);
+    put1(out, place.x);
     out += "\" y=\"";
-    put1(out, py - 7);
-    out += "\">";
-    xml_escape_to(out, v.name + " " + xy_text(v.x, v.y));
+    put1(out, place.y);
+    out += place.anchor == 0 ? "\">" : place.anchor == 1 ? "\" text-anchor=\"middle\">" : "\" text-anchor=\"end\">";
+    xml_escape_to(out, label);
     out += "</text>";
     drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
   }

@@ -35,6 +35,26 @@ std::string unit_of_output(const Outputs& outputs, const std::string& symbol) {
   return "";
 }
 
+// A symbol within max characters: an entry's index ("[2,1]") stays whole after its cut name.
+std::string short_name(const std::string& name, size_t max) {
+  if (utf8_length(name) <= max) return name;
+  size_t open = name.rfind('[');
+  if (name.ends_with("]") && open != std::string::npos && open > 0 && utf8_length(name.substr(open)) + 4 <= max)
+    return truncate_text(name.substr(0, open), max - utf8_length(name.substr(open))) + name.substr(open);
+  return truncate_middle(name, max);
+}
+
+// The marker's text within the plot's 40 characters: "{output} = {value} at {input} = {value}",
+// or, when that is too long, the output's part alone ("at" the input is what the x axis and the
+// caption say), its name shortened if need be: a number is never cut.
+std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
+  constexpr size_t kMarkerChars = 40;
+  std::string value = " = " + sig4(y);
+  std::string full = series + value + " at " + swept + " = " + sig4(base);
+  if (utf8_length(full) <= kMarkerChars) return full;
+  return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
+}
+
 class Sweep {
  public:
   Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {}
@@ -98,6 +118,21 @@ class Sweep {
   std::optional<FigureParts> run(size_t n);
 
  private:
+  // The good samples' range of the swept value, and the plotted range that also holds the user's.
+  struct Range {
+    double x_lo = NAN, x_hi = NAN, lo = NAN, hi = NAN;
+  };
+  void take_samples(size_t n);
+  size_t good_count() const;
+  void refine();
+  std::vector<std::string> distinct_labels() const;
+  bool flat() const;
+  Range range();
+  std::vector<PlotSeries> curves() const;
+  std::string y_title(const std::vector<PlotSeries>& plotted) const;
+  std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
+                      const std::vector<std::string>& distinct, bool shading) const;
+
   FigureBudget& b_;
   const FigureContext& ctx_;
   const SweepCandidate& c_;
@@ -105,50 +140,53 @@ class Sweep {
   std::vector<double> too_long_;
 };
 
-std::optional<FigureParts> Sweep::run(size_t n) {
-  if (c_.series.empty() && !c_.label_output) return std::nullopt;
-  // 1.-4. Samples.
+// 1.-4. The samples, in order of the swept value.
+void Sweep::take_samples(size_t n) {
   if (c_.integer_steps) {
     walk_integer_steps(n);
   } else {
     visit(sweep_values(c_, std::max<size_t>(n, 3)));
   }
   sort_samples();
-  // 5. Refinement where the answer exists.
-  auto good_count = [&] {
-    return static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return s.good(); }));
-  };
-  if (c_.step_kind == 0 && !c_.sample_values && !c_.integer) {
-    size_t good = good_count();
-    uint64_t r = solves_left(b_);
-    if (good >= 1 && 2 * good < samples_.size() && r >= 8) {
-      size_t first = 0, last = 0;
-      for (size_t i = 0; i < samples_.size(); ++i)
-        if (samples_[i].good()) { first = i; break; }
-      for (size_t i = samples_.size(); i-- > 0;)
-        if (samples_[i].good()) { last = i; break; }
-      double lo = samples_[first == 0 ? 0 : first - 1].x;
-      double hi = samples_[last + 1 < samples_.size() ? last + 1 : last].x;
-      uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 8), r / 2);
-      uint64_t d = std::min<uint64_t>(m, 25);
-      if (m >= 2) {
-        std::vector<double> xs;
-        for (uint64_t k = 1; k < d; ++k) xs.push_back(lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(d));
-        visit(xs);
-        sort_samples();
-      }
-    }
-  }
-  // 6. Enough samples.
+}
+
+size_t Sweep::good_count() const {
+  return static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return s.good(); }));
+}
+
+// 5. Where the answer exists only in part of the range, more samples there.
+void Sweep::refine() {
+  if (c_.step_kind != 0 || c_.sample_values || c_.integer) return;
   size_t good = good_count();
-  if (good < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
-  // 7. Shading.
+  uint64_t r = solves_left(b_);
+  if (!(good >= 1 && 2 * good < samples_.size() && r >= 8)) return;
+  size_t first = 0, last = 0;
+  for (size_t i = 0; i < samples_.size(); ++i)
+    if (samples_[i].good()) { first = i; break; }
+  for (size_t i = samples_.size(); i-- > 0;)
+    if (samples_[i].good()) { last = i; break; }
+  double lo = samples_[first == 0 ? 0 : first - 1].x;
+  double hi = samples_[last + 1 < samples_.size() ? last + 1 : last].x;
+  uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 8), r / 2);
+  uint64_t d = std::min<uint64_t>(m, 25);
+  if (m < 2) return;
+  std::vector<double> xs;
+  for (uint64_t k = 1; k < d; ++k) xs.push_back(lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(d));
+  visit(xs);
+  sort_samples();
+}
+
+// 7. The category labels of the good samples, in order of first appearance.
+std::vector<std::string> Sweep::distinct_labels() const {
   std::vector<std::string> distinct;
   for (const Sample& s : samples_)
     if (s.good() && s.label && std::find(distinct.begin(), distinct.end(), *s.label) == distinct.end())
       distinct.push_back(*s.label);
-  bool shading = distinct.size() >= 2 && distinct.size() <= 4;
-  // 8. Flat check.
+  return distinct;
+}
+
+// 8. Every value of the good samples the same, to 12 digits (or no value at all).
+bool Sweep::flat() const {
   double mn = NAN, mx = NAN;
   for (const Sample& s : samples_) {
     if (!s.good()) continue;
@@ -158,103 +196,129 @@ std::optional<FigureParts> Sweep::run(size_t n) {
       if (std::isnan(mx) || *v > mx) mx = *v;
     }
   }
-  bool flat = std::isnan(mn) || mx - mn <= std::max(std::fabs(mx), std::fabs(mn)) * 1e-12;
-  if (flat && !shading) return std::nullopt;
-  // 9. Range.
-  double x_lo = NAN, x_hi = NAN;
+  return std::isnan(mn) || mx - mn <= std::max(std::fabs(mx), std::fabs(mn)) * 1e-12;
+}
+
+// 9. The range of the good samples; the plotted range also holds the user's value, and samples
+// beyond it are dropped.
+Sweep::Range Sweep::range() {
+  Range r;
   for (const Sample& s : samples_) {
     if (!s.good()) continue;
-    if (std::isnan(x_lo) || s.x < x_lo) x_lo = s.x;
-    if (std::isnan(x_hi) || s.x > x_hi) x_hi = s.x;
+    if (std::isnan(r.x_lo) || s.x < r.x_lo) r.x_lo = s.x;
+    if (std::isnan(r.x_hi) || s.x > r.x_hi) r.x_hi = s.x;
   }
-  double r_lo = x_lo, r_hi = x_hi;
+  r.lo = r.x_lo;
+  r.hi = r.x_hi;
   if (!std::isnan(c_.base)) {
-    r_lo = std::min(x_lo, c_.base);
-    r_hi = std::max(x_hi, c_.base);
+    r.lo = std::min(r.x_lo, c_.base);
+    r.hi = std::max(r.x_hi, c_.base);
   }
-  std::erase_if(samples_, [&](const Sample& s) { return s.x < r_lo || s.x > r_hi; });
-  // 10. Series.
+  std::erase_if(samples_, [&](const Sample& s) { return s.x < r.lo || s.x > r.hi; });
+  return r;
+}
+
+// 10. One curve per series with at least two values.
+std::vector<PlotSeries> Sweep::curves() const {
   std::vector<PlotSeries> plotted;
-  if (!flat) {
-    for (size_t k = 0; k < c_.series.size(); ++k) {
-      PlotSeries ps{series_label(c_.series[k]), {}};
-      size_t present = 0;
-      for (const Sample& s : samples_) {
-        const auto& v = s.values[k];
-        ps.points.push_back({v.has_value(), s.x, v.value_or(0.0)});
-        present += v.has_value();
-      }
-      if (present >= 2) plotted.push_back(std::move(ps));
+  for (size_t k = 0; k < c_.series.size(); ++k) {
+    PlotSeries ps{series_label(c_.series[k]), {}};
+    size_t present = 0;
+    for (const Sample& s : samples_) {
+      const auto& v = s.values[k];
+      ps.points.push_back({v.has_value(), s.x, v.value_or(0.0)});
+      present += v.has_value();
     }
+    if (present >= 2) plotted.push_back(std::move(ps));
   }
-  // 11. Bands.
-  std::vector<BandSample> bands;
-  if (shading)
-    for (const Sample& s : samples_) bands.push_back({s.x, s.label});
-  // 12. Axis titles.
-  std::string x_title = candidate_axis_label(c_);
-  std::string y_title;
-  if (!plotted.empty()) {
-    if (c_.series.size() == 1 || plotted.size() == 1) {
-      y_title = output_axis_label(ctx_.outputs, c_.series[0]);
-      if (utf8_length(y_title) >= 35) {
-        y_title = series_label(c_.series[0]);
-        std::string u = unit_of_output(ctx_.outputs, c_.series[0].symbol);
-        if (!u.empty() && u != "1") y_title += " (" + u + ")";
-      }
-    } else {
-      y_title = "Value";
-      if (c_.series[0].is_whole()) {
-        for (const AnswerOutput& o : ctx_.outputs)
-          if (o.symbol == c_.series[0].symbol) {
-            if (!o.unit.empty() && o.unit != "1") y_title = "Value (" + o.unit + ")";
-            break;
-          }
-      }
-    }
+  return plotted;
+}
+
+// 12. The y title: the output's axis label (its symbol when that is long), or "Value" for several.
+std::string Sweep::y_title(const std::vector<PlotSeries>& plotted) const {
+  if (plotted.empty()) return "";
+  if (c_.series.size() == 1 || plotted.size() == 1) {
+    std::string title = output_axis_label(ctx_.outputs, c_.series[0]);
+    if (utf8_length(title) < 35) return title;
+    title = series_label(c_.series[0]);
+    std::string u = unit_of_output(ctx_.outputs, c_.series[0].symbol);
+    if (!u.empty() && u != "1") title += " (" + u + ")";
+    return title;
   }
-  // 13. Marker.
-  std::optional<double> own_y = c_.series.empty() ? std::nullopt : output_number(ctx_.outputs, c_.series[0]);
-  double y0v = own_y.value_or(0.0);
-  const double* y0 = &y0v;
-  bool marked = own_y.has_value() && !flat;
+  if (c_.series[0].is_whole()) {
+    for (const AnswerOutput& o : ctx_.outputs)
+      if (o.symbol == c_.series[0].symbol) {
+        if (!o.unit.empty() && o.unit != "1") return "Value (" + o.unit + ")";
+        break;
+      }
+  }
+  return "Value";
+}
+
+// 16. The caption: what runs where, what is left out, the marked point and the shading.
+std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
+                           const std::vector<std::string>& distinct, bool shading) const {
   std::string swept = candidate_label(c_);
-  std::string marker_text = marked ? series_label(c_.series[0]) + " = " + sig4(*y0) + " at " + swept + " = " + sig4(c_.base)
-                                   : "your " + swept + " = " + sig4(c_.base);
-  std::optional<std::pair<double, double>> marker;
-  if (marked) marker = std::pair{c_.base, *y0};
-  // 14. Body.
-  FigureParts parts;
-  line_plot(parts.body, plotted, bands, r_lo, r_hi, x_title, y_title, marker, marker_text, ctx_.headline,
-            c_.integer || c_.step_kind == 1, c_.decades);
-  // 15. Title.
-  std::string subject;
-  if (!c_.series.empty() && !flat) subject = output_axis_label(ctx_.outputs, c_.series[0]);
-  else if (c_.label_output) subject = output_display_name(ctx_.outputs, *c_.label_output);
-  std::string subject_bare = strip_trailing_parenthetical(subject);
-  parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
-                lower_initial_word(truncate_text(c_.label, 50)) + " varies";
-  // 16. Caption.
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
-  std::string& cap = parts.caption;
-  cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + sig4(x_lo) + " to " + sig4(x_hi) + unit_suffix +
-        ", every other input as you entered it (" + std::to_string(good) + " solutions).";
+  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + sig4(r.x_lo) + " to " +
+                    sig4(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
+                    std::to_string(good_count()) + " solutions).";
   size_t no_answer = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return !s.good(); });
   if (no_answer > 0)
     cap += " Values in this range where the inputs admit no answer (" + std::to_string(no_answer) + " of " +
            std::to_string(samples_.size()) + ") are left out.";
-  size_t k = std::count_if(too_long_.begin(), too_long_.end(), [&](double x) { return x >= r_lo && x <= r_hi; });
+  size_t k = std::count_if(too_long_.begin(), too_long_.end(), [&](double x) { return x >= r.lo && x <= r.hi; });
   if (k > 0)
     cap += " " + std::to_string(k) + " value" + (k == 1 ? "" : "s") + " that would take too long to compute here " +
            (k == 1 ? "is" : "are") + " left out.";
   if (marked)
     cap += " Marked: your " + swept + " = " + sig4(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
-           " = " + sig4(*y0) + ".";
+           " = " + sig4(y0) + ".";
   if (shading) {
     std::vector<std::string> first4(distinct.begin(), distinct.begin() + std::min<size_t>(4, distinct.size()));
     cap += " Shaded by " + lower_initial_word(output_display_name(ctx_.outputs, *c_.label_output)) + ": " +
            join(first4, ", ") + ".";
   }
+  return cap;
+}
+
+std::optional<FigureParts> Sweep::run(size_t n) {
+  if (c_.series.empty() && !c_.label_output) return std::nullopt;
+  take_samples(n);
+  refine();
+  // 6. Enough samples.
+  if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
+  std::vector<std::string> distinct = distinct_labels();
+  bool shading = distinct.size() >= 2 && distinct.size() <= 4;
+  bool is_flat = flat();
+  if (is_flat && !shading) return std::nullopt;
+  Range r = range();
+  std::vector<PlotSeries> plotted = is_flat ? std::vector<PlotSeries>{} : curves();
+  // 11. Bands.
+  std::vector<BandSample> bands;
+  if (shading)
+    for (const Sample& s : samples_) bands.push_back({s.x, s.label});
+  // 13. Marker.
+  std::optional<double> own_y = c_.series.empty() ? std::nullopt : output_number(ctx_.outputs, c_.series[0]);
+  bool marked = own_y.has_value() && !is_flat;
+  double y0 = own_y.value_or(0.0);
+  std::string swept = candidate_label(c_);
+  std::string marker_label =
+      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base) : "your " + swept + " = " + sig4(c_.base);
+  std::optional<std::pair<double, double>> marker;
+  if (marked) marker = std::pair{c_.base, y0};
+  // 14. Body.
+  FigureParts parts;
+  line_plot(parts.body, plotted, bands, r.lo, r.hi, candidate_axis_label(c_), y_title(plotted), marker, marker_label,
+            ctx_.headline, c_.integer || c_.step_kind == 1, c_.decades);
+  // 15. Title.
+  std::string subject;
+  if (!c_.series.empty() && !is_flat) subject = output_axis_label(ctx_.outputs, c_.series[0]);
+  else if (c_.label_output) subject = output_display_name(ctx_.outputs, *c_.label_output);
+  std::string subject_bare = strip_trailing_parenthetical(subject);
+  parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
+                lower_initial_word(truncate_middle(c_.label, 50)) + " varies";
+  parts.caption = caption(subject_bare, r, marked, y0, distinct, shading);
   return parts;
 }
 

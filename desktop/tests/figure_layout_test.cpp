@@ -1,0 +1,491 @@
+// The texts of every figure as a person sees them: each figure of every worked example, and of the
+// worked examples pushed to edge inputs, is laid out with the embedded faces' real glyph extents
+// (FreeType through cairo, in the font configuration the renderer uses) and rendered without its
+// texts to find what each text is drawn on. Every text must lie within the canvas, no two texts
+// may overlap, no number may be cut, an axis's tick labels must differ, and every text needs a
+// contrast of at least 4.5:1 in both themes. Failures are printed by capability and figure.
+#include <gtest/gtest.h>
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "compute/answer_view.h"
+#include "compute/svg_render.h"
+#include "compute/svg_rewrite.h"
+#include "data/capability_form.h"
+#include "data/model_index.h"
+#include "figures/document.h"
+#include "figures/entries.h"
+#include "figures/plots.h"
+#include "json/json.h"
+#include "lib/model.h"
+
+namespace vornik {
+namespace {
+
+constexpr double kWidth = 520, kHeight = 340;
+constexpr double kMinContrast = 4.5;
+// Glyph boxes may touch; they overlap when they share more than this in both directions.
+constexpr double kSlack = 0.5;
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return !(x1 > x0 && y1 > y0); }
+};
+
+// One text element of a figure, with its style resolved.
+struct Text {
+  std::string content;
+  std::string cls;
+  double x = 0, y = 0;
+  std::string anchor = "start";
+  bool rotated = false;  // translate(x,y) rotate(-90)
+  bool tick = false;     // follows a grid line: a tick label
+  bool vertical_tick = false;
+  Box box;
+  uint32_t fill = 0;  // 0xRRGGBB in the light theme
+};
+
+struct Style {
+  bool mono = false;
+  bool bold = false;
+  double size = 0;  // 0: not set by the class
+  uint32_t fill = 0;
+};
+
+std::string attribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = tag.find(key);
+  if (at == std::string::npos) return "";
+  const size_t start = at + key.size();
+  return tag.substr(start, tag.find('"', start) - start);
+}
+
+std::string unescape(std::string s) {
+  for (auto [from, to] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, strlen(from), to);
+  }
+  return s;
+}
+
+// SVG's default white-space handling: runs of spaces become one, the ends are trimmed.
+std::string collapse_spaces(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+uint32_t hex_colour(const std::string& s) { return static_cast<uint32_t>(std::stoul(s.substr(1, 6), nullptr, 16)); }
+
+// The classes of the document's style sheet that set a fill or a font.
+std::map<std::string, Style> style_sheet(const std::string& svg) {
+  std::map<std::string, Style> out;
+  const size_t a = svg.find("<style>"), b = svg.find("</style>");
+  if (a == std::string::npos || b == std::string::npos) return out;
+  const std::string sheet = svg.substr(a + 7, b - a - 7);
+  static const std::regex rule(R"(\.([a-z0-9-]+)\{([^}]*)\})");
+  for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), rule); it != std::sregex_iterator(); ++it) {
+    const std::string decl = (*it)[2];
+    Style s;
+    static const std::regex fill(R"(fill:(#[0-9a-f]{6}))"), size(R"(font-size:([0-9.]+)px)");
+    std::smatch m;
+    if (std::regex_search(decl, m, fill)) s.fill = hex_colour(m[1]);
+    if (std::regex_search(decl, m, size)) s.size = std::stod(m[1]);
+    s.mono = decl.find("monospace") != std::string::npos;
+    s.bold = decl.find("font-weight:600") != std::string::npos;
+    out[(*it)[1]] = s;
+  }
+  return out;
+}
+
+// The faces as the renderer's font configuration picks them, one scaled font per style and size.
+class Faces {
+ public:
+  cairo_scaled_font_t* font(bool mono, bool bold, double size) {
+    const std::string key = std::to_string(mono) + std::to_string(bold) + std::to_string(size);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    auto* config = static_cast<FcConfig*>(figure_svg_options().font_config);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(mono ? "monospace" : "sans-serif"));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_DEMIBOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);
+    cairo_matrix_t scale, identity;
+    cairo_matrix_init_scale(&scale, size, size);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &scale, &identity, options);
+    cairo_font_options_destroy(options);
+    cairo_font_face_destroy(face);
+    fonts_[key] = scaled;
+    return scaled;
+  }
+
+ private:
+  std::map<std::string, cairo_scaled_font_t*> fonts_;
+};
+
+Faces& faces() {
+  static Faces f;
+  return f;
+}
+
+// The glyphs' ink box of a text placed as the SVG places it: the anchor moves the text by its
+// advance, a rotated axis title turns about its anchor point.
+Box ink_box(const Text& t, const Style& style, double size) {
+  cairo_text_extents_t e;
+  cairo_scaled_font_text_extents(faces().font(style.mono, style.bold, size), t.content.c_str(), &e);
+  const double shift = t.anchor == "middle" ? e.x_advance / 2 : t.anchor == "end" ? e.x_advance : 0;
+  const double u0 = e.x_bearing - shift, u1 = u0 + e.width, v0 = e.y_bearing, v1 = v0 + e.height;
+  if (t.rotated) return {t.x + v0, t.y - u1, t.x + v1, t.y - u0};
+  return {t.x + u0, t.y + v0, t.x + u1, t.y + v1};
+}
+
+// The marks that name what a text says, which no text may cover: legend swatches (12 x 10) and
+// the marker of the user's point.
+std::vector<Box> figure_marks(const std::string& svg) {
+  std::vector<Box> out;
+  static const std::regex swatch(R"re(<rect class="[a-z0-9-]+" x="([-0-9.]+)" y="([-0-9.]+)" width="12" height="10"/>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), swatch); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    out.push_back({x, y, x + 12, y + 10});
+  }
+  static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), marker); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    out.push_back({x - 6, y - 6, x + 6, y + 6});
+  }
+  return out;
+}
+
+bool overlapping(const Box& a, const Box& b) {
+  const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+  return w > kSlack && h > kSlack;
+}
+
+std::vector<Text> figure_texts(const std::string& svg) {
+  const std::map<std::string, Style> styles = style_sheet(svg);
+  std::vector<Text> out;
+  static const std::regex element(R"(<(text|line)([^>]*?)(/>|>([^<]*)</text>))");
+  bool after_grid = false, grid_vertical = false;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
+    const std::string tag = (*it)[2];
+    if ((*it)[1] == "line") {
+      after_grid = attribute(tag, "class") == "qzp-g";
+      grid_vertical = after_grid && attribute(tag, "x1") == attribute(tag, "x2");
+      continue;
+    }
+    Text t;
+    t.content = collapse_spaces(unescape((*it)[4]));
+    t.cls = attribute(tag, "class");
+    t.tick = after_grid && t.cls == "qzp-t";
+    t.vertical_tick = grid_vertical;
+    after_grid = false;
+    t.anchor = attribute(tag, "text-anchor");
+    if (t.anchor.empty()) t.anchor = "start";
+    const std::string transform = attribute(tag, "transform");
+    if (!transform.empty()) {
+      t.rotated = transform.find("rotate(-90)") != std::string::npos;
+      std::sscanf(transform.c_str(), "translate(%lf,%lf)", &t.x, &t.y);
+    } else {
+      t.x = std::stod(attribute(tag, "x"));
+      t.y = std::stod(attribute(tag, "y"));
+    }
+    auto found = styles.find(t.cls);
+    const Style style = found == styles.end() ? Style{} : found->second;
+    // The style sheet's font size wins over the element's attribute; the document's is 12.
+    double size = style.size;
+    if (size == 0) size = attribute(tag, "font-size").empty() ? 12 : std::stod(attribute(tag, "font-size"));
+    t.fill = style.fill;
+    if (!t.content.empty()) t.box = ink_box(t, style, size);
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(uint32_t rgb) {
+  auto channel = [](uint32_t c) {
+    const double s = c / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xff) + 0.7152 * channel(rgb >> 8 & 0xff) + 0.0722 * channel(rgb & 0xff);
+}
+double contrast(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The figure drawn without its texts over the card it stands on, as 0xRRGGBB pixels.
+std::vector<uint32_t> backdrop(const std::string& svg, bool dark) {
+  static const std::regex text(R"(<text[^>]*>[^<]*</text>)");
+  const auto picture = render_svg(std::regex_replace(svg, text, ""), dark, 1.0f);
+  std::vector<uint32_t> out;
+  if (!picture) return out;
+  const uint32_t page = make_palette(dark).surface;  // IM_COL32: 0xAABBGGRR
+  const double pr = page & 0xff, pg = page >> 8 & 0xff, pb = page >> 16 & 0xff;
+  out.resize(static_cast<size_t>(picture->width) * picture->height);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* q = &picture->rgba[i * 4];
+    const double a = q[3] / 255.0;
+    auto over = [&](double c, double p) { return static_cast<uint32_t>(c * a + p * (1 - a) + 0.5); };
+    out[i] = over(q[0], pr) << 16 | over(q[1], pg) << 8 | over(q[2], pb);
+  }
+  return out;
+}
+
+// What a text stands on: the commonest colour under its glyph box.
+uint32_t ground(const std::vector<uint32_t>& pixels, const Box& b) {
+  std::map<uint32_t, int> count;
+  const int x0 = std::max(0, static_cast<int>(b.x0)), x1 = std::min(519, static_cast<int>(b.x1));
+  const int y0 = std::max(0, static_cast<int>(b.y0)), y1 = std::min(339, static_cast<int>(b.y1));
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) ++count[pixels[static_cast<size_t>(y) * 520 + x]];
+  uint32_t best = pixels[0];
+  int most = 0;
+  for (auto [c, n] : count)
+    if (n > most) best = c, most = n;
+  return best;
+}
+
+uint32_t dark_fill(uint32_t light) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%06x", light);
+  return hex_colour(recolour_dark(hex));
+}
+
+// A number cut short: an ellipsis right after or before a digit ("2...", "..25").
+bool cuts_a_number(const std::string& s) {
+  static const std::regex cut(R"([0-9]\.\.|\.\.\.?[0-9])");
+  return std::regex_search(s, cut);
+}
+
+std::string box_text(const Box& b) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "[%.1f,%.1f]-[%.1f,%.1f]", b.x0, b.y0, b.x1, b.y1);
+  return buf;
+}
+
+// Every failure of one figure's texts, one line each, named by what the rule is about.
+std::vector<std::string> layout_faults(const std::string& svg) {
+  std::vector<std::string> faults;
+  const std::vector<Text> texts = figure_texts(svg);
+  for (const Text& t : texts) {
+    if (t.content.empty()) continue;
+    const Box& b = t.box;
+    if (b.x0 < -kSlack || b.y0 < -kSlack || b.x1 > kWidth + kSlack || b.y1 > kHeight + kSlack)
+      faults.push_back("outside the canvas: \"" + t.content + "\" " + box_text(b));
+    if (cuts_a_number(t.content)) faults.push_back("number cut: \"" + t.content + "\"");
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const Box &a = texts[i].box, &b = texts[j].box;
+      if (!a.empty() && !b.empty() && overlapping(a, b))
+        faults.push_back("overlap: \"" + texts[i].content + "\" and \"" + texts[j].content + "\"");
+    }
+  for (const Box& mark : figure_marks(svg))
+    for (const Text& t : texts)
+      if (!t.box.empty() && overlapping(t.box, mark))
+        faults.push_back("overlap: \"" + t.content + "\" covers the mark at " + box_text(mark));
+  for (bool vertical : {true, false}) {
+    std::set<std::string> seen;
+    for (const Text& t : texts)
+      if (t.tick && t.vertical_tick == vertical && !seen.insert(t.content).second)
+        faults.push_back(std::string(vertical ? "x" : "y") + " tick label repeated: \"" + t.content + "\"");
+  }
+  for (bool dark : {false, true}) {
+    const std::vector<uint32_t> pixels = backdrop(svg, dark);
+    if (pixels.size() != 520u * 340u) {
+      faults.push_back("not rendered");
+      break;
+    }
+    for (const Text& t : texts) {
+      if (t.content.empty() || t.box.empty()) continue;
+      const uint32_t fill = dark ? dark_fill(t.fill) : t.fill, under = ground(pixels, t.box);
+      const double c = contrast(fill, under);
+      if (c < kMinContrast) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "contrast %.2f:1 (%s theme, #%06x on #%06x): \"", c, dark ? "dark" : "light",
+                      fill, under);
+        faults.push_back(buf + t.content + "\"");
+      }
+    }
+  }
+  return faults;
+}
+
+// The worked examples' requests, and the same requests pushed to the edges: the first number
+// input at 1e-300 and at 1e300, every list input 10,000 items long, and every list's items equal.
+struct Request {
+  std::string key, variant, text;
+};
+
+bool is_number_text(const std::string& s) {
+  static const std::regex number(R"(\s*-?[0-9.]+(e[-+]?[0-9]+)?(\s+[A-Za-z/%$]+.*)?)");
+  return std::regex_match(s, number);
+}
+bool is_list_text(const std::string& s) {
+  static const std::regex list(R"(\s*-?[0-9.]+(\s*,\s*-?[0-9.]+)+\s*)");
+  return std::regex_match(s, list);
+}
+
+std::vector<std::string> split_list(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t at = s.find(','); ; at = s.find(',', start)) {
+    std::string item = s.substr(start, at == std::string::npos ? std::string::npos : at - start);
+    item.erase(0, item.find_first_not_of(' '));
+    out.push_back(item);
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return out;
+}
+
+std::vector<Request> requests() {
+  std::vector<Request> out;
+  for (const IndexModel& m : load_index())
+    for (const IndexTopic& topic : m.topics)
+      for (const IndexCapability& cap : topic.caps) {
+        std::optional<CapabilityForm> form = build_form(cap.key);
+        if (!form) continue;
+        const std::string example = solve_request(*form).text;
+        out.push_back({cap.key, "worked example", example});
+        auto edited = [&](const std::string& variant, auto&& edit) {
+          qz::json::Value request = qz::json::parse(example).value();
+          qz::json::Value* inputs = request.find("inputs");
+          if (!inputs || !edit(*inputs)) return;
+          out.push_back({cap.key, variant, qz::json::write(request)});
+        };
+        for (const char* tiny_or_huge : {"1e-300", "1e300"})
+          edited(std::string("first number ") + tiny_or_huge, [&](qz::json::Value& inputs) {
+            for (auto& [name, v] : inputs.members())
+              if (v.is_string() && is_number_text(v.text())) {
+                v = qz::json::Value::string(tiny_or_huge);
+                return true;
+              }
+            return false;
+          });
+        // Every list input rewritten from its items.
+        auto lists = [&](const std::string& variant, auto&& rewrite) {
+          edited(variant, [&](qz::json::Value& inputs) {
+            bool any = false;
+            for (auto& [name, v] : inputs.members())
+              if (v.is_string() && is_list_text(v.text())) {
+                v = qz::json::Value::string(rewrite(split_list(v.text())));
+                any = true;
+              }
+            return any;
+          });
+        };
+        lists("10,000-item lists", [](const std::vector<std::string>& items) {
+          std::string text;
+          for (size_t i = 0; i < 10000; ++i) text += (i ? ", " : "") + items[i % items.size()];
+          return text;
+        });
+        lists("all-equal lists", [](const std::vector<std::string>& items) {
+          std::string text;
+          for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[0];
+          return text;
+        });
+      }
+  return out;
+}
+
+// No capability answers with a heat map yet: the engine's heat maps of a small table, with values
+// of both signs (the strongest cells of each colour), and of a table of equal values.
+std::vector<qz::fig::Figure> heat_maps() {
+  std::vector<qz::fig::Figure> figures;
+  for (const auto& rows : {std::vector<std::vector<double>>{{70, 60, 90, 40}, {85, 80, 60, 20}, {10, 55, -95, 75}},
+                           std::vector<std::vector<double>>(12, std::vector<double>(12, 1e300))}) {
+    std::string body;
+    qz::fig::heat_map(body, rows, {"Plant 1", "Plant 2", "Plant 3"}, {"North", "South", "East", "West"},
+                      "cost per unit shipped");
+    qz::fig::svg_document("", "heat-map", figures, qz::fig::FigureParts{"Shipping cost per route", body, ""});
+  }
+  return figures;
+}
+
+// The check itself finds each kind of fault in a figure made to have them.
+TEST(FigureLayout, FindsEachKindOfFault) {
+  std::vector<qz::fig::Figure> figures;
+  const std::string body =
+      "<text class=\"qzp-mt\" x=\"96\" y=\"20\">" + std::string(60, 'h') + "</text>"
+      "<text class=\"qzp-lt\" x=\"200\" y=\"100\">abc</text><text class=\"qzp-lt\" x=\"204\" y=\"102\">def</text>"
+      "<text class=\"qzp-lt\" x=\"200\" y=\"160\">cost = 2...</text>"
+      "<line class=\"qzp-g\" x1=\"96\" y1=\"200\" x2=\"504\" y2=\"200\"/><text class=\"qzp-t\" x=\"90\" y=\"205\" "
+      "text-anchor=\"end\">5</text><line class=\"qzp-g\" x1=\"96\" y1=\"240\" x2=\"504\" y2=\"240\"/>"
+      "<text class=\"qzp-t\" x=\"90\" y=\"245\" text-anchor=\"end\">5</text>"
+      "<rect class=\"qzp-hp\" x=\"300\" y=\"220\" width=\"80\" height=\"40\" fill-opacity=\"0.9\"/>"
+      "<text class=\"qzp-lt\" x=\"310\" y=\"245\">on pink</text>"
+      "<rect class=\"qzp-b\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"398\" y=\"37\">x</text>";
+  qz::fig::svg_document("", "faults", figures, qz::fig::FigureParts{"Faults", body, ""});
+  const std::vector<std::string> faults = layout_faults(figures[0].svg);
+  auto found = [&](const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(found("outside the canvas: \"hhh")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(found("overlap: \"abc\" and \"def\""));
+  EXPECT_TRUE(found("number cut: \"cost = 2...\""));
+  EXPECT_TRUE(found("y tick label repeated: \"5\""));
+  EXPECT_TRUE(found("(light theme, #5c5968 on #e3457e): \"on pink\""));
+  EXPECT_TRUE(found("(dark theme, #b9b6c4 on #cc2e67): \"on pink\""));
+  EXPECT_TRUE(found("overlap: \"x\" covers the mark"));
+  // The legend text over its swatch also stands on the swatch's colour, in both themes.
+  EXPECT_EQ(faults.size(), 9u) << ::testing::PrintToString(faults);
+}
+
+TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
+  size_t figures = 0, failing = 0;
+  std::map<std::string, size_t> by_rule;
+  auto check = [&](const std::string& key, const std::string& variant, const std::string& slug, const std::string& svg) {
+    ++figures;
+    const std::vector<std::string> faults = layout_faults(svg);
+    if (!faults.empty()) ++failing;
+    for (const std::string& fault : faults) {
+      ++by_rule[fault.substr(0, fault.find_first_of(":0123456789"))];
+      ADD_FAILURE() << key << " / " << slug << " (" << variant << "): " << fault;
+    }
+  };
+  for (const Request& r : requests()) {
+    qz::solve_json(ie::ie_model(), r.text);
+    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    auto list = qz::json::parse(text);
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& f : list.value().items())
+      check(r.key, r.variant, f.find("slug")->text(), f.find("svg")->text());
+  }
+  for (const qz::fig::Figure& f : heat_maps()) check("heat map", "drawn directly", f.slug, f.svg);
+  std::printf("%zu figures checked, %zu with faults\n", figures, failing);
+  for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
+  EXPECT_GT(figures, 200u);
+}
+
+}  // namespace
+}  // namespace vornik

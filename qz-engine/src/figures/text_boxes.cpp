@@ -1,0 +1,30 @@
+#include "figures/text_boxes.h"
+
+#include <algorithm>
+
+namespace qz::fig {
+
+bool TextBox::crossed_by(double ax, double ay, double bx, double by) const {
+  // Liang-Barsky: the part of the segment within each pair of box edges, narrowed in turn.
+  double t0 = 0.0, t1 = 1.0, dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0.0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+TextBox text_box(double x, double y, int anchor, size_t chars, double char_width, double ascent, double descent) {
+  double w = static_cast<double>(chars) * char_width;
+  double left = anchor == 0 ? x : anchor == 1 ? x - w / 2 : x - w;
+  return {left, y - ascent, left + w, y + descent};
+}
+
+}  // namespace qz::fig

@@ -1,0 +1,23 @@
+#pragma once
+// The room a text takes in a figure, estimated from its characters (the figures' faces are known:
+// DejaVu Sans and Sans Mono), so that a builder can set labels apart from each other and from
+// the marks they name.
+#include <cstddef>
+
+namespace qz::fig {
+
+struct TextBox {
+  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+  bool overlaps(const TextBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool inside(const TextBox& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  // Whether the segment from (ax, ay) to (bx, by) passes through the box.
+  bool crossed_by(double ax, double ay, double bx, double by) const;
+};
+
+inline constexpr TextBox kPlotArea{96.0, 44.0, 504.0, 278.0};
+
+// A text of `chars` characters of `char_width` px at (x, y), anchored at its start, middle or end
+// (anchor 0, 1 or 2), reaching `ascent` above the baseline and `descent` below it.
+TextBox text_box(double x, double y, int anchor, size_t chars, double char_width, double ascent, double descent);
+
+}  // namespace qz::fig
