@@ -11,9 +11,8 @@
 #include "ask/documented.h"
 #include "ask/index_cache.h"
 #include "ask/tokens.h"
-#include "engine/solve.h"
+#include "ie_test_util.h"
 #include "json/json.h"
-#include "lib/input_from_json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
 #include "procedures/common/dispatch.h"
@@ -38,13 +37,6 @@ std::vector<std::string> solved_entries_reading(std::string_view question) {
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;
-}
-
-// The capability's own answer to the inputs, solved apart from the reader.
-qz::Answer solved_apart(const std::string& key, const Value& inputs) {
-  qz::InputList list;
-  for (const qz::json::Member& m : inputs.members()) list.emplace_back(m.key, qz::input_from_json(m.value));
-  return qz::solve(ie_model(), key, list, std::nullopt);
 }
 
 // A check of the discrete newsvendor that changes one probability leaves a table that no longer
@@ -122,7 +114,8 @@ TEST(AskDocumentedQuestions, UnsolvedQuestionsGetTheirRecordedOutcome) {
       EXPECT_EQ(text_of(response.find("capability")), solved[0]);
       const Value* inputs = response.find("inputs");
       ASSERT_NE(inputs, nullptr);
-      const qz::Answer apart = solved_apart(solved[0], *inputs);
+      // The capability's own answer to the inputs, solved apart from the reader.
+      const qz::Answer apart = testing::solve_with(solved[0], qz::json::write(*inputs));
       EXPECT_EQ(apart.outcome, outcome);
       EXPECT_EQ(text_of(response.find("message")), apart.message);
       ++shared;
