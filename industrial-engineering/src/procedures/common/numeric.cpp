@@ -142,9 +142,13 @@ PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first
   PyValue total = F(0.0);
   for (int64_t j = first; j <= last; ++j) {
     PyValue coefficient = TRY(qz::math_comb(n, I(j)));
-    total = TRY(total + exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p)));
+    total = TRY(total + binomial_term_in_logs(coefficient, n, p, j));
   }
   return total;
+}
+
+PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j) {
+  return exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p));
 }
 
 PyValue int_range(int64_t start, int64_t stop, int64_t step) {
