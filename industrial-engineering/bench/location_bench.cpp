@@ -12,6 +12,7 @@
 
 namespace {
 
+using ie::bench::Lcg;
 using ie::bench::SolveRequest;
 
 const SolveRequest kRequests[] = {
@@ -31,15 +32,6 @@ const SolveRequest kRequests[] = {
      R"({"key": "ie_multiproduct_break_even", "inputs": {"fixed_cost": 120000, "prices": [50, 80], "variable_costs": [30, 40], "sales_mix": [0.6, 0.4]}})"},
 };
 
-
-// A fixed pseudo-random sequence (64-bit LCG), so every run solves the same points.
-struct Lcg {
-  uint64_t s;
-  double next() {  // in [0, 1)
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) * 0x1.0p-53;
-  }
-};
 
 std::string list_text(int n, Lcg& g, double lo, double hi, bool whole) {
   std::string out = "[";

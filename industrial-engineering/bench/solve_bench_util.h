@@ -4,6 +4,7 @@
 // and the Answer written. The model record is built once per process, outside the timing.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -39,5 +40,14 @@ struct SolveRequest {
 inline void register_solves(std::span<const SolveRequest> requests) {
   for (const SolveRequest& r : requests) register_solve(r.name, r.json);
 }
+
+// A fixed pseudo-random sequence (64-bit LCG), so every run times the same generated inputs.
+struct Lcg {
+  uint64_t s;
+  double next() {  // in [0, 1)
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(s >> 11) * 0x1.0p-53;
+  }
+};
 
 }  // namespace ie::bench

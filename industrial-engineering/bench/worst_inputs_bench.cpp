@@ -30,6 +30,8 @@
 
 namespace {
 
+using ie::bench::Lcg;
+
 struct WorstCase {
   const char* key;
   const char* inputs;  // a JSON object with generators
@@ -144,15 +146,6 @@ const WorstCase kWorst[] = {
     {"ie_oee", R"({"planned_time": 1e9, "downtime": 999999999, "ideal_cycle_time": 1e-6, "total_count": 1000000, "good_count": 1000000})"},
 };
 // clang-format on
-
-// A fixed pseudo-random sequence (64-bit LCG), so every run times the same inputs.
-struct Lcg {
-  uint64_t s;
-  double next() {  // in [0, 1)
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) * 0x1.0p-53;
-  }
-};
 
 std::string number(double v, int digits) {
   char buf[32];

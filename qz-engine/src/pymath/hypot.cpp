@@ -47,17 +47,21 @@ double math_vector_norm(double* vec, size_t n, double max, bool found_nan) {
   return h / scale;
 }
 
-PyResult math_hypot(const PyValue& xv, const PyValue& yv) {
-  double coords[2];
-  coords[0] = std::fabs(TRY(py_float(xv)));
-  coords[1] = std::fabs(TRY(py_float(yv)));
+double math_hypot(double x, double y) {
+  double coords[2] = {std::fabs(x), std::fabs(y)};
   bool found_nan = false;
   double max = 0.0;
   for (double c : coords) {
     found_nan |= std::isnan(c);
     if (c > max) max = c;
   }
-  return PyValue::from_float(math_vector_norm(coords, 2, max, found_nan));
+  return math_vector_norm(coords, 2, max, found_nan);
+}
+
+PyResult math_hypot(const PyValue& xv, const PyValue& yv) {
+  const double x = TRY(py_float(xv));
+  const double y = TRY(py_float(yv));
+  return PyValue::from_float(math_hypot(x, y));
 }
 
 }  // namespace qz

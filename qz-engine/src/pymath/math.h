@@ -16,6 +16,8 @@ PyResult math_comb(const PyValue& n, const PyValue& k);
 
 // math.hypot(x, y): a float.
 PyResult math_hypot(const PyValue& x, const PyValue& y);
+// math.hypot of two floats, for loops that keep their numbers as doubles.
+double math_hypot(double x, double y);
 
 // Euclidean norm of n non-negative coordinates whose largest is max (CPython's vector_norm);
 // may rescale vec in place. Also behind abs() of a complex value.

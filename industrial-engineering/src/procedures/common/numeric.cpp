@@ -107,9 +107,14 @@ qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target)
 }
 
 PyResult difference(const PyValue& a, const PyValue& b) {
-  bool tie = TRY(at_least(a, b)) && TRY(at_least(b, a));
-  if (tie) return F(0.0);
-  return qz::py_sub(a, b);
+  // a >= b and b >= a within rounding: |a - b| within the tolerance of the larger magnitude.
+  PyValue d = TRY(qz::py_sub(a, b));
+  PyValue abs_a = TRY(qz::py_abs(a));
+  PyValue abs_b = TRY(qz::py_abs(b));
+  PyValue magnitudes[] = {std::move(abs_a), std::move(abs_b)};
+  PyValue tol = TRY(rounding_tolerance(TRY(qz::py_min_max(magnitudes, true))));
+  if (TRY(qz::py_le(TRY(qz::py_abs(d)), tol))) return F(0.0);
+  return d;
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {
@@ -142,9 +147,13 @@ PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first
   PyValue total = F(0.0);
   for (int64_t j = first; j <= last; ++j) {
     PyValue coefficient = TRY(qz::math_comb(n, I(j)));
-    total = TRY(total + exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p)));
+    total = TRY(total + binomial_term_in_logs(coefficient, n, p, j));
   }
   return total;
+}
+
+PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j) {
+  return exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p));
 }
 
 PyValue int_range(int64_t start, int64_t stop, int64_t step) {

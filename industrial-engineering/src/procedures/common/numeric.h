@@ -53,6 +53,10 @@ inline constexpr double kComplementNoise = 1e-12;
 // in the tail of 4.5e-225 below 500 of 1000 at p = 0.9) or overflow (C(2000, 1000)).
 PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first, int64_t last);
 
+// One such term, exp(log C(n, j) + j log p + (n - j) log(1 - p)), from its coefficient C(n, j):
+// for a small term whose coefficient or power would overflow or underflow as a float.
+PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j);
+
 // Bisection for a sign change of f between lo and hi, at most `iterations` halvings; refuses with
 // "no solution in the admissible range" when f has the same non-zero sign at both ends.
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations);

@@ -41,16 +41,6 @@ constexpr double kRoundingOfF = 1e-12;
 constexpr uint64_t kWorkPerPoint = 11;
 constexpr uint64_t kWorkPerStep = 5;
 
-// math.hypot(a, b) as the runtime computes it.
-double runtime_hypot(double a, double b) {
-  double c[2] = {std::fabs(a), std::fabs(b)};
-  const bool found_nan = std::isnan(c[0]) || std::isnan(c[1]);
-  double max = 0.0;
-  for (double v : c)
-    if (v > max) max = v;
-  return qz::math_vector_norm(c, 2, max, found_nan);
-}
-
 qz::PyStatus count_visits(size_t n) {
   if (!qz::count_work(kWorkPerPoint * n + kWorkPerStep)) return qz::work_limit_error();
   return {};
@@ -152,7 +142,7 @@ qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, 
     TRY(count_visits(n));
     double sx = 0.0, sy = 0.0, sw = 0.0;
     for (size_t i = 0; i < n; ++i) {
-      const double d = runtime_hypot(px - pts.x[i], py - pts.y[i]);
+      const double d = qz::math_hypot(px - pts.x[i], py - pts.y[i]);
       if (!(1e-300 < d)) return qz::py_value_error("the iteration reached a demand point");
       sx = sx + pts.w[i] * pts.x[i] / d;
       sy = sy + pts.w[i] * pts.y[i] / d;
@@ -160,7 +150,7 @@ qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, 
     }
     if (sw == 0.0) return qz::PyError::zero_division();
     const double nx = sx / sw, ny = sy / sw;
-    const double step = runtime_hypot(nx - px, ny - py);
+    const double step = qz::math_hypot(nx - px, ny - py);
     px = nx, py = ny;
     if (step <= tolerance) return std::pair{px, py};
   }

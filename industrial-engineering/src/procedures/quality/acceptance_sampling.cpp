@@ -17,8 +17,9 @@ namespace ie {
 //
 // From n = 1030 on, C(n, k) can exceed the largest double although the term it makes is small
 // (C(2000, 230) p^230 (1 - p)^1770 at p = 0.1): the conversion of the coefficient overflows.
-// Only such a term is formed in logarithms, exp(log C(n, k) + k log p + (n - k) log(1 - p)),
-// with the exact logarithm of the big coefficient; every other term is as written above.
+// Only such a term is formed in logarithms (binomial_term_in_logs),
+// exp(log C(n, k) + k log p + (n - k) log(1 - p)) with the exact logarithm of the big
+// coefficient; every other term is as written above.
 PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   PyValue S = F(0.0);
   const int64_t last = TRY(qz::py_to_i64(c));
@@ -27,7 +28,7 @@ PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
     PyValue B = TRY(qz::math_comb(n, k));
     Term T = B * pow(p, k);
     if (T.is_err() && T.error().kind == qz::ErrKind::Overflow) {
-      T = exp(log(B) + k * log(p) + (n - k) * log(1.0 - p));
+      T = binomial_term_in_logs(B, n, p, j);
     } else {
       T = T * pow(1.0 - p, n - k);
     }
