@@ -36,7 +36,7 @@
 namespace vornik {
 namespace {
 
-constexpr double kWidth = 520, kHeight = 340;
+constexpr int kWidth = 520, kHeight = 340;
 constexpr double kMinContrast = 4.5;
 // Glyph boxes may touch; they overlap when they share more than this in both directions.
 constexpr double kSlack = 0.5;
@@ -263,10 +263,10 @@ std::vector<uint32_t> backdrop(const std::string& svg, bool dark) {
 // What a text stands on: the commonest colour under its glyph box.
 uint32_t ground(const std::vector<uint32_t>& pixels, const Box& b) {
   std::map<uint32_t, int> count;
-  const int x0 = std::max(0, static_cast<int>(b.x0)), x1 = std::min(519, static_cast<int>(b.x1));
-  const int y0 = std::max(0, static_cast<int>(b.y0)), y1 = std::min(339, static_cast<int>(b.y1));
+  const int x0 = std::max(0, static_cast<int>(b.x0)), x1 = std::min(kWidth - 1, static_cast<int>(b.x1));
+  const int y0 = std::max(0, static_cast<int>(b.y0)), y1 = std::min(kHeight - 1, static_cast<int>(b.y1));
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) ++count[pixels[static_cast<size_t>(y) * 520 + x]];
+    for (int x = x0; x <= x1; ++x) ++count[pixels[static_cast<size_t>(y) * kWidth + x]];
   uint32_t best = pixels[0];
   int most = 0;
   for (auto [c, n] : count)
@@ -321,7 +321,7 @@ std::vector<std::string> layout_faults(const std::string& svg) {
   }
   for (bool dark : {false, true}) {
     const std::vector<uint32_t> pixels = backdrop(svg, dark);
-    if (pixels.size() != 520u * 340u) {
+    if (pixels.size() != static_cast<size_t>(kWidth) * kHeight) {
       faults.push_back("not rendered");
       break;
     }

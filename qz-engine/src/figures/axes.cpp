@@ -121,7 +121,7 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
 }
 
 std::string x_title_with_unit(std::string_view label, std::string_view unit) {
-  std::string suffix = !unit.empty() && unit != "1" ? " (" + std::string(unit) + ")" : "";
+  std::string suffix = bracketed_unit(unit);
   size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
   return truncate_middle(label, room) + suffix;
 }

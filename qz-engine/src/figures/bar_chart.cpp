@@ -6,6 +6,7 @@
 #include "figures/axis_range.h"
 #include "figures/labels.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "lib/unicode.h"
 
 namespace qz::fig {
@@ -42,13 +43,15 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   size_t n = std::max<size_t>(series.size(), 1);
   double b = std::min(0.78 * slot / static_cast<double>(n), 60.0);
   double y0 = ya.log ? 278.0 : ya.pos(0.0);
-  // Names stay apart: each is cut to what its slot holds in 14 px monospace (8.43 px a character),
-  // but to no fewer than 6 characters; where even those do not fit, fewer names are written.
-  size_t cut = std::clamp<size_t>(static_cast<size_t>(slot / 8.43), 6, categories.size() > 8 ? 6 : 12);
+  // Names stay apart: each is cut to what its slot holds in 14 px monospace, but to no fewer than
+  // 6 characters; where even those do not fit, fewer names are written.
+  const double name_advance = mono_advance(14.0);
+  size_t cut = std::clamp<size_t>(static_cast<size_t>(slot / name_advance), 6, categories.size() > 8 ? 6 : 12);
   size_t longest = 0;
   for (const std::string& c : categories) longest = std::max(longest, utf8_length(c));
-  size_t label_step = std::max<size_t>({1, (categories.size() + 13) / 14,
-                                        static_cast<size_t>(std::ceil(static_cast<double>(std::min(cut, longest)) * 8.43 / slot))});
+  size_t label_step = std::max<size_t>(
+      {1, (categories.size() + 13) / 14,
+       static_cast<size_t>(std::ceil(static_cast<double>(std::min(cut, longest)) * name_advance / slot))});
   bool value_labels = n * categories.size() <= 16;
 
   // 5.-6. Bars and category names.

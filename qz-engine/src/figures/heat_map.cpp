@@ -5,6 +5,7 @@
 
 #include "figures/labels.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "num/float_text.h"
 
 namespace qz::fig {
@@ -49,10 +50,10 @@ void heat_map(std::string& out, const std::vector<std::vector<double>>& rows,
         out += "\" fill-opacity=\"";
         put2(out, opacity);
         out += "\"/>";
-        std::string label = format_sig_digits(v, 3);
-        // A value is written only where it fits its cell (monospace: 0.61 of the font a character):
-        // a longer one would run into its neighbours.
-        if (values_in_cells && static_cast<double>(label.size()) * 0.61 * value_font <= cell - 2) {
+        // A value (in monospace) is written only where it fits its cell: a longer one would run
+        // into its neighbours.
+        std::string label = values_in_cells ? format_sig_digits(v, 3) : "";
+        if (!label.empty() && static_cast<double>(label.size()) * mono_advance(value_font) <= cell - 2) {
           out += "<text class=\"qzp-ht\" x=\"";
           put1(out, x + cell / 2);
           out += "\" y=\"";

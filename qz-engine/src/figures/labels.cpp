@@ -198,13 +198,18 @@ std::optional<std::string> output_label(const AnswerOutput& out) {
   return std::nullopt;
 }
 
+std::string bracketed_unit(std::string_view unit) {
+  if (unit.empty() || unit == "1") return "";
+  return " (" + std::string(unit) + ")";
+}
+
 std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
   std::string entry = series.is_whole() ? "" : ", entry " + std::to_string(series.index + 1);
   std::string label = series.symbol, unit;
   for (const AnswerOutput& o : outputs) {
     if (o.symbol != series.symbol) continue;
     if (!o.meaning.empty()) label = o.meaning;
-    if (!o.unit.empty() && o.unit != "1") unit = " (" + o.unit + ")";
+    unit = bracketed_unit(o.unit);
     break;
   }
   return truncate_text(capitalize_first(label), 48) + entry + unit;
@@ -228,7 +233,7 @@ std::string answer_value_label(const Outputs& outputs, const SeriesRef& ref) {
   std::string base = found && !found->meaning.empty() ? found->meaning : ref.symbol;
   std::string label = truncate_text(capitalize_first(base), 48);
   if (!ref.is_whole()) label += ", entry " + std::to_string(ref.index + 1);
-  if (found && !found->unit.empty() && found->unit != "1") label += " (" + found->unit + ")";
+  if (found) label += bracketed_unit(found->unit);
   return label;
 }
 

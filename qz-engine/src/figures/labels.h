@@ -43,6 +43,8 @@ std::optional<std::string> value_category(const json::Value& v);
 
 // "{symbol} = {value}{unit}" for a number, a complex value, a short list or a scalar label.
 std::optional<std::string> output_label(const AnswerOutput& out);
+// " ({unit})" after the name of a quantity; nothing for no unit or the unit "1".
+std::string bracketed_unit(std::string_view unit);
 // The axis title of an output: capitalised meaning (or symbol) cut to 48, entry and unit.
 std::string output_axis_label(const Outputs& outputs, const SeriesRef& series);
 // The meaning of the first output of that name when not empty, else the name.

@@ -72,8 +72,8 @@ MarkerText first_marker_place(double px, double py, size_t chars) {
 // else right or left of the marker, above or below it, inside the plot area; none if all cross.
 std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
                                              const std::vector<std::array<double, 4>>& segments) {
-  // 15 px monospace: 9.03 px a character, 11 px above the baseline and 4 below.
-  constexpr double kCharWidth = 9.03, kAscent = 11.0, kDescent = 4.0;
+  // 15 px monospace, 11 px above the baseline and 4 below.
+  constexpr double kCharWidth = mono_advance(15.0), kAscent = 11.0, kDescent = 4.0;
   const TextBox mark{px - 6, py - 6, px + 6, py + 6};
   auto box_of = [&](const MarkerText& m) {
     int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;

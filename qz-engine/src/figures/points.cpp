@@ -57,12 +57,13 @@ LabelPlace vector_label_place(double px, double py, size_t chars, std::vector<Te
   auto clear = [&](const TextBox& b) {
     return b.inside(kPlotArea) && std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return b.overlaps(o); });
   };
+  const double centre = std::clamp(px, kPlotArea.x0 + half, std::max(kPlotArea.x0 + half, kPlotArea.x1 - half));
   for (int k = 0; k <= 24; ++k) {
     double y = py - 7 + 15.0 * static_cast<double>((k + 1) / 2) * (k % 2 ? 1 : -1);
-    double centre = std::clamp(px, kPlotArea.x0 + half, std::max(kPlotArea.x0 + half, kPlotArea.x1 - half));
     for (const LabelPlace& p : {LabelPlace{px + 7, y, 0}, LabelPlace{px - 7, y, 2}, LabelPlace{centre, y - 5, 1}}) {
-      if (clear(box_of(p))) {
-        placed.push_back(box_of(p));
+      TextBox b = box_of(p);
+      if (clear(b)) {
+        placed.push_back(b);
         return p;
       }
     }

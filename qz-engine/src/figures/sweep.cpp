@@ -240,17 +240,11 @@ std::string Sweep::y_title(const std::vector<PlotSeries>& plotted) const {
   if (c_.series.size() == 1 || plotted.size() == 1) {
     std::string title = output_axis_label(ctx_.outputs, c_.series[0]);
     if (utf8_length(title) < 35) return title;
-    title = series_label(c_.series[0]);
-    std::string u = unit_of_output(ctx_.outputs, c_.series[0].symbol);
-    if (!u.empty() && u != "1") title += " (" + u + ")";
-    return title;
+    return series_label(c_.series[0]) + bracketed_unit(unit_of_output(ctx_.outputs, c_.series[0].symbol));
   }
   if (c_.series[0].is_whole()) {
     for (const AnswerOutput& o : ctx_.outputs)
-      if (o.symbol == c_.series[0].symbol) {
-        if (!o.unit.empty() && o.unit != "1") return "Value (" + o.unit + ")";
-        break;
-      }
+      if (o.symbol == c_.series[0].symbol) return "Value" + bracketed_unit(o.unit);
   }
   return "Value";
 }

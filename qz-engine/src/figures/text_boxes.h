@@ -16,6 +16,10 @@ struct TextBox {
 
 inline constexpr TextBox kPlotArea{96.0, 44.0, 504.0, 278.0};
 
+// The advance of every character of the figures' monospace face (DejaVu Sans Mono: 1233 of its
+// 2048 units per em) set at px pixels.
+constexpr double mono_advance(double px) { return px * 1233.0 / 2048.0; }
+
 // A text of `chars` characters of `char_width` px at (x, y), anchored at its start, middle or end
 // (anchor 0, 1 or 2), reaching `ascent` above the baseline and `descent` below it.
 TextBox text_box(double x, double y, int anchor, size_t chars, double char_width, double ascent, double descent);

@@ -5,15 +5,15 @@
 #include <optional>
 
 #include "figures/axes.h"
+#include "figures/text_boxes.h"
 #include "num/float_text.h"
 
 namespace qz::fig {
 
 namespace {
 
-// Tick labels are drawn at 14 px in the figures' monospace face (DejaVu Sans Mono in the
-// program), which advances every character by 1233 of its 2048 units per em.
-constexpr double kTickAdvance = 14.0 * 1233.0 / 2048.0;
+// Tick labels are drawn at 14 px in the figures' monospace face.
+constexpr double kTickAdvance = mono_advance(14.0);
 
 constexpr double kCanvasWidth = 520.0;
 // What a label keeps free at the canvas edge, and between neighbours along a horizontal axis.
