@@ -16,7 +16,7 @@ import sys
 import time
 
 from check_picture import read_png_rgba as read_png
-from probe_driver import Probe as ProbeProcess, check, click, failures, key, type_text, window_id, xdo
+from probe_driver import Probe as ProbeProcess, check, click, finish, key, type_text, window_id, xdo
 
 PROBE, OUT = sys.argv[1], sys.argv[2]
 os.makedirs(OUT, exist_ok=True)
@@ -153,7 +153,4 @@ if index:
     print("resident memory after opening %d capabilities: %.1f MB" % (len(keys), rss_kb / 1024))
 print("start to first frame: %.0f ms" % first_frame_ms)
 probe.quit()
-if failures:
-    print("%d check(s) failed" % len(failures))
-    sys.exit(1)
-print("all checks passed")
+finish()

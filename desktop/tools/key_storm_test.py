@@ -16,7 +16,7 @@ import random
 import sys
 import time
 
-from probe_driver import Probe, check, click, failures, key, type_text, window_id, xdo
+from probe_driver import Probe, check, click, failures, finish, key, type_text, window_id, xdo
 
 PROBE, OUT = sys.argv[1], sys.argv[2]
 os.makedirs(OUT, exist_ok=True)
@@ -211,7 +211,4 @@ if alive:
     check(probe.p.returncode == 0, "the program ends normally (exit code %s)" % probe.p.returncode)
 report = sanitizer_report()
 check(report is None, "no sanitizer report" + ("" if report is None else ":\n" + report))
-if failures:
-    print("%d check(s) failed" % len(failures))
-    sys.exit(1)
-print("all checks passed")
+finish()

@@ -4,6 +4,7 @@ with xdotool."""
 import json
 import queue
 import subprocess
+import sys
 import threading
 import time
 
@@ -14,6 +15,14 @@ def check(cond, what):
     print(("ok   " if cond else "FAIL ") + what, flush=True)
     if not cond:
         failures.append(what)
+
+
+def finish():
+    """Ends the test script: exit status 1 when a check failed."""
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("all checks passed")
 
 
 class Probe:

@@ -37,18 +37,19 @@ std::vector<InputEvent> InputQueue::take_frame(bool clicked) {
   std::vector<InputEvent> frame;
   if (std::exchange(settling_, false) || clicked) return frame;
   std::vector<int> keys;  // keys with an event in this frame
-  bool pressed = false;   // a key other than a modifier went down in this frame
+  bool pressed = false;   // a key other than a modifier, or a shortcut, went down in this frame
   while (!pending_.empty()) {
     const InputEvent& e = pending_.front();
     const bool key = e.kind == InputEvent::Kind::Key;
     if (key && std::find(keys.begin(), keys.end(), e.key) != keys.end()) break;
-    // Whatever follows a key press waits: a character would be handled before it, a modifier
-    // would change what it means, another key would be handled in the toolkit's own order.
-    const bool press = !key || e.action == GLFW_PRESS || is_modifier(e.key);
-    if (pressed && press) break;
+    const bool modifier = key && is_modifier(e.key);
+    const bool release = key && e.action != GLFW_PRESS;
+    // Whatever follows a key press waits, but for the release of a key other than a modifier: a
+    // character would be handled before it, a modifier would change what it means, another key
+    // would be handled in the toolkit's own order.
+    if (pressed && !(release && !modifier)) break;
     if (key) keys.push_back(e.key);
-    if (e.kind != InputEvent::Kind::Char && !(key && (e.action != GLFW_PRESS || is_modifier(e.key))))
-      pressed = true;
+    if (e.kind != InputEvent::Kind::Char && !release && !modifier) pressed = true;
     frame.push_back(e);
     pending_.pop_front();
     if (moves_focus(frame.back())) {

@@ -31,7 +31,8 @@ class UiContext : public std::enable_shared_from_this<UiContext> {
   // cannot be started.
   virtual bool start_thread(std::function<void()> body);
 
-  // Presses of Ctrl+K and Ctrl+Enter taken at the window's key callbacks since the last frame.
+  // Presses of Ctrl+K and Ctrl+Enter among the key events handed to this frame (they never reach
+  // a widget).
   int ctrl_k_presses = 0;
   int ctrl_enter_presses = 0;
 };

@@ -336,12 +336,19 @@ bool enter_pressed() {
 namespace {
 
 // Whether the toolkit's edit buffer holds exactly `value`, read the way the toolkit reads a field's
-// text when it takes it up.
+// text when it takes it up (up to the first NUL). Decoded in place, with no copy: the field that
+// holds the edit state is compared at every frame.
 bool edit_text_is(const ImGuiInputTextState& state, const std::string& value) {
-  std::vector<ImWchar> wide(value.size() + 1);
-  const int n = ImTextStrFromUtf8(wide.data(), static_cast<int>(wide.size()), value.c_str(), nullptr);
-  return n == state.CurLenW && state.TextW.Size > n &&
-         std::equal(wide.begin(), wide.begin() + n, state.TextW.Data);
+  const char* const end = value.data() + value.size();
+  int n = 0;
+  for (const char* s = value.data(); s < end;) {
+    unsigned int c;
+    s += ImTextCharFromUtf8(&c, s, end);
+    if (c == 0) break;
+    if (n >= state.CurLenW || n >= state.TextW.Size || state.TextW.Data[n] != static_cast<ImWchar>(c)) return false;
+    ++n;
+  }
+  return n == state.CurLenW && state.TextW.Size > n;
 }
 
 // Dear ImGui keeps the last edited field's undo records, cursor and selection, and takes them up
