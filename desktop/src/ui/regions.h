@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "ask/ask.h"
 
 namespace vornik {
 
@@ -43,6 +44,6 @@ const std::string& question_box_hint();
 // "Your question: " and the question trimmed, cut after the reader's limit of 2,000 characters
 // (a longer question is refused anyway, and echoing it whole would make the page endless).
 std::string question_echo(std::string_view question);
-inline constexpr size_t kQuestionEchoLimit = 2000;
+inline constexpr size_t kQuestionEchoLimit = qz::ask::kMaxQuestionChars;
 
 }  // namespace vornik

@@ -22,7 +22,6 @@ namespace qz::ask {
 
 namespace {
 
-constexpr size_t kMaxQuestionChars = 2000;
 constexpr size_t kMaxDocumentedMatches = 17;
 constexpr size_t kMaxRankingWords = 60;
 constexpr size_t kMaxCandidatesRead = 12;
