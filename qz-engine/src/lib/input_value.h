@@ -22,6 +22,10 @@ class InputValue {
   static InputValue of_json(json::Value v) {
     return InputValue(std::in_place_index<0>, std::make_shared<const json::Value>(std::move(v)));
   }
+  // A JSON value owned elsewhere, such as a member of a parsed request that the pointer keeps.
+  static InputValue of_shared_json(std::shared_ptr<const json::Value> v) {
+    return InputValue(std::in_place_index<0>, std::move(v));
+  }
   static InputValue of_text(std::string s) { return InputValue(std::in_place_index<1>, std::move(s)); }
   static InputValue of_int(int64_t i) { return InputValue(std::in_place_index<2>, i); }
   static InputValue of_float(double x) { return InputValue(std::in_place_index<3>, x); }
