@@ -85,7 +85,7 @@ TEST_F(Frames, EveryPageDraws) {
 TEST_F(Frames, TextsAreNeverFormatsOrIdentifiers) {
   app->question = kTricky;
   app->search_text = kTricky;
-  app->last_failure = Failure{kTricky, {search_result("industrial_engineering", "ie_eoq", "", "", 0)}};
+  app->last_failure = Failure{kTricky, kTricky, {search_result("industrial_engineering", "ie_eoq", "", "", 0)}};
   frame();
   open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
   frame();

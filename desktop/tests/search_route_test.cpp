@@ -165,7 +165,7 @@ TEST(Routing, ReaderValuesAsValueAndUnit) {
                         {"7", "7", ""},                   {"true", "true", ""},           {"null", "", ""},
                         {R"({"a":1})", R"({"a":1})", ""}, {"[null, true, 1.50]", "null, true, 1.50", ""}};
   for (const Case& c : cases) {
-    RoutedInput in = routed_input("s", json(c.json));
+    RoutedInput in = routed_input("s", json(c.json), "");
     EXPECT_EQ(in.value, c.value) << c.json;
     EXPECT_EQ(in.unit, c.unit) << c.json;
   }
