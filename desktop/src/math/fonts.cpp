@@ -1,7 +1,6 @@
 #include "math/fonts.h"
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -179,13 +178,7 @@ void italic_label(std::string_view text, uint32_t colour) {
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   // A little room on the right for the slanted tops of the last letters.
   ImGui::Dummy(ImVec2(extent.x + 0.2f * size, extent.y));
-  if (!ImGui::IsItemVisible()) return;
-  add_slanted_text(*ImGui::GetWindowDrawList(), *font, size, pos, colour, text);
-  log_drawn_text(pos, text);
-}
-
-void log_drawn_text(const ImVec2& pos, std::string_view text) {
-  if (ImGui::GetCurrentContext()->LogEnabled) ImGui::LogRenderedText(&pos, text.data(), text.data() + text.size());
+  if (ImGui::IsItemVisible()) add_slanted_text(*ImGui::GetWindowDrawList(), *font, size, pos, colour, text);
 }
 
 float font_pixel_size(const ImFont& font, float em) {

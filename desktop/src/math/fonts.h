@@ -50,8 +50,4 @@ void add_slanted_text(ImDrawList& draw_list, const ImFont& font, float pixel_siz
 // An italic label in the current window's font and text size, in `colour`.
 void italic_label(std::string_view text, uint32_t colour);
 
-// Hands text drawn straight onto a draw list at `pos` to the toolkit's text log, as its own
-// widgets hand theirs, so that a capture of the window's text (ImGui::LogToBuffer) holds it.
-void log_drawn_text(const ImVec2& pos, std::string_view text);
-
 }  // namespace vornik

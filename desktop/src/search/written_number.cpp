@@ -69,15 +69,17 @@ std::vector<std::string> number_spellings(std::string_view q) {
     const std::string sign = negative_before(q, i) ? "-" : "";
 
     std::string plain = sign;
+    const size_t start = i;
     const size_t lead_end = digits_from(q, i);
     plain.append(q.substr(i, lead_end - i));
-    fraction_and_exponent(q, lead_end, plain);
+    // The next number starts after this one: its fraction and exponent hold none.
+    i = fraction_and_exponent(q, lead_end, plain) - 1;
     out.push_back(plain);
 
     // Thousands groups after a lead of one to three digits: exactly three digits each.
-    if (lead_end == i || lead_end - i > 3) continue;
+    if (lead_end == start || lead_end - start > 3) continue;
     std::string grouped = sign;
-    grouped.append(q.substr(i, lead_end - i));
+    grouped.append(q.substr(start, lead_end - start));
     size_t k = lead_end;
     bool any = false;
     while (k + 3 < q.size() && q[k] == ',' && digits_from(q, k + 1) == k + 4) {

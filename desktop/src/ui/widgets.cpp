@@ -117,7 +117,6 @@ bool link(std::string_view text, Colour colour, int id, const TextStyle& style) 
   ImGui::PopID();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, colour, text.data(), end_of(text), wrapped ? wrap : 0.0f);
-  log_drawn_text(pos, text);
   if (ImGui::IsItemHovered()) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     if (!wrapped) dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
@@ -137,7 +136,6 @@ bool selectable_line(std::string_view text, bool selected, int id, const TextSty
   ImGui::PopID();
   ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, ImGui::GetColorU32(ImGuiCol_Text),
                                       shown.data(), end_of(shown));
-  log_drawn_text(pos, shown);
   if (shown.size() != text.size()) hover_text(text);
   return clicked;
 }
