@@ -13,6 +13,7 @@
 #include "app/actions.h"
 #include "sync_ui.h"
 #include "math/fonts.h"
+#include "py/codepoints.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -66,7 +67,7 @@ class Frames : public ::testing::Test {
     for (int i = 0; i < v.Size;) {
       const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
       if (it != glyphs.end() && i + 3 < v.Size && v[i + 2].uv.x == it->second->U1 && v[i + 2].uv.y == it->second->V1) {
-        append_utf8(text, it->second->Codepoint);
+        qz::utf8_append(text, it->second->Codepoint);
         i += 4;
       } else {
         if (!text.empty() && text.back() != '|') text += '|';
@@ -74,18 +75,6 @@ class Frames : public ::testing::Test {
       }
     }
     return text;
-  }
-  static void append_utf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
   }
   // A text as drawn_text gives it.
   static std::string without_spaces(std::string_view s) {

@@ -12,6 +12,7 @@
 
 #include "data/trim.h"
 #include "math/fonts.h"
+#include "py/codepoints.h"
 #include "ui/frame_requests.h"
 
 namespace vornik::ui {
@@ -144,9 +145,8 @@ std::string fit_with_ellipsis(std::string_view text, float width, const std::fun
   if (measure(text) <= width) return std::string(text);
   static constexpr std::string_view kEllipsis = "…";
   // The starts that end between two characters, shortest first: a UTF-8 sequence is never cut.
-  std::vector<size_t> ends{0};
-  for (size_t i = 1; i < text.size(); ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+  std::vector<size_t> ends = qz::utf8_boundaries(text);
+  ends.pop_back();  // the whole text, which does not fit
   const auto fits = [&](size_t end) {
     return measure(std::string(trim_unicode_end(text.substr(0, end))) + std::string(kEllipsis)) <= width;
   };
