@@ -58,10 +58,8 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
   ui::begin_width(width);
 
   if (app.last_failure) {
-    if (std::optional<SearchResult> chosen = failure_card(*app.last_failure, p)) {
-      app.last_failure.reset();
+    if (std::optional<SearchResult> chosen = failure_card(*app.last_failure, p))
       open_capability(app, ui, chosen->model_id, chosen->key, true);
-    }
   }
   if (std::holds_alternative<HomePage>(app.page)) {
     model_page(app, ui, p, builtin_model().id);
