@@ -7,6 +7,9 @@
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_entry.h"
+#include "json/json.h"
+#include "lib/reader.h"
+#include "search/route_question.h"
 
 namespace vornik {
 namespace {
@@ -269,6 +272,77 @@ TEST(AnswerJson, APercentTypedIntoANumberRowComputesAsItsShare) {
     for (size_t k = 0; k < share.rows.size(); ++k) EXPECT_EQ(percent.rows[k].exact, share.rows[k].exact);
     EXPECT_FALSE(share.rows.empty());
   }
+}
+
+// The form's text of a reader's value as it was shown before numbers kept the question's spelling
+// (1200.0 for "1200"): the reference the answers are compared with.
+std::string reader_text(const qz::json::Value& v) {
+  if (!v.is_array()) return v.is_string() ? v.text() : qz::json::write(v);
+  std::string out;
+  for (const qz::json::Value& e : v.items()) {
+    if (e.is_array() || e.is_object()) return qz::json::write(v);
+    if (!out.empty()) out += ", ";
+    out += e.is_string() ? e.text() : qz::json::write(e);
+  }
+  return out;
+}
+
+// Every documented question of the model read into its capability's form: the form shows each
+// number as the question spells it, and computes the answer the reader's own values compute.
+TEST(AnswerJson, DocumentedQuestionsFillTheFormAsWrittenAndComputeTheSameAnswer) {
+  size_t questions = 0, respelled = 0;
+  for (const qz::ProcedureRecord& p : BUILTIN_MODELS[0].model().procedures) {
+    std::vector<std::string> asked = p.questions;
+    if (const CapData* data = find_capability(capability_document(0), p.key); data && !data->question.empty())
+      asked.push_back(data->question);
+    for (const std::string& q : asked) {
+      SCOPED_TRACE(p.key + ": " + q);
+      const qz::json::Value response = ie::ask(q);
+      const qz::json::Value* request = response.is_object() ? response.find("request") : nullptr;
+      const qz::json::Value* inputs = request && request->is_object() ? request->find("inputs") : nullptr;
+      const Route route = route_question(q);
+      if (!inputs || !inputs->is_object() || !route.reading() || route.reading()->capability.key != p.key) continue;
+      ++questions;
+      CapabilityForm as_written = *build_form(p.key), as_read = as_written;
+      ASSERT_EQ(route.reading()->inputs.size(), inputs->members().size());
+      for (size_t i = 0; i < inputs->members().size(); ++i) {
+        const RoutedInput& in = route.reading()->inputs[i];
+        const qz::json::Member& m = inputs->members()[i];
+        ASSERT_EQ(in.symbol, m.key);
+        for (CapabilityForm* form : {&as_written, &as_read}) {
+          for (FormRow& row : form->rows) {
+            if (row.symbol != in.symbol) continue;
+            // The reader's text of a value with a unit was already the question's own.
+            row.value = form == &as_written ? in.value
+                        : m.value.is_string() ? routed_input(m.key, m.value, "").value
+                                              : reader_text(m.value);
+            row.unit_text = in.unit;
+          }
+        }
+        // A number shows ".0" only where the question writes it so.
+        for (size_t start = 0; start <= in.value.size();) {
+          const size_t end = std::min(in.value.find(", ", start), in.value.size());
+          const std::string item = in.value.substr(start, end - start);
+          if (item.ends_with(".0")) {
+            EXPECT_NE(q.find(item), std::string::npos) << in.symbol << " = " << in.value;
+          }
+          start = end + 2;
+        }
+        respelled += in.value != reader_text(m.value);
+      }
+      auto [written, unused1] = answer_json(BUILTIN_MODELS[0], as_written);
+      auto [read, unused2] = answer_json(BUILTIN_MODELS[0], as_read);
+      EXPECT_EQ(written.outcome, read.outcome) << written.message;
+      EXPECT_EQ(written.message, read.message);
+      ASSERT_EQ(written.rows.size(), read.rows.size());
+      for (size_t k = 0; k < read.rows.size(); ++k) {
+        EXPECT_EQ(written.rows[k].symbol, read.rows[k].symbol);
+        EXPECT_EQ(written.rows[k].exact, read.rows[k].exact) << read.rows[k].symbol;
+      }
+    }
+  }
+  EXPECT_GT(questions, 300u);  // 358 when written
+  EXPECT_GT(respelled, 400u);  // 561 when written  // most documented values are whole numbers, read as floats
 }
 
 }  // namespace
