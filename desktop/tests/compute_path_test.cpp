@@ -37,8 +37,8 @@ TEST(CapabilityForm, RowsFollowTheDeclaredInputsPrefilledFromTheExample) {
 }
 
 TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
-  // Some of the model's own meanings end in "(optional)"; the label never repeats it, and every
-  // other label is the meaning, marked when the input is optional.
+  // Some of the model's own meanings say "(optional)" or "(optional, default 0)"; the label never
+  // repeats it, and every other label is the meaning, marked when the input is optional.
   size_t optional_rows = 0, marked_by_the_model = 0;
   for (const qz::ProcedureRecord& p : BUILTIN_MODELS[0].model().procedures) {
     auto form = build_form(p.key);
@@ -46,12 +46,12 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
     for (const FormRow& row : form->rows) {
       const std::string label = row_meaning(row);
       size_t count = 0;
-      for (size_t at = label.find("(optional)"); at != std::string::npos; at = label.find("(optional)", at + 1))
+      for (size_t at = label.find("(optional"); at != std::string::npos; at = label.find("(optional", at + 1))
         ++count;
       EXPECT_EQ(count, row.required ? 0u : 1u) << p.key << " " << row.symbol << ": " << label;
       if (row.required) {
         EXPECT_EQ(label, row.meaning);
-      } else if (row.meaning.ends_with(" (optional)")) {
+      } else if (row.meaning.find("(optional") != std::string::npos) {
         EXPECT_EQ(label, row.meaning);
         ++marked_by_the_model;
       } else {
@@ -60,7 +60,7 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
       optional_rows += !row.required;
     }
   }
-  EXPECT_EQ(marked_by_the_model, 7u);
+  EXPECT_EQ(marked_by_the_model, 14u);
   EXPECT_GT(optional_rows, marked_by_the_model);
 }
 
