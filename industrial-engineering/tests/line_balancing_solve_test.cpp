@@ -146,7 +146,8 @@ TEST(LineBalancingSolve, PrecedenceReader) {
             "!Value(\"the precedence relations contain a cycle\")");
   // Every row is read before the cycle test: a bad row after a cycle is what is reported.
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({2, 1}), FL({3, 3})}))), malformed);
-  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "!Value(\"precedence needs at least 1 rows\")");
+  // No relations at all: every task is free.
+  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "[[], [], []]");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2, 3})}))), "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({3})}))),
             "!Value(\"precedence must be rectangular (rows of equal length)\")");
