@@ -2,7 +2,6 @@
 // separate items.
 #include "lib/list_thousands.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "lib/unicode.h"
@@ -109,12 +108,19 @@ std::string without_thousands_separators(std::string_view text) {
       from = i + 1;
     }
   }
-  if (std::find(joins.begin(), joins.end(), true) == joins.end()) return std::string(text);
-  std::u32string out;
-  out.reserve(s.size());
+  // The n-th comma of the characters is the n-th "," byte of the text (no other byte of UTF-8,
+  // valid or not, is 0x2C), so the text is copied byte by byte and stays as it was written.
+  std::vector<bool> comma_joins;
   for (size_t i = 0; i < s.size(); ++i)
-    if (!joins[i]) out.push_back(s[i]);
-  return utf8_encode(out);
+    if (s[i] == U',') comma_joins.push_back(joins[i]);
+  std::string out;
+  out.reserve(text.size());
+  size_t comma = 0;
+  for (char c : text) {
+    if (c == ',' && comma_joins[comma++]) continue;
+    out.push_back(c);
+  }
+  return out;
 }
 
 }  // namespace qz
