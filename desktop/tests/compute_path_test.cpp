@@ -271,5 +271,52 @@ TEST(AnswerJson, APercentTypedIntoANumberRowComputesAsItsShare) {
   }
 }
 
+// A list typed with thousands separators computes as the values the user sees: the form sends
+// the text as typed, and "1,200, 1,350, 1,500" is three values, never six pieces of them.
+// Exponential smoothing with alpha 0.2, in exact fractions: 1200, 1200, 1230, 1284.
+TEST(AnswerJson, AListTypedWithThousandsSeparatorsComputesAsItsValues) {
+  struct Case {
+    const char* key;
+    const char* symbol;
+    const char* grouped;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {"ie_exponential_smoothing", "data", "1,200, 1,350, 1,500", "1200, 1350, 1500"},
+      {"ie_exponential_smoothing", "data", "[1,000, 2,000, 3,000]", "1000, 2000, 3000"},
+      {"ie_exponential_smoothing", "data", "1,000,2,000,3,000", "1000, 2000, 3000"},
+      {"ie_abc_classification", "annual_values", "90,000; 15,000; 4,000; 60,000; 2,500",
+       "90000, 15000, 4000, 60000, 2500"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + "=" + c.grouped);
+    auto form = build_form(c.key);
+    ASSERT_TRUE(form);
+    for (FormRow& r : form->rows) {
+      if (r.symbol == "alpha") r.value = "0.2";
+    }
+    auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == c.symbol; });
+    ASSERT_NE(row, form->rows.end());
+    row->value = c.grouped;
+    auto [grouped, request] = answer_json(BUILTIN_MODELS[0], *form);
+    EXPECT_EQ(grouped.outcome, "SOLVED") << grouped.message;
+    EXPECT_NE(request.find(std::string("\"") + c.grouped + "\""), std::string::npos) << request;  // sent as typed
+    row->value = c.plain;
+    auto [plain, unused] = answer_json(BUILTIN_MODELS[0], *form);
+    ASSERT_EQ(grouped.rows.size(), plain.rows.size());
+    for (size_t k = 0; k < plain.rows.size(); ++k) EXPECT_EQ(grouped.rows[k].exact, plain.rows[k].exact);
+  }
+  auto form = build_form("ie_exponential_smoothing");
+  ASSERT_TRUE(form);
+  for (FormRow& r : form->rows) {
+    if (r.symbol == "data") r.value = "1,200, 1,350, 1,500";
+    if (r.symbol == "alpha") r.value = "0.2";
+    if (r.symbol == "initial_forecast") r.value = "";  // the first observation
+  }
+  auto [view, request] = answer_json(BUILTIN_MODELS[0], *form);
+  ASSERT_FALSE(view.rows.empty());
+  EXPECT_EQ(view.rows[0].shown, "1284");
+}
+
 }  // namespace
 }  // namespace vornik
