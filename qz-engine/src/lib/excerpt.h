@@ -9,8 +9,11 @@ namespace qz {
 
 inline constexpr size_t kExcerptChars = 100;
 
-// The text when it has at most kExcerptChars characters (code points); else its first
-// kExcerptChars characters and "…". A UTF-8 sequence is never cut.
+// The text when it has at most max_chars characters (code points); else its first max_chars
+// characters followed by `mark`. A UTF-8 sequence is never cut.
+std::string cut_characters(std::string_view text, size_t max_chars, std::string_view mark);
+
+// cut_characters of the text at kExcerptChars characters, marked with "…".
 std::string message_excerpt(std::string_view text);
 
 }  // namespace qz
