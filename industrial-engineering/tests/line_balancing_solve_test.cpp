@@ -185,8 +185,9 @@ TEST(LineBalancingSolve, NoPrecedenceRelationsBalanceTheLine) {
   for (const char* key : {"ie_largest_candidate_rule", "ie_ranked_positional_weight"}) {
     for (const char* precedence : {"[]", "\"[]\"", "\" [ ] \"", "[[]]"}) {
       SCOPED_TRACE(std::string(key) + " precedence " + precedence);
-      const qz::Answer a = ie::testing::solve_with(
-          key, std::string(R"({"task_times":[2, 3, 4, 3, 6, 4, 2, 3],"cycle_time":10,"precedence":)") + precedence + "}");
+      const std::string inputs =
+          std::string(R"({"task_times":[2, 3, 4, 3, 6, 4, 2, 3],"cycle_time":10,"precedence":)") + precedence + "}";
+      const qz::Answer a = ie::testing::solve_with(key, inputs);
       ASSERT_EQ(a.outcome, "SOLVED") << a.message;
       std::vector<std::string> values = ie::testing::value_texts(a);
       std::string shown = "[";
@@ -205,7 +206,8 @@ TEST(LineBalancingSolve, NoPrecedenceRelationsBalanceTheLine) {
 // Refusals that the engine's input checks never let through, called on the compute functions.
 TEST(LineBalancingSolve, RefusalsOfTheComputeFunctions) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({L({})}), F(8.0))), "!Value(\"precedence must have 2 columns\")");
+  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({L({})}), F(8.0))),
+            "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(ie_ranked_positional_weight(FL({5, inf}), L({FL({1, 2})}), F(8.0))),
             "!Value(\"task_times must be a finite number\")");
   EXPECT_EQ(show(ie_line_efficiency(FL({1, 2}), F(3.0), F(2.5))), "!Value(\"stations must be a whole number\")");

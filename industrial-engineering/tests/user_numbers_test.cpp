@@ -180,7 +180,8 @@ TEST(UserNumbers, QuestionListsReadThousandsSeparatorsAsListInputsDo) {
   EXPECT_EQ(text_of(grouped, "outcome"), "SOLVED") << qz::json::write(grouped);
   ASSERT_NE(grouped.find("answer"), nullptr);
   ASSERT_NE(plain.find("answer"), nullptr);
-  EXPECT_EQ(qz::json::write(*grouped.find("answer")->find("values")), qz::json::write(*plain.find("answer")->find("values")));
+  EXPECT_EQ(qz::json::write(*grouped.find("answer")->find("values")),
+            qz::json::write(*plain.find("answer")->find("values")));
 }
 
 // A number written with a space group, a decimal comma or another grouping is not read whole, and

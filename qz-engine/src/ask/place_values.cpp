@@ -82,7 +82,7 @@ void explicit_assignments(ReadingState& s) {
       }
       continue;
     }
-    if (v.is_number() && v.joined) {
+    if (v.is_number() && v.joined && is_scalar_type(input->type)) {
       leave_joined_number(s, i + 2);
       s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
       continue;

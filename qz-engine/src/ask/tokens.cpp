@@ -116,8 +116,8 @@ size_t thousands_groups_end(const std::u32string& s, size_t from, size_t to) {
     end += 4;
   if (end < s.size() && s[end] == ',' && digit_at(end + 1)) {
     end = to;
-    while (end < s.size() && s[end] == ',' && digit_at(end + 1) && s[end + 1] == '0' && digit_at(end + 2) && digit_at(end + 3) &&
-           !digit_at(end + 4))
+    while (end < s.size() && s[end] == ',' && digit_at(end + 1) && s[end + 1] == '0' && digit_at(end + 2) &&
+           digit_at(end + 3) && !digit_at(end + 4))
       end += 4;
   }
   return end;

@@ -1,6 +1,6 @@
 // The precedence reader of line balancing: rows [a, b] ("task a before task b"), none at all for
-// tasks free of each other, to one list of direct predecessors per task, refusing rows that do not name two different tasks and relations
-// that contain a cycle.
+// tasks free of each other, to one list of direct predecessors per task, refusing rows that do not
+// name two different tasks and relations that contain a cycle.
 #include <optional>
 #include <utility>
 #include <vector>
