@@ -166,6 +166,8 @@ TEST(UserNumbers, QuestionListsReadThousandsSeparatorsAsListInputsDo) {
       {"ABC analysis with values = [100,200,300]", R"({"annual_values":[100,200,300]})"},
       {"Simple exponential smoothing with data 1,000,2,000,3,000 and alpha 0.2",
        R"({"data":[1000.0,2000.0,3000.0],"alpha":0.2})"},
+      // Numbers joined by commas alone after a list input's name are that list, not a piece of a number.
+      {"Simple exponential smoothing with data = 1,2,3,4 and alpha = 0.2", R"({"data":[1.0,2.0,3.0,4.0],"alpha":0.2})"},
   };
   for (const auto& [question, inputs] : cases) {
     const Value response = ie::ask(question);
