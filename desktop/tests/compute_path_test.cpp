@@ -242,36 +242,54 @@ TEST(AnswerJson, SolvesTheWorkedExampleOfEoq) {
   EXPECT_EQ(request, R"({"key":"ie_eoq","inputs":{"demand":"1200","order_cost":"100","holding_cost":"6"},"target":null})");
 }
 
+// The worked example's form with one row typed as `typed`, then as `meant`: the first is sent as
+// typed, solves, and gives exactly the values of the second.
+void expect_typed_as_meant(const char* key, const char* symbol, const char* typed, const char* meant) {
+  SCOPED_TRACE(std::string(key) + " " + symbol + "=" + typed);
+  auto form = build_form(key);
+  ASSERT_TRUE(form);
+  auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == symbol; });
+  ASSERT_NE(row, form->rows.end());
+  row->value = typed;
+  auto [as_typed, request] = answer_json(BUILTIN_MODELS[0], *form);
+  EXPECT_EQ(as_typed.outcome, "SOLVED") << as_typed.message;
+  EXPECT_NE(request.find(std::string("\"") + typed + "\""), std::string::npos) << request;  // sent as typed
+  row->value = meant;
+  auto [as_meant, unused] = answer_json(BUILTIN_MODELS[0], *form);
+  ASSERT_EQ(as_typed.rows.size(), as_meant.rows.size());
+  for (size_t k = 0; k < as_meant.rows.size(); ++k) EXPECT_EQ(as_typed.rows[k].exact, as_meant.rows[k].exact);
+  EXPECT_FALSE(as_meant.rows.empty());
+}
+
 // The refusals advise "write 95% or 0.95", and the form sends what is typed as text: a share
 // typed as a percentage computes as the share.
 TEST(AnswerJson, APercentTypedIntoANumberRowComputesAsItsShare) {
-  struct Case {
-    const char* key;
-    const char* symbol;
-    const char* percent;
-    const char* share;
-  };
-  const Case cases[] = {
-      {"ie_safety_stock", "service_level", "95%", "0.95"},   {"ie_abc_classification", "a_share", "70 %", "0.7"},
-      {"ie_mtbf_confidence", "confidence", "90%", "0.9"},    {"ie_standard_time", "rating", "110%", "1.1"},
-      {"ie_kanban_count", "safety_factor", "10%", "0.1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + "=" + c.percent);
-    auto form = build_form(c.key);
-    ASSERT_TRUE(form);
-    auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == c.symbol; });
-    ASSERT_NE(row, form->rows.end());
-    row->value = c.percent;
-    auto [percent, request] = answer_json(BUILTIN_MODELS[0], *form);
-    EXPECT_EQ(percent.outcome, "SOLVED") << percent.message;
-    EXPECT_NE(request.find(std::string("\"") + c.percent + "\""), std::string::npos) << request;  // sent as typed
-    row->value = c.share;
-    auto [share, unused] = answer_json(BUILTIN_MODELS[0], *form);
-    ASSERT_EQ(percent.rows.size(), share.rows.size());
-    for (size_t k = 0; k < share.rows.size(); ++k) EXPECT_EQ(percent.rows[k].exact, share.rows[k].exact);
-    EXPECT_FALSE(share.rows.empty());
+  expect_typed_as_meant("ie_safety_stock", "service_level", "95%", "0.95");
+  expect_typed_as_meant("ie_abc_classification", "a_share", "70 %", "0.7");
+  expect_typed_as_meant("ie_mtbf_confidence", "confidence", "90%", "0.9");
+  expect_typed_as_meant("ie_standard_time", "rating", "110%", "1.1");
+  expect_typed_as_meant("ie_kanban_count", "safety_factor", "10%", "0.1");
+}
+
+// A list typed with thousands separators computes as the values the user sees: the form sends
+// the text as typed, and "1,200, 1,350, 1,500" is three values, never six pieces of them.
+// Exponential smoothing with alpha 0.2, in exact fractions: 1200, 1200, 1230, 1284.
+TEST(AnswerJson, AListTypedWithThousandsSeparatorsComputesAsItsValues) {
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "1,200, 1,350, 1,500", "1200, 1350, 1500");
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "[1,000, 2,000, 3,000]", "1000, 2000, 3000");
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "1,000,2,000,3,000", "1000, 2000, 3000");
+  expect_typed_as_meant("ie_abc_classification", "annual_values", "90,000; 15,000; 4,000; 60,000; 2,500",
+                        "90000, 15000, 4000, 60000, 2500");
+  auto form = build_form("ie_exponential_smoothing");
+  ASSERT_TRUE(form);
+  for (FormRow& r : form->rows) {
+    if (r.symbol == "data") r.value = "1,200, 1,350, 1,500";
+    if (r.symbol == "alpha") r.value = "0.2";
+    if (r.symbol == "initial_forecast") r.value = "";  // the first observation
   }
+  auto [view, request] = answer_json(BUILTIN_MODELS[0], *form);
+  ASSERT_FALSE(view.rows.empty());
+  EXPECT_EQ(view.rows[0].shown, "1284");
 }
 
 // The form's text of a reader's value as it was shown before numbers kept the question's spelling

@@ -146,7 +146,8 @@ TEST(LineBalancingSolve, PrecedenceReader) {
             "!Value(\"the precedence relations contain a cycle\")");
   // Every row is read before the cycle test: a bad row after a cycle is what is reported.
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({2, 1}), FL({3, 3})}))), malformed);
-  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "!Value(\"precedence needs at least 1 rows\")");
+  // No relations at all: every task is free.
+  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "[[], [], []]");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2, 3})}))), "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({3})}))),
             "!Value(\"precedence must be rectangular (rows of equal length)\")");
@@ -174,10 +175,39 @@ TEST(LineBalancingSolve, StationFiller) {
             "'efficiency': 0.5000000000014999, 'idle_time': 9.99999999997, 'minimum_stations': 1}");
 }
 
+// Tasks with no precedence relations make a line to balance: every task is free, so both
+// heuristics fill stations by their priority alone. Times 2, 3, 4, 3, 6, 4, 2, 3 with cycle time
+// 10: task 5 (6) and task 3 (4) fill station 1, tasks 6, 2 and 4 station 2, tasks 8, 1 and 7
+// station 3 (7 of 10); efficiency 27 / 30 = 0.9. A positional weight is then the task's own time.
+TEST(LineBalancingSolve, NoPrecedenceRelationsBalanceTheLine) {
+  const std::string balanced = R"(["stations=3","assignment=[3,2,1,2,1,2,3,3]","station_times=[10.0,10.0,7.0]",)"
+                               R"("efficiency=0.9","idle_time=3.0","minimum_stations=3")";
+  for (const char* key : {"ie_largest_candidate_rule", "ie_ranked_positional_weight"}) {
+    for (const char* precedence : {"[]", "\"[]\"", "\" [ ] \"", "[[]]"}) {
+      SCOPED_TRACE(std::string(key) + " precedence " + precedence);
+      const std::string inputs =
+          std::string(R"({"task_times":[2, 3, 4, 3, 6, 4, 2, 3],"cycle_time":10,"precedence":)") + precedence + "}";
+      const qz::Answer a = ie::testing::solve_with(key, inputs);
+      ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+      std::vector<std::string> values = ie::testing::value_texts(a);
+      std::string shown = "[";
+      for (size_t i = 0; i < 6 && i < values.size(); ++i) shown += (i ? ",\"" : "\"") + values[i] + "\"";
+      EXPECT_EQ(shown + "]", balanced + "]");
+      if (std::string(key) == "ie_ranked_positional_weight") {
+        EXPECT_EQ(values.back(), "positional_weights=[2.0,3.0,4.0,3.0,6.0,4.0,2.0,3.0]");
+      }
+    }
+  }
+  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({}), F(8.0))),
+            "{'stations': 1, 'assignment': [1, 1], 'station_times': [8.0], 'efficiency': 1.0, 'idle_time': 0.0, "
+            "'minimum_stations': 1}");
+}
+
 // Refusals that the engine's input checks never let through, called on the compute functions.
 TEST(LineBalancingSolve, RefusalsOfTheComputeFunctions) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({}), F(8.0))), "!Value(\"precedence needs at least 1 rows\")");
+  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({L({})}), F(8.0))),
+            "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(ie_ranked_positional_weight(FL({5, inf}), L({FL({1, 2})}), F(8.0))),
             "!Value(\"task_times must be a finite number\")");
   EXPECT_EQ(show(ie_line_efficiency(FL({1, 2}), F(3.0), F(2.5))), "!Value(\"stations must be a whole number\")");

@@ -177,6 +177,10 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     }
     m.push_back(std::move(xs));
   }
+  // An empty list ("[]", [], "[[]]") is a matrix with no rows: a line whose tasks have no
+  // precedence gives no pairs. The procedure decides whether it can work without rows.
+  const bool blank = v.is_text() && trim_unicode_space(v.as_text()).empty();
+  if (!blank && m.size() <= 1 && (m.empty() || m.front().empty())) return CoercedInput::matrix({});
   bool rectangular = !m.empty() && !m.front().empty();
   for (const std::vector<double>& row : m) rectangular = rectangular && row.size() == m.front().size();
   if (!rectangular) return refuse(head(in) + "expected a rectangular matrix (rows of equal length)");
