@@ -308,11 +308,17 @@ TEST(EngineCoerce, ThousandsSeparatorsInListsWrittenAsText) {
       {"1,000.5, 2,000.25", {1000.5, 2000.25}},
       {"-1,000, \u22122,000, +3,000", {-1000, -2000, 3000}},
       {"1,200,\t1,350", {1200, 1350}},
+      // White space between items separates them as a semicolon does (a column pasted from a sheet).
+      {"1,200 1,350", {1200, 1350}},
+      {"1,200\n1,350\n1,500", {1200, 1350, 1500}},
+      {"1,2 3,4", {1, 2, 3, 4}},
       // One kind of separator: every comma separates, as ever.
       {"1,2,3", {1, 2, 3}},
       {"100,200,300", {100, 200, 300}},
       {"[1,200,30]", {1, 200, 30}},
       {"1 2 3", {1, 2, 3}},
+      {" 100,200,300 ", {100, 200, 300}},
+      {"100 ,200, 300", {100, 200, 300}},
       // ... except before a group of three digits led by 0.
       {"1,000,2,000", {1000, 2000}},
       {"[1,000,000,2]", {1000000, 2}},

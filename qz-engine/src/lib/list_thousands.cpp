@@ -69,11 +69,22 @@ void mark_zero_led_groups(std::u32string_view s, size_t from, size_t to, std::ve
   }
 }
 
+// White space with an item on each side and no comma beside it ("1,200 1,350") separates items
+// as a semicolon does; white space at the list's ends or around a comma does not.
+bool space_between_items(std::u32string_view s, size_t from, size_t to, size_t i) {
+  if (!is_unicode_space(s[i])) return false;
+  size_t before = i, after = i;
+  while (before > from && is_unicode_space(s[before - 1])) --before;
+  while (after < to && is_unicode_space(s[after])) ++after;
+  return before > from && after < to && s[before - 1] != U',' && s[after] != U',';
+}
+
 // One list between brackets.
 void mark_list(std::u32string_view s, size_t from, size_t to, std::vector<bool>& joins) {
   bool spaced = false;
   for (size_t i = from; i < to && !spaced; ++i)
-    spaced = s[i] == U';' || (s[i] == U',' && i + 1 < to && is_unicode_space(s[i + 1]));
+    spaced = s[i] == U';' || (s[i] == U',' && i + 1 < to && is_unicode_space(s[i + 1])) ||
+             space_between_items(s, from, to, i);
   if (!spaced) {
     mark_zero_led_groups(s, from, to, joins);
     return;
