@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/trim.h"
+#include "lib/excerpt.h"
 #include "math/fonts.h"
 #include "py/codepoints.h"
 #include "ui/frame_requests.h"
@@ -162,13 +163,7 @@ std::string fit_with_ellipsis(std::string_view text, float width, const std::fun
 }
 
 std::string cap_characters(std::string_view text, size_t max_chars) {
-  size_t chars = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (chars == max_chars) return std::string(text.substr(0, i)) + " …";
-    ++chars;
-  }
-  return std::string(text);
+  return qz::cut_characters(text, max_chars, " \u2026");
 }
 
 void hover_text(std::string_view text) {
