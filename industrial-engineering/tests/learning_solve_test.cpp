@@ -175,12 +175,28 @@ TEST(LearningSolve, MissingInputsAreAskedFor) {
   for (const Case& c : cases) EXPECT_EQ(solve_with(c.key, c.inputs).outcome, "NEEDS_INPUT") << c.key;
 }
 
-// Steep times between close units make 2^b leave the double range: no refusal, an internal
-// error. A tiny learning rate makes the powers underflow to 0, which is answered.
+// Steep times between close units make 2^b (or the first-unit time) leave the double range:
+// refused, saying why, whichever way the exponent goes (2^b overflowing, or n1^b making the
+// first-unit time's quotient divide by 0.0). A tiny learning rate makes the powers underflow to
+// 0, which is answered.
 TEST(LearningSolve, ExtremeExponents) {
-  expect_refused({"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 1, "unit2": 1.0000001, "time2": 1e10})",
-                  "INTERNAL"});
-  expect_refused({"ie_learning_curve_fit", R"({"units": [1, 1.0000001], "times": [1, 1e10]})", "INTERNAL"});
+  const char* two_units =
+      "Learning rate from two unit times: the unit numbers are too close together for these times "
+      "(the learning rate would lie beyond the float range).";
+  const char* fit =
+      "Fit a learning curve to data (log-log regression): the unit numbers are too close together for "
+      "these times (the learning rate would lie beyond the float range).";
+  const RefusalCase cases[] = {
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 1, "unit2": 1.0000001, "time2": 1e10})", two_units},
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 100, "unit2": 0.9999999999999999, "time2": 51.2})",
+       two_units},
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1e8, "time1": 100, "unit2": 100000000.0000001, "time2": 51.2})",
+       two_units},
+      {"ie_learning_curve_fit", R"({"units": [1, 1.0000001], "times": [1, 1e10]})", fit},
+      {"ie_learning_curve_fit", R"({"units": [1e8, 100000000.0000001, 100000000.0000002], "times": [100, 82, 63]})",
+       fit},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
   expect_solved({"ie_learning_curve_unit", R"({"first_unit_time": 100, "learning_rate": 1e-300, "unit": 1000})",
                  {"unit_time=0.0", "exponent=-996.578428466"}});
 }

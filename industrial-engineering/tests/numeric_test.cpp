@@ -132,10 +132,10 @@ TEST(WithinRounding, AtLeastAndDifference) {
   for (const Case& c : cases) {
     EXPECT_EQ(at_least(F(c.a), F(c.b)).value(), c.at_least) << c.a << " " << c.b;
   }
-  EXPECT_EQ(show(difference(F(0.1 + 0.2), F(0.3))), "0.0");
-  EXPECT_EQ(show(difference(F(0.3), F(0.1 + 0.2))), "0.0");
-  EXPECT_EQ(difference(F(0.4), F(0.1)).value().as_float(), 0.4 - 0.1);
-  EXPECT_EQ(show(difference(I(1), F(1.0000000000000002))), "0.0");
+  EXPECT_EQ(show(difference_beyond_rounding(F(0.1 + 0.2), F(0.3))), "0.0");
+  EXPECT_EQ(show(difference_beyond_rounding(F(0.3), F(0.1 + 0.2))), "0.0");
+  EXPECT_EQ(difference_beyond_rounding(F(0.4), F(0.1)).value().as_float(), 0.4 - 0.1);
+  EXPECT_EQ(show(difference_beyond_rounding(I(1), F(1.0000000000000002))), "0.0");
 }
 
 // 1 - x >= target: met as computed or on the complements within rounding, so a target at a decimal

@@ -192,12 +192,12 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_acceptance_sampling", R"({"sample_size": 10, "acceptance_number": 9, "fraction_defective": 0.5, "lot_size": 100})",
        {"probability_accept=0.9990234375", "aoq=0.449560546875", "ati=10.087890625", "probability_reject=0.0009765625"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 229, "fraction_defective": 0.1, "lot_size": 5000})",
-       {"probability_accept=0.984738758521", "aoq=0.0590843255112", "ati=2045.78372444", "probability_reject=0.0152612414794"}},
+       {"probability_accept=0.984738758521", "aoq=0.0590843255112", "ati=2045.78372444", "probability_reject=0.0152612414795"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 1999, "fraction_defective": 0.02, "lot_size": 2000})",
        // P(X = 2000) = 0.02^2000 lies below the float range: 0.0, not the 3.4e-14 of 1 - Pa.
        {"probability_accept=1.0", "aoq=0.0", "ati=2000.0", "probability_reject=0.0"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 260, "fraction_defective": 0.1, "lot_size": 5000})",
-       {"probability_accept=0.999992857478", "aoq=0.0599995714487", "ati=2000.02142757", "probability_reject=7.14252238343e-6"}},
+       {"probability_accept=0.999992857478", "aoq=0.0599995714487", "ati=2000.02142757", "probability_reject=7.14252243945e-6"}},
       {"ie_acceptance_sampling", R"({"sample_size": 1030, "acceptance_number": 520, "fraction_defective": 0.5, "lot_size": 1030})",
        {"probability_accept=0.634096500405", "aoq=0.0", "ati=1030.0", "probability_reject=0.365903499595"}},
   };

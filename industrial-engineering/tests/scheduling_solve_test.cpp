@@ -229,7 +229,7 @@ TEST(SchedulingSolve, JobSequencingCore) {
                            "'mean_tardiness': 0.0, 'max_tardiness': 0.0, 'max_lateness': 0.0, 'tardy_jobs': 0}");
   EXPECT_EQ(show(sequence_metrics(L({}), FL({}), N())), "!ZeroDivision");
   EXPECT_EQ(show(dispatch_rules()), "['fcfs', 'spt', 'lpt', 'edd', 'cr']");
-  EXPECT_EQ(show(qz::py_call1(ratio_key(FL({8, 6}), FL({6, 2})), I(1))), "(3.0, 1)");
+  EXPECT_EQ(show(critical_ratios(FL({8, 6}), FL({6, 2}))), "[1.3333333333333333, 3.0]");
 }
 
 TEST(SchedulingSolve, JohnsonCores) {

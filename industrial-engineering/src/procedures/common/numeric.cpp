@@ -106,7 +106,7 @@ qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target)
   return at_least(TRY(qz::py_sub(I(1), target)), x);
 }
 
-PyResult difference(const PyValue& a, const PyValue& b) {
+PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b) {
   // a >= b and b >= a within rounding: |a - b| within the tolerance of the larger magnitude.
   PyValue d = TRY(qz::py_sub(a, b));
   PyValue abs_a = TRY(qz::py_abs(a));
@@ -115,6 +115,12 @@ PyResult difference(const PyValue& a, const PyValue& b) {
   PyValue tol = TRY(rounding_tolerance(TRY(qz::py_min_max(magnitudes, true))));
   if (TRY(qz::py_le(TRY(qz::py_abs(d)), tol))) return F(0.0);
   return d;
+}
+
+PyResult log_ratio(const PyValue& a, const PyValue& b) {
+  const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
+  if (near) return log1p((a - b) / b);
+  return log(a / b);
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {
@@ -169,5 +175,14 @@ PyValue int_range(int64_t start, int64_t stop, int64_t step) {
 
 PyValue descending_key(PyValue x) { return key_function(std::move(x), true); }
 PyValue ascending_key(PyValue x) { return key_function(std::move(x), false); }
+
+PyResult rounded_sort_keys(const PyValue& xs) {
+  std::vector<PyValue> keys;
+  for (const PyValue& x : xs.list().items) {
+    const bool rounds = x.is(Kind::Float) && std::isfinite(x.as_float());
+    keys.push_back(rounds ? F(round_to_12_digits(x.as_float())) : x);
+  }
+  return qz::py_list_new(std::move(keys));
+}
 
 }  // namespace ie

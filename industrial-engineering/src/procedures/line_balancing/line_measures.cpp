@@ -31,8 +31,10 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   return finish(std::move(result));
 }
 
-// E = sum t / (N C), balance delay 1 - E, idle time N C - sum t per cycle; a line whose work
-// fills the stations exactly has a balance delay and idle time of 0.0, not rounding noise.
+// E = sum t / (N C), idle time N C - sum t per cycle, balance delay 1 - E, formed as the idle
+// time's share of N C: one difference decides both, so a line whose work fills the stations
+// exactly has a balance delay and idle time of 0.0, not rounding noise, and a nonzero idle time
+// a nonzero balance delay (1 - E keeps no digit of a delay of 2.6e-10 within rounding of E).
 ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue stations) {
   PyValue t = TRY(check_vector("task_times", task_times, 1, 1000, true, false));
   PyValue C = TRY(check_positive("cycle_time", cycle_time));
@@ -43,8 +45,8 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
   TRY(require(TRY(py_le(total, TRY((N * C) * (1 + F(1e-12))))),
               "the stations cannot hold the total work at this cycle time"));
   PyValue E = TRY(total / (N * C));
-  PyValue balance_delay = TRY(difference(I(1), E));
-  PyValue idle_time = TRY(difference(TRY(N * C), total));
+  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * C), total));
+  PyValue balance_delay = TRY(idle_time / (N * C));
   PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / C)));
   return finish(result_dict({{"efficiency", E},
                              {"balance_delay", balance_delay},

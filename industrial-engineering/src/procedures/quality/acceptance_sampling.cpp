@@ -37,9 +37,10 @@ PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   return min(1.0, S);
 }
 
-// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n). Where 1 - Pa keeps no digit
-// (Pa within kComplementNoise of 1), the rejection probability is the upper tail P(X > c) summed
-// directly (3.1e-92 at n 2000, c 1999, p 0.9, not 7.8e-16 of noise), and the ATI takes it for 1 - Pa.
+// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n). Where 1 - Pa is the smaller
+// side (below kDirectComplementBelow), the rejection probability is the upper tail P(X > c) summed
+// directly (3.1e-92 at n 2000, c 1999, p 0.9, not 7.8e-16 of noise; 1.78905234161e-11 at n 100,
+// c 5, p 0.0005, not the 1.7885e-11 left of 1 - Pa), and the ATI takes it for 1 - Pa.
 ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_number,
                                      PyValue fraction_defective, PyValue lot_size) {
   PyValue n = TRY(check_whole("sample_size", sample_size, 1, 2000));
@@ -51,7 +52,7 @@ ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_num
   PyValue Pa = TRY(binomial_accept(c, n, p));
   PyValue aoq = TRY(((Pa * p) * (N - n)) / N);
   PyValue probability_reject = TRY(1 - Pa);
-  if (TRY(qz::py_lt(probability_reject, F(kComplementNoise))))
+  if (TRY(qz::py_lt(probability_reject, F(kDirectComplementBelow))))
     probability_reject = TRY(binomial_tail_in_logs(n, p, TRY(qz::py_to_i64(c)) + 1, TRY(qz::py_to_i64(n))));
   PyValue ati = TRY(n + probability_reject * (N - n));
   return finish(result_dict({{"probability_accept", Pa},
