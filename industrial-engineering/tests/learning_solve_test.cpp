@@ -193,7 +193,9 @@ TEST(LearningSolve, ExtremeExponents) {
       {"ie_learning_rate_from_two_units", R"({"unit1": 1e8, "time1": 100, "unit2": 100000000.0000001, "time2": 51.2})",
        two_units},
       {"ie_learning_curve_fit", R"({"units": [1, 1.0000001], "times": [1, 1e10]})", fit},
-      {"ie_learning_curve_fit", R"({"units": [1e8, 100000000.0000001, 100000000.0000002], "times": [100, 82, 63]})",
+      {"ie_learning_curve_fit",
+       R"({"units": [1e8, 100000000.0000001, 100000000.0000002, 100000000.00000031, 100000000.0000004],
+           "times": [100, 82, 63, 52, 40]})",
        fit},
   };
   for (const RefusalCase& c : cases) expect_refused(c);
