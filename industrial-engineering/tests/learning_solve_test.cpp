@@ -182,10 +182,10 @@ TEST(LearningSolve, MissingInputsAreAskedFor) {
 TEST(LearningSolve, ExtremeExponents) {
   const char* two_units =
       "Learning rate from two unit times: the unit numbers are too close together for these times "
-      "(the learning rate would lie beyond the float range).";
+      "(the learning rate or the first-unit time would lie beyond the float range).";
   const char* fit =
       "Fit a learning curve to data (log-log regression): the unit numbers are too close together for "
-      "these times (the learning rate would lie beyond the float range).";
+      "these times (the learning rate or the first-unit time would lie beyond the float range).";
   const RefusalCase cases[] = {
       {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 1, "unit2": 1.0000001, "time2": 1e10})", two_units},
       {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 100, "unit2": 0.9999999999999999, "time2": 51.2})",

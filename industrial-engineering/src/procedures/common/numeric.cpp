@@ -1,5 +1,6 @@
 #include "procedures/common/numeric.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,11 @@ PyResult ceil_int(const PyValue& x) {
   }
   PyValue c = TRY(qz::math_call("ceil", x));
   return qz::py_int(c);
+}
+
+// A float power below the smallest normal double (a subnormal or 0.0).
+bool below_normal_range(const qz::PyResult& r) {
+  return r.is_ok() && r.value().is(Kind::Float) && std::fabs(r.value().as_float()) < DBL_MIN;
 }
 
 PyValue key_function(PyValue x, bool descending) {
@@ -160,6 +166,18 @@ PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first
 
 PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j) {
   return exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p));
+}
+
+PyResult binomial_term(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j) {
+  Term success = pow(p, j);
+  Term failure = pow(1 - p, n - j);
+  const bool inside = TRY(qz::py_lt(I(0), p)) && TRY(qz::py_lt(p, I(1)));
+  if (inside && (below_normal_range(success) || below_normal_range(failure)))
+    return binomial_term_in_logs(coefficient, n, p, j);
+  Term T = coefficient * success;
+  if (inside && T.is_err() && T.error().kind == qz::ErrKind::Overflow)
+    return binomial_term_in_logs(coefficient, n, p, j);
+  return T * failure;
 }
 
 PyValue int_range(int64_t start, int64_t stop, int64_t step) {

@@ -71,6 +71,12 @@ PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first
 // for a small term whose coefficient or power would overflow or underflow as a float.
 PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j);
 
+// The term C(n, j) p^j (1 - p)^(n - j) from its coefficient, as written, (C p^j) (1 - p)^(n - j);
+// for p strictly between 0 and 1 in logarithms (binomial_term_in_logs) where the coefficient
+// overflows as a float (C(2000, 230) p^230 at p = 0.1) or a power falls below the normal range,
+// where a subnormal keeps fewer digits (0.000264^89 = 1.4e-318 has 6), or none at 0.0.
+PyResult binomial_term(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j);
+
 // Bisection for a sign change of f between lo and hi, at most `iterations` halvings; refuses with
 // "no solution in the admissible range" when f has the same non-zero sign at both ends.
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations);

@@ -1,6 +1,7 @@
 // Unit learning curves T(n) = T_1 n^b estimated from observed unit times: through two observed
 // units exactly, or fitted to any number by least squares on the logarithms. Neither checks the
 // estimated rate against (0, 1]: times that rise with the unit number give a rate above 1.
+#include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,11 +26,13 @@ namespace {
 PyResult sum_of(std::vector<PyValue> terms) { return py_sum(py_list_new(std::move(terms))); }
 
 constexpr std::string_view kBeyondFloatRange =
-    "the unit numbers are too close together for these times (the learning rate would lie beyond the float range)";
+    "the unit numbers are too close together for these times (the learning rate or the first-unit time would lie beyond the float range)";
 
-// A power that leaves the float range: its overflow, or the 0.0 that a quotient then divides by.
+// A value that leaves the float range: the overflow of a power, the 0.0 that a quotient then
+// divides by, or the infinity of a quotient.
 bool out_of_range(const PyResult& r) {
-  return r.is_err() && (r.error().kind == ErrKind::Overflow || r.error().kind == ErrKind::ZeroDivision);
+  if (r.is_err()) return r.error().kind == ErrKind::Overflow || r.error().kind == ErrKind::ZeroDivision;
+  return r.value().is(Kind::Float) && std::isinf(r.value().as_float());
 }
 
 }  // namespace

@@ -13,26 +13,15 @@
 namespace ie {
 
 // The direct sum of the lower-tail terms C(n, k) p^k (1 - p)^(n - k), k = 0..c in increasing k,
-// each formed anew; a sum that rounding carries to 1.0 or above gives exactly 1.0.
-//
-// From n = 1030 on, C(n, k) can exceed the largest double although the term it makes is small
-// (C(2000, 230) p^230 (1 - p)^1770 at p = 0.1): the conversion of the coefficient overflows.
-// Only such a term is formed in logarithms (binomial_term_in_logs),
-// exp(log C(n, k) + k log p + (n - k) log(1 - p)) with the exact logarithm of the big
-// coefficient; every other term is as written above.
+// each formed anew (binomial_term: in logarithms only where the coefficient overflows, from
+// n = 1030 on, or a power falls below the normal range); a sum that rounding carries to 1.0 or
+// above gives exactly 1.0.
 PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   PyValue S = F(0.0);
   const int64_t last = TRY(qz::py_to_i64(c));
   for (int64_t j = 0; j <= last; ++j) {
-    PyValue k = I(j);
-    PyValue B = TRY(qz::math_comb(n, k));
-    Term T = B * pow(p, k);
-    if (T.is_err() && T.error().kind == qz::ErrKind::Overflow) {
-      T = binomial_term_in_logs(B, n, p, j);
-    } else {
-      T = T * pow(1.0 - p, n - k);
-    }
-    S = TRY(S + T);
+    PyValue B = TRY(qz::math_comb(n, I(j)));
+    S = TRY(S + binomial_term(B, n, p, j));
   }
   return min(1.0, S);
 }
