@@ -633,3 +633,37 @@ TEST(QualitySolve, LimitsReachedExactlyAreNotExceeded) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+// Complements where the subtraction would cut digits: the rejection probability as the upper
+// tail, the yield of a mean far outside the limits from the tails, the sigma level of a small DPO
+// as -Phi^-1(DPO) + 1.5 (of a DPO near 1 from the exact (U O - D) / (U O)). Expected values from
+// exact fractions of the float inputs (the binomial sums) and from 80-digit decimal arithmetic
+// (the normal tails and quantiles: erf by its series, the quantile by bisection), to 12 digits.
+TEST(QualitySolve, ComplementsKeepEveryDigitShown) {
+  const TieCase cases[] = {
+      {"ie_acceptance_sampling", R"({"sample_size": 100, "acceptance_number": 5, "fraction_defective": 0.0005, "lot_size": 10000})",
+       {"probability_accept=0.999999999982", "ati=100.000000177", "probability_reject=1.78905234161e-11"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 17, "acceptance_number": 7, "fraction_defective": 0.03, "lot_size": 306})",
+       {"probability_accept=0.99999998749", "aoq=0.0283333329789", "ati=17.0000036154",
+        "probability_reject=1.25100070103e-8"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 129, "acceptance_number": 108, "fraction_defective": 0.2, "lot_size": 1161})",
+       {"probability_accept=1.0", "ati=129.0", "probability_reject=1.10998112827e-55"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 3, "units": 1e12, "opportunities": 1})",
+       {"yield=0.999999999997", "sigma_level=8.37964950327"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 5.7716e-05, "units": 376000, "opportunities": 5})",
+       {"yield=0.999999999969", "sigma_level=8.04028916373"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 21, "units": 500, "opportunities": 8})",
+       {"yield=0.99475", "sigma_level=4.05891305037"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 999, "units": 1000, "opportunities": 1})",
+       {"yield=0.001", "sigma_level=-1.59023230617"}},
+      {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "lsl": 13, "usl": 14})", {"yield=0.0013182267898"}},
+      {"ie_fraction_nonconforming", R"({"mean": 1.78, "sd": 2.1, "lsl": 14.6032226779, "usl": 17.53})",
+       {"yield=5.09815562059e-10"}},
+      {"ie_fraction_nonconforming", R"({"mean": 8.91, "sd": 1.1, "lsl": 16.3823800588})", {"yield=5.48849829455e-12"}},
+      {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "usl": 3})", {"yield=1.27981254389e-12"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+  // A DPO so small that 1 - DPO is 1.0 is still refused by the quantile.
+  expect_refused({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e20, "opportunities": 1})",
+                  "DPMO and sigma level: p must be in the range 0.0 < p < 1.0."});
+}
