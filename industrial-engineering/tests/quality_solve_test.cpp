@@ -156,7 +156,7 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_arl_shewhart", R"({"shift": 0, "limit_sigma": 3})",
        {"arl=370.398347345", "beta=0.997300203937", "detection_probability=0.00269979606326", "arl_in_control=370.398347345"}},
       {"ie_arl_shewhart", R"({"shift": 0, "limit_sigma": 6})",
-       {"arl=506797317.446", "beta=0.999999998027", "detection_probability=1.97317540085e-9", "arl_in_control=506797345.897"}},
+       {"arl=506797345.897", "beta=0.999999998027", "detection_probability=1.97317529008e-9", "arl_in_control=506797345.897"}},
       {"ie_arl_shewhart", R"({"shift": 2, "subgroup_size": 1000, "limit_sigma": 2})",
        {"arl=1.0", "beta=0.0", "detection_probability=1.0", "arl_in_control=21.977894508"}},
       {"ie_dpmo_sigma_level", R"({"defects": 21, "units": 500, "opportunities": 8})",
@@ -661,6 +661,10 @@ TEST(QualitySolve, ComplementsKeepEveryDigitShown) {
        {"yield=5.09815562059e-10"}},
       {"ie_fraction_nonconforming", R"({"mean": 8.91, "sd": 1.1, "lsl": 16.3823800588})", {"yield=5.48849829455e-12"}},
       {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "usl": 3})", {"yield=1.27981254389e-12"}},
+      {"ie_arl_shewhart", R"({"shift": 0.001, "subgroup_size": 1, "limit_sigma": 6})",
+       {"arl=506787982.736", "beta=0.999999998027", "detection_probability=1.97321174547e-9"}},
+      {"ie_arl_shewhart", R"({"shift": 0, "subgroup_size": 1, "limit_sigma": 6})",
+       {"arl=506797345.897", "detection_probability=1.97317529008e-9", "arl_in_control=506797345.897"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
   // A DPO so small that 1 - DPO is 1.0 is still refused by the quantile.

@@ -330,7 +330,8 @@ TEST(QueueingSolve, FiniteCapacityWithWeightsBeyondTheFloatRange) {
 }
 
 // lambda (1 - P_K) and 1 - P_0 where the subtraction would cut their digits: a blocking
-// probability within 2^-53 of 1 (1 - P_K is 0.0, and W divided by it) and a p0 within 1e-12 of 1.
+// probability within 2^-53 of 1 (1 - P_K is 0.0, and W divided by it) and a p0 within 1e-12 of 1;
+// 1 - rho of an M/M/1 queue near saturation.
 // Expected values from exact fractions of the float inputs (Python's fractions), to 12 digits.
 TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
   const SolvedCase cases[] = {
@@ -349,6 +350,9 @@ TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
       {"ie_mm1k_queue", R"({"arrival_rate": 1e-12, "service_rate": 1, "capacity": 1})",
        {"p0=0.999999999999", "p_block=9.99999999999e-13", "L=9.99999999999e-13", "Lq=0.0",
         "effective_arrival_rate=9.99999999999e-13", "W=1.0", "Wq=0.0", "utilization=9.99999999999e-13"}},
+      {"ie_mm1_queue", R"({"arrival_rate": 2.999997, "service_rate": 3})",
+       {"utilization=0.999999", "L=999999.000008", "Lq=999998.000009", "W=333333.333336", "Wq=333333.000003",
+        "p0=9.99999999992e-7"}},
       {"ie_mm1k_queue", R"({"arrival_rate": 1e-12, "service_rate": 1, "capacity": 3})",
        {"p0=0.999999999999", "p_block=9.99999999999e-37", "L=1e-12", "Lq=1e-24", "effective_arrival_rate=1e-12",
         "W=1.0", "Wq=1e-12", "utilization=1e-12"}},

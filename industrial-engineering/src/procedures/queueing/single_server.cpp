@@ -16,17 +16,20 @@ namespace ie {
 
 using namespace qz;
 
-// rho = lambda/mu, L = rho/(1 - rho), W = 1/(mu - lambda), Lq = rho L, Wq = rho W.
+// rho = lambda/mu, L = rho/(1 - rho), W = 1/(mu - lambda), Lq = rho L, Wq = rho W. Where 1 - rho
+// is the smaller side it is (mu - lambda)/mu, whose difference is exact: 1 minus the rounded rho
+// of a queue near saturation keeps only some of its digits.
 ComputeResult ie_mm1_queue(PyValue arrival_rate, PyValue service_rate) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue mu = TRY(check_positive("service_rate", service_rate));
   TRY(require(TRY(py_lt(lam, mu)), "the queue is stable only if the arrival rate is below the service rate"));
   PyValue rho = TRY(lam / mu);
-  PyValue L = TRY(rho / (1 - rho));
-  PyValue Lq = TRY((rho * rho) / (1 - rho));
+  PyValue p0 = TRY(1 - rho);
+  if (TRY(py_lt(p0, F(kDirectComplementBelow)))) p0 = TRY((mu - lam) / mu);
+  PyValue L = TRY(rho / p0);
+  PyValue Lq = TRY((rho * rho) / p0);
   PyValue W = TRY(1 / (mu - lam));
   PyValue Wq = TRY(rho / (mu - lam));
-  PyValue p0 = TRY(1 - rho);
   return finish(result_dict({{"utilization", rho}, {"L", L}, {"Lq", Lq}, {"W", W}, {"Wq", Wq}, {"p0", p0}}));
 }
 
