@@ -549,3 +549,18 @@ TEST(ReliabilitySolve, SmallComplementsKeepTheirDigits) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+// z^beta beyond the float range at ordinary inputs (a shape of 1e8 a little past the scale, or a
+// time 1e300 scales out): e^(-z^beta) is below every float, so R is 0.0 and F 1.0, not an
+// internal error; a hazard rate that is itself beyond the range is refused, saying so.
+TEST(ReliabilitySolve, WeibullPowersBeyondTheFloatRange) {
+  expect_tie_decided({"ie_weibull_reliability", R"({"shape": 1.03, "scale": 1e-280, "time": 1e20})",
+                      {"reliability=0.0", "unreliability=1.0", "hazard_rate=1.03e289"}});
+  const RefusalCase cases[] = {
+      {"ie_weibull_reliability", R"({"shape": 100000000, "scale": 1000, "time": 100000000})",
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
+      {"ie_weibull_reliability", R"({"shape": 99999999.9999999, "scale": 1000, "time": 100000000})",
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
+}
