@@ -234,7 +234,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_weibull_reliability", R"({"shape": 2, "scale": 1000, "time": 500, "location": -1})",
        "Weibull reliability, hazard and MTTF: location must not be negative."},
       {"ie_weibull_reliability", R"({"shape": 50, "scale": 1, "time": 1e7})",
-       "INTERNAL"},
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
       // Gamma(1 + 1/shape) beyond the float range: refused, not answered as a defect.
       {"ie_weibull_reliability", R"({"shape": 0.005, "scale": 1, "time": 1})",
        "Weibull reliability, hazard and MTTF: shape is too small: the mean life is beyond the float range."},
