@@ -248,3 +248,42 @@ TEST(LineBalancingSolve, StationsFilledExactlyHaveNoIdleTime) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+// Idle time and balance delay decided by one difference: nonzero together (a delay of 2.6e-10 is
+// no longer 0.0 beside an idle time of 0.0025), 0.0 together within rounding (1.8e-9 of 18.09),
+// and each from the decimals typed, exactly: the float sum of 9.8e6 would move the idle time of
+// 0.0025 in its 7th digit, and 0.5000005 lies 5e-18 above its rounding boundary. Expected values
+// from exact fractions of the decimals (Python's fractions), to 12 digits.
+TEST(LineBalancingSolve, IdleTimeAndBalanceDelayFromOneDifference) {
+  const TieCase cases[] = {
+      {"ie_line_efficiency", R"({"task_times": [4889499.999, 4889499.9985], "cycle_time": 9779000, "stations": 1})",
+       {"efficiency=0.999999999744", "balance_delay=2.55649861949e-10", "idle_time=0.0025"}},
+      {"ie_line_efficiency", R"({"task_times": [2539320.0, 4104175.522, 99.3, 8170000.0], "cycle_time": 14813609.6356, "stations": 1})",
+       {"efficiency=0.999999000001", "balance_delay=9.99999349544e-7", "idle_time=14.8136"}},
+      {"ie_line_efficiency", R"({"task_times": [0.0107716], "cycle_time": 0.0107716107716, "stations": 2})",
+       {"efficiency=0.4999995", "balance_delay=0.5000005", "idle_time=0.0107716215432"}},
+      {"ie_line_efficiency", R"({"task_times": [4, 5, 3], "cycle_time": 6, "stations": 3})",
+       {"efficiency=0.666666666667", "balance_delay=0.333333333333", "idle_time=6.0"}},
+      {"ie_line_efficiency", R"({"task_times": [18.087076924], "cycle_time": 18.0870769258, "stations": 1})",
+       {"balance_delay=0.0", "idle_time=0.0"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// Positional weights that are equal in exact arithmetic (0.1 + 0.2 beside 0.3, 0.06 + 0.01 beside
+// 0.07) tie, and the lower task ranks first, as in the same problem in whole numbers; the largest
+// candidate rule ranks the times as typed. Expected assignments from exact fractions.
+TEST(LineBalancingSolve, PositionalWeightsEqualInExactArithmeticTie) {
+  const TieCase cases[] = {
+      {"ie_ranked_positional_weight", R"({"task_times": [0.3, 0.1, 0.2], "precedence": [[2, 3]], "cycle_time": 0.35})",
+       {"assignment=[1,2,2]", "positional_weights=[0.3,0.3,0.2]"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [3, 1, 2], "precedence": [[2, 3]], "cycle_time": 3.5})",
+       {"assignment=[1,2,2]", "positional_weights=[3.0,3.0,2.0]"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [0.001, 0.06, 0.07, 0.01], "precedence": [[2, 4]], "cycle_time": 0.07})",
+       {"assignment=[3,1,2,1]"}},
+      {"ie_ranked_positional_weight",
+       R"({"task_times": [0.1, 0.09, 0.07, 0.005, 0.02, 0.001], "precedence": [[1, 2], [1, 3], [3, 5]], "cycle_time": 0.15})",
+       {"assignment=[1,2,3,1,3,1]"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
