@@ -19,6 +19,10 @@ void widen_degenerate(double& lo, double& hi);
 // one, after widen_degenerate, 6 % of the span.
 std::pair<double, double> padded_range(double lo, double hi, bool log);
 
+// The ratio of the greatest value to the least above which a line plot's value axis is
+// logarithmic (more than three decades).
+inline constexpr double kLineLogRatio = 1000.0;
+
 // The vertical axis of values from lo to hi (their least and greatest, NaN left out). It is
 // logarithmic when lo > 0 and hi / lo exceeds log_ratio, which each plot kind sets for itself.
 // Otherwise linear over the range that linear_range makes of (lo, hi) in place (a plot may trim
