@@ -30,7 +30,8 @@ double max_ignoring_nan(const std::vector<double>& v) {
   return m;
 }
 
-// Every value finite and a whole number (and at least one value).
+// Every value finite and a whole number, and at least one value (an axis without values could
+// hold any).
 bool all_whole(const std::vector<double>& values) {
   return !values.empty() &&
          std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v == std::floor(v); });
@@ -301,9 +302,10 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // whole ticks only.
   Axis xa = line_x_axis(x_min, x_max, dots, log_x_wanted);
   std::optional<Axis> ya = line_y_axis(values, marker);
-  std::vector<double> xs{x_min, x_max};
+  std::vector<double> xs;
   for (const PlotSeries& s : series)
-    for (const PlotPoint& p : s.points) xs.push_back(p.x);
+    for (const PlotPoint& p : s.points)
+      if (p.present) xs.push_back(p.x);
   if (marker) xs.push_back(marker->first);
   xa.whole = all_whole(xs);
   if (ya) ya->whole = all_whole(values);
