@@ -167,10 +167,13 @@ TEST(FigureTurns, OpenTurnsAndWhereToLookNext) {
   EXPECT_TRUE(turns({9, 9.5, 10, 10.5, 11}, {0, 5, 5, 5, 1}).empty());
   // A gap beside it: no bracket.
   EXPECT_TRUE(turns({0, 10, 20, 30}, {0, 5, std::nullopt, 1}).empty());
-  // The deeper of two turns first.
-  auto two = turns({0, 10, 20, 30, 40}, {0, 50, 0, 10, 0});
+  // The turns that reach furthest first: the peak of 200 above the least value 0, the trough of
+  // 20 under the greatest value 234 / 1.12, the peak of 30.
+  auto two = turns({0, 10, 20, 30, 40}, {0, 200, 20, 30, 0});
   ASSERT_EQ(two.size(), 3u);
   EXPECT_EQ(two[0].index, 1u);
+  EXPECT_EQ(two[1].index, 2u);
+  EXPECT_EQ(two[2].index, 3u);
   // Whole numbers strictly inside, geometric means on a log axis.
   frame.x_whole = true;
   EXPECT_EQ(turns({0, 1, 2, 4}, {0, 5, 1, 0}).size(), 0u);

@@ -30,6 +30,8 @@ struct Sample {
 
 // Extra solves a sweep spends closing in on the turns of its curves, at most.
 constexpr uint64_t kMaxTurnSolves = 48;
+// Turns closed in on at once.
+constexpr size_t kTurnsPerRound = 4;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -220,7 +222,10 @@ void Sweep::refine_turns() {
     std::vector<Turn> turns;
     for (const auto& ys : series)
       for (Turn& t : open_turns(xs, ys, frame)) turns.push_back(std::move(t));
-    std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.gap > b.gap; });
+    // The turns that reach furthest each round, so that a curve with many teeth spends what it
+    // may on its highest peak and lowest trough before the rest.
+    std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.reach > b.reach; });
+    if (turns.size() > kTurnsPerRound) turns.resize(kTurnsPerRound);
     std::vector<double> probes;
     for (const Turn& t : turns)
       for (double x : t.probes)

@@ -102,12 +102,14 @@ std::vector<Turn> open_turns(const std::vector<double>& xs, const std::vector<st
       if (frame.x_pixels(xs[a - 1], xs[a]) >= 1.0) intervals.push_back(a - 1);
       if (frame.x_pixels(xs[b], xs[b + 1]) >= 1.0) intervals.push_back(b);
     }
-    Turn t{a, gap, {}};
+    double reach = peak ? frame.y_pixels(y, frame.y_lo) : frame.y_pixels(frame.y_hi, y);
+    if (std::isnan(reach)) reach = INFINITY;
+    Turn t{a, reach, {}};
     for (size_t i : intervals)
       if (auto m = midpoint(xs[i], xs[i + 1])) t.probes.push_back(*m);
     if (!t.probes.empty()) turns.push_back(std::move(t));
   }
-  std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.gap > b.gap; });
+  std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.reach > b.reach; });
   return turns;
 }
 

@@ -35,7 +35,9 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
 // the values at the midpoints of the intervals beside it, not yet sampled, may stand further out.
 struct Turn {
   size_t index = 0;
-  double gap = 0.0;  // the larger of its two steps to its neighbours, in y pixels
+  // How far out it stands, in y pixels: a peak above the least value, a trough below the
+  // greatest. The curve's highest peak and lowest trough come first.
+  double reach = 0.0;
   std::vector<double> probes;
 };
 
@@ -45,8 +47,8 @@ struct Turn {
 // are below half a y pixel (a smooth peak is then within a pixel of its top, a corner within its
 // slope's half pixel) or its interval is a hundredth of an x pixel (a jump, which no sampling
 // closes); two equal samples may hide the extreme between them; from three on the value is
-// reached and only the plateau's edges are sampled until each lies within an x pixel. The largest
-// gaps come first. The midpoint of a logarithmic axis is the geometric mean, of a whole axis a
+// reached and only the plateau's edges are sampled until each lies within an x pixel. The turns
+// that reach furthest come first. The midpoint of a logarithmic axis is the geometric mean, of a whole axis a
 // whole number strictly inside.
 std::vector<Turn> open_turns(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                              const CurveFrame& frame);
