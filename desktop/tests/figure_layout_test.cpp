@@ -895,6 +895,15 @@ TEST(FigureLayout, CurvesAndAxesReadTrue) {
         ++sweeps;
         for (const std::string& t : sweep_faults(r, svg, caption)) faults.push_back(t);
       }
+      // The entries of one integer output (station numbers, job numbers) drawn as bars or a line.
+      static const std::regex entries(R"(^Every entry of (\w+) as computed)");
+      std::smatch em;
+      if (!edge && std::regex_search(caption, em, entries) && integer_output(r.text, em[1]))
+        for (const qz::testing::DrawnTick* t : f.y.labelled())
+          if (t->label.find_first_of(".e") != std::string::npos) {
+            faults.push_back("fractional tick \"" + t->label + "\" on the axis of integer output " + em[1].str());
+            break;
+          }
       failing += !faults.empty();
       for (const std::string& fault : faults)
         ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;

@@ -281,6 +281,15 @@ TEST(FigureAxes, WholeAxesTickWholeNumbers) {
   testing::DrawnFigure drawn = testing::read_drawn_figure(out);
   for (const testing::DrawnAxis* axis : {&drawn.x, &drawn.y})
     for (const testing::DrawnTick* t : axis->labelled()) EXPECT_EQ(t->label.find('.'), std::string::npos) << t->label;
+  // Bars of station numbers: whole ticks; bars of halves keep theirs.
+  for (bool halves : {false, true}) {
+    BarSeries bars{"", {1.0, 1.0, 2.0, std::nullopt, 3.0}};
+    if (halves) bars.values[1] = 1.5;
+    testing::DrawnFigure b = testing::read_drawn_figure(bar_chart({"1", "2", "3", "4", "5"}, {bars}, {}, "Task", "Station", ""));
+    bool fractional = false;
+    for (const testing::DrawnTick* t : b.y.labelled()) fractional |= t->label.find('.') != std::string::npos;
+    EXPECT_EQ(fractional, halves);
+  }
 }
 
 TEST(FigureAxes, TitlesAreCutOnceInTheMiddleKeepingEntryAndUnit) {

@@ -30,13 +30,6 @@ double max_ignoring_nan(const std::vector<double>& v) {
   return m;
 }
 
-// Every value finite and a whole number, and at least one value (an axis without values could
-// hold any).
-bool all_whole(const std::vector<double>& values) {
-  return !values.empty() &&
-         std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v == std::floor(v); });
-}
-
 struct MarkerText {
   double x = 0.0, y = 0.0;
   const char* anchor = "start";
@@ -307,8 +300,8 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
     for (const PlotPoint& p : s.points)
       if (p.present) xs.push_back(p.x);
   if (marker) xs.push_back(marker->first);
-  xa.whole = all_whole(xs);
-  if (ya) ya->whole = all_whole(values);
+  xa.whole = whole_axis(xs);
+  if (ya) ya->whole = whole_axis(values);
 
   // 4. Bands.
   if (!bands.empty()) draw_bands(out, bands, xa);
