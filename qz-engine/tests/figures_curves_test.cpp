@@ -207,10 +207,17 @@ TEST(FigureNoneValue, MeaningsThatDeclareANone) {
 TEST(FigureNoneValue, ASweepLeavesTheNoneOutAndSaysNoSignal) {
   // The first sample over the limit h: from 6.6 on there is none.
   auto first_signal = [](double h) { return h < 3 ? 2.0 : h < 6.6 ? 9.0 : 0.0; };
+  struct Meaning {
+    const char* meaning;
+    const char* title;
+  };
+  for (const Meaning& meaning :
+       {Meaning{"first sample number with C+ or C- above H (0 = none)", "First sample number with C+ or C- above H"},
+        Meaning{"first period with |TS| > limit (0 = never)", "First period with |TS| > limit"}})
   for (double user_h : {5.0, 7.0}) {
-    SCOPED_TRACE(user_h);
+    SCOPED_TRACE(std::string(meaning.meaning) + " at " + std::to_string(user_h));
     FigureTestModel m("t_none", {input("h", "number", "decision interval")},
-                      {output("first_signal", "first sample number with C+ or C- above H (0 = none)")}, "first_signal");
+                      {output("first_signal", meaning.meaning)}, "first_signal");
     m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
       return std::vector<ValueRow>{row("first_signal", json::Value::number(first_signal(test::number_of(in, "h"))))};
     };
@@ -219,7 +226,7 @@ TEST(FigureNoneValue, ASweepLeavesTheNoneOutAndSaysNoSignal) {
     cand.series = st->s.context.series;
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 29);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->title, "First sample number with C+ or C- above H as decision interval varies");
+    EXPECT_EQ(parts->title, std::string(meaning.title) + " as decision interval varies");
     EXPECT_NE(parts->caption.find(" No signal (first_signal = 0) for h from "), std::string::npos) << parts->caption;
     EXPECT_NE(parts->caption.find(": left out of the curve."), std::string::npos) << parts->caption;
     testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);

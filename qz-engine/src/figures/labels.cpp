@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "figures/none_value.h"
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -240,7 +241,14 @@ std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
 std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
   std::string label = output_axis_label(outputs, series);
   std::string bare = strip_trailing_parenthetical(label);
-  if (bare.size() == label.size()) return bare;
+  if (bare.size() == label.size()) {
+    // A bracket that names the value meaning none is a remark, also after a formula's operator
+    // ("first period with |TS| > limit (0 = never)").
+    size_t open = label.rfind(" (");
+    if (open != std::string::npos && label.ends_with(")") && none_value(std::string_view(label).substr(open)))
+      return label.substr(0, open);
+    return bare;
+  }
   // "product (1 - R_i)": the bracket was an operand of the formula the meaning writes, and the
   // one word left of it names nothing; the output's own name does.
   std::string_view group = std::string_view(label).substr(bare.size() + 2);
