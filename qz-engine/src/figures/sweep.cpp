@@ -235,9 +235,10 @@ void Sweep::refine_turns() {
     uint64_t started = b_.solves_started;
     visit(probes);
     sort_samples();
-    spent += b_.solves_started - started;
     // Nothing new (the budget refused, or every probe took too long): no later round can do more.
+    // A sample taken without a solve (the user's own value) counts as one, so that rounds end.
     if (samples_.size() == before) return;
+    spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
   }
 }
 
