@@ -96,7 +96,11 @@ std::vector<double> axis_ticks(const Axis& axis) {
   // Two marks or fewer do not show that the scale is logarithmic, nor let a value be read off:
   // finer multiples of the decades, else the linear steps, which a log axis places as well.
   if (ticks.size() >= 3) return ticks;
-  if (!(axis.min > 0) || !(axis.max > axis.min) || !std::isfinite(axis.max)) return ticks;
+  if (!(axis.min > 0) || !(axis.max > axis.min) || !std::isfinite(axis.max)) {
+    // Bounds no log axis has: one tick between them, as ever.
+    if (ticks.empty()) ticks.push_back(std::sqrt(axis.max / axis.min) * axis.min);
+    return ticks;
+  }
   for (std::initializer_list<double> multiples :
        {std::initializer_list<double>{1, 2, 5}, std::initializer_list<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
     std::vector<double> finer = decade_multiples(axis, multiples);
