@@ -59,7 +59,8 @@ TEST(FigureAxes, Ticks) {
   EXPECT_EQ(ticks(0.3, 0.3), (std::vector<double>{0.3}));
   EXPECT_EQ(ticks(1, 1e6, true), (std::vector<double>{1, 100, 10000, 1000000}));
   EXPECT_EQ(ticks(1, 1e13, true), (std::vector<double>{1, 1e3, 1e6, 1e9, 1e12}));
-  EXPECT_EQ(ticks(2, 8, true), (std::vector<double>{4}));
+  // Fewer than three powers of ten inside: 1, 2 and 5 times them, else 1 to 9 times them.
+  EXPECT_EQ(ticks(2, 8, true), (std::vector<double>{2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(FigureAxes, FrameTitlesAndNote) {

@@ -18,10 +18,12 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   // 1. Values.
   double smallest = NAN, largest = NAN;
   bool any = false;
+  std::vector<double> present;
   for (const BarSeries& s : series)
     for (const std::optional<double>& v : s.values) {
       if (!v) continue;
       any = true;
+      present.push_back(*v);
       if (std::isnan(*v)) continue;
       if (std::isnan(smallest) || *v < smallest) smallest = *v;
       if (std::isnan(largest) || *v > largest) largest = *v;
@@ -33,6 +35,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
     hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
   });
+  ya.whole = whole_axis(present);
 
   // 3. Axes first; the bars go over them.
   draw_axes(out, std::nullopt, ya, x_title, y_title, note);

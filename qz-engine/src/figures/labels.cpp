@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "figures/none_value.h"
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -80,12 +81,11 @@ std::string lower_initial_word(std::string_view text) {
   return map_case(cps[0], false) + std::string(text.substr(first_char_bytes(text)));
 }
 
-std::string truncate_middle(std::string_view text, size_t max) {
-  std::u32string cps = utf8_decode(text);
-  if (cps.size() <= max) return std::string(text);
-  size_t kept = max >= 3 ? max - 3 : 0;
-  std::u32string head = cps.substr(0, kept / 2), tail = cps.substr(cps.size() - (kept - kept / 2));
-  // A number next to the cut goes with it: "period 1..." could be a cut "period 12".
+namespace {
+
+// head + "..." + tail, without white space at the cut. A number next to the cut goes with it:
+// "period 1..." could be a cut "period 12".
+std::string joined_at_cut(std::u32string head, std::u32string tail) {
   auto in_number = [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; };
   auto trim = [&] {
     while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
@@ -96,6 +96,28 @@ std::string truncate_middle(std::string_view text, size_t max) {
   while (!tail.empty() && in_number(tail.front())) tail.erase(0, 1);
   trim();
   return utf8_encode(head) + "..." + utf8_encode(tail);
+}
+
+}  // namespace
+
+std::string truncate_middle(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  size_t kept = max >= 3 ? max - 3 : 0;
+  return joined_at_cut(cps.substr(0, kept / 2), cps.substr(cps.size() - (kept - kept / 2)));
+}
+
+std::string truncate_middle_once(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  size_t at = cps.find(U"...");
+  if (cps.size() <= max || at == std::u32string::npos) return truncate_middle(text, max);
+  std::u32string head = cps.substr(0, at), tail = cps.substr(at + 3);
+  size_t kept = max >= 3 ? max - 3 : 0;
+  // Half the room each side, the rest to the side that has more.
+  size_t t = std::min(tail.size(), kept - kept / 2);
+  size_t h = std::min(head.size(), kept - t);
+  t = std::min(tail.size(), kept - h);
+  return joined_at_cut(head.substr(0, h), tail.substr(tail.size() - t));
 }
 
 namespace {
@@ -212,7 +234,28 @@ std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
     unit = bracketed_unit(o.unit);
     break;
   }
-  return truncate_text(capitalize_first(label), 48) + entry + unit;
+  // Uncut: the one place that shows it cuts it to its own room, keeping the entry and the unit.
+  return capitalize_first(label) + entry + unit;
+}
+
+std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
+  std::string label = output_axis_label(outputs, series);
+  std::string bare = strip_trailing_parenthetical(label);
+  if (bare.size() == label.size()) {
+    // A bracket that names the value meaning none is a remark, also after a formula's operator
+    // ("first period with |TS| > limit (0 = never)").
+    size_t open = label.rfind(" (");
+    if (open != std::string::npos && label.ends_with(")") && none_value(std::string_view(label).substr(open)))
+      return label.substr(0, open);
+    return bare;
+  }
+  // "product (1 - R_i)": the bracket was an operand of the formula the meaning writes, and the
+  // one word left of it names nothing; the output's own name does.
+  std::string_view group = std::string_view(label).substr(bare.size() + 2);
+  group.remove_suffix(1);
+  bool one_word = bare.find(' ') == std::string::npos;
+  if (one_word && has_operator_word(group)) return series_label(series);
+  return bare;
 }
 
 std::string output_display_name(const Outputs& outputs, std::string_view name) {

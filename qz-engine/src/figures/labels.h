@@ -23,6 +23,9 @@ std::string lower_initial_word(std::string_view text);
 // A text longer than max keeps its start and its end with "..." between them (max >= 3), so that
 // what tells two texts apart at their ends (", entry 3", "[2,1]") stays readable.
 std::string truncate_middle(std::string_view text, size_t max);
+// The same, except that a text cut already ("head...tail") is cut once: the new cut takes in the
+// old one rather than making a second.
+std::string truncate_middle_once(std::string_view text, size_t max);
 // "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
 // "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
@@ -45,8 +48,12 @@ std::optional<std::string> value_category(const json::Value& v);
 std::optional<std::string> output_label(const AnswerOutput& out);
 // " ({unit})" after the name of a quantity; nothing for no unit or the unit "1".
 std::string bracketed_unit(std::string_view unit);
-// The axis title of an output: capitalised meaning (or symbol) cut to 48, entry and unit.
+// The axis title of an output: capitalised meaning (or symbol), entry and unit, uncut.
 std::string output_axis_label(const Outputs& outputs, const SeriesRef& series);
+// What a title calls an output: its axis label without a trailing bracket (the unit, a remark
+// such as "(0 = none)", which goes also after a formula), or its name ("unreliability", "q[2]") where that bracket was an operand
+// of the formula its meaning writes and one bare word would be left ("Product").
+std::string output_subject(const Outputs& outputs, const SeriesRef& series);
 // The meaning of the first output of that name when not empty, else the name.
 std::string output_display_name(const Outputs& outputs, std::string_view name);
 // The symbol of a whole series; "{symbol}[{index + 1}]" for an entry.

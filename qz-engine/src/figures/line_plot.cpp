@@ -143,7 +143,7 @@ void trim_outliers(const std::vector<double>& values, std::optional<std::pair<do
 // Step 3: no y axis without values; logarithmic over more than three decades.
 std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker) {
   if (values.empty()) return std::nullopt;
-  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), 1000,
+  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), kLineLogRatio,
                     [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
 }
 
@@ -291,9 +291,17 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
       if (p.present) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
 
-  // 2.-3. The axes.
+  // 2.-3. The axes; one whose values are all whole numbers (an integer input, a count) has
+  // whole ticks only.
   Axis xa = line_x_axis(x_min, x_max, dots, log_x_wanted);
   std::optional<Axis> ya = line_y_axis(values, marker);
+  std::vector<double> xs;
+  for (const PlotSeries& s : series)
+    for (const PlotPoint& p : s.points)
+      if (p.present) xs.push_back(p.x);
+  if (marker) xs.push_back(marker->first);
+  xa.whole = whole_axis(xs);
+  if (ya) ya->whole = whole_axis(values);
 
   // 4. Bands.
   if (!bands.empty()) draw_bands(out, bands, xa);
