@@ -142,8 +142,9 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
   parts.caption = "Your inputs give " + join(labels, ", ") + ".";
   if (candidate) {
     auto [lo, hi] = sweep_range(*candidate);
-    parts.caption += " The lines trace each root as " + candidate_label(*candidate) + " runs from " + sig4(lo) +
-                     " to " + sig4(hi) + " (the other inputs as entered).";
+    std::vector<std::string> ends = distinct_numbers({lo, hi});
+    parts.caption += " The lines trace each root as " + candidate_label(*candidate) + " runs from " + ends[0] +
+                     " to " + ends[1] + " (the other inputs as entered).";
   }
   if (circle) parts.caption += " Dashed: the unit circle.";
   return parts;

@@ -308,7 +308,9 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // 10. Legend.
   if (series.size() > 1) {
     std::vector<LegendItem> items;
-    for (size_t i = 0; i < series.size(); ++i) items.push_back({series[i].name, bar_class(i)});
+    // Swatches in the curves' own opaque colours: a bar's translucent fill reads as another colour
+    // on either page.
+    for (size_t i = 0; i < series.size(); ++i) items.push_back({series[i].name, dot_class(i)});
     draw_legend(out, items);
   }
 
