@@ -23,17 +23,18 @@ struct LabelledBar {
 
 // Value labels, 13 px bold: digits reach 10 px above the baseline.
 constexpr double kLabelSize = 13.0, kLabelAscent = 10.0, kLabelDescent = 1.0;
-// A label stands this far from its bar, and further by whole rows where it would meet another.
+// Rows of labels, 15 px apart: a label that would meet another moves a row further out, or, where
+// the bar is tall enough, into the bar.
 constexpr double kLabelRow = 15.0;
-constexpr int kLabelRows = 3;
+constexpr int kRowsOut = 3, kRowsIn = 2;
 
 // The value of every bar over it (under it when the bar hangs below zero), all written with the
 // digits that tell different values apart. Each label is centred on its bar, but kept right of the
-// plot's left edge (the y tick labels end left of it) and within the canvas; one that would meet a
-// label before it moves a row away from its bar, within the plot area. They are all written or,
-// where one finds no room, none: a bar without its label beside labelled ones would read as
-// unlabelled by mistake.
-std::string value_labels(const std::vector<LabelledBar>& bars) {
+// plot's left edge (the y tick labels end left of it) and within the canvas. Above the plot the
+// labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
+// They are all written or, where one finds no room, none: a bar without its label beside
+// labelled ones would read as unlabelled by mistake.
+std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
   std::vector<double> values;
   for (const LabelledBar& bar : bars) values.push_back(bar.value);
   const std::vector<std::string> texts = distinct_numbers(values);
@@ -43,20 +44,25 @@ std::string value_labels(const std::vector<LabelledBar>& bars) {
     const LabelledBar& bar = bars[k];
     const double w = bold_number_width(texts[k], kLabelSize);
     const double x = std::clamp(bar.x, kPlotArea.x0 + 1 + w / 2, std::max(kPlotArea.x0 + 1 + w / 2, 519.0 - w / 2));
-    // The first row clings to the plot area's edge as the labels always have; further rows stay
-    // inside it.
-    const double first = bar.below ? std::min(bar.top + bar.height + 13, kPlotArea.y1 - kLabelDescent)
-                                   : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1);
+    const double bottom = bar.top + bar.height, out_dir = bar.below ? 1.0 : -1.0;
+    // Outside the bar first: the first row as the labels have always stood (at the plot area's
+    // edge where the bar reaches it), then further out; then inside the bar, from its end.
+    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent)
+                                       : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
+    for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
+    for (int r = 0; r < kRowsIn; ++r)
+      rows.push_back(bar.below ? bar.top - 4 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
     std::optional<double> y;
-    for (int row = 0; row < kLabelRows && !y; ++row) {
-      double at = first + (bar.below ? 1 : -1) * kLabelRow * row;
-      TextBox box = text_box(x, at, 1, 1, w, kLabelAscent, kLabelDescent);
-      if (row > 0 && !box.inside(kPlotArea)) break;
+    for (size_t r = 0; r < rows.size() && !y; ++r) {
+      const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
+      const bool inside = r >= kRowsOut;
+      if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
+      if (inside && (box.y0 < bar.top || box.y1 > bottom)) continue;
       // Two pixels between neighbours, so that two numbers never run into one.
-      TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
+      const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
       if (std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return room.overlaps(o); })) {
         placed.push_back(box);
-        y = at;
+        y = rows[r];
       }
     }
     if (!y) return "";
@@ -147,7 +153,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       bars.push_back({x + b / 2, top, height, v, !ya.log && v < 0});
     }
   }
-  out += value_labels(bars);
+  // The headline ends 24 px down; a legend takes the band above the plot.
+  out += value_labels(bars, series.size() > 1 ? kPlotArea.y0 : 26.0);
 
   // 6. Category names.
   for (size_t i = 0; i < categories.size(); i += label_step) {
