@@ -808,6 +808,31 @@ std::vector<Request> realistic_requests() {
   return out;
 }
 
+// Bar charts drawn directly, as crowded as a fallback figure of an answer's values can be: ten
+// outputs of one unit whose names share their starts ("xbar_ucl", "xbar_lcl"; "order_quantity",
+// "order_cost"), twenty bars of short values, and six values near a tick's.
+std::vector<qz::fig::Figure> crowded_bar_charts() {
+  using Values = std::vector<std::optional<double>>;
+  std::vector<qz::fig::Figure> figures;
+  auto draw = [&](const std::vector<std::string>& names, const Values& values, const std::string& slug) {
+    qz::fig::svg_document("", slug, figures,
+                          qz::fig::FigureParts{"Crowded bars", qz::fig::bar_chart(names, {{"", values}}, {}, "", "Value",
+                                                                                    "xbar_ucl = 1253.5"),
+                                               ""});
+  };
+  draw({"xbar_ucl", "xbar_lcl", "center", "r_ucl", "r_lcl", "A2", "D3", "D4", "order_quantity", "order_cost"},
+       {1253.4841265, 1253.4294515, 1253.456789, 0.085575, 0, 0.729, 0, 2.282, 120, 49}, "limits");
+  Values twenty;
+  std::vector<std::string> sites;
+  for (int i = 0; i < 20; ++i) {
+    twenty.push_back(i % 7 + 1);
+    sites.push_back("site " + std::to_string(i + 1));
+  }
+  draw(sites, twenty, "twenty");
+  draw({"P1", "P2", "P3", "P4", "P5", "P6"}, {293000, 120000, 298000, 61000, 187000, 301000}, "near-ticks");
+  return figures;
+}
+
 // The checks above find each kind of fault in a figure made to have them, and pass its mended twin.
 TEST(FigureLayout, FindsNumberLegendHaloAndNameFaults) {
   const std::map<std::string, double> values{{"ucl", 1253.4841265}, {"lcl", 1253.4294515}, {"center", 1253.456789},
@@ -857,7 +882,7 @@ TEST(FigureLayout, FindsNumberLegendHaloAndNameFaults) {
 }
 
 TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
-  size_t figures = 0, failing = 0, crossed_markers = 0;
+  size_t figures = 0, failing = 0, crossed_markers = 0, crossed_worked = 0;
   std::map<std::string, size_t> by_rule;
   std::vector<Request> all = requests();
   const std::vector<Request> realistic = realistic_requests();
@@ -871,10 +896,16 @@ TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
       ++figures;
       const std::string svg = f.find("svg")->text();
       std::vector<std::string> faults = meaning_faults(svg, f.find("caption")->text(), values);
+      // Precedence pairs are no tasks: a list of one value per task does not colour them.
+      if (f.find("caption")->text().find("rows of precedence as points") != std::string::npos &&
+          f.find("caption")->text().find(", coloured by") != std::string::npos)
+        faults.push_back("points coloured by a list of other things: " + f.find("caption")->text().substr(0, 90));
       // The realistic requests are new to the layout rules as well.
       if (r.variant == "realistic")
         for (const std::string& more : layout_faults(svg)) faults.push_back(more);
-      crossed_markers += marker_text_crossed(svg);
+      const bool crossed = marker_text_crossed(svg);
+      crossed_markers += crossed;
+      crossed_worked += crossed && r.variant == "worked example";
       if (!faults.empty()) ++failing;
       for (const std::string& fault : faults) {
         ++by_rule[fault.substr(0, fault.find_first_of(":(0123456789"))];
@@ -882,8 +913,18 @@ TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
       }
     }
   }
-  std::printf("%zu figures checked, %zu with faults; %zu marker texts crossed by a curve (haloed)\n", figures, failing,
-              crossed_markers);
+  for (const qz::fig::Figure& f : crowded_bar_charts()) {
+    ++figures;
+    std::vector<std::string> faults = meaning_faults(f.svg, f.caption, {});
+    for (const std::string& more : layout_faults(f.svg)) faults.push_back(more);
+    // Short values find room over twenty bars.
+    if (f.slug.find("twenty") != std::string::npos && f.svg.find("class=\"qzp-bt\"") == std::string::npos)
+      faults.push_back("no value labels over twenty bars of one digit");
+    if (!faults.empty()) ++failing;
+    for (const std::string& fault : faults) ADD_FAILURE() << "bar chart / " << f.slug << " (drawn directly): " << fault;
+  }
+  std::printf("%zu figures checked, %zu with faults; %zu marker texts crossed by a curve (haloed), %zu of them of "
+              "worked examples\n", figures, failing, crossed_markers, crossed_worked);
   for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
   EXPECT_GT(figures, 200u);
 }

@@ -110,14 +110,21 @@ std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, si
       if (named.emplace(cuts[i], names[i]).first->second != names[i]) return false;
     return true;
   };
-  std::vector<std::string> cuts(names.size());
-  for (size_t len = max; len < longest; ++len) {
-    for (auto cut : {truncate_text, truncate_middle}) {
+  // The shortest length at which a way of cutting keeps the names apart (the whole names at worst).
+  auto shortest = [&](auto cut, size_t from) {
+    std::vector<std::string> cuts(names.size());
+    for (size_t len = std::max(from, max); len < longest; ++len) {
       for (size_t i = 0; i < names.size(); ++i) cuts[i] = cut(names[i], len);
-      if (apart(cuts)) return cuts;
+      if (apart(cuts)) return std::pair{len, cuts};
     }
-  }
-  return names;
+    return std::pair{longest, names};
+  };
+  auto [end_length, end_cuts] = shortest(truncate_text, max);
+  // A middle cut reads as its name only with three letters of its start (9 characters and up), and
+  // is taken only where it is a good deal shorter: names that differ at their ends
+  // ("throughput_rate_1", "throughput_rate_2").
+  auto [middle_length, middle_cuts] = shortest(truncate_middle, 9);
+  return middle_length + 3 <= end_length ? middle_cuts : end_cuts;
 }
 
 namespace {
