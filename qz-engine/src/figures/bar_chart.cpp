@@ -156,10 +156,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   // The headline ends 24 px down; a legend takes the band above the plot.
   out += value_labels(bars, series.size() > 1 ? kPlotArea.y0 : 26.0);
 
-  // 6. Category names.
+  // 6. Category names, each under its slot but moved inward as far as the canvas edge needs.
   for (size_t i = 0; i < categories.size(); i += label_step) {
+    const double half = name_advance * static_cast<double>(utf8_length(names[i])) / 2;
     out += "<text class=\"qzp-t\" x=\"";
-    put1(out, (static_cast<double>(i) + 0.5) * slot + 96);
+    put1(out, std::clamp((static_cast<double>(i) + 0.5) * slot + 96, 2 + half, std::max(2 + half, 518 - half)));
     out += "\" y=\"298\" text-anchor=\"middle\">";
     xml_escape_to(out, names[i]);
     out += "</text>";
