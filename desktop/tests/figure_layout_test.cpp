@@ -705,20 +705,46 @@ bool crosses(const std::array<double, 4>& s, const Box& b) {
   return true;
 }
 
-// A text that a curve crosses carries a halo: a stroke of the page's colour, at least 2 px wide,
-// drawn under its fill, in the theme's colours.
+// The classes of the groups around each text element, in document order.
+std::vector<std::vector<std::string>> text_groups(const std::string& svg) {
+  std::vector<std::vector<std::string>> out;
+  std::vector<std::string> open;
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    if (svg.compare(at, 3, "<g ") == 0 || svg.compare(at, 3, "<g>") == 0) {
+      const size_t end = svg.find('>', at);
+      open.push_back(attribute(svg.substr(at + 2, end - at - 2), "class"));
+    } else if (svg.compare(at, 4, "</g>") == 0 && !open.empty()) {
+      open.pop_back();
+    } else if (svg.compare(at, 6, "<text ") == 0) {
+      out.push_back(open);
+    }
+  }
+  return out;
+}
+
+// A text that a curve crosses carries a halo: it stands in a group (or has a class) whose stroke is
+// the page's colour, at least 2 px wide and drawn under the fill, in the theme's colours.
 std::vector<std::string> halo_faults(const std::string& light_svg, bool dark) {
   const std::string svg = dark ? recolour_dark(light_svg) : light_svg;
   const std::map<std::string, Paint> sheet = paints(svg);
   const uint32_t page = over_page(0, dark);  // nothing over the page: the page itself
+  auto halo = [&](const std::string& cls) {
+    auto p = sheet.find(cls);
+    return p != sheet.end() && p->second.stroke_under && p->second.stroke_width >= 2 && p->second.stroke &&
+           over_page(*p->second.stroke, dark) == page;
+  };
   const std::vector<std::array<double, 4>> segments = curve_segments(svg);
+  const std::vector<Text> texts = figure_texts(light_svg);
+  const std::vector<std::vector<std::string>> groups = text_groups(light_svg);
   std::vector<std::string> faults;
-  for (const Text& t : figure_texts(light_svg)) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Text& t = texts[i];
     if (t.content.empty() || t.box.empty()) continue;
-    if (std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return crosses(s, t.box); })) continue;
-    auto p = sheet.find(t.cls);
-    const bool haloed = p != sheet.end() && p->second.stroke_under && p->second.stroke_width >= 2 &&
-                        p->second.stroke && over_page(*p->second.stroke, dark) == page;
+    // Curves are clipped to the plot area: only the part of a text over it can be crossed.
+    const Box over{std::max(t.box.x0, 96.0), std::max(t.box.y0, 44.0), std::min(t.box.x1, 504.0), std::min(t.box.y1, 278.0)};
+    if (over.empty() || std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return crosses(s, over); }))
+      continue;
+    const bool haloed = halo(t.cls) || (i < groups.size() && std::any_of(groups[i].begin(), groups[i].end(), halo));
     if (!haloed)
       faults.push_back(std::string("text over a curve without a halo (") + (dark ? "dark" : "light") + " theme): \"" +
                        t.content + "\"");
@@ -849,7 +875,7 @@ TEST(FigureLayout, FindsNumberLegendHaloAndNameFaults) {
       "<rect class=\"qzp-b\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/>"
       "<rect class=\"qzp-d2\" x=\"300\" y=\"28\" width=\"12\" height=\"10\"/>"
       "<text class=\"qzp-t\" x=\"300\" y=\"160\">crossed</text>"
-      "<text class=\"qzp-mt\" x=\"250\" y=\"160\">center = 1253.46 and mean = 1253.457</text>"
+      "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"250\" y=\"160\">center = 1253.46 and mean = 1253.457</text></g>"
       "<rect class=\"qzp-b4\" x=\"100\" y=\"100\" width=\"40\" height=\"178\"/><text class=\"qzp-t\" x=\"120\" "
       "y=\"298\" text-anchor=\"middle\">xba...</text><rect class=\"qzp-b4\" x=\"200\" y=\"100\" width=\"40\" "
       "height=\"178\"/><text class=\"qzp-t\" x=\"220\" y=\"298\" text-anchor=\"middle\">xba...</text>");
@@ -867,7 +893,7 @@ TEST(FigureLayout, FindsNumberLegendHaloAndNameFaults) {
   EXPECT_FALSE(found("qzp-d2 shows"));
   EXPECT_TRUE(found("text over a curve without a halo (light theme): \"crossed\""));
   EXPECT_TRUE(found("text over a curve without a halo (dark theme): \"crossed\""));
-  EXPECT_FALSE(found("halo (light theme): \"center"));  // the marker text's class has its halo
+  EXPECT_FALSE(found("halo (light theme): \"center"));  // the marker text stands in the halo's group
   EXPECT_TRUE(found("cut names alike: \"xba...\""));
   EXPECT_EQ(faults.size(), 8u) << ::testing::PrintToString(faults);
   // A halo that is not the page's colour is no halo.

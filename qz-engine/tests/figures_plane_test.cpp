@@ -343,10 +343,10 @@ TEST(FigureComplexRoots, MarkersLabelsAndEqualScale) {
   EXPECT_EQ(p->title, "The roots in the complex plane");
   EXPECT_EQ(p->caption, "Your inputs give z1 = 1 + 2i, z2 = 1 - 2i.");
   EXPECT_NE(p->body.find("<circle class=\"qzp-m\" cx=\"325.2\" cy=\"60.1\" r=\"6\"/>"
-                         "<text class=\"qzp-mt\" x=\"334.2\" y=\"52.1\">z1 = 1 + 2i</text>"),
+                         "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"334.2\" y=\"52.1\">z1 = 1 + 2i</text></g>"),
             std::string::npos);
   EXPECT_NE(p->body.find("<circle class=\"qzp-m\" cx=\"325.2\" cy=\"261.9\" r=\"6\"/>"
-                         "<text class=\"qzp-mt\" x=\"334.2\" y=\"269.9\">z2 = 1 - 2i</text>"),
+                         "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"334.2\" y=\"269.9\">z2 = 1 - 2i</text></g>"),
             std::string::npos);
   EXPECT_EQ(p->body.find("<path class=\"qzp-c"), std::string::npos);
   EXPECT_EQ(p->body.find("stroke-dasharray"), std::string::npos);

@@ -230,8 +230,8 @@ TEST(FigureLinePlot, BandsFollowRunsOfEqualLabels) {
                      "<rect class=\"qzp-s\" x=\"436.0\" y=\"44\" width=\"68.0\" height=\"234\"/>"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" "
-                     "x=\"120\" y=\"270.0\">A</text>"),
+  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/><g class=\"qzp-h\">"
+                     "<text class=\"qzp-lt\" x=\"120\" y=\"270.0\">A</text></g>"),
             std::string::npos);
 }
 
@@ -390,11 +390,11 @@ TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
 }
 
 TEST(FigureDocument, StyleSheet) {
-  EXPECT_EQ(kStyleSheet.size(), 1335u);
+  EXPECT_EQ(kStyleSheet.size(), 1310u);
   EXPECT_EQ(count_of(kStyleSheet, "}"), 31u);
-  // The texts that may stand over a curve or a bar carry the halo of the light page's white, which
-  // the dark theme replaces; no other rule uses that white.
-  EXPECT_NE(kStyleSheet.find(".qzp-mt,.qzp-bt,.qzp-lt,.qzp-vt{paint-order:stroke;stroke:#ffffff;stroke-width:3px"),
+  // The group of texts over the plot draws them with a halo of the light page's white, which the
+  // dark theme replaces; no other rule uses that white.
+  EXPECT_NE(kStyleSheet.find(".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round}"),
             std::string::npos);
   EXPECT_EQ(count_of(kStyleSheet, "#ffffff"), 1u);
   // The text colours the dark theme replaces, each only where text uses it.

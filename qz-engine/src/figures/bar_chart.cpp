@@ -66,6 +66,7 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
       }
     }
     if (!y) return "";
+    if (out.empty()) out += kHaloOpen;
     out += "<text class=\"qzp-bt\" x=\"";
     put1(out, x);
     out += "\" y=\"";
@@ -74,6 +75,7 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     xml_escape_to(out, texts[k]);
     out += "</text>";
   }
+  if (!out.empty()) out += kHaloClose;
   return out;
 }
 

@@ -127,13 +127,16 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
     put1(out, px);
     out += "\" cy=\"";
     put1(out, py);
-    out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+    out += "\" r=\"6\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-mt\" x=\"";
     put1(out, px + 9);
     out += "\" y=\"";
     put1(out, py - 8 + 16 * static_cast<double>(k));
     out += "\">";
     xml_escape_to(out, label);
     out += "</text>";
+    out += kHaloClose;
     labels.push_back(std::move(label));
   }
   // 8-9. Title and caption.

@@ -15,9 +15,6 @@ const std::string_view kStyleSheet =
     ".qzp-c3{stroke:#7a5cf0}"
     ".qzp-c4{stroke:#8a8794;stroke-width:1.8}"
     ".qzp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-    // Texts that may stand over a curve or a bar keep a halo of the page's colour around their
-    // strokes (drawn under the fill), so that no line crosses a digit.
-    ".qzp-mt,.qzp-bt,.qzp-lt,.qzp-vt{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round}"
     ".qzp-mt{fill:#0a6141;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
     ".qzp-d{fill:#e0306f}"
     ".qzp-d2{fill:#18a874}"
@@ -37,6 +34,9 @@ const std::string_view kStyleSheet =
     ".qzp-vt{fill:#0a6141;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
     ".qzp-hp{fill:#e0306f}"
     ".qzp-hn{fill:#7a5cf0}"
+    // The group of texts that stand over the plot: a halo of the page's colour around their
+    // glyphs (stroked under the fill), so that no curve crosses a digit.
+    ".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round}"
     ".qzp-ht{fill:#15141b;font-family:ui-monospace,Menlo,Consolas,monospace}";
 
 namespace {

@@ -235,11 +235,14 @@ void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Ax
     out += band_class(i);
     out += "\" x=\"104\" y=\"";
     put1(out, y - 9);
-    out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
+    out += "\" width=\"12\" height=\"10\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-lt\" x=\"120\" y=\"";
     put1(out, y);
     out += "\">";
     xml_escape_to(out, truncate_text(labels[i], 40));
     out += "</text>";
+    out += kHaloClose;
   }
 }
 
@@ -302,7 +305,9 @@ void draw_marker(std::string& out, std::pair<double, double> marker, std::string
   put1(out, px);
   out += "\" cy=\"";
   put1(out, py);
-  out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+  out += "\" r=\"6\"/>";
+  out += kHaloOpen;
+  out += "<text class=\"qzp-mt\" x=\"";
   put1(out, place.x);
   out += "\" y=\"";
   put1(out, place.y);
@@ -311,6 +316,7 @@ void draw_marker(std::string& out, std::pair<double, double> marker, std::string
   out += "\">";
   xml_escape_to(out, text);
   out += "</text>";
+  out += kHaloClose;
 }
 
 }  // namespace

@@ -173,13 +173,16 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     put1(out, py);
     std::string label = v.name + " " + xy_text(v.x, v.y);
     LabelPlace place = vector_label_place(px, py, utf8_length(label), placed);
-    out += "\" r=\"4.5\"/><text class=\"qzp-bt\" x=\"";
+    out += "\" r=\"4.5\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-bt\" x=\"";
     put1(out, place.x);
     out += "\" y=\"";
     put1(out, place.y);
     out += place.anchor == 0 ? "\">" : place.anchor == 1 ? "\" text-anchor=\"middle\">" : "\" text-anchor=\"end\">";
     xml_escape_to(out, label);
     out += "</text>";
+    out += kHaloClose;
     drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
   }
   parts.title = "The vectors in the plane";

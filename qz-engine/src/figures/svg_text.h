@@ -37,6 +37,12 @@ int distinguishing_digits(std::vector<double> values);
 // The values of one text written with their distinguishing digits.
 std::vector<std::string> distinct_numbers(const std::vector<double>& values);
 
+// The group around texts that stand over the plot, which draws them with a halo of the page's
+// colour (the style sheet's "qzp-h"); it holds texts only, since a mark inside would take the halo's
+// stroke too.
+inline constexpr std::string_view kHaloOpen = "<g class=\"qzp-h\">";
+inline constexpr std::string_view kHaloClose = "</g>";
+
 // Appends "<text class="qzp-mt" x="96" y="20">{escaped note}</text>" when the note is not empty.
 void note_line(std::string& out, std::string_view note);
 
