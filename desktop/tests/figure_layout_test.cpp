@@ -840,14 +840,18 @@ std::vector<Request> realistic_requests() {
 std::vector<qz::fig::Figure> crowded_bar_charts() {
   using Values = std::vector<std::optional<double>>;
   std::vector<qz::fig::Figure> figures;
-  auto draw = [&](const std::vector<std::string>& names, const Values& values, const std::string& slug) {
+  auto draw = [&](const std::vector<std::string>& names, const Values& values, const std::string& slug,
+                  const Values& second = {}) {
+    std::vector<qz::fig::BarSeries> series{{"revenue", values}};
+    if (!second.empty()) series.push_back({"units", second});
     qz::fig::svg_document("", slug, figures,
-                          qz::fig::FigureParts{"Crowded bars", qz::fig::bar_chart(names, {{"", values}}, {}, "", "Value",
+                          qz::fig::FigureParts{"Crowded bars", qz::fig::bar_chart(names, series, {}, "", "Value",
                                                                                     "xbar_ucl = 1253.5"),
                                                ""});
   };
-  draw({"xbar_ucl", "xbar_lcl", "center", "r_ucl", "r_lcl", "A2", "D3", "D4", "order_quantity", "order_cost"},
-       {1253.4841265, 1253.4294515, 1253.456789, 0.085575, 0, 0.729, 0, 2.282, 120, 49}, "limits");
+  // (Every second name is written: the look-alikes stand two apart.)
+  draw({"xbar_ucl", "r_ucl", "xbar_lcl", "r_lcl", "center", "A2", "order_quantity", "D3", "order_cost", "D4"},
+       {1253.4841265, 0.085575, 1253.4294515, 0, 1253.456789, 0.729, 120, 0, 49, 2.282}, "limits");
   Values twenty;
   std::vector<std::string> sites;
   for (int i = 0; i < 20; ++i) {
@@ -855,7 +859,8 @@ std::vector<qz::fig::Figure> crowded_bar_charts() {
     sites.push_back("site " + std::to_string(i + 1));
   }
   draw(sites, twenty, "twenty");
-  draw({"P1", "P2", "P3", "P4", "P5", "P6"}, {293000, 120000, 298000, 61000, 187000, 301000}, "near-ticks");
+  draw({"P1", "P2", "P3", "P4", "P5", "P6"}, {293000, 120000, 298000, 61000, 187000, 150000}, "near-ticks",
+       {2383, 1117, 4256, 496.5, 1833, 662});
   return figures;
 }
 
