@@ -394,7 +394,7 @@ TEST(FigureDocument, StyleSheet) {
   EXPECT_EQ(count_of(kStyleSheet, "}"), 31u);
   // The group of texts over the plot draws them with a halo of the light page's white, which the
   // dark theme replaces; no other rule uses that white.
-  EXPECT_NE(kStyleSheet.find(".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:round}"),
+  EXPECT_NE(kStyleSheet.find(".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:bevel}"),
             std::string::npos);
   EXPECT_EQ(count_of(kStyleSheet, "#ffffff"), 1u);
   // The text colours the dark theme replaces, each only where text uses it.
