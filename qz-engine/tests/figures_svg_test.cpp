@@ -329,6 +329,22 @@ TEST(FigureBarChart, ValueLabelsNeverMeet) {
   EXPECT_NE(named.find(">xbar_ucl</text>"), std::string::npos) << named;
 }
 
+// A legend's swatch is its curve's own opaque colour: the dot class of the series, not a bar's
+// translucent fill, which reads as another colour on either page.
+TEST(FigureLinePlot, LegendSwatchesTakeTheCurvesColours) {
+  auto series = [](std::string name, double k) {
+    PlotSeries s{std::move(name), {}};
+    for (int i = 0; i < 20; ++i) s.points.push_back({true, static_cast<double>(i), k * i});
+    return s;
+  };
+  std::string out;
+  line_plot(out, {series("a", 1), series("b", 2), series("c", 3), series("d", 4)}, {}, 0, 19, "", "", std::nullopt, "",
+            "", false, false);
+  for (const char* cls : {"qzp-d", "qzp-d2", "qzp-d3", "qzp-d4"})
+    EXPECT_EQ(count_of(out, "<rect class=\"" + std::string(cls) + "\" x="), 1u) << cls;
+  EXPECT_EQ(out.find("<rect class=\"qzp-b"), std::string::npos);
+}
+
 TEST(FigureHeatMap, CellsLabelsAndOpacity) {
   std::string out;
   heat_map(out, {{-4, 2}}, {"Alpha centauri"}, {"throughput_rate"}, "");
