@@ -89,7 +89,11 @@ TEST(FigureLabels, CutNamesStayDistinct) {
       {{"demand_rate", "holding_cost"}, 6, {"dem...", "hol..."}},
       {{}, 6, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(distinct_cuts(c.names, c.max), c.cut) << ::testing::PrintToString(c.names);
+  for (const Case& c : cases) EXPECT_EQ(distinct_cuts(c.names, c.max, 24), c.cut) << ::testing::PrintToString(c.names);
+  // Beyond the longest cut allowed: the ends kept where they tell the names apart, else the plain cut.
+  const std::string a(40, 'a');
+  EXPECT_EQ(distinct_cuts({a + "1", a + "2"}, 6, 12), (std::vector<std::string>{"aaa...aa1", "aaa...aa2"}));
+  EXPECT_EQ(distinct_cuts({a + "1" + a, a + "2" + a}, 6, 12), (std::vector<std::string>{"aaa...", "aaa..."}));
 }
 
 TEST(FigureLabels, NumbersOfOneTextReadApart) {

@@ -118,7 +118,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   // even those do not fit, fewer names are written.
   const double name_advance = mono_advance(14.0);
   size_t cut = std::clamp<size_t>(static_cast<size_t>(slot / name_advance), 6, categories.size() > 8 ? 6 : 12);
-  const std::vector<std::string> names = distinct_cuts(categories, cut);
+  // (Up to 24 characters where that keeps two names apart: 202 px, whole within the canvas.)
+  const std::vector<std::string> names = distinct_cuts(categories, cut, 24);
   size_t longest = 0;
   for (const std::string& c : names) longest = std::max(longest, utf8_length(c));
   size_t label_step = std::max<size_t>(

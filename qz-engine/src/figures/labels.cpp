@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
@@ -100,9 +101,10 @@ std::string truncate_middle(std::string_view text, size_t max) {
   return utf8_encode(head) + "..." + utf8_encode(tail);
 }
 
-std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max) {
+std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most) {
   size_t longest = 0;
   for (const std::string& n : names) longest = std::max(longest, utf8_length(n));
+  most = std::max(most, max);
   // Two names read alike when their cuts are equal though the names are not.
   auto apart = [&](const std::vector<std::string>& cuts) {
     std::map<std::string_view, std::string_view> named;
@@ -110,21 +112,29 @@ std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, si
       if (named.emplace(cuts[i], names[i]).first->second != names[i]) return false;
     return true;
   };
-  // The shortest length at which a way of cutting keeps the names apart (the whole names at worst).
-  auto shortest = [&](auto cut, size_t from) {
+  auto cut_all = [&](auto cut, size_t len) {
     std::vector<std::string> cuts(names.size());
-    for (size_t len = std::max(from, max); len < longest; ++len) {
-      for (size_t i = 0; i < names.size(); ++i) cuts[i] = cut(names[i], len);
-      if (apart(cuts)) return std::pair{len, cuts};
-    }
-    return std::pair{longest, names};
+    for (size_t i = 0; i < names.size(); ++i) cuts[i] = cut(names[i], len);
+    return cuts;
   };
-  auto [end_length, end_cuts] = shortest(truncate_text, max);
+  // The shortest length from `from` to `most` at which a way of cutting keeps the names apart.
+  using Cuts = std::pair<size_t, std::vector<std::string>>;
+  auto shortest = [&](auto cut, size_t from) -> std::optional<Cuts> {
+    for (size_t len = std::max(from, max); len <= most; ++len) {
+      std::vector<std::string> cuts = cut_all(cut, len);
+      if (apart(cuts)) return Cuts{len, std::move(cuts)};
+      if (len >= longest) break;
+    }
+    return std::nullopt;
+  };
+  std::optional<Cuts> end = shortest(truncate_text, max);
   // A middle cut reads as its name only with three letters of its start (9 characters and up), and
   // is taken only where it is a good deal shorter: names that differ at their ends
   // ("throughput_rate_1", "throughput_rate_2").
-  auto [middle_length, middle_cuts] = shortest(truncate_middle, 9);
-  return middle_length + 3 <= end_length ? middle_cuts : end_cuts;
+  std::optional<Cuts> middle = shortest(truncate_middle, 9);
+  if (middle && (!end || middle->first + 3 <= end->first)) return middle->second;
+  if (end) return end->second;
+  return cut_all(truncate_text, max);  // alike however they are cut within `most`
 }
 
 namespace {

@@ -24,10 +24,11 @@ std::string lower_initial_word(std::string_view text);
 // what tells two texts apart at their ends (", entry 3", "[2,1]") stays readable.
 std::string truncate_middle(std::string_view text, size_t max);
 // Names cut to at most max characters each by truncate_text, or to the shortest common length
-// beyond at which names that differ stay different: "xbar_ucl" and "xbar_lcl" never both become
-// "xba...". Where names differ only at their ends a middle cut (truncate_middle) serves when it is
-// at least 3 characters shorter. Equal names stay equal.
-std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max);
+// beyond, up to most, at which names that differ stay different: "xbar_ucl" and "xbar_lcl" never
+// both become "xba...". Where names differ only at their ends a middle cut (truncate_middle) serves
+// when it is at least 3 characters shorter. Names that still read alike at most characters are cut
+// to most in their middle. Equal names stay equal.
+std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most);
 // "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
 // "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
