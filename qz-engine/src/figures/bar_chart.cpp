@@ -51,7 +51,7 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
                                        : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
     for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
     for (int r = 0; r < kRowsIn; ++r)
-      rows.push_back(bar.below ? bar.top - 4 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
+      rows.push_back(bar.below ? bottom - kLabelDescent - 3 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
     std::optional<double> y;
     for (size_t r = 0; r < rows.size() && !y; ++r) {
       const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
