@@ -3,7 +3,10 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "figures/none_value.h"
 #include "figures/svg_text.h"
@@ -120,6 +123,42 @@ std::string truncate_middle_once(std::string_view text, size_t max) {
   return joined_at_cut(head.substr(0, h), tail.substr(tail.size() - t));
 }
 
+std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most) {
+  size_t longest = 0;
+  for (const std::string& n : names) longest = std::max(longest, utf8_length(n));
+  most = std::max(most, max);
+  // Two names read alike when their cuts are equal though the names are not.
+  auto apart = [&](const std::vector<std::string>& cuts) {
+    std::map<std::string_view, std::string_view> named;
+    for (size_t i = 0; i < names.size(); ++i)
+      if (named.emplace(cuts[i], names[i]).first->second != names[i]) return false;
+    return true;
+  };
+  auto cut_all = [&](auto cut, size_t len) {
+    std::vector<std::string> cuts(names.size());
+    for (size_t i = 0; i < names.size(); ++i) cuts[i] = cut(names[i], len);
+    return cuts;
+  };
+  // The shortest length from `from` to `most` at which a way of cutting keeps the names apart.
+  using Cuts = std::pair<size_t, std::vector<std::string>>;
+  auto shortest = [&](auto cut, size_t from) -> std::optional<Cuts> {
+    for (size_t len = std::max(from, max); len <= most; ++len) {
+      std::vector<std::string> cuts = cut_all(cut, len);
+      if (apart(cuts)) return Cuts{len, std::move(cuts)};
+      if (len >= longest) break;
+    }
+    return std::nullopt;
+  };
+  std::optional<Cuts> end = shortest(truncate_text, max);
+  // A middle cut reads as its name only with three letters of its start (9 characters and up), and
+  // is taken only where it is a good deal shorter: names that differ at their ends
+  // ("throughput_rate_1", "throughput_rate_2").
+  std::optional<Cuts> middle = shortest(truncate_middle, 9);
+  if (middle && (!end || middle->first + 3 <= end->first)) return middle->second;
+  if (end) return end->second;
+  return cut_all(truncate_text, max);  // alike however they are cut within `most`
+}
+
 namespace {
 
 // Brackets of every kind closed, in order.
@@ -189,9 +228,9 @@ std::optional<std::pair<double, double>> json_complex(const json::Value& v) {
   return std::pair{*a, *b};
 }
 
-std::string complex_text(double re, double im) {
-  if (im == 0.0) return sig4(re);
-  return sig4(re) + (im < 0 ? " - " : " + ") + sig4(std::fabs(im)) + "i";
+std::string complex_text(double re, double im, int digits) {
+  if (im == 0.0) return format_sig_digits(re, digits);
+  return format_sig_digits(re, digits) + (im < 0 ? " - " : " + ") + format_sig_digits(std::fabs(im), digits) + "i";
 }
 
 std::optional<std::string> json_scalar_label(const json::Value& v) {
@@ -205,19 +244,35 @@ std::optional<std::string> value_category(const json::Value& v) {
   return json_scalar_label(v);
 }
 
-std::optional<std::string> output_label(const AnswerOutput& out) {
+namespace {
+
+// The entries of a short numeric list that a label shows (its first four).
+std::optional<std::vector<double>> shown_entries(const json::Value& v) {
+  if (!v.is_array() || v.items().empty() || v.items().size() > 400) return std::nullopt;
+  std::optional<std::vector<double>> xs = json_numbers(v.items());
+  if (xs && xs->size() > 4) xs->resize(4);
+  return xs;
+}
+
+}  // namespace
+
+std::optional<std::string> output_label(const AnswerOutput& out, int digits) {
   std::string unit = unit_suffix(out.unit);
-  if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + sig4(*x) + unit;
-  if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second);
-  if (out.value.is_array() && !out.value.items().empty() && out.value.items().size() <= 400) {
-    if (auto xs = json_numbers(out.value.items())) {
-      std::vector<std::string> first;
-      for (size_t i = 0; i < xs->size() && i < 4; ++i) first.push_back(sig4((*xs)[i]));
-      return out.symbol + " = [" + join(first, ", ") + (xs->size() >= 5 ? ", ..." : "") + "]" + unit;
-    }
+  if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + format_sig_digits(*x, digits) + unit;
+  if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second, digits);
+  if (auto xs = shown_entries(out.value)) {
+    std::vector<std::string> first;
+    for (double x : *xs) first.push_back(format_sig_digits(x, digits));
+    return out.symbol + " = [" + join(first, ", ") + (out.value.items().size() >= 5 ? ", ..." : "") + "]" + unit;
   }
   if (auto s = json_scalar_label(out.value)) return out.symbol + " = " + *s;
   return std::nullopt;
+}
+
+std::vector<double> output_label_numbers(const AnswerOutput& out) {
+  if (std::optional<double> x = json_finite(out.value)) return {*x};
+  if (auto c = json_complex(out.value)) return c->second == 0.0 ? std::vector{c->first} : std::vector{c->first, std::fabs(c->second)};
+  return shown_entries(out.value).value_or(std::vector<double>{});
 }
 
 std::string bracketed_unit(std::string_view unit) {
@@ -304,10 +359,14 @@ std::optional<std::string> input_value_text(const InputValue& v) {
 std::vector<std::string> point_labels(const std::vector<std::string>& names,
                                       const std::vector<std::optional<double>>& values, size_t from,
                                       size_t to) {
+  std::vector<double> present;
+  for (size_t i = from; i < to && i < names.size() && i < values.size(); ++i)
+    if (values[i]) present.push_back(*values[i]);
+  const int digits = distinguishing_digits(present);
   std::vector<std::string> out;
   for (size_t i = from; i < to && i < names.size(); ++i) {
     bool has = i < values.size() && values[i].has_value();
-    out.push_back(names[i] + ": " + (has ? sig4(*values[i]) : std::string("no answer")));
+    out.push_back(names[i] + ": " + (has ? format_sig_digits(*values[i], digits) : std::string("no answer")));
   }
   return out;
 }

@@ -11,6 +11,7 @@
 #include "figures/svg_text.h"
 #include "figures/turns.h"
 #include "lib/unicode.h"
+#include "num/float_text.h"
 
 namespace qz::fig {
 
@@ -60,8 +61,9 @@ std::string short_name(const std::string& name, size_t max) {
 // caption say), its name shortened if need be: a number is never cut.
 std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
   constexpr size_t kMarkerChars = 40;
-  std::string value = " = " + sig4(y);
-  std::string full = series + value + " at " + swept + " = " + sig4(base);
+  const int digits = distinguishing_digits({y, base});
+  std::string value = " = " + format_sig_digits(y, digits);
+  std::string full = series + value + " at " + swept + " = " + format_sig_digits(base, digits);
   if (utf8_length(full) <= kMarkerChars) return full;
   return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
 }
@@ -344,8 +346,10 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
                            const std::vector<std::string>& distinct, bool shading) const {
   std::string swept = candidate_label(c_);
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
-  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + sig4(r.x_lo) + " to " +
-                    sig4(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
+  const int digits = distinguishing_digits(marked ? std::vector{r.x_lo, r.x_hi, c_.base, y0} : std::vector{r.x_lo, r.x_hi});
+  auto number = [digits](double x) { return format_sig_digits(x, digits); };
+  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + number(r.x_lo) + " to " +
+                    number(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
                     std::to_string(good_count()) + " solutions).";
   size_t no_answer = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return !s.good(); });
   if (no_answer > 0)
@@ -357,8 +361,8 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
            (k == 1 ? "is" : "are") + " left out.";
   cap += none_note(r);
   if (marked)
-    cap += " Marked: your " + swept + " = " + sig4(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
-           " = " + sig4(y0) + ".";
+    cap += " Marked: your " + swept + " = " + number(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
+           " = " + number(y0) + ".";
   if (shading) {
     std::vector<std::string> first4(distinct.begin(), distinct.begin() + std::min<size_t>(4, distinct.size()));
     cap += " Shaded by " + lower_initial_word(output_display_name(ctx_.outputs, *c_.label_output)) + ": " +
