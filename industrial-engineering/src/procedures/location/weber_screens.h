@@ -20,9 +20,8 @@ bool has_repeated_point(std::span<const double> x, std::span<const double> y);
 // when even the smallest |g_i| the bound allows exceeds its load by a margin far above every
 // rounding of the exact test, so the exact test would fail for it too.
 //
-// The points must be distinct, finite and at most 10000, the loads not negative. For coordinates
-// or loads of extreme magnitude (where products could overflow or lose digits to underflow) the
-// screen screens nothing out.
+// The points must be distinct, finite and at most 10000, the loads not negative. The screen works
+// in the data's own scale, so it screens alike whatever the magnitudes of coordinates and loads.
 class VertexScreen {
  public:
   VertexScreen(std::span<const double> x, std::span<const double> y, std::span<const double> w);
@@ -43,11 +42,12 @@ class VertexScreen {
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
 
-  std::span<const double> x_, y_, w_;
+  std::span<const double> x_, y_;       // the coordinates as given
+  std::vector<double> xs_, ys_, ws_;     // coordinates and loads scaled by powers of two
   std::vector<uint32_t> order_;
   std::vector<Cell> cells_;
-  double total_ = 0;
-  bool usable_ = false;
+  double total_ = 0;      // of the scaled loads
+  double allowance_ = 0;  // what the exact test may lose to underflow, in the scaled loads' units
 };
 
 }  // namespace ie

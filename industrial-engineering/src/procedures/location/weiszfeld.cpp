@@ -36,9 +36,9 @@ constexpr int kMaxHalvings = 64;
 // cannot be seen (sums of up to 10000 positive terms).
 constexpr double kArmijo = 1e-4;
 constexpr double kRoundingOfF = 1e-12;
-// A predicted decrease (from g and H, which keep their digits where f cannot show it) below which
-// f is at its minimum to far better than the 12 digits shown.
-constexpr double kNegligibleDecrease = 1e-15;
+// A slope of f along a Newton step (from g and H, which keep their digits where f cannot show the
+// decrease), relative to the total load, at which the gradient is down to its rounding.
+constexpr double kNegligibleSlope = 1e-15;
 // Counted runtime operations per demand point in one Weiszfeld step (two differences, the
 // distance test, three products, three quotients, three sums) and per step (two quotients, two
 // differences, the step test).
@@ -50,21 +50,30 @@ qz::PyStatus count_visits(size_t n) {
   return {};
 }
 
-// f at p, or none when p is a demand point.
-std::optional<double> weighted_distance(const WeberPoints& pts, double px, double py) {
+// f at p and its slope g(p) . (sx, sy) along a direction, or none when p is a demand point.
+struct Level {
+  double f, slope;
+};
+
+std::optional<Level> level_at(const WeberPoints& pts, double px, double py, double sx, double sy) {
   double f = 0.0;
+  long double slope = 0;
   for (size_t i = 0; i < pts.x.size(); ++i) {
-    const double d = std::hypot(px - pts.x[i], py - pts.y[i]);
+    const double ex = px - pts.x[i], ey = py - pts.y[i];
+    const double d = std::hypot(ex, ey);
     if (!(1e-300 < d)) return std::nullopt;
     f += pts.w[i] * d;
+    slope += pts.w[i] * ((static_cast<long double>(ex) * sx + static_cast<long double>(ey) * sy) / d);
   }
-  return f;
+  return Level{f, static_cast<double>(slope)};
 }
 
 // The step at p and the change of f it predicts (negative), or none when p is a demand point or
-// the model has no minimum.
+// the model has no minimum. `into_cluster`: the step goes to the centre of a cluster of demand
+// points that the model finds holds the optimum.
 struct NewtonStep {
   double sx, sy, change;
+  bool into_cluster;
 };
 
 // The model is formed in extended precision (x87's 64-bit significand on this platform; where long
@@ -73,24 +82,28 @@ struct NewtonStep {
 // micrometres at coordinates of 10^5, visible in the 12 digits shown.
 using Wide = long double;
 
-// The minimum of w |z| + c . z + z^T H z / 2 over the plane, H = R diag(l1, l2) R^T positive
-// definite: z = 0 when |c| <= w, else z = -(H + (w / r) I)^-1 c where r = |z| is the root of
+// Demand points within this fraction of p's distance from the nearest one count as one cone.
+constexpr double kClusterRatio = 1e-3;
+
+// The minimum of w |z| + c . z + z^T H z / 2 over the plane: z = 0 when |c| <= w, else, for H =
+// R diag(l1, l2) R^T positive definite, z = -(H + (w / r) I)^-1 c where r = |z| is the root of
 //
 //     (c1 / (l1 r + w))^2 + (c2 / (l2 r + w))^2 = 1     (c1, c2: c in H's eigenvector frame),
 //
 // whose left side falls from (|c| / w)^2 at r = 0 to 1 at some r <= (|c| - w) / l_min: found by
-// bisection to the last bit.
-std::pair<Wide, Wide> cone_model_minimum(Wide w, Wide cx, Wide cy, Wide hxx, Wide hxy, Wide hyy) {
+// bisection to the last bit. None when the model has no minimum (H not positive definite).
+std::optional<std::pair<Wide, Wide>> cone_model_minimum(Wide w, Wide cx, Wide cy, Wide hxx, Wide hxy, Wide hyy) {
+  if (cx * cx + cy * cy <= w * w) return std::pair<Wide, Wide>{0, 0};
+  if (!(hxx * hyy - hxy * hxy > 0) || !std::isfinite(hxx + hyy + hxy)) return std::nullopt;
   // Jacobi's rotation of H to its eigenvector frame.
   const Wide angle = 0.5L * std::atan2(2 * hxy, hxx - hyy);
   const Wide cs = std::cos(angle), sn = std::sin(angle);
   const Wide l1 = hxx * cs * cs + 2 * hxy * cs * sn + hyy * sn * sn;
   const Wide l2 = hxx * sn * sn - 2 * hxy * cs * sn + hyy * cs * cs;
+  if (!(l1 > 0 && l2 > 0)) return std::nullopt;
   const Wide c1 = cs * cx + sn * cy, c2 = -sn * cx + cs * cy;
-  Wide z1 = 0, z2 = 0;
-  if (w == 0) {
-    z1 = -c1 / l1, z2 = -c2 / l2;
-  } else if (c1 * c1 + c2 * c2 > w * w) {
+  Wide z1 = -c1 / l1, z2 = -c2 / l2;
+  if (w > 0) {
     const auto longer = [&](Wide r) {
       const Wide a = c1 / (l1 * r + w), b = c2 / (l2 * r + w);
       return a * a + b * b > 1;
@@ -104,7 +117,7 @@ std::pair<Wide, Wide> cone_model_minimum(Wide w, Wide cx, Wide cy, Wide hxx, Wid
     }
     z1 = -c1 * hi / (l1 * hi + w), z2 = -c2 * hi / (l2 * hi + w);
   }
-  return {cs * z1 - sn * z2, sn * z1 + cs * z2};
+  return std::pair<Wide, Wide>{cs * z1 - sn * z2, sn * z1 + cs * z2};
 }
 
 // Newton's method with the nearest demand point's term kept whole: f = w_k |p - p_k| + F(p), F the
@@ -113,6 +126,12 @@ std::pair<Wide, Wide> cone_model_minimum(Wide w, Wide cx, Wide cy, Wide hxx, Wid
 // 24 (2014), 1420-1443). Beside p_k, where the optimum of a point that only just fails the vertex
 // test lies, the cone is what f is like; Newton's quadratic model of it there would have the step
 // overshoot across p_k by orders of magnitude.
+//
+// Demand points much closer to p_k than p is (within kClusterRatio of |p - p_k|) are, seen from
+// p, one cone too: their loads join p_k's in a cone at their load-weighted centre (exact to second
+// order in the ratio). Expanded one by one they would be modelled as flat where f has a corner,
+// and the step would overshoot the same way. Where that cone's apex is the model's minimum the
+// cluster holds the optimum, and the step goes to the centre, to be resolved from there.
 std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double py) {
   const size_t n = pts.x.size();
   size_t k = 0;
@@ -122,9 +141,18 @@ std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double 
     if (d < nearest) nearest = d, k = i;
   }
   if (!(1e-300 < nearest)) return std::nullopt;
+  const double reach = kClusterRatio * nearest;
   Wide gx = 0, gy = 0, hxx = 0, hxy = 0, hyy = 0;
+  Wide cone = 0, ox = 0, oy = 0;  // the cluster's load and load-weighted offset from p_k
+  size_t members = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i == k) continue;
+    if (i == k || std::hypot(pts.x[i] - pts.x[k], pts.y[i] - pts.y[k]) <= reach) {
+      cone += pts.w[i];
+      ox += pts.w[i] * (Wide(pts.x[i]) - pts.x[k]);
+      oy += pts.w[i] * (Wide(pts.y[i]) - pts.y[k]);
+      ++members;
+      continue;
+    }
     const Wide ex = Wide(px) - pts.x[i], ey = Wide(py) - pts.y[i];
     const Wide d = std::sqrt(ex * ex + ey * ey);
     const Wide ux = ex / d, uy = ey / d, c = pts.w[i] / d;
@@ -134,51 +162,93 @@ std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double 
     hxy -= c * (ux * uy);
     hyy += c * (ux * ux);
   }
-  if (!(hxx * hyy - hxy * hxy > 0) || !std::isfinite(hxx + hyy + hxy)) return std::nullopt;
-  // With z = p' - p_k, F's expansion at p is F(p) + g . (z - z0) + (z - z0)^T H (z - z0) / 2.
-  const Wide zx = Wide(px) - pts.x[k], zy = Wide(py) - pts.y[k];
+  // The apex: p_k itself for a lone point, else the cluster's centre.
+  const Wide ax = members > 1 && cone > 0 ? Wide(pts.x[k]) + ox / cone : Wide(pts.x[k]);
+  const Wide ay = members > 1 && cone > 0 ? Wide(pts.y[k]) + oy / cone : Wide(pts.y[k]);
+  // With z = p' - apex, F's expansion at p is F(p) + g . (z - z0) + (z - z0)^T H (z - z0) / 2.
+  const Wide zx = Wide(px) - ax, zy = Wide(py) - ay;
   const Wide cx = gx - (hxx * zx + hxy * zy), cy = gy - (hxy * zx + hyy * zy);
-  const auto [mx, my] = cone_model_minimum(pts.w[k], cx, cy, hxx, hxy, hyy);
+  const std::optional<std::pair<Wide, Wide>> m = cone_model_minimum(cone, cx, cy, hxx, hxy, hyy);
+  if (!m) return std::nullopt;
+  const auto [mx, my] = *m;
   const Wide sx = mx - zx, sy = my - zy;
   // |m| - |z| as (m - z) . (m + z) / (|m| + |z|): the difference of the lengths would cancel all
-  // the digits of a step much shorter than the distance to p_k.
+  // the digits of a step much shorter than the distance to the apex.
   const Wide lengths = std::sqrt(mx * mx + my * my) + std::sqrt(zx * zx + zy * zy);
-  const Wide change = gx * sx + gy * sy + pts.w[k] * ((sx * (mx + zx) + sy * (my + zy)) / lengths);
+  const Wide change = gx * sx + gy * sy + cone * ((sx * (mx + zx) + sy * (my + zy)) / lengths);
   if (!(change < 0) || !std::isfinite(sx) || !std::isfinite(sy)) return std::nullopt;
-  return NewtonStep{static_cast<double>(sx), static_cast<double>(sy), static_cast<double>(change)};
+  const bool into_cluster = members > 1 && mx == 0 && my == 0;
+  return NewtonStep{static_cast<double>(sx), static_cast<double>(sy), static_cast<double>(change), into_cluster};
 }
 
-// Damped Newton steps from p. A full step of at most `tolerance` means p is the optimum: it is
-// answered as it stands, so a point the iteration has already settled is kept to the last bit.
-// Otherwise the steps go on until one is that short, or until they reach the rounding floor of the
-// sums: a full step no shorter than the one before while the decrease it predicts is negligible (on flat data the floor lies wherever the rounding of g, divided by H's small
-// curvature, puts it). Far from the optimum a full step can be longer than the last one; the
-// damping then keeps f falling, so the search goes on.
+// One step of Weiszfeld's iteration from p; refuses when p is a demand point.
+qz::PyResultOf<std::pair<double, double>> weiszfeld_step(const WeberPoints& pts, double px, double py) {
+  double sx = 0.0, sy = 0.0, sw = 0.0;
+  for (size_t i = 0; i < pts.x.size(); ++i) {
+    const double d = qz::math_hypot(px - pts.x[i], py - pts.y[i]);
+    if (!(1e-300 < d)) return qz::py_value_error("the iteration reached a demand point");
+    sx = sx + pts.w[i] * pts.x[i] / d;
+    sy = sy + pts.w[i] * pts.y[i] / d;
+    sw = sw + pts.w[i] / d;
+  }
+  if (sw == 0.0) return qz::PyError::zero_division();
+  return std::pair{sx / sw, sy / sw};
+}
+
+// Damped Newton steps from p. A full step within `tolerance`, and within 1e-15 of p's own
+// magnitude, means p is the optimum: it is answered as it stands, so a point the iteration has
+// already settled is kept to the last bit. Otherwise the steps go on until one is that short, or
+// until they reach the rounding floor of the sums: a full step no shorter than the one before while
+// the decrease it predicts is negligible (on flat data the floor lies wherever the rounding of g,
+// divided by H's small curvature, puts it). Far from the optimum a full step can be longer than
+// the last one; the damping then keeps f falling, so the search goes on.
+//
+// Where the other points lie almost in one direction from p (p far out beside a distant point, at
+// a distance the iteration's tolerance, scaled by that point's coordinates, no longer sees), H is
+// nearly singular and the Newton step points nowhere useful: a Weiszfeld step, which never raises
+// f (Kuhn, Math. Programming 4 (1973), 98-107), goes instead.
 qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, double px, double py,
                                                         double tolerance) {
-  std::optional<double> f = weighted_distance(pts, px, py);
+  double load = 0.0;
+  for (double w : pts.w) load += w;
+  std::optional<Level> here = level_at(pts, px, py, 0.0, 0.0);
   double last_full_step = INFINITY;
-  for (int step = 0; step < kMaxNewtonSteps && f; ++step) {
+  for (int step = 0; step < kMaxNewtonSteps && here; ++step) {
     TRY(count_visits(pts.x.size()));
-    const std::optional<NewtonStep> s = newton_step(pts, px, py);
-    if (!s) break;
-    const double length = std::hypot(s->sx, s->sy);
-    if (length <= tolerance) break;
-    if (length >= last_full_step && -s->change <= kNegligibleDecrease * *f) break;
-    bool moved = false;
-    double t = 1.0;
-    for (int halving = 0; halving < kMaxHalvings && !moved; ++halving, t *= 0.5) {
-      const double nx = px + t * s->sx, ny = py + t * s->sy;
-      TRY(count_visits(pts.x.size()));
-      const std::optional<double> fn = weighted_distance(pts, nx, ny);
-      if (!fn) continue;
-      const bool decreases = *fn <= *f + kArmijo * t * s->change;
-      if (!decreases && !(t * -s->change <= kRoundingOfF * *f)) continue;
-      moved = true;
-      last_full_step = t == 1.0 ? length : INFINITY;
-      px = nx, py = ny, f = fn;
+    if (const std::optional<NewtonStep> s = newton_step(pts, px, py)) {
+      const double length = std::hypot(s->sx, s->sy);
+      if (length <= std::min(tolerance, 1e-15 * std::max(std::fabs(px), std::fabs(py)))) break;
+      if (length >= last_full_step && -s->change <= kNegligibleSlope * load * length) break;
+      bool moved = false;
+      double t = 1.0;
+      for (int halving = 0; halving < kMaxHalvings && !moved; ++halving, t *= 0.5) {
+        const double nx = px + t * s->sx, ny = py + t * s->sy;
+        TRY(count_visits(pts.x.size()));
+        const std::optional<Level> next = level_at(pts, nx, ny, s->sx, s->sy);
+        if (!next) continue;
+        // f is convex, so f still falling at the new point (by its slope, which keeps its digits
+        // where f is a sum dominated by far-off points) means f fell all the way there.
+        const bool decreases = s->into_cluster || next->slope <= 0.0 || next->f <= here->f + kArmijo * t * s->change;
+        if (!decreases && !(t * -s->change <= kRoundingOfF * here->f)) continue;
+        moved = true;
+        last_full_step = t == 1.0 ? length : INFINITY;
+        px = nx, py = ny, here = next;
+      }
+      if (moved) continue;
     }
-    if (!moved) break;
+    // The step is taken where f cannot show a rise (beside a point far out, f's rounding can be
+    // larger than the whole descent from p to the optimum), and ends the search once it is within
+    // the tolerance.
+    TRY(count_visits(pts.x.size()));
+    const qz::PyResultOf<std::pair<double, double>> next = weiszfeld_step(pts, px, py);
+    if (next.is_err()) break;
+    const auto [nx, ny] = next.value();
+    const std::optional<Level> there = level_at(pts, nx, ny, nx - px, ny - py);
+    if (!there || !(there->slope <= 0.0 || there->f <= here->f + kRoundingOfF * here->f)) break;
+    const double length = std::hypot(nx - px, ny - py);
+    if (length <= std::min(tolerance, 1e-15 * std::max(std::fabs(px), std::fabs(py)))) break;
+    last_full_step = INFINITY;
+    px = nx, py = ny, here = there;
   }
   return std::pair{px, py};
 }
@@ -204,21 +274,19 @@ qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, 
                                                         double tolerance) {
   const size_t n = pts.x.size();
   const int64_t steps = std::min<int64_t>(kMaxIterations, std::max<int64_t>(1, kIterationVisits / static_cast<int64_t>(n)));
+  double last_step = INFINITY;
   for (int64_t iteration = 0; iteration < steps; ++iteration) {
     TRY(count_visits(n));
-    double sx = 0.0, sy = 0.0, sw = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-      const double d = qz::math_hypot(px - pts.x[i], py - pts.y[i]);
-      if (!(1e-300 < d)) return qz::py_value_error("the iteration reached a demand point");
-      sx = sx + pts.w[i] * pts.x[i] / d;
-      sy = sy + pts.w[i] * pts.y[i] / d;
-      sw = sw + pts.w[i] / d;
-    }
-    if (sw == 0.0) return qz::PyError::zero_division();
-    const double nx = sx / sw, ny = sy / sw;
+    const auto [nx, ny] = TRY(weiszfeld_step(pts, px, py));
     const double step = qz::math_hypot(nx - px, ny - py);
     px = nx, py = ny;
-    if (step <= tolerance) break;
+    // Beside a demand point far out, the tolerance (scaled by that point's coordinates) can exceed
+    // p's distance from the optimum by orders of magnitude. While the steps still shrink fast and
+    // are not negligible against p itself they are worth more than Newton's, whose model there
+    // is nearly singular.
+    const bool converging = step <= 0.5 * last_step && step > 1e-15 * std::max(std::fabs(px), std::fabs(py));
+    if (step <= tolerance && !converging) break;
+    last_step = step;
   }
   const std::vector<double> loads = unit_scaled_loads(pts.w);
   return newton_finish(WeberPoints{pts.x, pts.y, loads}, px, py, tolerance);
