@@ -32,6 +32,10 @@ constexpr int64_t kMaxIterations = 200000;
 constexpr int64_t kIterationVisits = 2'000'000;
 constexpr int kMaxNewtonSteps = 100;
 constexpr int kMaxHalvings = 64;
+// The Newton finish's passes over the points (steps and trial points) are bounded like the
+// iteration's: about 4 million point visits, and at least 400 passes. It settles in a few dozen.
+constexpr int64_t kNewtonVisits = 4'000'000;
+constexpr int64_t kMinNewtonPasses = 400;
 // Armijo's sufficient decrease, and the relative rounding of f below which a predicted decrease
 // cannot be seen (sums of up to 10000 positive terms).
 constexpr double kArmijo = 1e-4;
@@ -199,9 +203,12 @@ qz::PyResultOf<std::pair<double, double>> weiszfeld_step(const WeberPoints& pts,
 // magnitude, means p is the optimum: it is answered as it stands, so a point the iteration has
 // already settled is kept to the last bit. Otherwise the steps go on until one is that short, or
 // until they reach the rounding floor of the sums: a full step no shorter than the one before while
-// the decrease it predicts is negligible (on flat data the floor lies wherever the rounding of g,
-// divided by H's small curvature, puts it). Far from the optimum a full step can be longer than
-// the last one; the damping then keeps f falling, so the search goes on.
+// the slope along it is down to the gradient's rounding (on flat data the floor lies wherever that
+// rounding, divided by H's small curvature, puts it). Far from the optimum a full step can be
+// longer than the last one; the damping then keeps f falling, so the search goes on. A step is
+// damped until f falls enough (Armijo) or f's slope at the new point still falls: f is convex,
+// and where it is a sum dominated by far-off points its rounding hides descents that its slope,
+// which keeps its digits, shows.
 //
 // Where the other points lie almost in one direction from p (p far out beside a distant point, at
 // a distance the iteration's tolerance, scaled by that point's coordinates, no longer sees), H is
@@ -213,8 +220,11 @@ qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, 
   for (double w : pts.w) load += w;
   std::optional<Level> here = level_at(pts, px, py, 0.0, 0.0);
   double last_full_step = INFINITY;
-  for (int step = 0; step < kMaxNewtonSteps && here; ++step) {
+  // Passes over the points, each of which counts as a visit of every point.
+  int64_t passes_left = std::max<int64_t>(kMinNewtonPasses, kNewtonVisits / static_cast<int64_t>(pts.x.size()));
+  for (int step = 0; step < kMaxNewtonSteps && here && passes_left > 0; ++step) {
     TRY(count_visits(pts.x.size()));
+    --passes_left;
     if (const std::optional<NewtonStep> s = newton_step(pts, px, py)) {
       const double length = std::hypot(s->sx, s->sy);
       if (length <= std::min(tolerance, 1e-15 * std::max(std::fabs(px), std::fabs(py)))) break;
@@ -224,6 +234,7 @@ qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, 
       for (int halving = 0; halving < kMaxHalvings && !moved; ++halving, t *= 0.5) {
         const double nx = px + t * s->sx, ny = py + t * s->sy;
         TRY(count_visits(pts.x.size()));
+        if (--passes_left < 0) break;
         const std::optional<Level> next = level_at(pts, nx, ny, s->sx, s->sy);
         if (!next) continue;
         // f is convex, so f still falling at the new point (by its slope, which keeps its digits
@@ -240,6 +251,7 @@ qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, 
     // larger than the whole descent from p to the optimum), and ends the search once it is within
     // the tolerance.
     TRY(count_visits(pts.x.size()));
+    passes_left -= 2;
     const qz::PyResultOf<std::pair<double, double>> next = weiszfeld_step(pts, px, py);
     if (next.is_err()) break;
     const auto [nx, ny] = next.value();
