@@ -62,6 +62,13 @@ const double kPlacement = 0x1.0p-1060;
 // by a power of two before its length where that could lose digits to underflow.
 std::pair<double, double> unit_from(double ax, double ay, double bx, double by) {
   double ex = ax - bx, ey = ay - by;
+  // The common case: the squares neither overflow nor lose digits (a root of the sum of squares
+  // is within 2 ulps, far inside the screen's margin).
+  const double squares = ex * ex + ey * ey;
+  if (squares >= 0x1.0p-1000 && squares <= 0x1.0p1000) {
+    const double d = std::sqrt(squares);
+    return {ex / d, ey / d};
+  }
   if (!std::isfinite(ex) || !std::isfinite(ey)) ex = 0.5 * ax - 0.5 * bx, ey = 0.5 * ay - 0.5 * by;
   double d = std::hypot(ex, ey);
   if (!(d >= 0x1.0p-900 && d <= 0x1.0p900)) {
@@ -118,6 +125,8 @@ VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
     xs_[i] = std::ldexp(x[i], -coordinate_exponent);
     ys_[i] = std::ldexp(y[i], -coordinate_exponent);
     ws_[i] = std::ldexp(w[i], -load_exponent);
+    placed_exactly_ = placed_exactly_ && std::ldexp(xs_[i], coordinate_exponent) == x[i] &&
+                      std::ldexp(ys_[i], coordinate_exponent) == y[i];
   }
   for (size_t i = 0; i < w.size(); ++i)
     if (w[i] > 0.0) {
@@ -190,13 +199,16 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
   while (depth > 0) {
     const Cell& c = cells_[stack[--depth]];
     const double dx = px - c.cx, dy = py - c.cy;
-    const double D = std::hypot(dx, dy);
+    // The scaled coordinates are below 1/2, so the squares cannot overflow.
+    const double squares = dx * dx + dy * dy;
+    const double D = squares >= 0x1.0p-1000 ? std::sqrt(squares) : std::hypot(dx, dy);
     if (c.radius < opening * D && D >= kNearestWholeCell) {
       const double ratio = c.radius / (D - c.radius);
-      const double count = c.end - c.begin;
-      bound += c.weight * (kCurvature * ratio * ratio) +
-               (c.offset + kOffsetRounding * c.weight * c.radius + count * kPlacement) / D +
-               c.weight * kPlacement / (D - c.radius);
+      bound += c.weight * (kCurvature * ratio * ratio) + (c.offset + kOffsetRounding * c.weight * c.radius) / D;
+      if (!placed_exactly_) {
+        const double count = c.end - c.begin;
+        bound += count * kPlacement / D + c.weight * kPlacement / (D - c.radius);
+      }
       ax += c.weight * (dx / D);
       ay += c.weight * (dy / D);
     } else if (c.left < 0) {

@@ -48,6 +48,7 @@ class VertexScreen {
   std::vector<Cell> cells_;
   double total_ = 0;      // of the scaled loads
   double allowance_ = 0;  // what the exact test may lose to underflow, in the scaled loads' units
+  bool placed_exactly_ = true;  // no coordinate lost digits in the scaling
 };
 
 }  // namespace ie
