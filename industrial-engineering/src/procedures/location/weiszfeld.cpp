@@ -26,7 +26,9 @@ namespace ie {
 
 namespace {
 
-constexpr int64_t kMaxIterations = 200000;
+// Weiszfeld's steps at most; an iteration that has not settled by then is creeping, and Newton's
+// method finishes it in a few steps.
+constexpr int64_t kMaxIterations = 5000;
 // Weiszfeld's steps times demand points before the Newton finish takes over: about a tenth of a
 // second, for a solve that runs twice (the self-check) and figures that re-solve.
 constexpr int64_t kIterationVisits = 2'000'000;

@@ -16,8 +16,8 @@ struct WeberPoints {
 };
 
 // Weiszfeld's iteration x <- sum (w_i p_i / d_i) / sum (w_i / d_i) from (px, py) until a step is at
-// most `tolerance` or after a number of steps that keeps its time bounded (about 2 million point
-// visits). Its floating-point operations are those of the runtime's floats, one for one and in the
+// most `tolerance` or after a number of steps that keeps its time bounded (5000 steps and about 2
+// million point visits at most). Its floating-point operations are those of the runtime's floats, one for one and in the
 // same order, so the iterates are the runtime's to the last bit; refuses when an iterate lands on a
 // demand point.
 //
