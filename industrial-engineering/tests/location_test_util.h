@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ie_test_util.h"
+#include "lcg.h"
 
 namespace ie::testing {
 
@@ -20,12 +21,6 @@ inline std::string xyw_inputs(const std::vector<double>& x, const std::vector<do
   return R"({"x": )" + list_of(x) + R"(, "y": )" + list_of(y) + R"(, "weights": )" + list_of(w) + "}";
 }
 
-struct Lcg {
-  uint64_t s;
-  double next() {  // in [0, 1)
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) * 0x1.0p-53;
-  }
-};
+using qz::testing::Lcg;
 
 }  // namespace ie::testing
