@@ -2,7 +2,8 @@
 // at every scale (never screening out a point that the exact test passes, and settling most points
 // of a large cloud, so that the exact test runs for few), and the answers at 10000 points whose
 // values reach far outside ordinary magnitudes: one tiny load or coordinate, one huge coordinate,
-// the whole data scaled by 1e-150 or 1e150, half the points 1e200 times smaller than the rest.
+// the whole data scaled by 1e-150 or 1e150 (or 1e-160, coordinates and loads, where the exact
+// test's products underflow), half the points 1e200 times smaller than the rest.
 // The work is measured in the runtime's counted operations, which the exact test spends n times
 // per tested point.
 #include <gtest/gtest.h>
@@ -67,6 +68,12 @@ const std::vector<Shape>& shapes() {
        [](Cloud& c) {
          scale_points(c, 1e-150, 0, c.x.size());
          for (double& v : c.w) v *= 1e-150;
+       }},
+      // The exact test's products of load and coordinate difference fall below 2^-1022.
+      {"coordinates and loads x 1e-160",
+       [](Cloud& c) {
+         scale_points(c, 1e-160, 0, c.x.size());
+         for (double& v : c.w) v *= 1e-160;
        }},
       {"half x 1e-100, half x 1e100",
        [](Cloud& c) {

@@ -28,10 +28,11 @@
 // screen works alike at every scale, and no product can overflow.
 //
 // The exact test computes w_j (x_i - x_j) / d_ij with the loads as given. Where that product falls
-// below 2^-1022 it keeps only an absolute 2^-1075, that is 2^-1075 / d_ij after the division: the
-// screen adds n 2^-1075 (1 + 1 / g) to its margin, g the smallest gap between distinct coordinates,
-// when the smallest load times g is below 2^-1021 (else only the n 2^-1075 of quotients that fall
-// below 2^-1022). Overflow needs no term: an infinite or undefined term makes the exact test fail.
+// below 2^-1022 it keeps only an absolute 2^-1075, that is 2^-1075 / d_ij after the division: when
+// the smallest load times the smallest gap between distinct coordinates is below 2^-1021, the
+// screen adds 2^-1075 / d_ij for every loaded point to its margin (summed with the pull, a cell
+// used whole counting its points at D - r), and always the n 2^-1075 of quotients that fall below
+// 2^-1022. Overflow needs no term: an infinite or undefined term makes the exact test fail.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -96,21 +97,14 @@ double smallest_gap(std::span<const double> values) {
   return gap;
 }
 
-// What the exact test's products and quotients may lose to underflow, summed over its terms, in
-// the units of the loads scaled by 2^-load_exponent.
-double underflow_allowance(std::span<const double> x, std::span<const double> y, std::span<const double> w,
-                           int load_exponent) {
-  const double n = static_cast<double>(x.size());
+// Whether some product w_j (x_i - x_j) or w_j (y_i - y_j) of the exact test may fall below
+// 2^-1022: the smallest load times the smallest gap between distinct coordinates does.
+bool products_may_underflow(std::span<const double> x, std::span<const double> y, std::span<const double> w) {
   double lightest = INFINITY;
   for (double v : w)
     if (v > 0) lightest = std::min(lightest, v);
   const double gap = std::min(smallest_gap(x), smallest_gap(y));
-  const double quotients = std::ldexp(n, -1074 - load_exponent);
-  if (!std::isfinite(gap) || std::ilogb(lightest) + std::ilogb(gap) >= -1020) return quotients;
-  // 2^-1075 / g per term, with 1 / g written as 2^-e / m (g = m 2^e, m in [1, 2)) so that it
-  // cannot overflow on the way.
-  const int e = std::ilogb(gap);
-  return quotients + std::ldexp(n / std::ldexp(gap, -e), -1074 - load_exponent - e);
+  return std::isfinite(gap) && std::ilogb(lightest) + std::ilogb(gap) < -1020;
 }
 
 }  // namespace
@@ -133,7 +127,10 @@ VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
       order_.push_back(static_cast<uint32_t>(i));
       total_ += ws_[i];
     }
-  allowance_ = underflow_allowance(x, y, w, load_exponent);
+  load_exponent_ = load_exponent;
+  coordinate_exponent_ = coordinate_exponent;
+  quotients_ = std::ldexp(static_cast<double>(x.size()), -1074 - load_exponent);
+  products_may_underflow_ = products_may_underflow(x, y, w);
   cells_.reserve(2 * order_.size() / kLeafSize + 2);
   build(0, static_cast<uint32_t>(order_.size()));
 }
@@ -193,6 +190,7 @@ bool VertexScreen::certainly_fails(size_t i) const {
 bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
   const double px = xs_[i], py = ys_[i];
   double ax = 0, ay = 0, bound = 0;
+  double reciprocals = 0;  // sum of 1 / d_ij in the scaled coordinates, where products may underflow
   int32_t stack[64];
   int depth = 0;
   stack[depth++] = 0;
@@ -211,6 +209,7 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
       }
       ax += c.weight * (dx / D);
       ay += c.weight * (dy / D);
+      if (products_may_underflow_) reciprocals += (c.end - c.begin) / (D - c.radius);
     } else if (c.left < 0) {
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];
@@ -218,13 +217,18 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
         const auto [ux, uy] = unit_from(x_[i], y_[i], x_[j], y_[j]);
         ax += ws_[j] * ux;
         ay += ws_[j] * uy;
+        if (products_may_underflow_)
+          reciprocals += 1 / std::ldexp(std::hypot(x_[i] - x_[j], y_[i] - y_[j]), -coordinate_exponent_);
       }
     } else {
       stack[depth++] = c.left;
       stack[depth++] = c.right;
     }
   }
-  return std::hypot(ax, ay) - bound * (1 + 1e-9) - kMargin * total_ - allowance_ > ws_[i];
+  // What the exact test may lose to underflow: 2^-1075 for each quotient, and 2^-1075 / d_ij for
+  // each product, in the scaled loads' units (d_ij = 2^coordinate_exponent_ x the scaled distance).
+  const double allowance = quotients_ + std::ldexp(reciprocals, -1074 - load_exponent_ - coordinate_exponent_);
+  return std::hypot(ax, ay) - bound * (1 + 1e-9) - kMargin * total_ - allowance > ws_[i];
 }
 
 }  // namespace ie

@@ -47,7 +47,9 @@ class VertexScreen {
   std::vector<uint32_t> order_;
   std::vector<Cell> cells_;
   double total_ = 0;      // of the scaled loads
-  double allowance_ = 0;  // what the exact test may lose to underflow, in the scaled loads' units
+  int load_exponent_ = 0, coordinate_exponent_ = 0;  // the scalings: 2^-load_exponent_, ...
+  double quotients_ = 0;  // what the exact test's quotients may lose to underflow (scaled loads)
+  bool products_may_underflow_ = false;
   bool placed_exactly_ = true;  // no coordinate lost digits in the scaling
 };
 
