@@ -100,6 +100,7 @@ const WorstCase kWorst[] = {
     {"ie_weber_location", R"({"x": @rnd(10000, 0, 1e153), "y": @rnd(10000, 0, 1e153), "weights": @rnd(10000, 1, 100)})", "scaled_1e150"},
     {"ie_weber_location", R"({"x": @rnd(10000, 0, 1e-157), "y": @rnd(10000, 0, 1e-157), "weights": @rnd(10000, 1e-160, 1e-158)})", "scaled_1e-160"},
     {"ie_weber_location", R"({"x": @two(10000, 0, 1e-97, 0, 1e103), "y": @two(10000, 0, 1e-97, 0, 1e103), "weights": @rnd(10000, 1, 100)})", "mixed_1e-100_1e100"},
+    {"ie_weber_location", R"({"x": @two(10000, 0, 1e-297, 0, 1e293), "y": @two(10000, 0, 1e-297, 0, 1e293), "weights": @rnd(10000, 1, 100)})", "mixed_1e-300_1e290"},
     {"ie_weber_location", R"(@arc(10000, 1e-9, 1e-150))", "arc_1e-150"},
     {"ie_weber_location", R"(@arc(10000, 1e-9, 1e150))", "arc_1e150"},
     {"ie_weber_location", R"(@arc(11, 1e-9))", "arc_11"},

@@ -80,6 +80,12 @@ const std::vector<Shape>& shapes() {
          scale_points(c, 1e-100, 0, c.x.size() / 2);
          scale_points(c, 1e100, c.x.size() / 2, c.x.size());
        }},
+      // Spanning 590 orders of magnitude: the small half lose every digit in a common scaling.
+      {"half x 1e-300, half x 1e290",
+       [](Cloud& c) {
+         scale_points(c, 1e-300, 0, c.x.size() / 2);
+         scale_points(c, 1e290, c.x.size() / 2, c.x.size());
+       }},
       {"one load of 1e-200 among loads of 1e200",
        [](Cloud& c) {
          for (double& v : c.w) v *= 1e200;

@@ -23,9 +23,10 @@
 // by a power of two to a largest load in [1, 2) and on the coordinates scaled by a power of two to
 // magnitudes below 1/2: exact, except that a coordinate below 2^-1022 of the scale (data spanning
 // more than 300 orders of magnitude) keeps only its absolute position to 2^-1075. For that, cells are
-// used whole only at distances D >= 2^-900 and the bound carries terms for the misplacement; the
-// point-by-point sums take their directions from the coordinates as given, scaled per pair. So the
-// screen works alike at every scale, and no product can overflow.
+// used whole in the scaled coordinates only at distances D >= 2^-900, with terms in the bound for
+// the misplacement; closer ones are used whole in the coordinates as given (whole_as_given), which
+// keep their digits; the point-by-point sums take their directions from the coordinates as given,
+// scaled per pair. So the screen works alike at every scale, and no product can overflow.
 //
 // The exact test computes w_j (x_i - x_j) / d_ij with the loads as given. Where that product falls
 // below 2^-1022 it keeps only an absolute 2^-1075, that is 2^-1075 / d_ij after the division: when
@@ -157,20 +158,42 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
     oy += ws_[j] * dy;
   }
   c.offset = std::hypot(ox, oy);
+  if (!placed_exactly_) {
+    double gx = 0, gy = 0;
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t j = order_[k];
+      gx += ws_[j] * x_[j];
+      gy += ws_[j] * y_[j];
+    }
+    c.given_cx = gx / c.weight;
+    c.given_cy = gy / c.weight;
+    double radius = 0, gox = 0, goy = 0;
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t j = order_[k];
+      const double dx = x_[j] - c.given_cx, dy = y_[j] - c.given_cy;
+      radius = std::max(radius, std::hypot(dx, dy));
+      gox += ws_[j] * dx;
+      goy += ws_[j] * dy;
+    }
+    const double offset = std::hypot(gox, goy);
+    if (std::isfinite(c.given_cx) && std::isfinite(c.given_cy) && std::isfinite(offset))
+      c.given_radius = radius, c.given_offset = offset;
+  }
   const int32_t id = static_cast<int32_t>(cells_.size());
   cells_.push_back(c);
   if (end - begin <= kLeafSize) return id;
 
-  // Split at the median of the wider side of the cell's bounding box.
+  // Split at the median of the wider side of the cell's bounding box, in the coordinates as given
+  // (the same order as the scaled ones, but kept apart where the scaling lost digits).
   double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
-    x0 = std::min(x0, xs_[j]);
-    x1 = std::max(x1, xs_[j]);
-    y0 = std::min(y0, ys_[j]);
-    y1 = std::max(y1, ys_[j]);
+    x0 = std::min(x0, x_[j]);
+    x1 = std::max(x1, x_[j]);
+    y0 = std::min(y0, y_[j]);
+    y1 = std::max(y1, y_[j]);
   }
-  const std::span<const double> axis = (x1 - x0 >= y1 - y0) ? std::span<const double>(xs_) : std::span<const double>(ys_);
+  const std::span<const double> axis = (0.5 * x1 - 0.5 * x0 >= 0.5 * y1 - 0.5 * y0) ? x_ : y_;
   const uint32_t mid = begin + (end - begin) / 2;
   std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end,
                    [&](uint32_t a, uint32_t b) { return axis[a] < axis[b]; });
@@ -179,6 +202,26 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
   cells_[id].left = left;
   cells_[id].right = right;
   return id;
+}
+
+// A cell far below the scale of the largest coordinate, where the scaled coordinates lost their
+// digits, used whole as its coordinates were given (which keep them): the same bound, in the
+// given units, with 2^-1070 per point for what the centre's products may lose to underflow.
+// False when the cell is too close to point i or its sums overflowed.
+bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay,
+                                  double& bound, double& reciprocals) const {
+  const double dx = x_[i] - c.given_cx, dy = y_[i] - c.given_cy;
+  const double D = std::hypot(dx, dy);
+  if (!(c.given_radius < opening * D && D >= 0x1.0p-1060 && std::isfinite(D))) return false;
+  const double ratio = c.given_radius / (D - c.given_radius);
+  const double count = c.end - c.begin;
+  bound += c.weight * (kCurvature * ratio * ratio) +
+           (c.given_offset + kOffsetRounding * c.weight * c.given_radius + count * 0x1.0p-1070) / D;
+  ax += c.weight * (dx / D);
+  ay += c.weight * (dy / D);
+  // 1 / d in the scaled coordinates is 2^coordinate_exponent_ / d in the given ones.
+  if (products_may_underflow_) reciprocals += std::ldexp(count / (D - c.given_radius), coordinate_exponent_);
+  return true;
 }
 
 bool VertexScreen::certainly_fails(size_t i) const {
@@ -210,6 +253,8 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
       ax += c.weight * (dx / D);
       ay += c.weight * (dy / D);
       if (products_may_underflow_) reciprocals += (c.end - c.begin) / (D - c.radius);
+    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, ax, ay, bound, reciprocals)) {
+      continue;
     } else if (c.left < 0) {
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];

@@ -4,6 +4,7 @@
 // only for the few that may pass. Both work on the coordinates and loads as doubles, which are
 // exactly the floats of the runtime lists.
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,12 +36,17 @@ class VertexScreen {
     double cx = 0, cy = 0;  // their load-weighted centre
     double radius = 0;    // the largest distance of a point from that centre
     double offset = 0;    // |sum w_j (p_j - centre)|: what the rounding left of the centre's balance
+    // The same in the coordinates as given, where the scaling lost digits: for cells far below
+    // the scale of the largest coordinate (infinite where the sums overflow).
+    double given_cx = 0, given_cy = 0, given_radius = INFINITY, given_offset = 0;
     uint32_t begin = 0, end = 0;  // the cell's points: order_[begin, end)
     int32_t left = -1, right = -1;  // child cells; -1 for a leaf
   };
 
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
+  bool whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay, double& bound,
+                      double& reciprocals) const;
 
   std::span<const double> x_, y_;       // the coordinates as given
   std::vector<double> xs_, ys_, ws_;     // coordinates and loads scaled by powers of two
