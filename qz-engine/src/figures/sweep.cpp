@@ -58,10 +58,17 @@ std::string short_name(const std::string& name, size_t max) {
 
 // The marker's text within the plot's 40 characters: "{output} = {value} at {input} = {value}",
 // or, when that is too long, the output's part alone ("at" the input is what the x axis and the
-// caption say), its name shortened if need be: a number is never cut.
-std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
+// caption say), its name shortened if need be: a number is never cut. The value takes the digits
+// that tell it from the curve's lowest and highest points too, so a marker on a curve that runs
+// from 1253.47 to 1253.53 reads 1253.48, not 1253 beside ticks that all read 1253.x.
+std::string marker_text(const std::string& series, double y, const std::string& swept, double base,
+                        const std::vector<PlotSeries>& plotted) {
   constexpr size_t kMarkerChars = 40;
-  const int digits = distinguishing_digits({y, base});
+  double lo = y, hi = y;
+  for (const PlotSeries& s : plotted)
+    for (const PlotPoint& p : s.points)
+      if (p.present && std::isfinite(p.y)) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+  const int digits = std::max(distinguishing_digits({y, base}), distinguishing_digits({y, lo, hi}));
   std::string value = " = " + format_sig_digits(y, digits);
   std::string full = series + value + " at " + swept + " = " + format_sig_digits(base, digits);
   if (utf8_length(full) <= kMarkerChars) return full;
@@ -395,7 +402,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   double y0 = own_y.value_or(0.0);
   std::string swept = candidate_label(c_);
   std::string marker_label =
-      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base) : "your " + swept + " = " + sig4(c_.base);
+      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, plotted) : "your " + swept + " = " + sig4(c_.base);
   std::optional<std::pair<double, double>> marker;
   if (marked) marker = std::pair{c_.base, y0};
   // 14. Body.
