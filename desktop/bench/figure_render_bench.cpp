@@ -41,6 +41,21 @@ void BM_RenderBarChart(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBarChart)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The cost of the halo under the texts over the plot: the same bar chart (value labels and
+// headline) rendered with its halo group (0) and with the group's class unknown, so no halo (1).
+void BM_RenderHalo(benchmark::State& state) {
+  const std::string request = vornik::solve_request(*vornik::build_form("ie_c_chart_limits")).text;
+  qz::solve_json(ie::ie_model(), request);
+  auto figures = qz::json::parse(qz::figures_json(ie::ie_model(), request)).value();
+  std::string svg = figures.items().back().find("svg")->text();
+  if (state.range(0) != 0)
+    for (size_t at = svg.find("<g class=\"qzp-h\">"); at != std::string::npos; at = svg.find("<g class=\"qzp-h\">", at))
+      svg.replace(at, 17, "<g class=\"none\">");
+  vornik::render_svg(svg, false, 2.0f);
+  for (auto _ : state) benchmark::DoNotOptimize(vornik::render_svg(svg, false, 2.0f));
+}
+BENCHMARK(BM_RenderHalo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_RewriteAttributes(benchmark::State& state) {
   const std::string svg = first_figure_svg("ie_eoq");
   for (auto _ : state) benchmark::DoNotOptimize(vornik::rewrite_svg_attributes(svg));

@@ -7,6 +7,9 @@
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_entry.h"
+#include "json/json.h"
+#include "lib/reader.h"
+#include "search/route_question.h"
 
 namespace vornik {
 namespace {
@@ -34,8 +37,8 @@ TEST(CapabilityForm, RowsFollowTheDeclaredInputsPrefilledFromTheExample) {
 }
 
 TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
-  // Some of the model's own meanings end in "(optional)"; the label never repeats it, and every
-  // other label is the meaning, marked when the input is optional.
+  // Some of the model's own meanings say "(optional)" or "(optional, default 0)"; the label never
+  // repeats it, and every other label is the meaning, marked when the input is optional.
   size_t optional_rows = 0, marked_by_the_model = 0;
   for (const qz::ProcedureRecord& p : BUILTIN_MODELS[0].model().procedures) {
     auto form = build_form(p.key);
@@ -43,12 +46,12 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
     for (const FormRow& row : form->rows) {
       const std::string label = row_meaning(row);
       size_t count = 0;
-      for (size_t at = label.find("(optional)"); at != std::string::npos; at = label.find("(optional)", at + 1))
+      for (size_t at = label.find("(optional"); at != std::string::npos; at = label.find("(optional", at + 1))
         ++count;
       EXPECT_EQ(count, row.required ? 0u : 1u) << p.key << " " << row.symbol << ": " << label;
       if (row.required) {
         EXPECT_EQ(label, row.meaning);
-      } else if (row.meaning.ends_with(" (optional)")) {
+      } else if (row.meaning.find("(optional") != std::string::npos) {
         EXPECT_EQ(label, row.meaning);
         ++marked_by_the_model;
       } else {
@@ -57,7 +60,7 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
       optional_rows += !row.required;
     }
   }
-  EXPECT_EQ(marked_by_the_model, 7u);
+  EXPECT_EQ(marked_by_the_model, 14u);
   EXPECT_GT(optional_rows, marked_by_the_model);
 }
 
@@ -239,36 +242,125 @@ TEST(AnswerJson, SolvesTheWorkedExampleOfEoq) {
   EXPECT_EQ(request, R"({"key":"ie_eoq","inputs":{"demand":"1200","order_cost":"100","holding_cost":"6"},"target":null})");
 }
 
+// The worked example's form with one row typed as `typed`, then as `meant`: the first is sent as
+// typed, solves, and gives exactly the values of the second.
+void expect_typed_as_meant(const char* key, const char* symbol, const char* typed, const char* meant) {
+  SCOPED_TRACE(std::string(key) + " " + symbol + "=" + typed);
+  auto form = build_form(key);
+  ASSERT_TRUE(form);
+  auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == symbol; });
+  ASSERT_NE(row, form->rows.end());
+  row->value = typed;
+  auto [as_typed, request] = answer_json(BUILTIN_MODELS[0], *form);
+  EXPECT_EQ(as_typed.outcome, "SOLVED") << as_typed.message;
+  EXPECT_NE(request.find(std::string("\"") + typed + "\""), std::string::npos) << request;  // sent as typed
+  row->value = meant;
+  auto [as_meant, unused] = answer_json(BUILTIN_MODELS[0], *form);
+  ASSERT_EQ(as_typed.rows.size(), as_meant.rows.size());
+  for (size_t k = 0; k < as_meant.rows.size(); ++k) EXPECT_EQ(as_typed.rows[k].exact, as_meant.rows[k].exact);
+  EXPECT_FALSE(as_meant.rows.empty());
+}
+
 // The refusals advise "write 95% or 0.95", and the form sends what is typed as text: a share
 // typed as a percentage computes as the share.
 TEST(AnswerJson, APercentTypedIntoANumberRowComputesAsItsShare) {
-  struct Case {
-    const char* key;
-    const char* symbol;
-    const char* percent;
-    const char* share;
-  };
-  const Case cases[] = {
-      {"ie_safety_stock", "service_level", "95%", "0.95"},   {"ie_abc_classification", "a_share", "70 %", "0.7"},
-      {"ie_mtbf_confidence", "confidence", "90%", "0.9"},    {"ie_standard_time", "rating", "110%", "1.1"},
-      {"ie_kanban_count", "safety_factor", "10%", "0.1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " " + c.symbol + "=" + c.percent);
-    auto form = build_form(c.key);
-    ASSERT_TRUE(form);
-    auto row = std::find_if(form->rows.begin(), form->rows.end(), [&](const FormRow& r) { return r.symbol == c.symbol; });
-    ASSERT_NE(row, form->rows.end());
-    row->value = c.percent;
-    auto [percent, request] = answer_json(BUILTIN_MODELS[0], *form);
-    EXPECT_EQ(percent.outcome, "SOLVED") << percent.message;
-    EXPECT_NE(request.find(std::string("\"") + c.percent + "\""), std::string::npos) << request;  // sent as typed
-    row->value = c.share;
-    auto [share, unused] = answer_json(BUILTIN_MODELS[0], *form);
-    ASSERT_EQ(percent.rows.size(), share.rows.size());
-    for (size_t k = 0; k < share.rows.size(); ++k) EXPECT_EQ(percent.rows[k].exact, share.rows[k].exact);
-    EXPECT_FALSE(share.rows.empty());
+  expect_typed_as_meant("ie_safety_stock", "service_level", "95%", "0.95");
+  expect_typed_as_meant("ie_abc_classification", "a_share", "70 %", "0.7");
+  expect_typed_as_meant("ie_mtbf_confidence", "confidence", "90%", "0.9");
+  expect_typed_as_meant("ie_standard_time", "rating", "110%", "1.1");
+  expect_typed_as_meant("ie_kanban_count", "safety_factor", "10%", "0.1");
+}
+
+// A list typed with thousands separators computes as the values the user sees: the form sends
+// the text as typed, and "1,200, 1,350, 1,500" is three values, never six pieces of them.
+// Exponential smoothing with alpha 0.2, in exact fractions: 1200, 1200, 1230, 1284.
+TEST(AnswerJson, AListTypedWithThousandsSeparatorsComputesAsItsValues) {
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "1,200, 1,350, 1,500", "1200, 1350, 1500");
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "[1,000, 2,000, 3,000]", "1000, 2000, 3000");
+  expect_typed_as_meant("ie_exponential_smoothing", "data", "1,000,2,000,3,000", "1000, 2000, 3000");
+  expect_typed_as_meant("ie_abc_classification", "annual_values", "90,000; 15,000; 4,000; 60,000; 2,500",
+                        "90000, 15000, 4000, 60000, 2500");
+  auto form = build_form("ie_exponential_smoothing");
+  ASSERT_TRUE(form);
+  for (FormRow& r : form->rows) {
+    if (r.symbol == "data") r.value = "1,200, 1,350, 1,500";
+    if (r.symbol == "alpha") r.value = "0.2";
+    if (r.symbol == "initial_forecast") r.value = "";  // the first observation
   }
+  auto [view, request] = answer_json(BUILTIN_MODELS[0], *form);
+  ASSERT_FALSE(view.rows.empty());
+  EXPECT_EQ(view.rows[0].shown, "1284");
+}
+
+// The form's text of a reader's value as it was shown before numbers kept the question's spelling
+// (1200.0 for "1200"): the reference the answers are compared with.
+std::string reader_text(const qz::json::Value& v) {
+  if (!v.is_array()) return v.is_string() ? v.text() : qz::json::write(v);
+  std::string out;
+  for (const qz::json::Value& e : v.items()) {
+    if (e.is_array() || e.is_object()) return qz::json::write(v);
+    if (!out.empty()) out += ", ";
+    out += e.is_string() ? e.text() : qz::json::write(e);
+  }
+  return out;
+}
+
+// Every documented question of the model read into its capability's form: the form shows each
+// number as the question spells it, and computes the answer the reader's own values compute.
+TEST(AnswerJson, DocumentedQuestionsFillTheFormAsWrittenAndComputeTheSameAnswer) {
+  size_t questions = 0, respelled = 0;
+  for (const qz::ProcedureRecord& p : BUILTIN_MODELS[0].model().procedures) {
+    std::vector<std::string> asked = p.questions;
+    if (const CapData* data = find_capability(capability_document(0), p.key); data && !data->question.empty())
+      asked.push_back(data->question);
+    for (const std::string& q : asked) {
+      SCOPED_TRACE(p.key + ": " + q);
+      const qz::json::Value response = ie::ask(q);
+      const qz::json::Value* request = response.is_object() ? response.find("request") : nullptr;
+      const qz::json::Value* inputs = request && request->is_object() ? request->find("inputs") : nullptr;
+      const Route route = route_question(q);
+      if (!inputs || !inputs->is_object() || !route.reading() || route.reading()->capability.key != p.key) continue;
+      ++questions;
+      CapabilityForm as_written = *build_form(p.key), as_read = as_written;
+      ASSERT_EQ(route.reading()->inputs.size(), inputs->members().size());
+      for (size_t i = 0; i < inputs->members().size(); ++i) {
+        const RoutedInput& in = route.reading()->inputs[i];
+        const qz::json::Member& m = inputs->members()[i];
+        ASSERT_EQ(in.symbol, m.key);
+        for (CapabilityForm* form : {&as_written, &as_read}) {
+          for (FormRow& row : form->rows) {
+            if (row.symbol != in.symbol) continue;
+            // The reader's text of a value with a unit was already the question's own.
+            row.value = form == &as_written ? in.value
+                        : m.value.is_string() ? routed_input(m.key, m.value, "").value
+                                              : reader_text(m.value);
+            row.unit_text = in.unit;
+          }
+        }
+        // A number shows ".0" only where the question writes it so.
+        for (size_t start = 0; start <= in.value.size();) {
+          const size_t end = std::min(in.value.find(", ", start), in.value.size());
+          const std::string item = in.value.substr(start, end - start);
+          if (item.ends_with(".0")) {
+            EXPECT_NE(q.find(item), std::string::npos) << in.symbol << " = " << in.value;
+          }
+          start = end + 2;
+        }
+        respelled += in.value != reader_text(m.value);
+      }
+      auto [written, unused1] = answer_json(BUILTIN_MODELS[0], as_written);
+      auto [read, unused2] = answer_json(BUILTIN_MODELS[0], as_read);
+      EXPECT_EQ(written.outcome, read.outcome) << written.message;
+      EXPECT_EQ(written.message, read.message);
+      ASSERT_EQ(written.rows.size(), read.rows.size());
+      for (size_t k = 0; k < read.rows.size(); ++k) {
+        EXPECT_EQ(written.rows[k].symbol, read.rows[k].symbol);
+        EXPECT_EQ(written.rows[k].exact, read.rows[k].exact) << read.rows[k].symbol;
+      }
+    }
+  }
+  EXPECT_GT(questions, 300u);  // 358 when written
+  EXPECT_GT(respelled, 400u);  // 561 when written  // most documented values are whole numbers, read as floats
 }
 
 }  // namespace

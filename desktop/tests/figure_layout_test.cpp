@@ -11,6 +11,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "drawn_figure.h"
 #include "compute/answer_view.h"
 #include "compute/svg_render.h"
 #include "compute/svg_rewrite.h"
@@ -32,6 +34,7 @@
 #include "figures/plots.h"
 #include "json/json.h"
 #include "lib/model.h"
+#include "num/float_text.h"
 
 namespace vornik {
 namespace {
@@ -483,6 +486,907 @@ TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
   }
   for (const qz::fig::Figure& f : heat_maps()) check("heat map", "drawn directly", f.slug, f.svg);
   std::printf("%zu figures checked, %zu with faults\n", figures, failing);
+  for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
+  EXPECT_GT(figures, 200u);
+}
+
+// ---- Curves and axes that read true ----------------------------------------------------------
+// The sweeps of the worked examples and of realistic requests of our own are held against the
+// answers themselves: the answer is solved densely along the swept range, its highest peak and
+// lowest trough inside the range (not at its ends) closed in on by ternary search, and the drawn
+// curve must reach each within a pixel. A value an
+// output's meaning declares to mean none ("(0 = none)") is never drawn and the caption says "no
+// signal"; a log axis says so in its title and carries three labels or more, placed as a log
+// scale places them (a linear axis's labels as a linear one does); an integer input or output
+// has whole ticks; and no axis title is cut twice.
+
+// Realistic requests beyond the worked examples: inputs as people write them, prices in cents,
+// tight and off-centre processes, longer job lists.
+std::vector<Request> realistic_requests() {
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> edits = {
+      {"ie_cpm_taguchi", {{"usl", "60"}, {"lsl", "40"}, {"mean", "52"}, {"sd", "2.5"}, {"target", "50"}}},
+      {"ie_process_capability", {{"usl", "10.6"}, {"lsl", "9.4"}, {"mean", "10.25"}, {"sd", "0.08"}}},
+      {"ie_fraction_nonconforming", {{"mean", "10.3"}, {"sd", "0.05"}, {"lsl", "9.7"}, {"usl", "10.5"}}},
+      {"ie_eoq_quantity_discount",
+       {{"demand", "250"}, {"order_cost", "0.75"}, {"holding_rate", "0.25"}, {"break_quantities", "0, 100, 500, 1000"},
+        {"unit_prices", "0.45, 0.42, 0.40, 0.38"}}},
+      {"ie_moore_hodgson", {{"processing_times", "7, 2, 9, 4, 3, 6"}, {"due_dates", "6, 9, 15, 18, 20, 26"}}},
+      {"ie_tabular_cusum", {{"k", "0.25"}, {"h", "3"}}},
+      {"ie_process_performance", {{"data", "10.4, 10.2, 10.5, 10.3, 10.6, 10.1, 10.4, 10.3"}, {"usl", "10.8"}, {"lsl", "9.6"}}},
+      {"ie_k_out_of_n_reliability", {{"component_reliability", "0.95"}, {"k", "3"}, {"n", "5"}}},
+      {"ie_tracking_signal", {{"actual", "120, 135, 110, 150, 160, 170, 175"}, {"forecast", "130, 130, 130, 140, 140, 150, 150"}}},
+      {"ie_parallel_reliability", {{"reliabilities", "0.95, 0.85, 0.7"}}},
+      {"ie_flow_shop_makespan", {{"times", "[[4, 6, 3], [7, 2, 5], [3, 8, 6], [5, 5, 2], [6, 3, 4]]"}}},
+  };
+  std::vector<Request> out;
+  for (const auto& [key, inputs] : edits) {
+    std::optional<CapabilityForm> form = build_form(key);
+    if (!form) {
+      ADD_FAILURE() << "no capability " << key;
+      continue;
+    }
+    qz::json::Value request = qz::json::parse(solve_request(*form).text).value();
+    qz::json::Value* in = request.find("inputs");
+    for (const auto& [symbol, text] : inputs) {
+      EXPECT_NE(in->find(symbol), nullptr) << key << " has no input " << symbol;
+      in->set(symbol, qz::json::Value::string(text));
+    }
+    out.push_back({key, "realistic", qz::json::write(request)});
+  }
+  return out;
+}
+
+std::string number_text(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// The request with the swept value set: an input ("h"), a list entry ("data[5]") or a matrix cell
+// ("times[2,1]"); nothing when the request has no such value.
+std::optional<std::string> with_swept_value(const std::string& request_text, const std::string& swept, double v) {
+  static const std::regex name(R"((\w+)(?:\[(\d+)(?:,(\d+))?\])?)");
+  std::smatch m;
+  if (!std::regex_match(swept, m, name)) return std::nullopt;
+  qz::json::Value request = qz::json::parse(request_text).value();
+  qz::json::Value* inputs = request.find("inputs");
+  qz::json::Value* input = inputs ? inputs->find(m[1].str()) : nullptr;
+  if (!input || !input->is_string()) return std::nullopt;
+  std::string text = input->text();
+  if (!m[2].matched) {
+    text = number_text(v);
+  } else {
+    // The items of the list, or of the row, whose entry is swept.
+    size_t row = m[3].matched ? std::stoul(m[2]) : 0, column = std::stoul(m[3].matched ? m[3].str() : m[2].str());
+    static const std::regex item(R"(-?[0-9.]+(e[-+]?[0-9]+)?)");
+    size_t depth = 0, rows_seen = 0, index = 0;
+    bool done = false;
+    for (size_t at = 0; at < text.size() && !done; ++at) {
+      char c = text[at];
+      if (c == '[') {
+        ++depth;
+        if (depth == 2) ++rows_seen, index = 0;
+        continue;
+      }
+      if (c == ']') {
+        --depth;
+        continue;
+      }
+      bool in_row = m[3].matched ? (depth == 2 && rows_seen == row) : true;
+      if (!in_row || !(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.')) continue;
+      std::smatch n;
+      std::string rest = text.substr(at);
+      if (!std::regex_search(rest, n, item) || n.position(0) != 0) continue;
+      if (++index == column) {
+        text.replace(at, n.length(0), number_text(v));
+        done = true;
+      }
+      at += n.length(0) - 1;
+    }
+    if (!done) return std::nullopt;
+  }
+  *input = qz::json::Value::string(text);
+  return qz::json::write(request);
+}
+
+// The number of the output (or its entry "q[2]") in the answer to the request; nothing without one.
+std::optional<double> answered(const std::string& request, const std::string& series) {
+  auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
+  if (answer.is_err()) return std::nullopt;
+  const qz::json::Value* outcome = answer.value().find("outcome");
+  const qz::json::Value* values = answer.value().find("values");
+  if (!outcome || outcome->text() != "SOLVED" || !values) return std::nullopt;
+  size_t open = series.find('[');
+  std::string symbol = series.substr(0, open);
+  for (const qz::json::Value& row : values->items()) {
+    if (row.items().at(0).text() != symbol) continue;
+    const qz::json::Value* v = &row.items().at(1);
+    if (open != std::string::npos) {
+      size_t i = std::stoul(series.substr(open + 1)) - 1;
+      if (!v->is_array() || v->items().size() <= i) return std::nullopt;
+      v = &v->items()[i];
+    }
+    if (!v->is_number()) return std::nullopt;
+    std::optional<double> d = v->as_double();
+    if (d && std::isfinite(*d)) return d;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// What a figure's caption says of its sweep.
+struct SweepCaption {
+  std::string swept, series;
+  std::optional<double> none;  // the value the caption says means no signal
+};
+
+std::optional<SweepCaption> sweep_caption(const std::string& caption) {
+  static const std::regex runs(R"( as ((?:the number in )?\w+(?:\[\d+(?:,\d+)?\])?) runs from )");
+  static const std::regex gives(R"( gives (\w+(?:\[\d+\])?) = )");
+  static const std::regex none(R"( No signal \((\w+(?:\[\d+\])?) = (-?[0-9.e+]+)\))");
+  std::smatch m;
+  if (!std::regex_search(caption, m, runs)) return std::nullopt;
+  SweepCaption c{m[1], "", std::nullopt};
+  if (std::regex_search(caption, m, gives)) c.series = m[1];
+  if (std::regex_search(caption, m, none)) {
+    if (c.series.empty()) c.series = m[1];
+    c.none = std::stod(m[2]);
+  }
+  return c;
+}
+
+// The value an output's meaning declares to mean none, read from the model's own text.
+std::optional<double> declared_none(const std::string& key, const std::string& series) {
+  static const std::regex none(R"(\((-?[0-9.]+) = (none|never)\))");
+  std::string symbol = series.substr(0, series.find('['));
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures)
+    if (rec.key == key)
+      for (const qz::ProcedureOutput& o : rec.outputs) {
+        std::smatch m;
+        if (o.symbol == symbol && std::regex_search(o.meaning, m, none)) return std::stod(m[1]);
+      }
+  return std::nullopt;
+}
+
+bool integer_input(const std::string& key, const std::string& swept) {
+  std::optional<CapabilityForm> form = build_form(key);
+  if (!form) return false;
+  for (const FormRow& row : form->rows)
+    if (row.symbol == swept) return row.type == "integer";
+  return false;
+}
+
+// Whether every value of the output in the answer to the request is written as an integer.
+bool integer_output(const std::string& request, const std::string& series) {
+  auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
+  if (answer.is_err()) return false;
+  const qz::json::Value* values = answer.value().find("values");
+  if (!values) return false;
+  std::string symbol = series.substr(0, series.find('['));
+  for (const qz::json::Value& row : values->items())
+    if (row.items().at(0).text() == symbol) {
+      const std::string written = qz::json::write(row.items().at(1));
+      return !written.empty() && written.find_first_of(".eE\"") == std::string::npos && written != "null";
+    }
+  return false;
+}
+
+// The labels of an axis as numbers; false when one is not a number.
+bool label_values(const qz::testing::DrawnAxis& axis, std::vector<std::pair<double, double>>& out) {
+  for (const qz::testing::DrawnTick* t : axis.labelled()) {
+    try {
+      size_t used = 0;
+      double v = std::stod(t->label, &used);
+      if (used != t->label.size()) return false;
+      out.emplace_back(v, t->pixel);
+    } catch (...) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A log axis says so and has three labels or more, placed as log10 of their values; a linear
+// axis's labels lie as their values do. Labels are 4 to 17 significant digits of their ticks: a
+// place within a pixel.
+std::vector<std::string> scale_faults(const qz::testing::DrawnFigure& f) {
+  std::vector<std::string> faults;
+  for (const auto* axis : {&f.x, &f.y}) {
+    const char* name = axis == &f.x ? "x" : "y";
+    std::vector<std::pair<double, double>> labels;
+    if (axis->ticks.empty() || !label_values(*axis, labels)) continue;
+    if (axis->log_title && labels.size() < 3)
+      faults.push_back(std::string(name) + " log axis with " + std::to_string(labels.size()) + " labels: \"" +
+                       axis->title + "\"");
+    if (labels.size() < 3) continue;
+    for (const auto& [v, px] : labels) {
+      std::optional<double> want = axis->pixel_of(v);
+      if (!want || std::fabs(*want - px) > 1.0) {
+        faults.push_back(std::string(name) + " axis labels not placed as a " +
+                         (axis->log_title ? "log" : "linear") + " scale (\"" + axis->title + "\"): " +
+                         number_text(v) + " at " + number_text(px));
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
+// A title cut twice shows two ellipses; an axis title cut at its end has lost its unit.
+std::vector<std::string> title_faults(const std::string& svg, const std::string& title) {
+  std::vector<std::string> faults;
+  static const std::regex label(R"(<text class="qzp-l"[^>]*>([^<]*)</text>)");
+  std::vector<std::string> titles{title};
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator(); ++it)
+    titles.push_back(qz::testing::svg_unescape((*it)[1]));
+  for (size_t i = 0; i < titles.size(); ++i) {
+    const std::string& t = titles[i];
+    size_t first = t.find("...");
+    if (first != std::string::npos && t.find("...", first + 3) != std::string::npos)
+      faults.push_back("title cut twice: \"" + t + "\"");
+    // An axis title keeps its end, where its entry and unit stand.
+    if (i > 0 && t.ends_with("...")) faults.push_back("axis title cut at its end: \"" + t + "\"");
+  }
+  return faults;
+}
+
+// The answer along the swept range, densely, and its highest peak and lowest trough inside it
+// closed in on: their places and values, which the drawn curve near them must reach.
+struct TrueTurn {
+  double x = 0, y = 0;
+  bool peak = false;
+};
+
+std::vector<TrueTurn> true_turns(const std::string& request, const SweepCaption& c, double lo, double hi, bool log_x,
+                                 bool whole, std::optional<double> none, const qz::testing::DrawnAxis& y_axis) {
+  auto value = [&](double x) -> std::optional<double> {
+    std::optional<std::string> r = with_swept_value(request, c.swept, x);
+    if (!r) return std::nullopt;
+    std::optional<double> v = answered(*r, c.series);
+    if (v && none && *v == *none) return std::nullopt;
+    return v;
+  };
+  std::vector<double> xs;
+  if (whole) {
+    for (double x = std::ceil(lo); x <= hi && xs.size() < 4000; ++x) xs.push_back(x);
+  } else {
+    constexpr int kDense = 600;
+    for (int i = 0; i <= kDense; ++i)
+      xs.push_back(log_x ? lo * std::pow(hi / lo, i / double(kDense)) : lo + (hi - lo) * i / kDense);
+  }
+  std::vector<std::optional<double>> ys;
+  for (double x : xs) ys.push_back(value(x));
+  // The highest peak and the lowest trough inside the range (a turn: both neighbours below, or
+  // both above, a run of equal values).
+  std::optional<TrueTurn> top, bottom;
+  std::optional<std::pair<size_t, size_t>> top_run, bottom_run;
+  for (size_t a = 1, b = 1; a + 1 < xs.size(); a = b + 1) {
+    b = a;
+    if (!ys[a - 1] || !ys[a]) continue;
+    while (b + 1 < xs.size() && ys[b + 1] && *ys[b + 1] == *ys[a]) ++b;
+    if (b + 1 >= xs.size() || !ys[b + 1]) continue;
+    double y = *ys[a];
+    if (y > *ys[a - 1] && y > *ys[b + 1] && (!top || y > top->y)) top = TrueTurn{xs[(a + b) / 2], y, true}, top_run = {a, b};
+    if (y < *ys[a - 1] && y < *ys[b + 1] && (!bottom || y < bottom->y))
+      bottom = TrueTurn{xs[(a + b) / 2], y, false}, bottom_run = {a, b};
+  }
+  // Whether the answer jumps between two places: the interval halved forty times towards the
+  // larger step still steps by more than a pixel.
+  auto jumps = [&](double l, double r) {
+    std::optional<double> fl = value(l), fr = value(r);
+    for (int k = 0; k < 40 && fl && fr; ++k) {
+      double m = l + (r - l) / 2;
+      std::optional<double> fm = value(m);
+      if (!fm) return false;
+      if (std::fabs(*fm - *fl) > std::fabs(*fr - *fm)) r = m, fr = fm;
+      else l = m, fl = fm;
+    }
+    std::optional<double> pl = fl ? y_axis.pixel_of(*fl) : std::nullopt, pr = fr ? y_axis.pixel_of(*fr) : std::nullopt;
+    return pl && pr && std::fabs(*pl - *pr) > 1.0;
+  };
+  std::vector<TrueTurn> turns;
+  for (auto [turn, run] : {std::pair{top, top_run}, std::pair{bottom, bottom_run}}) {
+    if (!turn) continue;
+    // A turn beside a jump (a sawtooth whose count steps) has a bound it never takes: no value
+    // to reach. Whole inputs have no places between their values.
+    if (!whole && (jumps(xs[run->first - 1], xs[run->first]) || jumps(xs[run->second], xs[run->second + 1]))) continue;
+    TrueTurn t = *turn;
+    if (run->first == run->second && !whole) {
+      // Ternary search on the bracket, the best value seen kept.
+      double l = xs[run->first - 1], r = xs[run->first + 1];
+      for (int k = 0; k < 60; ++k) {
+        double m1 = l + (r - l) / 3, m2 = r - (r - l) / 3;
+        std::optional<double> f1 = value(m1), f2 = value(m2);
+        if (!f1 || !f2) break;
+        for (auto [x, f] : {std::pair{m1, *f1}, std::pair{m2, *f2}})
+          if (t.peak ? f > t.y : f < t.y) t = {x, f, t.peak};
+        if (t.peak ? *f1 < *f2 : *f1 > *f2) l = m1;
+        else r = m2;
+      }
+    }
+    turns.push_back(t);
+  }
+  return turns;
+}
+
+std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, const std::string& caption_text) {
+  std::vector<std::string> faults;
+  std::optional<SweepCaption> c = sweep_caption(caption_text);
+  if (!c || c->swept.starts_with("the number in ")) return faults;
+  qz::testing::DrawnFigure f = qz::testing::read_drawn_figure(svg);
+  // Whole ticks on the axis of an integer input, and of an output written as an integer.
+  auto fractional = [](const qz::testing::DrawnAxis& axis) {
+    for (const qz::testing::DrawnTick* t : axis.labelled())
+      if (t->label.find_first_of(".e") != std::string::npos) return t->label;
+    return std::string();
+  };
+  if (integer_input(r.key, c->swept) && !fractional(f.x).empty())
+    faults.push_back("fractional tick \"" + fractional(f.x) + "\" on the axis of integer input " + c->swept);
+  if (!c->series.empty() && integer_output(r.text, c->series) && !fractional(f.y).empty())
+    faults.push_back("fractional tick \"" + fractional(f.y) + "\" on the axis of integer output " + c->series);
+  // The marker stands where the user's value lies on the x axis as its title and labels read.
+  static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="[-0-9.]+" r="6"/>)re");
+  static const std::regex yours(R"( your (\S+) = (-?[0-9.]+(?:e[-+][0-9]+)?)[ .])");
+  std::smatch mm, ym;
+  if (std::regex_search(svg, mm, marker) && std::regex_search(caption_text, ym, yours) && ym[1] == c->swept) {
+    std::optional<double> want = f.x.pixel_of(std::stod(ym[2]));
+    // The caption's four digits place it within a fraction of a pixel.
+    if (want && std::fabs(*want - std::stod(mm[1])) > 1.0)
+      faults.push_back("marker of " + c->swept + " = " + ym[2].str() + " at x " + mm[1].str() + " where the axis (\"" +
+                       f.x.title + "\") reads it at " + number_text(*want));
+  }
+  std::optional<double> none = declared_none(r.key, c->series);
+  if (c->series.empty() || f.curves.empty() || f.x.labelled().size() < 2 || f.y.labelled().size() < 2) return faults;
+  std::optional<double> lo = f.x.value_at(96), hi = f.x.value_at(504);
+  if (!lo || !hi) return faults;
+  bool whole = integer_input(r.key, c->swept);
+  // The swept values themselves: no margin on a continuous sweep; a whole one keeps its integers.
+  std::vector<TrueTurn> turns = true_turns(r.text, *c, *lo, *hi, f.x.log_title, whole, none, f.y);
+  if (none) {
+    // Any sample of the range that means none: the caption says so.
+    std::optional<std::string> at_lo = with_swept_value(r.text, c->swept, *lo), at_hi = with_swept_value(r.text, c->swept, *hi);
+    for (const auto& req : {at_lo, at_hi})
+      if (req && answered(*req, c->series) == none && caption_text.find("No signal") == std::string::npos)
+        faults.push_back("a value meaning none in range, and no \"No signal\" in the caption");
+    // No point drawn at the none value, unless a real value lies there too.
+    std::optional<double> none_px = f.y.pixel_of(*none);
+    bool real_there = false;
+    if (none_px)
+      for (const TrueTurn& t : turns) real_there |= std::fabs(*f.y.pixel_of(t.y) - *none_px) < 1.0;
+    if (none_px && !real_there)
+      for (auto [px, py] : f.curves[0])
+        if (std::fabs(py - *none_px) < 0.5) {
+          faults.push_back("a point drawn at the value that means none");
+          break;
+        }
+  }
+  for (const TrueTurn& t : turns) {
+    std::optional<double> tx = f.x.pixel_of(t.x), ty = f.y.pixel_of(t.y);
+    if (!tx || !ty) continue;
+    // The drawn points near the turn, the farthest out of them.
+    std::optional<double> reached;
+    for (auto [px, py] : f.curves[0])
+      if (std::fabs(px - *tx) <= 8.0 && (!reached || (t.peak ? py < *reached : py > *reached))) reached = py;
+    // 1 pixel, and the 0.05 the path's one-decimal coordinates may round.
+    if (!reached || std::fabs(*reached - *ty) > 1.05)
+      faults.push_back(std::string(t.peak ? "peak" : "trough") + " of " + c->series + " at " + c->swept + " = " +
+                       number_text(t.x) + " is " + number_text(t.y) + ", drawn " +
+                       (reached ? number_text(std::fabs(*reached - *ty)) + " px away" : "nowhere near"));
+  }
+  return faults;
+}
+
+TEST(FigureLayout, CurvesAndAxesReadTrue) {
+  size_t sweeps = 0, log_axes = 0, failing = 0;
+  std::vector<Request> all = requests(), mine = realistic_requests();
+  all.insert(all.end(), mine.begin(), mine.end());
+  for (const Request& r : all) {
+    const bool edge = r.variant != "worked example" && r.variant != "realistic";
+    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    auto list = qz::json::parse(text);
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& fig : list.value().items()) {
+      const std::string svg = fig.find("svg")->text(), caption = fig.find("caption")->text();
+      qz::testing::DrawnFigure f = qz::testing::read_drawn_figure(svg);
+      log_axes += f.x.log_title + f.y.log_title;
+      std::vector<std::string> faults = scale_faults(f);
+      for (const std::string& t : title_faults(svg, fig.find("title")->text())) faults.push_back(t);
+      // The answers along the range are solved again only for requests people make: the edge
+      // variants' 10,000-item lists would take minutes.
+      if (!edge && sweep_caption(caption)) {
+        ++sweeps;
+        for (const std::string& t : sweep_faults(r, svg, caption)) faults.push_back(t);
+      }
+      // The entries of one integer output (station numbers, job numbers) drawn as bars or a line.
+      static const std::regex entries(R"(^Every entry of (\w+) as computed)");
+      std::smatch em;
+      if (!edge && std::regex_search(caption, em, entries) && integer_output(r.text, em[1]))
+        for (const qz::testing::DrawnTick* t : f.y.labelled())
+          if (t->label.find_first_of(".e") != std::string::npos) {
+            faults.push_back("fractional tick \"" + t->label + "\" on the axis of integer output " + em[1].str());
+            break;
+          }
+      failing += !faults.empty();
+      for (const std::string& fault : faults)
+        ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
+    }
+  }
+  std::printf("%zu sweeps held against their answers, %zu log axes, %zu figures with faults\n", sweeps, log_axes, failing);
+  EXPECT_GT(sweeps, 100u);
+  EXPECT_GT(log_axes, 5u);
+}
+
+
+// What the figures say beyond their texts' places: the numbers within one text, the legend's
+// colours, the texts over a curve and the names of bars. Checked over the requests above and over
+// realistic requests of our own that crowd the figures (many sites, twelve months, close limits).
+
+// The values a text may name: the answer's numeric outputs and the request's number inputs, a
+// list's entries as "name[k]" (from 1).
+std::map<std::string, double> named_values(const std::string& request, const std::string& answer) {
+  std::map<std::string, double> out;
+  auto number = [](const std::string& text) -> std::optional<double> {
+    char* end = nullptr;
+    const double d = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return std::nullopt;
+    return d;
+  };
+  if (auto req = qz::json::parse(request); !req.is_err())
+    if (const qz::json::Value* inputs = req.value().find("inputs"))
+      for (const auto& [name, v] : inputs->members()) {
+        if (!v.is_string()) continue;
+        // (Split by hand: a 10,000-item list is too long for std::regex's recursion.)
+        if (v.text().find(',') != std::string::npos) {
+          const std::vector<std::string> items = split_list(v.text());
+          for (size_t k = 0; k < items.size(); ++k)
+            if (auto d = number(items[k])) out[name + "[" + std::to_string(k + 1) + "]"] = *d;
+        } else if (auto d = number(v.text())) {
+          out[name] = *d;
+        }
+      }
+  if (auto ans = qz::json::parse(answer); !ans.is_err())
+    if (const qz::json::Value* values = ans.value().find("values"))
+      for (const qz::json::Value& row : values->items()) {
+        if (!row.is_array() || row.items().size() < 2 || !row.items()[0].is_string()) continue;
+        const std::string name = row.items()[0].text();
+        const qz::json::Value& v = row.items()[1];
+        if (v.is_number()) {
+          if (auto d = v.as_double()) out[name] = *d;
+        } else if (v.is_array()) {
+          for (size_t k = 0; k < v.items().size(); ++k)
+            if (v.items()[k].is_number())
+              if (auto d = v.items()[k].as_double()) out[name + "[" + std::to_string(k + 1) + "]"] = *d;
+        }
+      }
+  return out;
+}
+
+// Within one text, numbers of values that differ (at 12 significant digits) must read differently,
+// and numbers of equal values alike. The echo of the user's inputs at a caption's end is their own
+// text, not a number the figure wrote, and is left out; so is the value a caption says means none
+// ("No signal (first_signal = 0)"), which is not the answer's.
+std::vector<std::string> number_faults(const std::string& where, std::string text,
+                                       const std::map<std::string, double>& values) {
+  if (size_t echo = text.find(" Your inputs: "); echo != std::string::npos) text.resize(echo);
+  static const std::regex none_value(R"( No signal \([^)]*\))");
+  text = std::regex_replace(text, none_value, " No signal");
+  static const std::regex named(R"(([A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?) = (-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?))");
+  struct Named {
+    std::string name, shown;
+    double value;
+  };
+  std::vector<Named> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+    if (auto v = values.find((*it)[1]); v != values.end()) found.push_back({(*it)[1], (*it)[3], v->second});
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < found.size(); ++i)
+    for (size_t j = i + 1; j < found.size(); ++j) {
+      const Named &a = found[i], &b = found[j];
+      const bool differ = qz::format_sig_digits(a.value, 12) != qz::format_sig_digits(b.value, 12);
+      if (differ && a.shown == b.shown)
+        faults.push_back("numbers that differ read alike in the " + where + ": " + a.name + " = " + a.shown + " and " +
+                         b.name + " = " + b.shown + " (" + qz::format_sig_digits(a.value, 12) + " and " +
+                         qz::format_sig_digits(b.value, 12) + ")");
+      if (a.value == b.value && a.shown != b.shown)
+        faults.push_back("equal numbers read differently in the " + where + ": " + a.name + " = " + a.shown + " and " +
+                         b.name + " = " + b.shown);
+    }
+  return faults;
+}
+
+// The colours the style sheet gives each class, a grouped rule applying to each of its classes.
+struct Paint {
+  std::optional<uint32_t> fill, stroke;  // 0xAARRGGBB
+  bool stroke_under = false;             // paint-order: stroke first
+  double stroke_width = 0;
+};
+
+std::optional<uint32_t> css_colour(const std::string& decl, const std::string& property) {
+  static const std::map<std::string, std::regex> patterns = [] {
+    std::map<std::string, std::regex> m;
+    for (const char* p : {"fill", "stroke"})
+      m.emplace(p, std::regex(std::string("(^|;)") + p + R"(:#([0-9a-f]{6})([0-9a-f]{2})?)"));
+    return m;
+  }();
+  std::smatch m;
+  if (!std::regex_search(decl, m, patterns.at(property))) return std::nullopt;
+  const uint32_t alpha = m[3].matched ? static_cast<uint32_t>(std::stoul(m[3], nullptr, 16)) : 0xff;
+  return alpha << 24 | static_cast<uint32_t>(std::stoul(m[2], nullptr, 16));
+}
+
+std::map<std::string, Paint> paints(const std::string& svg) {
+  std::map<std::string, Paint> out;
+  const size_t a = svg.find("<style>"), b = svg.find("</style>");
+  if (a == std::string::npos || b == std::string::npos) return out;
+  const std::string sheet = svg.substr(a + 7, b - a - 7);
+  static const std::regex rule(R"(([^{}]+)\{([^}]*)\})"), cls(R"(\.([a-z0-9-]+))"), width(R"(stroke-width:([0-9.]+))");
+  for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), rule); it != std::sregex_iterator(); ++it) {
+    const std::string selectors = (*it)[1], decl = (*it)[2];
+    for (auto c = std::sregex_iterator(selectors.begin(), selectors.end(), cls); c != std::sregex_iterator(); ++c) {
+      Paint& p = out[(*c)[1]];
+      if (auto f = css_colour(decl, "fill")) p.fill = f;
+      if (auto s = css_colour(decl, "stroke")) p.stroke = s;
+      if (decl.find("paint-order:stroke") != std::string::npos) p.stroke_under = true;
+      std::smatch m;
+      if (std::regex_search(decl, m, width)) p.stroke_width = std::stod(m[1]);
+    }
+  }
+  return out;
+}
+
+// The opening tags of the drawing's marks, scanned by hand: a curve of 10,000 points is a longer
+// attribute than std::regex's recursion can walk.
+struct Mark {
+  std::string kind, cls, tag;
+};
+std::vector<Mark> marks_of(const std::string& svg) {
+  std::vector<Mark> out;
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    const size_t name_end = svg.find_first_of(" />", at + 1);
+    if (name_end == std::string::npos) break;
+    const std::string kind = svg.substr(at + 1, name_end - at - 1);
+    if (kind != "path" && kind != "line" && kind != "circle" && kind != "rect") continue;
+    const size_t end = svg.find('>', name_end);
+    if (end == std::string::npos) break;
+    std::string tag = svg.substr(name_end, end - name_end);
+    out.push_back({kind, attribute(tag, "class"), std::move(tag)});
+    at = end;
+  }
+  return out;
+}
+
+// A colour as it shows over the page of the theme, as 0xRRGGBB.
+uint32_t over_page(uint32_t argb, bool dark) {
+  const uint32_t page = make_palette(dark).surface;  // IM_COL32: 0xAABBGGRR
+  const double a = (argb >> 24) / 255.0;
+  auto mix = [&](uint32_t c, uint32_t p) { return static_cast<uint32_t>(c * a + p * (1 - a) + 0.5); };
+  return mix(argb >> 16 & 0xff, page & 0xff) << 16 | mix(argb >> 8 & 0xff, page >> 8 & 0xff) << 8 |
+         mix(argb & 0xff, page >> 16 & 0xff);
+}
+
+std::string hex_text(uint32_t rgb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xffffff);
+  return buf;
+}
+
+// Every legend swatch (12 x 10) shows, over the page of the theme, the colour of a mark it names:
+// a curve's stroke, a dot's or a bar's fill.
+std::vector<std::string> legend_faults(const std::string& light_svg, bool dark) {
+  const std::string svg = dark ? recolour_dark(light_svg) : light_svg;
+  const std::map<std::string, Paint> sheet = paints(svg);
+  std::set<uint32_t> marks;
+  std::vector<std::pair<std::string, uint32_t>> swatches;
+  for (const auto& [kind, cls, tag] : marks_of(svg)) {
+    auto p = sheet.find(cls);
+    if (p == sheet.end()) continue;
+    const bool swatch = kind == "rect" && attribute(tag, "width") == "12" && attribute(tag, "height") == "10";
+    const std::optional<uint32_t> colour = kind == "path" || kind == "line" ? p->second.stroke : p->second.fill;
+    if (!colour) continue;
+    if (swatch) swatches.emplace_back(cls, over_page(*colour, dark));
+    else marks.insert(over_page(*colour, dark));
+  }
+  std::vector<std::string> faults;
+  for (const auto& [cls, colour] : swatches)
+    if (!marks.count(colour))
+      faults.push_back(std::string("legend colour matches no mark (") + (dark ? "dark" : "light") + " theme): " + cls +
+                       " shows " + hex_text(colour));
+  return faults;
+}
+
+// The segments of the curves (paths and lines of the series classes), in pixels.
+std::vector<std::array<double, 4>> curve_segments(const std::string& svg) {
+  std::vector<std::array<double, 4>> out;
+  for (const auto& [kind, cls, tag] : marks_of(svg)) {
+    if (!cls.starts_with("qzp-c")) continue;
+    if (kind == "line") {
+      out.push_back({std::stod(attribute(tag, "x1")), std::stod(attribute(tag, "y1")), std::stod(attribute(tag, "x2")),
+                     std::stod(attribute(tag, "y2"))});
+      continue;
+    }
+    if (kind != "path") continue;
+    // "M" and "L" commands with "x,y" pairs.
+    const std::string d = attribute(tag, "d");
+    std::optional<std::pair<double, double>> prev;
+    for (size_t i = d.find_first_of("ML"); i != std::string::npos; i = d.find_first_of("ML", i + 1)) {
+      double x = 0, y = 0;
+      if (std::sscanf(d.c_str() + i + 1, "%lf,%lf", &x, &y) != 2) continue;
+      if (d[i] == 'L' && prev) out.push_back({prev->first, prev->second, x, y});
+      prev = std::pair{x, y};
+    }
+  }
+  return out;
+}
+
+// Whether the segment passes through the box (Liang-Barsky).
+bool crosses(const std::array<double, 4>& s, const Box& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = s[2] - s[0], dy = s[3] - s[1];
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+// The classes of the groups around each text element, in document order.
+std::vector<std::vector<std::string>> text_groups(const std::string& svg) {
+  std::vector<std::vector<std::string>> out;
+  std::vector<std::string> open;
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    if (svg.compare(at, 3, "<g ") == 0 || svg.compare(at, 3, "<g>") == 0) {
+      const size_t end = svg.find('>', at);
+      open.push_back(attribute(svg.substr(at + 2, end - at - 2), "class"));
+    } else if (svg.compare(at, 4, "</g>") == 0 && !open.empty()) {
+      open.pop_back();
+    } else if (svg.compare(at, 6, "<text ") == 0) {
+      out.push_back(open);
+    }
+  }
+  return out;
+}
+
+// A text that a curve crosses carries a halo: it stands in a group (or has a class) whose stroke is
+// the page's colour, at least 2 px wide and drawn under the fill, in the theme's colours.
+std::vector<std::string> halo_faults(const std::string& light_svg, bool dark) {
+  const std::string svg = dark ? recolour_dark(light_svg) : light_svg;
+  const std::map<std::string, Paint> sheet = paints(svg);
+  const uint32_t page = over_page(0, dark);  // nothing over the page: the page itself
+  auto halo = [&](const std::string& cls) {
+    auto p = sheet.find(cls);
+    return p != sheet.end() && p->second.stroke_under && p->second.stroke_width >= 2 && p->second.stroke &&
+           over_page(*p->second.stroke, dark) == page;
+  };
+  const std::vector<std::array<double, 4>> segments = curve_segments(svg);
+  const std::vector<Text> texts = figure_texts(light_svg);
+  const std::vector<std::vector<std::string>> groups = text_groups(light_svg);
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const Text& t = texts[i];
+    if (t.content.empty() || t.box.empty()) continue;
+    // Curves are clipped to the plot area: only the part of a text over it can be crossed.
+    const Box over{std::max(t.box.x0, 96.0), std::max(t.box.y0, 44.0), std::min(t.box.x1, 504.0), std::min(t.box.y1, 278.0)};
+    if (over.empty() || std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return crosses(s, over); }))
+      continue;
+    const bool haloed = halo(t.cls) || (i < groups.size() && std::any_of(groups[i].begin(), groups[i].end(), halo));
+    if (!haloed)
+      faults.push_back(std::string("text over a curve without a halo (") + (dark ? "dark" : "light") + " theme): \"" +
+                       t.content + "\"");
+  }
+  return faults;
+}
+
+// A marker's text that a curve crosses, though the halo keeps it readable: counted, to show how
+// often the clear places run out.
+bool marker_text_crossed(const std::string& svg) {
+  const std::vector<std::array<double, 4>> segments = curve_segments(svg);
+  for (const Text& t : figure_texts(svg))
+    if (t.cls == "qzp-mt" && t.y != 20 && !t.box.empty() &&
+        std::any_of(segments.begin(), segments.end(), [&](const auto& s) { return crosses(s, t.box); }))
+      return true;
+  return false;
+}
+
+// Names under bars that were cut ("...") must not read alike.
+std::vector<std::string> cut_name_faults(const std::string& svg) {
+  std::set<std::string> seen;
+  std::vector<std::string> faults;
+  for (const Text& t : figure_texts(svg))
+    if (t.cls == "qzp-t" && !t.tick && t.y == 298 && t.content.find("...") != std::string::npos &&
+        !seen.insert(t.content).second)
+      faults.push_back("cut names alike: \"" + t.content + "\"");
+  return faults;
+}
+
+// Everything above for one figure of a request.
+std::vector<std::string> meaning_faults(const std::string& svg, const std::string& caption,
+                                        const std::map<std::string, double>& values) {
+  std::vector<std::string> faults;
+  auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
+  for (const Text& t : figure_texts(svg))
+    if (t.cls == "qzp-mt") add(number_faults(t.y == 20 ? "headline" : "marker text", t.content, values));
+  add(number_faults("caption", caption, values));
+  for (bool dark : {false, true}) {
+    add(legend_faults(svg, dark));
+    add(halo_faults(svg, dark));
+  }
+  add(cut_name_faults(svg));
+  return faults;
+}
+
+// Realistic requests that crowd the figures: limits a few hundredths apart on a mean in the
+// thousands, ten and twenty sites, five years of twelve months, six products, fifty components over
+// a year's hours, prices in cents, and line balancing with as many precedence pairs as tasks.
+std::vector<Request> crowding_requests() {
+  auto list = [](size_t n, auto&& item) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += (i ? ", " : "") + item(i);
+    return text;
+  };
+  auto num = [](double x) { return qz::format_sig_digits(x, 6); };
+  std::string months;
+  for (int year = 0; year < 5; ++year) {
+    months += year ? "; " : "";
+    for (int m = 0; m < 12; ++m)
+      months += (m ? " " : "") + num(std::round(100 + 30 * std::sin(m * 0.5236) + 5 * year + (m * 7 + year * 3) % 9));
+  }
+  std::vector<std::pair<std::string, std::string>> cases{
+      {"ie_xbar_r_limits", R"({"grand_mean":"1253.456789","mean_range":"0.0375","subgroup_size":"4"})"},
+      {"ie_location_cost_volume",
+       R"({"fixed_costs":"30000, 45000, 60000, 72000, 85000, 98000, 110000, 125000, 140000, 150000",)"
+       R"("variable_costs":"75, 68, 60, 55, 50, 45, 38, 30, 25, 20","volume":"2000"})"},
+      {"ie_location_cost_volume", "{\"fixed_costs\":\"" + list(20, [&](size_t i) { return num(20000 + 7000.0 * i); }) +
+                                      "\",\"variable_costs\":\"" +
+                                      list(20, [&](size_t i) { return num(90 - 3.0 * i + (i % 3)); }) +
+                                      "\",\"volume\":\"2000\"}"},
+      {"ie_seasonal_index", "{\"data\":\"" + months + "\",\"next_year_total\":\"15000\"}"},
+      {"ie_multiproduct_break_even",
+       R"({"fixed_cost":"250000","prices":"50, 80, 35, 120, 65, 90","variable_costs":"30, 40, 20, 70, 40, 55",)"
+       R"("sales_mix":"0.2, 0.15, 0.25, 0.1, 0.2, 0.1"})"},
+      {"ie_system_failure_rate", "{\"failure_rates\":\"" +
+                                     list(50, [&](size_t i) { return num(1.1266e-6 * (0.6 + 0.8 * ((i * 37) % 50) / 49.0)); }) +
+                                     "\",\"time\":\"8760\"}"},
+      {"ie_eoq_quantity_discount",
+       R"({"demand":"250","order_cost":"0.75","holding_rate":"0.25","break_quantities":"0, 100, 500, 1000",)"
+       R"("unit_prices":"0.45, 0.42, 0.40, 0.38"})"},
+      {"ie_ranked_positional_weight",
+       R"({"task_times":"2, 3, 4, 3, 6, 4, 2, 3","precedence":"1 2; 1 3; 2 4; 3 5; 4 6; 5 6; 6 7; 7 8","cycle_time":"10"})"},
+  };
+  std::vector<Request> out;
+  for (const auto& [key, inputs] : cases)
+    out.push_back({key, "realistic", "{\"key\":\"" + key + "\",\"inputs\":" + inputs + "}"});
+  return out;
+}
+
+// Bar charts drawn directly, as crowded as a fallback figure of an answer's values can be: ten
+// outputs of one unit whose names share their starts ("xbar_ucl", "xbar_lcl"; "order_quantity",
+// "order_cost"), twenty bars of short values, and six values near a tick's.
+std::vector<qz::fig::Figure> crowded_bar_charts() {
+  using Values = std::vector<std::optional<double>>;
+  std::vector<qz::fig::Figure> figures;
+  auto draw = [&](const std::vector<std::string>& names, const Values& values, const std::string& slug,
+                  const Values& second = {}) {
+    std::vector<qz::fig::BarSeries> series{{"revenue", values}};
+    if (!second.empty()) series.push_back({"units", second});
+    qz::fig::svg_document("", slug, figures,
+                          qz::fig::FigureParts{"Crowded bars", qz::fig::bar_chart(names, series, {}, "", "Value",
+                                                                                    "xbar_ucl = 1253.5"),
+                                               ""});
+  };
+  // (Every second name is written: the look-alikes stand two apart.)
+  draw({"xbar_ucl", "r_ucl", "xbar_lcl", "r_lcl", "center", "A2", "order_quantity", "D3", "order_cost", "D4"},
+       {1253.4841265, 0.085575, 1253.4294515, 0, 1253.456789, 0.729, 120, 0, 49, 2.282}, "limits");
+  Values twenty;
+  std::vector<std::string> sites;
+  for (int i = 0; i < 20; ++i) {
+    twenty.push_back(i % 7 + 1);
+    sites.push_back("site " + std::to_string(i + 1));
+  }
+  draw(sites, twenty, "twenty");
+  draw({"P1", "P2", "P3", "P4", "P5", "P6"}, {293000, 120000, 298000, 61000, 187000, 150000}, "near-ticks",
+       {2383, 1117, 4256, 496.5, 1833, 662});
+  return figures;
+}
+
+// The checks above find each kind of fault in a figure made to have them, and pass its mended twin.
+TEST(FigureLayout, FindsNumberLegendHaloAndNameFaults) {
+  const std::map<std::string, double> values{{"ucl", 1253.4841265}, {"lcl", 1253.4294515}, {"center", 1253.456789},
+                                             {"mean", 1253.456789}};
+  auto figure = [](const std::string& body) {
+    std::vector<qz::fig::Figure> figures;
+    qz::fig::svg_document("", "faults", figures, qz::fig::FigureParts{"Faults", body, ""});
+    return figures[0].svg;
+  };
+  const std::string curve = "<path class=\"qzp-c\" d=\"M96.0,250.0 L504.0,60.0\"/>";
+  const std::string faulty = figure(
+      "<text class=\"qzp-mt\" x=\"96\" y=\"20\">ucl = 1253;  lcl = 1253</text>" + curve +
+      "<circle class=\"qzp-d2\" cx=\"200\" cy=\"200\" r=\"3\"/>"
+      "<rect class=\"qzp-b\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/>"
+      "<rect class=\"qzp-d2\" x=\"300\" y=\"28\" width=\"12\" height=\"10\"/>"
+      "<text class=\"qzp-t\" x=\"300\" y=\"160\">crossed</text>"
+      "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"250\" y=\"160\">center = 1253.46 and mean = 1253.457</text></g>"
+      "<rect class=\"qzp-b4\" x=\"100\" y=\"100\" width=\"40\" height=\"178\"/><text class=\"qzp-t\" x=\"120\" "
+      "y=\"298\" text-anchor=\"middle\">xba...</text><rect class=\"qzp-b4\" x=\"200\" y=\"100\" width=\"40\" "
+      "height=\"178\"/><text class=\"qzp-t\" x=\"220\" y=\"298\" text-anchor=\"middle\">xba...</text>");
+  const std::vector<std::string> faults =
+      meaning_faults(faulty, "Marked: your mean = 1253 gives ucl = 1253. Your inputs: mean = 1253.456789.", values);
+  auto found = [&](const std::string& what) {
+    return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(found("numbers that differ read alike in the headline: ucl = 1253 and lcl = 1253")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(found("numbers that differ read alike in the caption: mean = 1253 and ucl = 1253"));
+  EXPECT_TRUE(found("equal numbers read differently in the marker text: center = 1253.46 and mean = 1253.457"));
+  // The translucent bar colour names the opaque curve in neither theme; the dot's swatch is right.
+  EXPECT_TRUE(found("legend colour matches no mark (light theme): qzp-b shows #ec83a9"));
+  EXPECT_TRUE(found("legend colour matches no mark (dark theme): qzp-b"));
+  EXPECT_FALSE(found("qzp-d2 shows"));
+  EXPECT_TRUE(found("text over a curve without a halo (light theme): \"crossed\""));
+  EXPECT_TRUE(found("text over a curve without a halo (dark theme): \"crossed\""));
+  EXPECT_FALSE(found("halo (light theme): \"center"));  // the marker text stands in the halo's group
+  EXPECT_TRUE(found("cut names alike: \"xba...\""));
+  EXPECT_EQ(faults.size(), 8u) << ::testing::PrintToString(faults);
+  // A halo that is not the page's colour is no halo.
+  std::string unrecoloured = faulty;
+  for (size_t at = unrecoloured.find("stroke:#ffffff"); at != std::string::npos; at = unrecoloured.find("stroke:#ffffff"))
+    unrecoloured.replace(at, 14, "stroke:#fffffe");
+  const std::vector<std::string> dark_only = halo_faults(unrecoloured, true);
+  EXPECT_NE(std::find(dark_only.begin(), dark_only.end(),
+                      "text over a curve without a halo (dark theme): \"center = 1253.46 and mean = 1253.457\""),
+            dark_only.end())
+      << ::testing::PrintToString(dark_only);
+}
+
+TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
+  size_t figures = 0, failing = 0, crossed_markers = 0, crossed_worked = 0;
+  std::map<std::string, size_t> by_rule;
+  std::vector<Request> all = requests();
+  const std::vector<Request> realistic = crowding_requests();
+  all.insert(all.end(), realistic.begin(), realistic.end());
+  for (const Request& r : all) {
+    const std::string answer = qz::solve_json(ie::ie_model(), r.text);
+    const std::map<std::string, double> values = named_values(r.text, answer);
+    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& f : list.value().items()) {
+      ++figures;
+      const std::string svg = f.find("svg")->text();
+      std::vector<std::string> faults = meaning_faults(svg, f.find("caption")->text(), values);
+      // Precedence pairs are no tasks: a list of one value per task does not colour them.
+      if (f.find("caption")->text().find("rows of precedence as points") != std::string::npos &&
+          f.find("caption")->text().find(", coloured by") != std::string::npos)
+        faults.push_back("points coloured by a list of other things: " + f.find("caption")->text().substr(0, 90));
+      // The realistic requests are new to the layout rules as well.
+      if (r.variant == "realistic")
+        for (const std::string& more : layout_faults(svg)) faults.push_back(more);
+      const bool crossed = marker_text_crossed(svg);
+      crossed_markers += crossed;
+      crossed_worked += crossed && r.variant == "worked example";
+      if (!faults.empty()) ++failing;
+      for (const std::string& fault : faults) {
+        ++by_rule[fault.substr(0, fault.find_first_of(":(0123456789"))];
+        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault;
+      }
+    }
+  }
+  for (const qz::fig::Figure& f : crowded_bar_charts()) {
+    ++figures;
+    std::vector<std::string> faults = meaning_faults(f.svg, f.caption, {});
+    for (const std::string& more : layout_faults(f.svg)) faults.push_back(more);
+    // Short values find room over twenty bars.
+    if (f.slug.find("twenty") != std::string::npos && f.svg.find("class=\"qzp-bt\"") == std::string::npos)
+      faults.push_back("no value labels over twenty bars of one digit");
+    if (!faults.empty()) ++failing;
+    for (const std::string& fault : faults) ADD_FAILURE() << "bar chart / " << f.slug << " (drawn directly): " << fault;
+  }
+  std::printf("%zu figures checked, %zu with faults; %zu marker texts crossed by a curve (haloed), %zu of them of "
+              "worked examples\n", figures, failing, crossed_markers, crossed_worked);
   for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
   EXPECT_GT(figures, 200u);
 }

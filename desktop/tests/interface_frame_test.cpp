@@ -5,11 +5,15 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "app/actions.h"
 #include "sync_ui.h"
 #include "math/fonts.h"
+#include "py/codepoints.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -50,6 +54,62 @@ class Frames : public ::testing::Test {
     io.KeysDown[kEnterKey] = false;
     frame();
   }
+  // The glyphs the window `name` drew in the last frame, in drawing order and without the white
+  // space (a space draws nothing); "|" wherever something other than a glyph was drawn between them.
+  static std::string drawn_text(const char* name) {
+    const ImGuiWindow* window = ImGui::FindWindowByName(name);
+    if (!window || !window->WasActive) return {};
+    std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
+    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+      for (const ImFontGlyph& g : font->Glyphs) glyphs.emplace(std::pair(g.U0, g.V0), &g);
+    const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
+    std::string text;
+    for (int i = 0; i < v.Size;) {
+      const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
+      if (it != glyphs.end() && i + 3 < v.Size && v[i + 2].uv.x == it->second->U1 && v[i + 2].uv.y == it->second->V1) {
+        qz::utf8_append(text, it->second->Codepoint);
+        i += 4;
+      } else {
+        if (!text.empty() && text.back() != '|') text += '|';
+        ++i;
+      }
+    }
+    return text;
+  }
+  // A text as drawn_text gives it.
+  static std::string without_spaces(std::string_view s) {
+    std::string out;
+    for (char c : s)
+      if (c != ' ') out += c;
+    return out;
+  }
+  static std::string central() { return drawn_text("##central-panel"); }
+  // A click of the left button at `at` (down in one frame, up in the next).
+  void click(ImVec2 at) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = at;
+    frame();
+    io.MouseDown[0] = true;
+    frame();
+    io.MouseDown[0] = false;
+    frame();
+  }
+  // Clicks into the question box, selects its text with Ctrl+A and types `text` over it, then
+  // clicks the empty page below: the question is typed, never asked.
+  void type_into_question_box(const char* text) {
+    ImGuiIO& io = ImGui::GetIO();
+    click(ImVec2(400, 20));
+    io.KeyMap[ImGuiKey_A] = kAKey;
+    io.KeyCtrl = true;
+    io.KeysDown[kAKey] = true;
+    frame();
+    io.KeysDown[kAKey] = false;
+    io.KeyCtrl = false;
+    frame();
+    io.AddInputCharactersUTF8(text);
+    frame();
+    click(ImVec2(io.DisplaySize.x - 30, io.DisplaySize.y - 10));
+  }
   // The search panel's scrolling list.
   static ImGuiWindow* side_list() {
     for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
@@ -58,6 +118,7 @@ class Frames : public ::testing::Test {
   }
 
   static constexpr int kEnterKey = 257;  // GLFW's number for Enter
+  static constexpr int kAKey = 65;       // GLFW's number for A
 
   std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
   std::unique_ptr<App> app;
@@ -85,7 +146,7 @@ TEST_F(Frames, EveryPageDraws) {
 TEST_F(Frames, TextsAreNeverFormatsOrIdentifiers) {
   app->question = kTricky;
   app->search_text = kTricky;
-  app->last_failure = Failure{kTricky, {search_result("industrial_engineering", "ie_eoq", "", "", 0)}};
+  app->last_failure = Failure{kTricky, kTricky, {search_result("industrial_engineering", "ie_eoq", "", "", 0)}};
   frame();
   open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
   frame();
@@ -225,4 +286,179 @@ TEST_F(Frames, TheResultListScrollsFreelyBetweenMovesOfTheHighlight) {
   frame();
   frame();
   EXPECT_GE(list->Scroll.y, at_highlight);
+}
+
+namespace {
+
+size_t occurrences(std::string_view text, std::string_view part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST_F(Frames, TheCardsEchoTheQuestionAskedNotTheTextTypedSince) {
+  const std::string asked = "EOQ orders per year with demand 1200, order cost 100, holding cost 6";
+  const std::string echo = without_spaces("Your question: " + asked);
+  app->question = asked;
+  submit_question(*app, *ui);
+  frame();
+  frame();
+  EXPECT_EQ(occurrences(central(), echo), 1u) << central();
+  EXPECT_EQ(occurrences(central(), "Readfromthequestion:demand=1200,order_cost=100,holding_cost=6."), 1u);
+
+  const char* typed = "ABC analysis with values 90000, 15000, 5000";
+  type_into_question_box(typed);
+  EXPECT_EQ(app->question, typed);  // the box holds the new text, not asked
+  ASSERT_TRUE(app->last_reading);
+  EXPECT_EQ(app->capability_page()->key, "ie_eoq");
+  frame();
+  EXPECT_EQ(occurrences(central(), echo), 1u) << central();
+  EXPECT_EQ(occurrences(central(), "Yourquestion:ABC"), 0u);
+
+  // "Or read as", after typing: the same question's reading, on another capability's page.
+  const std::string second = "EOQ with demand 1200, order cost 100, holding cost 6";
+  app->question = second;
+  submit_question(*app, *ui);
+  type_into_question_box(typed);
+  ASSERT_TRUE(app->last_reading);
+  apply_route(*app, *ui, "industrial_engineering", "ie_inventory_total_cost");
+  frame();
+  frame();
+  EXPECT_EQ(occurrences(central(), "(yourchoice)"), 1u) << central();
+  EXPECT_EQ(occurrences(central(), without_spaces("Your question: " + second)), 1u);
+  EXPECT_EQ(occurrences(central(), "Yourquestion:ABC"), 0u);
+
+  // A question not read, and another typed after it.
+  app->question = "zzzz qqqq wibble";
+  submit_question(*app, *ui);
+  type_into_question_box("EOQ with demand 1200");
+  frame();
+  EXPECT_EQ(occurrences(central(), "Notread"), 1u) << central();
+  EXPECT_EQ(occurrences(central(), "Yourquestion:zzzzqqqqwibble"), 1u);
+  EXPECT_EQ(occurrences(central(), "Yourquestion:EOQ"), 0u);
+}
+
+TEST_F(Frames, TheQuestionsCardsGoWhenAnotherPageOpens) {
+  // Each way to another page: a search result, the overview link, the product's name (home).
+  enum class Way { SearchResult, Overview, Home };
+  for (const Way way : {Way::SearchResult, Way::Overview, Way::Home}) {
+    for (const char* question : {"zzzz qqqq wibble", "EOQ with demand 1200, order cost 100, holding cost 6"}) {
+      app->search_text.clear();
+      app->question = question;
+      submit_question(*app, *ui);
+      frame();
+      frame();
+      ASSERT_EQ(occurrences(central(), "Yourquestion:"), 1u) << question;
+      ImGuiWindow* list = side_list();
+      ASSERT_NE(list, nullptr);
+      if (way == Way::SearchResult) {
+        app->search_text = "kanban";
+        frame();
+        frame();
+        click(ImVec2(list->Pos.x + 30, list->Pos.y + 12));
+        ASSERT_NE(app->capability_page(), nullptr);
+        EXPECT_EQ(app->capability_page()->key, "ie_kanban_count");
+      } else if (way == Way::Overview) {
+        click(ImVec2(list->Pos.x + 20, list->Pos.y + 8));
+        EXPECT_TRUE(std::holds_alternative<ModelPage>(app->page));
+      } else {
+        click(ImVec2(30, 20));
+        EXPECT_TRUE(std::holds_alternative<HomePage>(app->page));
+      }
+      EXPECT_FALSE(app->last_failure) << question;
+      EXPECT_FALSE(app->last_reading) << question;
+      frame();
+      EXPECT_EQ(occurrences(central(), "Yourquestion:"), 0u) << question << "\n" << central();
+      EXPECT_EQ(occurrences(central(), "Notread"), 0u);
+    }
+  }
+}
+
+TEST_F(Frames, CutSideTitlesEndInAnEllipsisAndShowWholeOnHover) {
+  const std::string cut_title = without_spaces("Newsvendor order quantity (discrete demand table)");
+  const std::string whole_title = without_spaces("Economic order quantity (EOQ)");
+  ImGuiIO& io = ImGui::GetIO();
+  for (const bool dark : {false, true}) {
+    app->dark = dark;
+    io.DisplaySize = ImVec2(760, 860);  // the narrowest window
+    open_capability(*app, *ui, "industrial_engineering", "ie_newsvendor_discrete", false);
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    frame();
+    frame();
+    ASSERT_NE(side_list(), nullptr);
+    const std::string side = drawn_text(side_list()->Name);
+    // The selected line's title, cut: a start of it, then "…".
+    EXPECT_EQ(occurrences(side, cut_title), 0u) << side;
+    const size_t at = side.find("Newsvendororderquantity(discrete");
+    ASSERT_NE(at, std::string::npos) << side;
+    const size_t ellipsis = side.find("…", at);
+    ASSERT_NE(ellipsis, std::string::npos) << side;
+    EXPECT_TRUE(cut_title.starts_with(side.substr(at, ellipsis - at))) << side;
+    EXPECT_EQ(occurrences(side, whole_title), 1u);
+    // Whether `title` is drawn cut: a start of it, at least half of it, followed by "…".
+    const auto drawn_cut = [&](const std::string& title) {
+      for (size_t n = title.size() - 1; n >= title.size() / 2; --n)
+        if (side.find(title.substr(0, n) + "…") != std::string::npos) return true;
+      return false;
+    };
+    // Hovering each row of the list in turn: the cut title shows whole, a whole one shows nothing.
+    ImGuiWindow* list = side_list();
+    ASSERT_NE(list, nullptr);
+    int rows_showing_whole = 0;
+    for (float y = list->Pos.y + 2; y < list->Pos.y + list->Size.y; y += 5) {
+      io.MousePos = ImVec2(list->Pos.x + 60, y);
+      frame();
+      const std::string tip = drawn_text("##Tooltip_00");
+      if (tip.empty()) continue;
+      EXPECT_TRUE(drawn_cut(tip)) << tip;  // only a cut title has a hover text
+      EXPECT_EQ(occurrences(side, tip), 0u) << tip;
+      rows_showing_whole += tip == cut_title;
+    }
+    EXPECT_GE(rows_showing_whole, 2) << dark;  // a row is some 20 points high
+    EXPECT_LE(rows_showing_whole, 5) << dark;
+  }
+}
+
+TEST_F(Frames, AFittedTextIsTheLongestStartThatFitsWithItsEllipsis) {
+  ImGui::NewFrame();
+  ImFont* font = ui::font_of("proportional");
+  const auto measure = [&](std::string_view t) {
+    return font->CalcTextSizeA(13.5f, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+  };
+  std::vector<std::string> texts;
+  for (const IndexModel& m : model_index())
+    for (const IndexTopic& t : m.topics)
+      for (const IndexCapability& c : t.caps) texts.push_back(c.title);
+  // Two-, three- and four-byte characters, and white space before a cut.
+  texts.push_back("Größe – λ μ σ ≤ 𝜆 x   Überlauf ÄÖÜ €€€");
+  const float ellipsis = measure("…");
+  for (const std::string& text : texts) {
+    const float whole = measure(text);
+    EXPECT_EQ(ui::fit_with_ellipsis(text, whole, measure), text);
+    EXPECT_EQ(ui::fit_with_ellipsis(text, ellipsis - 0.01f, measure), "");
+    EXPECT_EQ(ui::fit_with_ellipsis(text, ellipsis, measure), "…");
+    for (float width = ellipsis; width < whole; width += 1.5f) {
+      const std::string fitted = ui::fit_with_ellipsis(text, width, measure);
+      ASSERT_TRUE(fitted.ends_with("…")) << text << " " << width;
+      const std::string start = fitted.substr(0, fitted.size() - std::string("…").size());
+      EXPECT_LE(measure(fitted), width) << fitted;
+      EXPECT_EQ(text.compare(0, start.size(), start), 0) << fitted;
+      // Cut between characters: the rest of the text starts with a lead byte.
+      ASSERT_LT(start.size(), text.size());
+      EXPECT_NE(static_cast<unsigned char>(text[start.size()]) & 0xC0, 0x80) << fitted;
+      EXPECT_FALSE(start.ends_with(" ")) << fitted;
+      // The longest: one more character (with the white space it follows) no longer fits.
+      size_t next = start.size();
+      while (next < text.size() && text[next] == ' ') ++next;
+      do {
+        ++next;
+      } while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80);
+      if (next < text.size()) {
+        EXPECT_GT(measure(text.substr(0, next) + "…"), width) << fitted;
+      }
+    }
+  }
+  ImGui::EndFrame();
 }

@@ -293,7 +293,7 @@ TEST_F(Interface, TheQuestionBoxHintIsAQuestionTheReaderReadsWhole) {
   EXPECT_TRUE(app.last_reading->needs.empty());
   std::vector<std::pair<std::string, std::string>> read;
   for (const RoutedInput& in : app.last_reading->inputs) read.emplace_back(in.symbol, in.value);
-  EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"arrival_rate", "2.0"}, {"service_rate", "3.0"}}));
+  EXPECT_EQ(read, (std::vector<std::pair<std::string, std::string>>{{"arrival_rate", "2"}, {"service_rate", "3"}}));
   CapabilityPage* page = app.capability_page();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->key, "ie_md1_queue");

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
+#include "num/parse_float.h"
 #include "search/route_question.h"
 #include "search/search_result.h"
+#include "search/written_number.h"
 
 namespace vornik {
 namespace {
@@ -165,10 +168,101 @@ TEST(Routing, ReaderValuesAsValueAndUnit) {
                         {"7", "7", ""},                   {"true", "true", ""},           {"null", "", ""},
                         {R"({"a":1})", R"({"a":1})", ""}, {"[null, true, 1.50]", "null, true, 1.50", ""}};
   for (const Case& c : cases) {
-    RoutedInput in = routed_input("s", json(c.json));
+    RoutedInput in = routed_input("s", json(c.json), "");
     EXPECT_EQ(in.value, c.value) << c.json;
     EXPECT_EQ(in.unit, c.unit) << c.json;
   }
+}
+
+TEST(Routing, ReadNumbersAreSpelledAsTheQuestionSpellsThem) {
+  // The reader's number text (as its JSON answer writes it), the question it was read from, and
+  // what the form shows. Every shown text reads back as the reader's double, zero's sign included.
+  struct Case {
+    const char* question;
+    const char* read;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"EOQ with demand 1200, order cost 100", "1200.0", "1200"},
+      {"EOQ with demand 1200.0", "1200.0", "1200.0"},
+      {"alpha 0.1", "0.1", "0.1"},
+      {"holding cost 1e-7", "1e-7", "1e-7"},
+      {"holding cost 1e-7", "1e-07", "1e-7"},
+      {"demand 1e+20", "1e20", "1e+20"},
+      {"demand 1E20", "1e20", "1E20"},
+      {"demand 12345678901234567890 units", "1.2345678901234567e19", "12345678901234567890"},
+      {"demand 1,200 a year", "1200.0", "1200"},
+      {"demand $1,200", "1200.0", "1200"},
+      {"price $1,200.50", "1200.5", "1200.50"},
+      {"demand 1,234,567", "1234567.0", "1234567"},
+      {"order cost -5", "-5.0", "-5"},
+      {"order cost \xE2\x88\x92" "5", "-5.0", "-5"},
+      {"order cost -$5", "-5.0", "-5"},
+      {"shift .5 and 5", "0.5", ".5"},
+      {"demand 1200.", "1200.0", "1200"},  // the sentence's full stop is not the number's
+      // Spellings the question does not allow: the reader's own text, a whole value without ".0".
+      {"service level 95%", "0.95", "0.95"},
+      {"demand 1 200", "1200.0", "1200"},
+      {"fixed cost 1,20,000", "120000.0", "120000"},
+      {"alpha 0,3", "0.3", "0.3"},
+      {"no numbers here", "1200.0", "1200"},
+      {"", "-1200.0", "-1200"},
+      {"", "2.5e-05", "2.5e-05"},
+      {"zero 0", "-0.0", "-0"},
+      // Whole numbers are only ever their own digits: a double would not tell these apart.
+      {"demand 12345678901234567890", "12345678901234567891", "12345678901234567891"},
+      {"n 7", "7", "7"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = number_as_written(c.read, c.question);
+    EXPECT_EQ(shown, c.shown) << c.question << " / " << c.read;
+    const std::optional<double> read = qz::parse_float_text(c.read), back = qz::parse_float_text(shown);
+    ASSERT_TRUE(read && back) << shown;
+    EXPECT_TRUE(*read == *back && std::signbit(*read) == std::signbit(*back)) << shown;
+  }
+}
+
+TEST(Routing, NumberSpellingsOfAQuestion) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(number_spellings("$1,200 and 1,000,2,000"), (V{"1", "1200", "200", "1", "1000", "000", "2", "2000", "000"}));
+  EXPECT_EQ(number_spellings("year 2020-5, x2, v1.5, -3e+2, 4e, .5."), (V{"2020", "5", "-3e+2", "4", ".5"}));
+  EXPECT_EQ(number_spellings("1,2345 and 1234,567"), (V{"1", "2345", "1234", "567"}));
+  EXPECT_EQ(number_spellings("\xE2\x88\x92$7.25"), (V{"-7.25"}));
+  EXPECT_TRUE(number_spellings("no digits, -, ., e5").empty());
+}
+
+TEST(Routing, ListsFromTheReaderKeepTheirItemsSpelling) {
+  struct Case {
+    const char* question;
+    const char* json;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"data [10.0, 12.50, 1e-7, -3]", "[10.0, 12.50, 1e-7, -3]", "10.0, 12.50, 1e-7, -3"},
+      {"data [1,000, 2,000, 3,000]", "[1000.0, 2000.0, 3000.0]", "1000, 2000, 3000"},
+      {"values [90,000.5; 15,000]", "[90000.5, 15000.0]", "90000.5, 15000"},
+      {"names [a, b]", R"(["a", "b"])", "a, b"},
+      {"q", "[1.0, null, true]", "1, null, true"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(routed_input("s", json(c.json), c.question).value, c.shown) << c.question;
+}
+
+TEST(Routing, TheQuestionGoesWithItsReadingOrFailure) {
+  auto read = route_response("EOQ with demand 1200", json(R"({"capability":"ie_eoq","inputs":{"demand":1200.0}})"),
+                             no_hits);
+  ASSERT_TRUE(read.reading());
+  EXPECT_EQ(read.reading()->question, "EOQ with demand 1200");
+  EXPECT_EQ(read.reading()->inputs[0].value, "1200");
+  auto failed = route_response("zzzz qqqq", json(R"({"outcome":"UNRECOGNIZED"})"), no_hits);
+  ASSERT_TRUE(failed.failure());
+  EXPECT_EQ(failed.failure()->question, "zzzz qqqq");
+  const Route asked = route_question("  \t EOQ orders per year with demand 1,200, order cost $100, holding cost 6.0 \n");
+  ASSERT_TRUE(asked.reading());
+  EXPECT_EQ(asked.reading()->question, "EOQ orders per year with demand 1,200, order cost $100, holding cost 6.0");
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const RoutedInput& in : asked.reading()->inputs) values.emplace_back(in.symbol, in.value);
+  EXPECT_EQ(values, (std::vector<std::pair<std::string, std::string>>{
+                        {"demand", "1200"}, {"order_cost", "100"}, {"holding_cost", "6.0"}}));
 }
 
 TEST(Routing, TheReaderReadsAWorkedExample) {
@@ -176,6 +270,18 @@ TEST(Routing, TheReaderReadsAWorkedExample) {
   ASSERT_TRUE(r.reading());
   EXPECT_EQ(r.reading()->capability.key, "ie_eoq");
   EXPECT_GT(r.reading()->capability.score, 0.0f);
+}
+
+// A number the reader does not read whole reaches the reading card: the route has no answer, the
+// input stays empty for the form, and the message names the text that was left.
+TEST(Routing, APieceOfANumberIsLeftAndNamedForTheReadingCard) {
+  const Route r = route_question("EOQ orders per year with demand 1 200, order cost 100, holding cost 6");
+  ASSERT_TRUE(r.reading());
+  EXPECT_EQ(r.reading()->capability.key, "ie_eoq");
+  EXPECT_FALSE(r.reading()->has_answer);
+  EXPECT_EQ(r.reading()->needs, std::vector<std::string>{"demand"});
+  for (const RoutedInput& in : r.reading()->inputs) EXPECT_NE(in.symbol, "demand") << in.value;
+  EXPECT_NE(r.reading()->message.find("'1 200' is not read as a number"), std::string::npos) << r.reading()->message;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rewrites that make a figure's SVG safe for the rasteriser and the dark theme's greys.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "compute/svg_rewrite.h"
 
 namespace vornik {
@@ -64,6 +65,11 @@ TEST(SvgRewrite, CoordinatesHaveTwoDecimalsAtMost) {
 TEST(SvgRewrite, DarkThemeLightensTheTextColoursAndTheGreyOnly) {
   EXPECT_EQ(recolour_dark("a #8a8794 b #8a879455 c #6e6b7a d #5c5968 e #8A8794 f #15141b g #0a6141 h #18a874 i #34313d"),
             "a #a19eac b #a19eac55 c #b4b1bf d #b9b6c4 e #8A8794 f #ffffff g #18a874 h #18a874 i #e8e6ef");
+  // The texts' halo takes the dark page's colour; the heat map's darkest text, made white, keeps it.
+  EXPECT_EQ(recolour_dark(".t{stroke:#ffffff}.h{fill:#15141b}"), ".t{stroke:#1d1c25}.h{fill:#ffffff}");
+  // Both pages are the cards the figures stand on.
+  EXPECT_EQ(make_palette(true).surface, 0xff251c1du);   // #1d1c25, red in the low byte
+  EXPECT_EQ(make_palette(false).surface, 0xffffffffu);  // #ffffff
 }
 
 }  // namespace

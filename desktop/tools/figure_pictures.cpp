@@ -3,6 +3,10 @@
 //
 //   figure-pictures OUT_DIR SCALE KEY...   writes OUT_DIR/KEY-SLUG-light.png and -dark.png
 //
+// A KEY that starts with "{" is a whole request ({"key": ..., "inputs": {...}}) in place of the
+// worked example, and "@FILE" a file holding the figures as `qz-cli figures` writes them (another
+// build's, say); their files are named after their position among the arguments ("request3-...").
+//
 // The key "heat-map" stands for a heat map of a small matrix drawn by the engine's own piece (no
 // capability built so far answers with one).
 #include <cairo.h>
@@ -75,8 +79,23 @@ int main(int argc, char** argv) {
   const float scale = std::strtof(argv[2], nullptr);
   for (int i = 3; i < argc; ++i) {
     std::string text;
-    if (std::string(argv[i]) == "heat-map") {
+    std::string name = argv[i];
+    if (name == "heat-map") {
       text = heat_map_figures();
+    } else if (name.starts_with("{")) {
+      qz::solve_json(ie::ie_model(), name);
+      text = qz::figures_json(ie::ie_model(), name);
+      name = "request" + std::to_string(i);
+    } else if (name.starts_with("@")) {
+      std::FILE* f = std::fopen(name.c_str() + 1, "rb");
+      if (!f) {
+        std::fprintf(stderr, "%s: cannot be read\n", name.c_str() + 1);
+        return 1;
+      }
+      char buf[65536];
+      for (size_t got; (got = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, got);
+      std::fclose(f);
+      name = "request" + std::to_string(i);
     } else {
       auto form = vornik::build_form(argv[i]);
       if (!form) {
@@ -89,7 +108,7 @@ int main(int argc, char** argv) {
     }
     for (bool dark : {false, true})
       for (const vornik::RenderedFigure& f : vornik::rendered_figures(text, dark, scale)) {
-        const std::string path = out + "/" + argv[i] + "-" + f.slug + (dark ? "-dark.png" : "-light.png");
+        const std::string path = out + "/" + name + "-" + f.slug + (dark ? "-dark.png" : "-light.png");
         if (!f.picture || !write_png(*f.picture, dark, path)) {
           std::fprintf(stderr, "%s: not drawn\n", path.c_str());
           return 1;

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "../../testing/lcg.h"
 #include "../tools/solve_request.h"
 
 namespace ie::bench {
@@ -41,13 +42,7 @@ inline void register_solves(std::span<const SolveRequest> requests) {
   for (const SolveRequest& r : requests) register_solve(r.name, r.json);
 }
 
-// A fixed pseudo-random sequence (64-bit LCG), so every run times the same generated inputs.
-struct Lcg {
-  uint64_t s;
-  double next() {  // in [0, 1)
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) * 0x1.0p-53;
-  }
-};
+// A fixed pseudo-random sequence, so every run times the same generated inputs.
+using qz::testing::Lcg;
 
 }  // namespace ie::bench

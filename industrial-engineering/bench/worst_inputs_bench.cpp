@@ -3,8 +3,7 @@
 // a search or an iteration furthest. Each is timed twice: "Worst/Solve/{key}", the request's JSON
 // text to the Answer's JSON text (the procedure run twice, as the self-check does), and
 // "Worst/Figures/{key}", the figures of that answer after it was solved on the thread, as the
-// desktop asks for them. Goal: each within 1 second. A capability with more than one hard case
-// names the others after its key ("Worst/Solve/{key}/{case}").
+// desktop asks for them. Goal: each within 1 second.
 //
 // A request's lists are written as generators, expanded once before any timing:
 //   @lin(n, a, b)        n values evenly from a to b
@@ -16,9 +15,13 @@
 //   @revpairs(n)         every pair [j, i] of 1 <= i < j <= n, last first (task n leads, so each
 //                        pass of the cycle test places one task)
 //   @samepair(n)         n rows [1, 2]
-//   @arc(n, short)       x, y and weights of n - 1 points of load 1 on an arc of radius 100 about
+//   @one(n, a, b, v)     n pseudo-random values in [a, b) of which the middle one is v
+//   @two(n, a, b, c, d)  n pseudo-random values, the first half in [a, b), the rest in [c, d)
+//   @arc(n, short[, s])  x, y and weights of n - 1 points of load 1 on an arc of radius 100 about
 //                        (500, 500) and a last point at the centre whose load falls short of the
-//                        others' pull by the fraction `short`
+//                        others' pull by the fraction `short`; the coordinates times s (default 1)
+//
+// A key with several cases names each by its shape: "Worst/Solve/{key}/{shape}".
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,8 +41,8 @@ using ie::bench::Lcg;
 
 struct WorstCase {
   const char* key;
-  const char* inputs;  // a JSON object with generators
-  const char* variant = nullptr;  // the case's name beside others of the same key
+  const char* inputs;            // a JSON object with generators
+  const char* shape = nullptr;  // for a key's further cases
 };
 
 // clang-format off
@@ -98,6 +101,20 @@ const WorstCase kWorst[] = {
     {"ie_center_of_gravity", R"({"x": @rnd(10000, 0, 1000), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 0, 100)})"},
     {"ie_rectilinear_location", R"({"x": @rnd(10000, 0, 1000), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 0, 100)})"},
     {"ie_weber_location", R"(@arc(10000, 1e-9))"},
+    // Weber location at every magnitude: each guard of the vertex screen and of the search.
+    {"ie_weber_location", R"({"x": @rnd(10000, 0, 1000), "y": @rnd(10000, 0, 1000), "weights": @one(10000, 1, 100, 1e-101)})", "load_1e-101"},
+    {"ie_weber_location", R"({"x": @one(10000, 0, 1000, 1e-101), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 1, 100)})", "coordinate_1e-101"},
+    {"ie_weber_location", R"({"x": @one(10000, 0, 1000, 1e110), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 1, 100)})", "coordinate_1e110"},
+    {"ie_weber_location", R"({"x": @rnd(10000, 0, 1e-147), "y": @rnd(10000, 0, 1e-147), "weights": @rnd(10000, 1e-150, 1e-148)})", "scaled_1e-150"},
+    {"ie_weber_location", R"({"x": @rnd(10000, 0, 1e153), "y": @rnd(10000, 0, 1e153), "weights": @rnd(10000, 1, 100)})", "scaled_1e150"},
+    {"ie_weber_location", R"({"x": @rnd(10000, 0, 1e-157), "y": @rnd(10000, 0, 1e-157), "weights": @rnd(10000, 1e-160, 1e-158)})", "scaled_1e-160"},
+    {"ie_weber_location", R"({"x": @two(10000, 0, 1e-97, 0, 1e103), "y": @two(10000, 0, 1e-97, 0, 1e103), "weights": @rnd(10000, 1, 100)})", "mixed_1e-100_1e100"},
+    {"ie_weber_location", R"({"x": @two(10000, 0, 1e-297, 0, 1e293), "y": @two(10000, 0, 1e-297, 0, 1e293), "weights": @rnd(10000, 1, 100)})", "mixed_1e-300_1e290"},
+    {"ie_weber_location", R"(@arc(10000, 1e-9, 1e-150))", "arc_1e-150"},
+    {"ie_weber_location", R"(@arc(10000, 1e-9, 1e150))", "arc_1e150"},
+    {"ie_weber_location", R"(@arc(11, 1e-9))", "arc_11"},
+    {"ie_weber_location", R"(@arc(10, 1e-9))", "arc_10"},
+    {"ie_weber_location", R"({"x": [-686107.928, -560699.979, 75436.572], "y": [489516.143, 530616.239, -467925.341], "weights": [9.93, 0.638, 10.56470624472766]})", "flat_3"},
     {"ie_factor_rating", R"({"weights": @rnd(100, 0, 1), "scores": @mat(500, 100, 0, 100)})"},
     {"ie_factor_rating", R"({"weights": @fill(100, 0.01), "scores": @mat(500, 100, 50, 50)})", "all-tied"},
     {"ie_location_cost_volume", R"({"fixed_costs": @rnd(100, 0, 1e6), "variable_costs": @rnd(100, 0, 100), "volume": 1e9})"},
@@ -181,7 +198,7 @@ std::vector<double> random_values(size_t n, double a, double b, Lcg& g) {
   return xs;
 }
 
-std::string arc_inputs(int n, double shortfall) {
+std::string arc_inputs(int n, double shortfall, double scale) {
   const int m = n - 1;
   std::vector<double> x, y, w(m, 1.0);
   double gx = 0, gy = 0;
@@ -193,6 +210,8 @@ std::string arc_inputs(int n, double shortfall) {
     gy += (500 - y[i]) / d;
   }
   x.push_back(500), y.push_back(500), w.push_back(std::hypot(gx, gy) * (1 - shortfall));
+  for (double& v : x) v *= scale;
+  for (double& v : y) v *= scale;
   return R"({"x": )" + list(x, 17) + R"(, "y": )" + list(y, 17) + R"(, "weights": )" + list(w, 17) + "}";
 }
 
@@ -206,6 +225,16 @@ std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g
   }
   if (name == "fill") return list(std::vector<double>(n, a[1]), 17);
   if (name == "rnd") return list(random_values(n, a[1], a[2], g), 6);
+  if (name == "one") {
+    std::vector<double> xs = random_values(n, a[1], a[2], g);
+    xs[n / 2] = a[3];
+    return list(xs, 6);
+  }
+  if (name == "two") {
+    std::vector<double> xs = random_values(n / 2, a[1], a[2], g), rest = random_values(n - n / 2, a[3], a[4], g);
+    xs.insert(xs.end(), rest.begin(), rest.end());
+    return list(xs, 6);
+  }
   if (name == "int") {
     std::vector<double> xs = random_values(n, a[1], a[2] + 1, g);
     for (double& x : xs) x = std::floor(x);
@@ -236,7 +265,7 @@ std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g
     for (size_t i = 0; i < n; ++i) out += i ? ", [1, 2]" : "[1, 2]";
     return out + "]";
   }
-  if (name == "arc") return arc_inputs(static_cast<int>(n), a[1]);
+  if (name == "arc") return arc_inputs(static_cast<int>(n), a[1], a.size() > 2 ? a[2] : 1.0);
   std::fprintf(stderr, "unknown generator %.*s\n", static_cast<int>(name.size()), name.data());
   std::abort();
 }
@@ -279,7 +308,7 @@ void figures_after_solve(benchmark::State& state, const std::string& req) {
 const bool kRegistered = [] {
   for (const WorstCase& c : kWorst) {
     std::string req = request(c);
-    const std::string name = std::string(c.key) + (c.variant ? std::string("/") + c.variant : "");
+    const std::string name = std::string(c.key) + (c.shape ? std::string("/") + c.shape : "");
     benchmark::RegisterBenchmark(("Worst/Solve/" + name).c_str(),
                                  [req](benchmark::State& state) { ie::bench::solve_text(state, req); })
         ->Unit(benchmark::kMillisecond);

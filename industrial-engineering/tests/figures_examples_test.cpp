@@ -66,4 +66,19 @@ TEST(FiguresOfExamples, EveryWorkedExampleDrawsOneToFourRenderableFigures) {
   }
 }
 
+// A marker's number takes the digits that tell it from the curve's ends: limits a few hundredths
+// apart on a mean in the thousands mark 1253.48 beside ticks 1253.47 to 1253.53, not 1253.
+TEST(FiguresOfExamples, AMarkerReadsApartFromTheCurveItSitsOn) {
+  const std::string request =
+      R"({"key": "ie_xbar_r_limits", "inputs": {"grand_mean": 1253.456789, "mean_range": 0.0375, "subgroup_size": 4}})";
+  qz::solve_json(ie::ie_model(), request);
+  auto parsed = qz::json::parse(qz::figures_json(ie::ie_model(), request, ie::testing::fixed_clock_env()));
+  ASSERT_TRUE(parsed.is_ok());
+  ASSERT_FALSE(parsed.value().items().empty());
+  const std::string& svg = parsed.value().items()[0].find("svg")->text();
+  EXPECT_NE(svg.find("xbar_ucl = 1253.48"), std::string::npos) << svg.substr(0, 400);
+  EXPECT_EQ(svg.find("xbar_ucl = 1253<"), std::string::npos);
+  EXPECT_EQ(svg.find("xbar_ucl = 1253 "), std::string::npos);
+}
+
 }  // namespace

@@ -175,12 +175,30 @@ TEST(LearningSolve, MissingInputsAreAskedFor) {
   for (const Case& c : cases) EXPECT_EQ(solve_with(c.key, c.inputs).outcome, "NEEDS_INPUT") << c.key;
 }
 
-// Steep times between close units make 2^b leave the double range: no refusal, an internal
-// error. A tiny learning rate makes the powers underflow to 0, which is answered.
+// Steep times between close units make 2^b (or the first-unit time) leave the double range:
+// refused, saying why, whichever way the exponent goes (2^b overflowing, or n1^b making the
+// first-unit time's quotient divide by 0.0). A tiny learning rate makes the powers underflow to
+// 0, which is answered.
 TEST(LearningSolve, ExtremeExponents) {
-  expect_refused({"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 1, "unit2": 1.0000001, "time2": 1e10})",
-                  "INTERNAL"});
-  expect_refused({"ie_learning_curve_fit", R"({"units": [1, 1.0000001], "times": [1, 1e10]})", "INTERNAL"});
+  const char* two_units =
+      "Learning rate from two unit times: the unit numbers are too close together for these times "
+      "(the learning rate or the first-unit time would lie beyond the float range).";
+  const char* fit =
+      "Fit a learning curve to data (log-log regression): the unit numbers are too close together for "
+      "these times (the learning rate or the first-unit time would lie beyond the float range).";
+  const RefusalCase cases[] = {
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 1, "unit2": 1.0000001, "time2": 1e10})", two_units},
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 100, "unit2": 0.9999999999999999, "time2": 51.2})",
+       two_units},
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1e8, "time1": 100, "unit2": 100000000.0000001, "time2": 51.2})",
+       two_units},
+      {"ie_learning_curve_fit", R"({"units": [1, 1.0000001], "times": [1, 1e10]})", fit},
+      {"ie_learning_curve_fit",
+       R"({"units": [1e8, 100000000.0000001, 100000000.0000002, 100000000.00000031, 100000000.0000004],
+           "times": [100, 82, 63, 52, 40]})",
+       fit},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
   expect_solved({"ie_learning_curve_unit", R"({"first_unit_time": 100, "learning_rate": 1e-300, "unit": 1000})",
                  {"unit_time=0.0", "exponent=-996.578428466"}});
 }
@@ -276,4 +294,22 @@ TEST(LearningSolve, FitRefusesEqualUnitNumbersWhateverTheirCentredSums) {
                  {"learning_rate=1.0", "exponent=0.0", "first_unit_time=50.0", "r_squared=1.0"}});
   expect_solved({"ie_learning_curve_fit", R"({"units": [1, 2, 3], "times": [0.1, 0.1, 0.1]})",
                  {"learning_rate=1.0", "exponent=0.0", "first_unit_time=0.1", "r_squared=1.0"}});
+}
+
+// Near-equal unit numbers or times: ln(n2/n1) and ln(t2/t1) keep the digits that the rounded
+// quotient of the two would lose (the exponent of units 10 and 10.00012 moved in its 11th digit,
+// the first-unit time in its 9th). Expected values from 90-digit decimal arithmetic on the float
+// inputs, to 12 digits.
+TEST(LearningSolve, NearEqualUnitsKeepTheirDigits) {
+  const SolvedCase cases[] = {
+      {"ie_learning_rate_from_two_units", R"({"unit1": 10, "time1": 617, "unit2": 10.00012, "time2": 616.411516958})",
+       {"learning_rate=1.15356287779e-24", "exponent=-79.5201776335", "first_unit_time=2.04391484287e82"}},
+      {"ie_learning_rate_from_two_units", R"({"unit1": 1, "time1": 100, "unit2": 2, "time2": 80})",
+       {"learning_rate=0.8", "exponent=-0.321928094887", "first_unit_time=100.0"}},
+  };
+  for (const SolvedCase& c : cases) expect_solved(c);
+  // A first-unit time beyond the float range (632 x 5190^82.4) is refused as well.
+  expect_refused({"ie_learning_rate_from_two_units", R"({"unit1": 5190, "time1": 632, "unit2": 5240.862, "time2": 282.925436941})",
+                  "Learning rate from two unit times: the unit numbers are too close together for these times "
+                  "(the learning rate or the first-unit time would lie beyond the float range)."});
 }

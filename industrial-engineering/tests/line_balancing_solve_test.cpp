@@ -146,7 +146,8 @@ TEST(LineBalancingSolve, PrecedenceReader) {
             "!Value(\"the precedence relations contain a cycle\")");
   // Every row is read before the cycle test: a bad row after a cycle is what is reported.
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({2, 1}), FL({3, 3})}))), malformed);
-  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "!Value(\"precedence needs at least 1 rows\")");
+  // No relations at all: every task is free.
+  EXPECT_EQ(show(parse_precedence(I(3), L({}))), "[[], [], []]");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2, 3})}))), "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(parse_precedence(I(3), L({FL({1, 2}), FL({3})}))),
             "!Value(\"precedence must be rectangular (rows of equal length)\")");
@@ -174,10 +175,39 @@ TEST(LineBalancingSolve, StationFiller) {
             "'efficiency': 0.5000000000014999, 'idle_time': 9.99999999997, 'minimum_stations': 1}");
 }
 
+// Tasks with no precedence relations make a line to balance: every task is free, so both
+// heuristics fill stations by their priority alone. Times 2, 3, 4, 3, 6, 4, 2, 3 with cycle time
+// 10: task 5 (6) and task 3 (4) fill station 1, tasks 6, 2 and 4 station 2, tasks 8, 1 and 7
+// station 3 (7 of 10); efficiency 27 / 30 = 0.9. A positional weight is then the task's own time.
+TEST(LineBalancingSolve, NoPrecedenceRelationsBalanceTheLine) {
+  const std::string balanced = R"(["stations=3","assignment=[3,2,1,2,1,2,3,3]","station_times=[10.0,10.0,7.0]",)"
+                               R"("efficiency=0.9","idle_time=3.0","minimum_stations=3")";
+  for (const char* key : {"ie_largest_candidate_rule", "ie_ranked_positional_weight"}) {
+    for (const char* precedence : {"[]", "\"[]\"", "\" [ ] \"", "[[]]"}) {
+      SCOPED_TRACE(std::string(key) + " precedence " + precedence);
+      const std::string inputs =
+          std::string(R"({"task_times":[2, 3, 4, 3, 6, 4, 2, 3],"cycle_time":10,"precedence":)") + precedence + "}";
+      const qz::Answer a = ie::testing::solve_with(key, inputs);
+      ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+      std::vector<std::string> values = ie::testing::value_texts(a);
+      std::string shown = "[";
+      for (size_t i = 0; i < 6 && i < values.size(); ++i) shown += (i ? ",\"" : "\"") + values[i] + "\"";
+      EXPECT_EQ(shown + "]", balanced + "]");
+      if (std::string(key) == "ie_ranked_positional_weight") {
+        EXPECT_EQ(values.back(), "positional_weights=[2.0,3.0,4.0,3.0,6.0,4.0,2.0,3.0]");
+      }
+    }
+  }
+  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({}), F(8.0))),
+            "{'stations': 1, 'assignment': [1, 1], 'station_times': [8.0], 'efficiency': 1.0, 'idle_time': 0.0, "
+            "'minimum_stations': 1}");
+}
+
 // Refusals that the engine's input checks never let through, called on the compute functions.
 TEST(LineBalancingSolve, RefusalsOfTheComputeFunctions) {
   const double inf = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({}), F(8.0))), "!Value(\"precedence needs at least 1 rows\")");
+  EXPECT_EQ(show(ie_largest_candidate_rule(FL({5, 3}), L({L({})}), F(8.0))),
+            "!Value(\"precedence must have 2 columns\")");
   EXPECT_EQ(show(ie_ranked_positional_weight(FL({5, inf}), L({FL({1, 2})}), F(8.0))),
             "!Value(\"task_times must be a finite number\")");
   EXPECT_EQ(show(ie_line_efficiency(FL({1, 2}), F(3.0), F(2.5))), "!Value(\"stations must be a whole number\")");
@@ -215,6 +245,45 @@ TEST(LineBalancingSolve, StationsFilledExactlyHaveNoIdleTime) {
        {"stations=1", "efficiency=1.0", "idle_time=0.0"}},
       {"ie_ranked_positional_weight", R"({"task_times": [0.2, 4.1, 0.4], "precedence": [[1, 2], [1, 3]], "cycle_time": 4.7})",
        {"stations=1", "efficiency=1.0", "idle_time=0.0"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// Idle time and balance delay decided by one difference: nonzero together (a delay of 2.6e-10 is
+// no longer 0.0 beside an idle time of 0.0025), 0.0 together within rounding (1.8e-9 of 18.09),
+// and each from the decimals typed, exactly: the float sum of 9.8e6 would move the idle time of
+// 0.0025 in its 7th digit, and 0.5000005 lies 5e-18 above its rounding boundary. Expected values
+// from exact fractions of the decimals (Python's fractions), to 12 digits.
+TEST(LineBalancingSolve, IdleTimeAndBalanceDelayFromOneDifference) {
+  const TieCase cases[] = {
+      {"ie_line_efficiency", R"({"task_times": [4889499.999, 4889499.9985], "cycle_time": 9779000, "stations": 1})",
+       {"efficiency=0.999999999744", "balance_delay=2.55649861949e-10", "idle_time=0.0025"}},
+      {"ie_line_efficiency", R"({"task_times": [2539320.0, 4104175.522, 99.3, 8170000.0], "cycle_time": 14813609.6356, "stations": 1})",
+       {"efficiency=0.999999000001", "balance_delay=9.99999349544e-7", "idle_time=14.8136"}},
+      {"ie_line_efficiency", R"({"task_times": [0.0107716], "cycle_time": 0.0107716107716, "stations": 2})",
+       {"efficiency=0.4999995", "balance_delay=0.5000005", "idle_time=0.0107716215432"}},
+      {"ie_line_efficiency", R"({"task_times": [4, 5, 3], "cycle_time": 6, "stations": 3})",
+       {"efficiency=0.666666666667", "balance_delay=0.333333333333", "idle_time=6.0"}},
+      {"ie_line_efficiency", R"({"task_times": [18.087076924], "cycle_time": 18.0870769258, "stations": 1})",
+       {"balance_delay=0.0", "idle_time=0.0"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// Positional weights that are equal in exact arithmetic (0.1 + 0.2 beside 0.3, 0.06 + 0.01 beside
+// 0.07) tie, and the lower task ranks first, as in the same problem in whole numbers; the largest
+// candidate rule ranks the times as typed. Expected assignments from exact fractions.
+TEST(LineBalancingSolve, PositionalWeightsEqualInExactArithmeticTie) {
+  const TieCase cases[] = {
+      {"ie_ranked_positional_weight", R"({"task_times": [0.3, 0.1, 0.2], "precedence": [[2, 3]], "cycle_time": 0.35})",
+       {"assignment=[1,2,2]", "positional_weights=[0.3,0.3,0.2]"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [3, 1, 2], "precedence": [[2, 3]], "cycle_time": 3.5})",
+       {"assignment=[1,2,2]", "positional_weights=[3.0,3.0,2.0]"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [0.001, 0.06, 0.07, 0.01], "precedence": [[2, 4]], "cycle_time": 0.07})",
+       {"assignment=[3,1,2,1]"}},
+      {"ie_ranked_positional_weight",
+       R"({"task_times": [0.1, 0.09, 0.07, 0.005, 0.02, 0.001], "precedence": [[1, 2], [1, 3], [3, 5]], "cycle_time": 0.15})",
+       {"assignment=[1,2,3,1,3,1]"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }

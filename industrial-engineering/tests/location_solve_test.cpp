@@ -15,6 +15,7 @@
 
 #include "family_solve_cases.h"
 #include "ie_test_util.h"
+#include "location_test_util.h"
 #include "procedures/common/dispatch.h"
 #include "procedures/location/location.h"
 #include "procedures/location/weber_screens.h"
@@ -149,25 +150,6 @@ const std::vector<RefusalCase>& refusal_cases() {
 std::string refusal_of(const qz::PyResult& r) {
   return r.is_err() && r.error().kind == qz::ErrKind::Value ? r.error().msg : "(no refusal) " + show(r);
 }
-
-std::string list_of(const std::vector<double>& xs) {
-  std::string s = "[";
-  for (size_t i = 0; i < xs.size(); ++i) s += (i ? ", " : "") + qz::py_repr(F(xs[i]));
-  return s + "]";
-}
-
-std::string xyw_inputs(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w) {
-  return R"({"x": )" + list_of(x) + R"(, "y": )" + list_of(y) + R"(, "weights": )" + list_of(w) + "}";
-}
-
-// A fixed pseudo-random sequence, so every run tests the same configurations.
-struct Lcg {
-  uint64_t s;
-  double next() {  // in [0, 1)
-    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(s >> 11) * 0x1.0p-53;
-  }
-};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "ie_test_util.h"
 #include "py/arith.h"
 #include "py/sort.h"
+#include "pymath/math.h"
 
 using namespace ie;
 using namespace ie::testing;
@@ -20,6 +21,12 @@ PyValue fn(double (*f)(double)) {
   return qz::py_function_new([f](std::span<const PyValue> args) -> qz::PyResult {
     return F(f(args[0].as_float()));
   });
+}
+
+// The value of a result that must hold one.
+PyValue ok(const qz::PyResult& r) {
+  EXPECT_TRUE(r.is_ok()) << show(r);
+  return r.is_ok() ? r.value() : PyValue::none();
 }
 
 }  // namespace
@@ -114,6 +121,74 @@ TEST(SortKeys, TiesGoToTheLowerIndex) {
   EXPECT_EQ(show(qz::py_call(key, std::vector<PyValue>{I(5)})), "!Index");
 }
 
+// Computed keys rounded to 12 significant digits: keys equal in exact arithmetic but a rounding
+// step apart compare equal (and the index decides), keys apart in the 12th digit keep their order,
+// ints and non-finite floats stay as they are, and both directions give the lower index first.
+TEST(SortKeys, ComputedKeysTieWhenEqualInExactArithmetic) {
+  struct Case {
+    std::vector<PyValue> keys;
+    const char* ascending;
+    const char* descending;
+  };
+  const Case cases[] = {
+      {{F(3.0), F(0.3 / 0.1)}, "[0, 1]", "[0, 1]"},                      // 2.9999999999999996
+      {{F(0.3 / 0.1), F(3.0)}, "[0, 1]", "[0, 1]"},
+      {{F(0.7 / 0.1), I(7), F(6.99999999999)}, "[2, 0, 1]", "[0, 1, 2]"},  // 6.999999999999999; 12th digit
+      {{F(0.1 + 0.2), F(0.3), F(-(0.1 + 0.2)), F(-0.3)}, "[2, 3, 0, 1]", "[0, 1, 2, 3]"},
+      {{F(1.00000000001), F(1.0)}, "[1, 0]", "[0, 1]"},
+      {{F(1.000000000001), F(1.0)}, "[0, 1]", "[0, 1]"},                 // apart in the 13th digit
+      {{F(3e-300 / 3), F(1e-300)}, "[0, 1]", "[0, 1]"},
+      {{F(INFINITY), F(1e308), F(-INFINITY)}, "[2, 1, 0]", "[0, 1, 2]"},
+  };
+  for (const Case& c : cases) {
+    PyValue keys = ok(rounded_sort_keys(L(c.keys)));
+    PyValue idx = int_range(0, static_cast<int64_t>(c.keys.size()), 1);
+    EXPECT_EQ(show(qz::py_sorted_key(idx, ascending_key(keys), false)), c.ascending) << show(keys);
+    EXPECT_EQ(show(qz::py_sorted_key(idx, descending_key(keys), false)), c.descending) << show(keys);
+  }
+  // Ints are exact and keep every digit, beyond 12 as well.
+  EXPECT_EQ(show(rounded_sort_keys(L({I(100000000000001), I(100000000000000)}))), "[100000000000001, 100000000000000]");
+  EXPECT_EQ(show(rounded_sort_keys(L({F(0.3 / 0.1), F(NAN)}))), "[3.0, nan]");
+}
+
+// ln(a / b) to within 2 units in the last place of the float nearest the exact logarithm of the
+// exact quotient of the two doubles (references from 90-digit decimal arithmetic), for a and b
+// within a factor 2 of each other (the log1p form, its ends included) and beyond it.
+TEST(LogRatio, KeepsTheDigitsOfNearEqualValues) {
+  struct Case {
+    double a, b, want;
+  };
+  const Case cases[] = {
+      {1.000000001, 1.0, 1.000000082240371e-09},
+      {0.9999999999999999, 1.0, -1.1102230246251565e-16},
+      {3.000279, 3.0, 9.299567576807304e-05},
+      {1e-300, 1.0000000000000002e-300, -1.6578092116916188e-16},
+      {5.0, 4.0, 0.22314355131420976},
+      {2.0, 1.0, 0.6931471805599453},
+      {1.0, 2.0, -0.6931471805599453},
+      {10.0, 1.0, 2.302585092994046},
+  };
+  for (const Case& c : cases) {
+    double got = ok(log_ratio(F(c.a), F(c.b))).as_float();
+    EXPECT_LE(std::fabs(got - c.want), 2 * (std::nextafter(std::fabs(c.want), INFINITY) - std::fabs(c.want)))
+        << c.a << " " << c.b << " " << got;
+  }
+}
+
+// A binomial term whose power falls below the normal range (0.000264^89 = 1.4e-318, a subnormal
+// with 6 digits) is formed in logarithms, to 1e-13 of the exact term (Python's fractions); an
+// ordinary term is the product as written, bit for bit.
+TEST(BinomialTerm, PowersBelowTheNormalRangeKeepTheirDigits) {
+  PyValue small = ok(binomial_term(ok(qz::math_comb(I(101), I(89))), I(101), F(0.000264), 89));
+  EXPECT_NEAR(small.as_float() / 3.959754387585337e-304, 1.0, 1e-13);
+  PyValue ordinary = ok(binomial_term(I(120), I(10), F(0.25), 3));
+  EXPECT_EQ(ordinary.as_float(), (120 * std::pow(0.25, 3)) * std::pow(0.75, 7));
+  EXPECT_EQ(ordinary.as_float(), 0.25028228759765625);
+  // p at 0 or 1 has no logarithm: the terms are as written.
+  EXPECT_EQ(show(binomial_term(I(3), I(3), F(0.0), 1)), "0.0");
+  EXPECT_EQ(show(binomial_term(I(1), I(3), F(1.0), 3)), "1.0");
+}
+
 // "a >= b within rounding": a short of b by rounding noise reaches it, by more than 1e-9 of the
 // larger magnitude (1e-6 at most) it does not; the difference of two such values is 0.0.
 TEST(WithinRounding, AtLeastAndDifference) {
@@ -132,10 +207,10 @@ TEST(WithinRounding, AtLeastAndDifference) {
   for (const Case& c : cases) {
     EXPECT_EQ(at_least(F(c.a), F(c.b)).value(), c.at_least) << c.a << " " << c.b;
   }
-  EXPECT_EQ(show(difference(F(0.1 + 0.2), F(0.3))), "0.0");
-  EXPECT_EQ(show(difference(F(0.3), F(0.1 + 0.2))), "0.0");
-  EXPECT_EQ(difference(F(0.4), F(0.1)).value().as_float(), 0.4 - 0.1);
-  EXPECT_EQ(show(difference(I(1), F(1.0000000000000002))), "0.0");
+  EXPECT_EQ(show(difference_beyond_rounding(F(0.1 + 0.2), F(0.3))), "0.0");
+  EXPECT_EQ(show(difference_beyond_rounding(F(0.3), F(0.1 + 0.2))), "0.0");
+  EXPECT_EQ(difference_beyond_rounding(F(0.4), F(0.1)).value().as_float(), 0.4 - 0.1);
+  EXPECT_EQ(show(difference_beyond_rounding(I(1), F(1.0000000000000002))), "0.0");
 }
 
 // 1 - x >= target: met as computed or on the complements within rounding, so a target at a decimal

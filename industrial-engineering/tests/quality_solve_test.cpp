@@ -156,7 +156,7 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_arl_shewhart", R"({"shift": 0, "limit_sigma": 3})",
        {"arl=370.398347345", "beta=0.997300203937", "detection_probability=0.00269979606326", "arl_in_control=370.398347345"}},
       {"ie_arl_shewhart", R"({"shift": 0, "limit_sigma": 6})",
-       {"arl=506797317.446", "beta=0.999999998027", "detection_probability=1.97317540085e-9", "arl_in_control=506797345.897"}},
+       {"arl=506797345.897", "beta=0.999999998027", "detection_probability=1.97317529008e-9", "arl_in_control=506797345.897"}},
       {"ie_arl_shewhart", R"({"shift": 2, "subgroup_size": 1000, "limit_sigma": 2})",
        {"arl=1.0", "beta=0.0", "detection_probability=1.0", "arl_in_control=21.977894508"}},
       {"ie_dpmo_sigma_level", R"({"defects": 21, "units": 500, "opportunities": 8})",
@@ -192,12 +192,12 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_acceptance_sampling", R"({"sample_size": 10, "acceptance_number": 9, "fraction_defective": 0.5, "lot_size": 100})",
        {"probability_accept=0.9990234375", "aoq=0.449560546875", "ati=10.087890625", "probability_reject=0.0009765625"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 229, "fraction_defective": 0.1, "lot_size": 5000})",
-       {"probability_accept=0.984738758521", "aoq=0.0590843255112", "ati=2045.78372444", "probability_reject=0.0152612414794"}},
+       {"probability_accept=0.984738758521", "aoq=0.0590843255112", "ati=2045.78372444", "probability_reject=0.0152612414795"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 1999, "fraction_defective": 0.02, "lot_size": 2000})",
        // P(X = 2000) = 0.02^2000 lies below the float range: 0.0, not the 3.4e-14 of 1 - Pa.
        {"probability_accept=1.0", "aoq=0.0", "ati=2000.0", "probability_reject=0.0"}},
       {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 260, "fraction_defective": 0.1, "lot_size": 5000})",
-       {"probability_accept=0.999992857478", "aoq=0.0599995714487", "ati=2000.02142757", "probability_reject=7.14252238343e-6"}},
+       {"probability_accept=0.999992857478", "aoq=0.0599995714487", "ati=2000.02142757", "probability_reject=7.14252243945e-6"}},
       {"ie_acceptance_sampling", R"({"sample_size": 1030, "acceptance_number": 520, "fraction_defective": 0.5, "lot_size": 1030})",
        {"probability_accept=0.634096500405", "aoq=0.0", "ati=1030.0", "probability_reject=0.365903499595"}},
   };
@@ -632,4 +632,42 @@ TEST(QualitySolve, LimitsReachedExactlyAreNotExceeded) {
        {"fraction_out=1.0", "yield=2.75362411861e-89"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// Complements where the subtraction would cut digits: the rejection probability as the upper
+// tail, the yield of a mean far outside the limits from the tails, the sigma level of a small DPO
+// as -Phi^-1(DPO) + 1.5 (of a DPO near 1 from the exact (U O - D) / (U O)). Expected values from
+// exact fractions of the float inputs (the binomial sums) and from 80-digit decimal arithmetic
+// (the normal tails and quantiles: erf by its series, the quantile by bisection), to 12 digits.
+TEST(QualitySolve, ComplementsKeepEveryDigitShown) {
+  const TieCase cases[] = {
+      {"ie_acceptance_sampling", R"({"sample_size": 100, "acceptance_number": 5, "fraction_defective": 0.0005, "lot_size": 10000})",
+       {"probability_accept=0.999999999982", "ati=100.000000177", "probability_reject=1.78905234161e-11"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 17, "acceptance_number": 7, "fraction_defective": 0.03, "lot_size": 306})",
+       {"probability_accept=0.99999998749", "aoq=0.0283333329789", "ati=17.0000036154",
+        "probability_reject=1.25100070103e-8"}},
+      {"ie_acceptance_sampling", R"({"sample_size": 129, "acceptance_number": 108, "fraction_defective": 0.2, "lot_size": 1161})",
+       {"probability_accept=1.0", "ati=129.0", "probability_reject=1.10998112827e-55"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 3, "units": 1e12, "opportunities": 1})",
+       {"yield=0.999999999997", "sigma_level=8.37964950327"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 5.7716e-05, "units": 376000, "opportunities": 5})",
+       {"yield=0.999999999969", "sigma_level=8.04028916373"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 21, "units": 500, "opportunities": 8})",
+       {"yield=0.99475", "sigma_level=4.05891305037"}},
+      {"ie_dpmo_sigma_level", R"({"defects": 999, "units": 1000, "opportunities": 1})",
+       {"yield=0.001", "sigma_level=-1.59023230617"}},
+      {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "lsl": 13, "usl": 14})", {"yield=0.0013182267898"}},
+      {"ie_fraction_nonconforming", R"({"mean": 1.78, "sd": 2.1, "lsl": 14.6032226779, "usl": 17.53})",
+       {"yield=5.09815562059e-10"}},
+      {"ie_fraction_nonconforming", R"({"mean": 8.91, "sd": 1.1, "lsl": 16.3823800588})", {"yield=5.48849829455e-12"}},
+      {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "usl": 3})", {"yield=1.27981254389e-12"}},
+      {"ie_arl_shewhart", R"({"shift": 0.001, "subgroup_size": 1, "limit_sigma": 6})",
+       {"arl=506787982.736", "beta=0.999999998027", "detection_probability=1.97321174547e-9"}},
+      {"ie_arl_shewhart", R"({"shift": 0, "subgroup_size": 1, "limit_sigma": 6})",
+       {"arl=506797345.897", "detection_probability=1.97317529008e-9", "arl_in_control=506797345.897"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+  // A DPO so small that 1 - DPO is 1.0 is still refused by the quantile.
+  expect_refused({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e20, "opportunities": 1})",
+                  "DPMO and sigma level: p must be in the range 0.0 < p < 1.0."});
 }

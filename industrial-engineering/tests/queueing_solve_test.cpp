@@ -181,8 +181,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "M/M/1/K queue (finite capacity): capacity must be at least 1."},
       {"ie_mm1k_queue", R"({"arrival_rate": 4, "service_rate": 5, "capacity": 1001})",
        "M/M/1/K queue (finite capacity): capacity must be at most 1000."},
-      {"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})",
-       "INTERNAL"},
       {"ie_mg1_queue", R"({"arrival_rate": 1, "mean_service_time": 1.5, "sd_service_time": 1})",
        "M/G/1 queue (Pollaczek-Khinchine): the queue is stable only if arrival rate x mean service time is below 1."},
       {"ie_mg1_queue", R"({"arrival_rate": 0.79, "mean_service_time": 1.5, "sd_service_time": 1})",
@@ -329,9 +327,37 @@ TEST(QueueingSolve, FiniteCapacityWithWeightsBeyondTheFloatRange) {
   expect_solved({"ie_mm1k_queue", R"({"arrival_rate": 30, "service_rate": 2, "capacity": 312})",
                  {"p0=0.0", "p_block=0.933333333333", "L=311.928571429", "Lq=310.928571429",
                   "effective_arrival_rate=2.0", "W=155.964285714", "Wq=155.464285714", "utilization=1.0"}});
-  // A blocking probability that rounds to 1 leaves no effective arrival rate: still an internal
-  // error, as without the overflow.
-  expect_refused({"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})", "INTERNAL"});
+}
+
+// lambda (1 - P_K) and 1 - P_0 where the subtraction would cut their digits: a blocking
+// probability within 2^-53 of 1 (1 - P_K is 0.0, and W divided by it) and a p0 within 1e-12 of 1;
+// 1 - rho of an M/M/1 queue near saturation.
+// Expected values from exact fractions of the float inputs (Python's fractions), to 12 digits.
+TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
+  const SolvedCase cases[] = {
+      {"ie_mm1k_queue", R"({"arrival_rate": 1e17, "service_rate": 5, "capacity": 3})",
+       {"p0=1.25e-49", "p_block=1.0", "L=3.0", "Lq=2.0", "effective_arrival_rate=5.0", "W=0.6", "Wq=0.4",
+        "utilization=1.0"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 1e16, "service_rate": 1, "capacity": 1})",
+       {"p0=1e-16", "p_block=1.0", "L=1.0", "Lq=0.0", "effective_arrival_rate=1.0", "W=1.0", "Wq=0.0",
+        "utilization=1.0"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 3e16, "service_rate": 1, "capacity": 2})",
+       {"p0=1.11111111111e-33", "p_block=1.0", "L=2.0", "Lq=1.0", "effective_arrival_rate=1.0", "W=2.0",
+        "Wq=1.0", "utilization=1.0"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 0.999, "service_rate": 1e-9, "capacity": 1})",
+       {"p0=1.001001e-9", "p_block=0.999999998999", "L=0.999999998999", "Lq=0.0",
+        "effective_arrival_rate=9.99999998999e-10", "W=1000000000.0", "Wq=0.0", "utilization=0.999999998999"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 1e-12, "service_rate": 1, "capacity": 1})",
+       {"p0=0.999999999999", "p_block=9.99999999999e-13", "L=9.99999999999e-13", "Lq=0.0",
+        "effective_arrival_rate=9.99999999999e-13", "W=1.0", "Wq=0.0", "utilization=9.99999999999e-13"}},
+      {"ie_mm1_queue", R"({"arrival_rate": 2.999997, "service_rate": 3})",
+       {"utilization=0.999999", "L=999999.000008", "Lq=999998.000009", "W=333333.333336", "Wq=333333.000003",
+        "p0=9.99999999992e-7"}},
+      {"ie_mm1k_queue", R"({"arrival_rate": 1e-12, "service_rate": 1, "capacity": 3})",
+       {"p0=0.999999999999", "p_block=9.99999999999e-37", "L=1e-12", "Lq=1e-24", "effective_arrival_rate=1e-12",
+        "W=1.0", "Wq=1e-12", "utilization=1e-12"}},
+  };
+  for (const SolvedCase& c : cases) expect_solved(c);
 }
 
 // lambda^2 of the Pollaczek-Khinchine numerator leaves the float range (or falls below it) for

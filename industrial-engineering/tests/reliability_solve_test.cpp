@@ -234,7 +234,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_weibull_reliability", R"({"shape": 2, "scale": 1000, "time": 500, "location": -1})",
        "Weibull reliability, hazard and MTTF: location must not be negative."},
       {"ie_weibull_reliability", R"({"shape": 50, "scale": 1, "time": 1e7})",
-       "INTERNAL"},
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
       // Gamma(1 + 1/shape) beyond the float range: refused, not answered as a defect.
       {"ie_weibull_reliability", R"({"shape": 0.005, "scale": 1, "time": 1})",
        "Weibull reliability, hazard and MTTF: shape is too small: the mean life is beyond the float range."},
@@ -507,10 +507,35 @@ TEST(ReliabilitySolve, RedundancyForTargetsMetExactly) {
   }
 }
 
-// Where 1 - x keeps no digit the small complement is summed directly; the values are those of
-// exact rational arithmetic (Python's fractions) rounded to 12 digits.
+// Where 1 - x is the smaller side the complement is formed directly, whether the subtraction
+// would keep no digit (below 1e-12) or some (2.8e-9 of 1 - R keeps 4 of 12); a term whose power
+// falls below the normal range is formed in logarithms. The values are those of exact rational
+// arithmetic on the float inputs (Python's fractions) rounded to 12 digits.
 TEST(ReliabilitySolve, SmallComplementsKeepTheirDigits) {
   const TieCase cases[] = {
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.459, "k": 253, "n": 718})",
+       {"reliability=0.999999997191", "unreliability=2.80917375178e-9"}},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.95, "k": 9, "n": 17})",
+       {"reliability=0.999999967129", "unreliability=3.28714227225e-8"}},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.000264, "k": 89, "n": 101})",
+       {"reliability=3.9598938122e-304", "unreliability=1.0"}},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0, "k": 1, "n": 3})",
+       {"reliability=0.0", "unreliability=1.0"}},
+      {"ie_parallel_reliability", R"({"reliabilities": [1.4e-06]})", {"reliability=1.4e-6", "unreliability=0.9999986"}},
+      {"ie_parallel_reliability", R"({"reliabilities": [7e-06, 3e-06]})",
+       {"reliability=9.999979e-6", "unreliability=0.999990000021"}},
+      {"ie_parallel_reliability", R"({"reliabilities": [0.001, 0.002]})",
+       {"reliability=0.002998", "unreliability=0.997002"}},
+      {"ie_series_reliability", R"({"reliabilities": [0.9999999999, 0.9999999999]})",
+       {"reliability=0.9999999998", "unreliability=2.00000016538e-10"}},
+      {"ie_series_reliability", R"({"reliabilities": [0.999988, 0.9999986]})",
+       {"reliability=0.999986600017", "unreliability=0.0000133999832001"}},
+      {"ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.011, 0.999959]]})",
+       {"reliability=0.999959451", "unreliability=0.000040549"}},
+      {"ie_series_parallel_reliability", R"({"stage_reliabilities": [[3.9e-06, 1e-05], [0.9, 0.9]]})",
+       {"reliability=0.00001376096139", "unreliability=0.999986239039"}},
+      {"ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.68], [7.5e-06], [0.999975]]})",
+       {"reliability=5.0998725e-6", "unreliability=0.999994900128"}},
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 500, "n": 1000})",
        {"reliability=1.0", "unreliability=4.45423580093e-225"}},
       {"ie_k_out_of_n_reliability", R"({"component_reliability": 1, "k": 3, "n": 5})",
@@ -523,4 +548,19 @@ TEST(ReliabilitySolve, SmallComplementsKeepTheirDigits) {
        {"reliability=1.0", "unreliability=1e-20"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// z^beta beyond the float range at ordinary inputs (a shape of 1e8 a little past the scale, or a
+// time 1e300 scales out): e^(-z^beta) is below every float, so R is 0.0 and F 1.0, not an
+// internal error; a hazard rate that is itself beyond the range is refused, saying so.
+TEST(ReliabilitySolve, WeibullPowersBeyondTheFloatRange) {
+  expect_tie_decided({"ie_weibull_reliability", R"({"shape": 1.03, "scale": 1e-280, "time": 1e20})",
+                      {"reliability=0.0", "unreliability=1.0", "hazard_rate=1.03e289"}});
+  const RefusalCase cases[] = {
+      {"ie_weibull_reliability", R"({"shape": 100000000, "scale": 1000, "time": 100000000})",
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
+      {"ie_weibull_reliability", R"({"shape": 99999999.9999999, "scale": 1000, "time": 100000000})",
+       "Weibull reliability, hazard and MTTF: the hazard rate at this time is beyond the float range."},
+  };
+  for (const RefusalCase& c : cases) expect_refused(c);
 }

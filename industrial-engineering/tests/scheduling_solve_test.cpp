@@ -229,7 +229,7 @@ TEST(SchedulingSolve, JobSequencingCore) {
                            "'mean_tardiness': 0.0, 'max_tardiness': 0.0, 'max_lateness': 0.0, 'tardy_jobs': 0}");
   EXPECT_EQ(show(sequence_metrics(L({}), FL({}), N())), "!ZeroDivision");
   EXPECT_EQ(show(dispatch_rules()), "['fcfs', 'spt', 'lpt', 'edd', 'cr']");
-  EXPECT_EQ(show(qz::py_call1(ratio_key(FL({8, 6}), FL({6, 2})), I(1))), "(3.0, 1)");
+  EXPECT_EQ(show(critical_ratios(FL({8, 6}), FL({6, 2}))), "[1.3333333333333333, 3.0]");
 }
 
 TEST(SchedulingSolve, JohnsonCores) {
@@ -318,6 +318,34 @@ TEST(SchedulingSolve, DueDatesMetExactlyAreMet) {
        {"number_late=1", "late_jobs=[4]"}},
       {"ie_moore_hodgson", R"({"processing_times": [0.2, 1.5, 0.1], "due_dates": [0.3, 1.7, 0.1]})",
        {"number_late=1", "late_jobs=[2]"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// Critical ratios and Johnson's pseudo times equal in exact arithmetic (0.3/0.1 beside 3/1,
+// 0.6/0.2 beside 21/7, 0.39 + 0.035 beside 0.365 + 0.06) tie, and the lower job goes first, as in
+// the same problem in whole numbers. Expected sequences from exact fractions of the decimals.
+TEST(SchedulingSolve, KeysEqualInExactArithmeticTie) {
+  const TieCase cases[] = {
+      {"ie_dispatching_rule", R"({"processing_times": [1, 0.1], "due_dates": [3, 0.3], "rule": "cr"})",
+       {"sequence=[1,2]", "tardy_jobs=1"}},
+      {"ie_dispatching_rule", R"({"processing_times": [10, 1], "due_dates": [30, 3], "rule": "cr"})",
+       {"sequence=[1,2]", "tardy_jobs=1"}},
+      {"ie_dispatching_rule", R"({"processing_times": [0.09, 0.33], "due_dates": [0.9, 3.3], "rule": "cr"})",
+       {"sequence=[1,2]"}},
+      {"ie_dispatching_rule",
+       R"({"processing_times": [0.1, 7.0, 0.2, 0.3, 0.1, 0.2], "due_dates": [0.15, 21.0, 2.0, 4.0, 2.0, 0.6], "rule": "cr"})",
+       {"sequence=[1,2,6,3,4,5]"}},
+      {"ie_dispatching_rule",
+       R"({"processing_times": [1, 70, 2, 3, 1, 2], "due_dates": [1.5, 210, 20, 40, 20, 6], "rule": "cr"})",
+       {"sequence=[1,2,6,3,4,5]"}},
+      // Ratios apart in the 12th digit are not a tie: the smaller goes first.
+      {"ie_dispatching_rule", R"({"processing_times": [1, 1], "due_dates": [3.00000000001, 3], "rule": "cr"})",
+       {"sequence=[2,1]"}},
+      {"ie_johnson_three_machine",
+       R"({"machine1_times": [1.03, 0.39, 0.365, 0.335, 1.33], "machine2_times": [0.035, 0.035, 0.06, 0.33, 0.06],
+           "machine3_times": [1.03, 0.39, 0.365, 0.335, 1.33]})",
+       {"sequence=[2,3,4,1,5]", "makespan=4.84"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }

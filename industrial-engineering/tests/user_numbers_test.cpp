@@ -119,5 +119,108 @@ TEST(UserNumbers, PercentTextsSolveAsTheirShare) {
   EXPECT_NE(above.message.find("(write 95% or 0.95)"), std::string::npos) << above.message;
 }
 
+// A list written with thousands separators is the list the user sees, in a solve request as in a
+// question: "[1,000, 2,000, 3,000]" is three values, never six pieces of them.
+TEST(UserNumbers, ListsWithThousandsSeparatorsSolveAsWritten) {
+  struct Case {
+    const char* key;
+    const char* grouped;  // inputs as the user writes them
+    const char* plain;    // the same values without separators
+    const char* headline; // when given, the first output's value
+  };
+  // Exponential smoothing, F1 = x1, F(t+1) = F(t) + 0.2 (x(t) - F(t)), worked in exact fractions:
+  // 1000, 1000, 1200, 1560 and 1200, 1200, 1230, 1284.
+  const Case cases[] = {
+      {"ie_exponential_smoothing", R"({"data":"[1,000, 2,000, 3,000]","alpha":0.2})",
+       R"({"data":"[1000, 2000, 3000]","alpha":0.2})", "forecast=1560.0"},
+      {"ie_exponential_smoothing", R"({"data":"1,200, 1,350, 1,500","alpha":0.2})",
+       R"({"data":"1200, 1350, 1500","alpha":0.2})", "forecast=1284.0"},
+      {"ie_exponential_smoothing", R"({"data":"1,000,2,000,3,000","alpha":0.2})",
+       R"({"data":"[1000, 2000, 3000]","alpha":0.2})", nullptr},
+      {"ie_exponential_smoothing", R"({"data":"100,200,300","alpha":0.2})", R"({"data":"[100, 200, 300]","alpha":0.2})",
+       "forecast=156.0"},
+      {"ie_abc_classification", R"({"annual_values":"90,000; 15,000; 5,000; 2,000"})",
+       R"({"annual_values":[90000, 15000, 5000, 2000]})", nullptr},
+      {"ie_abc_classification", R"({"annual_values":["90,000", "15,000", "5,000", "2,000"]})",
+       R"({"annual_values":[90000, 15000, 5000, 2000]})", nullptr},
+      {"ie_factor_rating", R"({"weights":"0.5, 0.5","scores":"[[1,000, 2], [3, 4,000]]"})",
+       R"({"weights":[0.5, 0.5],"scores":[[1000, 2], [3, 4000]]})", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.grouped);
+    const qz::Answer grouped = testing::solve_with(c.key, c.grouped);
+    const qz::Answer plain = testing::solve_with(c.key, c.plain);
+    EXPECT_EQ(grouped.outcome, "SOLVED") << grouped.message;
+    EXPECT_EQ(testing::value_texts(grouped), testing::value_texts(plain));
+    if (c.headline) {
+      ASSERT_FALSE(grouped.values.empty());
+      EXPECT_EQ(testing::value_texts(grouped)[0], c.headline);
+    }
+  }
+}
+
+TEST(UserNumbers, QuestionListsReadThousandsSeparatorsAsListInputsDo) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ABC analysis with values = [90,000, 15,000, 5,000, 2,000]", R"({"annual_values":[90000,15000,5000,2000]})"},
+      {"ABC analysis with values = [90,000,15,000,5,000,2,000]", R"({"annual_values":[90000,15000,5000,2000]})"},
+      {"ABC analysis with values = [100,200,300]", R"({"annual_values":[100,200,300]})"},
+      {"Simple exponential smoothing with data 1,000,2,000,3,000 and alpha 0.2",
+       R"({"data":[1000.0,2000.0,3000.0],"alpha":0.2})"},
+      // Numbers joined by commas alone after a list input's name are that list, not a piece of a number.
+      {"Simple exponential smoothing with data = 1,2,3,4 and alpha = 0.2", R"({"data":[1.0,2.0,3.0,4.0],"alpha":0.2})"},
+  };
+  for (const auto& [question, inputs] : cases) {
+    const Value response = ie::ask(question);
+    SCOPED_TRACE(std::string(question) + "\n  -> " + qz::json::write(response));
+    EXPECT_EQ(inputs_of(response), inputs);
+  }
+  // The documented wording with separators answers as the documented question does.
+  const Value grouped = ie::ask("ABC classification with values = [90,000, 15,000, 4,000, 60,000, 2,500, 12,000, 1,500, "
+                                "800, 30,000, 6,000].");
+  const Value plain = ie::ask("ABC classification with values = [90000, 15000, 4000, 60000, 2500, 12000, 1500, 800, "
+                              "30000, 6000].");
+  EXPECT_EQ(text_of(grouped, "outcome"), "SOLVED") << qz::json::write(grouped);
+  ASSERT_NE(grouped.find("answer"), nullptr);
+  ASSERT_NE(plain.find("answer"), nullptr);
+  EXPECT_EQ(qz::json::write(*grouped.find("answer")->find("values")),
+            qz::json::write(*plain.find("answer")->find("values")));
+}
+
+// A number written with a space group, a decimal comma or another grouping is not read whole, and
+// no piece of it is placed: the reading names the text it left and nothing is solved from it.
+TEST(UserNumbers, APieceOfANumberIsNeverPlaced) {
+  struct Case {
+    const char* question;
+    const char* left;      // the input that stays empty
+    const char* written;   // the text the reading says it did not read
+  };
+  const Case cases[] = {
+      {"EOQ with annual demand 1 200, order cost 100, holding cost 6", "demand", "1 200"},
+      {"EOQ orders per year with demand 1 200, order cost 100, holding cost 6", "demand", "1 200"},
+      {"EOQ orders per year with demand 1\u202F200, order cost 100, holding cost 6", "demand", "1\u202F200"},
+      {"EOQ orders per year with demand = 1 200, order cost = 100, holding cost = 6", "demand", "1 200"},
+      {"EOQ orders per year with demand 12,00, order cost 100, holding cost 6", "demand", "12,00"},
+      {"EOQ orders per year with demand 1,20,000, order cost 100, holding cost 6", "demand", "1,20,000"},
+      {"Break-even point with fixed cost 1,20,000, price 25 per unit and variable cost 15 per unit", "fixed_cost",
+       "1,20,000"},
+      {"Simple exponential smoothing forecast with alpha 0,3 and data 10, 12, 14", "alpha", "0,3"},
+      {"Simple exponential smoothing forecast with alpha = 0,3 and data 10, 12, 14", "alpha", "0,3"},
+  };
+  for (const Case& c : cases) {
+    const Value response = ie::ask(c.question);
+    SCOPED_TRACE(std::string(c.question) + "\n  -> " + qz::json::write(response));
+    const Value* inputs = response.find("inputs");
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->find(c.left), nullptr);
+    EXPECT_NE(text_of(response, "outcome"), "SOLVED");
+    EXPECT_NE(text_of(response, "message").find("'" + std::string(c.written) + "' is not read as a number"),
+              std::string::npos);
+  }
+  // A zero-width space inside "1200" shows nothing: the number read is the 1200 the user sees.
+  const Value hidden = ie::ask("EOQ orders per year with demand 12\u200B00, order cost 100, holding cost 6");
+  EXPECT_EQ(text_of(hidden, "outcome"), "SOLVED") << qz::json::write(hidden);
+  EXPECT_EQ(inputs_of(hidden), R"({"demand":1200.0,"order_cost":100.0,"holding_cost":6.0})");
+}
+
 }  // namespace
 }  // namespace ie

@@ -209,3 +209,16 @@ TEST(WorkMeasurementSolve, ObservedTimesLimit) {
                 .message,
             "Standard time from a time study: observed_times takes at most 10000 values.");
 }
+
+// z of a confidence near 1 from the tail (1 - c)/2 itself, not from 1 minus it (which moved z of
+// 0.999999 in its 11th digit). Expected values from 90-digit decimal arithmetic (the quantile by
+// bisection of the erf series), to 12 digits.
+TEST(WorkMeasurementSolve, ConfidenceNearOneKeepsTheDigitsOfZ) {
+  const TieCase cases[] = {
+      {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 0.999999})",
+       {"sample_size=1532", "exact=1531.40012652", "z=4.89163847569"}},
+      {"ie_time_study_sample_size", R"({"mean": 10, "sd": 0.5, "accuracy": 0.05, "confidence": 0.999999})",
+       {"sample_size=24", "exact=23.9281269769", "z=4.89163847569"}},
+  };
+  for (const TieCase& c : cases) expect_tie_decided(c);
+}

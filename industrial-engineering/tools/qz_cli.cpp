@@ -6,7 +6,7 @@
 //   qz-cli figures  reads the same requests and writes, for each, the JSON array of its figures
 //                   ({"slug", "title", "svg", "caption"} objects) on one line.
 //   qz-cli ask      reads questions in words, one per line, and writes the reader's response
-//                   JSON of each on one line.
+//                   JSON of each on one line (a blank line too, as an empty question).
 //   qz-cli search   reads search queries, one per line, and writes the JSON array of the hits
 //                   of each (at most 60, as the search box shows) on one line.
 #include <unistd.h>
@@ -30,14 +30,18 @@ int usage() {
 // The search box's limit.
 constexpr size_t kSearchLimit = 60;
 
-// Each non-blank line through `entry` at the thread's edge, one output line each. Standard input
-// is read in blocks as they arrive (not through the synchronised iostreams) and cut at line feeds;
-// a last line without one still counts.
+// Which lines are answered: a question is answered for every line, a blank one as an empty
+// question, so that a batch's answers line up with its questions; a blank request is skipped.
+enum class Blank { Skipped, Answered };
+
+// Each line through `entry` at the thread's edge, one output line each. Standard input is read
+// in blocks as they arrive (not through the synchronised iostreams) and cut at line feeds; a last
+// line without one still counts.
 template <class Entry>
-int each_line(Entry entry) {
+int each_line(Entry entry, Blank blank = Blank::Skipped) {
   auto answer = [&](std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) return;  // blank line
+    if (blank == Blank::Skipped && line.find_first_not_of(" \t") == std::string_view::npos) return;
     std::string out = ie::tools::answer_line_at_edge(entry, line);
     out += '\n';
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -73,7 +77,8 @@ int main(int argc, char** argv) {
   if (command == "solve")
     return each_line([](std::string_view r) { return ie::tools::solve_request_text(r); });
   if (command == "figures") return each_line(ie::tools::figures_request_text);
-  if (command == "ask") return each_line([](std::string_view q) { return qz::json::write(ie::ask(q)); });
+  if (command == "ask")
+    return each_line([](std::string_view q) { return qz::json::write(ie::ask(q)); }, Blank::Answered);
   if (command == "search")
     return each_line([](std::string_view q) { return ie::search_capabilities(q, kSearchLimit); });
   return usage();

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (in.max_length) check(v.as_vector().size() <= *in.max_length);
         break;
       case CoercedInput::Tag::Matrix:
-        check(!v.as_matrix().empty());
-        for (const auto& row : v.as_matrix()) check(row.size() == v.as_matrix().front().size());
+        // No rows at all is an empty list ("[]"); rows there are hold the same number of values.
+        for (const auto& row : v.as_matrix()) check(!row.empty() && row.size() == v.as_matrix().front().size());
         break;
       case CoercedInput::Tag::Edges: {
         bool weighted = !v.as_edges().empty() && v.as_edges().front().weight.has_value();

@@ -59,7 +59,9 @@ TEST(AskContext, AssignValues) {
 struct Fixture : ::testing::Test {
   ModelPack model = test::small_model();
   ReaderIndex index = build_reader_index(model);
-  Reading read(const ProcedureRecord& p, std::string_view q) { return read_as_capability(model, index, p, tokenize_question(q)); }
+  Reading read(const ProcedureRecord& p, std::string_view q) {
+    return read_as_capability(model, index, p, tokenize_question_text(q));
+  }
   std::string inputs(const Reading& r) {
     json::Value o = json::Value::object();
     for (auto& [k, v] : r.inputs) o.append(k, input_value_to_json(v));

@@ -64,6 +64,11 @@ TEST(AskTokens, ThousandsSeparators) {
       {"0,500", V{"N:0", "S:,_", "N:500_"}},
       {".5,000", V{"N:.5", "S:,_", "N:000_"}},
       {"1,200,30", V{"N:1", "S:,_", "N:200_", "S:,_", "N:30_"}},
+      // A list written without spaces takes in only the groups led by 0, as list inputs do.
+      {"1,000,2,000", V{"N:1000", "S:,_", "N:2000_"}},
+      {"1,000,200,3", V{"N:1000", "S:,_", "N:200_", "S:,_", "N:3_"}},
+      {"1,050,2", V{"N:1050", "S:,_", "N:2_"}},
+      {"1,000.5,2", V{"N:1000.5", "S:,_", "N:2_"}},
       {"1,200,", V{"N:1200", "S:,_"}},
       {"[1,200,300]", V{"G:[1,200,300]"}},
       {"(1,200)", V{"G:(1, 200)"}},
@@ -76,6 +81,61 @@ TEST(AskTokens, ThousandsSeparators) {
   EXPECT_EQ(t[3].value, 1200.5);
   // The span still covers the written text, separators included.
   EXPECT_EQ(t[1].end - t[1].begin, 9u);
+}
+
+// Each number's text, with "~" and the text of its run when it is joined to a neighbour.
+std::string joined(std::string_view text) {
+  TokenizedText t = tokenize_question_text(text);
+  std::string out;
+  for (const QuestionToken& n : t.tokens) {
+    if (!n.is_number()) continue;
+    if (!out.empty()) out += " ";
+    out += n.text;
+    if (n.joined) out += "~" + t.normalised.substr(n.run_begin, n.run_end - n.run_begin);
+  }
+  return out;
+}
+
+// A number joined to a neighbour by a comma with no space, or by one space before a group of
+// three digits, is a piece of a number; a comma and a space, or any other spacing, is not.
+TEST(AskTokens, JoinedNumbers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"demand 1 200, cost 6", "1~1 200 200~1 200 6"},
+      {"alpha 0,3", "0~0,3 3~0,3"},
+      {"fixed cost 1,20,000", "1~1,20,000 20000~1,20,000"},
+      {"12,00 units", "12~12,00 00~12,00"},
+      {"1 200 000 and 7", "1~1 200 000 200~1 200 000 000~1 200 000 7"},
+      {"1 200.5", "1~1 200.5 200.5~1 200.5"},
+      {"1 200.5 300", "1~1 200.5 200.5~1 200.5 300"},
+      {"-1 200", "-1~-1 200 200~-1 200"},
+      {"1\u202F200 and 1\u00A0200", "1~1\u202F200 200~1\u202F200 1~1 200 200~1 200"},
+      {"1,2,3", "1~1,2,3 2~1,2,3 3~1,2,3"},
+      {"5, 0,3, 7", "5 0~0,3 3~0,3 7"},
+      {"1,000,2,000", "1000~1,000,2,000 2000~1,000,2,000"},
+      // Not joined.
+      {"1, 200", "1 200"},
+      {"$1,200 and 5", "1200 5"},
+      {"5 10", "5 10"},
+      {"0 200", "0 200"},
+      {"1234 567", "1234 567"},
+      {"1  200", "1 200"},
+      {"1 2000", "1 2000"},
+      {"1 -200", "1 -200"},
+      {"1.5 200", "1.5 200"},
+      {"1 200e3", "1 200e3"},
+      {"(1,200)", ""},
+      {"1 ,200", "1 200"},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(joined(text), want) << text;
+}
+
+// Characters drawn as nothing are not there for the reader: "12<U+200B>00" is the 1200 shown.
+TEST(AskTokens, InvisibleFormatCharactersAreDropped) {
+  for (const char* text : {"12\u200B00", "1\u200C200", "12\u200D00", "1\u00AD200", "\uFEFF1200", "1\u2060200",
+                           "12\u200E00"}) {
+    EXPECT_EQ(shape(text), V{"N:1200"}) << text;
+  }
+  EXPECT_EQ(shape("co\u200Bst 5"), (V{"W:cost", "N:5"}));
 }
 
 TEST(AskTokens, NumbersLowerAndValues) {

@@ -6,6 +6,9 @@
 
 #include "coerce/coerce.h"
 #include "coerce/literal.h"
+#include "lib/excerpt.h"
+#include "lib/list_thousands.h"
+#include "lib/unicode.h"
 #include "engine_test_util.h"
 
 using namespace qz;
@@ -219,8 +222,13 @@ TEST(EngineCoerce, Matrix) {
     EXPECT_EQ(accepted(in, v).as_matrix(), two_by_two);
   }
   const std::string rect = "name: expected a rectangular matrix (rows of equal length)";
-  for (const InputValue& v : {IT("1 2; 3"), IT("[[]]"), IT(""), IJ("[]"), IJ("[[]]"), IJ("[[1], [2, 3]]")}) {
+  for (const InputValue& v : {IT("1 2; 3"), IT(""), IT("  "), IJ("[[], []]"), IJ("[[1], []]"), IJ("[[1], [2, 3]]")}) {
     EXPECT_EQ(refusal(in, v), rect) << input_literal(v);
+  }
+  // An empty list is a matrix without rows (a line with no precedence relations), written as
+  // JSON or as text; a blank text is still no matrix at all.
+  for (const InputValue& v : {IJ("[]"), IJ("[[]]"), IT("[]"), IT(" [ ] "), IT("[[]]"), IT("[[ ]]")}) {
+    EXPECT_TRUE(accepted(in, v).as_matrix().empty()) << input_literal(v);
   }
   EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: 'y' is not a number");
   EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
@@ -283,4 +291,108 @@ TEST(EngineCoerce, ListHelpers) {
   EXPECT_FALSE(is_whole_number_text(",1"));
   EXPECT_FALSE(is_whole_number_text("1.0"));
   EXPECT_FALSE(is_whole_number_text("--1"));
+}
+
+// A comma between a lead of one to three digits and groups of three separates thousands where a
+// list's items are separated by semicolons or by a comma and white space; a list written with
+// commas alone splits at each of them, except before a group of three digits led by 0.
+TEST(EngineCoerce, ThousandsSeparatorsInListsWrittenAsText) {
+  ProcedureInput in = input("vector");
+  const std::pair<const char*, std::vector<double>> cases[] = {
+      {"[1,000, 2,000, 3,000]", {1000, 2000, 3000}},
+      {"1,200, 1,350, 1,500", {1200, 1350, 1500}},
+      {"90,000; 15,000", {90000, 15000}},
+      {"90,000;15,000", {90000, 15000}},
+      {"1,000,000, 2", {1000000, 2}},
+      {"12,345,678; 1", {12345678, 1}},
+      {"1,000.5, 2,000.25", {1000.5, 2000.25}},
+      {"-1,000, \u22122,000, +3,000", {-1000, -2000, 3000}},
+      {"1,200,\t1,350", {1200, 1350}},
+      // White space between items separates them as a semicolon does (a column pasted from a sheet).
+      {"1,200 1,350", {1200, 1350}},
+      {"1,200\n1,350\n1,500", {1200, 1350, 1500}},
+      {"1,2 3,4", {1, 2, 3, 4}},
+      // One kind of separator: every comma separates, as ever.
+      {"1,2,3", {1, 2, 3}},
+      {"100,200,300", {100, 200, 300}},
+      {"[1,200,30]", {1, 200, 30}},
+      {"1 2 3", {1, 2, 3}},
+      {" 100,200,300 ", {100, 200, 300}},
+      {"100 ,200, 300", {100, 200, 300}},
+      // ... except before a group of three digits led by 0.
+      {"1,000,2,000", {1000, 2000}},
+      {"[1,000,000,2]", {1000000, 2}},
+      {"1,050,2", {1050, 2}},
+      {"1,000.5,2,000.25", {1000.5, 2000.25}},
+      {"1,000 2,000", {1000, 2000}},
+      {"1,000,200,3", {1000, 200, 3}},
+      {"1,000,2, 5", {1000, 2, 5}},
+      // Not a lead and groups of three: the comma separates items, as ever.
+      {"1,0000, 2", {1, 0, 2}},
+      {"12,34, 5", {12, 34, 5}},
+      {"0,500, 1", {0, 500, 1}},
+      {"1234,567, 8", {1234, 567, 8}},
+      {"1.5,000, 2", {1.5, 0, 2}},
+      {"1234,000", {1234, 0}},
+      {"1,00, 2", {1, 0, 2}},
+  };
+  for (const auto& [text, want] : cases) EXPECT_EQ(accepted(in, IT(text)).as_vector(), want) << text;
+
+  ProcedureInput m = input("matrix");
+  const std::pair<const char*, CoercedInput::Matrix> matrices[] = {
+      {"[[1,000, 2], [3, 4]]", {{1000, 2}, {3, 4}}},
+      {"[[1,000,2],[3,4]]", {{1000, 2}, {3, 4}}},
+      // The ", " between rows does not make the rows' own commas thousands separators.
+      {"[[100,200], [300,400]]", {{100, 200}, {300, 400}}},
+      {"100,200; 300,400", {{100, 200}, {300, 400}}},
+      {"1,000, 2; 3, 4,000", {{1000, 2}, {3, 4000}}},
+  };
+  for (const auto& [text, want] : matrices) EXPECT_EQ(accepted(m, IT(text)).as_matrix(), want) << text;
+
+  // Only the separators go; every other character stays as written.
+  EXPECT_EQ(without_thousands_separators("[[1,000, x,000], [2,000]]"), "[[1000, x,000], [2000]]");
+  EXPECT_EQ(without_thousands_separators("(1,000, 2)"), "(1,000, 2)");
+  EXPECT_EQ(without_thousands_separators("\xff,000, 1,000"), "\xff,000, 1000");
+  EXPECT_EQ(without_thousands_separators("\xff 1,2"), "\xff 1,2");
+}
+
+// A message quotes at most 100 characters of what was given, then "…", never half a character.
+TEST(EngineCoerce, MessagesQuoteAtMostAHundredCharactersOfAnInput) {
+  EXPECT_EQ(message_excerpt(std::string(100, 'x')), std::string(100, 'x'));
+  EXPECT_EQ(message_excerpt(std::string(101, 'x')), std::string(100, 'x') + "\u2026");
+  std::string accents;
+  for (int i = 0; i < 150; ++i) accents += "\u00e9";
+  std::string hundred_accents;
+  for (int i = 0; i < 100; ++i) hundred_accents += "\u00e9";
+  EXPECT_EQ(message_excerpt(accents), hundred_accents + "\u2026");
+  std::string emoji;
+  for (int i = 0; i < 101; ++i) emoji += "\U0001F600";
+  EXPECT_EQ(message_excerpt(emoji), emoji.substr(0, 400) + "\u2026");
+  EXPECT_EQ(message_excerpt(""), "");
+
+  const std::string fifty_thousand(50000, 'x');
+  const std::string cut = "'" + std::string(100, 'x') + "\u2026'";
+  std::string many = "[";
+  for (int i = 0; i < 100000; ++i) many += i ? ", 1" : "1";
+  many += "]";
+  ProcedureInput edges = input("edges");
+  ProcedureInput choice = input("choice");
+  choice.choices = {"a", "b"};
+  const std::pair<std::pair<ProcedureInput, InputValue>, std::string> cases[] = {
+      {{input("integer"), IT(fifty_thousand)}, "name: " + cut + " is not a number"},
+      {{input("vector"), IT("[1, " + fifty_thousand + "]")}, "name: " + cut + " is not a number"},
+      {{input("matrix"), IT("1 " + fifty_thousand)}, "name: " + cut + " is not a number"},
+      {{input("boolean"), IT(fifty_thousand)}, "name: expected true or false, got " + cut},
+      {{choice, IT(fifty_thousand)}, "name: one of a, b; got " + cut},
+      {{input("text"), IJ(many)}, "name: expected text, got " + many.substr(0, 100) + "\u2026"},
+      {{edges, IT("A-B, " + fifty_thousand + " y z")},
+       "name: cannot read the edge " + cut + "; write 'A-B 4' or 'A B 4'"},
+      {{edges, IJ("[[\"" + fifty_thousand + "\"]]")},
+       "name: each edge is (u, v) or (u, v, weight); got ['" + std::string(98, 'x') + "\u2026"},
+  };
+  for (const auto& [given, want] : cases) {
+    const std::string got = refusal(given.first, given.second);
+    EXPECT_EQ(got, want) << got.substr(0, 300);
+    EXPECT_LT(utf8_length(got), 200u);
+  }
 }

@@ -71,6 +71,48 @@ TEST(FigureLabels, OutputLabels) {
   EXPECT_EQ(series_label(SeriesRef::entry("x", 0)), "x[1]");
 }
 
+TEST(FigureLabels, CutNamesStayDistinct) {
+  struct Case {
+    std::vector<std::string> names;
+    size_t max;
+    std::vector<std::string> cut;
+  };
+  const Case cases[] = {
+      // Alike at 6 from either end; apart once the letter that differs is kept.
+      {{"xbar_ucl", "xbar_lcl", "center"}, 6, {"xbar_ucl", "xbar_lcl", "center"}},
+      {{"order_quantity", "order_cost", "orders_per_year"}, 6, {"order_q...", "order_cost", "orders_..."}},
+      {{"order_quantity_a", "order_cost_total", "holding"}, 8, {"order_q...", "order_c...", "holding"}},
+      // Apart only at their ends: a middle cut keeps the ends, 8 characters shorter than whole.
+      {{"throughput_rate_1", "throughput_rate_2"}, 6, {"thr...e_1", "thr...e_2"}},
+      // Names that already read apart keep the plain cut; equal names stay equal.
+      {{"Alphabet", "Alphabet", "Beta"}, 6, {"Alp...", "Alp...", "Beta"}},
+      {{"demand_rate", "holding_cost"}, 6, {"dem...", "hol..."}},
+      {{}, 6, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(distinct_cuts(c.names, c.max, 24), c.cut) << ::testing::PrintToString(c.names);
+  // Beyond the longest cut allowed: the ends kept where they tell the names apart, else the plain cut.
+  const std::string a(40, 'a');
+  EXPECT_EQ(distinct_cuts({a + "1", a + "2"}, 6, 12), (std::vector<std::string>{"aaa...aa1", "aaa...aa2"}));
+  EXPECT_EQ(distinct_cuts({a + "1" + a, a + "2" + a}, 6, 12), (std::vector<std::string>{"aaa...", "aaa..."}));
+}
+
+TEST(FigureLabels, NumbersOfOneTextReadApart) {
+  auto o = [](std::string s, std::string v) { return AnswerOutput{s, "", "", J(v)}; };
+  // 1253.4841265 and 1253.4294515 both read 1253 with 4 digits; 5 tell them apart.
+  EXPECT_EQ(figure_headline("xbar_ucl", {o("xbar_ucl", "1253.4841265"), o("xbar_lcl", "1253.4294515")}, {}),
+            "xbar_ucl = 1253.5;  xbar_lcl = 1253.4");
+  // Equal values, and values apart at 4 digits, keep 4.
+  EXPECT_EQ(figure_headline("a", {o("a", "2.000001"), o("b", "2.000001")}, {}), "a = 2;  b = 2");
+  EXPECT_EQ(figure_headline("a", {o("a", "1.5"), o("b", "2.25")}, {}), "a = 1.5;  b = 2.25");
+  // A list's shown entries count too.
+  EXPECT_EQ(figure_headline("x", {o("x", "[0.12341, 0.12344]"), o("n", "7")}, {}), "x = [0.12341, 0.12344];  n = 7");
+  EXPECT_EQ(output_label(o("z", R"({"re": 1.00002, "im": -3})"), 6), "z = 1.00002 - 3i");
+  EXPECT_EQ(output_label_numbers(o("x", "[1, 2, 3, 4, 5]")), (std::vector<double>{1, 2, 3, 4}));
+  // Point labels of one text: 10.0004 and 10.0001 apart, the missing value aside.
+  EXPECT_EQ(point_labels({"a", "b", "c"}, {10.0004, std::nullopt, 10.0001}, 0, 3),
+            (std::vector<std::string>{"a: 10.0004", "b: no answer", "c: 10.0001"}));
+}
+
 TEST(FigureLabels, InputValueText) {
   EXPECT_EQ(input_value_text(InputValue::of_float(1.0)), "1.0");
   EXPECT_EQ(input_value_text(InputValue::of_int(-3)), "-3");

@@ -296,6 +296,38 @@ TEST(FigurePlane, PointCountsSquareLimitsAndLegendSize) {
   EXPECT_FALSE(plane_of(with_edges, {{"X", InputValue::of_text(rows_text(3))}, {"g", InputValue::of_text("A-B")}}, total));
 }
 
+// A list colours the points only when it is one of theirs: one entry per row, and its meaning speaks
+// of the same things as the rows' ("each task" is not "precedence rows", however many of each).
+TEST(FigurePlane, PointsColouredOnlyByAListOfTheirOwn) {
+  auto coloured = [](std::string rows_meaning, std::string list_meaning, std::string vector_meaning = "") {
+    std::vector<ProcedureInput> decl{input("P", "matrix", rows_meaning), input("t", "vector", vector_meaning)};
+    InputList in{{"P", InputValue::of_text("1 2; 1 3; 2 4; 3 5")}, {"t", InputValue::of_text("2, 3, 4, 3")}};
+    Rows outs = list_meaning.empty() ? Rows{row("total", json::Value::number(1.0))}
+                                     : Rows{row("assignment", js("[1, 1, 2, 2]")), row("total", json::Value::number(1.0))};
+    auto p = plane_of(decl, in, outs, [&](ModelPack& pack) {
+      for (ProcedureOutput& o : pack.procedures[0].outputs)
+        if (o.symbol == "assignment") o.meaning = list_meaning;
+    });
+    if (!p) return std::string("no figure");
+    size_t at = p->caption.find(", coloured by ");
+    return at == std::string::npos ? std::string("plain") : p->caption.substr(at + 14, p->caption.find('.', at) - at - 14);
+  };
+  const std::string precedence = "precedence rows [a, b]: task a must be done before task b";
+  // The two line-balancing lists, of tasks, beside four precedence pairs.
+  EXPECT_EQ(coloured(precedence, "station number of each task", "time of each task"), "plain");
+  // The same things named in other words: "one row per site" and "in site order", "row = job".
+  EXPECT_EQ(coloured("one row per site, one score per factor", "the weighted score of each site, in site order"),
+            "assignment");
+  EXPECT_EQ(coloured("matrix: row = job (in processing order)", "completion time of each job"), "assignment");
+  EXPECT_EQ(coloured("one row per year, one column per season", "seasonal index of each season"), "plain");
+  // The input vector is the second source, under the same rule.
+  EXPECT_EQ(coloured("one row per site", "", "demand of each site"), "t");
+  EXPECT_EQ(coloured("one row per site", "", "weight of each factor"), "plain");
+  // A list that names none of its things beside rows that do not either: nothing tells them apart.
+  EXPECT_EQ(coloured("", "", ""), "t");
+  EXPECT_EQ(coloured("one row per site", "cluster"), "plain");
+}
+
 std::optional<FigureParts> roots_of(Rows rows, std::vector<ProcedureOutput> meanings = {}) {
   FigureTestModel m = fixed_model({}, rows);
   for (size_t i = 0; i < meanings.size() && i < m.pack.procedures[0].outputs.size(); ++i)
@@ -311,10 +343,10 @@ TEST(FigureComplexRoots, MarkersLabelsAndEqualScale) {
   EXPECT_EQ(p->title, "The roots in the complex plane");
   EXPECT_EQ(p->caption, "Your inputs give z1 = 1 + 2i, z2 = 1 - 2i.");
   EXPECT_NE(p->body.find("<circle class=\"qzp-m\" cx=\"325.2\" cy=\"60.1\" r=\"6\"/>"
-                         "<text class=\"qzp-mt\" x=\"334.2\" y=\"52.1\">z1 = 1 + 2i</text>"),
+                         "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"334.2\" y=\"52.1\">z1 = 1 + 2i</text></g>"),
             std::string::npos);
   EXPECT_NE(p->body.find("<circle class=\"qzp-m\" cx=\"325.2\" cy=\"261.9\" r=\"6\"/>"
-                         "<text class=\"qzp-mt\" x=\"334.2\" y=\"269.9\">z2 = 1 - 2i</text>"),
+                         "<g class=\"qzp-h\"><text class=\"qzp-mt\" x=\"334.2\" y=\"269.9\">z2 = 1 - 2i</text></g>"),
             std::string::npos);
   EXPECT_EQ(p->body.find("<path class=\"qzp-c"), std::string::npos);
   EXPECT_EQ(p->body.find("stroke-dasharray"), std::string::npos);

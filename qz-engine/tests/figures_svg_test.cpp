@@ -47,6 +47,41 @@ TEST(FigureSvgText, NumberForms) {
   EXPECT_EQ(s, "0.1213");
 }
 
+// Expected texts from the decimal expansions by hand (Python's Decimal agrees): the fewest digits
+// from 4 at which neighbours in order read apart.
+TEST(FigureSvgText, DistinguishingDigits) {
+  struct Case {
+    std::vector<double> values;
+    int digits;
+  };
+  const Case cases[] = {
+      {{}, 4},
+      {{1253.4841265, 1253.4294515}, 5},                      // 1253.5, 1253.4
+      {{1253.456789, 1253.4841265, 313.364, 2193.55}, 6},     // 1253.46, 1253.48
+      {{1253.4841265, 1253.4841265, 1253.4841265}, 4},        // equal values read alike anyway
+      {{1.2344999, 1.2345001}, 4},                            // 1.234, 1.235; alike at 5 to 7
+      {{1.23449, 1.2345, 1.23451}, 6},                        // 1.2345 and 1.23451 meet at 5
+      {{-5.00001, -5.00002, 7}, 6},
+      {{1.8e5, 1.81e5, 1.8e5, 1.82e5}, 4},
+      {{2.93e5, 2.930001e5}, 7},
+      {{1.0, 1.0 + 1e-14}, 12},                               // beyond 12 digits: 12, reading alike
+      {{NAN, INFINITY, 3.0, 3.00004}, 6},                     // what is not finite is passed over
+      {{1e-300, 1.00001e-300}, 6},
+  };
+  for (const Case& c : cases) EXPECT_EQ(distinguishing_digits(c.values), c.digits) << ::testing::PrintToString(c.values);
+  EXPECT_EQ(distinct_numbers({1253.4841265, 1253.4294515, 1253.4841265}),
+            (std::vector<std::string>{"1253.5", "1253.4", "1253.5"}));
+  EXPECT_EQ(distinct_numbers({2.93e5, 2.930001e5}), (std::vector<std::string>{"293000", "293000.1"}));
+}
+
+TEST(FigureTextBoxes, BoldNumberWidths) {
+  // DejaVu Sans Bold advances at 13 px: digits 9.046, "." 4.938, "-" 5.396, "+" 10.89, "e" 8.817.
+  EXPECT_NEAR(bold_number_width("1.68e+05", 13), (5 * 1425 + 778 + 1389 + 1716) * 13 / 2048.0, 1e-9);
+  EXPECT_NEAR(bold_number_width("-0.5", 13), (850 + 2 * 1425 + 778) * 13 / 2048.0, 1e-9);
+  EXPECT_NEAR(bold_number_width("x", 13), 1716 * 13 / 2048.0, 1e-9);
+  EXPECT_EQ(bold_number_width("", 13), 0.0);
+}
+
 TEST(FigureAxes, Ticks) {
   auto ticks = [](double lo, double hi, bool log = false) { return axis_ticks(x_axis(lo, hi, log)); };
   EXPECT_EQ(ticks(0, 100), (std::vector<double>{0, 20, 40, 60, 80, 100}));
@@ -59,7 +94,8 @@ TEST(FigureAxes, Ticks) {
   EXPECT_EQ(ticks(0.3, 0.3), (std::vector<double>{0.3}));
   EXPECT_EQ(ticks(1, 1e6, true), (std::vector<double>{1, 100, 10000, 1000000}));
   EXPECT_EQ(ticks(1, 1e13, true), (std::vector<double>{1, 1e3, 1e6, 1e9, 1e12}));
-  EXPECT_EQ(ticks(2, 8, true), (std::vector<double>{4}));
+  // Fewer than three powers of ten inside: 1, 2 and 5 times them, else 1 to 9 times them.
+  EXPECT_EQ(ticks(2, 8, true), (std::vector<double>{2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(FigureAxes, FrameTitlesAndNote) {
@@ -157,6 +193,16 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
             std::string::npos)
       << out;
+  // A curve that winds through every place near the marker: the text takes a clear corner of the
+  // plot, the upper right first.
+  PlotSeries winding{"q", {}};
+  for (int i = 0; i <= 400; ++i) {
+    double x = i / 400.0;
+    winding.points.push_back({true, x, x < 0.2 || x > 0.8 ? 5.0 : 5 + 4.5 * std::sin(60 * x)});
+  }
+  out.clear();
+  line_plot(out, {winding}, {}, 0, 1, "", "", std::pair{0.5, 5 + 4.5 * std::sin(30.0)}, "q = 5", "", false, false);
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"498.0\" y=\"61.0\" text-anchor=\"end\">"), std::string::npos) << out;
   // A falling one leaves it where it was.
   out.clear();
   line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
@@ -185,8 +231,8 @@ TEST(FigureLinePlot, BandsFollowRunsOfEqualLabels) {
                      "<rect class=\"qzp-s\" x=\"436.0\" y=\"44\" width=\"68.0\" height=\"234\"/>"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" "
-                     "x=\"120\" y=\"270.0\">A</text>"),
+  EXPECT_NE(out.find("<rect class=\"qzp-s\" x=\"104\" y=\"261.0\" width=\"12\" height=\"10\"/><g class=\"qzp-h\">"
+                     "<text class=\"qzp-lt\" x=\"120\" y=\"270.0\">A</text></g>"),
             std::string::npos);
 }
 
@@ -206,11 +252,101 @@ TEST(FigureBarChart, LayoutLabelsAndHighlights) {
   std::vector<std::string> twenty;
   for (int i = 0; i < 20; ++i) twenty.push_back("Alphabet");
   out = bar_chart(twenty, {BarSeries{"", std::vector<std::optional<double>>(20, 1.0)}}, {}, "", "", "");
-  // Six characters need 51 px of the 20.4 px slots: every third name is written.
+  // Six characters need 51 px of the 20.4 px slots: every third name is written. The values' "1"
+  // fits each slot: twenty labels.
   EXPECT_EQ(count_of(out, ">Alp...</text>"), 7u);
-  EXPECT_EQ(count_of(out, "qzp-bt"), 0u);
+  EXPECT_EQ(count_of(out, "qzp-bt"), 20u);
   out = bar_chart({"a", "b", "c"}, {BarSeries{"s", {1.0, 2.0, 3.0}}, BarSeries{"t", {1.0, 2.0, 3.0}}}, {1}, "", "", "");
   EXPECT_EQ(count_of(out, "class=\"qzp-b2\""), 4u);  // three bars and the legend: no highlight
+}
+
+// The value labels of a bar chart as drawn: their texts and ink boxes (13 px bold, digits 10 px high).
+std::vector<std::pair<std::string, TextBox>> value_label_boxes(const std::string& out) {
+  std::vector<std::pair<std::string, TextBox>> labels;
+  const std::string open = "<text class=\"qzp-bt\" x=\"";
+  for (size_t at = out.find(open); at != std::string::npos; at = out.find(open, at + 1)) {
+    double x = std::stod(out.substr(at + open.size()));
+    size_t y_at = out.find(" y=\"", at) + 4;
+    double y = std::stod(out.substr(y_at));
+    size_t text_at = out.find('>', at) + 1;
+    std::string text = out.substr(text_at, out.find('<', text_at) - text_at);
+    labels.emplace_back(text, text_box(x, y, 1, 1, bold_number_width(text, 13), 10, 1));
+  }
+  return labels;
+}
+
+TEST(FigureBarChart, ValueLabelsNeverMeet) {
+  using Values = std::vector<std::optional<double>>;
+  struct Case {
+    const char* what;
+    std::vector<BarSeries> series;
+    size_t labels;
+  };
+  auto ten_sites = Values{180000, 181000, 180000, 182000, 185000, 188000, 186000, 185000, 190000, 190000};
+  Values months{1.004, 1.121, 1.211, 1.267, 1.26, 1.159, 0.9982, 0.8718, 0.7894, 0.7015, 0.7527, 0.8645};
+  Values sixty, wide;
+  for (int i = 0; i < 60; ++i) sixty.push_back(0.75 + 0.01 * (i % 7));
+  for (int i = 0; i < 24; ++i) wide.push_back(1.6e5 + 1e3 * i);
+  const Case cases[] = {
+      {"ten sites near the top", {{"", ten_sites}}, 10},
+      {"twelve months", {{"", months}}, 12},
+      {"a first bar beside the tick labels", {{"", {0.9967, 0.2}}}, 2},
+      {"negative bars reaching the bottom", {{"", {-5, -4.99, 3, -4.98}}}, 4},
+      // Six labels side by side under tall negative bars: three rows would not do, their ends take
+      // the rest.
+      {"many deep negative bars", {{"", {-1.001e5, -1.002e5, -1.003e5, -1.004e5, -1.005e5, -1.006e5, -1.007e5, -1.008e5, 10}}}, 9},
+      {"two series under a legend", {{"r", {1.192e5, 8.937e4, 1.489e5}}, {"u", {2383, 1117, 4256}}}, 6},
+      // No room for all: none, rather than some.
+      {"sixty bars", {{"", sixty}}, 0},
+      {"twenty-four wide values", {{"", wide}}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < c.series[0].values.size(); ++i) names.push_back("c" + std::to_string(i));
+    const std::string out = bar_chart(names, c.series, {}, "", "Value", "");
+    const auto labels = value_label_boxes(out);
+    EXPECT_EQ(labels.size(), c.labels) << c.what;
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const TextBox& b = labels[i].second;
+      // Right of the plot's left edge (the tick labels end at x 90), within the canvas, and below
+      // the legend where there is one.
+      EXPECT_GT(b.x0, 96.0) << c.what << ": " << labels[i].first;
+      EXPECT_LE(b.x1, 520.0) << c.what << ": " << labels[i].first;
+      EXPECT_GE(b.y0, c.series.size() > 1 ? 44.0 : 26.0) << c.what << ": " << labels[i].first;
+      EXPECT_LE(b.y1, 278.0) << c.what << ": " << labels[i].first;
+      for (size_t j = i + 1; j < labels.size(); ++j) {
+        const TextBox& o = labels[j].second;
+        EXPECT_FALSE(TextBox({b.x0 - 2, b.y0, b.x1 + 2, b.y1}).overlaps(o))
+            << c.what << ": " << labels[i].first << " and " << labels[j].first;
+      }
+    }
+  }
+  // Labels of values that differ read apart.
+  const std::string limits = bar_chart({"a", "b", "c"}, {{"", {1253.4841265, 1253.456789, 1253.4294515}}}, {}, "", "", "");
+  EXPECT_NE(limits.find(">1253.48</text>"), std::string::npos) << limits;
+  EXPECT_NE(limits.find(">1253.46</text>"), std::string::npos);
+  EXPECT_NE(limits.find(">1253.43</text>"), std::string::npos);
+  // Names cut alike at six characters are cut where they differ.
+  std::vector<std::string> nine{"xbar_ucl", "xbar_lcl", "center", "r_ucl", "r_lcl", "A2", "D3", "D4", "n"};
+  const std::string named = bar_chart(nine, {{"", Values(9, 1.0)}}, {}, "", "", "");
+  EXPECT_EQ(named.find(">xba...</text>"), std::string::npos) << named;
+  EXPECT_NE(named.find(">xbar_ucl</text>"), std::string::npos) << named;
+}
+
+// A legend's swatch is its curve's own opaque colour: the dot class of the series, not a bar's
+// translucent fill, which reads as another colour on either page.
+TEST(FigureLinePlot, LegendSwatchesTakeTheCurvesColours) {
+  auto series = [](std::string name, double k) {
+    PlotSeries s{std::move(name), {}};
+    for (int i = 0; i < 20; ++i) s.points.push_back({true, static_cast<double>(i), k * i});
+    return s;
+  };
+  std::string out;
+  line_plot(out, {series("a", 1), series("b", 2), series("c", 3), series("d", 4)}, {}, 0, 19, "", "", std::nullopt, "",
+            "", false, false);
+  for (const char* cls : {"qzp-d", "qzp-d2", "qzp-d3", "qzp-d4"})
+    EXPECT_EQ(count_of(out, "<rect class=\"" + std::string(cls) + "\" x="), 1u) << cls;
+  EXPECT_EQ(out.find("<rect class=\"qzp-b"), std::string::npos);
 }
 
 TEST(FigureHeatMap, CellsLabelsAndOpacity) {
@@ -274,8 +410,13 @@ TEST(FigureTruthDrawing, TableAndKarnaughGeometry) {
 }
 
 TEST(FigureDocument, StyleSheet) {
-  EXPECT_EQ(kStyleSheet.size(), 1230u);
-  EXPECT_EQ(count_of(kStyleSheet, "}"), 30u);
+  EXPECT_EQ(kStyleSheet.size(), 1310u);
+  EXPECT_EQ(count_of(kStyleSheet, "}"), 31u);
+  // The group of texts over the plot draws them with a halo of the light page's white, which the
+  // dark theme replaces; no other rule uses that white.
+  EXPECT_NE(kStyleSheet.find(".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:bevel}"),
+            std::string::npos);
+  EXPECT_EQ(count_of(kStyleSheet, "#ffffff"), 1u);
   // The text colours the dark theme replaces, each only where text uses it.
   EXPECT_EQ(count_of(kStyleSheet, "#6e6b7a"), 1u);
   EXPECT_EQ(count_of(kStyleSheet, "#5c5968"), 2u);

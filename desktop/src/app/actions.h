@@ -8,8 +8,13 @@
 
 namespace vornik {
 
-// Opens a fresh page of the capability with its worked example; computes it when asked.
+// Opens a fresh page of the capability with its worked example; computes it when asked. The last
+// question's reading or failure describes no page opened this way: their cards go.
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
+// The same, keeping the last question's reading: for the page the reading is shown on.
+void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
+// Forgets the last question's reading and failure, so that no card describes them any longer.
+void forget_question_cards(App& app);
 // Starts a computation of the open capability page's form on a new worker thread.
 void start_compute(App& app, UiContext& ui);
 // What the Compute button, Enter and Ctrl+Enter do: start_compute, unless the page is computing

@@ -54,6 +54,7 @@ struct CapabilityRef {
 };
 
 struct Failure {
+  std::string question;  // the question not read, as it was asked
   std::string message;
   std::vector<SearchResult> candidates;
 };

@@ -19,7 +19,17 @@ std::string topic_of(std::string_view model_id, std::string_view key) {
 
 }  // namespace
 
+void forget_question_cards(App& app) {
+  app.last_reading.reset();
+  app.last_failure.reset();
+}
+
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
+  forget_question_cards(app);
+  open_page(app, ui, model_id, key, compute_now);
+}
+
+void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
   const ModelEntry& model = builtin_model();
   if (model_id != model.id) return;
   std::optional<CapabilityForm> form = build_form(key);

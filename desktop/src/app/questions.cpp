@@ -24,7 +24,7 @@ void submit_question(App& app, UiContext& ui) {
   Route route = route_question(q);
   if (auto* failure = std::get_if<RouteFailure>(&route.value)) {
     app.last_reading.reset();
-    app.last_failure = Failure{std::move(failure->message), std::move(failure->candidates)};
+    app.last_failure = Failure{std::move(failure->question), std::move(failure->message), std::move(failure->candidates)};
     return;
   }
   Reading& reading = std::get<Reading>(route.value);
@@ -42,7 +42,7 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   }
   const Reading& reading = *app.last_reading;
   const bool own = model_id == reading.capability.model_id && key == reading.capability.key;
-  open_capability(app, ui, model_id, key, false);
+  open_page(app, ui, model_id, key, false);
   CapabilityPage* page = app.capability_page();
   if (!page || page->key != key) return;
   app.routed_capability = CapabilityRef{page->model->id, std::string(key)};

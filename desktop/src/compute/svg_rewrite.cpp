@@ -241,6 +241,9 @@ std::string rewrite_svg_attributes(std::string_view svg) {
 // page it becomes a light one that keeps that contrast (the labels of bars and the heat map's cell
 // texts, which may stand on a bar or a strong cell, are the darkest and the lightest).
 std::string recolour_dark(std::string svg) {
+  // The halo of texts is the page's colour (white in the light theme); it is replaced first, before
+  // the heat map's darkest text becomes white.
+  replace_all(svg, "stroke:#ffffff", "stroke:#1d1c25");
   replace_all(svg, "#6e6b7a", "#b4b1bf");
   replace_all(svg, "#5c5968", "#b9b6c4");
   replace_all(svg, "#34313d", "#e8e6ef");

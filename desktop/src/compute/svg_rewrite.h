@@ -25,7 +25,8 @@ std::string clamp_numbers(std::string_view value);
 void push_clamped_number(std::string& token, std::string& out);
 // Fixed notation with two decimals, trailing zeros and point removed ("3", "2.5", "-0").
 std::string format_coordinate(double x);
-// The dark theme's colours in place of the style sheet's text colours and its grey of lines.
+// The dark theme's colours in place of the style sheet's text colours, its grey of lines and the
+// page colour of the texts' halo.
 std::string recolour_dark(std::string svg);
 
 }  // namespace vornik

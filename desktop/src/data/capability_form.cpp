@@ -35,9 +35,9 @@ std::string spaced_kind(std::string kind) {
 }  // namespace
 
 std::string row_meaning(const FormRow& row) {
-  constexpr std::string_view kOptional = " (optional)";
-  if (row.required || std::string_view(row.meaning).ends_with(kOptional)) return row.meaning;
-  return row.meaning + std::string(kOptional);
+  // Some meanings already say it, alone or with more in the same brackets ("(optional, default 0)").
+  if (row.required || row.meaning.find("(optional") != std::string::npos) return row.meaning;
+  return row.meaning + " (optional)";
 }
 
 std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,

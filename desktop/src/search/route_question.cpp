@@ -4,6 +4,7 @@
 #include "data/trim.h"
 #include "lib/reader.h"
 #include "py/codepoints.h"
+#include "search/written_number.h"
 
 namespace vornik {
 
@@ -50,7 +51,7 @@ std::vector<std::string> string_items(const qz::json::Value* array) {
 
 }  // namespace
 
-RoutedInput routed_input(std::string symbol, const qz::json::Value& value) {
+RoutedInput routed_input(std::string symbol, const qz::json::Value& value, std::string_view question) {
   RoutedInput in{std::move(symbol), {}, {}};
   switch (value.type()) {
     case qz::json::Type::Null: break;
@@ -75,13 +76,16 @@ RoutedInput routed_input(std::string symbol, const qz::json::Value& value) {
         for (size_t i = 0; i < value.items().size(); ++i) {
           const qz::json::Value& e = value.items()[i];
           if (i) in.value += ", ";
-          in.value += e.is_string() ? e.text() : qz::json::write(e);
+          in.value += e.is_string()   ? e.text()
+                      : e.is_number() ? number_as_written(e.text(), question)
+                                      : qz::json::write(e);
         }
         break;
       }
       in.value = qz::json::write(value);
       break;
     }
+    case qz::json::Type::Number: in.value = number_as_written(value.text(), question); break;
     default: in.value = qz::json::write(value); break;
   }
   return in;
@@ -95,6 +99,7 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
 
   if (!capability || !capability->is_string()) {
     RouteFailure failure;
+    failure.question = std::string(trimmed);
     if (alternatives && alternatives->is_array())
       for (const qz::json::Value& a : alternatives->items())
         if (const qz::json::Value* k = member(a, "capability"); k && k->is_string())
@@ -108,6 +113,7 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
   }
 
   RouteReading reading;
+  reading.question = std::string(trimmed);
   const std::string key = capability->text();
   float score = 0.0f;
   if (auto hits = qz::json::parse(search(trimmed, kScoreHits)); hits.is_ok() && hits.value().is_array()) {
@@ -124,7 +130,7 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
   const qz::json::Value* inputs = request ? member(*request, "inputs") : nullptr;
   if (!inputs || !inputs->is_object()) inputs = member(response, "inputs");
   if (inputs && inputs->is_object())
-    for (const qz::json::Member& m : inputs->members()) reading.inputs.push_back(routed_input(m.key, m.value));
+    for (const qz::json::Member& m : inputs->members()) reading.inputs.push_back(routed_input(m.key, m.value, trimmed));
 
   if (const qz::json::Value* t = request ? member(*request, "target") : nullptr; t && t->is_string())
     reading.target = t->text();
@@ -153,7 +159,7 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
 
 Route route_question(std::string_view question) {
   const std::string_view trimmed = trim_unicode(question);
-  if (trimmed.empty()) return Route{RouteFailure{kBlankQuestionMessage, {}}};
+  if (trimmed.empty()) return Route{RouteFailure{{}, kBlankQuestionMessage, {}}};
   BUILTIN_MODELS[0].model();
   const qz::json::Value response = ie::ask(trimmed);
   return route_response(trimmed, response, [](std::string_view q, size_t limit) {

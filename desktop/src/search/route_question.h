@@ -20,6 +20,7 @@ struct RoutedInput {
 };
 
 struct RouteReading {
+  std::string question;  // the trimmed question read, as it was when asked
   SearchResult capability;  // its score: the word-search score for the question, 0 beyond 20 hits
   std::vector<RoutedInput> inputs;
   std::vector<SearchResult> alternatives;  // at most 6, score 0
@@ -31,7 +32,8 @@ struct RouteReading {
 };
 
 struct RouteFailure {
-  std::string message;  // never empty
+  std::string question;  // the trimmed question not read, as it was when asked
+  std::string message;   // never empty
   std::vector<SearchResult> candidates;  // at most 6
 };
 
@@ -52,7 +54,8 @@ Route route_question(std::string_view question);
 // score and for the closest capabilities.
 Route route_response(std::string_view trimmed, const qz::json::Value& response, CapabilitySearch search);
 
-// A reader's value as a routed input's value and unit.
-RoutedInput routed_input(std::string symbol, const qz::json::Value& value);
+// A reader's value as a routed input's value and unit; its numbers spelled as `question` spells
+// them (see number_as_written).
+RoutedInput routed_input(std::string symbol, const qz::json::Value& value, std::string_view question);
 
 }  // namespace vornik

@@ -21,8 +21,7 @@ std::string display_name(std::string_view model_id) {
 }
 
 // The reading card; gives the reading chosen among the other readings, if any.
-std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& page, const Reading& reading,
-                                          const Palette& p) {
+std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Reading& reading, const Palette& p) {
   const std::string_view model_id = page.model->id;
   const bool own = same(reading.capability, model_id, page.key);
   std::optional<CapabilityRef> chosen;
@@ -38,7 +37,7 @@ std::optional<CapabilityRef> reading_card(const App& app, const CapabilityPage& 
       ui::label_line("(your choice)", ui::body(p.muted));
     }
   }
-  ui::label(question_echo(app.question), {"proportional", TextStyles::body, p.muted, true});
+  ui::label(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true});
   if (own && !reading.has_answer && !reading.message.empty()) ui::label(reading.message, ui::body(p.error));
   if (own && !reading.inputs.empty()) {
     std::string values;
@@ -121,7 +120,7 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
     const std::string_view model_id = page->model->id;
     bool known = same(reading->capability, model_id, page->key);
     for (const SearchResult& a : reading->alternatives) known = known || same(a, model_id, page->key);
-    if (known) chosen_reading = reading_card(app, *page, *reading, p);
+    if (known) chosen_reading = reading_card(*page, *reading, p);
   }
 
   header_card(*page, p);

@@ -12,11 +12,11 @@ namespace vornik {
 namespace {
 
 // The failure card; gives the candidate clicked, if any.
-std::optional<SearchResult> failure_card(const App& app, const Failure& failure, const Palette& p) {
+std::optional<SearchResult> failure_card(const Failure& failure, const Palette& p) {
   std::optional<SearchResult> chosen;
   ui::begin_card(p);
   ui::label("Not read", ui::bold(TextStyles::body));
-  ui::label(question_echo(app.question), {"proportional", TextStyles::body, p.muted, true});
+  ui::label(question_echo(failure.question), {"proportional", TextStyles::body, p.muted, true});
   ui::label(failure.message, ui::body(p.error));
   if (!failure.candidates.empty()) {
     ui::WrappedRow row;
@@ -58,10 +58,8 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
   ui::begin_width(width);
 
   if (app.last_failure) {
-    if (std::optional<SearchResult> chosen = failure_card(app, *app.last_failure, p)) {
-      app.last_failure.reset();
+    if (std::optional<SearchResult> chosen = failure_card(*app.last_failure, p))
       open_capability(app, ui, chosen->model_id, chosen->key, true);
-    }
   }
   if (std::holds_alternative<HomePage>(app.page)) {
     model_page(app, ui, p, builtin_model().id);

@@ -63,7 +63,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
 
   ui::space(6);
   ImGui::BeginChild("##side-list", ImVec2(0, 0), false);
-  bool open_overview = false;
+  bool overview_clicked = false;
   // The list follows the highlight only when it moves (to another entry, or to another result at
   // its place): between moves the mouse wheel scrolls the list freely.
   ImGuiStorage* storage = ImGui::GetStateStorage();
@@ -91,7 +91,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
       if (m.id != builtin_model().id) continue;
       size_t count = 0;
       for (const IndexTopic& t : m.topics) count += t.caps.size();
-      if (ui::link("Overview · " + std::to_string(count) + " capabilities", p.accent, 1)) open_overview = true;
+      if (ui::link("Overview · " + std::to_string(count) + " capabilities", p.accent, 1)) overview_clicked = true;
       int line = 0;
       for (const IndexTopic& t : m.topics) {
         const bool reveal_here =
@@ -128,7 +128,8 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
   if (to_open) {
     open_capability(app, ui, to_open->model_id, to_open->key, true);
     if (is_blank(app.search_text)) app.reveal_capability.reset();
-  } else if (open_overview) {
+  } else if (overview_clicked) {
+    forget_question_cards(app);
     app.page = ModelPage{builtin_model().id};
     app.scroll_to_top = true;
   }

@@ -23,8 +23,8 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
     if (ImGui::IsItemHovered()) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     ui::hover_text("Home");
     if (clicked) {
+      forget_question_cards(app);
       app.page = HomePage{};
-      app.last_reading.reset();
     }
   }
   ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + 10);

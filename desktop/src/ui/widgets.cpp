@@ -10,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "data/trim.h"
+#include "lib/excerpt.h"
 #include "math/fonts.h"
+#include "py/codepoints.h"
 #include "ui/frame_requests.h"
 
 namespace vornik::ui {
@@ -127,22 +130,40 @@ bool selectable_line(std::string_view text, bool selected, int id, const TextSty
   ScopedText scoped(style);
   const ImVec2 size = ImGui::CalcTextSize(text.data(), end_of(text), false);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
+  const std::string shown = fit_with_ellipsis(text, ImGui::GetContentRegionAvail().x, [](std::string_view t) {
+    return ImGui::CalcTextSize(t.data(), end_of(t), false).x;
+  });
   ImGui::PushID(id);
   const bool clicked = ImGui::Selectable("##line", selected, 0, ImVec2(0, size.y));
   ImGui::PopID();
   ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, ImGui::GetColorU32(ImGuiCol_Text),
-                                      text.data(), end_of(text));
+                                      shown.data(), end_of(shown));
+  if (shown.size() != text.size()) hover_text(text);
   return clicked;
 }
 
-std::string cap_characters(std::string_view text, size_t max_chars) {
-  size_t chars = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (chars == max_chars) return std::string(text.substr(0, i)) + " …";
-    ++chars;
+std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure) {
+  if (measure(text) <= width) return std::string(text);
+  static constexpr std::string_view kEllipsis = "…";
+  // The starts that end between two characters, shortest first: a UTF-8 sequence is never cut.
+  std::vector<size_t> ends = qz::utf8_boundaries(text);
+  ends.pop_back();  // the whole text, which does not fit
+  const auto fits = [&](size_t end) {
+    return measure(std::string(trim_unicode_end(text.substr(0, end))) + std::string(kEllipsis)) <= width;
+  };
+  // A longer start is never narrower, so the longest that fits is found by halving.
+  if (!fits(0)) return {};
+  size_t lo = 0, hi = ends.size() - 1;
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (fits(ends[mid])) lo = mid;
+    else hi = mid - 1;
   }
-  return std::string(text);
+  return std::string(trim_unicode_end(text.substr(0, ends[lo]))) + std::string(kEllipsis);
+}
+
+std::string cap_characters(std::string_view text, size_t max_chars) {
+  return qz::cut_characters(text, max_chars, " \u2026");
 }
 
 void hover_text(std::string_view text) {

@@ -62,8 +62,14 @@ std::string upper_case(std::string_view text);
 // A clickable text in `colour` (underlined while hovered); true when clicked. `id` tells links
 // with equal texts apart.
 bool link(std::string_view text, Colour colour, int id, const TextStyle& style = {});
-// A full-width selectable line showing `text`; true when clicked.
+// A full-width selectable line showing `text`; true when clicked. A text wider than the line ends
+// in "…" where it is cut and shows whole in a hover text.
 bool selectable_line(std::string_view text, bool selected, int id, const TextStyle& style = {});
+
+// `text` when `measure` finds it no wider than `width`; else its longest start, cut between two
+// characters and without the white space before the cut, that fits with "…" after it (empty when
+// not even "…" fits).
+std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
 
 // A hover text for the last item; very long texts are cut and wrapped.
 void hover_text(std::string_view text);

@@ -204,7 +204,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
                          "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
 
   // 2. Tokens.
-  const Tokens tokens = tokenize_question(question);
+  const TokenizedText question_text = tokenize_question_text(question);
+  const Tokens& tokens = question_text.tokens;
   if (tokens.size() >= kMaxTokens) return fail_response(outcome::kInvalidInput, "The question is too long to read.");
   if (tokens.empty())
     return fail_response(outcome::kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
@@ -236,7 +237,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     if (candidates[i].score < kCandidateFloor * best) break;
     const ProcedureRecord* p = find_procedure(model, index.entries[candidates[i].entry].key);
     if (!p) continue;
-    Reading r = read_as_capability(model, index, *p, tokens);
+    Reading r = read_as_capability(model, index, *p, question_text);
     r.score = candidates[i].score + r.asked_fit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);

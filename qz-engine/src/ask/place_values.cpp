@@ -8,6 +8,7 @@
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/words.h"
+#include "lib/excerpt.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -34,6 +35,16 @@ int64_t saturating_int(double x) {
   if (x >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
   if (x <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
   return static_cast<int64_t>(x);
+}
+
+// A number joined to its neighbours is a piece of a number this reader does not read whole: it is
+// never placed, and the reading says which text it left unread, once per run.
+void leave_joined_number(ReadingState& s, size_t p) {
+  const QuestionToken& t = s.tokens[p];
+  const std::string_view written = s.text.substr(t.run_begin, t.run_end - t.run_begin);
+  std::string doubt = "'" + message_excerpt(written) + "' is not read as a number";
+  if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), doubt) == s.reading.doubts.end())
+    s.doubt(std::move(doubt));
 }
 
 WordSet output_word_set(const ProcedureOutput& o) {
@@ -69,6 +80,11 @@ void explicit_assignments(ReadingState& s) {
         s.consumed[i + 2] = true;
         ++s.reading.unread;
       }
+      continue;
+    }
+    if (v.is_number() && v.joined && is_scalar_type(input->type)) {
+      leave_joined_number(s, i + 2);
+      s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
       continue;
     }
     std::optional<UnitReading> unit = read_unit_after(t, i + 2);
@@ -210,8 +226,11 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
 void place_numbers(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::vector<size_t> values;
-  for (size_t p = 0; p < t.size(); ++p)
-    if (t[p].is_number() && !s.consumed[p] && !(p > 0 && t[p - 1].text == "^")) values.push_back(p);
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || s.consumed[p] || (p > 0 && t[p - 1].text == "^")) continue;
+    if (t[p].joined) leave_joined_number(s, p);
+    else values.push_back(p);
+  }
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && !s.is_placed(in.symbol)) inputs.push_back(&in);
@@ -275,7 +294,7 @@ void place_numbers(ReadingState& s) {
     const float own = context_score(contexts[r], vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(contexts[r], output_word_set(o), s.index.idf) > own) {
-        s.doubt("the words before " + t[p].text + " describe a result, not " + in.symbol);
+        s.doubt("the words before " + message_excerpt(t[p].text) + " describe a result, not " + in.symbol);
         break;
       }
     InputValue value = InputValue::of_float(t[p].value);

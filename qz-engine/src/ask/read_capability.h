@@ -14,7 +14,7 @@
 namespace qz::ask {
 
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
-                           const Tokens& tokens);
+                           const TokenizedText& text);
 
 // The working state that the steps of one reading share.
 struct ReadingState {
@@ -22,6 +22,7 @@ struct ReadingState {
   const ReaderIndex& index;
   const ProcedureRecord& capability;
   const Tokens& tokens;
+  std::string_view text;  // the normalised question the tokens' spans point into
   Reading reading;
   std::vector<bool> consumed;
   std::unordered_map<std::string, InputValue> placed;

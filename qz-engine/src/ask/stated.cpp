@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/list_thousands.h"
 #include "lib/unicode.h"
 #include "num/parse_float.h"
 
@@ -114,6 +115,7 @@ std::optional<UnitReading> read_unit_after(const Tokens& tokens, size_t i) {
 std::optional<json::Value> read_bracket_list(std::string_view text) {
   std::string t(trim_unicode_space(text));
   if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
+  t = without_thousands_separators(t);
   Result<json::Value, json::ParseError> strict = json::parse(t, kMaxListLevels + 2);
   if (strict.is_ok()) {
     if (accepted_shape(strict.value(), 1)) return std::move(strict).value();

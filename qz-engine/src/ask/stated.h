@@ -21,7 +21,7 @@ struct UnitReading {
 std::optional<UnitReading> read_unit_after(const Tokens& tokens, size_t i);
 
 // The list a bracket group or a documented text writes: at most three levels, at most 2000
-// items per list, numbers and lists only.
+// items per list, numbers and lists only; thousands separators read as list inputs read them.
 std::optional<json::Value> read_bracket_list(std::string_view text);
 
 // 1 + the depth of the first item while it is a list.

@@ -26,6 +26,12 @@ bool word_char(char32_t c) {
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
+// Format characters (general category Cf) that are drawn as nothing in running text.
+bool invisible_format(char32_t c) {
+  return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
 // The normalised characters with the byte offset of each in the normalised UTF-8 text.
 struct Normalised {
   std::u32string chars;
@@ -45,6 +51,9 @@ Normalised normalise(std::string_view text) {
     utf8_append(n.utf8, c);
   };
   for (char32_t c : in) {
+    // A zero-width space or joiner, a soft hyphen or a direction mark shows nothing: "12\u200B00"
+    // reads as the 1200 the user sees.
+    if (invisible_format(c)) continue;
     switch (c) {
       case 0x00A0: put(' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: put('*'); break;
@@ -96,7 +105,8 @@ std::vector<std::u32string_view> group_pieces(std::u32string_view inner) {
 // "$10,000", "2,000,000" are one number each. The digits before the first comma are one to three,
 // not led by a zero, and every comma is followed by exactly three digits with no space. When a
 // comma followed by a digit comes after the groups ("1,200,30"), the text is a list written
-// without spaces, and nothing is taken in: to, unchanged.
+// without spaces, and only the groups led by 0 are taken in ("1,000,2,000" is 1000 and 2000, as
+// list inputs read it): nobody writes "000" as a value of its own.
 size_t thousands_groups_end(const std::u32string& s, size_t from, size_t to) {
   auto digit_at = [&](size_t i) { return i < s.size() && ascii_digit(s[i]); };
   if (to - from < 1 || to - from > 3 || s[from] == '0') return to;
@@ -104,8 +114,65 @@ size_t thousands_groups_end(const std::u32string& s, size_t from, size_t to) {
   while (end < s.size() && s[end] == ',' && digit_at(end + 1) && digit_at(end + 2) && digit_at(end + 3) &&
          !digit_at(end + 4))
     end += 4;
-  if (end < s.size() && s[end] == ',' && digit_at(end + 1)) return to;
+  if (end < s.size() && s[end] == ',' && digit_at(end + 1)) {
+    end = to;
+    while (end < s.size() && s[end] == ',' && digit_at(end + 1) && s[end + 1] == '0' && digit_at(end + 2) &&
+           digit_at(end + 3) && !digit_at(end + 4))
+      end += 4;
+  }
   return end;
+}
+
+// ASCII digits only, with an optional sign: "120", "-5".
+bool plain_digits(std::string_view t, size_t min, size_t max) {
+  const size_t from = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  const size_t n = t.size() - from;
+  if (n < min || n > max) return false;
+  return std::all_of(t.begin() + static_cast<ptrdiff_t>(from), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Marks the numbers joined to a neighbour: "0,3" (a comma with no white space either side) and
+// "1 200" (a lead of one to three digits, not led by 0, then groups of three digits, each after
+// exactly one white-space character; the last group may carry a fraction, "1 200.5").
+void mark_joined_numbers(const Normalised& n, Tokens& tokens) {
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  std::vector<size_t> next(tokens.size(), kNone);  // the number a number is joined to
+  std::vector<bool> follows(tokens.size(), false);
+  auto join = [&](size_t a, size_t b) {
+    next[a] = b;
+    follows[b] = true;
+  };
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    const QuestionToken &a = tokens[i], &comma = tokens[i + 1], &b = tokens[i + 2];
+    if (a.is_number() && comma.text == "," && !comma.spaced && b.is_number() && !b.spaced) join(i, i + 2);
+  }
+  bool after_group = false;  // tokens[i] is a group of three digits that a lead began
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    const QuestionToken &lead = tokens[i], &group = tokens[i + 1];
+    const bool signed_lead = !lead.text.empty() && (lead.text[0] == '+' || lead.text[0] == '-');
+    const bool starts = lead.is_number() && plain_digits(lead.text, 1, 3) && lead.text[signed_lead ? 1 : 0] != '0';
+    const bool leads = starts || after_group;
+    after_group = false;
+    if (!leads || !group.is_number() || !group.spaced) continue;
+    const std::u32string between = utf8_decode(std::string_view(n.utf8).substr(lead.end, group.begin - lead.end));
+    if (between.size() != 1 || !is_unicode_space(between[0])) continue;
+    const std::string_view digits = std::string_view(group.text).substr(0, group.text.find('.'));
+    if (digits.size() != 3 || !plain_digits(digits, 3, 3)) continue;
+    if (digits.size() < group.text.size() && !plain_digits(std::string_view(group.text).substr(4), 1, kMaxTextChars))
+      continue;
+    join(i, i + 1);
+    after_group = digits.size() == group.text.size();
+  }
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (next[i] == kNone || follows[i]) continue;
+    size_t last = i;
+    while (next[last] != kNone) last = next[last];
+    for (size_t k = i; k != kNone; k = next[k]) {
+      tokens[k].joined = true;
+      tokens[k].run_begin = tokens[i].begin;
+      tokens[k].run_end = tokens[last].end;
+    }
+  }
 }
 
 }  // namespace
@@ -254,6 +321,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
     t.lower = lower_text(t.text);
     ++pos;
   }
+  mark_joined_numbers(n, tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }

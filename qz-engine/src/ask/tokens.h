@@ -17,6 +17,15 @@ struct QuestionToken {
                       // number: without its thousands separators)
   double value = std::numeric_limits<double>::quiet_NaN();  // a Number's value, else NaN
   bool spaced = false;  // at the start, or white space just before it
+  // A number joined to a neighbouring number in a way that makes neither a whole number nor a
+  // list item: by a comma with no white space on either side ("0,3", "12,00", "1,20,000") or as
+  // a group of three digits after one white-space character ("1 200"). It is a piece of a number
+  // this reader does not read whole, never a value of its own (unless a run of such numbers makes
+  // a list, "1,2,3").
+  bool joined = false;
+  // A joined number: the byte span of the whole text its run of joined numbers writes ("1,20,000").
+  uint32_t run_begin = 0;
+  uint32_t run_end = 0;
   TokenKind kind = TokenKind::Symbol;
   // Byte span of the token in the normalised text.
   uint32_t begin = 0;
@@ -33,8 +42,9 @@ using Tokens = std::vector<QuestionToken>;
 inline constexpr size_t kMaxTokens = 400;
 inline constexpr size_t kMaxTextChars = 2000;
 
-// The normalised text (typographic dashes, quotes, spaces and operators replaced; at most the
-// first 2000 characters) and its tokens, at most 400.
+// The normalised text (typographic dashes, quotes, spaces and operators replaced, invisible
+// format characters such as U+200B dropped; at most the first 2000 characters) and its tokens,
+// at most 400.
 struct TokenizedText {
   std::string normalised;
   Tokens tokens;

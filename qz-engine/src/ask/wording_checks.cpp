@@ -8,6 +8,7 @@
 #include "ask/asked_output.h"
 #include "ask/read_capability.h"
 #include "ask/words.h"
+#include "lib/excerpt.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -159,7 +160,7 @@ void check_wording(ReadingState& s) {
 
   // B. Words the capability does not know.
   if (std::optional<std::string> word = unknown_word(s))
-    s.doubt("the question asks about '" + *word + "', which this capability does not mention");
+    s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
   // C. Capabilities with the same inputs.
   same_inputs(s, question);
@@ -204,7 +205,7 @@ void check_wording(ReadingState& s) {
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n)) continue;
     if (utf8_length(n) < 3) {
-      s.doubt("the asked quantity is written as the symbol '" + n + "'");
+      s.doubt("the asked quantity is written as the symbol '" + message_excerpt(n) + "'");
       break;
     }
     if (C.count(n)) continue;
@@ -216,7 +217,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
-    s.doubt("the asked '" + n + "' is not a word of this capability");
+    s.doubt("the asked '" + message_excerpt(n) + "' is not a word of this capability");
     break;
   }
 

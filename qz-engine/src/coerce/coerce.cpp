@@ -162,7 +162,11 @@ CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
   return CoercedInput::vector(std::move(xs));
 }
 
-CoerceResult rectangular_matrix(const ProcedureInput& in, CoercedInput::Matrix m) {
+CoerceResult rectangular_matrix(const ProcedureInput& in, const InputValue& v, CoercedInput::Matrix m) {
+  // An empty list ("[]", [], "[[]]") is a matrix with no rows: a line whose tasks have no
+  // precedence gives no pairs. The procedure decides whether it can work without rows.
+  const bool blank = v.is_text() && trim_unicode_space(v.as_text()).empty();
+  if (!blank && m.size() <= 1 && (m.empty() || m.front().empty())) return CoercedInput::matrix({});
   bool rectangular = !m.empty() && !m.front().empty();
   for (const std::vector<double>& row : m) rectangular = rectangular && row.size() == m.front().size();
   if (!rectangular) return refuse(head(in) + "expected a rectangular matrix (rows of equal length)");
@@ -188,7 +192,7 @@ std::optional<CoerceResult> coerce_json_rows(const ProcedureInput& in, const Inp
     }
     m.push_back(std::move(xs));
   }
-  return rectangular_matrix(in, std::move(m));
+  return rectangular_matrix(in, v, std::move(m));
 }
 
 CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
@@ -219,7 +223,7 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     }
     m.push_back(std::move(xs));
   }
-  return rectangular_matrix(in, std::move(m));
+  return rectangular_matrix(in, v, std::move(m));
 }
 
 }  // namespace

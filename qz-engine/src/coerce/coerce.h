@@ -37,7 +37,8 @@ std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value
 // One optional sign ("+", "-", U+2212), an ASCII digit, then only digits, "," and "_".
 bool is_whole_number_text(std::string_view text);
 
-// "[1, 2; 3 4]" -> {"1", "2", "3", "4"}.
+// "[1, 2; 3 4]" -> {"1", "2", "3", "4"}; "[1,000, 2,000]" -> {"1000", "2000"} (thousands separators
+// as without_thousands_separators reads them).
 std::vector<std::string> list_text_items(std::string_view text);
 
 // "[[1,2],[3,4]]" or "1 2; 3 4" -> the row texts.

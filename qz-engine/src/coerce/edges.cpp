@@ -1,5 +1,6 @@
 // Edges written as text, "A-B 4, B–C 2; C D 1", read with the runtime's regular expressions.
 #include "coerce/coerce.h"
+#include "lib/excerpt.h"
 #include "lib/unicode.h"
 #include "py/text.h"
 #include "pyre/re.h"
@@ -55,7 +56,7 @@ Result<Rows, CoerceRefusal> edge_rows_from_text(const ProcedureInput& in, std::s
       if (row.is_err()) return CoerceRefusal{};
     }
     if (!row.value()) {
-      return CoerceRefusal{in.symbol + ": cannot read the edge " + py_quote_str(trimmed) +
+      return CoerceRefusal{in.symbol + ": cannot read the edge " + py_quote_str(message_excerpt(trimmed)) +
                            "; write 'A-B 4' or 'A B 4'"};
     }
     rows.push_back(std::move(*row.value()));

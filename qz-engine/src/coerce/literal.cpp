@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/decimal.h"
+#include "lib/excerpt.h"
 #include "num/float_text.h"
 #include "py/text.h"
 
@@ -71,8 +72,8 @@ std::string input_plain_text(const InputValue& v) {
 }
 
 std::string input_literal(const InputValue& v) {
-  if (v.is_text()) return py_quote_str(v.as_text());
-  return input_plain_text(v);
+  if (v.is_text()) return py_quote_str(message_excerpt(v.as_text()));
+  return message_excerpt(input_plain_text(v));
 }
 
 std::string row_literal(std::span<const InputValue> items) {
@@ -82,7 +83,7 @@ std::string row_literal(std::span<const InputValue> items) {
     out += input_literal(items[i]);
   }
   out += ']';
-  return out;
+  return message_excerpt(out);
 }
 
 }  // namespace qz

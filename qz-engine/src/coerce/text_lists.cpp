@@ -4,6 +4,7 @@
 
 #include "coerce/coerce.h"
 #include "lib/decimal.h"
+#include "lib/list_thousands.h"
 #include "lib/unicode.h"
 
 namespace qz {
@@ -73,7 +74,7 @@ bool is_whole_number_text(std::string_view text) {
 }
 
 std::vector<std::string> list_text_items(std::string_view text) {
-  std::u32string s(trim_unicode_space(utf8_decode(text)));
+  std::u32string s(trim_unicode_space(utf8_decode(without_thousands_separators(text))));
   std::u32string_view body = s;
   if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
     body = body.substr(1, body.size() - 2);

@@ -12,6 +12,7 @@
 #include "coerce/literal.h"
 #include "engine/finish.h"
 #include "engine/read_input.h"
+#include "lib/excerpt.h"
 
 namespace qz {
 
@@ -39,7 +40,7 @@ Answer undeclared_input(const ProcedureRecord& rec, std::string_view name) {
     if (i) takes += ", ";
     takes += rec.inputs[i].symbol + " (" + rec.inputs[i].meaning + ")";
   }
-  return answer_new(outcome::kInvalidInput, "'" + std::string(name) + "' is not an input of " +
+  return answer_new(outcome::kInvalidInput, "'" + message_excerpt(name) + "' is not an input of " +
                                                 rec.key + ". It takes: " + takes + ".");
 }
 

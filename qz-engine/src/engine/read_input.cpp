@@ -8,6 +8,7 @@
 
 #include "coerce/literal.h"
 #include "lib/decimal.h"
+#include "lib/excerpt.h"
 #include "lib/unicode.h"
 #include "units/units.h"
 
@@ -145,7 +146,7 @@ Result<double, Answer> read_kind_value(std::string_view name, const InputValue& 
   if (unit.value().dim != kind.dim) {
     return answer_new(outcome::kInvalidInput,
                       std::string(name) + " is a " + spaced_kind_name(kind.name) +
-                          ": its unit must be like " + kind.unit + ", not '" + read->second + "'.");
+                          ": its unit must be like " + kind.unit + ", not '" + message_excerpt(read->second) + "'.");
   }
   double si = read->first * unit.value().factor;
   if (!kind.difference) si += unit.value().offset;

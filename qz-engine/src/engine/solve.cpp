@@ -3,6 +3,7 @@
 
 #include "engine/solve_formula.h"
 #include "engine/solve_procedure.h"
+#include "lib/excerpt.h"
 
 namespace qz {
 
@@ -16,7 +17,7 @@ Answer solve(const ModelPack& pack, std::string_view key, const InputList& input
   for (const RelationRecord& r : pack.relations) {
     if (r.key == key) return solve_formula(pack, r, inputs, target);
   }
-  return answer_new(outcome::kInvalidInput, "unknown capability '" + std::string(key) + "'");
+  return answer_new(outcome::kInvalidInput, "unknown capability '" + message_excerpt(key) + "'");
 }
 
 }  // namespace qz

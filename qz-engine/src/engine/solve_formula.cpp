@@ -10,6 +10,7 @@
 #include "engine/read_input.h"
 #include "engine/resolve_symbol.h"
 #include "engine/solve_equation.h"
+#include "lib/excerpt.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
 #include "py/text.h"
@@ -126,7 +127,7 @@ Answer solve_formula(const ModelPack& pack, const RelationRecord& relation, cons
   for (const auto& [given, value] : inputs) {
     std::optional<std::string> name = resolve_symbol_name(relation.symbols, pack, given);
     if (!name) {
-      return answer_new(outcome::kInvalidInput, "'" + given + "' is not an input of " + key +
+      return answer_new(outcome::kInvalidInput, "'" + message_excerpt(given) + "' is not an input of " + key +
                                                     ". It takes: " +
                                                     symbol_descriptions(pack, relation) + ".");
     }

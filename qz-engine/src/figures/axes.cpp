@@ -11,7 +11,7 @@ namespace qz::fig {
 
 namespace {
 
-// No axis has more ticks than this (a logarithmic one labels at most 7 decades anyway).
+// No axis has more ticks than this (a logarithmic one labels at most 6 decades anyway).
 constexpr size_t kMaxTicks = 12;
 
 // A decade exponent held to +-400; NaN gives 0.
@@ -30,40 +30,28 @@ double Axis::pos(double v) const {
   return pix0 + t * (pix1 - pix0);
 }
 
-std::vector<double> axis_ticks(const Axis& axis) {
+namespace {
+
+// Nice steps of 1, 2 or 5 times a power of ten from min to max, at least 1 on a whole axis.
+std::vector<double> linear_ticks(double min, double max, bool whole) {
   std::vector<double> ticks;
-  if (axis.log) {
-    // The decade exponents of positive finite doubles lie within -324..308; holding them to
-    // +-400 bounds the count (a bound that is not a positive number gives one of these ends).
-    double lowest = decade_exponent(std::ceil(std::log10(axis.min)));
-    double highest = decade_exponent(std::floor(std::log10(axis.max)));
-    if (highest < lowest) {
-      ticks.push_back(std::sqrt(axis.max / axis.min) * axis.min);
-      return ticks;
-    }
-    // At most six decades are labelled.
-    double step = std::max(std::ceil((highest - lowest + 1) / 6.0), 1.0);
-    for (double e = lowest; e <= highest && ticks.size() < kMaxTicks; e += step) {
-      double t = std::pow(10.0, e);
-      if (t > 0 && std::isfinite(t)) ticks.push_back(t);
-    }
-    return ticks;
-  }
   // The span of a range across most of the doubles overflows; a fifth of it is taken halved.
-  double span = axis.max - axis.min;
-  double raw = std::isfinite(span) ? span / 5.0 : (axis.max / 2 - axis.min / 2) / 2.5;
+  double span = max - min;
+  double raw = std::isfinite(span) ? span / 5.0 : (max / 2 - min / 2) / 2.5;
   double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   double ratio = raw / magnitude;
   double factor = ratio < 1.5 ? 1.0 : ratio < 3.0 ? 2.0 : ratio < 7.0 ? 5.0 : 10.0;
   double step = magnitude * factor;
+  // Between two whole numbers there is no value of a count to mark.
+  if (whole && step < 1.0) step = 1.0;
   // An empty, reversed or NaN range, or one so narrow that its fifth underflows, has one tick.
   if (!(span > 0.0) || !(step > 0.0) || !std::isfinite(step)) {
-    ticks.push_back(axis.min);
+    ticks.push_back(whole ? std::round(min) : min);
     return ticks;
   }
-  double t = std::ceil(axis.min / step) * step;
+  double t = std::ceil(min / step) * step;
   double tolerance = step * 1e-9;
-  double bound = axis.max + tolerance;
+  double bound = max + tolerance;
   // A step below the spacing of the doubles there would add nothing: each tick must move on.
   while (t <= bound && std::isfinite(t) && ticks.size() < kMaxTicks && (ticks.empty() || t > ticks.back())) {
     // A residue of the repeated additions near zero is written as 0 (also where the tolerance of
@@ -72,6 +60,96 @@ std::vector<double> axis_ticks(const Axis& axis) {
     t = t + step;
   }
   return ticks;
+}
+
+// The multiples m 10^e (m from the given list) within the axis, for the decades it touches.
+std::vector<double> decade_multiples(const Axis& axis, std::initializer_list<double> multiples) {
+  std::vector<double> ticks;
+  double lowest = decade_exponent(std::floor(std::log10(axis.min)));
+  double highest = decade_exponent(std::floor(std::log10(axis.max)));
+  for (double e = lowest; e <= highest && ticks.size() < kMaxTicks; ++e)
+    for (double m : multiples) {
+      // m 10^e written from its digits, so that 0.2 is the double nearest 0.2 (as labels read it).
+      double t = e < 0 ? m / std::pow(10.0, -e) : m * std::pow(10.0, e);
+      if (t >= axis.min * (1 - 1e-12) && t <= axis.max * (1 + 1e-12) && std::isfinite(t) && t > 0 &&
+          (!axis.whole || t == std::floor(t)) && ticks.size() < kMaxTicks)
+        ticks.push_back(t);
+    }
+  return ticks;
+}
+
+}  // namespace
+
+std::vector<double> axis_ticks(const Axis& axis) {
+  if (!axis.log) return linear_ticks(axis.min, axis.max, axis.whole);
+  // The decade exponents of positive finite doubles lie within -324..308; holding them to
+  // +-400 bounds the count (a bound that is not a positive number gives one of these ends).
+  std::vector<double> ticks;
+  double lowest = decade_exponent(std::ceil(std::log10(axis.min)));
+  double highest = decade_exponent(std::floor(std::log10(axis.max)));
+  // At most six decades are labelled.
+  double step = std::max(std::ceil((highest - lowest + 1) / 6.0), 1.0);
+  for (double e = lowest; e <= highest && ticks.size() < kMaxTicks; e += step) {
+    double t = std::pow(10.0, e);
+    if (t > 0 && std::isfinite(t) && (!axis.whole || t >= 1)) ticks.push_back(t);
+  }
+  // Two marks or fewer do not show that the scale is logarithmic, nor let a value be read off:
+  // finer multiples of the decades, else the linear steps, which a log axis places as well.
+  if (ticks.size() >= 3) return ticks;
+  if (!(axis.min > 0) || !(axis.max > axis.min) || !std::isfinite(axis.max)) {
+    // Bounds no log axis has: one tick between them, as ever.
+    if (ticks.empty()) ticks.push_back(std::sqrt(axis.max / axis.min) * axis.min);
+    return ticks;
+  }
+  for (std::initializer_list<double> multiples :
+       {std::initializer_list<double>{1, 2, 5}, std::initializer_list<double>{1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
+    std::vector<double> finer = decade_multiples(axis, multiples);
+    if (finer.size() >= 3) return finer;
+  }
+  std::vector<double> linear = linear_ticks(axis.min, axis.max, axis.whole);
+  return linear.size() > ticks.size() ? linear : ticks;
+}
+
+namespace {
+
+// Where the part of a title starts that says what its numbers are: a trailing bracketed unit
+// and an ", entry N" before it; the title's length when there is neither.
+size_t kept_end_start(std::u32string_view title) {
+  size_t start = title.size();
+  if (!title.empty() && title.back() == U')') {
+    int depth = 0;
+    for (size_t i = title.size(); i-- > 0;) {
+      if (title[i] == U')') ++depth;
+      if (title[i] == U'(' && --depth == 0) {
+        if (i > 0 && title[i - 1] == U' ') start = i - 1;
+        break;
+      }
+    }
+  }
+  size_t digits = start;
+  while (digits > 0 && title[digits - 1] >= U'0' && title[digits - 1] <= U'9') --digits;
+  static constexpr std::u32string_view kEntry = U", entry ";
+  if (digits < start && digits >= kEntry.size() && title.substr(digits - kEntry.size(), kEntry.size()) == kEntry)
+    start = digits - kEntry.size();
+  return start;
+}
+
+// The title within max characters, " (log scale)" after it on a logarithmic axis.
+std::string scale_title(std::string_view title, size_t max, bool log) {
+  if (!log) return fit_axis_title(title, max);
+  return fit_axis_title(title, max - kLogScaleNote.size()) + std::string(kLogScaleNote);
+}
+
+}  // namespace
+
+std::string fit_axis_title(std::string_view title, size_t max) {
+  std::u32string cps = utf8_decode(title);
+  if (cps.size() <= max) return std::string(title);
+  size_t start = kept_end_start(cps);
+  // An end too long to keep whole leaves the label no room: the whole title is cut instead.
+  if (cps.size() - start + 12 > max) start = cps.size();
+  std::string end = utf8_encode(std::u32string_view(cps).substr(start));
+  return truncate_middle_once(utf8_encode(std::u32string_view(cps).substr(0, start)), max - (cps.size() - start)) + end;
 }
 
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
@@ -109,12 +187,12 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   out += "<rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_title.empty()) {
     out += "<text class=\"qzp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">";
-    xml_escape_to(out, truncate_middle(x_title, kXTitleChars));
+    xml_escape_to(out, scale_title(x_title, kXTitleChars, x && x->log));
     out += "</text>";
   }
   if (!y_title.empty()) {
     out += "<text class=\"qzp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">";
-    xml_escape_to(out, truncate_text(y_title, 34));
+    xml_escape_to(out, scale_title(y_title, kYTitleChars, y && y->log));
     out += "</text>";
   }
   note_line(out, note);
@@ -123,7 +201,7 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
 std::string x_title_with_unit(std::string_view label, std::string_view unit) {
   std::string suffix = bracketed_unit(unit);
   size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
-  return truncate_middle(label, room) + suffix;
+  return truncate_middle_once(label, room) + suffix;
 }
 
 namespace {

@@ -15,6 +15,8 @@ struct Axis {
   double pix0 = 96.0;   // position of min
   double pix1 = 504.0;  // position of max
   bool log = false;
+  // Every value on the axis is a whole number (a count, an integer input): its ticks are too.
+  bool whole = false;
   // pix0 + t (pix1 - pix0), t linear or in log10 of the values; not clamped.
   double pos(double v) const;
 };
@@ -28,9 +30,20 @@ struct LegendItem {
 };
 
 // The tick values of an axis, ascending: nice steps of 1, 2 or 5 times a power of ten on a linear
-// axis (at most 12, a residue near zero written as 0), powers of ten on a logarithmic one (at most
-// 7, however many decades the axis spans).
+// axis (at most 12, a residue near zero written as 0; steps of at least 1 on a whole axis). On a
+// logarithmic one, powers of ten (at most 6, however many decades the axis spans); where fewer
+// than three powers fall inside, 1, 2 and 5 times them, then 1 to 9 times them, and failing that
+// (a range within a factor of about 1.5) the linear ticks of the range.
 std::vector<double> axis_ticks(const Axis& axis);
+
+// What an axis title says after its name on a logarithmic axis.
+inline constexpr std::string_view kLogScaleNote = " (log scale)";
+// The rotated y title at x 16 in 15 px bold: 34 characters stay within the canvas's height.
+inline constexpr size_t kYTitleChars = 34;
+// A title within max characters, cut once in its middle: a trailing unit in brackets and an
+// ", entry N" before it stay whole, and a cut already made in the title is widened rather than a
+// second one made.
+std::string fit_axis_title(std::string_view title, size_t max);
 
 // The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
 // one is cut in its middle, keeping the entry or unit at its end.
@@ -58,7 +71,8 @@ std::vector<TickLabel> labelled_ticks(const Axis& axis, bool horizontal, bool be
 // The width of a tick label as the figures' monospace face sets it.
 double tick_label_width(std::string_view text);
 
-// Grid lines and tick labels of the given axes, the frame, the titles and the note line.
+// Grid lines and tick labels of the given axes, the frame, the titles (each marked as a log scale
+// on a logarithmic axis) and the note line.
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note);
 

@@ -35,6 +35,11 @@ std::pair<double, double> padded_range(double lo, double hi, bool log) {
   return {held_finite(lo - m), held_finite(hi + m)};
 }
 
+bool whole_axis(const std::vector<double>& values) {
+  return !values.empty() &&
+         std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v == std::floor(v); });
+}
+
 Axis value_axis(double lo, double hi, double log_ratio,
                 const std::function<void(double& lo, double& hi)>& linear_range) {
   bool log = lo > 0 && hi / lo > log_ratio;

@@ -4,6 +4,7 @@
 // finite values is finite, so that the positions and ticks drawn from them stay finite and few.
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "figures/axes.h"
 
@@ -18,6 +19,14 @@ void widen_degenerate(double& lo, double& hi);
 // axis (lo > 0) a factor 1.3 below lo and above hi (above 10 lo for a single value); on a linear
 // one, after widen_degenerate, 6 % of the span.
 std::pair<double, double> padded_range(double lo, double hi, bool log);
+
+// Every value finite and a whole number, and at least one value (an axis without values could
+// hold any): the axis of such values (an integer input, a count) is whole.
+bool whole_axis(const std::vector<double>& values);
+
+// The ratio of the greatest value to the least above which a line plot's value axis is
+// logarithmic (more than three decades).
+inline constexpr double kLineLogRatio = 1000.0;
 
 // The vertical axis of values from lo to hi (their least and greatest, NaN left out). It is
 // logarithmic when lo > 0 and hi / lo exceeds log_ratio, which each plot kind sets for itself.

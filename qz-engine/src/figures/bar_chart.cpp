@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "figures/axis_range.h"
 #include "figures/labels.h"
@@ -11,6 +12,75 @@
 
 namespace qz::fig {
 
+namespace {
+
+// A bar as its value label sees it: the middle of the bar, its top and height in pixels, its value
+// and whether it hangs below the zero line.
+struct LabelledBar {
+  double x, top, height, value;
+  bool below;
+};
+
+// Value labels, 13 px bold: digits reach 10 px above the baseline.
+constexpr double kLabelSize = 13.0, kLabelAscent = 10.0, kLabelDescent = 1.0;
+// Rows of labels, 15 px apart: a label that would meet another moves a row further out, or, where
+// the bar is tall enough, into the bar.
+constexpr double kLabelRow = 15.0;
+constexpr int kRowsOut = 3, kRowsIn = 2;
+
+// The value of every bar over it (under it when the bar hangs below zero), all written with the
+// digits that tell different values apart. Each label is centred on its bar, but kept right of the
+// plot's left edge (the y tick labels end left of it) and within the canvas. Above the plot the
+// labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
+// They are all written or, where one finds no room, none: a bar without its label beside
+// labelled ones would read as unlabelled by mistake.
+std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
+  std::vector<double> values;
+  for (const LabelledBar& bar : bars) values.push_back(bar.value);
+  const std::vector<std::string> texts = distinct_numbers(values);
+  std::string out;
+  std::vector<TextBox> placed;
+  for (size_t k = 0; k < bars.size(); ++k) {
+    const LabelledBar& bar = bars[k];
+    const double w = bold_number_width(texts[k], kLabelSize);
+    const double x = std::clamp(bar.x, kPlotArea.x0 + 1 + w / 2, std::max(kPlotArea.x0 + 1 + w / 2, 519.0 - w / 2));
+    const double bottom = bar.top + bar.height, out_dir = bar.below ? 1.0 : -1.0;
+    // Outside the bar first: the first row as the labels have always stood (at the plot area's
+    // edge where the bar reaches it), then further out; then inside the bar, from its end.
+    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent)
+                                       : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
+    for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
+    for (int r = 0; r < kRowsIn; ++r)
+      rows.push_back(bar.below ? bottom - kLabelDescent - 3 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
+    std::optional<double> y;
+    for (size_t r = 0; r < rows.size() && !y; ++r) {
+      const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
+      const bool inside = r >= kRowsOut;
+      if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
+      if (inside && (box.y0 < bar.top || box.y1 > bottom)) continue;
+      // Two pixels between neighbours, so that two numbers never run into one.
+      const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
+      if (std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return room.overlaps(o); })) {
+        placed.push_back(box);
+        y = rows[r];
+      }
+    }
+    if (!y) return "";
+    if (out.empty()) out += kHaloOpen;
+    out += "<text class=\"qzp-bt\" x=\"";
+    put1(out, x);
+    out += "\" y=\"";
+    put1(out, *y);
+    out += "\" text-anchor=\"middle\">";
+    xml_escape_to(out, texts[k]);
+    out += "</text>";
+  }
+  if (!out.empty()) out += kHaloClose;
+  return out;
+}
+
+}  // namespace
+
 std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                       const std::vector<size_t>& highlighted, std::string_view x_title,
                       std::string_view y_title, std::string_view note) {
@@ -18,10 +88,12 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   // 1. Values.
   double smallest = NAN, largest = NAN;
   bool any = false;
+  std::vector<double> present;
   for (const BarSeries& s : series)
     for (const std::optional<double>& v : s.values) {
       if (!v) continue;
       any = true;
+      present.push_back(*v);
       if (std::isnan(*v)) continue;
       if (std::isnan(smallest) || *v < smallest) smallest = *v;
       if (std::isnan(largest) || *v > largest) largest = *v;
@@ -33,6 +105,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
     hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
   });
+  ya.whole = whole_axis(present);
 
   // 3. Axes first; the bars go over them.
   draw_axes(out, std::nullopt, ya, x_title, y_title, note);
@@ -44,17 +117,19 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   double b = std::min(0.78 * slot / static_cast<double>(n), 60.0);
   double y0 = ya.log ? 278.0 : ya.pos(0.0);
   // Names stay apart: each is cut to what its slot holds in 14 px monospace, but to no fewer than
-  // 6 characters; where even those do not fit, fewer names are written.
+  // 6 characters, and longer where a shorter cut would make two different names read alike; where
+  // even those do not fit, fewer names are written.
   const double name_advance = mono_advance(14.0);
   size_t cut = std::clamp<size_t>(static_cast<size_t>(slot / name_advance), 6, categories.size() > 8 ? 6 : 12);
+  // (Up to 24 characters where that keeps two names apart: 202 px, whole within the canvas.)
+  const std::vector<std::string> names = distinct_cuts(categories, cut, 24);
   size_t longest = 0;
-  for (const std::string& c : categories) longest = std::max(longest, utf8_length(c));
+  for (const std::string& c : names) longest = std::max(longest, utf8_length(c));
   size_t label_step = std::max<size_t>(
-      {1, (categories.size() + 13) / 14,
-       static_cast<size_t>(std::ceil(static_cast<double>(std::min(cut, longest)) * name_advance / slot))});
-  bool value_labels = n * categories.size() <= 16;
+      {1, (categories.size() + 13) / 14, static_cast<size_t>(std::ceil(static_cast<double>(longest) * name_advance / slot))});
 
-  // 5.-6. Bars and category names.
+  // 5. Bars, and the value labels that find room.
+  std::vector<LabelledBar> bars;
   for (size_t i = 0; i < categories.size(); ++i) {
     double cx = (static_cast<double>(i) + 0.5) * slot + 96;
     for (size_t j = 0; j < series.size(); ++j) {
@@ -81,26 +156,20 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       out += "\" height=\"";
       put1(out, height);
       out += "\"/>";
-      if (value_labels) {
-        double y = top - 4;
-        if (!ya.log && !(v >= 0)) y = top + height + 13;
-        if (y < 55) y = 55;
-        out += "<text class=\"qzp-bt\" x=\"";
-        put1(out, x + b / 2);
-        out += "\" y=\"";
-        put1(out, y);
-        out += "\" text-anchor=\"middle\">";
-        xml_escape_to(out, sig4(v));
-        out += "</text>";
-      }
+      bars.push_back({x + b / 2, top, height, v, !ya.log && v < 0});
     }
-    if (i % label_step == 0) {
-      out += "<text class=\"qzp-t\" x=\"";
-      put1(out, cx);
-      out += "\" y=\"298\" text-anchor=\"middle\">";
-      xml_escape_to(out, truncate_text(categories[i], cut));
-      out += "</text>";
-    }
+  }
+  // The headline ends 24 px down; a legend takes the band above the plot.
+  out += value_labels(bars, series.size() > 1 ? kPlotArea.y0 : 26.0);
+
+  // 6. Category names, each under its slot but moved inward as far as the canvas edge needs.
+  for (size_t i = 0; i < categories.size(); i += label_step) {
+    const double half = name_advance * static_cast<double>(utf8_length(names[i])) / 2;
+    out += "<text class=\"qzp-t\" x=\"";
+    put1(out, std::clamp((static_cast<double>(i) + 0.5) * slot + 96, 2 + half, std::max(2 + half, 518 - half)));
+    out += "\" y=\"298\" text-anchor=\"middle\">";
+    xml_escape_to(out, names[i]);
+    out += "</text>";
   }
 
   // 7. Legend of several series.

@@ -127,13 +127,16 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
     put1(out, px);
     out += "\" cy=\"";
     put1(out, py);
-    out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+    out += "\" r=\"6\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-mt\" x=\"";
     put1(out, px + 9);
     out += "\" y=\"";
     put1(out, py - 8 + 16 * static_cast<double>(k));
     out += "\">";
     xml_escape_to(out, label);
     out += "</text>";
+    out += kHaloClose;
     labels.push_back(std::move(label));
   }
   // 8-9. Title and caption.
@@ -142,8 +145,9 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
   parts.caption = "Your inputs give " + join(labels, ", ") + ".";
   if (candidate) {
     auto [lo, hi] = sweep_range(*candidate);
-    parts.caption += " The lines trace each root as " + candidate_label(*candidate) + " runs from " + sig4(lo) +
-                     " to " + sig4(hi) + " (the other inputs as entered).";
+    std::vector<std::string> ends = distinct_numbers({lo, hi});
+    parts.caption += " The lines trace each root as " + candidate_label(*candidate) + " runs from " + ends[0] +
+                     " to " + ends[1] + " (the other inputs as entered).";
   }
   if (circle) parts.caption += " Dashed: the unit circle.";
   return parts;

@@ -4,6 +4,7 @@
 
 #include "figures/document.h"
 #include "figures/labels.h"
+#include "figures/svg_text.h"
 #include "lib/unicode.h"
 #include "pack/load_model_pack.h"
 
@@ -133,12 +134,17 @@ std::string fit_headline(std::vector<HeadlineItem> items) {
   return fit_item(*items[0].first, items[0].second);
 }
 
-}  // namespace
-
 // "The two texts together" is measured as the sum of their lengths in characters, without the
-// separator: a headline joins them only while that sum stays below 61 (or at most 55).
-std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
-  if (outputs.empty()) return "";
+// separator: a headline joins them only while that sum stays below 61 (or at most 55). Its numbers
+// have the given significant digits; `shown` receives the outputs it names.
+std::string headline_with_digits(const std::string& primary, const Outputs& outputs,
+                                 const std::vector<SeriesRef>& series, int digits,
+                                 std::vector<const AnswerOutput*>& shown) {
+  auto fit = [&](std::vector<HeadlineItem> items) {
+    for (const HeadlineItem& item : items) shown.push_back(item.first);
+    return fit_headline(std::move(items));
+  };
+  auto output_label = [digits](const AnswerOutput& o) { return fig::output_label(o, digits); };
   const AnswerOutput* head = nullptr;
   for (const AnswerOutput& o : outputs)
     if (o.symbol == primary && output_label(o)) { head = &o; break; }
@@ -155,8 +161,8 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
       if (o.symbol != head->symbol && json_finite(o.value)) { other = &o; break; }
     if (other) {
       std::string second = output_label(*other).value_or("");
-      if (len + utf8_length(second) < 61) return fit_headline({{head, text}, {other, second}});
-      return fit_headline({{other, second}, {head, text}});
+      if (len + utf8_length(second) < 61) return fit({{head, text}, {other, second}});
+      return fit({{other, second}, {head, text}});
     }
   }
   if (len <= 34) {
@@ -164,11 +170,30 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
       if (o.symbol == head->symbol) continue;
       std::optional<std::string> second = output_label(o);
       if (!second) continue;
-      if (len + utf8_length(*second) <= 55) return fit_headline({{head, text}, {&o, *second}});
+      if (len + utf8_length(*second) <= 55) return fit({{head, text}, {&o, *second}});
       break;
     }
   }
-  return fit_headline({{head, text}});
+  return fit({{head, text}});
+}
+
+}  // namespace
+
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
+  if (outputs.empty()) return "";
+  // More digits make the items longer, which may leave one out: the count settles once the items
+  // shown read apart with it.
+  int digits = 4;
+  while (true) {
+    std::vector<const AnswerOutput*> shown;
+    std::string headline = headline_with_digits(primary, outputs, series, digits, shown);
+    std::vector<double> numbers;
+    for (const AnswerOutput* o : shown)
+      for (double x : output_label_numbers(*o)) numbers.push_back(x);
+    int wanted = distinguishing_digits(numbers);
+    if (wanted <= digits) return headline;
+    digits = wanted;
+  }
 }
 
 std::string inputs_summary(const InputList& inputs) {

@@ -34,6 +34,9 @@ const std::string_view kStyleSheet =
     ".qzp-vt{fill:#0a6141;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
     ".qzp-hp{fill:#e0306f}"
     ".qzp-hn{fill:#7a5cf0}"
+    // The group of texts that stand over the plot: a halo of the page's colour around their
+    // glyphs (stroked under the fill), so that no curve crosses a digit.
+    ".qzp-h{paint-order:stroke;stroke:#ffffff;stroke-width:3px;stroke-linejoin:bevel}"
     ".qzp-ht{fill:#15141b;font-family:ui-monospace,Menlo,Consolas,monospace}";
 
 namespace {

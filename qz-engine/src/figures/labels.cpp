@@ -3,8 +3,12 @@
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
+#include "figures/none_value.h"
 #include "figures/svg_text.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -80,12 +84,11 @@ std::string lower_initial_word(std::string_view text) {
   return map_case(cps[0], false) + std::string(text.substr(first_char_bytes(text)));
 }
 
-std::string truncate_middle(std::string_view text, size_t max) {
-  std::u32string cps = utf8_decode(text);
-  if (cps.size() <= max) return std::string(text);
-  size_t kept = max >= 3 ? max - 3 : 0;
-  std::u32string head = cps.substr(0, kept / 2), tail = cps.substr(cps.size() - (kept - kept / 2));
-  // A number next to the cut goes with it: "period 1..." could be a cut "period 12".
+namespace {
+
+// head + "..." + tail, without white space at the cut. A number next to the cut goes with it:
+// "period 1..." could be a cut "period 12".
+std::string joined_at_cut(std::u32string head, std::u32string tail) {
   auto in_number = [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; };
   auto trim = [&] {
     while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
@@ -96,6 +99,64 @@ std::string truncate_middle(std::string_view text, size_t max) {
   while (!tail.empty() && in_number(tail.front())) tail.erase(0, 1);
   trim();
   return utf8_encode(head) + "..." + utf8_encode(tail);
+}
+
+}  // namespace
+
+std::string truncate_middle(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  size_t kept = max >= 3 ? max - 3 : 0;
+  return joined_at_cut(cps.substr(0, kept / 2), cps.substr(cps.size() - (kept - kept / 2)));
+}
+
+std::string truncate_middle_once(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  size_t at = cps.find(U"...");
+  if (cps.size() <= max || at == std::u32string::npos) return truncate_middle(text, max);
+  std::u32string head = cps.substr(0, at), tail = cps.substr(at + 3);
+  size_t kept = max >= 3 ? max - 3 : 0;
+  // Half the room each side, the rest to the side that has more.
+  size_t t = std::min(tail.size(), kept - kept / 2);
+  size_t h = std::min(head.size(), kept - t);
+  t = std::min(tail.size(), kept - h);
+  return joined_at_cut(head.substr(0, h), tail.substr(tail.size() - t));
+}
+
+std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most) {
+  size_t longest = 0;
+  for (const std::string& n : names) longest = std::max(longest, utf8_length(n));
+  most = std::max(most, max);
+  // Two names read alike when their cuts are equal though the names are not.
+  auto apart = [&](const std::vector<std::string>& cuts) {
+    std::map<std::string_view, std::string_view> named;
+    for (size_t i = 0; i < names.size(); ++i)
+      if (named.emplace(cuts[i], names[i]).first->second != names[i]) return false;
+    return true;
+  };
+  auto cut_all = [&](auto cut, size_t len) {
+    std::vector<std::string> cuts(names.size());
+    for (size_t i = 0; i < names.size(); ++i) cuts[i] = cut(names[i], len);
+    return cuts;
+  };
+  // The shortest length from `from` to `most` at which a way of cutting keeps the names apart.
+  using Cuts = std::pair<size_t, std::vector<std::string>>;
+  auto shortest = [&](auto cut, size_t from) -> std::optional<Cuts> {
+    for (size_t len = std::max(from, max); len <= most; ++len) {
+      std::vector<std::string> cuts = cut_all(cut, len);
+      if (apart(cuts)) return Cuts{len, std::move(cuts)};
+      if (len >= longest) break;
+    }
+    return std::nullopt;
+  };
+  std::optional<Cuts> end = shortest(truncate_text, max);
+  // A middle cut reads as its name only with three letters of its start (9 characters and up), and
+  // is taken only where it is a good deal shorter: names that differ at their ends
+  // ("throughput_rate_1", "throughput_rate_2").
+  std::optional<Cuts> middle = shortest(truncate_middle, 9);
+  if (middle && (!end || middle->first + 3 <= end->first)) return middle->second;
+  if (end) return end->second;
+  return cut_all(truncate_text, max);  // alike however they are cut within `most`
 }
 
 namespace {
@@ -167,9 +228,9 @@ std::optional<std::pair<double, double>> json_complex(const json::Value& v) {
   return std::pair{*a, *b};
 }
 
-std::string complex_text(double re, double im) {
-  if (im == 0.0) return sig4(re);
-  return sig4(re) + (im < 0 ? " - " : " + ") + sig4(std::fabs(im)) + "i";
+std::string complex_text(double re, double im, int digits) {
+  if (im == 0.0) return format_sig_digits(re, digits);
+  return format_sig_digits(re, digits) + (im < 0 ? " - " : " + ") + format_sig_digits(std::fabs(im), digits) + "i";
 }
 
 std::optional<std::string> json_scalar_label(const json::Value& v) {
@@ -183,19 +244,35 @@ std::optional<std::string> value_category(const json::Value& v) {
   return json_scalar_label(v);
 }
 
-std::optional<std::string> output_label(const AnswerOutput& out) {
+namespace {
+
+// The entries of a short numeric list that a label shows (its first four).
+std::optional<std::vector<double>> shown_entries(const json::Value& v) {
+  if (!v.is_array() || v.items().empty() || v.items().size() > 400) return std::nullopt;
+  std::optional<std::vector<double>> xs = json_numbers(v.items());
+  if (xs && xs->size() > 4) xs->resize(4);
+  return xs;
+}
+
+}  // namespace
+
+std::optional<std::string> output_label(const AnswerOutput& out, int digits) {
   std::string unit = unit_suffix(out.unit);
-  if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + sig4(*x) + unit;
-  if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second);
-  if (out.value.is_array() && !out.value.items().empty() && out.value.items().size() <= 400) {
-    if (auto xs = json_numbers(out.value.items())) {
-      std::vector<std::string> first;
-      for (size_t i = 0; i < xs->size() && i < 4; ++i) first.push_back(sig4((*xs)[i]));
-      return out.symbol + " = [" + join(first, ", ") + (xs->size() >= 5 ? ", ..." : "") + "]" + unit;
-    }
+  if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + format_sig_digits(*x, digits) + unit;
+  if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second, digits);
+  if (auto xs = shown_entries(out.value)) {
+    std::vector<std::string> first;
+    for (double x : *xs) first.push_back(format_sig_digits(x, digits));
+    return out.symbol + " = [" + join(first, ", ") + (out.value.items().size() >= 5 ? ", ..." : "") + "]" + unit;
   }
   if (auto s = json_scalar_label(out.value)) return out.symbol + " = " + *s;
   return std::nullopt;
+}
+
+std::vector<double> output_label_numbers(const AnswerOutput& out) {
+  if (std::optional<double> x = json_finite(out.value)) return {*x};
+  if (auto c = json_complex(out.value)) return c->second == 0.0 ? std::vector{c->first} : std::vector{c->first, std::fabs(c->second)};
+  return shown_entries(out.value).value_or(std::vector<double>{});
 }
 
 std::string bracketed_unit(std::string_view unit) {
@@ -212,7 +289,28 @@ std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
     unit = bracketed_unit(o.unit);
     break;
   }
-  return truncate_text(capitalize_first(label), 48) + entry + unit;
+  // Uncut: the one place that shows it cuts it to its own room, keeping the entry and the unit.
+  return capitalize_first(label) + entry + unit;
+}
+
+std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
+  std::string label = output_axis_label(outputs, series);
+  std::string bare = strip_trailing_parenthetical(label);
+  if (bare.size() == label.size()) {
+    // A bracket that names the value meaning none is a remark, also after a formula's operator
+    // ("first period with |TS| > limit (0 = never)").
+    size_t open = label.rfind(" (");
+    if (open != std::string::npos && label.ends_with(")") && none_value(std::string_view(label).substr(open)))
+      return label.substr(0, open);
+    return bare;
+  }
+  // "product (1 - R_i)": the bracket was an operand of the formula the meaning writes, and the
+  // one word left of it names nothing; the output's own name does.
+  std::string_view group = std::string_view(label).substr(bare.size() + 2);
+  group.remove_suffix(1);
+  bool one_word = bare.find(' ') == std::string::npos;
+  if (one_word && has_operator_word(group)) return series_label(series);
+  return bare;
 }
 
 std::string output_display_name(const Outputs& outputs, std::string_view name) {
@@ -261,10 +359,14 @@ std::optional<std::string> input_value_text(const InputValue& v) {
 std::vector<std::string> point_labels(const std::vector<std::string>& names,
                                       const std::vector<std::optional<double>>& values, size_t from,
                                       size_t to) {
+  std::vector<double> present;
+  for (size_t i = from; i < to && i < names.size() && i < values.size(); ++i)
+    if (values[i]) present.push_back(*values[i]);
+  const int digits = distinguishing_digits(present);
   std::vector<std::string> out;
   for (size_t i = from; i < to && i < names.size(); ++i) {
     bool has = i < values.size() && values[i].has_value();
-    out.push_back(names[i] + ": " + (has ? sig4(*values[i]) : std::string("no answer")));
+    out.push_back(names[i] + ": " + (has ? format_sig_digits(*values[i], digits) : std::string("no answer")));
   }
   return out;
 }

@@ -23,6 +23,15 @@ std::string lower_initial_word(std::string_view text);
 // A text longer than max keeps its start and its end with "..." between them (max >= 3), so that
 // what tells two texts apart at their ends (", entry 3", "[2,1]") stays readable.
 std::string truncate_middle(std::string_view text, size_t max);
+// The same, except that a text cut already ("head...tail") is cut once: the new cut takes in the
+// old one rather than making a second.
+std::string truncate_middle_once(std::string_view text, size_t max);
+// Names cut to at most max characters each by truncate_text, or to the shortest common length
+// beyond, up to most, at which names that differ stay different: "xbar_ucl" and "xbar_lcl" never
+// both become "xba...". Where names differ only at their ends a middle cut (truncate_middle) serves
+// when it is at least 3 characters shorter. Names that still read alike at most characters are cut
+// to most in their middle. Equal names stay equal.
+std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most);
 // "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
 // "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
@@ -33,20 +42,27 @@ std::optional<double> json_finite(const json::Value& v);
 std::optional<std::vector<double>> json_numbers(const std::vector<json::Value>& values);
 // A JSON number (x, 0) or an object with numbers "re" and "im", both finite.
 std::optional<std::pair<double, double>> json_complex(const json::Value& v);
-// "3", "3 + 4i", "1 - 0.5i".
-std::string complex_text(double re, double im);
+// "3", "3 + 4i", "1 - 0.5i", with 4 significant digits or the given count.
+std::string complex_text(double re, double im, int digits = 4);
 
 // true -> "yes", false -> "no", a string of at most 48 characters as itself.
 std::optional<std::string> json_scalar_label(const json::Value& v);
 // The same, except that the empty string gives nothing (a category needs a name).
 std::optional<std::string> value_category(const json::Value& v);
 
-// "{symbol} = {value}{unit}" for a number, a complex value, a short list or a scalar label.
-std::optional<std::string> output_label(const AnswerOutput& out);
+// "{symbol} = {value}{unit}" for a number, a complex value, a short list or a scalar label, its
+// numbers with 4 significant digits or the given count.
+std::optional<std::string> output_label(const AnswerOutput& out, int digits = 4);
+// The numbers that output_label writes.
+std::vector<double> output_label_numbers(const AnswerOutput& out);
 // " ({unit})" after the name of a quantity; nothing for no unit or the unit "1".
 std::string bracketed_unit(std::string_view unit);
-// The axis title of an output: capitalised meaning (or symbol) cut to 48, entry and unit.
+// The axis title of an output: capitalised meaning (or symbol), entry and unit, uncut.
 std::string output_axis_label(const Outputs& outputs, const SeriesRef& series);
+// What a title calls an output: its axis label without a trailing bracket (the unit, a remark
+// such as "(0 = none)", which goes also after a formula), or its name ("unreliability", "q[2]") where that bracket was an operand
+// of the formula its meaning writes and one bare word would be left ("Product").
+std::string output_subject(const Outputs& outputs, const SeriesRef& series);
 // The meaning of the first output of that name when not empty, else the name.
 std::string output_display_name(const Outputs& outputs, std::string_view name);
 // The symbol of a whole series; "{symbol}[{index + 1}]" for an entry.

@@ -68,26 +68,43 @@ MarkerText first_marker_place(double px, double py, size_t chars) {
   return first;
 }
 
-// A place for the marker's text that crosses neither a curve nor the marker: the first place, or
-// else right or left of the marker, above or below it, inside the plot area; none if all cross.
+// A place for the marker's text that crosses neither a curve, the marker nor a text already in the
+// plot (`taken`): the first place; else right or left of the marker, above or below it and then
+// further out a line at a time; or, with `corners`, a corner of the plot area, where curves seldom
+// run. All but the first lie inside the plot area. None if all are crossed.
 std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
-                                             const std::vector<std::array<double, 4>>& segments) {
+                                             const std::vector<std::array<double, 4>>& segments,
+                                             const std::vector<TextBox>& taken, bool corners) {
   // 15 px monospace, 11 px above the baseline and 4 below.
-  constexpr double kCharWidth = mono_advance(15.0), kAscent = 11.0, kDescent = 4.0;
+  constexpr double kCharWidth = mono_advance(15.0), kAscent = 11.0, kDescent = 4.0, kLine = 16.0;
   const TextBox mark{px - 6, py - 6, px + 6, py + 6};
   auto box_of = [&](const MarkerText& m) {
     int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;
     return text_box(m.x, m.y, anchor, chars, kCharWidth, kAscent, kDescent);
   };
   auto clear = [&](const TextBox& b) {
-    return !b.overlaps(mark) && std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
-      return b.crossed_by(s[0], s[1], s[2], s[3]);
-    });
+    return !b.overlaps(mark) &&
+           std::none_of(taken.begin(), taken.end(), [&](const TextBox& t) { return b.overlaps(t); }) &&
+           std::none_of(segments.begin(), segments.end(), [&](const auto& s) {
+             return b.crossed_by(s[0], s[1], s[2], s[3]);
+           });
   };
-  MarkerText first = first_marker_place(px, py, chars);
-  if (clear(box_of(first))) return first;
-  for (const MarkerText& m : {MarkerText{px + 10, py - 10, "start"}, MarkerText{px + 10, py + 22, "start"},
-                              MarkerText{px - 10, py - 10, "end"}, MarkerText{px - 10, py + 22, "end"}}) {
+  std::vector<MarkerText> places;
+  const TextBox& a = kPlotArea;
+  if (corners) {
+    places = {MarkerText{a.x1 - 6, a.y0 + 6 + kAscent, "end"}, MarkerText{a.x0 + 6, a.y0 + 6 + kAscent, "start"},
+              MarkerText{a.x1 - 6, a.y1 - 6 - kDescent, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kDescent, "start"}};
+  } else {
+    MarkerText first = first_marker_place(px, py, chars);
+    if (clear(box_of(first))) return first;
+    for (int k = 0; k < 5; ++k) {
+      double up = py - 10 - kLine * k, down = py + 22 + kLine * k;
+      for (const MarkerText& m : {MarkerText{px + 10, up, "start"}, MarkerText{px + 10, down, "start"},
+                                  MarkerText{px - 10, up, "end"}, MarkerText{px - 10, down, "end"}})
+        places.push_back(m);
+    }
+  }
+  for (const MarkerText& m : places) {
     TextBox b = box_of(m);
     if (b.inside(kPlotArea) && clear(b)) return m;
   }
@@ -95,17 +112,19 @@ std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
 }
 
 // The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
-// is shortened to what it says before " at " (the x axis and the caption tell where) when that
-// finds one; otherwise the whole label stands at the first place.
+// near the marker is shortened to what it says before " at " (the x axis and the caption tell
+// where) when that finds one; then a corner of the plot may take either; otherwise the whole label
+// stands at the first place (its halo keeps it readable where a curve crosses it).
 std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
                                                          const std::vector<PlotSeries>& series, const Axis& xa,
-                                                         const Axis& ya) {
+                                                         const Axis& ya, const std::vector<TextBox>& taken) {
   const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
-  if (auto place = clear_marker_place(px, py, utf8_length(label), segments)) return {label, *place};
   size_t at = label.find(" at ");
-  if (at != std::string::npos) {
+  for (bool corners : {false, true}) {
+    if (auto place = clear_marker_place(px, py, utf8_length(label), segments, taken, corners)) return {label, *place};
+    if (at == std::string::npos) continue;
     std::string what = label.substr(0, at);
-    if (auto place = clear_marker_place(px, py, utf8_length(what), segments)) return {what, *place};
+    if (auto place = clear_marker_place(px, py, utf8_length(what), segments, taken, corners)) return {what, *place};
   }
   return {label, first_marker_place(px, py, utf8_length(label))};
 }
@@ -143,7 +162,7 @@ void trim_outliers(const std::vector<double>& values, std::optional<std::pair<do
 // Step 3: no y axis without values; logarithmic over more than three decades.
 std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker) {
   if (values.empty()) return std::nullopt;
-  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), 1000,
+  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), kLineLogRatio,
                     [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
 }
 
@@ -216,12 +235,30 @@ void draw_bands(std::string& out, const std::vector<BandSample>& bands, const Ax
     out += band_class(i);
     out += "\" x=\"104\" y=\"";
     put1(out, y - 9);
-    out += "\" width=\"12\" height=\"10\"/><text class=\"qzp-lt\" x=\"120\" y=\"";
+    out += "\" width=\"12\" height=\"10\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-lt\" x=\"120\" y=\"";
     put1(out, y);
     out += "\">";
     xml_escape_to(out, truncate_text(labels[i], 40));
     out += "</text>";
+    out += kHaloClose;
   }
+}
+
+// The boxes of the bands' legend that draw_bands writes at the plot's lower left: a 12 px swatch
+// and its label in 13 px sans (taken as 9 px a character, DejaVu Sans's widest lower-case letters
+// are about that), for the first four labels in order of first appearance.
+std::vector<TextBox> band_legend_boxes(const std::vector<BandSample>& bands) {
+  std::vector<std::string> labels;
+  for (const BandSample& b : bands)
+    if (b.label && std::find(labels.begin(), labels.end(), *b.label) == labels.end()) labels.push_back(*b.label);
+  size_t m = std::min<size_t>(4, labels.size());
+  std::vector<TextBox> out;
+  double y = 270.0 - 16.0 * static_cast<double>(m == 0 ? 0 : m - 1);
+  for (size_t i = 0; i < m; ++i, y += 16)
+    out.push_back({104.0, y - 10, 120.0 + 9.0 * static_cast<double>(utf8_length(truncate_text(labels[i], 40))), y + 3});
+  return out;
 }
 
 // Steps 7-9: the curves clipped to the plot area, with dots where there are few points.
@@ -259,15 +296,18 @@ void draw_curves(std::string& out, const std::vector<PlotSeries>& series, const 
 
 // Step 11: the marker of the user's point and its text, outside the clip group.
 void draw_marker(std::string& out, std::pair<double, double> marker, std::string_view marker_label,
-                 const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
+                 const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya,
+                 const std::vector<TextBox>& taken) {
   if (ya.log && marker.second <= 0) return;
   double px = xa.pos(marker.first), py = ya.pos(marker.second);
-  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, ya);
+  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, ya, taken);
   out += "<circle class=\"qzp-m\" cx=\"";
   put1(out, px);
   out += "\" cy=\"";
   put1(out, py);
-  out += "\" r=\"6\"/><text class=\"qzp-mt\" x=\"";
+  out += "\" r=\"6\"/>";
+  out += kHaloOpen;
+  out += "<text class=\"qzp-mt\" x=\"";
   put1(out, place.x);
   out += "\" y=\"";
   put1(out, place.y);
@@ -276,6 +316,7 @@ void draw_marker(std::string& out, std::pair<double, double> marker, std::string
   out += "\">";
   xml_escape_to(out, text);
   out += "</text>";
+  out += kHaloClose;
 }
 
 }  // namespace
@@ -291,9 +332,17 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
       if (p.present) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
 
-  // 2.-3. The axes.
+  // 2.-3. The axes; one whose values are all whole numbers (an integer input, a count) has
+  // whole ticks only.
   Axis xa = line_x_axis(x_min, x_max, dots, log_x_wanted);
   std::optional<Axis> ya = line_y_axis(values, marker);
+  std::vector<double> xs;
+  for (const PlotSeries& s : series)
+    for (const PlotPoint& p : s.points)
+      if (p.present) xs.push_back(p.x);
+  if (marker) xs.push_back(marker->first);
+  xa.whole = whole_axis(xs);
+  if (ya) ya->whole = whole_axis(values);
 
   // 4. Bands.
   if (!bands.empty()) draw_bands(out, bands, xa);
@@ -308,12 +357,14 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // 10. Legend.
   if (series.size() > 1) {
     std::vector<LegendItem> items;
-    for (size_t i = 0; i < series.size(); ++i) items.push_back({series[i].name, bar_class(i)});
+    // Swatches in the curves' own opaque colours: a bar's translucent fill reads as another colour
+    // on either page.
+    for (size_t i = 0; i < series.size(); ++i) items.push_back({series[i].name, dot_class(i)});
     draw_legend(out, items);
   }
 
   // 11. Marker.
-  if (marker) draw_marker(out, *marker, marker_label, series, xa, *ya);
+  if (marker) draw_marker(out, *marker, marker_label, series, xa, *ya, band_legend_boxes(bands));
 }
 
 }  // namespace qz::fig

@@ -93,7 +93,7 @@ FigureParts xy_plot(const FigureContext& ctx, const NumberList& s, const std::ve
       put_attr(out, "cy", py);
       out += " r=\"3.5\"/>";
     }
-    legend.push_back({ts[i]->output->symbol, bar_class(i)});
+    legend.push_back({ts[i]->output->symbol, dot_class(i)});  // the colour of its line and dots
     names.push_back(ts[i]->output->symbol);
   }
   if (ts.size() >= 2) draw_legend(out, legend);
@@ -145,8 +145,8 @@ FigureParts entry_plot(const FigureContext& ctx, const std::vector<NumberList>& 
   }
   parts.title = series.size() == 1 ? computed_title(strip_trailing_parenthetical(y_title))
                                    : "The computed " + join(names, ", ");
-  std::vector<std::string> shown;
-  for (size_t i = 0; i < n && i < 8; ++i) shown.push_back(sig4(first.values[i]));
+  std::vector<std::string> shown =
+      distinct_numbers(std::vector<double>(first.values.begin(), first.values.begin() + std::min<size_t>(n, 8)));
   parts.caption = "Every entry of " + join(names, ", ") + " as computed for your inputs (" + std::to_string(n) +
                   " entries" + (series.size() > 1 ? ", " + first.output->symbol + " first" : "") + ": " +
                   join(shown, ", ") + (n >= 9 ? ", ..." : "") + ").";

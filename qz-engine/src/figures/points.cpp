@@ -3,6 +3,7 @@
 // w.x + b = 0), or else two-entry vectors of the answer and the inputs as arrows from the origin.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "figures/builders.h"
@@ -73,6 +74,42 @@ LabelPlace vector_label_place(double px, double py, size_t chars, std::vector<Te
   return first;
 }
 
+// What each row of a matrix or each entry of a list stands for, as its meaning names it: "one row
+// per site" and "the weighted score of each site, in site order" give "site", "row = job (in
+// processing order)" gives "job", "precedence rows [a, b]: ..." gives "precedence"; empty when the
+// meaning names none. Lower case, a plural's "s" dropped.
+std::string entity_of(std::string_view meaning) {
+  std::string text = unicode_lower(meaning);
+  auto word_at = [&](size_t at) {
+    size_t end = at;
+    while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+    return text.substr(at, end - at);
+  };
+  auto singular = [](std::string w) {
+    if (w.size() > 3 && w.back() == 's' && w[w.size() - 2] != 's') w.pop_back();
+    return w;
+  };
+  auto word_start = [&](size_t at) { return at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1])); };
+  for (std::string_view lead : {"row per ", "row = ", "of each ", "for each ", "at each ", "in each ", "per "}) {
+    for (size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1))
+      if (word_start(at)) return singular(word_at(at + lead.size()));
+  }
+  for (size_t at = text.find("rows"); at != std::string::npos; at = text.find("rows", at + 1)) {
+    if (!word_start(at) || at < 2 || text[at - 1] != ' ') continue;
+    size_t begin = at - 1;
+    while (begin > 0 && std::isalpha(static_cast<unsigned char>(text[begin - 1]))) --begin;
+    if (begin < at - 1) return singular(text.substr(begin, at - 1 - begin));
+  }
+  return "";
+}
+
+// Whether a list of values may colour the points: one value per point, and nothing in the meanings
+// says that the list's entries stand for other things than the rows (station of each task is not
+// a colour for precedence pairs, however many pairs there are).
+bool colours_the_points(std::string_view rows_meaning, std::string_view list_meaning, size_t rows, size_t entries) {
+  return rows == entries && entity_of(rows_meaning) == entity_of(list_meaning);
+}
+
 std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<NamedVector> vs) {
   for (const AnswerOutput& o : ctx.outputs) {
     if (!o.value.is_array() || o.value.items().size() != 2) continue;
@@ -136,13 +173,16 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     put1(out, py);
     std::string label = v.name + " " + xy_text(v.x, v.y);
     LabelPlace place = vector_label_place(px, py, utf8_length(label), placed);
-    out += "\" r=\"4.5\"/><text class=\"qzp-bt\" x=\"";
+    out += "\" r=\"4.5\"/>";
+    out += kHaloOpen;
+    out += "<text class=\"qzp-bt\" x=\"";
     put1(out, place.x);
     out += "\" y=\"";
     put1(out, place.y);
     out += place.anchor == 0 ? "\">" : place.anchor == 1 ? "\" text-anchor=\"middle\">" : "\" text-anchor=\"end\">";
     xml_escape_to(out, label);
     out += "</text>";
+    out += kHaloClose;
     drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
   }
   parts.title = "The vectors in the plane";
@@ -182,10 +222,12 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
   const std::string& points_name = points->first;
   const Rows& rows = points->second;
   const size_t n = rows.size();
-  // 5.1 Labels from an output list of N strings or numbers, else an input vector of N entries.
+  const std::string& rows_meaning = find_descriptor(ctx, points_name)->meaning;
+  // 5.1 Labels from an output list of N strings or numbers, else an input vector of N entries,
+  // where the list is one of the points' own.
   std::optional<std::pair<std::string, std::vector<std::string>>> labels;
   for (const AnswerOutput& o : ctx.outputs) {
-    if (!o.value.is_array() || o.value.items().size() != n) continue;
+    if (!o.value.is_array() || !colours_the_points(rows_meaning, o.meaning, n, o.value.items().size())) continue;
     const auto& items = o.value.items();
     if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string() || e.is_number(); }))
       continue;
@@ -199,7 +241,9 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
       const InputDescriptor* d = find_descriptor(ctx, symbol);
       if (!d || !d->declaration) continue;
       std::optional<CoercedInput> co = coerce_described(*d, value);
-      if (!co || co->tag() != CoercedInput::Tag::Vector || co->as_vector().size() != n) continue;
+      if (!co || co->tag() != CoercedInput::Tag::Vector ||
+          !colours_the_points(rows_meaning, d->meaning, n, co->as_vector().size()))
+        continue;
       std::vector<std::string> ls;
       for (double v : co->as_vector()) ls.push_back(sig4(v));
       labels.emplace(symbol, std::move(ls));

@@ -1,5 +1,6 @@
 #include "figures/svg_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -110,6 +111,32 @@ std::string fmt_plain(double x) {
 }
 
 std::string sig4(double x) { return format_sig_digits(x, 4); }
+
+int distinguishing_digits(std::vector<double> values) {
+  constexpr int kLeast = 4, kMost = 12;
+  std::erase_if(values, [](double v) { return !std::isfinite(v); });
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  // Rounding keeps order, so two values that read alike make every value between them read alike
+  // too: neighbours in order are the only pairs to compare.
+  // (Two values apart at one count may meet at the next, 1.2344999 and 1.2345001 at 5 digits, so
+  // each count is tried afresh.)
+  for (int digits = kLeast; digits < kMost; ++digits) {
+    bool apart = true;
+    for (size_t i = 1; i < values.size() && apart; ++i)
+      apart = format_sig_digits(values[i - 1], digits) != format_sig_digits(values[i], digits);
+    if (apart) return digits;
+  }
+  return kMost;
+}
+
+std::vector<std::string> distinct_numbers(const std::vector<double>& values) {
+  const int digits = distinguishing_digits(values);
+  std::vector<std::string> out;
+  out.reserve(values.size());
+  for (double v : values) out.push_back(format_sig_digits(v, digits));
+  return out;
+}
 
 void note_line(std::string& out, std::string_view note) {
   if (note.empty()) return;

@@ -3,6 +3,7 @@
 // number forms of coordinates (one decimal, two decimals, plain).
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz::fig {
 
@@ -28,6 +29,19 @@ std::string fmt_plain(double x);
 
 // format_sig_digits(x, 4), the number form of every label.
 std::string sig4(double x);
+
+// The fewest significant digits, from 4 up to 12, at which values of one text that differ also
+// read differently; equal values read the same at any count. A reader compares the numbers of a
+// headline or a caption with each other: "1253" twice for 1253.484 and 1253.429 says they are equal.
+int distinguishing_digits(std::vector<double> values);
+// The values of one text written with their distinguishing digits.
+std::vector<std::string> distinct_numbers(const std::vector<double>& values);
+
+// The group around texts that stand over the plot, which draws them with a halo of the page's
+// colour (the style sheet's "qzp-h"); it holds texts only, since a mark inside would take the halo's
+// stroke too.
+inline constexpr std::string_view kHaloOpen = "<g class=\"qzp-h\">";
+inline constexpr std::string_view kHaloClose = "</g>";
 
 // Appends "<text class="qzp-mt" x="96" y="20">{escaped note}</text>" when the note is not empty.
 void note_line(std::string& out, std::string_view note);

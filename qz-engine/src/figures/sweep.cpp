@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/axis_range.h"
 #include "figures/labels.h"
+#include "figures/none_value.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
+#include "figures/turns.h"
 #include "lib/unicode.h"
+#include "num/float_text.h"
 
 namespace qz::fig {
 
@@ -17,10 +21,18 @@ struct Sample {
   double x = 0.0;
   std::vector<std::optional<double>> values;
   std::optional<std::string> label;
+  // A series' value was the number its meaning declares to mean none: answered, but not drawn.
+  bool none = false;
   bool good() const {
-    return label.has_value() || std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+    return none || label.has_value() ||
+           std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
   }
 };
+
+// Extra solves a sweep spends closing in on the turns of its curves, at most.
+constexpr uint64_t kMaxTurnSolves = 48;
+// Turns closed in on at once.
+constexpr size_t kTurnsPerRound = 4;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -46,23 +58,45 @@ std::string short_name(const std::string& name, size_t max) {
 
 // The marker's text within the plot's 40 characters: "{output} = {value} at {input} = {value}",
 // or, when that is too long, the output's part alone ("at" the input is what the x axis and the
-// caption say), its name shortened if need be: a number is never cut.
-std::string marker_text(const std::string& series, double y, const std::string& swept, double base) {
+// caption say), its name shortened if need be: a number is never cut. The value takes the digits
+// that tell it from the curve's lowest and highest points too, so a marker on a curve that runs
+// from 1253.47 to 1253.53 reads 1253.48, not 1253 beside ticks that all read 1253.x.
+std::string marker_text(const std::string& series, double y, const std::string& swept, double base,
+                        const std::vector<PlotSeries>& plotted) {
   constexpr size_t kMarkerChars = 40;
-  std::string value = " = " + sig4(y);
-  std::string full = series + value + " at " + swept + " = " + sig4(base);
+  double lo = y, hi = y;
+  for (const PlotSeries& s : plotted)
+    for (const PlotPoint& p : s.points)
+      if (p.present && std::isfinite(p.y)) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+  const int digits = std::max(distinguishing_digits({y, base}), distinguishing_digits({y, lo, hi}));
+  std::string value = " = " + format_sig_digits(y, digits);
+  std::string full = series + value + " at " + swept + " = " + format_sig_digits(base, digits);
   if (utf8_length(full) <= kMarkerChars) return full;
   return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
 }
 
 class Sweep {
  public:
-  Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {}
+  Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {
+    for (const SeriesRef& r : c_.series) {
+      std::optional<double> none;
+      for (const AnswerOutput& o : ctx_.outputs)
+        if (o.symbol == r.symbol) { none = none_value(o.meaning); break; }
+      none_values_.push_back(none);
+    }
+  }
 
   Sample from_outputs(double x, const Outputs& outputs) const {
     Sample s;
     s.x = x;
-    for (const SeriesRef& r : c_.series) s.values.push_back(output_number(outputs, r));
+    for (size_t k = 0; k < c_.series.size(); ++k) {
+      std::optional<double> v = output_number(outputs, c_.series[k]);
+      if (v && none_values_[k] && *v == *none_values_[k]) {
+        v.reset();
+        s.none = true;
+      }
+      s.values.push_back(v);
+    }
     s.label = label_of(outputs, c_.label_output);
     return s;
   }
@@ -125,6 +159,8 @@ class Sweep {
   void take_samples(size_t n);
   size_t good_count() const;
   void refine();
+  void refine_turns();
+  std::string none_note(const Range& r) const;
   std::vector<std::string> distinct_labels() const;
   bool flat() const;
   Range range();
@@ -138,6 +174,7 @@ class Sweep {
   const SweepCandidate& c_;
   std::vector<Sample> samples_;
   std::vector<double> too_long_;
+  std::vector<std::optional<double>> none_values_;  // per series
 };
 
 // 1.-4. The samples, in order of the swept value.
@@ -174,6 +211,44 @@ void Sweep::refine() {
   for (uint64_t k = 1; k < d; ++k) xs.push_back(lo + (hi - lo) * static_cast<double>(k) / static_cast<double>(d));
   visit(xs);
   sort_samples();
+}
+
+// Where a curve turns between its samples, more samples until the drawn turn is within a pixel
+// of the true one, within kMaxTurnSolves and half the solves left for the figures after this one.
+// Only a sweep over a continuous range has turns between its samples: a list of fixed values, or
+// steps the answer reacted to, stays as sampled.
+void Sweep::refine_turns() {
+  if (c_.step_kind != 0 || c_.sample_values || c_.integer_steps) return;
+  uint64_t cap = std::min<uint64_t>(kMaxTurnSolves, solves_left(b_) / 2);
+  uint64_t spent = 0;
+  while (spent < cap) {
+    std::vector<double> xs;
+    for (const Sample& s : samples_) xs.push_back(s.x);
+    std::vector<std::vector<std::optional<double>>> series(c_.series.size());
+    for (const Sample& s : samples_)
+      for (size_t k = 0; k < series.size(); ++k) series[k].push_back(s.values[k]);
+    CurveFrame frame = curve_frame(xs, series, c_.decades, c_.integer, kLineLogRatio);
+    std::vector<Turn> turns;
+    for (const auto& ys : series)
+      for (Turn& t : open_turns(xs, ys, frame)) turns.push_back(std::move(t));
+    // The turns that reach furthest each round, so that a curve with many teeth spends what it
+    // may on its highest peak and lowest trough before the rest.
+    std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.reach > b.reach; });
+    if (turns.size() > kTurnsPerRound) turns.resize(kTurnsPerRound);
+    std::vector<double> probes;
+    for (const Turn& t : turns)
+      for (double x : t.probes)
+        if (spent + probes.size() < cap && std::find(probes.begin(), probes.end(), x) == probes.end())
+          probes.push_back(x);
+    size_t before = samples_.size();
+    uint64_t started = b_.solves_started;
+    visit(probes);
+    sort_samples();
+    // Nothing new (the budget refused, or every probe took too long): no later round can do more.
+    // A sample taken without a solve (the user's own value) counts as one, so that rounds end.
+    if (samples_.size() == before) return;
+    spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
+  }
 }
 
 // 7. The category labels of the good samples, in order of first appearance.
@@ -249,13 +324,39 @@ std::string Sweep::y_title(const std::vector<PlotSeries>& plotted) const {
   return "Value";
 }
 
+// What the samples whose value means none say, in place of a curve there: the stretch of the
+// swept value they cover when they lie together, else how many there are.
+std::string Sweep::none_note(const Range& r) const {
+  std::vector<size_t> at;
+  for (size_t i = 0; i < samples_.size(); ++i)
+    if (samples_[i].none && samples_[i].x >= r.lo && samples_[i].x <= r.hi) at.push_back(i);
+  if (at.empty()) return "";
+  std::string what;
+  for (size_t k = 0; k < c_.series.size(); ++k)
+    if (none_values_[k]) {
+      what = series_label(c_.series[k]) + " = " + sig4(*none_values_[k]);
+      break;
+    }
+  std::string swept = candidate_label(c_);
+  bool together = at.back() - at.front() + 1 == at.size();
+  std::string where = !together ? "at " + std::to_string(at.size()) + " values of " + swept
+                      : at.size() == 1 ? "at " + swept + " = " + sig4(samples_[at[0]].x)
+                                       : "for " + swept + " from " + sig4(samples_[at.front()].x) + " to " +
+                                             sig4(samples_[at.back()].x);
+  std::string cap = " No signal (" + what + ") " + where + ": left out of the curve.";
+  if (own().none) cap += " Your " + swept + " = " + sig4(c_.base) + " gives no signal.";
+  return cap;
+}
+
 // 16. The caption: what runs where, what is left out, the marked point and the shading.
 std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
                            const std::vector<std::string>& distinct, bool shading) const {
   std::string swept = candidate_label(c_);
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
-  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + sig4(r.x_lo) + " to " +
-                    sig4(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
+  const int digits = distinguishing_digits(marked ? std::vector{r.x_lo, r.x_hi, c_.base, y0} : std::vector{r.x_lo, r.x_hi});
+  auto number = [digits](double x) { return format_sig_digits(x, digits); };
+  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + number(r.x_lo) + " to " +
+                    number(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
                     std::to_string(good_count()) + " solutions).";
   size_t no_answer = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return !s.good(); });
   if (no_answer > 0)
@@ -265,9 +366,10 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
   if (k > 0)
     cap += " " + std::to_string(k) + " value" + (k == 1 ? "" : "s") + " that would take too long to compute here " +
            (k == 1 ? "is" : "are") + " left out.";
+  cap += none_note(r);
   if (marked)
-    cap += " Marked: your " + swept + " = " + sig4(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
-           " = " + sig4(y0) + ".";
+    cap += " Marked: your " + swept + " = " + number(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
+           " = " + number(y0) + ".";
   if (shading) {
     std::vector<std::string> first4(distinct.begin(), distinct.begin() + std::min<size_t>(4, distinct.size()));
     cap += " Shaded by " + lower_initial_word(output_display_name(ctx_.outputs, *c_.label_output)) + ": " +
@@ -280,6 +382,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   if (c_.series.empty() && !c_.label_output) return std::nullopt;
   take_samples(n);
   refine();
+  refine_turns();
   // 6. Enough samples.
   if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
   std::vector<std::string> distinct = distinct_labels();
@@ -293,12 +396,13 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   if (shading)
     for (const Sample& s : samples_) bands.push_back({s.x, s.label});
   // 13. Marker.
-  std::optional<double> own_y = c_.series.empty() ? std::nullopt : output_number(ctx_.outputs, c_.series[0]);
+  // A value that means none is not a point to mark.
+  std::optional<double> own_y = c_.series.empty() ? std::nullopt : own().values[0];
   bool marked = own_y.has_value() && !is_flat;
   double y0 = own_y.value_or(0.0);
   std::string swept = candidate_label(c_);
   std::string marker_label =
-      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base) : "your " + swept + " = " + sig4(c_.base);
+      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, plotted) : "your " + swept + " = " + sig4(c_.base);
   std::optional<std::pair<double, double>> marker;
   if (marked) marker = std::pair{c_.base, y0};
   // 14. Body.
@@ -306,10 +410,10 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   line_plot(parts.body, plotted, bands, r.lo, r.hi, candidate_axis_label(c_), y_title(plotted), marker, marker_label,
             ctx_.headline, c_.integer || c_.step_kind == 1, c_.decades);
   // 15. Title.
-  std::string subject;
-  if (!c_.series.empty() && !is_flat) subject = output_axis_label(ctx_.outputs, c_.series[0]);
-  else if (c_.label_output) subject = output_display_name(ctx_.outputs, *c_.label_output);
-  std::string subject_bare = strip_trailing_parenthetical(subject);
+  std::string subject_bare;
+  if (!c_.series.empty() && !is_flat) subject_bare = output_subject(ctx_.outputs, c_.series[0]);
+  else if (c_.label_output)
+    subject_bare = strip_trailing_parenthetical(output_display_name(ctx_.outputs, *c_.label_output));
   parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
                 lower_initial_word(truncate_middle(c_.label, 50)) + " varies";
   parts.caption = caption(subject_bare, r, marked, y0, distinct, shading);

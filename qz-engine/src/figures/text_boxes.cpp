@@ -21,6 +21,18 @@ bool TextBox::crossed_by(double ax, double ay, double bx, double by) const {
   return true;
 }
 
+double bold_number_width(std::string_view text, double px) {
+  double units = 0.0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') units += 1425;
+    else if (c == '.') units += 778;
+    else if (c == '-') units += 850;
+    else if (c == 'e') units += 1389;
+    else units += 1716;
+  }
+  return units * px / 2048.0;
+}
+
 TextBox text_box(double x, double y, int anchor, size_t chars, double char_width, double ascent, double descent) {
   double w = static_cast<double>(chars) * char_width;
   double left = anchor == 0 ? x : anchor == 1 ? x - w / 2 : x - w;

@@ -3,6 +3,7 @@
 // DejaVu Sans and Sans Mono), so that a builder can set labels apart from each other and from
 // the marks they name.
 #include <cstddef>
+#include <string_view>
 
 namespace qz::fig {
 
@@ -19,6 +20,11 @@ inline constexpr TextBox kPlotArea{96.0, 44.0, 504.0, 278.0};
 // The advance of every character of the figures' monospace face (DejaVu Sans Mono: 1233 of its
 // 2048 units per em) set at px pixels.
 constexpr double mono_advance(double px) { return px * 1233.0 / 2048.0; }
+
+// The advance of a number's text ("1.68e+05", "-0.25") in the figures' bold sans face (DejaVu Sans
+// Bold, from its advance table: digits 1425, "." 778, "-" 850, "+" 1716 and "e" 1389 of 2048 units
+// per em) set at px pixels; any other character is taken as wide as "+", the widest of these.
+double bold_number_width(std::string_view text, double px);
 
 // A text of `chars` characters of `char_width` px at (x, y), anchored at its start, middle or end
 // (anchor 0, 1 or 2), reaching `ascent` above the baseline and `descent` below it.

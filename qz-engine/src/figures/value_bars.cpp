@@ -25,13 +25,16 @@ std::optional<FigureParts> one_unit_bars(const FigureContext& ctx, size_t least)
   if (group.size() > 12) group.resize(12);
   std::vector<std::string> categories;
   BarSeries series{"", {}};
-  std::vector<std::string> items;
+  std::vector<double> values;
   for (const AnswerOutput* o : group) {
-    double v = *json_finite(o->value);
-    categories.push_back(truncate_text(o->symbol, 12));
-    series.values.push_back(v);
-    items.push_back(o->symbol + " (" + (o->meaning.empty() ? o->symbol : o->meaning) + ") = " + sig4(v));
+    categories.push_back(o->symbol);
+    values.push_back(*json_finite(o->value));
+    series.values.push_back(values.back());
   }
+  std::vector<std::string> numbers = distinct_numbers(values), items;
+  for (size_t i = 0; i < group.size(); ++i)
+    items.push_back(group[i]->symbol + " (" + (group[i]->meaning.empty() ? group[i]->symbol : group[i]->meaning) +
+                    ") = " + numbers[i]);
   const std::string& unit = group[0]->unit;
   std::string y_title = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";
   FigureParts parts;
@@ -56,12 +59,14 @@ std::optional<FigureParts> object_output_bars(const FigureContext& ctx, size_t l
     if (pairs.size() < least || pairs.empty()) continue;
     std::vector<std::string> categories;
     BarSeries series{o.symbol, {}};
-    std::vector<std::string> items;
+    std::vector<double> values;
     for (const auto& [key, x] : pairs) {
-      categories.push_back(truncate_text(key, 10));
+      categories.push_back(key);
+      values.push_back(x);
       series.values.push_back(x);
-      items.push_back(key + " " + sig4(x));
     }
+    std::vector<std::string> numbers = distinct_numbers(values), items;
+    for (size_t i = 0; i < pairs.size(); ++i) items.push_back(pairs[i].first + " " + numbers[i]);
     std::string label = answer_value_label(ctx.outputs, SeriesRef::whole(o.symbol));
     FigureParts parts;
     parts.body = bar_chart(categories, {series}, {}, "", label, ctx.headline);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/unicode.h"
+#include "lib/excerpt.h"
 #include "units/units.h"
 
 namespace qz {
@@ -29,7 +30,7 @@ struct Parser {
   std::string_view given;  // the text as the caller gave it, for messages
   size_t pos = 0;
 
-  std::string not_a_unit() const { return "not a unit: " + std::string(given); }
+  std::string not_a_unit() const { return "not a unit: " + message_excerpt(given); }
   UnitResult expr();
   UnitResult factor();
 };
@@ -260,7 +261,7 @@ UnitResult parse_quantity(std::string_view text) {
     return std::string("empty or oversized unit");
   }
   std::optional<std::vector<Token>> toks = tokenise(trimmed);
-  if (!toks) return "not a unit: " + std::string(text);
+  if (!toks) return "not a unit: " + message_excerpt(text);
   Parser p{*toks, text};
   ParsedUnit u = TRY(p.expr());
   if (p.pos < toks->size()) return p.not_a_unit();

@@ -1,5 +1,6 @@
 #include "procedures/common/numeric.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -44,6 +45,11 @@ PyResult ceil_int(const PyValue& x) {
   }
   PyValue c = TRY(qz::math_call("ceil", x));
   return qz::py_int(c);
+}
+
+// A float power below the smallest normal double (a subnormal or 0.0).
+bool below_normal_range(const qz::PyResult& r) {
+  return r.is_ok() && r.value().is(Kind::Float) && std::fabs(r.value().as_float()) < DBL_MIN;
 }
 
 PyValue key_function(PyValue x, bool descending) {
@@ -106,7 +112,7 @@ qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target)
   return at_least(TRY(qz::py_sub(I(1), target)), x);
 }
 
-PyResult difference(const PyValue& a, const PyValue& b) {
+PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b) {
   // a >= b and b >= a within rounding: |a - b| within the tolerance of the larger magnitude.
   PyValue d = TRY(qz::py_sub(a, b));
   PyValue abs_a = TRY(qz::py_abs(a));
@@ -115,6 +121,12 @@ PyResult difference(const PyValue& a, const PyValue& b) {
   PyValue tol = TRY(rounding_tolerance(TRY(qz::py_min_max(magnitudes, true))));
   if (TRY(qz::py_le(TRY(qz::py_abs(d)), tol))) return F(0.0);
   return d;
+}
+
+PyResult log_ratio(const PyValue& a, const PyValue& b) {
+  const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
+  if (near) return log1p((a - b) / b);
+  return log(a / b);
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {
@@ -156,6 +168,18 @@ PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, con
   return exp(log(coefficient) + j * log(p) + (n - j) * log(1 - p));
 }
 
+PyResult binomial_term(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j) {
+  Term success = pow(p, j);
+  Term failure = pow(1 - p, n - j);
+  const bool inside = TRY(qz::py_lt(I(0), p)) && TRY(qz::py_lt(p, I(1)));
+  if (inside && (below_normal_range(success) || below_normal_range(failure)))
+    return binomial_term_in_logs(coefficient, n, p, j);
+  Term T = coefficient * success;
+  if (inside && T.is_err() && T.error().kind == qz::ErrKind::Overflow)
+    return binomial_term_in_logs(coefficient, n, p, j);
+  return T * failure;
+}
+
 PyValue int_range(int64_t start, int64_t stop, int64_t step) {
   std::vector<PyValue> items;
   if (step != 0) {
@@ -169,5 +193,14 @@ PyValue int_range(int64_t start, int64_t stop, int64_t step) {
 
 PyValue descending_key(PyValue x) { return key_function(std::move(x), true); }
 PyValue ascending_key(PyValue x) { return key_function(std::move(x), false); }
+
+PyResult rounded_sort_keys(const PyValue& xs) {
+  std::vector<PyValue> keys;
+  for (const PyValue& x : xs.list().items) {
+    const bool rounds = x.is(Kind::Float) && std::isfinite(x.as_float());
+    keys.push_back(rounds ? F(round_to_12_digits(x.as_float())) : x);
+  }
+  return qz::py_list_new(std::move(keys));
+}
 
 }  // namespace ie

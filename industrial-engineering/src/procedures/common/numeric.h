@@ -1,6 +1,10 @@
 #pragma once
 // Numeric routines shared by the procedures: the standard normal distribution, a tolerant
-// ceiling, bisection, integer ranges and the sort keys that order item indices by value.
+// ceiling and the comparisons within rounding (at_least, complement_reaches,
+// difference_beyond_rounding), the complement rule and the binomial tail formed in logarithms
+// (binomial_tail_in_logs, binomial_term_in_logs), ln(a/b) without cancellation (log_ratio),
+// bisection, integer ranges, and the sort keys that order item indices by value (rounded_sort_keys
+// for keys that are computed).
 #include <cstdint>
 
 #include "py/value.h"
@@ -39,13 +43,23 @@ qz::PyResultOf<bool> at_least(const PyValue& a, const PyValue& b);
 // typed with many nines, whose float lies up to 2^-54 off the decimal (2.8e-8 of 1 - 0.999999999).
 qz::PyResultOf<bool> complement_reaches(const PyValue& x, const PyValue& target);
 
-// a - b, or the float 0.0 when a and b agree within rounding (a lateness of 5.6e-17 is noise).
-PyResult difference(const PyValue& a, const PyValue& b);
+// a - b, except that a and b which agree within rounding (|a - b| within the rounding tolerance
+// of the larger magnitude) give the float 0.0: a lateness of 5.6e-17 is noise, not a lateness.
+PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b);
 
-// A probability's complement 1 - x formed from an x summed in double precision carries an
-// absolute error of up to about 1e-13 (a thousand rounded terms); a complement below this bound
-// has no digit to trust, and a procedure sums the small tail directly instead.
-inline constexpr double kComplementNoise = 1e-12;
+// A probability's complement 1 - x keeps the absolute error of x, from one rounding (1.1e-16) to
+// about 1e-13 for x summed from a thousand rounded terms; relative to a complement c that is an
+// error of up to 1e-13 / c, which reaches the 12th significant digit already for c near 0.2
+// (and takes every digit below 1e-12). So a complement below this bound is formed directly (the
+// other tail, the other states' probabilities, the product of the complements), and 1 - x is
+// used only where it is the larger side, whose digits the subtraction keeps.
+inline constexpr double kDirectComplementBelow = 0.5;
+
+// ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
+// a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the
+// digits of their difference that the quotient's rounding left (ln(1.000000001) from 1e-9 with
+// its last 7 digits lost).
+PyResult log_ratio(const PyValue& a, const PyValue& b);
 
 // sum_{j=first}^{last} C(n, j) p^j (1 - p)^(n - j) for 0 < p < 1, each term formed in logarithms,
 // exp(log C(n, j) + j log p + (n - j) log(1 - p)): the small tail of a binomial distribution whose
@@ -56,6 +70,12 @@ PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first
 // One such term, exp(log C(n, j) + j log p + (n - j) log(1 - p)), from its coefficient C(n, j):
 // for a small term whose coefficient or power would overflow or underflow as a float.
 PyResult binomial_term_in_logs(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j);
+
+// The term C(n, j) p^j (1 - p)^(n - j) from its coefficient, as written, (C p^j) (1 - p)^(n - j);
+// for p strictly between 0 and 1 in logarithms (binomial_term_in_logs) where the coefficient
+// overflows as a float (C(2000, 230) p^230 at p = 0.1) or a power falls below the normal range,
+// where a subnormal keeps fewer digits (0.000264^89 = 1.4e-318 has 6), or none at 0.0.
+PyResult binomial_term(const PyValue& coefficient, const PyValue& n, const PyValue& p, int64_t j);
 
 // Bisection for a sign change of f between lo and hi, at most `iterations` halvings; refuses with
 // "no solution in the admissible range" when f has the same non-zero sign at both ends.
@@ -68,5 +88,14 @@ PyValue int_range(int64_t start, int64_t stop, int64_t step);
 // values keep the lower index first in both directions.
 PyValue descending_key(PyValue x);
 PyValue ascending_key(PyValue x);
+
+// The sort keys of computed values (sums, ratios, differences): each float rounded to 12
+// significant digits (ties to even), ints and fractions unchanged, as a new list. Two keys that are
+// equal in exact arithmetic come out of a float computation a rounding step apart
+// (0.3 / 0.1 = 2.9999999999999996 beside 3.0); a tolerance cannot order them (it is not
+// transitive), but rounding is monotone, so the rounded keys compared exactly are still a total
+// order, consistent with the exact one, in which such keys tie and the rule's own tie order (the
+// index in descending_key and ascending_key) decides. Keys typed by the user are compared as typed.
+PyResult rounded_sort_keys(const PyValue& xs);
 
 }  // namespace ie

@@ -1,9 +1,13 @@
 // Unit learning curves T(n) = T_1 n^b estimated from observed unit times: through two observed
 // units exactly, or fitted to any number by least squares on the logarithms. Neither checks the
 // estimated rate against (0, 1]: times that rise with the unit number give a rate above 1.
+#include <cmath>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -21,10 +25,23 @@ namespace {
 // sum() of terms collected in order.
 PyResult sum_of(std::vector<PyValue> terms) { return py_sum(py_list_new(std::move(terms))); }
 
+constexpr std::string_view kBeyondFloatRange =
+    "the unit numbers are too close together for these times (the learning rate or the first-unit time would lie beyond the float range)";
+
+// A value that leaves the float range: the overflow of a power, the 0.0 that a quotient then
+// divides by, or the infinity of a quotient.
+bool out_of_range(const PyResult& r) {
+  if (r.is_err()) return r.error().kind == ErrKind::Overflow || r.error().kind == ErrKind::ZeroDivision;
+  return r.value().is(Kind::Float) && std::isinf(r.value().as_float());
+}
+
 }  // namespace
 
 // b = ln(t2/t1) / ln(n2/n1), r = 2^b, T_1 = t1 / n1^b. The points may come in either order; the
-// first-unit time is always taken from (n1, t1).
+// first-unit time is always taken from (n1, t1). Each logarithm of a ratio is taken without the
+// cancellation of near-equal values (log_ratio). Unit numbers a rounding step apart with
+// different times make b of the order 1e15, whose rate or first-unit time no float holds: that
+// is refused, saying why.
 ComputeResult ie_learning_rate_from_two_units(PyValue unit1, PyValue time1, PyValue unit2,
                                               PyValue time2) {
   PyValue n1 = TRY(check_positive("unit1", unit1));
@@ -32,11 +49,14 @@ ComputeResult ie_learning_rate_from_two_units(PyValue unit1, PyValue time1, PyVa
   PyValue t1 = TRY(check_positive("time1", time1));
   PyValue t2 = TRY(check_positive("time2", time2));
   TRY(require(!py_eq(n1, n2), "the two unit numbers must differ"));
-  PyValue l_t = TRY(log(t2 / t1));
-  PyValue l_n = TRY(log(n2 / n1));
+  PyValue l_t = TRY(log_ratio(t2, t1));
+  PyValue l_n = TRY(log_ratio(n2, n1));
   PyValue b = TRY(l_t / l_n);
-  PyValue rate = TRY(pow(2.0, b));
-  PyValue first = TRY(t1 / pow(n1, b));
+  Term rate_or_error = pow(2.0, b);
+  Term first_or_error = t1 / pow(n1, b);
+  TRY(require(!out_of_range(rate_or_error) && !out_of_range(first_or_error), kBeyondFloatRange));
+  PyValue rate = TRY(std::move(rate_or_error));
+  PyValue first = TRY(std::move(first_or_error));
   return finish(result_dict({{"learning_rate", rate}, {"exponent", b}, {"first_unit_time", first}}));
 }
 
@@ -82,8 +102,13 @@ ComputeResult ie_learning_curve_fit(PyValue units, PyValue times) {
   }
   PyValue b = TRY(sxy / sxx);
   PyValue a = TRY(my - b * mx);
-  PyValue rate = TRY(pow(2.0, b));
-  PyValue first = TRY(exp(a));
+  // Distinct unit numbers whose logarithms differ by a few rounding steps make b as large as the
+  // two-unit estimate's, and are refused the same way.
+  Term rate_or_error = pow(2.0, b);
+  Term first_or_error = exp(a);
+  TRY(require(!out_of_range(rate_or_error) && !out_of_range(first_or_error), kBeyondFloatRange));
+  PyValue rate = TRY(std::move(rate_or_error));
+  PyValue first = TRY(std::move(first_or_error));
   PyValue r_squared = TRY(py_lt(I(0), syy)) ? TRY((sxy * sxy) / (sxx * syy)) : F(1.0);
   return finish(result_dict({{"learning_rate", rate},
                              {"exponent", b},

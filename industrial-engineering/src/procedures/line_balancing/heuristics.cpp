@@ -59,6 +59,8 @@ ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, 
 }
 
 // RPW_i = t_i + the times of every task that must follow task i, directly or through others.
+// The weights are sums, ranked by their rounded keys: weights equal in exact arithmetic (0.3 and
+// 0.1 + 0.2) tie, and the lower task ranks first.
 ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence, PyValue cycle_time) {
   Line line = TRY(check_line(task_times, precedence, cycle_time));
   const std::vector<PyValue>& t = line.t.list().items;
@@ -88,7 +90,7 @@ ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence
     weights.push_back(TRY(t[i] + py_sum(py_list_new(std::move(followers)))));
   }
   PyValue positional_weights = py_list_new(std::move(weights));
-  PyValue rank = TRY(ranks_by(positional_weights));
+  PyValue rank = TRY(ranks_by(TRY(rounded_sort_keys(positional_weights))));
   PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
   TRY(py_setitem(result, output_key("positional_weights"), positional_weights));
   return finish(std::move(result));

@@ -1,6 +1,10 @@
 // The cycle time that meets demand with the theoretical minimum number of stations, and the
 // efficiency, balance delay and idle time of a line run at a given cycle time.
+#include <gmpxx.h>
+
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
@@ -10,11 +14,46 @@
 #include "procedures/line_balancing/line_balancing.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
+#include "pyfrac/fraction.h"
 
 namespace ie {
 
 using namespace qz;
+
+namespace {
+
+// The decimal a number was typed as: the rational of its shortest round-trip text (4889499.999,
+// not the float's 4889499.99899999983608722686767578125; an int through its float, exact below
+// 2^53).
+PyResultOf<mpq_class> typed_value(const PyValue& x) {
+  double d = TRY(py_float(x));
+  std::optional<mpq_class> q = fraction_from_text(d);
+  TRY(require(q.has_value(), "every time must be finite"));
+  return *q;
+}
+
+// The float nearest a rational.
+PyResult nearest_float(const mpq_class& q) {
+  return F(TRY(py_float(py_fraction_from_parts(q.get_num(), q.get_den()))));
+}
+
+// The idle time N C - sum t and the balance delay (N C - sum t) / (N C) for the decimals typed,
+// each the float nearest its exact value. The float sum of the task times is off by up to half a
+// unit in its last place, which N C - sum t keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7
+// of an idle time of 0.0025.
+struct Idle {
+  PyValue idle_time, balance_delay;
+};
+PyResultOf<Idle> exact_idle(const PyValue& N, const PyValue& C, const PyValue& t) {
+  const mpq_class capacity = mpq_class(TRY(py_to_i64(N))) * TRY(typed_value(C));
+  mpq_class idle = capacity;
+  for (const PyValue& x : t.list().items) idle -= TRY(typed_value(x));
+  return Idle{TRY(nearest_float(idle)), TRY(nearest_float(idle / capacity))};
+}
+
+}  // namespace
 
 // C = available time / demand; N_min = ceil(total task time / C) when the total is given.
 ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time) {
@@ -31,8 +70,11 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   return finish(std::move(result));
 }
 
-// E = sum t / (N C), balance delay 1 - E, idle time N C - sum t per cycle; a line whose work
-// fills the stations exactly has a balance delay and idle time of 0.0, not rounding noise.
+// E = sum t / (N C), idle time N C - sum t per cycle, balance delay 1 - E, formed as the idle
+// time's share of N C: one difference decides both, so a line whose work fills the stations
+// exactly has a balance delay and idle time of 0.0, not rounding noise, and a nonzero idle time
+// a nonzero balance delay (1 - E keeps no digit of a delay of 2.6e-10 within rounding of E). An
+// idle time beyond rounding is taken exactly, with its balance delay (exact_idle).
 ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue stations) {
   PyValue t = TRY(check_vector("task_times", task_times, 1, 1000, true, false));
   PyValue C = TRY(check_positive("cycle_time", cycle_time));
@@ -43,8 +85,13 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
   TRY(require(TRY(py_le(total, TRY((N * C) * (1 + F(1e-12))))),
               "the stations cannot hold the total work at this cycle time"));
   PyValue E = TRY(total / (N * C));
-  PyValue balance_delay = TRY(difference(I(1), E));
-  PyValue idle_time = TRY(difference(TRY(N * C), total));
+  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * C), total));
+  PyValue balance_delay = F(0.0);
+  if (!py_eq(idle_time, I(0))) {
+    Idle exact = TRY(exact_idle(N, C, t));
+    idle_time = std::move(exact.idle_time);
+    balance_delay = std::move(exact.balance_delay);
+  }
   PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / C)));
   return finish(result_dict({{"efficiency", E},
                              {"balance_delay", balance_delay},

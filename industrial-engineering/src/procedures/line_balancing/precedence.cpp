@@ -1,6 +1,6 @@
-// The precedence reader of line balancing: rows [a, b] ("task a before task b") to one list of
-// direct predecessors per task, refusing rows that do not name two different tasks and relations
-// that contain a cycle.
+// The precedence reader of line balancing: rows [a, b] ("task a before task b"), none at all for
+// tasks free of each other, to one list of direct predecessors per task, refusing rows that do not
+// name two different tasks and relations that contain a cycle.
 #include <optional>
 #include <utility>
 #include <vector>
@@ -33,7 +33,10 @@ PyResultOf<bool> names_task(const PyValue& a, const PyValue& n) {
 
 PyResult parse_precedence(const PyValue& n, const PyValue& rows) {
   TRY(check_row_count("precedence", rows, kMaxPrecedenceRows));
-  PyValue m = TRY(check_matrix("precedence", rows, 1, 2, 1, std::nullopt));
+  // A line whose tasks have no precedence relations is a line to balance: an empty list gives
+  // every task no predecessors (the matrix checks need a first row to measure).
+  const bool no_rows = (rows.is(Kind::List) || rows.is(Kind::Tuple)) && TRY(py_len(rows)).as_int() == 0;
+  PyValue m = no_rows ? py_list_new({}) : TRY(check_matrix("precedence", rows, 1, 2, 1, std::nullopt));
   const size_t tasks = static_cast<size_t>(n.as_int());
   std::vector<std::vector<PyValue>> preds(tasks);
   // named[q * tasks + p]: row [p + 1, q + 1] was read already; a repeated row adds nothing.

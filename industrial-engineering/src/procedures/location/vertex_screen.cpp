@@ -18,9 +18,27 @@
 // the cells near p are summed point by point. Every sum here and in the exact test has at most
 // 10000 terms of size at most their load, so the roundings of both stay below 2e-12 of the total
 // load: a margin of 1e-9 of the total load covers them with room to spare.
+//
+// Scale. The test compares directions and ratios of loads, so the screen works on the loads scaled
+// by a power of two to a largest load in [1, 2) and on the coordinates scaled by a power of two to
+// magnitudes below 1/2: exact, except that a coordinate below 2^-1022 of the scale (data spanning
+// more than 300 orders of magnitude) keeps only its absolute position to 2^-1075. For that, cells are
+// used whole in the scaled coordinates only at distances D >= 2^-900, with terms in the bound for
+// the misplacement; closer ones are used whole in the coordinates as given (whole_as_given), which
+// keep their digits; the point-by-point sums take their directions from the coordinates as given,
+// scaled per pair. So the screen works alike at every scale, and no product can overflow.
+//
+// The exact test computes w_j (x_i - x_j) / d_ij with the loads as given. Where that product falls
+// below 2^-1022 it keeps only an absolute 2^-1075, that is 2^-1075 / d_ij after the division: when
+// the smallest load times the smallest gap between distinct coordinates is below 2^-1021, the
+// screen adds 2^-1075 / d_ij for every loaded point to its margin (summed with the pull, a cell
+// used whole counting its points at D - r), and always the n 2^-1075 of quotients that fall below
+// 2^-1022. Overflow needs no term: an infinite or undefined term makes the exact test fail.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "procedures/location/weber_screens.h"
 
@@ -36,27 +54,84 @@ constexpr double kMargin = 1e-9;
 constexpr double kCoarseOpening = 0.35;
 constexpr double kFineOpening = 0.12;
 
-// Magnitudes within which products and sums of coordinates and loads neither overflow nor lose
-// digits to underflow (zero is always fine).
-bool moderate(double v) {
-  const double a = std::fabs(v);
-  return a == 0.0 || (a >= 1e-100 && a <= 1e100);
+// Cells closer than this (in the scaled coordinates) are summed point by point, far above the
+// 2^-1075 to which a coordinate that fell below 2^-1022 in the scaling is placed.
+const double kNearestWholeCell = 0x1.0p-900;
+const double kPlacement = 0x1.0p-1060;
+
+// The unit vector from (bx, by) to (ax, ay), two distinct finite points, at any magnitude of their
+// coordinates and difference: the difference is taken of halves where it would overflow, and scaled
+// by a power of two before its length where that could lose digits to underflow.
+std::pair<double, double> unit_from(double ax, double ay, double bx, double by) {
+  double ex = ax - bx, ey = ay - by;
+  // The common case: the squares neither overflow nor lose digits (a root of the sum of squares
+  // is within 2 ulps, far inside the screen's margin).
+  const double squares = ex * ex + ey * ey;
+  if (squares >= 0x1.0p-1000 && squares <= 0x1.0p1000) {
+    const double d = std::sqrt(squares);
+    return {ex / d, ey / d};
+  }
+  if (!std::isfinite(ex) || !std::isfinite(ey)) ex = 0.5 * ax - 0.5 * bx, ey = 0.5 * ay - 0.5 * by;
+  double d = std::hypot(ex, ey);
+  if (!(d >= 0x1.0p-900 && d <= 0x1.0p900)) {
+    const int e = std::ilogb(std::max(std::fabs(ex), std::fabs(ey)));
+    ex = std::ldexp(ex, -e), ey = std::ldexp(ey, -e);
+    d = std::hypot(ex, ey);
+  }
+  return {ex / d, ey / d};
+}
+
+// The power of two that takes the largest magnitude in `values` into [1, 2).
+int exponent_of_largest(std::span<const double> values) {
+  double m = 0;
+  for (double v : values) m = std::max(m, std::fabs(v));
+  return m > 0 ? std::ilogb(m) : 0;
+}
+
+// The smallest difference between two distinct values (infinity when all are equal).
+double smallest_gap(std::span<const double> values) {
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  double gap = INFINITY;
+  for (size_t k = 1; k < sorted.size(); ++k)
+    if (sorted[k] != sorted[k - 1]) gap = std::min(gap, sorted[k] - sorted[k - 1]);
+  return gap;
+}
+
+// Whether some product w_j (x_i - x_j) or w_j (y_i - y_j) of the exact test may fall below
+// 2^-1022: the smallest load times the smallest gap between distinct coordinates does.
+bool products_may_underflow(std::span<const double> x, std::span<const double> y, std::span<const double> w) {
+  double lightest = INFINITY;
+  for (double v : w)
+    if (v > 0) lightest = std::min(lightest, v);
+  const double gap = std::min(smallest_gap(x), smallest_gap(y));
+  return std::isfinite(gap) && std::ilogb(lightest) + std::ilogb(gap) < -1020;
 }
 
 }  // namespace
 
 VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
                            std::span<const double> w)
-    : x_(x), y_(y), w_(w) {
-  usable_ = true;
-  for (size_t i = 0; i < x.size(); ++i)
-    if (!moderate(x[i]) || !moderate(y[i]) || !moderate(w[i])) usable_ = false;
-  if (!usable_) return;
+    : x_(x), y_(y) {
+  const int load_exponent = exponent_of_largest(w);
+  const int coordinate_exponent = std::max(exponent_of_largest(x), exponent_of_largest(y)) + 2;
+  xs_.resize(x.size()), ys_.resize(x.size()), ws_.resize(x.size());
+  for (size_t i = 0; i < x.size(); ++i) {
+    xs_[i] = std::ldexp(x[i], -coordinate_exponent);
+    ys_[i] = std::ldexp(y[i], -coordinate_exponent);
+    ws_[i] = std::ldexp(w[i], -load_exponent);
+    placed_exactly_ = placed_exactly_ && std::ldexp(xs_[i], coordinate_exponent) == x[i] &&
+                      std::ldexp(ys_[i], coordinate_exponent) == y[i];
+  }
   for (size_t i = 0; i < w.size(); ++i)
     if (w[i] > 0.0) {
       order_.push_back(static_cast<uint32_t>(i));
-      total_ += w[i];
+      total_ += ws_[i];
     }
+  load_exponent_ = load_exponent;
+  coordinate_exponent_ = coordinate_exponent;
+  quotients_ = std::ldexp(static_cast<double>(x.size()), -1074 - load_exponent);
+  products_may_underflow_ = products_may_underflow(x, y, w);
   cells_.reserve(2 * order_.size() / kLeafSize + 2);
   build(0, static_cast<uint32_t>(order_.size()));
 }
@@ -68,26 +143,48 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
   double sx = 0, sy = 0;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
-    c.weight += w_[j];
-    sx += w_[j] * x_[j];
-    sy += w_[j] * y_[j];
+    c.weight += ws_[j];
+    sx += ws_[j] * xs_[j];
+    sy += ws_[j] * ys_[j];
   }
   c.cx = sx / c.weight;
   c.cy = sy / c.weight;
   double ox = 0, oy = 0;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
-    const double dx = x_[j] - c.cx, dy = y_[j] - c.cy;
+    const double dx = xs_[j] - c.cx, dy = ys_[j] - c.cy;
     c.radius = std::max(c.radius, std::hypot(dx, dy));
-    ox += w_[j] * dx;
-    oy += w_[j] * dy;
+    ox += ws_[j] * dx;
+    oy += ws_[j] * dy;
   }
   c.offset = std::hypot(ox, oy);
+  if (!placed_exactly_) {
+    double gx = 0, gy = 0;
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t j = order_[k];
+      gx += ws_[j] * x_[j];
+      gy += ws_[j] * y_[j];
+    }
+    c.given_cx = gx / c.weight;
+    c.given_cy = gy / c.weight;
+    double radius = 0, gox = 0, goy = 0;
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t j = order_[k];
+      const double dx = x_[j] - c.given_cx, dy = y_[j] - c.given_cy;
+      radius = std::max(radius, std::hypot(dx, dy));
+      gox += ws_[j] * dx;
+      goy += ws_[j] * dy;
+    }
+    const double offset = std::hypot(gox, goy);
+    if (std::isfinite(c.given_cx) && std::isfinite(c.given_cy) && std::isfinite(offset))
+      c.given_radius = radius, c.given_offset = offset;
+  }
   const int32_t id = static_cast<int32_t>(cells_.size());
   cells_.push_back(c);
   if (end - begin <= kLeafSize) return id;
 
-  // Split at the median of the wider side of the cell's bounding box.
+  // Split at the median of the wider side of the cell's bounding box, in the coordinates as given
+  // (the same order as the scaled ones, but kept apart where the scaling lost digits).
   double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
@@ -96,7 +193,7 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
     y0 = std::min(y0, y_[j]);
     y1 = std::max(y1, y_[j]);
   }
-  const std::span<const double> axis = (x1 - x0 >= y1 - y0) ? x_ : y_;
+  const std::span<const double> axis = (0.5 * x1 - 0.5 * x0 >= 0.5 * y1 - 0.5 * y0) ? x_ : y_;
   const uint32_t mid = begin + (end - begin) / 2;
   std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end,
                    [&](uint32_t a, uint32_t b) { return axis[a] < axis[b]; });
@@ -107,46 +204,76 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
   return id;
 }
 
+// A cell far below the scale of the largest coordinate, where the scaled coordinates lost their
+// digits, used whole as its coordinates were given (which keep them): the same bound, in the
+// given units, with 2^-1070 per point for what the centre's products may lose to underflow.
+// False when the cell is too close to point i or its sums overflowed.
+bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay,
+                                  double& bound, double& reciprocals) const {
+  const double dx = x_[i] - c.given_cx, dy = y_[i] - c.given_cy;
+  const double D = std::hypot(dx, dy);
+  if (!(c.given_radius < opening * D && D >= 0x1.0p-1060 && std::isfinite(D))) return false;
+  const double ratio = c.given_radius / (D - c.given_radius);
+  const double count = c.end - c.begin;
+  bound += c.weight * (kCurvature * ratio * ratio) +
+           (c.given_offset + kOffsetRounding * c.weight * c.given_radius + count * 0x1.0p-1070) / D;
+  ax += c.weight * (dx / D);
+  ay += c.weight * (dy / D);
+  // 1 / d in the scaled coordinates is 2^coordinate_exponent_ / d in the given ones.
+  if (products_may_underflow_) reciprocals += std::ldexp(count / (D - c.given_radius), coordinate_exponent_);
+  return true;
+}
+
 bool VertexScreen::certainly_fails(size_t i) const {
-  if (!usable_) return false;
   return bound_exceeds_load(i, kCoarseOpening) || bound_exceeds_load(i, kFineOpening);
 }
 
 // Whether |g_i| is certainly above w_i: the pull A summed cell by cell, its error bound E, and
 // |A| - E above w_i by the rounding margin.
 bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
-  const double px = x_[i], py = y_[i];
+  const double px = xs_[i], py = ys_[i];
   double ax = 0, ay = 0, bound = 0;
+  double reciprocals = 0;  // sum of 1 / d_ij in the scaled coordinates, where products may underflow
   int32_t stack[64];
   int depth = 0;
   stack[depth++] = 0;
   while (depth > 0) {
     const Cell& c = cells_[stack[--depth]];
     const double dx = px - c.cx, dy = py - c.cy;
-    const double D = std::hypot(dx, dy);
-    if (c.radius < opening * D) {
+    // The scaled coordinates are below 1/2, so the squares cannot overflow.
+    const double squares = dx * dx + dy * dy;
+    const double D = squares >= 0x1.0p-1000 ? std::sqrt(squares) : std::hypot(dx, dy);
+    if (c.radius < opening * D && D >= kNearestWholeCell) {
       const double ratio = c.radius / (D - c.radius);
-      bound += c.weight * (kCurvature * ratio * ratio) +
-               (c.offset + kOffsetRounding * c.weight * c.radius) / D;
+      bound += c.weight * (kCurvature * ratio * ratio) + (c.offset + kOffsetRounding * c.weight * c.radius) / D;
+      if (!placed_exactly_) {
+        const double count = c.end - c.begin;
+        bound += count * kPlacement / D + c.weight * kPlacement / (D - c.radius);
+      }
       ax += c.weight * (dx / D);
       ay += c.weight * (dy / D);
+      if (products_may_underflow_) reciprocals += (c.end - c.begin) / (D - c.radius);
+    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, ax, ay, bound, reciprocals)) {
+      continue;
     } else if (c.left < 0) {
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];
         if (j == i) continue;
-        const double ex = px - x_[j], ey = py - y_[j];
-        const double d = std::hypot(ex, ey);
-        if (d > 0.0) {
-          ax += w_[j] * ex / d;
-          ay += w_[j] * ey / d;
-        }
+        const auto [ux, uy] = unit_from(x_[i], y_[i], x_[j], y_[j]);
+        ax += ws_[j] * ux;
+        ay += ws_[j] * uy;
+        if (products_may_underflow_)
+          reciprocals += 1 / std::ldexp(std::hypot(x_[i] - x_[j], y_[i] - y_[j]), -coordinate_exponent_);
       }
     } else {
       stack[depth++] = c.left;
       stack[depth++] = c.right;
     }
   }
-  return std::hypot(ax, ay) - bound * (1 + 1e-9) - kMargin * total_ > w_[i];
+  // What the exact test may lose to underflow: 2^-1075 for each quotient, and 2^-1075 / d_ij for
+  // each product, in the scaled loads' units (d_ij = 2^coordinate_exponent_ x the scaled distance).
+  const double allowance = quotients_ + std::ldexp(reciprocals, -1074 - load_exponent_ - coordinate_exponent_);
+  return std::hypot(ax, ay) - bound * (1 + 1e-9) - kMargin * total_ - allowance > ws_[i];
 }
 
 }  // namespace ie

@@ -4,6 +4,7 @@
 // only for the few that may pass. Both work on the coordinates and loads as doubles, which are
 // exactly the floats of the runtime lists.
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,9 +21,8 @@ bool has_repeated_point(std::span<const double> x, std::span<const double> y);
 // when even the smallest |g_i| the bound allows exceeds its load by a margin far above every
 // rounding of the exact test, so the exact test would fail for it too.
 //
-// The points must be distinct, finite and at most 10000, the loads not negative. For coordinates
-// or loads of extreme magnitude (where products could overflow or lose digits to underflow) the
-// screen screens nothing out.
+// The points must be distinct, finite and at most 10000, the loads not negative. The screen works
+// in the data's own scale, so it screens alike whatever the magnitudes of coordinates and loads.
 class VertexScreen {
  public:
   VertexScreen(std::span<const double> x, std::span<const double> y, std::span<const double> w);
@@ -36,18 +36,27 @@ class VertexScreen {
     double cx = 0, cy = 0;  // their load-weighted centre
     double radius = 0;    // the largest distance of a point from that centre
     double offset = 0;    // |sum w_j (p_j - centre)|: what the rounding left of the centre's balance
+    // The same in the coordinates as given, where the scaling lost digits: for cells far below
+    // the scale of the largest coordinate (infinite where the sums overflow).
+    double given_cx = 0, given_cy = 0, given_radius = INFINITY, given_offset = 0;
     uint32_t begin = 0, end = 0;  // the cell's points: order_[begin, end)
     int32_t left = -1, right = -1;  // child cells; -1 for a leaf
   };
 
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
+  bool whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay, double& bound,
+                      double& reciprocals) const;
 
-  std::span<const double> x_, y_, w_;
+  std::span<const double> x_, y_;       // the coordinates as given
+  std::vector<double> xs_, ys_, ws_;     // coordinates and loads scaled by powers of two
   std::vector<uint32_t> order_;
   std::vector<Cell> cells_;
-  double total_ = 0;
-  bool usable_ = false;
+  double total_ = 0;      // of the scaled loads
+  int load_exponent_ = 0, coordinate_exponent_ = 0;  // the scalings: 2^-load_exponent_, ...
+  double quotients_ = 0;  // what the exact test's quotients may lose to underflow (scaled loads)
+  bool products_may_underflow_ = false;
+  bool placed_exactly_ = true;  // no coordinate lost digits in the scaling
 };
 
 }  // namespace ie

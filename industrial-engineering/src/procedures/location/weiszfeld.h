@@ -1,6 +1,6 @@
 #pragma once
 // The Weber location's search for the optimum when no demand point is optimal: Weiszfeld's
-// iteration, and Newton's method to finish where the iteration crawls (beside a demand point).
+// iteration, and Newton's method to finish.
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -16,16 +16,17 @@ struct WeberPoints {
 };
 
 // Weiszfeld's iteration x <- sum (w_i p_i / d_i) / sum (w_i / d_i) from (px, py) until a step is at
-// most `tolerance`, or the iteration limit: the last iterate. Its floating-point operations are
-// those of the runtime's floats, one for one and in the same order, so the iterates are the
-// runtime's to the last bit; refuses when an iterate lands on a demand point.
+// most `tolerance` or after a number of steps that keeps its time bounded (5000 steps and about 2
+// million point visits at most). Its floating-point operations are those of the runtime's floats, one for one and in the
+// same order, so the iterates are the runtime's to the last bit; refuses when an iterate lands on a
+// demand point.
 //
-// Where the iteration has not settled after a number of steps that keeps its time bounded (about
-// 2 million point visits), Newton's method takes over from the last iterate and the answer is the
-// point it settles on. Near a demand point p_k whose load falls just short of the others' pull the
-// optimum lies very close to p_k, where w_k / d_k swamps the iteration's denominator and each step
-// shrinks the error only by a factor about 1 - (shortfall / w_k): millions of steps. Newton's
-// method converges there in a few dozen.
+// A short step says only that the iteration has slowed: beside a demand point p_k whose load falls
+// just short of the others' pull, w_k / d_k swamps the denominator and each step shrinks the error
+// only by a factor about 1 - (shortfall / w_k), and on flat data the steps are short far from the
+// optimum. So Newton's method then takes over from the last iterate, and the answer is the point it
+// settles on: the iterate itself where the first Newton step is within `tolerance`, so that an
+// iteration that has arrived keeps its point to the last bit.
 qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& points, double px, double py,
                                                         double tolerance);
 

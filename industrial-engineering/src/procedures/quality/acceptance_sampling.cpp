@@ -13,33 +13,23 @@
 namespace ie {
 
 // The direct sum of the lower-tail terms C(n, k) p^k (1 - p)^(n - k), k = 0..c in increasing k,
-// each formed anew; a sum that rounding carries to 1.0 or above gives exactly 1.0.
-//
-// From n = 1030 on, C(n, k) can exceed the largest double although the term it makes is small
-// (C(2000, 230) p^230 (1 - p)^1770 at p = 0.1): the conversion of the coefficient overflows.
-// Only such a term is formed in logarithms (binomial_term_in_logs),
-// exp(log C(n, k) + k log p + (n - k) log(1 - p)) with the exact logarithm of the big
-// coefficient; every other term is as written above.
+// each formed anew (binomial_term: in logarithms only where the coefficient overflows, from
+// n = 1030 on, or a power falls below the normal range); a sum that rounding carries to 1.0 or
+// above gives exactly 1.0.
 PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   PyValue S = F(0.0);
   const int64_t last = TRY(qz::py_to_i64(c));
   for (int64_t j = 0; j <= last; ++j) {
-    PyValue k = I(j);
-    PyValue B = TRY(qz::math_comb(n, k));
-    Term T = B * pow(p, k);
-    if (T.is_err() && T.error().kind == qz::ErrKind::Overflow) {
-      T = binomial_term_in_logs(B, n, p, j);
-    } else {
-      T = T * pow(1.0 - p, n - k);
-    }
-    S = TRY(S + T);
+    PyValue B = TRY(qz::math_comb(n, I(j)));
+    S = TRY(S + binomial_term(B, n, p, j));
   }
   return min(1.0, S);
 }
 
-// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n). Where 1 - Pa keeps no digit
-// (Pa within kComplementNoise of 1), the rejection probability is the upper tail P(X > c) summed
-// directly (3.1e-92 at n 2000, c 1999, p 0.9, not 7.8e-16 of noise), and the ATI takes it for 1 - Pa.
+// Pa = P(X <= c); AOQ = Pa p (N - n) / N; ATI = n + (1 - Pa)(N - n). Where 1 - Pa is the smaller
+// side (below kDirectComplementBelow), the rejection probability is the upper tail P(X > c) summed
+// directly (3.1e-92 at n 2000, c 1999, p 0.9, not 7.8e-16 of noise; 1.78905234161e-11 at n 100,
+// c 5, p 0.0005, not the 1.7885e-11 left of 1 - Pa), and the ATI takes it for 1 - Pa.
 ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_number,
                                      PyValue fraction_defective, PyValue lot_size) {
   PyValue n = TRY(check_whole("sample_size", sample_size, 1, 2000));
@@ -51,7 +41,7 @@ ComputeResult ie_acceptance_sampling(PyValue sample_size, PyValue acceptance_num
   PyValue Pa = TRY(binomial_accept(c, n, p));
   PyValue aoq = TRY(((Pa * p) * (N - n)) / N);
   PyValue probability_reject = TRY(1 - Pa);
-  if (TRY(qz::py_lt(probability_reject, F(kComplementNoise))))
+  if (TRY(qz::py_lt(probability_reject, F(kDirectComplementBelow))))
     probability_reject = TRY(binomial_tail_in_logs(n, p, TRY(qz::py_to_i64(c)) + 1, TRY(qz::py_to_i64(n))));
   PyValue ati = TRY(n + probability_reject * (N - n));
   return finish(result_dict({{"probability_accept", Pa},

@@ -12,9 +12,9 @@
 
 namespace ie {
 
-// P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2); the yield is 1 minus that, or, where 1 minus it
-// keeps no digit (a mean far outside the limits), P(LSL < X < USL) from the tails on the mean's
-// side of the upper limit.
+// P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2); the yield is 1 minus that, or, where the yield
+// is the smaller side (a mean far outside the limits), P(LSL < X < USL) from the tails on the
+// mean's side of the upper limit.
 ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, PyValue usl) {
   mean = TRY(check_finite("mean", mean));
   sd = TRY(check_positive("sd", sd));
@@ -36,7 +36,7 @@ ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, P
   PyValue fraction_out = TRY(below_lsl + above_usl);
   PyValue ppm = TRY(fraction_out * 1000000.0);
   PyValue yield = TRY(1 - fraction_out);
-  if (TRY(qz::py_lt(yield, F(kComplementNoise)))) {
+  if (TRY(qz::py_lt(yield, F(kDirectComplementBelow)))) {
     if (usl.is_none()) yield = TRY(normal_sf(z_lsl));
     else if (lsl.is_none()) yield = TRY(normal_cdf(z_usl));
     else if (TRY(qz::py_le(z_usl, I(0)))) yield = TRY(normal_cdf(z_usl) - normal_cdf(z_lsl));

@@ -21,8 +21,11 @@ constexpr std::string_view kDpoRefusal = "defects per opportunity must lie stric
 }  // namespace
 
 // DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. A DPO so small that
-// 1 - DPO is 1.0 is refused by the quantile. Where 1 - DPO keeps no digit (D within 1e-12 of all
-// the opportunities), the yield is (U O - D) / (U O), exact for whole counts.
+// 1 - DPO is 1.0 is refused by the quantile. Each of the yield and the quantile is taken from the
+// smaller of DPO and 1 - DPO, whose digits no subtraction has cut: the yield below 1/2 as
+// (U O - D) / (U O), exact for whole counts, and the quantile of a yield above 1/2 as
+// -Phi^-1(DPO) (the rounding of 1 - DPO to 0.999999999997 moves the quantile of a DPO of 3e-12
+// in its 7th digit).
 ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opportunities) {
   PyValue D = TRY(check_nonnegative("defects", defects));
   PyValue U = TRY(check_positive("units", units));
@@ -37,8 +40,14 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
   PyValue dpmo = TRY(DPO * 1000000.0);
   PyValue dpu = TRY(D / U);
   PyValue yield = TRY(1 - DPO);
-  if (TRY(qz::py_lt(yield, F(kComplementNoise)))) yield = TRY((UO - D) / UO);
-  PyValue sigma_level = TRY(normal_inv_cdf(yield) + 1.5);
+  PyValue z = TRY(normal_inv_cdf(yield));
+  if (TRY(qz::py_lt(DPO, F(kDirectComplementBelow)))) {
+    z = TRY(-normal_inv_cdf(DPO));
+  } else {
+    yield = TRY((UO - D) / UO);
+    z = TRY(normal_inv_cdf(yield));
+  }
+  PyValue sigma_level = TRY(z + 1.5);
   return finish(result_dict({{"dpmo", dpmo},
                              {"dpu", dpu},
                              {"dpo", DPO},

@@ -16,19 +16,36 @@ namespace ie {
 
 using namespace qz;
 
-// rho = lambda/mu, L = rho/(1 - rho), W = 1/(mu - lambda), Lq = rho L, Wq = rho W.
+// rho = lambda/mu, L = rho/(1 - rho), W = 1/(mu - lambda), Lq = rho L, Wq = rho W. Where 1 - rho
+// is the smaller side it is (mu - lambda)/mu, whose difference is exact: 1 minus the rounded rho
+// of a queue near saturation keeps only some of its digits.
 ComputeResult ie_mm1_queue(PyValue arrival_rate, PyValue service_rate) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue mu = TRY(check_positive("service_rate", service_rate));
   TRY(require(TRY(py_lt(lam, mu)), "the queue is stable only if the arrival rate is below the service rate"));
   PyValue rho = TRY(lam / mu);
-  PyValue L = TRY(rho / (1 - rho));
-  PyValue Lq = TRY((rho * rho) / (1 - rho));
+  PyValue p0 = TRY(1 - rho);
+  if (TRY(py_lt(p0, F(kDirectComplementBelow)))) p0 = TRY((mu - lam) / mu);
+  PyValue L = TRY(rho / p0);
+  PyValue Lq = TRY((rho * rho) / p0);
   PyValue W = TRY(1 / (mu - lam));
   PyValue Wq = TRY(rho / (mu - lam));
-  PyValue p0 = TRY(1 - rho);
   return finish(result_dict({{"utilization", rho}, {"L", L}, {"Lq", Lq}, {"W", W}, {"Wq", Wq}, {"p0", p0}}));
 }
+
+namespace {
+
+// 1 - P_m, or, where that is below kDirectComplementBelow, the sum of the other P_n.
+PyResult complement_of_state(const std::vector<PyValue>& probability, int64_t m) {
+  PyValue complement = TRY(1 - probability[static_cast<size_t>(m)]);
+  if (!TRY(py_lt(complement, F(kDirectComplementBelow)))) return complement;
+  std::vector<PyValue> others;
+  for (size_t n = 0; n < probability.size(); ++n)
+    if (n != static_cast<size_t>(m)) others.push_back(probability[n]);
+  return py_sum(py_list_new(std::move(others)));
+}
+
+}  // namespace
 
 // P_n = rho^n / sum_{k=0}^{K} rho^k, lambda_eff = lambda (1 - P_K), W and Wq by Little's law.
 // No stability test: the finite sum covers rho below, at and above 1.
@@ -68,15 +85,13 @@ ComputeResult ie_mm1k_queue(PyValue arrival_rate, PyValue service_rate, PyValue 
   waiting.reserve(probability.size());
   for (int64_t n = 1; n <= K; ++n) waiting.push_back(TRY((n - 1) * probability[n]));
   PyValue Lq = TRY(py_sum(py_list_new(std::move(waiting))));
-  PyValue lam_eff = TRY(lam * (1 - probability[K]));
+  // lambda (1 - P_K) and 1 - P_0 are complements: each is the other states' probabilities summed
+  // where it is the smaller side, 1 - P_K being 0.0 for a blocking probability within 2^-53 of 1
+  // (rho 2e16 at K 3) and 1 - P_0 keeping no digit for rho of 1e-12.
+  PyValue lam_eff = TRY(lam * TRY(complement_of_state(probability, K)));
   PyValue W = TRY(L / lam_eff);
   PyValue Wq = TRY(Lq / lam_eff);
-  PyValue utilization = TRY(1 - probability[0]);
-  // With rho below about 1e-12, p0 rounds to within kComplementNoise of 1 and 1 - p0 keeps no
-  // digit: the utilization is then the sum of the other probabilities.
-  if (TRY(py_lt(utilization, F(kComplementNoise)))) {
-    utilization = TRY(py_sum(py_list_new(std::vector<PyValue>(probability.begin() + 1, probability.end()))));
-  }
+  PyValue utilization = TRY(complement_of_state(probability, 0));
   return finish(result_dict({{"p0", probability[0]},
                              {"p_block", probability[K]},
                              {"L", L},

@@ -38,7 +38,9 @@ ComputeResult ie_exponential_reliability(PyValue failure_rate, PyValue time) {
 }
 
 // R = exp(-z^beta) with z = (t - gamma)/eta; h = (beta/eta) z^(beta - 1);
-// MTTF = gamma + eta Gamma(1 + 1/beta); B10 = gamma + eta (-ln 0.9)^(1/beta).
+// MTTF = gamma + eta Gamma(1 + 1/beta); B10 = gamma + eta (-ln 0.9)^(1/beta). A z^beta beyond the
+// float range (z of 1e5 at a shape of 1e8) puts e^(-z^beta) below every float: R is 0.0 and F
+// 1.0; a hazard rate beyond the range is refused, saying so.
 ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time, PyValue location) {
   PyValue beta = TRY(check_positive("shape", shape));
   PyValue eta = TRY(check_positive("scale", scale));
@@ -46,10 +48,15 @@ ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time,
   PyValue t = TRY(check_finite("time", time));
   TRY(require(TRY(py_le(g, t)), "time must not be before the location (failure-free time)"));
   PyValue z = TRY((t - g) / eta);
-  PyValue reliability = TRY(exp(-(pow(z, beta))));
+  qz::PyResult power = pow(z, beta);
+  const bool beyond_range = power.is_err() && power.error().kind == qz::ErrKind::Overflow;
+  PyValue reliability = beyond_range ? F(0.0) : TRY(exp(-power));
   PyValue h;
   if (TRY(py_lt(I(0), z))) {
-    h = TRY((beta / eta) * pow(z, beta - 1));
+    qz::PyResult hazard = (beta / eta) * pow(z, beta - 1);
+    TRY(require(!(hazard.is_err() && hazard.error().kind == qz::ErrKind::Overflow),
+                "the hazard rate at this time is beyond the float range"));
+    h = TRY(std::move(hazard));
   } else if (TRY(py_lt(I(1), beta))) {
     h = F(0.0);
   } else if (py_eq(beta, I(1))) {
@@ -59,7 +66,7 @@ ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time,
   }
   PyValue finite = TRY(math_call("isfinite", h));
   TRY(require(finite, S("the hazard rate is infinite at the location when shape < 1")));
-  PyValue unreliability = TRY(-expm1(-(pow(z, beta))));
+  PyValue unreliability = beyond_range ? F(1.0) : TRY(-expm1(-power));
   // Gamma(1 + 1/beta) leaves the float range for a shape below about 0.00586: the mean life has no
   // float value, which is a property of the input rather than a defect.
   qz::PyResult mean_factor = gamma(1 + 1 / beta);

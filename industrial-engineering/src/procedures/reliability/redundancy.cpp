@@ -15,10 +15,12 @@ namespace ie {
 
 using namespace qz;
 
-// R = sum_{j=k}^{n} C(n, j) r^j (1 - r)^(n - j), summed smallest j first without compensation;
-// both outputs are clamped to [0, 1] from the same unclamped sum. Where 1 - R keeps no digit (R
-// within kComplementNoise of 1, r below 1), the unreliability is the other tail, j < k, summed
-// directly: 4.5e-225 at r 0.9, k 500, n 1000, not 8.9e-16 of noise.
+// R = sum_{j=k}^{n} C(n, j) r^j (1 - r)^(n - j), summed smallest j first without compensation,
+// each term by binomial_term;
+// both outputs are clamped to [0, 1] from the same unclamped sum. Where 1 - R is the smaller side
+// (below kDirectComplementBelow, r strictly between 0 and 1), the unreliability is the other tail,
+// j < k, summed directly: 4.5e-225 at r 0.9, k 500, n 1000, not 8.9e-16 of noise, and
+// 2.80917375e-09 at r 0.459, k 253, n 718, where 1 - R keeps 4 digits.
 ComputeResult ie_k_out_of_n_reliability(PyValue component_reliability, PyValue k, PyValue n) {
   PyValue r = TRY(check_finite("component_reliability", component_reliability));
   TRY(require(TRY(py_le(I(0), r)) && TRY(py_le(r, I(1))), "component_reliability must lie between 0 and 1"));
@@ -29,11 +31,11 @@ ComputeResult ie_k_out_of_n_reliability(PyValue component_reliability, PyValue k
   const int64_t last = n_int.as_int();
   for (int64_t j = k_int.as_int(); j < last + 1; ++j) {
     PyValue coefficient = TRY(math_comb(n_int, I(j)));
-    total = TRY(total + (coefficient * pow(r, j)) * pow(1 - r, n_int - j));
+    total = TRY(total + binomial_term(coefficient, n_int, r, j));
   }
   PyValue reliability = TRY(min(1.0, total));
   PyValue unreliability = TRY(max(0.0, 1 - total));
-  if (TRY(py_lt(unreliability, F(kComplementNoise))) && TRY(py_lt(r, I(1))))
+  if (TRY(py_lt(unreliability, F(kDirectComplementBelow))) && TRY(py_lt(I(0), r)) && TRY(py_lt(r, I(1))))
     unreliability = TRY(binomial_tail_in_logs(n_int, r, 0, k_int.as_int() - 1));
   return finish(result_dict({{"reliability", reliability}, {"unreliability", unreliability}}));
 }

@@ -40,7 +40,11 @@ ComputeResult ie_dispatching_rule(PyValue processing_times, PyValue due_dates, P
   else if (py_eq(rule, S("spt"))) order = TRY(py_sorted_key(jobs_in_given_order, ascending_key(p), false));
   else if (py_eq(rule, S("lpt"))) order = TRY(py_sorted_key(jobs_in_given_order, descending_key(p), false));
   else if (py_eq(rule, S("edd"))) order = TRY(py_sorted_key(jobs_in_given_order, ascending_key(d), false));
-  else order = TRY(py_sorted_key(jobs_in_given_order, ratio_key(d, p), false));
+  else {
+    // Ratios equal in exact arithmetic (3/1 and 0.3/0.1) tie, and the lower job goes first.
+    PyValue ratios = TRY(rounded_sort_keys(TRY(critical_ratios(d, p))));
+    order = TRY(py_sorted_key(jobs_in_given_order, ascending_key(ratios), false));
+  }
   return finish(TRY(sequence_metrics(order, p, d)));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -75,7 +76,10 @@ ComputeResult ie_johnson_three_machine(PyValue machine1_times, PyValue machine2_
   std::vector<PyValue> p, q;
   for (size_t i = 0; i < as.size(); ++i) p.push_back(TRY(as[i] + bs[i]));
   for (size_t i = 0; i < as.size(); ++i) q.push_back(TRY(bs[i] + cs[i]));
-  PyValue order = TRY(johnson_order(py_list_new(std::move(p)), py_list_new(std::move(q))));
+  // The pseudo times are sums: Johnson's comparisons go by their rounded keys, so that a job whose
+  // two sums are equal in exact arithmetic is in the front set and ties go by job number.
+  PyValue order = TRY(johnson_order(TRY(rounded_sort_keys(py_list_new(std::move(p)))),
+                                    TRY(rounded_sort_keys(py_list_new(std::move(q))))));
   PyValue sequence = TRY(job_numbers(order));
   PyValue makespan = TRY(makespan3(order, a, b, c));
   return finish(result_dict({{"sequence", sequence}, {"makespan", makespan}}));

@@ -1,5 +1,5 @@
 // The job sequencing core: the check of a job list, the measures of a job sequence on one
-// machine, the dispatching rules' names and the critical-ratio sort key.
+// machine, the dispatching rules' names and the critical ratios.
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -69,7 +69,8 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   lateness.reserve(seq.size());
   // A job that finishes on its due date is on time: a completion time that a sum of decimals
   // carries a rounding step past the due date gives the lateness 0.0, not 5.6e-17.
-  for (size_t k = 0; k < seq.size(); ++k) lateness.push_back(TRY(difference(Cs[k], TRY(py_getitem(d, seq[k])))));
+  for (size_t k = 0; k < seq.size(); ++k)
+    lateness.push_back(TRY(difference_beyond_rounding(Cs[k], TRY(py_getitem(d, seq[k])))));
   for (const PyValue& L : lateness) tardiness.push_back(TRY(max(0.0, L)));
   for (const PyValue& T : tardiness)
     if (TRY(py_lt(I(0), T))) tardy.push_back(I(1));
@@ -89,13 +90,10 @@ const PyValue& dispatch_rules() {
   return rules;
 }
 
-PyValue ratio_key(PyValue a, PyValue b) {
-  return py_function_new([a = std::move(a), b = std::move(b)](std::span<const PyValue> args) -> PyResult {
-    PyValue j = args.empty() ? PyValue::none() : args[0];
-    PyValue x = TRY(py_getitem(a, j));
-    PyValue y = TRY(py_getitem(b, j));
-    return py_tuple_new({TRY(x / y), std::move(j)});
-  });
+PyResult critical_ratios(const PyValue& d, const PyValue& p) {
+  std::vector<PyValue> ratios;
+  for (size_t j = 0; j < p.list().items.size(); ++j) ratios.push_back(TRY(d.list().items[j] / p.list().items[j]));
+  return py_list_new(std::move(ratios));
 }
 
 }  // namespace ie

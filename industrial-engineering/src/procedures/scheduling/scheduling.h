@@ -25,8 +25,8 @@ PyResult check_jobs(const PyValue& processing_times, const PyValue& due_dates, i
 PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue& d);
 // The names of the dispatching rules, one list per thread, only ever read.
 const PyValue& dispatch_rules();
-// The sort key j -> (a[j] / b[j], j) of the critical-ratio rule.
-PyValue ratio_key(PyValue a, PyValue b);
+// The critical ratios [d[j] / p[j] for each job j], the keys of the critical-ratio rule.
+PyResult critical_ratios(const PyValue& d, const PyValue& p);
 
 // Johnson's rule and flow-shop makespans (johnson.cpp).
 

@@ -15,8 +15,14 @@ using namespace qz;
 namespace {
 
 // z of a two-sided confidence c: the standard normal quantile of 1 - (1 - c) / 2. A confidence
-// so close to 1 that the probability rounds to 1.0 is refused by the quantile.
-PyResult two_sided_z(const PyValue& c) { return normal_inv_cdf(TRY(1 - (1 - c) / 2)); }
+// so close to 1 that the probability rounds to 1.0 is refused by the quantile. The value is taken
+// as -Phi^-1((1 - c) / 2), from the tail itself: the rounding of 1 - (1 - c) / 2 moves z of a
+// confidence of 0.999999 in its 11th digit.
+PyResult two_sided_z(const PyValue& c) {
+  PyValue tail = TRY((1 - c) / 2);
+  TRY(normal_inv_cdf(TRY(1 - tail)));
+  return -normal_inv_cdf(tail);
+}
 
 }  // namespace
 

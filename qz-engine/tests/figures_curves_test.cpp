@@ -1,0 +1,352 @@
+// Curves and axes that tell the truth: a sweep reaches the peaks and troughs between its fixed
+// steps, a value that means none is left out and said, a log axis says so and carries three
+// labels or more, a whole-number axis ticks whole numbers, and an axis title is cut once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawn_figure.h"
+#include "engine_test_util.h"
+#include "figure_test_model.h"
+#include "figures/axes.h"
+#include "figures/builders.h"
+#include "figures/candidates.h"
+#include "figures/labels.h"
+#include "figures/none_value.h"
+#include "figures/plots.h"
+#include "figures/turns.h"
+#include "lib/unicode.h"
+#include "num/float_text.h"
+
+namespace qz::fig {
+namespace {
+
+using test::FigureTestModel;
+using test::input;
+using test::output;
+using test::row;
+using test::start;
+
+// How far in pixels the drawn curve's highest (or lowest) point stands from the true extreme.
+double miss_in_pixels(const FigureParts& parts, double extreme, bool maximum) {
+  testing::DrawnFigure drawn = testing::read_drawn_figure(parts.body);
+  std::optional<double> truth = drawn.y.pixel_of(extreme);
+  if (drawn.curves.empty() || drawn.curves[0].empty() || !truth) return INFINITY;
+  double reached = drawn.curves[0][0].second;
+  for (auto [px, py] : drawn.curves[0]) reached = maximum ? std::min(reached, py) : std::max(reached, py);
+  return std::fabs(reached - *truth);
+}
+
+// The standard normal distribution function.
+double phi(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+
+struct Peaked {
+  const char* what;
+  double base;
+  double (*f)(double);
+  double extreme_x;  // where the true extreme lies (by symmetry or the corner's construction)
+  bool maximum;
+};
+
+// Curves whose extreme lies between the steps of a 41-sample sweep over 0.25 to 1.75 times the
+// user's value. Each extreme is known exactly from the formula's symmetry: the value there is the
+// reference.
+const Peaked kPeaked[] = {
+    // Cpm = (USL - LSL) / (6 sqrt(sd^2 + (mean - T)^2)): a peak 0.1 wide at the target 10.
+    {"narrow peak", 10.1, [](double m) { return 1.2 / (6 * std::sqrt(0.01 + (m - 10) * (m - 10))); }, 10.0, true},
+    // Cpk = min(USL - mean, mean - LSL) / (3 sd): a corner at the middle of the limits.
+    {"corner", 10.1, [](double m) { return std::min(10.5 - m, m - 9.5) / 0.36; }, 10.0, true},
+    // The fraction outside 9.7..10.5 with sd 0.05: a trough over ten decades deep at 10.1, drawn
+    // on a log axis.
+    {"trough on a log axis", 10.3, [](double m) { return phi((9.7 - m) / 0.05) + phi((m - 10.5) / 0.05); }, 10.1,
+     false},
+    // A cusp off the grid of samples, falling steeply both sides.
+    {"cusp", 5.0, [](double x) { return 1 / (1 + 40 * std::fabs(x - 6.137)); }, 6.137, true},
+    // A trough under zero between samples.
+    {"dip below zero", 4.0, [](double x) { return std::fabs(x - 2.71) * 3 - 1; }, 2.71, false},
+};
+
+TEST(FigureSweepTurns, EveryExtremeBetweenTheStepsIsDrawnWithinAPixel) {
+  for (const Peaked& c : kPeaked) {
+    SCOPED_TRACE(c.what);
+    FigureTestModel m("t_peak", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      return std::vector<ValueRow>{row("y", json::Value::number(c.f(test::number_of(in, "x"))))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text(float_repr(c.base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    int before = m.solves;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+    ASSERT_TRUE(parts);
+    EXPECT_LE(miss_in_pixels(*parts, c.f(c.extreme_x), c.maximum), 1.0) << parts->caption;
+    // Bounded: the sweep's own samples and at most 48 more.
+    EXPECT_LE(m.solves - before, 41 + 1 + 48);
+  }
+}
+
+TEST(FigureSweepTurns, AStaircaseOrAStraightLineCostsNoExtraSolve) {
+  for (bool stairs : {true, false}) {
+    FigureTestModel m("t_stairs", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      double x = test::number_of(in, "x");
+      return std::vector<ValueRow>{row("y", json::Value::number(stairs ? std::floor(x / 3) : 2 * x - 1))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text("8.0")}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    int before = m.solves;
+    ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
+    EXPECT_EQ(m.solves - before, 40) << (stairs ? "stairs" : "line");  // the user's value is not solved again
+  }
+}
+
+TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
+  for (uint64_t budget : {400u, 60u}) {
+    FigureTestModel m("t_wiggle", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+    m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      return std::vector<ValueRow>{row("y", json::Value::number(std::sin(37 * test::number_of(in, "x"))))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text("4.0")}}, budget);
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    uint64_t left = solves_left(st->s.budget);
+    int before = m.solves;
+    ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
+    int extra = m.solves - before - 40;
+    EXPECT_GT(extra, 0);
+    // At most 48, and half of what was left after the sweep's own samples.
+    EXPECT_LE(extra, static_cast<int>(std::min<uint64_t>(48, (left - 40) / 2))) << budget;
+  }
+}
+
+TEST(FigureSweepTurns, AWholeInputIsRefinedOnWholeNumbersOnly) {
+  FigureTestModel m("t_whole", {input("n", "integer", "the count")}, {output("y", "the output")}, "y");
+  std::vector<double> xs;
+  m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    double n = test::number_of(in, "n");
+    xs.push_back(n);
+    return std::vector<ValueRow>{row("y", json::Value::number(-std::fabs(n - 4400)))};
+  };
+  auto st = start(m, {{"n", InputValue::of_text("4000")}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  ASSERT_TRUE(cand.integer);
+  cand.lower = 0;
+  cand.upper = 8000;
+  // A range wider than the samples, so that whole steps of 196 skip the peak at 4400 by 88.
+  cand.wide = true;
+  auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+  ASSERT_TRUE(parts);
+  for (double x : xs) EXPECT_EQ(x, std::floor(x));
+  EXPECT_LE(miss_in_pixels(*parts, 0.0, true), 1.0) << parts->caption;
+}
+
+TEST(FigureTurns, OpenTurnsAndWhereToLookNext) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234 / 1.12;  // one unit a pixel, margins included
+  auto turns = [&](std::vector<double> xs, std::vector<std::optional<double>> ys) { return open_turns(xs, ys, frame); };
+  // A lone peak: the midpoints beside it.
+  auto t = turns({0, 10, 20, 30}, {0, 5, 9, 1});
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].index, 2u);
+  EXPECT_EQ(t[0].probes, (std::vector<double>{15, 25}));
+  // Reached: both steps below half a pixel.
+  EXPECT_TRUE(turns({0, 10, 20, 30}, {0, 8.8, 9, 8.7}).empty());
+  // A jump: its interval at a hundredth of a pixel.
+  EXPECT_TRUE(turns({0, 10, 10.004, 10.008}, {0, 1, 9, 1}).empty());
+  // A staircase is no turn; a level pair may hide a peak between; three level samples only
+  // sharpen their edges.
+  EXPECT_TRUE(turns({0, 10, 20, 30, 40}, {0, 0, 5, 5, 9}).empty());
+  EXPECT_EQ(turns({0, 10, 20, 30}, {0, 5, 5, 1}).at(0).probes, (std::vector<double>{15, 5, 25}));
+  EXPECT_EQ(turns({0, 10, 20, 30, 40}, {0, 5, 5, 5, 1}).at(0).probes, (std::vector<double>{5, 35}));
+  EXPECT_TRUE(turns({9, 9.5, 10, 10.5, 11}, {0, 5, 5, 5, 1}).empty());
+  // A gap beside it: no bracket.
+  EXPECT_TRUE(turns({0, 10, 20, 30}, {0, 5, std::nullopt, 1}).empty());
+  // The turns that reach furthest first: the peak of 200 above the least value 0, the trough of
+  // 20 under the greatest value 234 / 1.12, the peak of 30.
+  auto two = turns({0, 10, 20, 30, 40}, {0, 200, 20, 30, 0});
+  ASSERT_EQ(two.size(), 3u);
+  EXPECT_EQ(two[0].index, 1u);
+  EXPECT_EQ(two[1].index, 2u);
+  EXPECT_EQ(two[2].index, 3u);
+  // Whole numbers strictly inside, geometric means on a log axis.
+  frame.x_whole = true;
+  EXPECT_EQ(turns({0, 1, 2, 4}, {0, 5, 1, 0}).size(), 0u);
+  EXPECT_EQ(turns({0, 3, 6, 9}, {0, 5, 1, 0}).at(0).probes, (std::vector<double>{2, 5}));
+  frame.x_whole = false;
+  frame.x_log = true;
+  frame.x_lo = 1;
+  frame.x_hi = 1e4;
+  EXPECT_EQ(turns({1, 100, 10000}, {0, 5, 1}).at(0).probes, (std::vector<double>{10, 1000}));
+}
+
+TEST(FigureNoneValue, MeaningsThatDeclareANone) {
+  struct Case {
+    const char* meaning;
+    std::optional<double> none;
+  };
+  for (const Case& c : {Case{"first sample number with C+ or C- above H (0 = none)", 0.0},
+                        Case{"first period with |TS| > limit (0 = never)", 0.0},
+                        Case{"station of the bottleneck (-1 = none)", -1.0},
+                        Case{"index (1.5 = none) and more", 1.5},
+                        Case{"price tier chosen (1 = first)", std::nullopt},
+                        Case{"lower control limit (not below 0)", std::nullopt},
+                        Case{"none of it (x = none)", std::nullopt},
+                        Case{"count (= none)", std::nullopt},
+                        Case{"0 = none", std::nullopt},
+                        Case{"", std::nullopt}}) {
+    EXPECT_EQ(none_value(c.meaning), c.none) << c.meaning;
+  }
+}
+
+TEST(FigureNoneValue, ASweepLeavesTheNoneOutAndSaysNoSignal) {
+  // The first sample over the limit h: from 6.6 on there is none.
+  auto first_signal = [](double h) { return h < 3 ? 2.0 : h < 6.6 ? 9.0 : 0.0; };
+  struct Meaning {
+    const char* meaning;
+    const char* title;
+  };
+  for (const Meaning& meaning :
+       {Meaning{"first sample number with C+ or C- above H (0 = none)", "First sample number with C+ or C- above H"},
+        Meaning{"first period with |TS| > limit (0 = never)", "First period with |TS| > limit"}})
+  for (double user_h : {5.0, 7.0}) {
+    SCOPED_TRACE(std::string(meaning.meaning) + " at " + std::to_string(user_h));
+    FigureTestModel m("t_none", {input("h", "number", "decision interval")},
+                      {output("first_signal", meaning.meaning)}, "first_signal");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      return std::vector<ValueRow>{row("first_signal", json::Value::number(first_signal(test::number_of(in, "h"))))};
+    };
+    auto st = start(m, {{"h", InputValue::of_text(float_repr(user_h))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 29);
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->title, std::string(meaning.title) + " as decision interval varies");
+    EXPECT_NE(parts->caption.find(" No signal (first_signal = 0) for h from "), std::string::npos) << parts->caption;
+    EXPECT_NE(parts->caption.find(": left out of the curve."), std::string::npos) << parts->caption;
+    testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    ASSERT_EQ(drawn.curves.size(), 1u);
+    std::optional<double> zero = drawn.y.pixel_of(0.0), two = drawn.y.pixel_of(2.0);
+    ASSERT_TRUE(zero && two);
+    for (auto [px, py] : drawn.curves[0]) EXPECT_LT(py, (*zero + *two) / 2) << "a point drawn at 0";
+    bool marked = parts->body.find("<circle class=\"qzp-m\"") != std::string::npos;
+    EXPECT_EQ(marked, user_h == 5.0);
+    EXPECT_EQ(parts->caption.find(" Your h = 7 gives no signal.") != std::string::npos, user_h == 7.0)
+        << parts->caption;
+  }
+}
+
+TEST(FigureAxes, LogAxesCarryThreeTicksOrMore) {
+  struct Case {
+    double lo, hi;
+    std::vector<double> ticks;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, 1e6, {1, 100, 10000, 1000000}},            // powers of ten, every second decade
+           {0.7, 130, {1, 10, 100}},                      // three powers
+           {0.5, 30, {0.5, 1, 2, 5, 10, 20}},             // 1, 2 and 5 times them
+           {50, 650, {50, 100, 200, 500}},                // the quantity-discount breaks
+           {2, 8, {2, 3, 4, 5, 6, 7, 8}},                 // 1 to 9 times them
+           {300, 400, {300, 320, 340, 360, 380, 400}}}) {  // within a factor 1.5: the linear steps
+    std::vector<double> got = axis_ticks(x_axis(c.lo, c.hi, true));
+    ASSERT_EQ(got.size(), c.ticks.size()) << c.lo << " .. " << c.hi;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_DOUBLE_EQ(got[i], c.ticks[i]) << c.lo << " .. " << c.hi;
+  }
+  // Three labels or more on both kinds of axis, from a ratio of 1.1 to ten decades.
+  for (double ratio : {1.1, 1.3, 1.5, 2.0, 3.0, 4.5, 7.0, 9.9, 12.0, 40.0, 99.0, 300.0, 1e4, 1e10})
+    for (double lo : {1e-7, 0.0321, 1.0, 7.77, 334.2, 6e12})
+      for (bool horizontal : {true, false}) {
+        Axis a = horizontal ? x_axis(lo, lo * ratio, true) : y_axis(lo, lo * ratio, true);
+        std::vector<TickLabel> labels = labelled_ticks(a, horizontal, true);
+        size_t n = std::count_if(labels.begin(), labels.end(), [](const TickLabel& t) { return !t.text.empty(); });
+        EXPECT_GE(n, 3u) << lo << " x " << ratio << (horizontal ? " horizontal" : " vertical");
+      }
+}
+
+TEST(FigureAxes, WholeAxesTickWholeNumbers) {
+  for (auto [lo, hi] : std::vector<std::pair<double, double>>{
+           {0.6, 3.4}, {-0.36, 6.36}, {0.94, 2.06}, {12.6, 15.4}, {-3.2, 1.2}, {0, 1e6}, {1e17, 1e17 + 4096}}) {
+    Axis a = x_axis(lo, hi);
+    a.whole = true;
+    std::vector<double> ticks = axis_ticks(a);
+    EXPECT_GE(ticks.size(), 1u);
+    for (double t : ticks) EXPECT_EQ(t, std::floor(t)) << lo << " .. " << hi;
+  }
+  Axis log = x_axis(0.4, 30, true);
+  log.whole = true;
+  EXPECT_EQ(axis_ticks(log), (std::vector<double>{1, 2, 5, 10, 20}));
+  // A line plot of counts against a whole input: whole ticks on both axes.
+  PlotSeries s{"late", {}};
+  for (int k = 1; k <= 3; ++k) s.points.push_back({true, static_cast<double>(k), static_cast<double>(k % 2 + 1)});
+  std::string out;
+  line_plot(out, {s}, {}, 1, 3, "jobs", "late", std::pair{2.0, 1.0}, "late = 1", "", true, false);
+  testing::DrawnFigure drawn = testing::read_drawn_figure(out);
+  for (const testing::DrawnAxis* axis : {&drawn.x, &drawn.y})
+    for (const testing::DrawnTick* t : axis->labelled()) EXPECT_EQ(t->label.find('.'), std::string::npos) << t->label;
+  // Bars of station numbers: whole ticks; bars of halves keep theirs.
+  for (bool halves : {false, true}) {
+    BarSeries bars{"", {1.0, 1.0, 2.0, std::nullopt, 3.0}};
+    if (halves) bars.values[1] = 1.5;
+    testing::DrawnFigure b = testing::read_drawn_figure(bar_chart({"1", "2", "3", "4", "5"}, {bars}, {}, "Task", "Station", ""));
+    bool fractional = false;
+    for (const testing::DrawnTick* t : b.y.labelled()) fractional |= t->label.find('.') != std::string::npos;
+    EXPECT_EQ(fractional, halves);
+  }
+}
+
+TEST(FigureAxes, TitlesAreCutOnceInTheMiddleKeepingEntryAndUnit) {
+  struct Case {
+    std::string title;
+    std::string fitted;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"Completion time of each job on the last machine", "Completion time...the last machine"},
+           {"Processing time of each job (in this order), entry 12 (minutes)", "Proce...order), entry 12 (minutes)"},
+           // A cut made before is widened, not doubled.
+           {"Annual ordering + holdi...purchase cost, entry 2 (USD)", "Annual o...ase cost, entry 2 (USD)"},
+           // A number beside the cut goes with it.
+           {"Stock left after period 12345678901234567 of the plan", "Stock left afte...of the plan"},
+           // A unit too long to keep whole: the title is cut as one.
+           {"Cost (dollars per unit per year of the plan)", "Cost (dollars p...ear of the plan)"},
+           {"Short enough (units)", "Short enough (units)"}}) {
+    std::string got = fit_axis_title(c.title, kYTitleChars);
+    EXPECT_EQ(got, c.fitted);
+    EXPECT_LE(utf8_length(got), kYTitleChars);
+  }
+  // On a log axis the note follows, within the same room.
+  std::string out;
+  draw_axes(out, x_axis(1, 100, true), y_axis(1, 1e5, true), "Processing time of each job, entry 4 (min)",
+            "Least possible number of late jobs (jobs)", "");
+  testing::DrawnFigure drawn = testing::read_drawn_figure(out);
+  EXPECT_EQ(drawn.x.title, "Processin...each job, entry 4 (min) (log scale)");
+  EXPECT_EQ(drawn.y.title, "Least...e jobs (jobs) (log scale)");
+  EXPECT_LE(utf8_length(drawn.y.title), kYTitleChars);
+}
+
+TEST(FigureLabels, TheSubjectOfATitle) {
+  Outputs outs{{"unreliability", "", "product (1 - R_i)", test::J("0.02")},
+               {"effective_arrival_rate", "1/h", "lambda (1 - P_K)", test::J("3")},
+               {"first_signal", "", "first sample number with C+ or C- above H (0 = none)", test::J("14")},
+               {"Q", "units", "economic order quantity", test::J("[1, 2]")},
+               {"tc", "", "F / (p - v)", test::J("1")},
+               {"cost", "USD", "holding cost (per unit)", test::J("1")}};
+  EXPECT_EQ(output_subject(outs, SeriesRef::whole("unreliability")), "unreliability");
+  // A formula keeps its brackets, the unit's too.
+  EXPECT_EQ(output_subject(outs, SeriesRef::whole("effective_arrival_rate")), "Lambda (1 - P_K) (1/h)");
+  EXPECT_EQ(output_subject(outs, SeriesRef::whole("first_signal")), "First sample number with C+ or C- above H");
+  EXPECT_EQ(output_subject(outs, SeriesRef::entry("Q", 1)), "Economic order quantity, entry 2");
+  EXPECT_EQ(output_subject(outs, SeriesRef::whole("tc")), "F / (p - v)");
+  EXPECT_EQ(output_subject(outs, SeriesRef::whole("cost")), "Holding cost (per unit)");
+  // Uncut, however long: the title and the axis cut it to their own room.
+  std::string long_meaning(70, 'm');
+  Outputs one{{"z", "h", long_meaning, test::J("1")}};
+  EXPECT_EQ(output_axis_label(one, SeriesRef::entry("z", 2)), "M" + std::string(69, 'm') + ", entry 3 (h)");
+}
+
+}  // namespace
+}  // namespace qz::fig

@@ -1,0 +1,94 @@
+#pragma once
+// A figure's axes and curves read back from its SVG text, as a reader of the picture sees them:
+// the labelled ticks of each axis (value and pixel), whether its title says it is a log scale,
+// and the points of each curve in pixels. Tests use it to hold a drawing against the numbers it
+// stands for.
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace qz::testing {
+
+struct DrawnTick {
+  double pixel = 0.0;
+  std::string label;  // empty for a grid line without one
+};
+
+struct DrawnAxis {
+  std::vector<DrawnTick> ticks;
+  std::string title;
+  bool log_title = false;  // the title ends with " (log scale)"
+
+  std::vector<const DrawnTick*> labelled() const {
+    std::vector<const DrawnTick*> out;
+    for (const DrawnTick& t : ticks)
+      if (!t.label.empty()) out.push_back(&t);
+    return out;
+  }
+  // The pixel of a value by the first and last labelled ticks (linear, or in log10 on a log
+  // axis); nothing with fewer than two labels or labels that are not numbers.
+  std::optional<double> pixel_of(double v) const {
+    std::vector<const DrawnTick*> l = labelled();
+    if (l.size() < 2) return std::nullopt;
+    double a = std::stod(l.front()->label), b = std::stod(l.back()->label);
+    double pa = l.front()->pixel, pb = l.back()->pixel;
+    if (log_title) {
+      if (!(v > 0) || !(a > 0) || !(b > 0)) return std::nullopt;
+      return pa + (std::log10(v) - std::log10(a)) / (std::log10(b) - std::log10(a)) * (pb - pa);
+    }
+    return pa + (v - a) / (b - a) * (pb - pa);
+  }
+  // The value at a pixel, the inverse of pixel_of.
+  std::optional<double> value_at(double p) const {
+    std::vector<const DrawnTick*> l = labelled();
+    if (l.size() < 2) return std::nullopt;
+    double a = std::stod(l.front()->label), b = std::stod(l.back()->label);
+    double t = (p - l.front()->pixel) / (l.back()->pixel - l.front()->pixel);
+    if (log_title) return std::pow(10.0, std::log10(a) + t * (std::log10(b) - std::log10(a)));
+    return a + t * (b - a);
+  }
+};
+
+struct DrawnFigure {
+  DrawnAxis x, y;
+  std::vector<std::vector<std::pair<double, double>>> curves;  // each path's points, in pixels
+};
+
+inline std::string svg_unescape(std::string s) {
+  for (auto [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, from.size(), to);
+  return s;
+}
+
+inline DrawnFigure read_drawn_figure(const std::string& svg) {
+  DrawnFigure f;
+  static const std::regex grid(
+      R"re(<line class="qzp-g" x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"/>(<text class="qzp-t"[^>]*>([^<]*)</text>)?)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), grid); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    bool vertical = m[1] == m[3];
+    DrawnTick t{std::stod(vertical ? m[1].str() : m[2].str()), svg_unescape(m[6].str())};
+    (vertical ? f.x : f.y).ticks.push_back(t);
+  }
+  static const std::regex x_title(R"re(<text class="qzp-l" x="300.0" y="326" text-anchor="middle">([^<]*)</text>)re");
+  static const std::regex y_title(R"re(<text class="qzp-l" transform="translate\(16,161.0\) rotate\(-90\)" text-anchor="middle">([^<]*)</text>)re");
+  std::smatch m;
+  if (std::regex_search(svg, m, x_title)) f.x.title = svg_unescape(m[1]);
+  if (std::regex_search(svg, m, y_title)) f.y.title = svg_unescape(m[1]);
+  f.x.log_title = f.x.title.ends_with(" (log scale)");
+  f.y.log_title = f.y.title.ends_with(" (log scale)");
+  static const std::regex path(R"re(<path class="qzp-c[0-9]*" d="([^"]*)"/>)re");
+  static const std::regex point(R"re([ML]([-0-9.]+),([-0-9.]+))re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
+    std::string d = (*it)[1];
+    std::vector<std::pair<double, double>> pts;
+    for (auto p = std::sregex_iterator(d.begin(), d.end(), point); p != std::sregex_iterator(); ++p)
+      pts.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+    f.curves.push_back(std::move(pts));
+  }
+  return f;
+}
+
+}  // namespace qz::testing
