@@ -12,6 +12,9 @@
 //   @fill(n, v)          n values v
 //   @mat(r, c, a, b)     r rows of c pseudo-random values in [a, b), 6 significant digits
 //   @pairs(n)            every pair [i, j] of 1 <= i < j <= n, in order
+//   @revpairs(n)         every pair [j, i] of 1 <= i < j <= n, last first (task n leads, so each
+//                        pass of the cycle test places one task)
+//   @samepair(n)         n rows [1, 2]
 //   @one(n, a, b, v)     n pseudo-random values in [a, b) of which the middle one is v
 //   @two(n, a, b, c, d)  n pseudo-random values, the first half in [a, b), the rest in [c, d)
 //   @arc(n, short[, s])  x, y and weights of n - 1 points of load 1 on an arc of radius 100 about
@@ -55,11 +58,14 @@ const WorstCase kWorst[] = {
     {"ie_holt_trend", R"({"data": @rnd(10000, 0, 1000), "alpha": 0.999, "beta": 0.999, "initial_level": 1e6, "initial_trend": -1e3, "horizon": 1000})"},
     {"ie_linear_trend_forecast", R"({"data": @rnd(10000, 0, 1000), "horizon": 10000})"},
     {"ie_regression_forecast", R"({"x": @rnd(100000, 0, 1000), "y": @rnd(100000, 0, 1000), "x_new": 1e6})"},
-    {"ie_seasonal_index", R"({"data": @mat(30, 366, 1, 1000), "next_year_total": 1e9})"},
+    {"ie_regression_forecast", R"({"x": @lin(100000, 1000, 1000.0001), "y": @rnd(100000, 0, 1000), "x_new": 1e6})", "near-flat-x"},
+    {"ie_seasonal_index", R"({"data": @mat(100, 366, 1, 1000), "next_year_total": 1e9})"},
     {"ie_forecast_errors", R"({"actual": @rnd(100000, 1, 1000), "forecast": @rnd(100000, 1, 1000)})"},
+    {"ie_forecast_errors", R"({"actual": @fill(100000, 0), "forecast": @rnd(100000, 1, 1000)})", "zero-actuals"},
     {"ie_tracking_signal", R"({"actual": @rnd(100000, 1, 1000), "forecast": @rnd(100000, 1, 1000), "limit": 0.001})"},
     // Inventory.
     {"ie_abc_classification", R"({"annual_values": @rnd(1000, 0, 1e6), "a_share": 0.001, "b_share": 0.999})"},
+    {"ie_abc_classification", R"({"annual_values": @fill(1000, 7), "a_share": 0.5, "b_share": 0.9})", "all-equal"},
     {"ie_eoq", R"({"demand": 1e12, "order_cost": 1e6, "holding_cost": 1e-6})"},
     {"ie_eoq_backorders", R"({"demand": 1e12, "order_cost": 1e6, "holding_cost": 1e-6, "backorder_cost": 1e-6})"},
     {"ie_eoq_quantity_discount", R"({"demand": 1e9, "order_cost": 1e6, "holding_rate": 0.999, "break_quantities": @lin(50, 0, 49000000), "unit_prices": @lin(50, 100, 51)})"},
@@ -88,6 +94,9 @@ const WorstCase kWorst[] = {
     {"ie_line_efficiency", R"({"task_times": @rnd(1000, 0.001, 1), "cycle_time": 1, "stations": 10000})"},
     {"ie_ranked_positional_weight", R"({"task_times": @rnd(300, 1, 10), "precedence": @pairs(300), "cycle_time": 10})"},
     {"ie_largest_candidate_rule", R"({"task_times": @rnd(300, 1, 10), "precedence": @pairs(300), "cycle_time": 10})"},
+    {"ie_largest_candidate_rule", R"({"task_times": @rnd(300, 1, 10), "precedence": @revpairs(300), "cycle_time": 10})", "reversed-pairs"},
+    {"ie_largest_candidate_rule", R"({"task_times": @rnd(300, 1, 10), "precedence": @samepair(44850), "cycle_time": 10})", "one-pair-repeated"},
+    {"ie_ranked_positional_weight", R"({"task_times": @rnd(300, 1, 10), "precedence": @revpairs(300), "cycle_time": 10})", "reversed-pairs"},
     // Location.
     {"ie_center_of_gravity", R"({"x": @rnd(10000, 0, 1000), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 0, 100)})"},
     {"ie_rectilinear_location", R"({"x": @rnd(10000, 0, 1000), "y": @rnd(10000, 0, 1000), "weights": @rnd(10000, 0, 100)})"},
@@ -106,7 +115,8 @@ const WorstCase kWorst[] = {
     {"ie_weber_location", R"(@arc(11, 1e-9))", "arc_11"},
     {"ie_weber_location", R"(@arc(10, 1e-9))", "arc_10"},
     {"ie_weber_location", R"({"x": [-686107.928, -560699.979, 75436.572], "y": [489516.143, 530616.239, -467925.341], "weights": [9.93, 0.638, 10.56470624472766]})", "flat_3"},
-    {"ie_factor_rating", R"({"weights": @rnd(100, 0, 1), "scores": @mat(100, 100, 0, 100)})"},
+    {"ie_factor_rating", R"({"weights": @rnd(100, 0, 1), "scores": @mat(500, 100, 0, 100)})"},
+    {"ie_factor_rating", R"({"weights": @fill(100, 0.01), "scores": @mat(500, 100, 50, 50)})", "all-tied"},
     {"ie_location_cost_volume", R"({"fixed_costs": @rnd(100, 0, 1e6), "variable_costs": @rnd(100, 0, 100), "volume": 1e9})"},
     // Quality.
     {"ie_acceptance_sampling", R"({"sample_size": 2000, "acceptance_number": 1000, "fraction_defective": 0.5, "lot_size": 1000000000})"},
@@ -145,6 +155,7 @@ const WorstCase kWorst[] = {
     {"ie_parallel_reliability", R"({"reliabilities": @rnd(500, 0, 0.001)})"},
     {"ie_redundancy_needed", R"({"target_reliability": 0.999999999999, "component_reliability": 0.0028})"},
     {"ie_series_parallel_reliability", R"({"stage_reliabilities": @mat(500, 500, 0.001, 1)})"},
+    {"ie_series_parallel_reliability", R"({"stage_reliabilities": @mat(500, 500, 1e-12, 1e-9)})", "tiny-reliabilities"},
     {"ie_series_reliability", R"({"reliabilities": @rnd(500, 0.999, 1)})"},
     {"ie_standby_redundancy", R"({"failure_rate": 1, "time": 1000, "units": 200})"},
     {"ie_system_failure_rate", R"({"failure_rates": @rnd(1000, 0.001, 1), "time": 1e6})"},
@@ -153,11 +164,14 @@ const WorstCase kWorst[] = {
     // Scheduling.
     {"ie_spt_sequence", R"({"processing_times": @rnd(500, 1, 100), "due_dates": @rnd(500, 0, 1000)})"},
     {"ie_moore_hodgson", R"({"processing_times": @rnd(500, 1, 100), "due_dates": @rnd(500, 0, 100)})"},
+    {"ie_moore_hodgson", R"({"processing_times": @rnd(500, 1, 100), "due_dates": @fill(500, 0)})", "all-late"},
     {"ie_edd_sequence", R"({"processing_times": @rnd(500, 1, 100), "due_dates": @rnd(500, 0, 1000)})"},
     {"ie_dispatching_rule", R"({"processing_times": @rnd(500, 1, 100), "due_dates": @rnd(500, 0, 1000), "rule": "cr"})"},
     {"ie_johnson_two_machine", R"({"machine1_times": @rnd(500, 0, 100), "machine2_times": @rnd(500, 0, 100)})"},
+    {"ie_johnson_two_machine", R"({"machine1_times": @fill(500, 5), "machine2_times": @fill(500, 5)})", "all-tied"},
     {"ie_johnson_three_machine", R"({"machine1_times": @rnd(500, 50, 100), "machine2_times": @rnd(500, 0, 50), "machine3_times": @rnd(500, 50, 100)})"},
     {"ie_flow_shop_makespan", R"({"times": @mat(500, 500, 0, 100)})"},
+    {"ie_flow_shop_makespan", R"({"times": @mat(500, 500, 1e8, 1e9)})", "long-times"},
     // Work measurement.
     {"ie_work_sampling_sample_size", R"({"proportion": 0.5, "accuracy": 0.000001, "confidence": 0.999999})"},
     {"ie_time_study_sample_size", R"({"mean": 1e-6, "sd": 1e6, "accuracy": 0.000001, "confidence": 0.999999})"},
@@ -237,6 +251,18 @@ std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g
     for (size_t i = 1; i <= n; ++i)
       for (size_t j = i + 1; j <= n; ++j)
         out += (out.size() > 1 ? ", [" : "[") + std::to_string(i) + ", " + std::to_string(j) + "]";
+    return out + "]";
+  }
+  if (name == "revpairs") {
+    std::string out = "[";
+    for (size_t i = n; i >= 1; --i)
+      for (size_t j = n; j > i; --j)
+        out += (out.size() > 1 ? ", [" : "[") + std::to_string(j) + ", " + std::to_string(i) + "]";
+    return out + "]";
+  }
+  if (name == "samepair") {
+    std::string out = "[";
+    for (size_t i = 0; i < n; ++i) out += i ? ", [1, 2]" : "[1, 2]";
     return out + "]";
   }
   if (name == "arc") return arc_inputs(static_cast<int>(n), a[1], a.size() > 2 ? a[2] : 1.0);

@@ -127,6 +127,20 @@ TEST(Validators, Matrices) {
   });
 }
 
+// The row bound looks at the outer list only, before any row is read: a row that is not a list,
+// or a value that is no list at all, is left for check_matrix to refuse.
+TEST(Validators, RowCounts) {
+  check({
+      {"over, list", show(check_row_count("m", L({FL({1}), FL({2}), FL({3})}), 2)), "!Value(\"m takes at most 2 rows\")"},
+      {"over, tuple", show(check_row_count("m", T({FL({1}), FL({2}), FL({3})}), 2)), "!Value(\"m takes at most 2 rows\")"},
+      {"over, rows not read", show(check_row_count("m", L({S("ab"), F(1.0), N()}), 2)), "!Value(\"m takes at most 2 rows\")"},
+      {"at the bound", show(check_row_count("m", L({FL({1}), FL({2})}), 2)), "ok"},
+      {"empty", show(check_row_count("m", L({}), 2)), "ok"},
+      {"not a list", show(check_row_count("m", S("abc"), 2)), "ok"},
+      {"a number", show(check_row_count("m", F(3.0), 2)), "ok"},
+  });
+}
+
 TEST(Validators, WorkCounts) {
   auto units = [](auto&& fn) {
     uint64_t before = qz::work_count;

@@ -46,6 +46,22 @@ void BM_JsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParse);
 
+// A request with two lists of 100,000 numbers, the longest a capability takes: the reader's
+// growth of long arrays, not its per-token speed, decides this one.
+void BM_JsonParseLongLists(benchmark::State& state) {
+  static const std::string doc = [] {
+    std::string xs;
+    for (int i = 0; i < 100000; ++i) xs += (i ? ", " : "") + std::to_string(i * 0.37);
+    return R"({"key": "ie_regression_forecast", "inputs": {"x": [)" + xs + R"(], "y": [)" + xs + "]}}";
+  }();
+  for (auto _ : state) {
+    auto v = qz::json::parse(doc);
+    benchmark::DoNotOptimize(v);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.size()));
+}
+BENCHMARK(BM_JsonParseLongLists)->Unit(benchmark::kMillisecond);
+
 void BM_JsonWrite(benchmark::State& state) {
   const qz::json::Value v = qz::json::parse(document()).value();
   for (auto _ : state) {

@@ -124,6 +124,35 @@ TEST(SymCanonical, PowersOutsideTheExactLimits) {
   EXPECT_TRUE(pw(I(12), expr_rational(mpq_class(mpz_class(1), big))).is(ExprKind::Pow));
 }
 
+// Roots of rationals: every whole q-th power below the trial limit comes out, whatever its
+// multiplicity, and the base size bound leaves larger bases unevaluated.
+TEST(SymCanonical, RootsTakeOutWholePowers) {
+  auto big = [](unsigned long base, unsigned long e) {
+    mpz_class z;
+    mpz_ui_pow_ui(z.get_mpz_t(), base, e);
+    return z;
+  };
+  // (2**10 * 3**7)**(1/3) = 2**3 * 3**2 * (2 * 3)**(1/3).
+  EXPECT_EQ(T(pw(expr_rational(mpq_class(big(2, 10) * big(3, 7))), Q(1, 3))), "72*6**(1/3)");
+  // A prime taken out far more than once, beside a prime near the trial limit.
+  Expr r = pw(expr_rational(mpq_class(big(2, 60000) * big(99991, 7))), Q(1, 3));
+  ASSERT_TRUE(r.is(ExprKind::Mul));
+  EXPECT_EQ(r.args()[0].rational(), mpq_class(big(2, 20000) * big(99991, 2)));
+  EXPECT_EQ(T(r.args()[1]), "99991**(1/3)");
+  // The denominator is split the same way: (5**4 / 2**9)**(1/2) = 25/16 * 2**(-1/2).
+  EXPECT_EQ(T(pw(Q(625, 512), Q(1, 2))), "25/(16*sqrt(2))");
+  // A composite divisor adds nothing once its primes are out: (6**5)**(1/5) is 6.
+  EXPECT_EQ(T(pw(I(7776), Q(1, 5))), "6");
+  // The base bound: 2**65535 has 65536 bits and its fifth root is exact; 2**65536 stays a power,
+  // and so do the nested tower of the fuzz target and its siblings.
+  Expr at = pw(expr_rational(mpq_class(big(2, 65535))), Q(1, 5));
+  ASSERT_TRUE(at.is(ExprKind::Rational));
+  EXPECT_EQ(at.rational(), mpq_class(big(2, 13107)));
+  EXPECT_TRUE(pw(expr_rational(mpq_class(big(2, 65536))), Q(1, 5)).is(ExprKind::Pow));
+  EXPECT_TRUE(pw(expr_rational(mpq_class(mpz_class(1), big(3, 41400))), Q(-1, 2)).is(ExprKind::Pow));
+  EXPECT_TRUE(pw(expr_rational(mpq_class(big(2, 524288))), Q(32, 5)).is(ExprKind::Pow));
+}
+
 TEST(SymApply, ExactValuesAndSymmetry) {
   Expr p2 = expr_div(pi(), I(2)), p3 = expr_div(pi(), I(3)), p4 = expr_div(pi(), I(4));
   Expr p6 = expr_div(pi(), I(6));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "symparse/sympify.h"
 #include "symparse/tokens.h"
@@ -195,10 +198,52 @@ TEST(ExprReader, TowersOfExactPowersStayBounded) {
     ASSERT_TRUE(r.is_ok()) << text;
     EXPECT_EQ(r.value().kind(), ExprKind::Pow) << text;
   }
+  // Fractional exponents on a tower: the base is beyond the root's size bound, so each level
+  // stays a power instead of searching the tower for whole roots.
+  const std::pair<const char*, ExprKind> towers[] = {
+      {"((((4**64)**64)**64)**6.4)**64", ExprKind::Pow}, {"(((4**64)**64)**64)**6.4", ExprKind::Pow},
+      {"(((4**64)**64)**64)**(1/2)", ExprKind::Pow}, {"(((4**64)**64)**64)**-0.5", ExprKind::Pow},
+      {"((((1/4)**64)**64)**64)**6.4", ExprKind::Pow}, {"(((7**64)**64)**64)**63.99", ExprKind::Pow},
+      {"((((2**64)**64)**64)**(1/3))**64", ExprKind::Pow}, {"sqrt(((2**64)**64)**64)", ExprKind::Pow},
+      {"((((4**64)**64)**64)**6.4)**64 * x + ((((3**64)**64)**64)**0.5)**-64", ExprKind::Add}};
+  for (const auto& [text, kind] : towers) {
+    Result<Expr, std::string> r = sympify_text(text);
+    ASSERT_TRUE(r.is_ok()) << text;
+    EXPECT_EQ(r.value().kind(), kind) << text << " " << expr_to_text(r.value()).substr(0, 80);
+  }
+  // Below the bound the root is still exact: 2**4096 to the power 6.4 is 2**26214 * 2**(2/5).
+  Result<Expr, std::string> small = sympify_text("((2**64)**64)**6.4");
+  ASSERT_TRUE(small.is_ok());
+  ASSERT_TRUE(small.value().is(ExprKind::Mul));
+  mpz_class whole;
+  mpz_ui_pow_ui(whole.get_mpz_t(), 2, 26214);
+  EXPECT_EQ(small.value().args()[0].rational(), mpq_class(whole));
+  EXPECT_EQ(expr_to_text(small.value().args()[1]), "2**(2/5)");
   Result<Expr, std::string> r = sympify_text("((2**64)**64)**64");
   ASSERT_TRUE(r.is_ok());
   ASSERT_EQ(r.value().kind(), ExprKind::Rational);
   EXPECT_EQ(mpz_sizeinbase(r.value().rational().get_num_mpz_t(), 2), 262145u);
+}
+
+// The fuzz target's seeds, as it reads them: each reads into an expression that prints and
+// differentiates, or gives one of the reader's messages. Among them are the towers of powers that
+// once took seconds.
+TEST(ExprReader, EveryFuzzSeedReadsOrGivesAMessage) {
+  size_t seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(QZ_SOURCE_DIR "/qz-engine/fuzz/corpus/sympify_fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    ++seeds;
+    Result<Expr, std::string> r = sympify_text(text.str());
+    if (r.is_err()) {
+      EXPECT_FALSE(r.error().empty()) << entry.path();
+      continue;
+    }
+    EXPECT_FALSE(expr_to_text(r.value()).empty()) << entry.path();
+    EXPECT_FALSE(expr_to_text(expr_diff(r.value(), "x")).empty()) << entry.path();
+  }
+  EXPECT_GE(seeds, 14u);
 }
 
 }  // namespace

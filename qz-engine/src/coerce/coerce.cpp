@@ -131,6 +131,18 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
 }
 
 CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
+  if (v.is_json() && v.as_json().is_array()) {
+    // Each item converted as it is read: no list of the items is built first.
+    std::vector<double> xs;
+    xs.reserve(v.as_json().items().size());
+    for (const json::Value& item : v.as_json().items()) {
+      Result<double, std::string> d = coerce_number(in.symbol, json_list_item(item));
+      if (d.is_err()) return refuse(std::move(d).error());
+      xs.push_back(d.value());
+    }
+    if (std::optional<std::string> m = check_count(in, xs.size())) return refuse(*m);
+    return CoercedInput::vector(std::move(xs));
+  }
   std::vector<InputValue> items;
   if (v.is_text()) {
     for (std::string& t : list_text_items(v.as_text())) items.push_back(InputValue::of_text(std::move(t)));
@@ -150,7 +162,41 @@ CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
   return CoercedInput::vector(std::move(xs));
 }
 
+CoerceResult rectangular_matrix(const ProcedureInput& in, const InputValue& v, CoercedInput::Matrix m) {
+  // An empty list ("[]", [], "[[]]") is a matrix with no rows: a line whose tasks have no
+  // precedence gives no pairs. The procedure decides whether it can work without rows.
+  const bool blank = v.is_text() && trim_unicode_space(v.as_text()).empty();
+  if (!blank && m.size() <= 1 && (m.empty() || m.front().empty())) return CoercedInput::matrix({});
+  bool rectangular = !m.empty() && !m.front().empty();
+  for (const std::vector<double>& row : m) rectangular = rectangular && row.size() == m.front().size();
+  if (!rectangular) return refuse(head(in) + "expected a rectangular matrix (rows of equal length)");
+  return CoercedInput::matrix(std::move(m));
+}
+
+// A JSON array of JSON arrays, the usual form of a matrix: converted row by row as read, where the
+// general path would first copy every row and hold each item as an InputValue.
+std::optional<CoerceResult> coerce_json_rows(const ProcedureInput& in, const InputValue& v) {
+  if (!v.is_json() || !v.as_json().is_array()) return std::nullopt;
+  const std::vector<json::Value>& rows = v.as_json().items();
+  for (const json::Value& row : rows)
+    if (!row.is_array()) return std::nullopt;
+  CoercedInput::Matrix m;
+  m.reserve(rows.size());
+  for (const json::Value& row : rows) {
+    std::vector<double> xs;
+    xs.reserve(row.items().size());
+    for (const json::Value& item : row.items()) {
+      Result<double, std::string> d = coerce_number(in.symbol, json_list_item(item));
+      if (d.is_err()) return refuse(std::move(d).error());
+      xs.push_back(d.value());
+    }
+    m.push_back(std::move(xs));
+  }
+  return rectangular_matrix(in, v, std::move(m));
+}
+
 CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
+  if (std::optional<CoerceResult> fast = coerce_json_rows(in, v)) return std::move(*fast);
   std::vector<std::vector<InputValue>> rows;
   if (v.is_text()) {
     for (const std::string& row_text : matrix_text_rows(v.as_text())) {
@@ -177,14 +223,7 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     }
     m.push_back(std::move(xs));
   }
-  // An empty list ("[]", [], "[[]]") is a matrix with no rows: a line whose tasks have no
-  // precedence gives no pairs. The procedure decides whether it can work without rows.
-  const bool blank = v.is_text() && trim_unicode_space(v.as_text()).empty();
-  if (!blank && m.size() <= 1 && (m.empty() || m.front().empty())) return CoercedInput::matrix({});
-  bool rectangular = !m.empty() && !m.front().empty();
-  for (const std::vector<double>& row : m) rectangular = rectangular && row.size() == m.front().size();
-  if (!rectangular) return refuse(head(in) + "expected a rectangular matrix (rows of equal length)");
-  return CoercedInput::matrix(std::move(m));
+  return rectangular_matrix(in, v, std::move(m));
 }
 
 }  // namespace
@@ -239,7 +278,8 @@ CoerceResult coerce_edges(const ProcedureInput& in, const InputValue& v) {
 }  // namespace
 
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value) {
-  std::string sym(symbol);
+  // Every item of a list passes here: the symbol becomes text only for a refusal.
+  const auto sym = [symbol] { return std::string(symbol); };
   double x = 0.0;
   switch (value.kind()) {
     case InputValue::Kind::Int:
@@ -252,26 +292,26 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       for (char c : ascii_minus(value.as_text()))
         if (c != ',') cleaned.push_back(c);
       std::optional<double> d = parse_float_text(cleaned);
-      if (!d) return sym + ": " + input_literal(value) + " is not a number";
+      if (!d) return sym() + ": " + input_literal(value) + " is not a number";
       x = *d;
       break;
     }
     case InputValue::Kind::Json: {
       const json::Value& j = value.as_json();
-      if (j.is_bool()) return sym + ": expected a number, got " + python_bool(j.as_bool());
+      if (j.is_bool()) return sym() + ": expected a number, got " + python_bool(j.as_bool());
       if (j.is_number()) {
         std::optional<double> d = decimal_to_double(j.text());
-        if (!d || std::isinf(*d)) return sym + ": " + input_literal(value) + " is not a number";
+        if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not a number";
         x = *d;
       } else if (j.is_string()) {
         return coerce_number(symbol, InputValue::of_text(j.text()));
       } else {
-        return sym + ": " + input_literal(value) + " is not a number";
+        return sym() + ": " + input_literal(value) + " is not a number";
       }
       break;
     }
   }
-  if (!std::isfinite(x)) return sym + ": " + input_literal(value) + " is not a finite number";
+  if (!std::isfinite(x)) return sym() + ": " + input_literal(value) + " is not a finite number";
   return x;
 }
 

@@ -25,6 +25,11 @@ Result<CoercedInput, CoerceRefusal> coerce_input(const ProcedureInput& input, co
 // reads (minus signs U+2212 and commas allowed); must be finite. The error is the message.
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value);
 
+// One item of a JSON array as coerce_list_items gives it: a number as an int (when it is written
+// as a whole number that fits) or a float (NaN when it does not read as a finite one), a string as
+// a text, anything else as itself.
+InputValue json_list_item(const json::Value& item);
+
 // The items of a JSON array (as InputValues) or the member names of a JSON object; nothing for
 // any other value.
 std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value);

@@ -9,28 +9,23 @@
 
 namespace qz {
 
+InputValue json_list_item(const json::Value& item) {
+  if (item.is_number()) {
+    if (std::optional<int64_t> i = decimal_to_i64(item.text())) return InputValue::of_int(*i);
+    std::optional<double> d = decimal_to_double(item.text());
+    return InputValue::of_float(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
+  }
+  if (item.is_string()) return InputValue::of_text(item.text());
+  return InputValue::of_json(item);
+}
+
 std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value) {
   if (!value.is_json()) return std::nullopt;
   const json::Value& v = value.as_json();
   std::vector<InputValue> out;
   if (v.is_array()) {
     out.reserve(v.items().size());
-    for (const json::Value& item : v.items()) {
-      if (item.is_number()) {
-        if (std::optional<int64_t> i = decimal_to_i64(item.text())) {
-          out.push_back(InputValue::of_int(*i));
-        } else {
-          std::optional<double> d = decimal_to_double(item.text());
-          out.push_back(InputValue::of_float(d && std::isfinite(*d)
-                                                 ? *d
-                                                 : std::numeric_limits<double>::quiet_NaN()));
-        }
-      } else if (item.is_string()) {
-        out.push_back(InputValue::of_text(item.text()));
-      } else {
-        out.push_back(InputValue::of_json(item));
-      }
-    }
+    for (const json::Value& item : v.items()) out.push_back(json_list_item(item));
     return out;
   }
   if (v.is_object()) {

@@ -9,7 +9,7 @@ namespace {
 // never followed by a figure request, so the key text is written only when one comes.
 struct Cell {
   CachedAnswer cached;
-  std::optional<json::Value> request;
+  std::shared_ptr<const json::Value> request;  // shared with the solve's inputs
 };
 
 thread_local std::optional<Cell> LAST_ANSWER;
@@ -47,13 +47,21 @@ void last_answer_store(const json::Value& request, const Answer& answer, uint64_
 
 void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
-    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), figure_cache_key(request), work}, std::nullopt};
+    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), figure_cache_key(request), work}, nullptr};
   } else {
     LAST_ANSWER.reset();
   }
 }
 
 void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work) {
+  if (answer.outcome != outcome::kSolved) {
+    LAST_ANSWER.reset();
+    return;
+  }
+  last_answer_store(std::make_shared<const json::Value>(std::move(request)), std::move(answer), work);
+}
+
+void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
     // Runs after every solve: a full cell takes the new answer and request member by member,
     // each moved once, rather than through a whole new cell moved in after them.

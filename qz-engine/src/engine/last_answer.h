@@ -2,6 +2,7 @@
 // Each thread's last SOLVED answer, kept by the JSON solve entry so that the figure entry that
 // follows on the same thread can reuse it instead of solving again.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ void last_answer_store(const json::Value& request, const Answer& answer, uint64_
 // The same, taking the answer (and the request) over rather than copying them.
 void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work);
 void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work);
+void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answer, uint64_t work);
 
 // The cell's answer and work when its key equals the figure request's; the cell is unchanged.
 std::optional<std::pair<Answer, uint64_t>> last_answer_find(const json::Value& request);

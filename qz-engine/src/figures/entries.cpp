@@ -12,7 +12,11 @@
 
 namespace qz {
 
-InputList request_inputs(const json::Value& request, size_t limit) {
+namespace {
+
+// The request's inputs, each value made an InputValue by `make`.
+template <class MakeInput>
+InputList inputs_of_request(const json::Value& request, size_t limit, MakeInput make) {
   InputList inputs;
   const json::Value* in = request.is_object() ? request.find("inputs") : nullptr;
   if (!in) return inputs;
@@ -20,20 +24,31 @@ InputList request_inputs(const json::Value& request, size_t limit) {
     inputs.reserve(std::min(in->members().size(), limit));
     for (const json::Member& m : in->members()) {
       if (inputs.size() >= limit) break;
-      inputs.emplace_back(m.key, input_from_json(m.value));
+      inputs.emplace_back(m.key, make(m.value));
     }
   } else if (in->is_array()) {
+    static const json::Value kNull;
     inputs.reserve(std::min(in->items().size(), limit));
     for (const json::Value& e : in->items()) {
       if (inputs.size() >= limit) break;
       std::string symbol;
-      json::Value value;
+      const json::Value* value = &kNull;
       if (e.is_array() && !e.items().empty() && e.items()[0].is_string()) symbol = e.items()[0].text();
-      if (e.is_array() && e.items().size() >= 2) value = e.items()[1];
-      inputs.emplace_back(std::move(symbol), input_from_json(value));
+      if (e.is_array() && e.items().size() >= 2) value = &e.items()[1];
+      inputs.emplace_back(std::move(symbol), value == &kNull ? input_from_json(kNull) : make(*value));
     }
   }
   return inputs;
+}
+
+}  // namespace
+
+InputList request_inputs(const json::Value& request, size_t limit) {
+  return inputs_of_request(request, limit, [](const json::Value& v) { return input_from_json(v); });
+}
+
+InputList request_inputs(const std::shared_ptr<const json::Value>& request, size_t limit) {
+  return inputs_of_request(*request, limit, [&request](const json::Value& v) { return input_from_json(v, request); });
 }
 
 namespace {
@@ -60,13 +75,17 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
     error.append("message", json::Value::string("not a JSON request: " + parsed.error().to_string()));
     return json::write(error);
   }
-  const json::Value& req = parsed.value();
-  InputList inputs = request_inputs(req, std::numeric_limits<size_t>::max());
+  // The inputs share the parsed request's arrays rather than copying them; the request is kept
+  // whole for the figure request that may follow.
+  auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
+  const json::Value& req = *shared;
+  InputList inputs = request_inputs(shared, std::numeric_limits<size_t>::max());
   uint64_t w0 = work_count;
   Answer answer = solve(model, string_member(req, "key"), inputs, optional_string_member(req, "target"));
   uint64_t work = work_count - w0;
   std::string text = answer_to_json(answer);
-  last_answer_store(std::move(parsed).value(), std::move(answer), work);
+  inputs.clear();
+  last_answer_store(std::move(shared), std::move(answer), work);
   return text;
 }
 
@@ -74,8 +93,9 @@ std::string figures_json(const ModelPack& model, std::string_view request, const
   auto parsed = json::parse(request);
   std::vector<fig::Figure> figures;
   if (parsed.is_ok()) {
-    const json::Value& req = parsed.value();
-    InputList inputs = request_inputs(req, 64);
+    auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
+    const json::Value& req = *shared;
+    InputList inputs = request_inputs(shared, 64);
     std::optional<uint64_t> budget;
     std::optional<double> ms;
     if (req.is_object()) {

@@ -2,6 +2,7 @@
 // The engine's two JSON entries: a solve request as JSON text to the Answer as JSON text, and a
 // figure request to the list of figures as JSON text. The solve entry keeps each thread's last
 // SOLVED answer, which the figure entry that follows on the same thread reuses.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,7 @@ std::string figures_json(const ModelPack& model, std::string_view request, const
 // A request's "inputs": an object of name to value, or an array of [name, value] pairs (an
 // element that is not a pair gives the empty name or a null value); at most `limit` of them.
 InputList request_inputs(const json::Value& request, size_t limit);
+// The same, the inputs' arrays and objects shared with the request rather than copied.
+InputList request_inputs(const std::shared_ptr<const json::Value>& request, size_t limit);
 
 }  // namespace qz

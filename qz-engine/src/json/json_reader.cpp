@@ -50,6 +50,9 @@ size_t plain_ascii_run(const char* p, size_t n) {
   return i;
 }
 
+// The length from which an array's remaining items are counted rather than grown into.
+constexpr size_t kCountFrom = 64;
+
 class Reader {
  public:
   Reader(std::string_view text, size_t max_depth) : s_(text), max_depth_(max_depth) {}
@@ -89,6 +92,9 @@ class Reader {
   // an object, whose key is then read (null when the key is in error).
   Value& next_item(Value& array);
   Value* next_member(Value& object);
+  // The number of items of the array whose first item starts at the position, as its commas
+  // outside strings and inner containers count them (a hint: the text may still be in error).
+  size_t count_items() const;
 
   std::string_view s_;
   size_t max_depth_;
@@ -125,7 +131,32 @@ ParseError Reader::error_at(size_t offset, std::string message) const {
 Value& Reader::next_item(Value& array) {
   std::vector<Value>& items = array.items();
   if (items.empty()) items.reserve(4);  // most containers are small: one allocation for them
+  // A long array would be moved about as it doubles, every item each time: at 64 items the rest
+  // are counted and room made for all of them at once. Only the arrays of a request's inputs (a
+  // list, or the rows of a matrix, at most three levels deep) are counted, so no text is read
+  // more than four times.
+  if (items.size() == kCountFrom && items.capacity() == kCountFrom && open_.size() <= 4)
+    items.reserve(kCountFrom + count_items());
   return items.emplace_back();
+}
+
+size_t Reader::count_items() const {
+  size_t count = 1, depth = 0;
+  for (size_t i = pos_; i < s_.size(); ++i) {
+    const char c = s_[i];
+    if (c == '"') {
+      for (++i; i < s_.size() && s_[i] != '"'; ++i)
+        if (s_[i] == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ']' || c == '}') {
+      if (depth == 0) break;
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      ++count;
+    }
+  }
+  return count;
 }
 
 Value* Reader::next_member(Value& object) {

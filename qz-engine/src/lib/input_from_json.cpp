@@ -7,7 +7,10 @@
 
 namespace qz {
 
-InputValue input_from_json(const json::Value& v) {
+namespace {
+
+template <class KeepJson>
+InputValue input_of(const json::Value& v, KeepJson keep_json) {
   switch (v.type()) {
     case json::Type::String:
       return InputValue::of_text(v.text());
@@ -18,8 +21,20 @@ InputValue input_from_json(const json::Value& v) {
       return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());
     }
     default:
-      return InputValue::of_json(v);
+      return keep_json(v);
   }
+}
+
+}  // namespace
+
+InputValue input_from_json(const json::Value& v) {
+  return input_of(v, [](const json::Value& j) { return InputValue::of_json(j); });
+}
+
+InputValue input_from_json(const json::Value& v, const std::shared_ptr<const json::Value>& owner) {
+  return input_of(v, [&owner](const json::Value& j) {
+    return InputValue::of_shared_json(std::shared_ptr<const json::Value>(owner, &j));
+  });
 }
 
 }  // namespace qz

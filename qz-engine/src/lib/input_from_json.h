@@ -1,5 +1,7 @@
 #pragma once
 // The InputValue of one input of a JSON solve request.
+#include <memory>
+
 #include "json/json.h"
 #include "lib/input_value.h"
 
@@ -9,5 +11,8 @@ namespace qz {
 // else Float (NaN when the text is no finite double); null, booleans, arrays and objects stay
 // JSON. Never fails.
 InputValue input_from_json(const json::Value& v);
+// The same, with null, booleans, arrays and objects not copied but shared with `owner`, the
+// value that holds v and that the InputValue then keeps alive.
+InputValue input_from_json(const json::Value& v, const std::shared_ptr<const json::Value>& owner);
 
 }  // namespace qz

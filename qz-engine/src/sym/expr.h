@@ -133,5 +133,8 @@ Expr expr_diff(const Expr& x, std::string_view v);
 // Exact integer powers are kept unevaluated beyond this many bits of result, so that no input can
 // exhaust memory (the runtime's integer limit).
 inline constexpr double kExprMaxPowerBits = 4194304;
+// A fractional power of a rational is evaluated only when its numerator and denominator have at
+// most this many bits: finding the whole q-th powers in it tries every prime below 100000.
+inline constexpr size_t kExprMaxRootBaseBits = 65536;
 
 }  // namespace qz

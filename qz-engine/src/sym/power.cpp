@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "sym/expr.h"
 
@@ -47,21 +48,44 @@ std::optional<mpq_class> bounded_pow_signed(const mpq_class& b, long k) {
   return bounded_pow(inv, -k);
 }
 
-// N = A**q * B by trial division up to 99999, then a whole q-th root of what is left.
+// The primes below 100000, the divisors the split tries: a composite i never divides what is left
+// by i**q, since every prime factor of i was divided out below q times before i is reached.
+const std::vector<unsigned long>& trial_primes() {
+  static const std::vector<unsigned long> primes = [] {
+    constexpr unsigned long kLimit = 100000;
+    std::vector<bool> composite(kLimit, false);
+    std::vector<unsigned long> out;
+    for (unsigned long i = 2; i < kLimit; ++i) {
+      if (composite[i]) continue;
+      out.push_back(i);
+      for (unsigned long j = i * i; j < kLimit; j += i) composite[j] = true;
+    }
+    return out;
+  }();
+  return primes;
+}
+
+// N = A**q * B by trial division up to 99999, then a whole q-th root of what is left. Each prime
+// that divides B is taken out with its whole multiplicity e at once, A gaining floor(e/q) of it
+// and B keeping e mod q: the same A and B as dividing by i**q while it divides, without a pass
+// over B for each of the e/q divisions.
 std::pair<mpz_class, mpz_class> perfect_power_split(const mpz_class& n, unsigned long q) {
   mpz_class a = 1, b = n;
-  for (unsigned long i = 2; i <= 99999 && mpz_class(i) * i <= b; ++i) {
+  for (unsigned long i : trial_primes()) {
+    if (mpz_class(i) * i > b) break;
     // i**q > b for this i and every larger one: nothing more divides out.
     if (static_cast<double>(q) * std::log2(static_cast<double>(i)) >
         static_cast<double>(mpz_sizeinbase(b.get_mpz_t(), 2)) + 1) {
       break;
     }
-    mpz_class iq;
-    mpz_ui_pow_ui(iq.get_mpz_t(), i, q);
-    while (mpz_divisible_p(b.get_mpz_t(), iq.get_mpz_t())) {
-      mpz_divexact(b.get_mpz_t(), b.get_mpz_t(), iq.get_mpz_t());
-      a *= i;
-    }
+    if (!mpz_divisible_ui_p(b.get_mpz_t(), i)) continue;
+    mpz_class f(i), rest;
+    const unsigned long e = mpz_remove(rest.get_mpz_t(), b.get_mpz_t(), f.get_mpz_t());
+    mpz_class kept, taken;
+    mpz_ui_pow_ui(kept.get_mpz_t(), i, e % q);
+    mpz_ui_pow_ui(taken.get_mpz_t(), i, e / q);
+    b = rest * kept;
+    a *= taken;
   }
   mpz_class s;
   mpz_root(s.get_mpz_t(), b.get_mpz_t(), q);
@@ -89,6 +113,12 @@ std::optional<Expr> rational_power(const mpq_class& b, const mpq_class& c) {
   if (sgn(b) == 0) return sgn(c) < 0 ? expr_zoo() : expr_int(0);
   if (sgn(b) < 0) return std::nullopt;
   if (q >= mpz_class("4294967296")) return std::nullopt;
+  // The split reads the base once for each trial prime; beyond this size that work is no longer
+  // a small fraction of a second, and the power stays unevaluated.
+  if (mpz_sizeinbase(b.get_num_mpz_t(), 2) > kExprMaxRootBaseBits ||
+      mpz_sizeinbase(b.get_den_mpz_t(), 2) > kExprMaxRootBaseBits) {
+    return std::nullopt;
+  }
   unsigned long qu = q.get_ui();
   mpz_class k;
   mpz_fdiv_q(k.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());

@@ -162,6 +162,12 @@ PyResult check_fractions(std::string_view name, const PyValue& x) {
   return v;
 }
 
+PyStatus check_row_count(std::string_view name, const PyValue& x, int64_t max_rows) {
+  if (is_sequence(x) && items_of(x).size() > static_cast<size_t>(max_rows))
+    return refusal(name, " takes at most ", max_rows, " rows");
+  return {};
+}
+
 PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
                       std::optional<int64_t> cols, int64_t min_cols,
                       std::optional<int64_t> max_cols) {

@@ -11,6 +11,7 @@
 namespace ie {
 
 using qz::PyResult;
+using qz::PyStatus;
 using qz::PyValue;
 
 // float(x) of an int or float (not a bool) that is finite: "{name} must be a finite number".
@@ -32,6 +33,10 @@ PyResult check_vector(std::string_view name, const PyValue& x, int64_t min_len,
                       std::optional<int64_t> max_len, bool positive, bool nonnegative);
 // check_vector with 1..500 values, each between 0 and 1 inclusive.
 PyResult check_fractions(std::string_view name, const PyValue& x);
+// Refuses a list or tuple of more than max_rows items: "{name} takes at most {max_rows} rows".
+// Made before check_matrix, so that an oversized matrix is refused before it is converted; any
+// other value passes, for check_matrix to refuse.
+PyStatus check_row_count(std::string_view name, const PyValue& x, int64_t max_rows);
 // A new list of rows of floats: at least min_rows rows of equal length, `cols` columns when
 // given, between min_cols and max_cols (when given) columns.
 PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,

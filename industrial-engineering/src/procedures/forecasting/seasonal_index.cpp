@@ -16,8 +16,17 @@ namespace ie {
 
 using namespace qz;
 
+namespace {
+
+// A century of daily seasons is 36,600 values, which one request answers in a fraction of a
+// second; more years add nothing to the seasonal pattern but time.
+constexpr int64_t kMaxYears = 100;
+
+}  // namespace
+
 // index_k = (mean of season k) / (mean of the season means); forecast_k = (T / s) index_k.
 ComputeResult ie_seasonal_index(PyValue data, PyValue next_year_total) {
+  TRY(check_row_count("data", data, kMaxYears));
   data = TRY(check_matrix("data", data, 1, std::nullopt, 2, 366));
   const std::vector<PyValue>& rows = data.list().items;
   PyValue Y = TRY(py_len(data));

@@ -19,6 +19,10 @@ using namespace qz;
 
 namespace {
 
+// Every pair of the 300 tasks a line takes, named once: 300 * 299 / 2 rows hold any relation
+// without a cycle. A repeated row counts once, but it still has to be read.
+constexpr int64_t kMaxPrecedenceRows = 44850;
+
 // 1 <= a <= n, the right comparison only when the left one holds.
 PyResultOf<bool> names_task(const PyValue& a, const PyValue& n) {
   if (!TRY(py_le(I(1), a))) return false;
@@ -28,6 +32,7 @@ PyResultOf<bool> names_task(const PyValue& a, const PyValue& n) {
 }  // namespace
 
 PyResult parse_precedence(const PyValue& n, const PyValue& rows) {
+  TRY(check_row_count("precedence", rows, kMaxPrecedenceRows));
   // A line whose tasks have no precedence relations is a line to balance: an empty list gives
   // every task no predecessors (the matrix checks need a first row to measure).
   const bool no_rows = (rows.is(Kind::List) || rows.is(Kind::Tuple)) && TRY(py_len(rows)).as_int() == 0;

@@ -16,11 +16,20 @@ namespace ie {
 
 using namespace qz;
 
+namespace {
+
+// As many candidate sites as a flow-shop matrix has jobs: 500 sites of 100 factors answer in a
+// fraction of a second.
+constexpr int64_t kMaxSites = 500;
+
+}  // namespace
+
 // score_i = sum_j w_j s_ij with the weights as given (not normalised); the highest score wins.
 ComputeResult ie_factor_rating(PyValue weights, PyValue scores) {
   PyValue w = TRY(check_vector("weights", weights, 1, 100, false, true));
   const std::vector<PyValue>& ws = w.list().items;
   const int64_t n = static_cast<int64_t>(ws.size());
+  TRY(check_row_count("scores", scores, kMaxSites));
   PyValue s = TRY(check_matrix("scores", scores, 1, n, 1, std::nullopt));
   std::vector<PyValue> weighted;
   for (const PyValue& row : s.list().items) {

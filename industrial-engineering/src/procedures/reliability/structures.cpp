@@ -20,12 +20,6 @@ namespace {
 constexpr int64_t kMaxStages = 500;
 constexpr int64_t kMaxStageComponents = 500;
 
-bool is_sequence(const PyValue& x) { return x.kind() == Kind::List || x.kind() == Kind::Tuple; }
-
-size_t sequence_size(const PyValue& x) {
-  return x.kind() == Kind::List ? x.list().items.size() : x.tuple().items.size();
-}
-
 // 1 - prod (1 - x_i) for small x_i, as -expm1(sum log1p(-x_i)): where the product is the larger
 // side (1 - it below kDirectComplementBelow), 1 minus it keeps only the digits its rounding left
 // (x_i of 1e-20 give 1e-20, not 0.0), which this form keeps.
@@ -68,9 +62,7 @@ ComputeResult ie_parallel_reliability(PyValue reliabilities) {
 // R = prod_i [1 - prod_j (1 - r_ij)], one row of the matrix per stage; the unreliability from the
 // stages' own failure probabilities where it is the smaller side.
 ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
-  if (is_sequence(stage_reliabilities))
-    TRY(require(sequence_size(stage_reliabilities) <= kMaxStages,
-                "stage_reliabilities takes at most 500 rows"));
+  TRY(check_row_count("stage_reliabilities", stage_reliabilities, kMaxStages));
   PyValue rows = TRY(check_matrix("stage_reliabilities", stage_reliabilities, 1, std::nullopt, 1, std::nullopt));
   TRY(require(rows.list().items[0].list().items.size() <= kMaxStageComponents,
               "stage_reliabilities takes at most 500 values in a row"));

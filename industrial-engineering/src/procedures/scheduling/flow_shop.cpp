@@ -24,7 +24,7 @@ namespace {
 constexpr int64_t kMaxJobs = 500;
 // The size limits of the flow-shop matrix: as many jobs as the Johnson procedures take, and as
 // many machines, so that one request stays a fraction of a second.
-constexpr size_t kMaxFlowShopJobs = 500;
+constexpr int64_t kMaxFlowShopJobs = 500;
 constexpr size_t kMaxFlowShopMachines = 500;
 
 PyResult machine_times(std::string_view name, const PyValue& x) {
@@ -38,12 +38,6 @@ PyResult job_numbers(const PyValue& order) {
   std::vector<PyValue> numbers;
   for (const PyValue& j : order.list().items) numbers.push_back(TRY(j + 1));
   return py_list_new(std::move(numbers));
-}
-
-bool is_sequence(const PyValue& x) { return x.kind() == Kind::List || x.kind() == Kind::Tuple; }
-
-size_t sequence_size(const PyValue& x) {
-  return x.kind() == Kind::List ? x.list().items.size() : x.tuple().items.size();
 }
 
 }  // namespace
@@ -94,8 +88,7 @@ ComputeResult ie_johnson_three_machine(PyValue machine1_times, PyValue machine2_
 // C(i, j) = max(C(i-1, j), C(i, j-1)) + t(i, j), with 0.0 for a missing predecessor; the rows are
 // the jobs in processing order, never reordered.
 ComputeResult ie_flow_shop_makespan(PyValue times) {
-  if (is_sequence(times))
-    TRY(require(sequence_size(times) <= kMaxFlowShopJobs, "times takes at most 500 rows"));
+  TRY(check_row_count("times", times, kMaxFlowShopJobs));
   PyValue t = TRY(check_matrix("times", times, 1, std::nullopt, 1, std::nullopt));
   const std::vector<PyValue>& rows = t.list().items;
   TRY(require(rows[0].list().items.size() <= kMaxFlowShopMachines,
