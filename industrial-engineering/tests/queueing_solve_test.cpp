@@ -331,7 +331,8 @@ TEST(QueueingSolve, FiniteCapacityWithWeightsBeyondTheFloatRange) {
 
 // lambda (1 - P_K) and 1 - P_0 where the subtraction would cut their digits: a blocking
 // probability within 2^-53 of 1 (1 - P_K is 0.0, and W divided by it) and a p0 within 1e-12 of 1;
-// 1 - rho of an M/M/1 queue near saturation.
+// 1 - rho of an M/M/1, M/M/c, M/G/1 and M/D/1 queue near saturation, where 1 minus the rounded
+// rho keeps fewer than 12 digits (M/M/c's Lq read 999997.111085 for 999997.111122).
 // Expected values from exact fractions of the float inputs (Python's fractions), to 12 digits.
 TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
   const SolvedCase cases[] = {
@@ -353,6 +354,13 @@ TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
       {"ie_mm1_queue", R"({"arrival_rate": 2.999997, "service_rate": 3})",
        {"utilization=0.999999", "L=999999.000008", "Lq=999998.000009", "W=333333.333336", "Wq=333333.000003",
         "p0=9.99999999992e-7"}},
+      {"ie_mmc_queue", R"({"arrival_rate": 2.999997, "service_rate": 1, "servers": 3})",
+       {"utilization=0.999999", "p_wait=0.999998111112", "Lq=999997.111122", "Wq=333332.703707", "W=333333.703707",
+        "L=1000000.11112", "p0=2.22222469134e-7"}},
+      {"ie_mg1_queue", R"({"arrival_rate": 0.3, "mean_service_time": 3.3333322, "sd_service_time": 0.5})",
+       {"utilization=0.99999966", "Lq=1503675.47053", "Wq=5012251.56843", "W=5012254.90176", "L=1503676.47053"}},
+      {"ie_md1_queue", R"({"arrival_rate": 0.999999, "service_rate": 1})",
+       {"utilization=0.999999", "Lq=499998.999986", "Wq=499999.499986", "W=500000.499986", "L=499999.999985"}},
       {"ie_mm1k_queue", R"({"arrival_rate": 1e-12, "service_rate": 1, "capacity": 3})",
        {"p0=0.999999999999", "p_block=9.99999999999e-37", "L=1e-12", "Lq=1e-24", "effective_arrival_rate=1e-12",
         "W=1.0", "Wq=1e-12", "utilization=1e-12"}},

@@ -123,6 +123,20 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b) {
   return d;
 }
 
+PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const PyValue& c, const PyValue& mu) {
+  PyValue idle = TRY(1 - rho);
+  if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
+  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu)), arrivals = TRY(qz::py_float(lam));
+  return F(std::fma(servers, rate, -arrivals) / (servers * rate));
+}
+
+PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y) {
+  PyValue idle = TRY(1 - rho);
+  if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
+  const double a = TRY(qz::py_float(x)), b = TRY(qz::py_float(y));
+  return F(std::fma(-a, b, 1.0));
+}
+
 PyResult log_ratio(const PyValue& a, const PyValue& b) {
   const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
   if (near) return log1p((a - b) / b);

@@ -55,6 +55,15 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b);
 // used only where it is the larger side, whose digits the subtraction keeps.
 inline constexpr double kDirectComplementBelow = 0.5;
 
+// The idle share 1 - rho of a queue whose utilization rho is lambda / (c mu): 1 - rho where that
+// is at least kDirectComplementBelow, else (c mu - lambda) / (c mu) with c mu - lambda from one
+// fused multiply-add (the product exact, one rounding). Near saturation 1 minus the rounded rho
+// keeps only the digits its two roundings left: 2e-10 of a complement of 1e-6.
+PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const PyValue& c, const PyValue& mu);
+// The same for rho = x y (an arrival rate times a mean service time): 1 - x y, formed as one fused
+// multiply-add where it is below kDirectComplementBelow.
+PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y);
+
 // ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
 // a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the
 // digits of their difference that the quotient's rounding left (ln(1.000000001) from 1e-9 with

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -22,7 +23,7 @@ constexpr char kUnstable[] =
 }  // namespace
 
 ErlangCSeries::ErlangCSeries(const PyValue& arrival_rate, const PyValue& service_rate)
-    : a_(arrival_rate / service_rate) {}
+    : a_(arrival_rate / service_rate), lam_(arrival_rate), mu_(service_rate) {}
 
 void ErlangCSeries::restart() {
   term_ = F(1.0);
@@ -56,7 +57,7 @@ PyResult ErlangCSeries::at(const PyValue& servers) {
     term_ = TRY(term_ * (a / next_k_));
     total_ = TRY(total_ + term_);
   }
-  PyValue last = TRY(((term_ * a) / servers) / (1 - rho));
+  PyValue last = TRY(((term_ * a) / servers) / TRY(idle_share_of_capacity(rho, lam_, servers, mu_)));
   // From an offered load of about 706 on a term leaves the float range and the plain quotient
   // would be inf/inf; only then is the probability taken from the bounded recursion.
   if (!std::isfinite(total_.as_float()) || !std::isfinite(last.as_float())) return from_erlang_b(rho, c);
@@ -85,10 +86,11 @@ ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue s
     term = TRY(term * (a / k));
     total = TRY(total + term);
   }
-  PyValue last = TRY(((term * a) / c) / (1 - rho));
+  PyValue idle = TRY(idle_share_of_capacity(rho, lam, c, mu));
+  PyValue last = TRY(((term * a) / c) / idle);
   PyValue p0 = TRY(1 / (total + last));
   PyValue C = TRY(last * p0);
-  PyValue Lq = TRY((C * rho) / (1 - rho));
+  PyValue Lq = TRY((C * rho) / idle);
   PyValue Wq = TRY(Lq / lam);
   PyValue W = TRY(Wq + (1 / mu));
   PyValue L = TRY(Lq + a);

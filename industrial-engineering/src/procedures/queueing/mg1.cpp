@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -14,30 +15,33 @@ namespace ie {
 using namespace qz;
 
 // Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho.
-PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var) {
+PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const PyValue* service_rate) {
   PyValue rho = TRY(lam * es);
   TRY(require(TRY(stable_utilization(rho)),
               "the queue is stable only if arrival rate x mean service time is below 1"));
+  // With a service rate given, E[S] = 1/mu is itself rounded: 1 - rho is then (mu - lambda)/mu.
+  PyValue idle = service_rate ? TRY(idle_share_of_capacity(rho, lam, I(1), *service_rate))
+                              : TRY(idle_share_of_product(rho, lam, es));
   PyValue Lq;
   if (TRY(py_lt(I(0), var))) {
     PyValue a = TRY(lam * lam);
     PyValue b = TRY(es * es);
     PyValue c = TRY(var + b);
     PyValue numerator = TRY(a * c);
-    PyValue d = TRY(2 * (1 - rho));
+    PyValue d = TRY(2 * idle);
     Lq = TRY(numerator / d);
   } else {
     // Without variance the term is left out rather than added as 0.0.
-    Lq = TRY(lam * lam * es * es / (2 * (1 - rho)));
+    Lq = TRY(lam * lam * es * es / (2 * idle));
   }
   // A positive rho gives a positive, finite Lq; lambda^2 alone can still leave the float range
   // (or vanish below it) for extreme rates with a service time in proportion. Lq is then formed
   // as (rho^2 + lambda (lambda sigma^2)) / (2 (1 - rho)), whose terms stay in range.
   if (TRY(py_lt(I(0), rho)) && !(Lq.as_float() > 0.0 && std::isfinite(Lq.as_float()))) {
     if (TRY(py_lt(I(0), var)))
-      Lq = TRY((rho * rho + lam * (lam * var)) / (2 * (1 - rho)));
+      Lq = TRY((rho * rho + lam * (lam * var)) / (2 * idle));
     else
-      Lq = TRY((rho * rho) / (2 * (1 - rho)));
+      Lq = TRY((rho * rho) / (2 * idle));
   }
   PyValue Wq = TRY(Lq / lam);
   PyValue W = TRY(Wq + es);
@@ -57,7 +61,7 @@ ComputeResult ie_md1_queue(PyValue arrival_rate, PyValue service_rate) {
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue mu = TRY(check_positive("service_rate", service_rate));
   PyValue es = TRY(1 / mu);
-  return finish(TRY(mg1(lam, es, F(0.0))));
+  return finish(TRY(mg1(lam, es, F(0.0), &mu)));
 }
 
 }  // namespace ie

@@ -27,6 +27,7 @@ class ErlangCSeries {
   PyResult from_erlang_b(const PyValue& rho, int64_t servers);
 
   PyResult a_;                                      // the offered load lambda/mu
+  PyValue lam_, mu_;                                // the rates it comes from
   PyValue term_ = PyValue::from_float(1.0);         // a^(next_k_-1) / (next_k_-1)!
   PyValue total_ = PyValue::from_float(1.0);        // the sum of a^k/k! for k < next_k_
   int64_t next_k_ = 1;
@@ -41,8 +42,9 @@ class ErlangCSeries {
 qz::PyResultOf<bool> stable_utilization(const PyValue& rho);
 
 // The Pollaczek-Khinchine measures of an M/G/1 queue from the arrival rate, the mean service time
-// and the variance of the service time; the dict is not finished (mg1.cpp).
-PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var);
+// and the variance of the service time (and the service rate where E[S] is 1/mu); the dict is not
+// finished (mg1.cpp).
+PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const PyValue* service_rate = nullptr);
 
 // Multi-server queues (erlang_c.cpp, staffing.cpp).
 ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue servers);

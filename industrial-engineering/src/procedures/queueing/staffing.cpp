@@ -91,7 +91,7 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
       continue;
     }
     PyValue p = TRY(series.at(c));
-    PyValue Lq = TRY((p * rho) / (1 - rho));
+    PyValue Lq = TRY((p * rho) / TRY(idle_share_of_capacity(rho, lam, c, mu)));
     PyValue L = TRY(Lq + (lam / mu));
     PyValue cost = TRY((c * cs) + (cw * L));
     if (!best || TRY(py_lt(cost, TRY(best->cost - 1e-12 * cost)))) best = Best{cost, c, L};
