@@ -186,9 +186,18 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": 500})",
        {"Q=506", "critical_ratio=0.6", "expected_sales=493.744415997", "expected_leftover=12.2555840026",
         "expected_profit=5826.88831995", "stockout_probability=0.383041778704"}},
+      // The stockout is the upper tail summed, 1 - e^-mu to 12 digits (1 - cum read 9.99999971718e-10).
       {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": 1e-9})",
        {"Q=0", "critical_ratio=0.6", "expected_sales=0.0", "expected_leftover=0.0", "expected_profit=0.0",
-        "stockout_probability=9.99999971718e-10"}},
+        "stockout_probability=9.999999995e-10"}},
+      // Critical ratios near 1: stockouts from the tail against 80-digit decimal sums of the Poisson
+      // probabilities.
+      {"ie_newsvendor_poisson", R"({"price": 282096.25, "cost": 1, "mean_demand": 36})",
+       {"Q=66", "critical_ratio=0.999996455111", "expected_sales=35.9999948783", "expected_leftover=30.0000051217",
+        "expected_profit=10155397.5552", "stockout_probability=2.48798372937e-6"}},
+      {"ie_newsvendor_poisson", R"({"price": 5e4, "cost": 1, "mean_demand": 120})",
+       {"Q=168", "critical_ratio=0.99998", "expected_sales=119.999954137", "expected_leftover=48.0000458631",
+        "expected_profit=5999829.70685", "stockout_probability=0.0000142711968469"}},
       // The last value is taken although its cumulative probability stays below the ratio.
       {"ie_newsvendor_discrete", R"({"price": 1e10, "cost": 1, "demands": [10, 20], "probabilities": [0.5, 0.4999999995]})",
        {"Q=20.0", "critical_ratio=0.9999999999", "expected_sales=14.99999999", "expected_profit=149999999880.0"}},

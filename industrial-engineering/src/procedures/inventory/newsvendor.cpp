@@ -119,6 +119,13 @@ ComputeResult ie_newsvendor_poisson(PyValue price, PyValue cost, PyValue mean_de
   PyValue sales = TRY(q - leftover);
   PyValue profit = TRY(expected_profit(n, sales, leftover, q));
   PyValue stockout = TRY(1 - cum);
+  // Where the stockout is the smaller side it is the upper tail itself, summed from its far end
+  // (smallest terms first): 1 - cum keeps only the digits that cum's rounding left.
+  if (TRY(py_lt(stockout, F(kDirectComplementBelow)))) {
+    stockout = F(0.0);
+    for (size_t k = probabilities.size(); k-- > static_cast<size_t>(*chosen) + 1;)
+      stockout = TRY(stockout + probabilities[k]);
+  }
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},
