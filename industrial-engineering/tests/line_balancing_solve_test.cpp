@@ -266,6 +266,13 @@ TEST(LineBalancingSolve, IdleTimeAndBalanceDelayFromOneDifference) {
        {"efficiency=0.666666666667", "balance_delay=0.333333333333", "idle_time=6.0"}},
       {"ie_line_efficiency", R"({"task_times": [18.087076924], "cycle_time": 18.0870769258, "stations": 1})",
        {"balance_delay=0.0", "idle_time=0.0"}},
+      // The heuristics' idle time is the same difference (from the float sum it read 0.00250000040978).
+      {"ie_largest_candidate_rule", R"({"task_times": [4889499.999, 4889499.9985], "precedence": [], "cycle_time": 9779000})",
+       {"stations=1", "idle_time=0.0025"}},
+      {"ie_ranked_positional_weight", R"({"task_times": [4889499.999, 4889499.9985], "precedence": [], "cycle_time": 9779000})",
+       {"stations=1", "idle_time=0.0025"}},
+      {"ie_largest_candidate_rule", R"({"task_times": [0.1, 0.2, 0.3], "precedence": [[1, 2]], "cycle_time": 0.3})",
+       {"stations=2", "idle_time=0.0"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }

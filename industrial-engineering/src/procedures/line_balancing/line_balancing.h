@@ -26,6 +26,13 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
                          const PyValue& priority);
 
 // Cycle time and measures of a line (line_measures.cpp).
+
+// The idle time N C - sum t and the balance delay (N C - sum t) / (N C) of task times t for the
+// decimals typed, each the float nearest its exact value.
+struct Idle {
+  qz::PyValue idle_time, balance_delay;
+};
+qz::PyResultOf<Idle> exact_idle(const qz::PyValue& N, const qz::PyValue& C, const qz::PyValue& t);
 ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time);
 ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue stations);
 

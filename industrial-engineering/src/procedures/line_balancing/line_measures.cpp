@@ -39,21 +39,16 @@ PyResult nearest_float(const mpq_class& q) {
   return F(TRY(py_float(py_fraction_from_parts(q.get_num(), q.get_den()))));
 }
 
-// The idle time N C - sum t and the balance delay (N C - sum t) / (N C) for the decimals typed,
-// each the float nearest its exact value. The float sum of the task times is off by up to half a
-// unit in its last place, which N C - sum t keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7
-// of an idle time of 0.0025.
-struct Idle {
-  PyValue idle_time, balance_delay;
-};
+}  // namespace
+
+// The float sum of the task times is off by up to half a unit in its last place, which N C - sum t
+// keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7 of an idle time of 0.0025.
 PyResultOf<Idle> exact_idle(const PyValue& N, const PyValue& C, const PyValue& t) {
   const mpq_class capacity = mpq_class(TRY(py_to_i64(N))) * TRY(typed_value(C));
   mpq_class idle = capacity;
   for (const PyValue& x : t.list().items) idle -= TRY(typed_value(x));
   return Idle{TRY(nearest_float(idle)), TRY(nearest_float(idle / capacity))};
 }
-
-}  // namespace
 
 // C = available time / demand; N_min = ceil(total task time / C) when the total is given.
 ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time) {

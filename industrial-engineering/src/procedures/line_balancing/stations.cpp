@@ -60,7 +60,10 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
   // Every fallible value is taken before the dict is built: a failure half-way through a braced
   // list would skip the destructors of the items already made.
   PyValue efficiency = TRY(total / (N * cycle_time));
-  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * cycle_time), total));  // 0.0 for stations filled exactly
+  // 0.0 for stations filled exactly up to rounding; otherwise N C - sum t for the decimals typed, as
+  // the line's efficiency measures take it.
+  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * cycle_time), total));
+  if (!py_eq(idle_time, I(0))) idle_time = TRY(exact_idle(N, cycle_time, task_times)).idle_time;
   PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / cycle_time)));
   return result_dict({{"stations", N},
                       {"assignment", py_list_new(std::move(assignment))},
