@@ -105,7 +105,8 @@ bool products_may_underflow(std::span<const double> x, std::span<const double> y
   for (double v : w)
     if (v > 0) lightest = std::min(lightest, v);
   const double gap = std::min(smallest_gap(x), smallest_gap(y));
-  return std::isfinite(gap) && std::ilogb(lightest) + std::ilogb(gap) < -1020;
+  // No positive load (or one place only) leaves no product at all.
+  return std::isfinite(lightest) && std::isfinite(gap) && std::ilogb(lightest) + std::ilogb(gap) < -1020;
 }
 
 }  // namespace
