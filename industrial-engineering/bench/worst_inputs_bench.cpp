@@ -177,6 +177,11 @@ const WorstCase kWorst[] = {
     {"ie_time_study_sample_size", R"({"mean": 1e-6, "sd": 1e6, "accuracy": 0.000001, "confidence": 0.999999})"},
     {"ie_standard_time", R"({"observed_times": @rnd(10000, 0.1, 100), "rating": 2, "allowance": 0.9, "basis": "shift"})"},
     {"ie_oee", R"({"planned_time": 1e9, "downtime": 999999999, "ideal_cycle_time": 1e-6, "total_count": 1000000, "good_count": 1000000})"},
+    // Requests far past a bound, refused from a count of their text: in the time of an admitted one.
+    {"ie_seasonal_index", R"({"data": @mat(10000, 366, 50, 150)})", "refused-10000-rows"},
+    {"ie_ranked_positional_weight", R"({"task_times": @fill(300, 1), "precedence": @samepair(448500), "cycle_time": 10})", "refused-448500-rows"},
+    {"ie_factor_rating", R"({"weights": @fill(100, 0.01), "scores": @mat(10000, 100, 1, 10)})", "refused-10000-rows"},
+    {"ie_eoq", R"({"demand": @fill(3000000, 1), "order_cost": 1, "holding_cost": 1})", "refused-list-for-a-number"},
 };
 // clang-format on
 

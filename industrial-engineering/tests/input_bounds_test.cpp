@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -160,6 +161,32 @@ TEST(InputBounds, OnePastTheBoundIsRefusedWithTheBoundAndTheBoundItselfIsNot) {
     EXPECT_EQ(over.message, rec->name + ": " + refusal_text(b) + ".");
     qz::Answer at = ie::testing::solve_with(b.key, resized(*rec, b, b.most));
     EXPECT_EQ(at.message.find(" takes at most "), std::string::npos) << at.message;
+  }
+}
+
+// The request bound lies above every admitted request: a capability's list inputs all at their
+// bounds (a matrix's rows at their widest: seasons 366 a year, one score a factor, a pair of tasks)
+// hold no more values than a request may.
+TEST(InputBounds, EveryCapabilityAtAllItsBoundsFitsTheRequestBound) {
+  const std::map<std::pair<std::string, std::string>, int64_t> widest_row = {
+      {{"ie_seasonal_index", "data"}, 366}, {{"ie_factor_rating", "scores"}, 100},
+      {{"ie_ranked_positional_weight", "precedence"}, 2}, {{"ie_largest_candidate_rule", "precedence"}, 2}};
+  std::map<std::string, int64_t> values;
+  for (const Bound& b : kBounds) {
+    if (b.dim == Dim::RowValues) continue;
+    int64_t width = 1;
+    if (b.dim == Dim::Rows) {
+      for (const Bound& w : kBounds)
+        if (w.dim == Dim::RowValues && std::string(w.key) == b.key && std::string(w.input) == b.input) width = w.most;
+      if (auto it = widest_row.find({b.key, b.input}); it != widest_row.end()) width = it->second;
+      EXPECT_GT(width, 1) << b.key << " " << b.input << ": the width of its rows";
+    }
+    values[b.key] += b.most * width;
+  }
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    // Its numbers and texts beside the lists, each one value.
+    int64_t total = values[rec.key] + static_cast<int64_t>(rec.inputs.size());
+    EXPECT_LE(total, static_cast<int64_t>(ie::ie_model().most_request_values)) << rec.key;
   }
 }
 

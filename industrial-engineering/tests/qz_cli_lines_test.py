@@ -36,11 +36,23 @@ if len(answers) == len(questions):
               f"ask: blank line {i} answered {answers[i]}")
     check(answers[0].get("inputs", {}).get("demand") == 1200.0, f"ask: line 0 {answers[0]}")
     check(answers[5].get("inputs", {}).get("demand") == 2400.0, f"ask: line 5 {answers[5]}")
-# A last line without a line feed still counts; a request line that is blank is still skipped.
+# A last line without a line feed still counts.
 last = subprocess.run([QZ_CLI, "ask"], input=b"\n" + EOQ.encode(), capture_output=True, check=True).stdout
 check(len(last.decode().splitlines()) == 2, "ask: a last line without a line feed")
-solved = run("solve", ['{"key":"ie_eoq","inputs":{"demand":1200,"order_cost":100,"holding_cost":6}}', ""])
-check(len(solved) == 1, "solve: a blank request line is skipped")
+
+# Every command answers every line, blank ones too, so that the n-th answer is the n-th line's.
+EOQ_REQUEST = '{"key":"ie_eoq","inputs":{"demand":1200,"order_cost":100,"holding_cost":6}}'
+for command in ("solve", "figures", "search"):
+    for blank in ("", "   ", "\t", "\r"):
+        lines = [EOQ_REQUEST if command != "search" else "eoq", blank, EOQ_REQUEST if command != "search" else "eoq"]
+        answers = run(command, lines)
+        check(len(answers) == 3, f"{command}: {len(answers)} answers to 3 lines with {blank!r} between")
+        if len(answers) == 3:
+            check(answers[0] == answers[2], f"{command}: the lines around a blank one answered apart")
+            if command == "solve":
+                check(answers[1].get("outcome") == "UNRECOGNIZED_FORMAT", f"solve: blank line {answers[1]}")
+            if command == "figures":
+                check(answers[1] == [] and len(answers[0]) > 0, f"figures: blank line {answers[1]}")
 
 # Lists with thousands separators. Exponential smoothing with alpha 0.2 in exact fractions:
 # 1000, 1000, 1200, 1560 and 1200, 1200, 1230, 1284.

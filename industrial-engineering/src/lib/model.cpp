@@ -31,6 +31,7 @@ qz::ModelPack load_model_record(std::string_view document) {
   if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + qz::py_debug_quote(loaded.error()));
   qz::ModelPack record = std::move(loaded).value();
   record.native_hook = &dispatch_native;
+  record.most_request_values = kMostRequestValues;
   return record;
 }
 

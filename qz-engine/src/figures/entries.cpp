@@ -6,7 +6,11 @@
 
 #include "engine/last_answer.h"
 #include "engine/solve.h"
+#include "engine/finish.h"
 #include "figures/figure_set.h"
+#include "json/repeated_name.h"
+#include "json/value_count.h"
+#include "lib/excerpt.h"
 #include "lib/input_from_json.h"
 #include "py/work_limit.h"
 
@@ -65,16 +69,48 @@ std::optional<std::string> optional_string_member(const json::Value& request, st
   return std::nullopt;
 }
 
+// The refusal of a request that holds more values than the model takes, from a count of its
+// text: such a request is never read into values, which would cost far more time and memory than
+// any request the model admits. Nothing when the request may be read.
+std::optional<Answer> refusal_of_size(const ModelPack& model, std::string_view request) {
+  const size_t most = model.most_request_values;
+  if (most == 0 || !json::may_hold_more_than(request, most)) return std::nullopt;
+  const json::ValueCount count = json::count_values(request);
+  if (count.total <= most) return std::nullopt;
+  std::string refusal = count.largest_input_values > most
+                            ? message_excerpt(count.largest_input) + " holds " +
+                                  std::to_string(count.largest_input_values) + " values"
+                            : "the request holds " + std::to_string(count.total) + " values";
+  refusal += "; a request may hold at most " + std::to_string(most);
+  for (const ProcedureRecord& p : model.procedures)
+    if (p.key == count.key) return answer_refused(p, {}, refusal);
+  // An unknown capability is answered as such; its inputs are never read.
+  return solve(model, count.key, {}, std::nullopt);
+}
+
+// The refusal of a request whose JSON text is no request: not JSON, or an object that gives one
+// name twice (which of the two it means cannot be told). Nothing for a request to solve.
+std::optional<std::string> refusal_of_format(const Result<json::Value, json::ParseError>& parsed) {
+  std::string why;
+  if (parsed.is_err()) {
+    why = parsed.error().to_string();
+  } else if (std::optional<std::string_view> name = json::repeated_name(parsed.value())) {
+    why = "the name \"" + message_excerpt(*name) + "\" is given twice";
+  } else {
+    return std::nullopt;
+  }
+  json::Value error = json::Value::object();
+  error.append("outcome", json::Value::string(std::string(outcome::kUnrecognizedFormat)));
+  error.append("message", json::Value::string("not a JSON request: " + why));
+  return json::write(error);
+}
+
 }  // namespace
 
 std::string solve_json(const ModelPack& model, std::string_view request) {
+  if (std::optional<Answer> refused = refusal_of_size(model, request)) return answer_to_json(*refused);
   auto parsed = json::parse(request);
-  if (parsed.is_err()) {
-    json::Value error = json::Value::object();
-    error.append("outcome", json::Value::string(std::string(outcome::kUnrecognizedFormat)));
-    error.append("message", json::Value::string("not a JSON request: " + parsed.error().to_string()));
-    return json::write(error);
-  }
+  if (std::optional<std::string> refused = refusal_of_format(parsed)) return *refused;
   // The inputs share the parsed request's arrays rather than copying them; the request is kept
   // whole for the figure request that may follow.
   auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
@@ -89,27 +125,35 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   return text;
 }
 
-std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+namespace {
+
+// The figures of a request: none for a request that is refused before it is solved.
+std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  if (refusal_of_size(model, request)) return {};
   auto parsed = json::parse(request);
-  std::vector<fig::Figure> figures;
-  if (parsed.is_ok()) {
-    auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
-    const json::Value& req = *shared;
-    InputList inputs = request_inputs(shared, 64);
-    std::optional<uint64_t> budget;
-    std::optional<double> ms;
-    if (req.is_object()) {
-      if (const json::Value* b = req.find("budget"); b && b->is_number()) budget = b->as_u64();
-      if (const json::Value* m = req.find("ms"); m && m->is_number()) {
-        std::optional<double> d = m->as_double();
-        if (d && std::isfinite(*d) && *d > 0) ms = d;
-      }
+  if (refusal_of_format(parsed)) return {};
+  auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
+  const json::Value& req = *shared;
+  InputList inputs = request_inputs(shared, 64);
+  std::optional<uint64_t> budget;
+  std::optional<double> ms;
+  if (req.is_object()) {
+    if (const json::Value* b = req.find("budget"); b && b->is_number()) budget = b->as_u64();
+    if (const json::Value* m = req.find("ms"); m && m->is_number()) {
+      std::optional<double> d = m->as_double();
+      if (d && std::isfinite(*d) && *d > 0) ms = d;
     }
-    std::optional<CachedAnswer> cached;
-    if (auto found = last_answer_find(req)) cached = CachedAnswer{std::move(found->first), "", found->second};
-    figures = fig::figures_for_answer(model, string_member(req, "key"), inputs, optional_string_member(req, "target"),
-                                      budget, ms, std::move(cached), env);
   }
+  std::optional<CachedAnswer> cached;
+  if (auto found = last_answer_find(req)) cached = CachedAnswer{std::move(found->first), "", found->second};
+  return fig::figures_for_answer(model, string_member(req, "key"), inputs, optional_string_member(req, "target"),
+                                 budget, ms, std::move(cached), env);
+}
+
+}  // namespace
+
+std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  const std::vector<fig::Figure> figures = request_figures(model, request, env);
   std::string out = "[";
   for (size_t i = 0; i < figures.size(); ++i) {
     const fig::Figure& f = figures[i];

@@ -166,6 +166,10 @@ struct ModelPack {
   std::unordered_map<std::string, QuantityKind> kinds;
   std::unordered_map<std::string, std::pair<std::string, std::string>> labels;  // (kind, role)
   NativeFn native_hook = nullptr;  // set by the model package after loading
+  // The most values (numbers, texts, booleans, nulls) a request to this model may hold, its
+  // largest admitted request's; 0 for no bound. Set by the model package: the JSON entries refuse
+  // a larger request from a count of its text, before reading it.
+  size_t most_request_values = 0;
   ModelIdentity identity;
 };
 

@@ -1,0 +1,144 @@
+// Requests the JSON entries refuse before solving, for every capability of the model: one that
+// gives a name twice in an object (which of the two it means cannot be told), and one that holds
+// more values than the largest admitted request, refused from a count of its text, unread.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figures/entries.h"
+#include "json/json.h"
+#include "json/value_count.h"
+#include "lib/model.h"
+#include "py_literal.h"
+
+namespace {
+
+using qz::json::Member;
+using qz::json::Value;
+
+// Each capability's worked example as a request {"key": ..., "inputs": {...}}.
+std::vector<std::pair<const qz::ProcedureRecord*, Value>> example_requests() {
+  std::vector<std::pair<const qz::ProcedureRecord*, Value>> out;
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    std::optional<std::string> text = ie::testing::PyLiteralToJson(rec.structured_example).request();
+    EXPECT_TRUE(text.has_value()) << rec.key;
+    auto parsed = qz::json::parse(text.value_or("{}"));
+    EXPECT_TRUE(parsed.is_ok() && parsed.value().find("inputs")) << rec.key;
+    if (parsed.is_ok()) out.emplace_back(&rec, std::move(parsed).value());
+  }
+  EXPECT_EQ(out.size(), 94u);
+  return out;
+}
+
+// The object's members with the one at `at` written a second time right after it.
+Value with_repeated(const Value& object, size_t at) {
+  Value out = Value::object();
+  for (size_t i = 0; i < object.members().size(); ++i) {
+    out.append(object.members()[i].key, object.members()[i].value);
+    if (i == at) out.append(object.members()[i].key, object.members()[i].value);
+  }
+  return out;
+}
+
+TEST(RequestRefusal, ANameGivenTwiceInAnyObjectIsRefusedNamingIt) {
+  for (const auto& [rec, request] : example_requests()) {
+    SCOPED_TRACE(rec->key);
+    std::vector<std::pair<std::string, std::string>> cases;  // (request text, repeated name)
+    for (size_t i = 0; i < request.members().size(); ++i)
+      cases.emplace_back(qz::json::write(with_repeated(request, i)), request.members()[i].key);
+    const Value& inputs = *request.find("inputs");
+    for (size_t i = 0; i < inputs.members().size(); ++i) {
+      Value changed = request;
+      *changed.find("inputs") = with_repeated(inputs, i);
+      cases.emplace_back(qz::json::write(changed), inputs.members()[i].key);
+    }
+    for (const auto& [text, name] : cases) {
+      SCOPED_TRACE(text);
+      auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), text));
+      ASSERT_TRUE(answer.is_ok());
+      EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT");
+      EXPECT_EQ(answer.value().find("message")->text(), "not a JSON request: the name \"" + name + "\" is given twice");
+      EXPECT_EQ(qz::figures_json(ie::ie_model(), text), "[]");
+    }
+    // The request as written is read.
+    auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), qz::json::write(request)));
+    EXPECT_NE(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT");
+  }
+}
+
+// A JSON array of n ones.
+std::string ones(size_t n) {
+  std::string out = "[";
+  out.reserve(2 * n + 1);
+  for (size_t i = 0; i < n; ++i) out += i ? ",1" : "1";
+  return out + "]";
+}
+
+// The request's text with `place` holding `values`: an input of the capability or a name it does
+// not have (as a member of "inputs" or as a [name, value] pair of an "inputs" array), or a member
+// of the request beside "inputs"; then `tail`, which the reader would refuse when it is not "".
+std::string request_text(const qz::ProcedureRecord& rec, const Value& request, const std::string& place,
+                         bool as_pair, bool beside_inputs, const std::string& values, const std::string& tail) {
+  std::string text = R"({"key":)";
+  qz::json::write_string(text, rec.key);
+  text += R"(,"inputs":)";
+  text += as_pair ? "[" : "{";
+  bool first = true;
+  auto member = [&](const std::string& name, const std::string& value) {
+    if (!first) text += ",";
+    first = false;
+    if (as_pair) text += "[";
+    qz::json::write_string(text, name);
+    text += as_pair ? "," : ":";
+    text += value;
+    if (as_pair) text += "]";
+  };
+  for (const Member& m : request.find("inputs")->members())
+    if (m.key != place) member(m.key, qz::json::write(m.value));
+  if (!beside_inputs) member(place, values);
+  text += as_pair ? "]" : "}";
+  if (beside_inputs) {
+    text += ",";
+    qz::json::write_string(text, place);
+    text += ":" + values;
+  }
+  return text + "}" + tail;
+}
+
+TEST(RequestRefusal, ARequestHoldingMoreValuesThanTheModelTakesIsRefusedUnread) {
+  const size_t most = ie::kMostRequestValues;
+  ASSERT_EQ(ie::ie_model().most_request_values, most);
+  const std::string over = ones(most + 1);
+  const std::string matrix_over = "[" + ones(most / 2) + "," + ones(most / 2 + 1) + "]";
+  for (const auto& [rec, request] : example_requests()) {
+    SCOPED_TRACE(rec->key);
+    std::vector<std::string> places{"an_input_it_does_not_have"};
+    for (const qz::ProcedureInput& in : rec->inputs) places.push_back(in.symbol);
+    for (const std::string& place : places) {
+      for (int shape = 0; shape < 4; ++shape) {
+        const bool as_pair = shape == 1, beside = shape == 2;
+        const std::string& values = shape == 3 ? matrix_over : over;
+        // A tail the reader refuses: the request is refused by its count, never read.
+        for (const std::string tail : {"", ",]"}) {
+          if (shape != 0 && !tail.empty()) continue;
+          const std::string text = request_text(*rec, request, place, as_pair, beside, values, tail);
+          SCOPED_TRACE(place + " shape " + std::to_string(shape) + " tail '" + tail + "'");
+          auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), text));
+          ASSERT_TRUE(answer.is_ok());
+          EXPECT_EQ(answer.value().find("outcome")->text(), "INVALID_INPUT");
+          // Beside the inputs, no input holds too many: the whole request is named.
+          const std::string holder = beside ? "the request holds " + std::to_string(qz::json::count_values(text).total)
+                                            : place + " holds " + std::to_string(most + 1);
+          EXPECT_EQ(answer.value().find("message")->text(),
+                    rec->name + ": " + holder + " values; a request may hold at most " + std::to_string(most) + ".");
+          if (shape == 0 && tail.empty()) {
+            EXPECT_EQ(qz::figures_json(ie::ie_model(), text), "[]");
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "json/value_count.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qz::json {
+
+namespace {
+
+// The first three levels of nesting are all the count needs to know of: the request object, its
+// "inputs", and a [name, value] pair of them.
+struct Level {
+  bool object = false;
+  std::string_view key;         // an object's latest key
+  std::string_view first_text;  // an array's first item when it is a string
+  size_t items = 0;             // values and containers begun in it
+};
+
+// What each open container is, at every depth: whether its next string is a key.
+enum Open : uint8_t { kArray, kObjectWantsKey, kObjectWantsValue };
+
+class Counter {
+ public:
+  explicit Counter(std::string_view text) : s_(text) {}
+
+  ValueCount run() {
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      switch (c) {
+        case ' ': case '\t': case '\n': case '\r': case ':': ++pos_; break;
+        case ',':
+          if (!open_.empty() && open_.back() == kObjectWantsValue) open_.back() = kObjectWantsKey;
+          ++pos_;
+          break;
+        case '{': case '[': open(c == '{'); break;
+        case '}': case ']': close(); break;
+        case '"': string(); break;
+        default: scalar(); break;
+      }
+    }
+    return out_;
+  }
+
+ private:
+  size_t depth() const { return open_.size(); }
+  Level* innermost() { return depth() >= 1 && depth() <= levels_.size() ? &levels_[depth() - 1] : nullptr; }
+
+  // A value (scalar or container) begins; `text` is a string's, null otherwise. An input of the
+  // request begins with it when it is a member of an "inputs" object (the input's value) or an
+  // item of an "inputs" array (a [name, value] pair, whose name is not counted).
+  void value_begins(std::string_view text, bool container) {
+    if (!open_.empty() && open_.back() == kObjectWantsValue) open_.back() = kObjectWantsKey;
+    if (Level* l = innermost()) {
+      if (l->items == 0 && !l->object) l->first_text = text;
+      ++l->items;
+    }
+    if (depth() == 2 && levels_[0].object && levels_[0].key == "inputs") {
+      input_start_ = out_.total;
+      input_is_pair_ = !levels_[1].object && container;
+      input_name_ = levels_[1].object ? levels_[1].key : std::string_view();
+      in_input_ = true;
+    }
+  }
+
+  // The input that began at depth 2 ends, as depth returns to 2.
+  void input_ends() {
+    size_t values = out_.total - input_start_;
+    std::string_view name = input_name_;
+    if (input_is_pair_ && levels_[2].first_text.data() != nullptr) {
+      name = levels_[2].first_text;
+      --values;
+    }
+    if (values > out_.largest_input_values) {
+      out_.largest_input_values = values;
+      out_.largest_input = name;
+    }
+    in_input_ = false;
+  }
+
+  void open(bool object) {
+    value_begins({}, true);
+    open_.push_back(object ? kObjectWantsKey : kArray);
+    if (Level* l = innermost()) *l = Level{object, {}, {}, 0};
+    ++pos_;
+  }
+
+  void close() {
+    ++pos_;
+    if (open_.empty()) return;
+    open_.pop_back();
+    if (in_input_ && depth() == 2) input_ends();
+  }
+
+  void counted(std::string_view text) {
+    if (depth() == 1 && levels_[0].object && levels_[0].key == "key" && text.data() && !out_.key.data())
+      out_.key = text;
+    value_begins(text, false);
+    ++out_.total;
+    if (in_input_ && depth() == 2) input_ends();
+  }
+
+  void string() {
+    const size_t start = ++pos_;
+    while (pos_ < s_.size() && s_[pos_] != '"') pos_ += s_[pos_] == '\\' ? 2 : 1;
+    std::string_view text = s_.substr(start, std::min(pos_, s_.size()) - start);
+    ++pos_;
+    if (!open_.empty() && open_.back() == kObjectWantsKey) {
+      open_.back() = kObjectWantsValue;
+      if (Level* l = innermost()) l->key = text;
+      return;
+    }
+    counted(text);
+  }
+
+  void scalar() {
+    while (pos_ < s_.size()) {
+      const char c = s_[pos_];
+      if (c == ',' || c == ']' || c == '}' || c == ':' || c == '"' || c == '[' || c == '{' || c == ' ' ||
+          c == '\t' || c == '\n' || c == '\r')
+        break;
+      ++pos_;
+    }
+    counted({});
+  }
+
+  std::string_view s_;
+  size_t pos_ = 0;
+  std::vector<Open> open_;
+  std::array<Level, 3> levels_{};
+  bool in_input_ = false;
+  bool input_is_pair_ = false;
+  size_t input_start_ = 0;
+  std::string_view input_name_;
+  ValueCount out_;
+};
+
+}  // namespace
+
+ValueCount count_values(std::string_view text) { return Counter(text).run(); }
+
+}  // namespace qz::json
