@@ -1,6 +1,7 @@
 // Fuzzes the JSON reader: any input either fails with a sane position or reads into a value whose
 // compact text reads back to an equal value and is written again byte for byte; the number
-// readers agree with the number texts.
+// readers agree with the number texts; the count of values taken from the text without reading it
+// agrees with the values read (and on any text stays within it).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "json/json.h"
+#include "json/repeated_name.h"
+#include "json/value_count.h"
 
 using namespace qz::json;
 
@@ -42,10 +45,25 @@ void check_numbers(const Value& v) {
   }
 }
 
+// The scalar values of a value, as the count takes them.
+size_t scalars(const Value& v) {
+  size_t n = 0;
+  if (v.is_array()) {
+    for (const Value& item : v.items()) n += scalars(item);
+  } else if (v.is_object()) {
+    for (const Member& m : v.members()) n += scalars(m.value);
+  } else {
+    n = 1;
+  }
+  return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const ValueCount count = count_values(text);
+  check(count.total <= size && count.largest_input_values <= count.total);
   auto r = parse(text, 128);
   if (r.is_err()) {
     const ParseError& e = r.error();
@@ -60,5 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(again.value() == v);
   check(write(again.value()) == out);
   check_numbers(v);
+  check(count.total == scalars(v));
+  repeated_name(v);
   return 0;
 }
