@@ -11,8 +11,10 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$jobs"
-# The program's self-test report, checked against the counts it must keep (test desktop_selftest).
+# Tests labelled "measure" print measurements for the README and check nothing: left out here.
+ctest --test-dir build --output-on-failure -j "$jobs" -LE measure -E '^desktop_selftest$'
+# The program's self-test report, checked against the counts it must keep (test desktop_selftest),
+# run once and shown.
 ctest --test-dir build -R '^desktop_selftest$' --output-on-failure -V | sed -n 's/^[0-9]*: //p'
 
 # One sanitizer tree serves the unit tests and the fuzz targets (it skips the benchmarks).

@@ -9,7 +9,7 @@ Steps: type a worked-example question and ask it; open a capability from the sea
 answer a question that leaves an input empty by typing into the input the caret was put in and
 pressing Enter; compute with Ctrl+Enter from a form field (one computation, not two); switch the
 theme and wait for the figures drawn again. It also reports the time from start to the first
-frame and the resident memory after opening every capability once."""
+frame (every_page_memory.py measures the resident memory after opening every capability)."""
 import json
 import os
 import sys
@@ -141,16 +141,6 @@ click(wid, 1278, 22)
 s = probe.wait_for(lambda s: s["about_open"], "About opens its window")
 probe.shot("08-about-light.png")
 
-# Resident memory after opening every capability once.
-index = json.load(open(os.environ["VORNIK_INDEX_JSON"])) if os.environ.get("VORNIK_INDEX_JSON") else None
-if index:
-    keys = [c[0] for m in index if m["id"] == "industrial_engineering" for t in m["topics"] for c in t["caps"]]
-    for k in keys:
-        probe.send("open " + k)
-        probe.wait_for(lambda s, k=k: s.get("key") == k and not s["computing"], "opening " + k, timeout=30)
-    probe.send("rss")
-    rss_kb = int(probe.expect("rss ").split()[1])
-    print("resident memory after opening %d capabilities: %.1f MB" % (len(keys), rss_kb / 1024))
 print("start to first frame: %.0f ms" % first_frame_ms)
 probe.quit()
 finish()
