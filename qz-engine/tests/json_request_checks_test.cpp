@@ -2,6 +2,7 @@
 // reading it, which must agree with what the reader reads, and the names an object gives twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,17 +69,20 @@ class RandomJson {
     return kSpaces[pick(6)];
   }
   std::string string_text() {
-    static const char* kPieces[] = {"a", "key", "inputs", "\\\"", "\\\\", "[", "]", "{", "}", ",", ":", " ", "\\u0041", "é"};
+    // Escapes without digits: the numbers of a string are counted in its text as written.
+    static const char* kPieces[] = {"a", "key", "inputs", "\\\"", "\\\\", "[", "]", "{", "}", ",", ":", " ",
+                                    "\\uABCD", "é", "1.5", ", 2,000", "3e-2;", "x7"};
     std::string out = "\"";
     const int n = pick(5);
-    for (int i = 0; i < n; ++i) out += kPieces[pick(14)];
+    for (int i = 0; i < n; ++i) out += kPieces[pick(18)];
     return out + "\"";
   }
 
   qz::testing::Lcg rng_;
 };
 
-// The values the reader reads in a value: scalars, not containers or keys.
+// The values the reader reads in a value: scalars, not containers or keys, a string as the
+// numbers it writes when more than one.
 size_t scalars(const Value& v) {
   if (v.is_array()) {
     size_t n = 0;
@@ -90,7 +94,7 @@ size_t scalars(const Value& v) {
     for (const Member& m : v.members()) n += scalars(m.value);
     return n;
   }
-  return 1;
+  return v.is_string() ? std::max<size_t>(1, numbers_in_text(v.text())) : 1;
 }
 
 // The input holding the most values as the reader reads the request, and how many it holds: the
@@ -141,6 +145,17 @@ TEST(JsonValueCount, AgreesWithTheReaderOnEveryGeneratedRequest) {
         EXPECT_LE(count.total, bound);
       }
   }
+}
+
+TEST(JsonValueCount, NumbersWrittenInAText) {
+  const std::pair<const char*, size_t> cases[] = {
+      {"", 0}, {"abc", 0}, {"1", 1}, {"1, 2, 3", 3}, {"[1,2,3]", 3}, {"1.5e-3 2.5E+4 .5", 3},
+      {"1,200, 1,350", 2}, {"1,200,000", 1}, {"12,34, 5", 3}, {"1,2345", 2}, {"[[1, 2], [3, 4]]", 4},
+      {"$1,200.50; 7%", 2}, {"M/M/1", 1}, {"1e", 1}, {"e5", 1}, {"...", 0}, {"3x4", 2}};
+  for (const auto& [text, n] : cases) EXPECT_EQ(numbers_in_text(text), n) << text;
+  // A text list counts its numbers; a name counts one.
+  EXPECT_EQ(count_values(R"({"inputs":{"data":"1, 2, 3","name":"shift"}})").total, 4u);
+  EXPECT_EQ(count_values(R"({"inputs":{"data":"1, 2, 3","name":"shift"}})").largest_input_values, 3u);
 }
 
 TEST(JsonValueCount, PlainValuesAndTextThatIsNoJson) {

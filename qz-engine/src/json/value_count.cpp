@@ -1,5 +1,6 @@
 #include "json/value_count.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,13 @@ struct Level {
   std::string_view first_text;  // an array's first item when it is a string
   size_t items = 0;             // values and containers begun in it
 };
+
+// The bytes that end a number or a literal: a table, one test a byte.
+constexpr auto kEndsScalar = [] {
+  std::array<bool, 256> ends{};
+  for (unsigned char c : std::string_view(",]}:\"[{ \t\n\r")) ends[c] = true;
+  return ends;
+}();
 
 // What each open container is, at every depth: whether its next string is a key.
 enum Open : uint8_t { kArray, kObjectWantsKey, kObjectWantsValue };
@@ -92,11 +100,12 @@ class Counter {
     if (in_input_ && depth() == 2) input_ends();
   }
 
-  void counted(std::string_view text) {
+  // A value read: one, or a string's numbers when it writes more than one.
+  void counted(std::string_view text, size_t values = 1) {
     if (depth() == 1 && levels_[0].object && levels_[0].key == "key" && text.data() && !out_.key.data())
       out_.key = text;
     value_begins(text, false);
-    ++out_.total;
+    out_.total += values;
     if (in_input_ && depth() == 2) input_ends();
   }
 
@@ -110,17 +119,11 @@ class Counter {
       if (Level* l = innermost()) l->key = text;
       return;
     }
-    counted(text);
+    counted(text, std::max<size_t>(1, numbers_in_text(text)));
   }
 
   void scalar() {
-    while (pos_ < s_.size()) {
-      const char c = s_[pos_];
-      if (c == ',' || c == ']' || c == '}' || c == ':' || c == '"' || c == '[' || c == '{' || c == ' ' ||
-          c == '\t' || c == '\n' || c == '\r')
-        break;
-      ++pos_;
-    }
+    while (pos_ < s_.size() && !kEndsScalar[static_cast<unsigned char>(s_[pos_])]) ++pos_;
     counted({});
   }
 
@@ -135,7 +138,36 @@ class Counter {
   ValueCount out_;
 };
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+size_t numbers_in_text(std::string_view t) {
+  auto digit_at = [&](size_t i) { return i < t.size() && is_digit(t[i]); };
+  size_t numbers = 0;
+  for (size_t i = 0; i < t.size();) {
+    if (!digit_at(i) && !(t[i] == '.' && digit_at(i + 1))) {
+      ++i;
+      continue;
+    }
+    ++numbers;
+    while (i < t.size()) {
+      const char c = t[i];
+      if (is_digit(c) || c == '.') {
+        ++i;
+      } else if ((c == 'e' || c == 'E') && digit_at(i + 1)) {
+        i += 2;
+      } else if ((c == 'e' || c == 'E') && i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-') && digit_at(i + 2)) {
+        i += 3;
+      } else if (c == ',' && digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) && !digit_at(i + 4)) {
+        i += 4;
+      } else {
+        break;
+      }
+    }
+  }
+  return numbers;
+}
 
 ValueCount count_values(std::string_view text) { return Counter(text).run(); }
 

@@ -7,10 +7,17 @@
 
 namespace qz::json {
 
+// The numbers a string writes, as a list written as text would hold them: each run of digits
+// with its decimal points, exponent and thousands groups (a comma before exactly three digits) is
+// one. A list item is at least one such run, so a text never counts more numbers than its list
+// reader could read from it, unless some of them are unreadable.
+size_t numbers_in_text(std::string_view text);
+
 // The values (numbers, strings, true, false, null; not arrays or objects, not keys) of a text,
-// and the input that holds the most of them: a member of the top-level object's "inputs" object,
-// or a pair [name, value] of its "inputs" array. The text is not checked: on text that is not
-// JSON the counts are only what its tokens look like, which is all a size bound needs.
+// a string counted as the numbers it writes when it writes more than one (a list written as
+// text), and the input that holds the most of them: a member of the top-level object's "inputs"
+// object, or a pair [name, value] of its "inputs" array. The text is not checked: on text that is
+// not JSON the counts are only what its tokens look like, which is all a size bound needs.
 struct ValueCount {
   size_t total = 0;
   std::string_view key;            // the top-level object's first "key" member when a text (as written)
