@@ -40,6 +40,19 @@ std::string row_meaning(const FormRow& row) {
   return row.meaning + " (optional)";
 }
 
+std::string field_hint(const FormRow& row) {
+  return row.type == "vector"   ? "e.g. 1, 2, 3"
+         : row.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
+         : !row.required        ? "leave empty for the default"
+                                : "";
+}
+
+std::string form_instruction(const CapabilityForm& form) {
+  return form.target_choice
+             ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
+             : "Fill in the inputs (prefilled with a worked example), then press Compute.";
+}
+
 std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,
                                               std::string_view key) {
   const CapData* data = find_capability(doc, key);

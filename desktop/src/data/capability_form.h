@@ -37,6 +37,12 @@ struct CapabilityForm {
 // once, also when the model's own text of the meaning already ends with that word.
 std::string row_meaning(const FormRow& row);
 
+// The hint a row's empty value field shows (empty: none).
+std::string field_hint(const FormRow& row);
+
+// The instruction above the form's rows.
+std::string form_instruction(const CapabilityForm& form);
+
 // The form of a capability of the built-in model, or none when the key names no capability.
 std::optional<CapabilityForm> build_form(std::string_view key);
 // The same over a given model record and capability document.
