@@ -25,6 +25,8 @@ void submit_question(App& app, UiContext& ui) {
 }
 
 void show_route(App& app, UiContext& ui, Route route) {
+  // Whatever the page and its scroll position, the answer to Ask is where the user looks next.
+  app.reveal_card_frames = kRevealCardFrames;
   if (auto* failure = std::get_if<RouteFailure>(&route.value)) {
     app.last_reading.reset();
     app.last_failure = Failure{std::move(failure->question), std::move(failure->message), std::move(failure->candidates)};

@@ -1,0 +1,64 @@
+#include "search/read_in_full.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "num/parse_float.h"
+#include "search/written_number.h"
+
+namespace vornik {
+
+namespace {
+
+// The numbers the reading placed: each scalar input and each item of a list input.
+std::vector<double> placed_numbers(const RouteReading& reading) {
+  std::vector<double> out;
+  for (const RoutedInput& in : reading.inputs) {
+    std::string_view rest = in.value;
+    while (!rest.empty()) {
+      const size_t comma = rest.find(',');
+      std::string_view item = rest.substr(0, comma);
+      while (!item.empty() && (item.front() == ' ' || item.front() == '[')) item.remove_prefix(1);
+      while (!item.empty() && (item.back() == ' ' || item.back() == ']')) item.remove_suffix(1);
+      if (const std::optional<double> d = qz::parse_float_text(item)) out.push_back(*d);
+      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+  }
+  return out;
+}
+
+bool among(double v, const std::vector<double>& placed) {
+  for (double p : placed)
+    if (std::fabs(v - p) <= 1e-12 * std::max(std::fabs(v), std::fabs(p))) return true;
+  return false;
+}
+
+}  // namespace
+
+bool read_in_full(const RouteReading& reading) {
+  if (!reading.needs.empty()) return false;
+  const std::vector<double> placed = placed_numbers(reading);
+  const std::string_view q = reading.question;
+  size_t read_up_to = 0;  // a number joined from thousands groups covers the groups' own numbers
+  for (const StatedNumber& n : stated_numbers(q)) {
+    if (n.begin < read_up_to) continue;
+    bool found = false;
+    for (const auto& [text, end] : {std::pair(n.grouped, n.grouped_end), std::pair(n.plain, n.plain_end)}) {
+      const std::optional<double> v = text.empty() ? std::nullopt : qz::parse_float_text(text);
+      if (!v) continue;
+      const bool percent = end < q.size() && q[end] == '%';
+      if (among(*v, placed) || (percent && among(*v / 100, placed))) {
+        read_up_to = end;
+        found = true;
+        break;
+      }
+    }
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace vornik
