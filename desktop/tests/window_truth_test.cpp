@@ -15,6 +15,7 @@
 #include "app/actions.h"
 #include "drawn_text.h"
 #include "lib/reader.h"
+#include "search/read_in_full.h"
 #include "sync_ui.h"
 #include "ui/regions.h"
 
@@ -336,4 +337,41 @@ TEST(WindowTruth, TheFormSaysItIsPrefilledOnlyWhileItIs) {
     }
   }
   EXPECT_EQ(wrong, 0u) << "of " << forms << " forms";
+}
+
+// A reading is read in full only when every number its question states was placed: with any one
+// of its numbers taken out of the reading of a capability's own question, it is not. The rule errs
+// on the side of the reader's own message: a number that only labels an input ("machine 1 times")
+// counts as stated, so a few of the model's questions are not taken as read in full.
+TEST(WindowTruth, AReadingIsInFullOnlyWhenEveryStatedNumberIsPlaced) {
+  size_t questions = 0, in_full = 0, wrong = 0;
+  auto has_digit = [](const std::string& s) { return s.find_first_of("0123456789") != std::string::npos; };
+  for (const std::string& key : capability_keys()) {
+    const CapData* data = find_capability(document(), key);
+    ASSERT_TRUE(data) << key;
+    Route route = route_question(data->question);
+    const RouteReading* read = route.reading();
+    if (!read || read->capability.key != key) continue;
+    ++questions;
+    RouteReading reading = *read;
+    reading.outcome = "NEEDS_INPUT";  // as if the question had named no result
+    reading.needs.clear();
+    if (read_in_full(reading)) ++in_full;
+    else std::printf("not taken as read in full: %s\n", data->question.c_str());
+    for (size_t i = 0; i < read->inputs.size(); ++i) {
+      if (!has_digit(read->inputs[i].value)) continue;  // a word chosen, not a number placed
+      RouteReading less = reading;
+      less.inputs.erase(less.inputs.begin() + static_cast<std::ptrdiff_t>(i));
+      if (read_in_full(less)) {
+        ++wrong;
+        ADD_FAILURE() << key << ": read in full without " << read->inputs[i].symbol << " = " << read->inputs[i].value;
+      }
+    }
+    RouteReading chosen = reading;
+    chosen.outcome = "AMBIGUOUS";  // a choice among readings keeps its own message
+    if (read_in_full(chosen)) ++wrong, ADD_FAILURE() << key << ": an ambiguous reading counts as read in full";
+  }
+  EXPECT_GT(questions, 90u);
+  EXPECT_GE(in_full, questions - 3) << "of " << questions << " questions";
+  EXPECT_EQ(wrong, 0u) << "of " << questions << " questions";
 }

@@ -30,27 +30,39 @@ std::vector<double> placed_numbers(const RouteReading& reading) {
   return out;
 }
 
-bool among(double v, const std::vector<double>& placed) {
-  for (double p : placed)
-    if (std::fabs(v - p) <= 1e-12 * std::max(std::fabs(v), std::fabs(p))) return true;
+// Takes one placed number equal to v out of `placed`: each placed value accounts for one
+// statement of it, so a number stated twice and placed once leaves one statement unread.
+bool take(double v, std::vector<double>& placed) {
+  for (auto it = placed.begin(); it != placed.end(); ++it)
+    if (std::fabs(v - *it) <= 1e-12 * std::max(std::fabs(v), std::fabs(*it))) {
+      placed.erase(it);
+      return true;
+    }
   return false;
 }
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A number joined to a word by a slash is part of a name, as the 1 of "M/M/1", not a value.
+bool part_of_name(std::string_view q, size_t begin) { return begin >= 2 && q[begin - 1] == '/' && is_letter(q[begin - 2]); }
 
 }  // namespace
 
 bool read_in_full(const RouteReading& reading) {
-  if (!reading.needs.empty()) return false;
-  const std::vector<double> placed = placed_numbers(reading);
+  // Only a reading sent to the form is in question; another outcome (a choice among readings)
+  // keeps its own message.
+  if (reading.outcome != "NEEDS_INPUT" || !reading.needs.empty()) return false;
+  std::vector<double> placed = placed_numbers(reading);
   const std::string_view q = reading.question;
   size_t read_up_to = 0;  // a number joined from thousands groups covers the groups' own numbers
   for (const StatedNumber& n : stated_numbers(q)) {
-    if (n.begin < read_up_to) continue;
+    if (n.begin < read_up_to || part_of_name(q, n.begin)) continue;
     bool found = false;
     for (const auto& [text, end] : {std::pair(n.grouped, n.grouped_end), std::pair(n.plain, n.plain_end)}) {
       const std::optional<double> v = text.empty() ? std::nullopt : qz::parse_float_text(text);
       if (!v) continue;
       const bool percent = end < q.size() && q[end] == '%';
-      if (among(*v, placed) || (percent && among(*v / 100, placed))) {
+      if (take(*v, placed) || (percent && take(*v / 100, placed))) {
         read_up_to = end;
         found = true;
         break;

@@ -1,6 +1,6 @@
 #pragma once
-// Whether the reader took in the whole of a question: a reading that asks for nothing more (no
-// input still needed) and placed every number the question states. Such a reading is complete
+// Whether the reader took in the whole of a question: a reading sent to the form that asks for
+// nothing more (no input still needed) and placed every number the question states. Such a reading is complete
 // even when the question names no single result; only its results are left to compute.
 #include "search/route_question.h"
 
