@@ -1,6 +1,6 @@
 // What the window says, checked as rules over every capability and every reader outcome: an answer
 // row's label is its own output's meaning; the card that answers Ask is in view after the frames
-// that follow, whatever the scroll position and window size; the reader's own message reaches the
+// that follow, whatever the scroll position, window size and theme; the reader's own message reaches the
 // window; the form's hints and instruction are true for the form's state.
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -158,33 +158,39 @@ std::vector<AskCase> ask_cases() {
 }  // namespace
 
 // After Ask, the card that answers it is in view: from the top of a page and from a page scrolled
-// to its figures, at a small, a middle and a large window.
-TEST_F(Window, TheCardAnsweringAskIsInViewWhateverTheScrollAndSize) {
+// to its figures, at a small, a middle and a large window, in either theme.
+TEST_F(Window, TheCardAnsweringAskIsInViewWhateverTheScrollSizeAndTheme) {
   size_t cases = 0, unseen = 0;
-  const ImVec2 sizes[] = {{640, 480}, {1024, 768}, {1920, 1080}};
-  for (const ImVec2 size : sizes) {
-    for (const bool scrolled : {false, true}) {
-      for (const AskCase& c : ask_cases()) {
-        resize(size.x, size.y);
-        open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
-        frames(4);
-        if (scrolled) {
-          scroll_to_end();
-          ASSERT_GT(central_window()->Scroll.y, 0.0f);
-          // The page's first line, where a question's card goes, is above the view.
-          ASSERT_EQ(central().find("·INVENTORY"), std::string::npos) << c.name << " at " << size.x << "x" << size.y;
-        } else {
-          ASSERT_NE(central().find("·INVENTORY"), std::string::npos) << c.name << " at " << size.x << "x" << size.y;
-        }
-        ask(c.question);
-        frames(4);
-        ++cases;
-        const std::string shown = central();
-        if (shown.find(c.card) == std::string::npos || shown.find("Yourquestion:") == std::string::npos) {
-          ++unseen;
-          ADD_FAILURE() << c.name << " at " << size.x << "x" << size.y << (scrolled ? ", scrolled" : ", at the top")
-                        << ": the card is out of view";
-        }
+  struct Setting {
+    ImVec2 size;
+    bool scrolled, dark;
+  };
+  std::vector<Setting> settings;
+  for (const ImVec2 size : {ImVec2(640, 480), ImVec2(1024, 768), ImVec2(1920, 1080)})
+    for (const bool scrolled : {false, true})
+      for (const bool dark : {false, true}) settings.push_back({size, scrolled, dark});
+  for (const auto& [size, scrolled, dark] : settings) {
+    for (const AskCase& c : ask_cases()) {
+      app->dark = dark;
+      resize(size.x, size.y);
+      open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+      frames(4);
+      if (scrolled) {
+        scroll_to_end();
+        ASSERT_GT(central_window()->Scroll.y, 0.0f);
+        // The page's first line, where a question's card goes, is above the view.
+        ASSERT_EQ(central().find("·INVENTORY"), std::string::npos) << c.name << " at " << size.x << "x" << size.y;
+      } else {
+        ASSERT_NE(central().find("·INVENTORY"), std::string::npos) << c.name << " at " << size.x << "x" << size.y;
+      }
+      ask(c.question);
+      frames(4);
+      ++cases;
+      const std::string shown = central();
+      if (shown.find(c.card) == std::string::npos || shown.find("Yourquestion:") == std::string::npos) {
+        ++unseen;
+        ADD_FAILURE() << c.name << " at " << size.x << "x" << size.y << (scrolled ? ", scrolled" : ", at the top")
+                      << (dark ? ", dark" : ", light") << ": the card is out of view";
       }
     }
   }
