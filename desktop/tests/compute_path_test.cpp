@@ -49,7 +49,8 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
       size_t count = 0;
       for (size_t at = label.find("(optional"); at != std::string::npos; at = label.find("(optional", at + 1))
         ++count;
-      EXPECT_EQ(count, row.required || row.computed_when_empty ? 0u : 1u) << p.key << " " << row.symbol << ": " << label;
+      const bool marked = !row.required && !row.computed_when_empty;
+      EXPECT_EQ(count, marked ? 1u : 0u) << p.key << " " << row.symbol << ": " << label;
       if (row.required || row.computed_when_empty) {
         EXPECT_EQ(label, row.meaning);
       } else if (row.meaning.find("(optional") != std::string::npos) {

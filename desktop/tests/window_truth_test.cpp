@@ -210,8 +210,8 @@ TEST_F(Window, TheCardOfAnAmbiguousQuestionIsInView) {
     open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
     frames(4);
     scroll_to_end();
-    show_route(*app, *ui,
-               route_response("eoq or epq", response.value(), [](std::string_view, size_t) { return std::string("[]"); }));
+    const CapabilitySearch no_hits = [](std::string_view, size_t) { return std::string("[]"); };
+    show_route(*app, *ui, route_response("eoq or epq", response.value(), no_hits));
     frames(4);
     EXPECT_NE(central().find("Notread"), std::string::npos) << size.x << "x" << size.y;
     EXPECT_NE(central().find("EPQ):chooseone."), std::string::npos) << size.x << "x" << size.y;

@@ -13,18 +13,17 @@ namespace vornik {
 
 namespace {
 
-// The numbers the reading placed: each scalar input and each item of a list input.
+// The numbers the reading placed: each scalar input and each item of a list or table input,
+// whatever separates the items (commas, semicolons, spaces, brackets).
 std::vector<double> placed_numbers(const RouteReading& reading) {
+  constexpr std::string_view kSeparators = ",; \t[]()";
   std::vector<double> out;
   for (const RoutedInput& in : reading.inputs) {
-    std::string_view rest = in.value;
-    while (!rest.empty()) {
-      const size_t comma = rest.find(',');
-      std::string_view item = rest.substr(0, comma);
-      while (!item.empty() && (item.front() == ' ' || item.front() == '[')) item.remove_prefix(1);
-      while (!item.empty() && (item.back() == ' ' || item.back() == ']')) item.remove_suffix(1);
-      if (const std::optional<double> d = qz::parse_float_text(item)) out.push_back(*d);
-      rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    const std::string_view v = in.value;
+    for (size_t at = v.find_first_not_of(kSeparators); at != std::string_view::npos;) {
+      const size_t end = std::min(v.find_first_of(kSeparators, at), v.size());
+      if (const std::optional<double> d = qz::parse_float_text(v.substr(at, end - at))) out.push_back(*d);
+      at = v.find_first_not_of(kSeparators, end);
     }
   }
   return out;
@@ -44,7 +43,9 @@ bool take(double v, std::vector<double>& placed) {
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A number joined to a word by a slash is part of a name, as the 1 of "M/M/1", not a value.
-bool part_of_name(std::string_view q, size_t begin) { return begin >= 2 && q[begin - 1] == '/' && is_letter(q[begin - 2]); }
+bool part_of_name(std::string_view q, size_t begin) {
+  return begin >= 2 && q[begin - 1] == '/' && is_letter(q[begin - 2]);
+}
 
 }  // namespace
 
