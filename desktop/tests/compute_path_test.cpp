@@ -38,7 +38,8 @@ TEST(CapabilityForm, RowsFollowTheDeclaredInputsPrefilledFromTheExample) {
 
 TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
   // Some of the model's own meanings say "(optional)" or "(optional, default 0)"; the label never
-  // repeats it, and every other label is the meaning, marked when the input is optional.
+  // repeats it, and every other label is the meaning, marked when the input is optional. An input
+  // computed when left empty (Little's law's) has no default to fall back on and is not marked.
   size_t optional_rows = 0, marked_by_the_model = 0;
   for (const qz::ProcedureRecord& p : BUILTIN_MODELS[0].model().procedures) {
     auto form = build_form(p.key);
@@ -48,8 +49,9 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
       size_t count = 0;
       for (size_t at = label.find("(optional"); at != std::string::npos; at = label.find("(optional", at + 1))
         ++count;
-      EXPECT_EQ(count, row.required ? 0u : 1u) << p.key << " " << row.symbol << ": " << label;
-      if (row.required) {
+      const bool marked = !row.required && !row.computed_when_empty;
+      EXPECT_EQ(count, marked ? 1u : 0u) << p.key << " " << row.symbol << ": " << label;
+      if (row.required || row.computed_when_empty) {
         EXPECT_EQ(label, row.meaning);
       } else if (row.meaning.find("(optional") != std::string::npos) {
         EXPECT_EQ(label, row.meaning);
@@ -191,7 +193,7 @@ TEST(AnswerView, RowsFromValuesOrFromTheSingleValue) {
   EXPECT_EQ(v.rows[0].shown, "1.5");
   EXPECT_EQ(v.rows[0].exact, "1.50");
   EXPECT_EQ(v.rows[0].unit, "");
-  EXPECT_EQ(v.rows[1].label, "meaning of a");  // the form's meaning comes first
+  EXPECT_EQ(v.rows[1].label, "meaning of a");  // no output of that symbol: the input's meaning
   EXPECT_EQ(v.rows[1].shown, "none");
   EXPECT_EQ(v.rows[1].exact, "null");
   EXPECT_EQ(v.rows[1].unit, "m");

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/actions.h"
+#include "drawn_text.h"
 #include "sync_ui.h"
 #include "math/fonts.h"
 #include "py/codepoints.h"
@@ -54,35 +55,8 @@ class Frames : public ::testing::Test {
     io.KeysDown[kEnterKey] = false;
     frame();
   }
-  // The glyphs the window `name` drew in the last frame, in drawing order and without the white
-  // space (a space draws nothing); "|" wherever something other than a glyph was drawn between them.
-  static std::string drawn_text(const char* name) {
-    const ImGuiWindow* window = ImGui::FindWindowByName(name);
-    if (!window || !window->WasActive) return {};
-    std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
-    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-      for (const ImFontGlyph& g : font->Glyphs) glyphs.emplace(std::pair(g.U0, g.V0), &g);
-    const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
-    std::string text;
-    for (int i = 0; i < v.Size;) {
-      const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
-      if (it != glyphs.end() && i + 3 < v.Size && v[i + 2].uv.x == it->second->U1 && v[i + 2].uv.y == it->second->V1) {
-        qz::utf8_append(text, it->second->Codepoint);
-        i += 4;
-      } else {
-        if (!text.empty() && text.back() != '|') text += '|';
-        ++i;
-      }
-    }
-    return text;
-  }
-  // A text as drawn_text gives it.
-  static std::string without_spaces(std::string_view s) {
-    std::string out;
-    for (char c : s)
-      if (c != ' ') out += c;
-    return out;
-  }
+  static std::string drawn_text(const char* name) { return probe::drawn_text(name); }
+  static std::string without_spaces(std::string_view s) { return probe::without_spaces(s); }
   static std::string central() { return drawn_text("##central-panel"); }
   // A click of the left button at `at` (down in one frame, up in the next).
   void click(ImVec2 at) {

@@ -95,7 +95,7 @@ TEST(Routing, BlankQuestionsNeverReachTheReader) {
   EXPECT_TRUE(r.failure()->candidates.empty());
 }
 
-TEST(Routing, FailuresShowTheReadersMessageOnlyWhenAmbiguous) {
+TEST(Routing, FailuresShowTheReadersOwnMessage) {
   auto ambiguous = route_response("q", json(R"({"capability":null,"outcome":"AMBIGUOUS","message":"Which one?",)"
                                             R"("alternatives":[{"capability":"ie_eoq","name":"a"},{"capability":"b"},)"
                                             R"({"capability":"ie_eoq"},{"name":"no key"},{"capability":"c"}]})"),
@@ -107,7 +107,11 @@ TEST(Routing, FailuresShowTheReadersMessageOnlyWhenAmbiguous) {
   EXPECT_EQ(ambiguous.failure()->candidates[2].key, "ie_eoq");
   EXPECT_EQ(ambiguous.failure()->candidates[1].title, "b");
 
-  for (const char* response : {R"({"outcome":"AMBIGUOUS","message":""})", R"({"outcome":"OUT_OF_SCOPE","message":"mine"})"}) {
+  auto out_of_scope = route_response("eoq", json(R"({"outcome":"OUT_OF_SCOPE","message":"mine"})"), fixed_hits);
+  ASSERT_TRUE(out_of_scope.failure());
+  EXPECT_EQ(out_of_scope.failure()->message, "mine");
+  // Only a reader that gives no reason leaves the general one.
+  for (const char* response : {R"({"outcome":"AMBIGUOUS","message":""})", R"({"outcome":"OUT_OF_SCOPE","message":7})"}) {
     searches = 0;
     auto r = route_response("eoq", json(response), fixed_hits);
     ASSERT_TRUE(r.failure());

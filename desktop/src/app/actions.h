@@ -23,6 +23,10 @@ void compute_unless_computing(App& app, UiContext& ui);
 
 // Has the question box's question read and acts on the reading.
 void submit_question(App& app, UiContext& ui);
+// Acts on a question's route: shows its failure, or opens the page of its reading; either card is
+// scrolled into view over the next kRevealCardFrames frames.
+void show_route(App& app, UiContext& ui, Route route);
+inline constexpr int kRevealCardFrames = 4;
 // Opens the page of a reading of the last question, filled with the values read.
 void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string_view key);
 

@@ -21,7 +21,12 @@ bool is_target(const CapabilityForm& form, const FormRow& row) { return form.tar
 void submit_question(App& app, UiContext& ui) {
   const std::string_view q = trim(app.question);
   if (q.empty()) return;
-  Route route = route_question(q);
+  show_route(app, ui, route_question(q));
+}
+
+void show_route(App& app, UiContext& ui, Route route) {
+  // Whatever the page and its scroll position, the answer to Ask is where the user looks next.
+  app.reveal_card_frames = kRevealCardFrames;
   if (auto* failure = std::get_if<RouteFailure>(&route.value)) {
     app.last_reading.reset();
     app.last_failure = Failure{std::move(failure->question), std::move(failure->message), std::move(failure->candidates)};

@@ -45,6 +45,19 @@ std::string string_member(const qz::json::Value& v, std::string_view key) {
   return m && m->is_string() ? m->text() : std::string();
 }
 
+// What an answer row's value is. A row is an output of the capability, and an output may share its
+// symbol with an input while meaning another quantity (the facility's x beside the demand points'
+// x): its own declared meaning labels it. Only the input the form solves for is that input itself;
+// a row the capability declares no output for keeps the meaning of the input it names, if any.
+std::string row_label(const std::string& symbol, const CapabilityForm& form, const CapData* data) {
+  auto input = std::find_if(form.rows.begin(), form.rows.end(), [&](const FormRow& f) { return f.symbol == symbol; });
+  const bool solved_for = form.target && *form.target == symbol;
+  if (data && !solved_for)
+    for (const Output& o : data->outputs)
+      if (o.symbol == symbol && !o.meaning.empty()) return o.meaning;
+  return input != form.rows.end() ? input->meaning : std::string();
+}
+
 }  // namespace
 
 qz::json::Value typed_value(std::string_view type, std::string_view v) {
@@ -135,17 +148,7 @@ AnswerView answer_view(std::string_view answer_text, const CapabilityForm& form,
   for (const RawRow& r : raw) {
     AnswerRow row;
     row.symbol = r.symbol;
-    auto form_row = std::find_if(form.rows.begin(), form.rows.end(),
-                                 [&](const FormRow& f) { return f.symbol == r.symbol; });
-    if (form_row != form.rows.end()) {
-      row.label = form_row->meaning;
-    } else if (data) {
-      for (const Output& o : data->outputs)
-        if (o.symbol == r.symbol) {
-          row.label = o.meaning;
-          break;
-        }
-    }
+    row.label = row_label(r.symbol, form, data);
     if (r.value.is_null()) {
       row.shown = "none";
     } else if (r.value.is_bool()) {

@@ -36,8 +36,31 @@ std::string spaced_kind(std::string kind) {
 
 std::string row_meaning(const FormRow& row) {
   // Some meanings already say it, alone or with more in the same brackets ("(optional, default 0)").
-  if (row.required || row.meaning.find("(optional") != std::string::npos) return row.meaning;
+  if (row.required || row.computed_when_empty || row.meaning.find("(optional") != std::string::npos)
+    return row.meaning;
   return row.meaning + " (optional)";
+}
+
+std::string field_hint(const FormRow& row) {
+  if (row.computed_when_empty) return "leave empty to compute it";
+  // A list's or table's example must suit the other inputs (lengths, shapes, ranges): the worked
+  // example's own value does.
+  if ((row.type == "vector" || row.type == "matrix") && !row.example_value.empty()) return "e.g. " + row.example_value;
+  if (!row.required) return "leave empty for the default";
+  return "";
+}
+
+bool holds_worked_example(const CapabilityForm& form) {
+  if (form.target != form.example_target) return false;
+  return std::all_of(form.rows.begin(), form.rows.end(),
+                     [](const FormRow& r) { return r.value == r.example_value && r.unit_text == r.example_unit; });
+}
+
+std::string form_instruction(const CapabilityForm& form) {
+  if (form.target_choice)
+    return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+  return holds_worked_example(form) ? "Fill in the inputs (prefilled with a worked example), then press Compute."
+                                    : "Fill in the inputs, then press Compute.";
 }
 
 std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const CapabilityDocument& doc,
@@ -81,6 +104,9 @@ std::optional<CapabilityForm> build_form_from(const qz::ModelPack& model, const 
     row.type = in.type.empty() ? "number" : in.type;
     row.choices = in.choices;
     row.required = in.required;
+    row.computed_when_empty =
+        !in.required && std::any_of(procedure->outputs.begin(), procedure->outputs.end(),
+                                    [&](const qz::ProcedureOutput& o) { return o.symbol == in.symbol; });
     prefill(row, data);
     form.rows.push_back(std::move(row));
   }

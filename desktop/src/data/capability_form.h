@@ -22,6 +22,9 @@ struct FormRow {
   std::string example_value;
   std::string example_unit;
   bool required = true;
+  // An optional input that the capability also gives as an output: left empty, it is computed
+  // from the others (Little's law takes any two of its three quantities).
+  bool computed_when_empty = false;
 };
 
 struct CapabilityForm {
@@ -34,8 +37,20 @@ struct CapabilityForm {
 };
 
 // A row's meaning as its label shows it: an optional input's meaning is marked " (optional)",
-// once, also when the model's own text of the meaning already ends with that word.
+// once, also when the model's own text of the meaning already ends with that word. An input that
+// is computed when left empty is not optional in that sense and is not marked.
 std::string row_meaning(const FormRow& row);
+
+// The hint a row's empty value field shows (empty: none). A list or table shows its worked
+// example's value, which the field takes; an optional number says what leaving it empty does.
+std::string field_hint(const FormRow& row);
+
+// Whether every row holds its worked example's value (and the target is the example's).
+bool holds_worked_example(const CapabilityForm& form);
+
+// The instruction above the form's rows; it says the form is prefilled with a worked example
+// only while it is.
+std::string form_instruction(const CapabilityForm& form);
 
 // The form of a capability of the built-in model, or none when the key names no capability.
 std::optional<CapabilityForm> build_form(std::string_view key);

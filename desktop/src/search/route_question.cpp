@@ -104,8 +104,9 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
       for (const qz::json::Value& a : alternatives->items())
         if (const qz::json::Value* k = member(a, "capability"); k && k->is_string())
           failure.candidates.push_back(search_result(model_id, k->text(), string_member(a, "name"), "", 0.0f));
-    const qz::json::Value* message = member(response, "message");
-    if (outcome == "AMBIGUOUS" && message && message->is_string()) failure.message = message->text();
+    // The reader says why it read nothing (too long, too many words, no capability matches,
+    // which to choose): that reason is the user's; the general text stands in only for silence.
+    failure.message = string_member(response, "message");
     if (failure.candidates.empty()) failure.candidates = search_model_with(search, trimmed, kOffered);
     if (failure.candidates.size() > kOffered) failure.candidates.resize(kOffered);
     if (failure.message.empty()) failure.message = kNotReadMessage;

@@ -33,7 +33,7 @@ struct RouteReading {
 
 struct RouteFailure {
   std::string question;  // the trimmed question not read, as it was when asked
-  std::string message;   // never empty
+  std::string message;   // the reader's own, else kNotReadMessage; never empty
   std::vector<SearchResult> candidates;  // at most 6
 };
 

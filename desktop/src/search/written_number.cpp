@@ -60,36 +60,50 @@ bool same_double(double a, double b) { return a == b && std::signbit(a) == std::
 
 }  // namespace
 
-std::vector<std::string> number_spellings(std::string_view q) {
-  std::vector<std::string> out;
+std::vector<StatedNumber> stated_numbers(std::string_view q) {
+  std::vector<StatedNumber> out;
   for (size_t i = 0; i < q.size(); ++i) {
     const bool starts = is_digit(q[i]) || (q[i] == '.' && i + 1 < q.size() && is_digit(q[i + 1]));
     if (!starts) continue;
     if (i > 0 && (is_digit(q[i - 1]) || is_ascii_letter(q[i - 1]) || q[i - 1] == '.' || q[i - 1] == '_')) continue;
     const std::string sign = negative_before(q, i) ? "-" : "";
 
-    std::string plain = sign;
+    StatedNumber n;
+    n.begin = i;
+    n.plain = sign;
     const size_t start = i;
     const size_t lead_end = digits_from(q, i);
-    plain.append(q.substr(i, lead_end - i));
+    n.plain.append(q.substr(i, lead_end - i));
+    n.plain_end = fraction_and_exponent(q, lead_end, n.plain);
     // The next number starts after this one: its fraction and exponent hold none.
-    i = fraction_and_exponent(q, lead_end, plain) - 1;
-    out.push_back(plain);
+    i = n.plain_end - 1;
 
     // Thousands groups after a lead of one to three digits: exactly three digits each.
-    if (lead_end == start || lead_end - start > 3) continue;
-    std::string grouped = sign;
-    grouped.append(q.substr(start, lead_end - start));
-    size_t k = lead_end;
-    bool any = false;
-    while (k + 3 < q.size() && q[k] == ',' && digits_from(q, k + 1) == k + 4) {
-      grouped.append(q.substr(k + 1, 3));
-      k += 4;
-      any = true;
+    if (lead_end > start && lead_end - start <= 3) {
+      std::string grouped = sign;
+      grouped.append(q.substr(start, lead_end - start));
+      size_t k = lead_end;
+      bool any = false;
+      while (k + 3 < q.size() && q[k] == ',' && digits_from(q, k + 1) == k + 4) {
+        grouped.append(q.substr(k + 1, 3));
+        k += 4;
+        any = true;
+      }
+      if (any) {
+        n.grouped_end = fraction_and_exponent(q, k, grouped);
+        n.grouped = std::move(grouped);
+      }
     }
-    if (!any) continue;
-    fraction_and_exponent(q, k, grouped);
-    out.push_back(grouped);
+    out.push_back(std::move(n));
+  }
+  return out;
+}
+
+std::vector<std::string> number_spellings(std::string_view q) {
+  std::vector<std::string> out;
+  for (StatedNumber& n : stated_numbers(q)) {
+    out.push_back(std::move(n.plain));
+    if (!n.grouped.empty()) out.push_back(std::move(n.grouped));
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include "app/actions.h"
 #include "math/draw_formula.h"
 #include "math/formula_node.h"
+#include "search/read_in_full.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -38,7 +39,11 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
     }
   }
   ui::label(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true});
-  if (own && !reading.has_answer && !reading.message.empty()) ui::label(reading.message, ui::body(p.error));
+  if (own && !reading.has_answer) {
+    // A question read in full that names no single result is answered by Compute, not refused.
+    if (read_in_full(reading)) ui::label(kReadInFullNote, ui::body(p.muted));
+    else if (!reading.message.empty()) ui::label(reading.message, ui::body(p.error));
+  }
   if (own && !reading.inputs.empty()) {
     std::string values;
     for (const RoutedInput& in : reading.inputs) {
@@ -120,7 +125,11 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
     const std::string_view model_id = page->model->id;
     bool known = same(reading->capability, model_id, page->key);
     for (const SearchResult& a : reading->alternatives) known = known || same(a, model_id, page->key);
-    if (known) chosen_reading = reading_card(*page, *reading, p);
+    if (known) {
+      const float top = ImGui::GetCursorScreenPos().y;
+      chosen_reading = reading_card(*page, *reading, p);
+      app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
+    }
   }
 
   header_card(*page, p);

@@ -1,4 +1,5 @@
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cmath>
 
@@ -34,6 +35,21 @@ std::optional<SearchResult> failure_card(const Failure& failure, const Palette& 
   return chosen;
 }
 
+// Scrolls the central panel so that the question's card is in view, while Ask's reveal lasts.
+// Called after everything else of the panel, so that it overrides a focused field's own scroll.
+void reveal_question_card(App& app) {
+  if (app.reveal_card_frames <= 0) return;
+  --app.reveal_card_frames;
+  if (!app.question_card_span) return;
+  const ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float view_top = window->InnerRect.Min.y + window->WindowPadding.y;
+  const float view_bottom = window->InnerRect.Max.y;
+  const auto [top, bottom] = *app.question_card_span;
+  if (top >= view_top && (bottom <= view_bottom || top == view_top)) return;
+  // The card's top at the top of the view; a card taller than the view shows its beginning.
+  ImGui::SetScrollY(std::max(0.0f, ImGui::GetScrollY() + (top - view_top)));
+}
+
 }  // namespace
 
 std::string question_echo(std::string_view question) {
@@ -57,9 +73,12 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + central_left_margin(available));
   ui::begin_width(width);
 
+  app.question_card_span.reset();
   if (app.last_failure) {
-    if (std::optional<SearchResult> chosen = failure_card(*app.last_failure, p))
-      open_capability(app, ui, chosen->model_id, chosen->key, true);
+    const float top = ImGui::GetCursorScreenPos().y;
+    std::optional<SearchResult> chosen = failure_card(*app.last_failure, p);
+    app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
+    if (chosen) open_capability(app, ui, chosen->model_id, chosen->key, true);
   }
   if (std::holds_alternative<HomePage>(app.page)) {
     model_page(app, ui, p, builtin_model().id);
@@ -70,6 +89,7 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
   }
   ui::space(24);
   ui::end_width();
+  reveal_question_card(app);
 }
 
 }  // namespace vornik

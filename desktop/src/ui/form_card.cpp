@@ -40,12 +40,9 @@ void editor_line(FormRow& row, size_t index, const std::optional<std::string>& f
                current, row.value);
     ImGui::PopStyleVar();
   } else {
-    const char* hint = row.type == "vector"   ? "e.g. 1, 2, 3"
-                       : row.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
-                       : !row.required        ? "leave empty for the default"
-                                              : "";
+    const std::string hint = field_hint(row);
     if (focus && *focus == row.symbol) ImGui::SetKeyboardFocusHere();
-    ui::text_field("##value", row.value, hint, editor_width, 6, 4);
+    ui::text_field("##value", row.value, hint.c_str(), editor_width, 6, 4);
     if (ImGui::IsItemDeactivated() && ui::enter_pressed()) actions.compute = true;
   }
   if (unit_width > 0) {
@@ -76,10 +73,7 @@ void form_card(CapabilityPage& page, Colour muted, Colour accent, const std::opt
                FormActions& actions) {
   CapabilityForm& form = page.form;
   ui::label("Compute", ui::bold(17));
-  ui::label(form.target_choice
-                ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
-                : "Fill in the inputs (prefilled with a worked example), then press Compute.",
-            ui::small(muted));
+  ui::label(form_instruction(form), ui::small(muted));
   ui::space(6);
 
   if (form.target_choice) {
