@@ -288,7 +288,7 @@ TEST(EngineCoerce, EdgesFromText) {
 TEST(EngineCoerce, ListHelpers) {
   using Items = std::optional<std::vector<std::string>>;
   EXPECT_EQ(list_text_items(" [1, 2, 3,\t4] "), (Items{{"1", "2", "3", "4"}}));
-  EXPECT_EQ(list_text_items("[1.2M 150k]"), (Items{{"1.2e6", "150e3"}}));
+  EXPECT_EQ(list_text_items("[1.2M 150k]"), (Items{{"1200000", "150000"}}));
   EXPECT_EQ(list_text_items("[1, 2,]"), (Items{{"1", "2"}}));
   EXPECT_EQ(list_text_items("[]"), (Items{std::vector<std::string>{}}));
   // One separator for the whole list.

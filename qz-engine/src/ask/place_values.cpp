@@ -141,7 +141,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
       if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, std::move(*list)});
-      else s.doubt("a list that is not a list of numbers");
+      else s.doubt("'" + message_excerpt(t[p].text) + "' is not read as a list of numbers");
       s.consumed[p] = true;
       continue;
     }

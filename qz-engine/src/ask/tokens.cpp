@@ -214,7 +214,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   };
   auto emit_piece = [&](const NumberPiece& p, bool spaced) -> QuestionToken& {
     QuestionToken& t = emit(TokenKind::Number, p.begin, p.end, spaced);
-    // "10,000" and "1.2M" are stated as 10000 and 1.2e6: whoever reads the text again (a value
+    // "10,000" and "1.2M" are stated as 10000 and 1200000: whoever reads the text again (a value
     // with a unit, the engine) reads the number the user meant. A plain literal stays as written.
     if (!is_decimal_float_text(t.text)) t.text = p.number.text;
     t.lower = lower_text(t.text);

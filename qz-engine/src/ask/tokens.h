@@ -15,7 +15,7 @@ struct QuestionToken {
   std::string lower;  // full Unicode lower case; a parenthesised group keeps its rewritten text
   std::string text;   // as written in the normalised text (a parenthesised group: rewritten; a
                       // number with thousands separators or a magnitude: its plain decimal,
-                      // "10,000" -> "10000", "1.2M" -> "1.2e6")
+                      // "10,000" -> "10000", "1.2M" -> "1200000")
   double value = std::numeric_limits<double>::quiet_NaN();  // a Number's value, else NaN
   bool spaced = false;  // at the start, or white space just before it
   // A number this reader does not read whole: a piece of a list written with commas alone ("0,3",

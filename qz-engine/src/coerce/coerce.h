@@ -37,7 +37,7 @@ std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value
 
 // The item texts of a list written as text, by the grammar of written numbers, each as a plain
 // decimal: "[1, 2; 3]" is unread (one separator per list), "[1,000, 2,000]" -> {"1000", "2000"},
-// "1.2M 150k" -> {"1.2e6", "150e3"}; nothing when the list is not read whole.
+// "1.2M 150k" -> {"1200000", "150000"}; nothing when the list is not read whole.
 std::optional<std::vector<std::string>> list_text_items(std::string_view text);
 
 // "[[1,2],[3,4]]" or "1 2; 3 4" -> the row texts.

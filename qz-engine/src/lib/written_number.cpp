@@ -50,17 +50,46 @@ std::optional<int> magnitude(std::u32string_view suffix, bool joined) {
   return std::nullopt;
 }
 
+// The mantissa's digits with the point moved `shift` places to the right (0 to 30): "1.2", 6 ->
+// "1200000"; "150", 3 -> "150000"; ".5", 3 -> "500".
+std::string point_moved(const std::string& mantissa, long shift) {
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  std::string whole = mantissa.substr(0, point);
+  std::string fraction = point < mantissa.size() ? mantissa.substr(point + 1) : "";
+  if (static_cast<long>(fraction.size()) < shift) fraction.append(static_cast<size_t>(shift) - fraction.size(), '0');
+  whole += fraction.substr(0, static_cast<size_t>(shift));
+  fraction.erase(0, static_cast<size_t>(shift));
+  const size_t lead = whole.find_first_not_of('0');
+  whole = lead == std::string::npos ? "0" : whole.substr(lead);
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
 // The number with its decimal exponent raised by `power`: the digits stay as written, so the value
-// is the double nearest the number the text means ("1.2M" is float("1.2e6"), not 1.2 * 1e6).
+// is the double nearest the number the text means ("1.2M" is float("1200000"), not 1.2 * 1e6). The
+// text is positional while the exponent is small and not negative ("1.2M" -> "1200000").
 std::optional<WrittenNumber> scaled(const std::string& sign, const std::string& mantissa, long exponent, bool has_exponent,
                                     int power) {
   WrittenNumber n;
-  n.text = sign + mantissa;
-  if (has_exponent || power != 0) n.text += "e" + std::to_string(exponent + power);
+  const long shift = exponent + power;
+  if ((has_exponent || power != 0) && shift >= 0 && shift <= 30) {
+    n.text = sign + point_moved(mantissa, shift);
+  } else {
+    n.text = sign + mantissa;
+    if (has_exponent || power != 0) n.text += "e" + std::to_string(shift);
+  }
   std::optional<double> v = parse_float_text(n.text);
   if (!v) return std::nullopt;
   n.value = *v;
   return n;
+}
+
+// A number read already, scaled by a magnitude word written after it.
+std::optional<WrittenNumber> rescaled(const WrittenNumber& n, int power) {
+  const bool negative = !n.text.empty() && n.text[0] == '-';
+  const std::string unsigned_text = n.text.substr(negative ? 1 : 0);
+  const size_t e = unsigned_text.find('e');
+  const long exponent = e == std::string::npos ? 0 : std::stol(unsigned_text.substr(e + 1));
+  return scaled(negative ? "-" : "", unsigned_text.substr(0, e), exponent, true, power);
 }
 
 // A lead of one to three digits not led by 0 (an optional sign before it), digits only.
@@ -287,13 +316,10 @@ std::optional<WrittenQuantity> read_written_number(std::string_view text) {
   std::optional<WrittenNumber> n = read_item(number);
   if (!n) return std::nullopt;
   if (power != 0) {
-    // The magnitude word scales the number as a joined magnitude would.
-    const size_t e = n->text.find('e');
-    const long exponent = e == std::string::npos ? 0 : std::stol(n->text.substr(e + 1));
-    const std::string mantissa = n->text.substr(0, e);
-    std::optional<WrittenNumber> m = scaled("", mantissa, exponent, true, power);
-    if (!m) return std::nullopt;
-    n = std::move(m);
+    // A magnitude word after a joined one ("2k thousand") is one too many.
+    if (!digit(number.back()) && number.back() != U'.') return std::nullopt;
+    n = rescaled(*n, power);
+    if (!n) return std::nullopt;
   }
   q.number = std::move(*n);
   return q;
@@ -364,9 +390,7 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
   while (w < s.size() && joins(s[w])) ++w;
   std::optional<int> p = magnitude(s.substr(k, w - k), false);
   if (!p) return run;
-  const size_t e = n.text.find('e');
-  const long exponent = e == std::string::npos ? 0 : std::stol(n.text.substr(e + 1));
-  std::optional<WrittenNumber> m = scaled("", n.text.substr(0, e), exponent, true, *p);
+  std::optional<WrittenNumber> m = rescaled(n, *p);
   if (!m) return run;
   n = std::move(*m);
   run.end = w;

@@ -30,7 +30,8 @@ namespace qz {
 struct WrittenNumber {
   double value = 0.0;
   // A plain decimal literal of the value: the digits as written without separators, with the
-  // magnitude folded into the exponent ("1,200" -> "1200", "1.2M" -> "1.2e6").
+  // magnitude applied by moving the point ("1,200" -> "1200", "1.2M" -> "1200000", "2.5E-1" ->
+  // "2.5e-1").
   std::string text;
 };
 
