@@ -6,10 +6,11 @@
 
 namespace vornik {
 
-// Every plain spelling of a number in `question`: an optional minus ("-" or U+2212, written "-"),
-// digits with an optional fraction and exponent, read at each place a number may start, both with
-// its thousands groups joined ("$1,200.50" -> "1200.50") and without ("1", "200"). A currency sign
-// before or after the minus is left out; a point is the number's only when a digit follows it.
+// Every number `question` writes, read as the question reader reads it (the grammar of written
+// numbers): a plain decimal as it is spelled ("1E20", ".5"), a number with thousands separators or
+// a magnitude as its plain decimal ("$1,200.50" -> "1200.50", "1.2M" -> "1200000"), each item of a
+// list written with commas alone ("1,2" -> "1", "2"); a text that is no number gives nothing. A
+// minus ("-" or U+2212, written "-") before it, or before a currency sign before it, is its sign.
 std::vector<std::string> number_spellings(std::string_view question);
 
 // The text of the number the reader read (`number_text`, a JSON number) as the form should show
