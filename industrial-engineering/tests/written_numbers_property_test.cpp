@@ -169,6 +169,45 @@ TEST(WrittenNumbersProperty, ScalarsInRequestsAreReadWholeOrRefused) {
   std::cout << "scalar spellings in requests: " << cases << " cases, " << failures << " failed\n";
 }
 
+// A percentage is its share wherever it is written; what is no number without the "%" is none with it.
+TEST(WrittenNumbersProperty, PercentagesAreTheirShare) {
+  const std::pair<const char*, double> shares[] = {
+      {"95%", 0.95}, {"95 %", 0.95}, {"99.5%", 0.995}, {"9.5e1%", 0.95}, {"80%", 0.8}, {"97.5 %", 0.975},
+  };
+  const char* broken[] = {"95m%", "9,5%", "95_0%", "9.5.1%", "\uFF19\uFF15%"};
+  const std::string before = "Safety stock with mean demand 50, demand standard deviation 12, lead time 9 and service level ";
+  const std::string after = ". What is the safety stock?";
+  const std::string others = R"("mean_demand": 50, "sd_demand": 12, "lead_time": 9)";
+  size_t cases = 0, failures = 0;
+  auto check = [&](bool ok, const std::string& what) {
+    ++cases;
+    if (!ok) {
+      ++failures;
+      ADD_FAILURE() << what;
+    }
+  };
+  for (const auto& [text, share] : shares) {
+    const Value r = ask(before + text + after);
+    const std::optional<double> got = placed_number(r, "service_level");
+    check(got && agrees(*got, share), std::string(text) + " -> " + qz::json::write(r));
+    char plain[64];
+    std::snprintf(plain, sizeof plain, "%.17g", share);
+    const qz::Answer a = testing::solve_with("ie_safety_stock", "{\"service_level\": \"" + std::string(text) + "\", " + others + "}");
+    const qz::Answer b = testing::solve_with("ie_safety_stock", "{\"service_level\": " + std::string(plain) + ", " + others + "}");
+    check(a.outcome == "SOLVED" && testing::value_texts(a) == testing::value_texts(b), std::string(text) + " -> " + a.message);
+  }
+  for (const char* text : broken) {
+    const std::string written = std::string(text).substr(0, std::string(text).size() - 1);
+    const Value r = ask(before + text + after);
+    check(!placed(r, "service_level") && text_of(r, "outcome") != "SOLVED" &&
+              text_of(r, "message").find("'" + written + "'") != std::string::npos,
+          std::string(text) + " -> " + qz::json::write(r));
+    const qz::Answer a = testing::solve_with("ie_safety_stock", "{\"service_level\": \"" + std::string(text) + "\", " + others + "}");
+    check(a.outcome == "INVALID_INPUT" && a.message.find(text) != std::string::npos, std::string(text) + " -> " + a.message);
+  }
+  std::cout << "percentages: " << cases << " cases, " << failures << " failed\n";
+}
+
 // Lists: items written with one separator throughout.
 struct ListText {
   std::string text;                        // without brackets
