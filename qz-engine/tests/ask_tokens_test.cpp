@@ -173,6 +173,16 @@ TEST(AskTokens, Bounds) {
   EXPECT_FALSE(tokenize_question(std::string("\xff\xfe\x01 5 \x80", 7)).empty());
   EXPECT_EQ(tokenize_question(std::string(3000, '[')).size(), 400u);
   EXPECT_EQ(tokenize_question(std::string(1000, '[') + std::string(1000, ']')).size(), 1u);
+  // A list written with commas alone is read as a whole, but its items are still at most 400 tokens;
+  // a long list with white space after its commas is read once, as one list.
+  std::string bare = "1", spaced = "1";
+  for (int i = 2; i < 500; ++i) {
+    bare += "," + std::to_string(i % 10);
+    spaced += ", " + std::to_string(i % 10);
+  }
+  EXPECT_LE(tokenize_question(bare).size(), 400u);
+  EXPECT_EQ(tokenize_question(spaced).size(), 400u);
+  EXPECT_EQ(tokenize_question(spaced + ", 5m").size(), 1u);
 }
 
 TEST(AskWords, WordForm) {

@@ -224,6 +224,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   // The numbers of the run at `from`, and where scanning goes on. Runs separated by a comma or
   // semicolon with white space make one list: when any of them is not one whole number, the whole
   // list is unread ("12,5, 13,0" is not 12, 5, 13 and 0).
+  size_t whole_list_end = 0;  // the end of a list already found whole: its runs need no look ahead
   auto emit_numbers = [&](size_t from, bool spaced) -> size_t {
     // After "8, 12, 5," a magnitude word is the unit of the whole list, not of its last item.
     const size_t m = tokens.size();
@@ -231,7 +232,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
     const NumberRun first = scan_number_run(s, from, !ends_list);
     bool whole = first.reading == RunReading::Number;
     size_t list_end = first.end, runs = 1;
-    for (size_t k = first.end;;) {
+    for (size_t k = first.end; from >= whole_list_end;) {
       while (k < len && space(s[k])) ++k;
       if (k >= len || (s[k] != ',' && s[k] != ';')) break;
       ++k;
@@ -246,13 +247,14 @@ TokenizedText tokenize_question_text(std::string_view text) {
       emit_unread(from, list_end, spaced);
       return list_end;
     }
+    if (runs >= 2) whole_list_end = list_end;
     if (first.reading == RunReading::Unread) {
       emit_unread(from, first.end, spaced);
     } else if (first.reading == RunReading::Number) {
       emit_piece(first.pieces.front(), spaced);
     } else {
       // A list written with commas alone: its items, each a piece of the whole text for a scalar.
-      for (size_t k = 0; k < first.pieces.size(); ++k) {
+      for (size_t k = 0; k < first.pieces.size() && tokens.size() + 2 <= kMaxTokens; ++k) {
         const NumberPiece& p = first.pieces[k];
         if (k) {
           QuestionToken& comma = emit(TokenKind::Symbol, p.begin - 1, p.begin, false);
