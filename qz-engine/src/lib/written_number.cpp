@@ -101,8 +101,7 @@ bool group_lead(std::u32string_view c) {
 
 // A group of three digits; the last group of a number may carry its fraction, exponent and magnitude.
 bool thousands_group(std::u32string_view c, bool last) {
-  if (digits_end(c, 0) != 3 || c.size() < 3) return false;
-  return c.size() == 3 || (last && c[3] != U'_');
+  return digits_end(c, 0) == 3 && (c.size() == 3 || last);
 }
 
 size_t lead_digits(std::u32string_view c) {
@@ -249,10 +248,13 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
   std::vector<WrittenNumber> out;
   if (body.empty()) return out;
   std::vector<std::u32string_view> items;
+  // A comma with white space beside it.
+  auto spaced_comma_at = [&](size_t i) {
+    return body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
+  };
   bool spaced_comma = false, inner_space = false;
   for (size_t i = 0; i < body.size(); ++i) {
-    if (body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1]))))
-      spaced_comma = true;
+    spaced_comma = spaced_comma || spaced_comma_at(i);
     inner_space = inner_space || space(body[i]);
   }
   if (body.find(U';') != std::u32string_view::npos) {
@@ -261,9 +263,7 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
     // The commas with white space beside them separate; the others stand inside items.
     size_t from = 0;
     for (size_t i = 0; i <= body.size(); ++i) {
-      const bool at = i < body.size() && body[i] == U',' &&
-                      ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
-      if (i == body.size() || at) {
+      if (i == body.size() || spaced_comma_at(i)) {
         items.push_back(body.substr(from, i - from));
         from = i + 1;
       }
@@ -272,9 +272,9 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
     for (std::u32string_view item : split(body, [](char32_t c) { return is_unicode_space(c); }))
       if (!item.empty()) items.push_back(item);
   } else {
+    // Commas alone (or one number, "$1,200" with its currency sign).
     std::u32string_view text = body;
-    const bool priced = currency(text[0]);
-    if (priced) text.remove_prefix(1);
+    if (currency(text[0])) text.remove_prefix(1);
     std::optional<std::vector<NumberPiece>> pieces = read_comma_chunks(text, 0);
     if (!pieces) return std::nullopt;
     for (NumberPiece& p : *pieces) out.push_back(std::move(p.number));
