@@ -209,6 +209,8 @@ TEST(Routing, ReadNumbersAreSpelledAsTheQuestionSpellsThem) {
       {"demand 1 200", "1200.0", "1200"},
       {"fixed cost 1,20,000", "120000.0", "120000"},
       {"alpha 0,3", "0.3", "0.3"},
+      {"cost of goods sold $1.2M", "1200000.0", "1200000"},
+      {"average inventory $150k", "150000.0", "150000"},
       {"no numbers here", "1200.0", "1200"},
       {"", "-1200.0", "-1200"},
       {"", "2.5e-05", "2.5e-05"},
@@ -228,8 +230,10 @@ TEST(Routing, ReadNumbersAreSpelledAsTheQuestionSpellsThem) {
 
 TEST(Routing, NumberSpellingsOfAQuestion) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(number_spellings("$1,200 and 1,000,2,000"), (V{"1", "1200", "200", "1", "1000", "000", "2", "2000", "000"}));
-  EXPECT_EQ(number_spellings("year 2020-5, x2, v1.5, -3e+2, 4e, .5."), (V{"2020", "5", "-3e+2", "4", ".5"}));
+  EXPECT_EQ(number_spellings("$1,200 and 1,000,2,000"), (V{"1200", "1000", "2000"}));
+  EXPECT_EQ(number_spellings("$1.2M, 150k and 2.5 million"), (V{"1200000", "150000", "2500000"}));
+  // "4e", "5m" and "1,20,000" are no numbers: nothing of them is spelled.
+  EXPECT_EQ(number_spellings("year 2020-5, x2, v1.5, -3e+2, 4e, 5m, 1,20,000, .5."), (V{"2020", "5", "-3e+2", ".5"}));
   EXPECT_EQ(number_spellings("1,2345 and 1234,567"), (V{"1", "2345", "1234", "567"}));
   EXPECT_EQ(number_spellings("\xE2\x88\x92$7.25"), (V{"-7.25"}));
   EXPECT_TRUE(number_spellings("no digits, -, ., e5").empty());

@@ -37,8 +37,11 @@ std::string list_text(std::string_view text) {
 
 TEST(AskStated, BracketLists) {
   EXPECT_EQ(list_text("(3, 4)"), "[3,4]");
-  EXPECT_EQ(list_text("[1, 2,]"), "[1.0,2.0]");
-  EXPECT_EQ(list_text("[1; 2]"), "none");
+  EXPECT_EQ(list_text("[1, 2,]"), "[1,2]");
+  EXPECT_EQ(list_text("[1; 2]"), "[1,2]");
+  EXPECT_EQ(list_text("[1,000, 2,000]"), "[1000,2000]");
+  EXPECT_EQ(list_text("[12,5, 13,0]"), "none");
+  EXPECT_EQ(list_text("[1, 2; 3]"), "none");
   EXPECT_EQ(list_text("[[1, 2], [3, 4]]"), "[[1,2],[3,4]]");
   EXPECT_EQ(list_text("[[[1]]]"), "[[[1]]]");
   EXPECT_EQ(list_text("[[[[1]]]]"), "none");

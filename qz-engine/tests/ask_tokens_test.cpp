@@ -43,8 +43,9 @@ TEST(AskTokens, KindsAndSpacing) {
   EXPECT_EQ(shape("\u2264 5"), (V{"S:<", "S:=_", "N:5"}));
   EXPECT_EQ(shape("it\u2019s"), (V{"W:it's"}));
   EXPECT_EQ(shape("lead-time operator's x-2"), (V{"W:lead-time", "W:operator's", "W:x", "S:-_", "N:2_"}));
-  EXPECT_EQ(shape("5. 1.2.3"), (V{"N:5", "S:._", "N:1.2", "N:.3_"}));
-  EXPECT_EQ(shape("2e3 2e3kg 3e"), (V{"N:2e3", "N:2", "W:e3kg_", "N:3", "W:e_"}));
+  // A second point or letters joined to a number make one text that is no number.
+  EXPECT_EQ(shape("5. 1.2.3"), (V{"N:5", "S:._", "N:1.2.3"}));
+  EXPECT_EQ(shape("2e3 2e3kg 3e"), (V{"N:2e3", "N:2e3kg", "N:3e"}));
 }
 
 // Digits grouped in threes by commas, with no space, are one number written without its
@@ -56,19 +57,22 @@ TEST(AskTokens, ThousandsSeparators) {
       {"2,000,000.50 units", V{"N:2000000.50", "W:units"}},
       {"-12,345", V{"N:-12345"}},
       {"x=-1,000", V{"W:x", "S:=_", "N:-1000_"}},
-      {"1,200e3", V{"N:1200e3"}},
+      {"1,200e3", V{"N:1200000"}},
+      {"$1.2M and 150k", V{"S:$", "N:1200000_", "W:and", "N:150000"}},
       {"1, 200", V{"N:1", "S:,_", "N:200"}},
       {"1,20", V{"N:1", "S:,_", "N:20_"}},
       {"1,2000", V{"N:1", "S:,_", "N:2000_"}},
       {"1234,567", V{"N:1234", "S:,_", "N:567_"}},
       {"0,500", V{"N:0", "S:,_", "N:500_"}},
-      {".5,000", V{"N:.5", "S:,_", "N:000_"}},
-      {"1,200,30", V{"N:1", "S:,_", "N:200_", "S:,_", "N:30_"}},
-      // A list written without spaces takes in only the groups led by 0, as list inputs do.
+      // A list written without spaces reads as list inputs read it: thousands groups where the
+      // text shows them, and then only when it splits one way into grouped numbers; otherwise the
+      // whole text is one token that is no number.
       {"1,000,2,000", V{"N:1000", "S:,_", "N:2000_"}},
-      {"1,000,200,3", V{"N:1000", "S:,_", "N:200_", "S:,_", "N:3_"}},
-      {"1,050,2", V{"N:1050", "S:,_", "N:2_"}},
-      {"1,000.5,2", V{"N:1000.5", "S:,_", "N:2_"}},
+      {".5,000", V{"N:.5,000"}},
+      {"1,200,30", V{"N:1,200,30"}},
+      {"1,000,200,3", V{"N:1,000,200,3"}},
+      {"1,050,2", V{"N:1,050,2"}},
+      {"1,000.5,2", V{"N:1,000.5,2"}},
       {"1,200,", V{"N:1200", "S:,_"}},
       {"[1,200,300]", V{"G:[1,200,300]"}},
       {"(1,200)", V{"G:(1, 200)"}},
@@ -102,15 +106,17 @@ TEST(AskTokens, JoinedNumbers) {
   const std::pair<const char*, const char*> cases[] = {
       {"demand 1 200, cost 6", "1~1 200 200~1 200 6"},
       {"alpha 0,3", "0~0,3 3~0,3"},
-      {"fixed cost 1,20,000", "1~1,20,000 20000~1,20,000"},
-      {"12,00 units", "12~12,00 00~12,00"},
+      {"fixed cost 1,20,000", "1,20,000~1,20,000"},
+      {"12,00 units", "12,00~12,00"},
+      {"cost 5m and 1_0", "5m~5m 1_0~1_0"},
       {"1 200 000 and 7", "1~1 200 000 200~1 200 000 000~1 200 000 7"},
       {"1 200.5", "1~1 200.5 200.5~1 200.5"},
       {"1 200.5 300", "1~1 200.5 200.5~1 200.5 300"},
       {"-1 200", "-1~-1 200 200~-1 200"},
       {"1\u202F200 and 1\u00A0200", "1~1\u202F200 200~1\u202F200 1~1 200 200~1 200"},
       {"1,2,3", "1~1,2,3 2~1,2,3 3~1,2,3"},
-      {"5, 0,3, 7", "5 0~0,3 3~0,3 7"},
+      // A list with an item that is not one whole number is unread as a whole.
+      {"5, 0,3, 7", "5, 0,3, 7~5, 0,3, 7"},
       {"1,000,2,000", "1000~1,000,2,000 2000~1,000,2,000"},
       // Not joined.
       {"1, 200", "1 200"},
@@ -167,6 +173,16 @@ TEST(AskTokens, Bounds) {
   EXPECT_FALSE(tokenize_question(std::string("\xff\xfe\x01 5 \x80", 7)).empty());
   EXPECT_EQ(tokenize_question(std::string(3000, '[')).size(), 400u);
   EXPECT_EQ(tokenize_question(std::string(1000, '[') + std::string(1000, ']')).size(), 1u);
+  // A list written with commas alone is read as a whole, but its items are still at most 400 tokens;
+  // a long list with white space after its commas is read once, as one list.
+  std::string bare = "1", spaced = "1";
+  for (int i = 2; i < 500; ++i) {
+    bare += "," + std::to_string(i % 10);
+    spaced += ", " + std::to_string(i % 10);
+  }
+  EXPECT_LE(tokenize_question(bare).size(), 400u);
+  EXPECT_EQ(tokenize_question(spaced).size(), 400u);
+  EXPECT_EQ(tokenize_question(spaced + ", 5m").size(), 1u);
 }
 
 TEST(AskWords, WordForm) {

@@ -3,11 +3,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "coerce/coerce.h"
 #include "coerce/literal.h"
 #include "lib/excerpt.h"
-#include "lib/list_thousands.h"
 #include "lib/unicode.h"
 #include "engine_test_util.h"
 
@@ -115,7 +115,7 @@ TEST(EngineCoerce, Boolean) {
 TEST(EngineCoerce, Integer) {
   ProcedureInput in = input("integer");
   const std::pair<InputValue, int64_t> ok[] = {
-      {IT("1,000"), 1000},         {IT("1_000"), 1000},  {IT("+1000"), 1000},
+      {IT("1,000"), 1000},         {IT("2k"), 2000},     {IT("+1000"), 1000},
       {IT("\u22121000"), -1000},   {IT("2.0"), 2},       {IF(2.0), 2},
       {IT("1e3"), 1000},           {II(-7), -7},         {IJ("42"), 42},
       {IF(9007199254740992.0), 9007199254740992},        {IT(" 12 "), 12},
@@ -137,7 +137,11 @@ TEST(EngineCoerce, Integer) {
       {IJ("false"), "name: expected a whole number, got False"},
       {IT("abc"), "name: 'abc' is not a number"},
       {IT("1 000"), "name: '1 000' is not a number"},
-      {IT("inf"), "name: 'inf' is not a finite number"},
+      {IT("1_000"), "name: '1_000' is not a number"},
+      {IT("5,0"), "name: '5,0' is not a number"},
+      {IT("1,,0"), "name: '1,,0' is not a number"},
+      {IT(",1,0,"), "name: ',1,0,' is not a number"},
+      {IT("inf"), "name: 'inf' is not a number"},
       {IF(kNaN), "name: nan is not a finite number"},
       {IJ("null"), "name: None is not a number"},
       {IJ("[1]"), "name: [1] is not a number"},
@@ -159,7 +163,7 @@ TEST(EngineCoerce, IntegerBounds) {
 TEST(EngineCoerce, NumbersInsideLists) {
   ProcedureInput in = input("vector");
   const std::pair<std::string, double> ok[] = {
-      {"1,234.5", 1234.5}, {"\u22122.5", -2.5}, {" +.5 ", 0.5}, {"5.", 5.0}, {"1_0", 10.0},
+      {"1,234.5", 1234.5}, {"\u22122.5", -2.5}, {" +.5 ", 0.5}, {"5.", 5.0}, {"$1.2M", 1.2e6}, {"150k", 150000.0},
   };
   for (const auto& [text, want] : ok) {
     Result<double, std::string> r = coerce_number("name", IT(text));
@@ -167,8 +171,11 @@ TEST(EngineCoerce, NumbersInsideLists) {
     EXPECT_EQ(r.value(), want) << text;
   }
   const std::pair<InputValue, std::string> bad[] = {
-      {IT("inf"), "name: 'inf' is not a finite number"},
-      {IT("-nan"), "name: '-nan' is not a finite number"},
+      {IT("inf"), "name: 'inf' is not a number"},
+      {IT("-nan"), "name: '-nan' is not a number"},
+      {IT("1_0"), "name: '1_0' is not a number"},
+      {IT("1.000,5"), "name: '1.000,5' is not a number"},
+      {IT("1,5"), "name: '1,5' is not a number"},
       {IF(kNaN), "name: nan is not a finite number"},
       {IF(-std::numeric_limits<double>::infinity()), "name: -inf is not a finite number"},
       {IT("1__0"), "name: '1__0' is not a number"},
@@ -191,7 +198,8 @@ TEST(EngineCoerce, NumbersInsideLists) {
 TEST(EngineCoerce, Vector) {
   ProcedureInput in = input("vector");
   const std::vector<double> four = {1, 2, 3, 4};
-  EXPECT_EQ(accepted(in, IT("1, 2; 3 4")).as_vector(), four);
+  EXPECT_EQ(accepted(in, IT("1, 2, 3, 4")).as_vector(), four);
+  EXPECT_EQ(accepted(in, IT("1; 2; 3; 4")).as_vector(), four);
   EXPECT_EQ(accepted(in, IT("[1 2 3 4]")).as_vector(), four);
   EXPECT_EQ(accepted(in, IJ("[1, \"2\", 3.0, 4]")).as_vector(), four);
   EXPECT_EQ(accepted(in, IJ("[1, \"2\", 3.5, 4]")).as_vector(), (std::vector<double>{1, 2, 3.5, 4}));
@@ -201,7 +209,7 @@ TEST(EngineCoerce, Vector) {
   EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "name: 'a' is not a number");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
-  EXPECT_EQ(refusal(in, IT("1, x")), "name: 'x' is not a number");
+  EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of whole numbers");
   EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: expected a number, got True");
   EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: nan is not a finite number");
   EXPECT_EQ(refusal(in, IJ("[[1]]")), "name: [1] is not a number");
@@ -210,7 +218,7 @@ TEST(EngineCoerce, Vector) {
   in.max_length = 3;
   EXPECT_EQ(refusal(in, IT("1 2 3 4")), "name: allows at most 3 entries, got 4");
   // The item messages come before the count.
-  EXPECT_EQ(refusal(in, IT("1 2 3 x")), "name: 'x' is not a number");
+  EXPECT_EQ(refusal(in, IT("1 2 3 x")), "name: '1 2 3 x' is not a list of whole numbers");
 }
 
 TEST(EngineCoerce, Matrix) {
@@ -230,7 +238,7 @@ TEST(EngineCoerce, Matrix) {
   for (const InputValue& v : {IJ("[]"), IJ("[[]]"), IT("[]"), IT(" [ ] "), IT("[[]]"), IT("[[ ]]")}) {
     EXPECT_TRUE(accepted(in, v).as_matrix().empty()) << input_literal(v);
   }
-  EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: 'y' is not a number");
+  EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: '1 2; 3 y' is not a list of whole numbers");
   EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
   EXPECT_EQ(refusal(in, IJ("5")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
@@ -278,82 +286,91 @@ TEST(EngineCoerce, EdgesFromText) {
 }
 
 TEST(EngineCoerce, ListHelpers) {
-  EXPECT_EQ(list_text_items(" [1, 2;3\t4] "), (std::vector<std::string>{"1", "2", "3", "4"}));
-  EXPECT_EQ(list_text_items("[1]]"), (std::vector<std::string>{"1]"}));
-  EXPECT_EQ(list_text_items("["), (std::vector<std::string>{"["}));
+  using Items = std::optional<std::vector<std::string>>;
+  EXPECT_EQ(list_text_items(" [1, 2, 3,\t4] "), (Items{{"1", "2", "3", "4"}}));
+  EXPECT_EQ(list_text_items("[1.2M 150k]"), (Items{{"1200000", "150000"}}));
+  EXPECT_EQ(list_text_items("[1, 2,]"), (Items{{"1", "2"}}));
+  EXPECT_EQ(list_text_items("[]"), (Items{std::vector<std::string>{}}));
+  // One separator for the whole list.
+  EXPECT_EQ(list_text_items(" [1, 2;3\t4] "), std::nullopt);
+  EXPECT_EQ(list_text_items("[1]]"), std::nullopt);
+  EXPECT_EQ(list_text_items("["), std::nullopt);
   EXPECT_EQ(matrix_text_rows("[[1,2],[3,4]]"), (std::vector<std::string>{"1,2", "3,4"}));
   EXPECT_EQ(matrix_text_rows("1 2;; 3 4;"), (std::vector<std::string>{"1 2", " 3 4"}));
   EXPECT_EQ(matrix_text_rows("[[1] x [2]]"), (std::vector<std::string>{"1] x [2"}));
-  EXPECT_TRUE(is_whole_number_text(" -1,000_000 "));
-  EXPECT_TRUE(is_whole_number_text("\u22125"));
-  EXPECT_FALSE(is_whole_number_text("-"));
-  EXPECT_FALSE(is_whole_number_text(""));
-  EXPECT_FALSE(is_whole_number_text(",1"));
-  EXPECT_FALSE(is_whole_number_text("1.0"));
-  EXPECT_FALSE(is_whole_number_text("--1"));
 }
 
-// A comma between a lead of one to three digits and groups of three separates thousands where a
-// list's items are separated by semicolons or by a comma and white space; a list written with
-// commas alone splits at each of them, except before a group of three digits led by 0.
-TEST(EngineCoerce, ThousandsSeparatorsInListsWrittenAsText) {
+// A list decides its separator once (semicolons, else commas with white space, else commas alone,
+// else white space) and then reads every item whole, or is refused as a whole, naming the text.
+TEST(EngineCoerce, ListsWrittenAsTextAreReadWholeOrRefused) {
   ProcedureInput in = input("vector");
-  const std::pair<const char*, std::vector<double>> cases[] = {
-      {"[1,000, 2,000, 3,000]", {1000, 2000, 3000}},
-      {"1,200, 1,350, 1,500", {1200, 1350, 1500}},
-      {"90,000; 15,000", {90000, 15000}},
-      {"90,000;15,000", {90000, 15000}},
-      {"1,000,000, 2", {1000000, 2}},
-      {"12,345,678; 1", {12345678, 1}},
-      {"1,000.5, 2,000.25", {1000.5, 2000.25}},
-      {"-1,000, \u22122,000, +3,000", {-1000, -2000, 3000}},
-      {"1,200,\t1,350", {1200, 1350}},
-      // White space between items separates them as a semicolon does (a column pasted from a sheet).
-      {"1,200 1,350", {1200, 1350}},
-      {"1,200\n1,350\n1,500", {1200, 1350, 1500}},
-      {"1,2 3,4", {1, 2, 3, 4}},
-      // One kind of separator: every comma separates, as ever.
-      {"1,2,3", {1, 2, 3}},
-      {"100,200,300", {100, 200, 300}},
-      {"[1,200,30]", {1, 200, 30}},
-      {"1 2 3", {1, 2, 3}},
-      {" 100,200,300 ", {100, 200, 300}},
-      {"100 ,200, 300", {100, 200, 300}},
-      // ... except before a group of three digits led by 0.
-      {"1,000,2,000", {1000, 2000}},
-      {"[1,000,000,2]", {1000000, 2}},
-      {"1,050,2", {1050, 2}},
-      {"1,000.5,2,000.25", {1000.5, 2000.25}},
-      {"1,000 2,000", {1000, 2000}},
-      {"1,000,200,3", {1000, 200, 3}},
-      {"1,000,2, 5", {1000, 2, 5}},
-      // Not a lead and groups of three: the comma separates items, as ever.
-      {"1,0000, 2", {1, 0, 2}},
-      {"12,34, 5", {12, 34, 5}},
-      {"0,500, 1", {0, 500, 1}},
-      {"1234,567, 8", {1234, 567, 8}},
-      {"1.5,000, 2", {1.5, 0, 2}},
-      {"1234,000", {1234, 0}},
-      {"1,00, 2", {1, 0, 2}},
+  const std::pair<const char*, std::optional<std::vector<double>>> cases[] = {
+      {"[1,000, 2,000, 3,000]", {{1000, 2000, 3000}}},
+      {"1,200, 1,350, 1,500", {{1200, 1350, 1500}}},
+      {"90,000; 15,000", {{90000, 15000}}},
+      {"90,000;15,000", {{90000, 15000}}},
+      {"1,000,000, 2", {{1000000, 2}}},
+      {"12,345,678; 1", {{12345678, 1}}},
+      {"1,000.5, 2,000.25", {{1000.5, 2000.25}}},
+      {"-1,000, \u22122,000, +3,000", {{-1000, -2000, 3000}}},
+      {"1,200,\t1,350", {{1200, 1350}}},
+      {"100 ,200, 300", {{100, 200, 300}}},
+      {"[150k, $1.2M, 2bn]", {{150000, 1.2e6, 2e9}}},
+      // White space alone separates items (a column pasted from a sheet).
+      {"1,200 1,350", {{1200, 1350}}},
+      {"1,200\n1,350\n1,500", {{1200, 1350, 1500}}},
+      {"1 2 3", {{1, 2, 3}}},
+      // Commas alone: each separates items, unless the text shows thousands groups; then it splits
+      // one way only into grouped numbers.
+      {"1,2,3", {{1, 2, 3}}},
+      {"100,200,300", {{100, 200, 300}}},
+      {" 100,200,300 ", {{100, 200, 300}}},
+      {"1,000,2,000", {{1000, 2000}}},
+      {"1,000.5,2,000.25", {{1000.5, 2000.25}}},
+      {"1,200,1,350,1,280,1,410", {{1200, 1350, 1280, 1410}}},
+      {"1,000 2,000", {{1000, 2000}}},
+      // Not read: an item that is not one whole number, or commas that split more than one way.
+      {"12,5, 13,0, 12,8, 14,1", std::nullopt},
+      {"[1,20,000, 1,35,000, 1,28,000]", std::nullopt},
+      {"[12,00, 13,50, 12,80]", std::nullopt},
+      {"[1,200,1,350, 1,280, 1,410]", std::nullopt},
+      {"1 200, 1 350, 1 280", std::nullopt},
+      {"1,2 3,4", std::nullopt},
+      {"[1,200,30]", std::nullopt},
+      {"[1,000,000,2]", std::nullopt},
+      {"100,000,250,000", std::nullopt},
+      {"1,050,2", std::nullopt},
+      {"1,000,2, 5", std::nullopt},
+      {"1,0000, 2", std::nullopt},
+      {"12,34, 5", std::nullopt},
+      {"0,500, 1", std::nullopt},
+      {"1234,567, 8", std::nullopt},
+      {"1.5,000, 2", std::nullopt},
+      {"1234,000", std::nullopt},
+      {"1,00, 2", std::nullopt},
+      {"1, 5m, 3", std::nullopt},
+      {"1,,2", std::nullopt},
+      {"1; 2, 3", std::nullopt},
   };
-  for (const auto& [text, want] : cases) EXPECT_EQ(accepted(in, IT(text)).as_vector(), want) << text;
+  for (const auto& [text, want] : cases) {
+    SCOPED_TRACE(text);
+    if (want) {
+      EXPECT_EQ(accepted(in, IT(text)).as_vector(), *want);
+    } else {
+      EXPECT_EQ(refusal(in, IT(text)), "name: " + input_literal(IT(text)) + " is not a list of whole numbers");
+    }
+  }
 
   ProcedureInput m = input("matrix");
   const std::pair<const char*, CoercedInput::Matrix> matrices[] = {
       {"[[1,000, 2], [3, 4]]", {{1000, 2}, {3, 4}}},
-      {"[[1,000,2],[3,4]]", {{1000, 2}, {3, 4}}},
       // The ", " between rows does not make the rows' own commas thousands separators.
       {"[[100,200], [300,400]]", {{100, 200}, {300, 400}}},
       {"100,200; 300,400", {{100, 200}, {300, 400}}},
       {"1,000, 2; 3, 4,000", {{1000, 2}, {3, 4000}}},
   };
   for (const auto& [text, want] : matrices) EXPECT_EQ(accepted(m, IT(text)).as_matrix(), want) << text;
-
-  // Only the separators go; every other character stays as written.
-  EXPECT_EQ(without_thousands_separators("[[1,000, x,000], [2,000]]"), "[[1000, x,000], [2000]]");
-  EXPECT_EQ(without_thousands_separators("(1,000, 2)"), "(1,000, 2)");
-  EXPECT_EQ(without_thousands_separators("\xff,000, 1,000"), "\xff,000, 1000");
-  EXPECT_EQ(without_thousands_separators("\xff 1,2"), "\xff 1,2");
+  EXPECT_EQ(refusal(m, IT("[[1,000,2],[3,4]]")), "name: '[[1,000,2],[3,4]]' is not a list of whole numbers");
 }
 
 // A message quotes at most 100 characters of what was given, then "…", never half a character.
@@ -380,8 +397,10 @@ TEST(EngineCoerce, MessagesQuoteAtMostAHundredCharactersOfAnInput) {
   choice.choices = {"a", "b"};
   const std::pair<std::pair<ProcedureInput, InputValue>, std::string> cases[] = {
       {{input("integer"), IT(fifty_thousand)}, "name: " + cut + " is not a number"},
-      {{input("vector"), IT("[1, " + fifty_thousand + "]")}, "name: " + cut + " is not a number"},
-      {{input("matrix"), IT("1 " + fifty_thousand)}, "name: " + cut + " is not a number"},
+      {{input("vector"), IT("[1, " + fifty_thousand + "]")},
+       "name: " + input_literal(IT("[1, " + fifty_thousand + "]")) + " is not a list of whole numbers"},
+      {{input("matrix"), IT("1 " + fifty_thousand)},
+       "name: " + input_literal(IT("1 " + fifty_thousand)) + " is not a list of whole numbers"},
       {{input("boolean"), IT(fifty_thousand)}, "name: expected true or false, got " + cut},
       {{choice, IT(fifty_thousand)}, "name: one of a, b; got " + cut},
       {{input("text"), IJ(many)}, "name: expected text, got " + many.substr(0, 100) + "\u2026"},

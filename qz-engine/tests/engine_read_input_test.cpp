@@ -19,7 +19,8 @@ TEST(EngineReadInput, PlainNumbers) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::pair<InputValue, double> ok[] = {
       {IT("12"), 12.0},        {IT("1e-3"), 0.001},      {IT(".5"), 0.5},       {IT("5."), 5.0},
-      {IT(" 1 200.5 "), 1200.5}, {IT("1\u00A0200"), 1200.0}, {IT("3/4"), 0.75},  {IT("-3/-4"), 0.75},
+      {IT(" 1,200.5 "), 1200.5}, {IT("$1.2M"), 1.2e6},     {IT("3/4"), 0.75},  {IT("-3/-4"), 0.75},
+      {IT("1,000"), 1000.0},     {IT("1.2 million"), 1.2e6}, {IT("150k"), 150000.0},
       {IT("inf/2"), inf},      {IT("+7E+2"), 700.0},     {IJ("true"), 1.0},     {IJ("false"), 0.0},
       {II(7), 7.0},            {IF(2.5), 2.5},           {IT("1 / 2"), 0.5},    {IT("-0"), -0.0},
   };
@@ -29,7 +30,8 @@ TEST(EngineReadInput, PlainNumbers) {
     EXPECT_EQ(*d, want);
   }
   EXPECT_TRUE(std::isnan(*read_plain_number(IF(std::nan("")))));
-  for (const char* text : {"", "   ", "1/0", "1/2/3", "1,000", "5kg", "0x10", "abc", "e", "1e", "inf",
+  // White space, a decimal comma or a grouping that is not whole groups of three leave the text unread.
+  for (const char* text : {"", "   ", "1/0", "1/2/3", " 1 200.5 ", "1\u00A0200", "5,0", "1,20,000", "5kg", "5m", "0x10", "abc", "e", "1e", "inf",
                            "nan", "--1", "1e5.5", "\u0661", "1_000", "+", "."}) {
     EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
   }
@@ -45,14 +47,14 @@ TEST(EngineReadInput, PercentTextsAreTheirShare) {
   const std::pair<const char*, double> ok[] = {
       {"95%", 0.95},  {"70%", 0.7},    {"110%", 1.1},   {"10%", 0.1},   {" 95 %", 0.95}, {"0.7%", 0.007},
       {"-95%", -0.95}, {"+5%", 0.05},  {".5%", 0.005},  {"5.%", 0.05},  {"0%", 0.0},     {"100%", 1.0},
-      {"1234.5%", 12.345}, {"007%", 0.07}, {"1e2%", 1.0}, {"2.5E-1%", 0.0025}, {"1e400%", std::numeric_limits<double>::infinity()},
+      {"1234.5%", 12.345}, {"007%", 0.07}, {"1e2%", 1.0}, {"1,000%", 10.0}, {"2.5E-1%", 0.0025}, {"1e400%", std::numeric_limits<double>::infinity()},
   };
   for (const auto& [text, want] : ok) {
     std::optional<double> d = read_plain_number(IT(text));
     ASSERT_TRUE(d.has_value()) << text;
     EXPECT_EQ(*d, want) << text;
   }
-  for (const char* text : {"%", " % ", "95%%", "%95", "9%5", "3/4%", "50%/2", "5kg%", "inf%", "nan%", "1,000%",
+  for (const char* text : {"%", " % ", "95%%", "%95", "9%5", "3/4%", "50%/2", "5kg%", "inf%", "nan%", "1,0%",
                            "0x10%", "e%", "1e%", "-%", "95\u2030"}) {
     EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
   }

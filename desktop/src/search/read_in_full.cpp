@@ -55,21 +55,11 @@ bool read_in_full(const RouteReading& reading) {
   if (reading.outcome != "NEEDS_INPUT" || !reading.needs.empty()) return false;
   std::vector<double> placed = placed_numbers(reading);
   const std::string_view q = reading.question;
-  size_t read_up_to = 0;  // a number joined from thousands groups covers the groups' own numbers
   for (const StatedNumber& n : stated_numbers(q)) {
-    if (n.begin < read_up_to || part_of_name(q, n.begin)) continue;
-    bool found = false;
-    for (const auto& [text, end] : {std::pair(n.grouped, n.grouped_end), std::pair(n.plain, n.plain_end)}) {
-      const std::optional<double> v = text.empty() ? std::nullopt : qz::parse_float_text(text);
-      if (!v) continue;
-      const bool percent = end < q.size() && q[end] == '%';
-      if (take(*v, placed) || (percent && take(*v / 100, placed))) {
-        read_up_to = end;
-        found = true;
-        break;
-      }
-    }
-    if (!found) return false;
+    if (part_of_name(q, n.begin)) continue;
+    const std::optional<double> v = qz::parse_float_text(n.text);
+    const bool percent = n.end < q.size() && q[n.end] == '%';
+    if (!v || !(take(*v, placed) || (percent && take(*v / 100, placed)))) return false;
   }
   return true;
 }

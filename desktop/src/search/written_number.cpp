@@ -1,58 +1,30 @@
 #include "search/written_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "lib/decimal.h"
+#include "lib/unicode.h"
+#include "lib/written_number.h"
 #include "num/parse_float.h"
 
 namespace vornik {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// "−" (U+2212) in UTF-8.
-constexpr std::string_view kMinusSign = "\xE2\x88\x92";
-
-size_t digits_from(std::string_view s, size_t i) {
-  while (i < s.size() && is_digit(s[i])) ++i;
-  return i;
+bool letter_or_digit(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  return qz::is_unicode_alphabetic(c) || qz::is_unicode_numeric(c);
 }
 
-// A fraction (a point and at least one digit) and then an exponent, from i; appended to `out`.
-size_t fraction_and_exponent(std::string_view s, size_t i, std::string& out) {
-  if (i + 1 < s.size() && s[i] == '.' && is_digit(s[i + 1])) {
-    const size_t end = digits_from(s, i + 1);
-    out.append(s.substr(i, end - i));
-    i = end;
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t k = i + 1;
-    if (k < s.size() && (s[k] == '+' || s[k] == '-')) ++k;
-    const size_t end = digits_from(s, k);
-    if (end > k) {
-      out.append(s.substr(i, end - i));
-      i = end;
-    }
-  }
-  return i;
-}
-
-// Whether a minus sign ends at `end` (exclusive) with no digit or letter right before it: in
-// "2020-5" the "-" joins two numbers rather than signing the second.
-bool minus_before(std::string_view s, size_t end) {
-  size_t start;
-  if (end >= 1 && s[end - 1] == '-') start = end - 1;
-  else if (end >= kMinusSign.size() && s.substr(end - kMinusSign.size(), kMinusSign.size()) == kMinusSign)
-    start = end - kMinusSign.size();
-  else return false;
-  return start == 0 || !(is_digit(s[start - 1]) || is_ascii_letter(s[start - 1]));
-}
-
-bool negative_before(std::string_view s, size_t i) {
-  if (i >= 1 && s[i - 1] == '$') --i;  // "-$5"
-  return minus_before(s, i);
+// Whether a minus ("-" or U+2212), or a minus and a currency sign ("-$5"), stands right before
+// s[i] with no letter or digit before it: in "2020-5" the "-" joins two numbers rather than
+// signing the second.
+bool negative_before(std::u32string_view s, size_t i) {
+  if (i >= 1 && s[i - 1] == U'$') --i;
+  if (i < 1 || (s[i - 1] != U'-' && s[i - 1] != 0x2212)) return false;
+  return i == 1 || !letter_or_digit(s[i - 2]);
 }
 
 // The same double, zero's sign included.
@@ -60,51 +32,35 @@ bool same_double(double a, double b) { return a == b && std::signbit(a) == std::
 
 }  // namespace
 
-std::vector<StatedNumber> stated_numbers(std::string_view q) {
+std::vector<StatedNumber> stated_numbers(std::string_view question) {
+  const std::u32string s = qz::utf8_decode(question);
+  // The byte offset of each character, and of the end.
+  std::vector<size_t> byte_at(s.size() + 1, 0);
+  for (size_t i = 0; i < s.size(); ++i)
+    byte_at[i + 1] = byte_at[i] + (s[i] < 0x80 ? 1 : s[i] < 0x800 ? 2 : s[i] < 0x10000 ? 3 : 4);
   std::vector<StatedNumber> out;
-  for (size_t i = 0; i < q.size(); ++i) {
-    const bool starts = is_digit(q[i]) || (q[i] == '.' && i + 1 < q.size() && is_digit(q[i + 1]));
-    if (!starts) continue;
-    if (i > 0 && (is_digit(q[i - 1]) || is_ascii_letter(q[i - 1]) || q[i - 1] == '.' || q[i - 1] == '_')) continue;
-    const std::string sign = negative_before(q, i) ? "-" : "";
-
-    StatedNumber n;
-    n.begin = i;
-    n.plain = sign;
-    const size_t start = i;
-    const size_t lead_end = digits_from(q, i);
-    n.plain.append(q.substr(i, lead_end - i));
-    n.plain_end = fraction_and_exponent(q, lead_end, n.plain);
-    // The next number starts after this one: its fraction and exponent hold none.
-    i = n.plain_end - 1;
-
-    // Thousands groups after a lead of one to three digits: exactly three digits each.
-    if (lead_end > start && lead_end - start <= 3) {
-      std::string grouped = sign;
-      grouped.append(q.substr(start, lead_end - start));
-      size_t k = lead_end;
-      bool any = false;
-      while (k + 3 < q.size() && q[k] == ',' && digits_from(q, k + 1) == k + 4) {
-        grouped.append(q.substr(k + 1, 3));
-        k += 4;
-        any = true;
-      }
-      if (any) {
-        n.grouped_end = fraction_and_exponent(q, k, grouped);
-        n.grouped = std::move(grouped);
-      }
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (!qz::number_run_starts(s, i, false)) continue;
+    if (i > 0 && (letter_or_digit(s[i - 1]) || s[i - 1] == U'.')) continue;
+    const qz::NumberRun run = qz::scan_number_run(s, i);
+    const std::string sign = negative_before(s, i) ? "-" : "";
+    if (run.reading == qz::RunReading::Unread) out.push_back({byte_at[run.begin], byte_at[run.end], ""});
+    for (const qz::NumberPiece& p : run.pieces) {
+      // A plain decimal keeps its own spelling ("1E20", "1200.50"); thousands separators and
+      // magnitudes give the grammar's plain decimal ("1,200" -> "1200", "1.2M" -> "1200000").
+      const std::string written = qz::utf8_encode(std::u32string_view(s).substr(p.begin, p.end - p.begin));
+      const std::string& plain = qz::is_decimal_literal(written) ? written : p.number.text;
+      out.push_back({byte_at[p.begin], byte_at[p.end], (p.begin == run.begin ? sign : std::string()) + plain});
     }
-    out.push_back(std::move(n));
+    i = std::max(run.end, i + 1) - 1;
   }
   return out;
 }
 
-std::vector<std::string> number_spellings(std::string_view q) {
+std::vector<std::string> number_spellings(std::string_view question) {
   std::vector<std::string> out;
-  for (StatedNumber& n : stated_numbers(q)) {
-    out.push_back(std::move(n.plain));
-    if (!n.grouped.empty()) out.push_back(std::move(n.grouped));
-  }
+  for (StatedNumber& n : stated_numbers(question))
+    if (!n.text.empty()) out.push_back(std::move(n.text));
   return out;
 }
 

@@ -6,25 +6,22 @@
 
 namespace vornik {
 
-// One number of a question at the place it starts: its plain spelling and, when thousands groups
-// follow a lead of one to three digits, its spelling with them joined ("1,200": "1" and "1200").
-// The ends are byte offsets in the question, past the spelling's last character.
-struct StatedNumber {
-  size_t begin = 0;  // its first digit (or point)
-  std::string plain;
-  size_t plain_end = 0;
-  std::string grouped;  // empty when no groups follow
-  size_t grouped_end = 0;
-};
-
-// The numbers of `question` at every place a number may start, in order (those of number_spellings).
-std::vector<StatedNumber> stated_numbers(std::string_view question);
-
-// Every plain spelling of a number in `question`: an optional minus ("-" or U+2212, written "-"),
-// digits with an optional fraction and exponent, read at each place a number may start, both with
-// its thousands groups joined ("$1,200.50" -> "1200.50") and without ("1", "200"). A currency sign
-// before or after the minus is left out; a point is the number's only when a digit follows it.
+// Every number `question` writes, read as the question reader reads it (the grammar of written
+// numbers): a plain decimal as it is spelled ("1E20", ".5"), a number with thousands separators or
+// a magnitude as its plain decimal ("$1,200.50" -> "1200.50", "1.2M" -> "1200000"), each item of a
+// list written with commas alone ("1,2" -> "1", "2"); a text that is no number gives nothing. A
+// minus ("-" or U+2212, written "-") before it, or before a currency sign before it, is its sign.
 std::vector<std::string> number_spellings(std::string_view question);
+
+// The same numbers with their places: each as number_spellings spells it, and the byte offsets in
+// the question of its first character and past its last (a "%" after it is not its own); a text
+// written like a number that the grammar leaves unread ("5,0", "3x") has an empty spelling.
+struct StatedNumber {
+  size_t begin = 0;
+  size_t end = 0;
+  std::string text;
+};
+std::vector<StatedNumber> stated_numbers(std::string_view question);
 
 // The text of the number the reader read (`number_text`, a JSON number) as the form should show
 // it: unchanged when the question spells it so; else the question's first spelling of the same

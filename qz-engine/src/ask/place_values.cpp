@@ -141,18 +141,18 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
       if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, std::move(*list)});
-      else s.doubt("a list that is not a list of numbers");
+      else s.doubt("'" + message_excerpt(t[p].text) + "' is not read as a list of numbers");
       s.consumed[p] = true;
       continue;
     }
-    if (!t[p].is_number() || !list_inputs) continue;
+    if (!t[p].is_number() || t[p].is_unread_number() || !list_inputs) continue;
     std::vector<size_t> run = {p};
     for (size_t q = p; run.size() < kMaxRunNumbers;) {
       size_t j = q + 1;
       bool separated = false, with_and = false;
       if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
       if (j < t.size() && t[j].is_word() && t[j].lower == "and") ++j, separated = with_and = true;
-      if (!separated || j >= t.size() || !t[j].is_number() || s.consumed[j]) break;
+      if (!separated || j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || s.consumed[j]) break;
       if (with_and) {
         if (!(j + 1 < t.size() && t[j + 1].is_symbol() && t[j + 1].text == ",")) run.push_back(j);
         break;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lib/list_thousands.h"
+#include "lib/written_number.h"
 #include "lib/unicode.h"
 #include "num/parse_float.h"
 
@@ -38,50 +38,55 @@ std::optional<double> finite_number(const json::Value& v) {
   return d;
 }
 
-bool ascii_space_or_unicode(std::u32string_view s, size_t i) { return is_unicode_space(s[i]); }
+// A number item as JSON: the literal itself when JSON writes it so ("12", "1200" for "1,200"),
+// else its value.
+json::Value json_item(const WrittenNumber& n) {
+  Result<json::Value, json::ParseError> literal = json::parse(n.text, 1);
+  if (literal.is_ok() && literal.value().is_number()) return std::move(literal).value();
+  return json::Value::number(n.value);
+}
 
-// The lenient list reader: "[1, 2,]" and numbers in any decimal spelling.
-std::optional<json::Value> parse_lenient_list(std::u32string_view s, size_t& pos, size_t depth) {
-  if (depth > kMaxListLevels || pos >= s.size() || s[pos] != '[') return std::nullopt;
-  ++pos;
+// "[...]" at s: numbers by the grammar of written numbers, or lists of lists, at most three levels.
+std::optional<json::Value> read_list_at(std::u32string_view s, size_t depth) {
+  s = trim_unicode_space(s);
+  if (depth > kMaxListLevels || s.size() < 2 || s.front() != '[' || s.back() != ']') return std::nullopt;
+  std::u32string_view body = trim_unicode_space(s.substr(1, s.size() - 2));
+  // One comma may close the list, as it may in Python: "[1, 2,]".
+  if (!body.empty() && body.back() == ',') body = trim_unicode_space(body.substr(0, body.size() - 1));
   json::Value list = json::Value::array();
-  auto skip_space = [&] {
-    while (pos < s.size() && ascii_space_or_unicode(s, pos)) ++pos;
-  };
-  for (;;) {
-    skip_space();
-    if (pos >= s.size()) return std::nullopt;
-    if (s[pos] == ']') {
-      ++pos;
-      return list;
+  if (body.find('[') == std::u32string_view::npos) {
+    std::optional<std::vector<WrittenNumber>> items = read_number_list(body);
+    if (!items || items->size() > kMaxListItems) return std::nullopt;
+    for (const WrittenNumber& n : *items) {
+      if (!std::isfinite(n.value)) return std::nullopt;
+      list.push_back(json_item(n));
     }
-    if (s[pos] == '[') {
-      std::optional<json::Value> inner = parse_lenient_list(s, pos, depth + 1);
+    return list;
+  }
+  // A list of lists: the items lie between the commas outside brackets.
+  size_t from = 0, level = 0;
+  for (size_t i = 0; i <= body.size(); ++i) {
+    if (i < body.size() && body[i] == '[') ++level;
+    if (i < body.size() && body[i] == ']') {
+      if (level == 0) return std::nullopt;
+      --level;
+    }
+    if (i < body.size() && !(body[i] == ',' && level == 0)) continue;
+    std::u32string_view item = trim_unicode_space(body.substr(from, i - from));
+    from = i + 1;
+    if (!item.empty() && item.front() == '[') {
+      std::optional<json::Value> inner = read_list_at(item, depth + 1);
       if (!inner) return std::nullopt;
       list.push_back(std::move(*inner));
     } else {
-      std::string run;
-      while (pos < s.size() && ((s[pos] >= '0' && s[pos] <= '9') || s[pos] == '+' || s[pos] == '-' ||
-                                s[pos] == '.' || s[pos] == 'e' || s[pos] == 'E'))
-        run.push_back(static_cast<char>(s[pos++]));
-      if (!is_decimal_float_text(run)) return std::nullopt;
-      std::optional<double> d = parse_float_text(run);
-      if (!d || !std::isfinite(*d)) return std::nullopt;
-      list.push_back(json::Value::number(*d));
+      std::optional<std::vector<WrittenNumber>> one = read_number_list(item);
+      if (!one || one->size() != 1 || !std::isfinite(one->front().value)) return std::nullopt;
+      list.push_back(json_item(one->front()));
     }
     if (list.items().size() > kMaxListItems) return std::nullopt;
-    skip_space();
-    if (pos >= s.size()) return std::nullopt;
-    if (s[pos] == ',') {
-      ++pos;
-      continue;
-    }
-    if (s[pos] == ']') {
-      ++pos;
-      return list;
-    }
-    return std::nullopt;
   }
+  if (level != 0) return std::nullopt;
+  return list;
 }
 
 // A documented text read as a list: itself, or wrapped in brackets.
@@ -113,18 +118,13 @@ std::optional<UnitReading> read_unit_after(const Tokens& tokens, size_t i) {
 }
 
 std::optional<json::Value> read_bracket_list(std::string_view text) {
-  std::string t(trim_unicode_space(text));
-  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') t = "[" + t.substr(1, t.size() - 2) + "]";
-  t = without_thousands_separators(t);
-  Result<json::Value, json::ParseError> strict = json::parse(t, kMaxListLevels + 2);
-  if (strict.is_ok()) {
-    if (accepted_shape(strict.value(), 1)) return std::move(strict).value();
-    return std::nullopt;
+  std::u32string t(trim_unicode_space(utf8_decode(text)));
+  if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
+    t.front() = '[';
+    t.back() = ']';
   }
-  std::u32string chars = utf8_decode(t);
-  size_t pos = 0;
-  std::optional<json::Value> list = parse_lenient_list(chars, pos, 0);
-  if (!list || pos != chars.size() || !accepted_shape(*list, 1)) return std::nullopt;
+  std::optional<json::Value> list = read_list_at(t, 1);
+  if (!list || !accepted_shape(*list, 1)) return std::nullopt;
   return list;
 }
 

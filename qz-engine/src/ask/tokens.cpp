@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lib/unicode.h"
+#include "lib/written_number.h"
 #include "num/parse_float.h"
 
 namespace qz::ask {
@@ -99,28 +100,6 @@ std::vector<std::u32string_view> group_pieces(std::u32string_view inner) {
     if (!digit || !is_decimal_float_text(ascii)) return {};
   }
   return pieces;
-}
-
-// Where the digits s[from, to) end once their thousands separators are taken in: "1,200",
-// "$10,000", "2,000,000" are one number each. The digits before the first comma are one to three,
-// not led by a zero, and every comma is followed by exactly three digits with no space. When a
-// comma followed by a digit comes after the groups ("1,200,30"), the text is a list written
-// without spaces, and only the groups led by 0 are taken in ("1,000,2,000" is 1000 and 2000, as
-// list inputs read it): nobody writes "000" as a value of its own.
-size_t thousands_groups_end(const std::u32string& s, size_t from, size_t to) {
-  auto digit_at = [&](size_t i) { return i < s.size() && ascii_digit(s[i]); };
-  if (to - from < 1 || to - from > 3 || s[from] == '0') return to;
-  size_t end = to;
-  while (end < s.size() && s[end] == ',' && digit_at(end + 1) && digit_at(end + 2) && digit_at(end + 3) &&
-         !digit_at(end + 4))
-    end += 4;
-  if (end < s.size() && s[end] == ',' && digit_at(end + 1)) {
-    end = to;
-    while (end < s.size() && s[end] == ',' && digit_at(end + 1) && s[end + 1] == '0' && digit_at(end + 2) &&
-           digit_at(end + 3) && !digit_at(end + 4))
-      end += 4;
-  }
-  return end;
 }
 
 // ASCII digits only, with an optional sign: "120", "-5".
@@ -225,6 +204,71 @@ TokenizedText tokenize_question_text(std::string_view text) {
     return t;
   };
 
+  // A number not read whole: one token over all its text, with no value, that nobody places.
+  auto emit_unread = [&](size_t a, size_t b, bool spaced) {
+    QuestionToken& t = emit(TokenKind::Number, a, b, spaced);
+    t.lower = lower_text(t.text);
+    t.joined = true;
+    t.run_begin = t.begin;
+    t.run_end = t.end;
+  };
+  auto emit_piece = [&](const NumberPiece& p, bool spaced) -> QuestionToken& {
+    QuestionToken& t = emit(TokenKind::Number, p.begin, p.end, spaced);
+    // "10,000" and "1.2M" are stated as 10000 and 1200000: whoever reads the text again (a value
+    // with a unit, the engine) reads the number the user meant. A plain literal stays as written.
+    if (!is_decimal_float_text(t.text)) t.text = p.number.text;
+    t.lower = lower_text(t.text);
+    t.value = p.number.value;
+    return t;
+  };
+  // The numbers of the run at `from`, and where scanning goes on. Runs separated by a comma or
+  // semicolon with white space make one list: when any of them is not one whole number, the whole
+  // list is unread ("12,5, 13,0" is not 12, 5, 13 and 0).
+  size_t whole_list_end = 0;  // the end of a list already found whole: its runs need no look ahead
+  auto emit_numbers = [&](size_t from, bool spaced) -> size_t {
+    // After "8, 12, 5," a magnitude word is the unit of the whole list, not of its last item.
+    const size_t m = tokens.size();
+    const bool ends_list = m >= 2 && tokens[m - 2].is_number() && (tokens[m - 1].text == "," || tokens[m - 1].lower == "and");
+    const NumberRun first = scan_number_run(s, from, !ends_list);
+    bool whole = first.reading == RunReading::Number;
+    size_t list_end = first.end, runs = 1;
+    for (size_t k = first.end; from >= whole_list_end;) {
+      while (k < len && space(s[k])) ++k;
+      if (k >= len || (s[k] != ',' && s[k] != ';')) break;
+      ++k;
+      while (k < len && space(s[k])) ++k;
+      if (!number_run_starts(s, k, true)) break;
+      const NumberRun next = scan_number_run(s, k);
+      whole = whole && next.reading == RunReading::Number;
+      list_end = k = next.end;
+      ++runs;
+    }
+    if (runs >= 2 && !whole) {
+      emit_unread(from, list_end, spaced);
+      return list_end;
+    }
+    if (runs >= 2) whole_list_end = list_end;
+    if (first.reading == RunReading::Unread) {
+      emit_unread(from, first.end, spaced);
+    } else if (first.reading == RunReading::Number) {
+      emit_piece(first.pieces.front(), spaced);
+    } else {
+      // A list written with commas alone: its items, each a piece of the whole text for a scalar.
+      for (size_t k = 0; k < first.pieces.size() && tokens.size() + 2 <= kMaxTokens; ++k) {
+        const NumberPiece& p = first.pieces[k];
+        if (k) {
+          QuestionToken& comma = emit(TokenKind::Symbol, p.begin - 1, p.begin, false);
+          comma.lower = comma.text;
+        }
+        QuestionToken& t = emit_piece(p, k == 0 && spaced);
+        t.joined = true;
+        t.run_begin = n.offsets[first.begin];
+        t.run_end = n.offsets[first.end];
+      }
+    }
+    return first.end;
+  };
+
   size_t pos = 0;
   while (tokens.size() < kMaxTokens && pos < len) {
     while (pos < len && space(s[pos])) ++pos;
@@ -269,38 +313,8 @@ TokenizedText tokenize_question_text(std::string_view text) {
       }
     }
 
-    auto digit_at = [&](size_t i) { return i < len && ascii_digit(s[i]); };
-    bool number_start = ascii_digit(c) || (c == '.' && digit_at(pos + 1));
-    if ((c == '+' || c == '-') && (digit_at(pos + 1) || (pos + 1 < len && s[pos + 1] == '.' && digit_at(pos + 2))) &&
-        (pos == 0 || sign_context(s[pos - 1])))
-      number_start = true;
-    if (number_start) {
-      size_t j = pos;
-      if (s[j] == '+' || s[j] == '-') ++j;
-      const size_t digits_from = j;
-      while (digit_at(j)) ++j;
-      const size_t grouped_to = thousands_groups_end(s, digits_from, j);
-      const bool grouped = grouped_to != j;
-      j = grouped_to;
-      if (j < len && s[j] == '.' && digit_at(j + 1)) {
-        ++j;
-        while (digit_at(j)) ++j;
-      }
-      if (j < len && (s[j] == 'e' || s[j] == 'E')) {
-        size_t k = j + 1;
-        if (k < len && (s[k] == '+' || s[k] == '-')) ++k;
-        if (digit_at(k)) {
-          while (digit_at(k)) ++k;
-          if (k >= len || !letter(s[k])) j = k;
-        }
-      }
-      QuestionToken& t = emit(TokenKind::Number, pos, j, spaced);
-      // "10,000" is stated as 10000: the separators go, so that whoever reads the text again
-      // (a value with a unit, the engine) reads the number the user meant.
-      if (grouped) t.text.erase(std::remove(t.text.begin(), t.text.end(), ','), t.text.end());
-      t.lower = lower_text(t.text);
-      if (std::optional<double> v = parse_float_text(t.text)) t.value = *v;
-      pos = j;
+    if (number_run_starts(s, pos, pos == 0 || sign_context(s[pos - 1]))) {
+      pos = emit_numbers(pos, spaced);
       continue;
     }
 

@@ -14,14 +14,15 @@ enum class TokenKind : uint8_t { Word = 0, Number = 1, Group = 2, Symbol = 3 };
 struct QuestionToken {
   std::string lower;  // full Unicode lower case; a parenthesised group keeps its rewritten text
   std::string text;   // as written in the normalised text (a parenthesised group: rewritten; a
-                      // number: without its thousands separators)
+                      // number with thousands separators or a magnitude: its plain decimal,
+                      // "10,000" -> "10000", "1.2M" -> "1200000")
   double value = std::numeric_limits<double>::quiet_NaN();  // a Number's value, else NaN
   bool spaced = false;  // at the start, or white space just before it
-  // A number joined to a neighbouring number in a way that makes neither a whole number nor a
-  // list item: by a comma with no white space on either side ("0,3", "12,00", "1,20,000") or as
-  // a group of three digits after one white-space character ("1 200"). It is a piece of a number
-  // this reader does not read whole, never a value of its own (unless a run of such numbers makes
-  // a list, "1,2,3").
+  // A number this reader does not read whole: a piece of a list written with commas alone ("0,3",
+  // "1,2,3": a piece for a scalar, an item for a list), a group of three digits after one
+  // white-space character ("1 200"), or a text that is no number at all (then the token is the
+  // whole text and its value NaN: "5m", "1_0", "12,00", "1,20,000", or a list with such an item,
+  // "12,5, 13,0"). It is never a value of its own.
   bool joined = false;
   // A joined number: the byte span of the whole text its run of joined numbers writes ("1,20,000").
   uint32_t run_begin = 0;
@@ -35,6 +36,8 @@ struct QuestionToken {
   bool is_number() const { return kind == TokenKind::Number; }
   bool is_group() const { return kind == TokenKind::Group; }
   bool is_symbol() const { return kind == TokenKind::Symbol; }
+  // A number text that reads as no number at all.
+  bool is_unread_number() const { return kind == TokenKind::Number && value != value; }
 };
 
 using Tokens = std::vector<QuestionToken>;

@@ -7,8 +7,8 @@
 #include "coerce/literal.h"
 #include "lib/decimal.h"
 #include "lib/unicode.h"
+#include "lib/written_number.h"
 #include "num/float_text.h"
-#include "num/parse_float.h"
 #include "py/text.h"
 
 namespace qz {
@@ -33,21 +33,6 @@ std::optional<std::string> check_count(const ProcedureInput& in, uint64_t count)
            std::to_string(count);
   }
   return std::nullopt;
-}
-
-// Replaces every minus sign U+2212 by "-".
-std::string ascii_minus(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 3, "\xE2\x88\x92") == 0) {
-      out.push_back('-');
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
 }
 
 std::string lowered_plain_text(const InputValue& v) {
@@ -104,12 +89,13 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
     value = v.as_int();
   } else if (v.is_json() && v.as_json().is_number()) {
     value = decimal_to_i64(v.as_json().text());
-  } else if (v.is_text() && is_whole_number_text(v.as_text())) {
-    std::string digits;
-    for (char c : ascii_minus(trim_unicode_space(v.as_text())))
-      if (c != ',' && c != '_') digits.push_back(c);
-    value = signed_digits(digits);
-    if (!value) return refuse(inexact);
+  } else if (v.is_text()) {
+    // Digits written whole are taken exactly, beyond a double's precision too.
+    std::optional<WrittenQuantity> q = read_written_number(v.as_text());
+    if (q && !q->percent && q->number.text.find_first_of(".e") == std::string::npos) {
+      value = signed_digits(q->number.text);
+      if (!value) return refuse(inexact);
+    }
   }
   if (!value) {
     Result<double, std::string> d = coerce_number(in.symbol, v);
@@ -130,6 +116,11 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   return CoercedInput::integer(*value);
 }
 
+// A list text with an item that is not one whole number: the whole text is named, never a piece.
+std::string not_a_list(const ProcedureInput& in, const InputValue& v) {
+  return head(in) + input_literal(v) + " is not a list of whole numbers";
+}
+
 CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
   if (v.is_json() && v.as_json().is_array()) {
     // Each item converted as it is read: no list of the items is built first.
@@ -145,7 +136,9 @@ CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
   }
   std::vector<InputValue> items;
   if (v.is_text()) {
-    for (std::string& t : list_text_items(v.as_text())) items.push_back(InputValue::of_text(std::move(t)));
+    std::optional<std::vector<std::string>> texts = list_text_items(v.as_text());
+    if (!texts) return refuse(not_a_list(in, v));
+    for (std::string& t : *texts) items.push_back(InputValue::of_text(std::move(t)));
   } else {
     std::optional<std::vector<InputValue>> got = coerce_list_items(v);
     if (!got) return refuse_silently();
@@ -201,7 +194,9 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
   if (v.is_text()) {
     for (const std::string& row_text : matrix_text_rows(v.as_text())) {
       std::vector<InputValue> row;
-      for (std::string& t : list_text_items(row_text)) row.push_back(InputValue::of_text(std::move(t)));
+      std::optional<std::vector<std::string>> texts = list_text_items(row_text);
+      if (!texts) return refuse(not_a_list(in, v));
+      for (std::string& t : *texts) row.push_back(InputValue::of_text(std::move(t)));
       rows.push_back(std::move(row));
     }
   } else {
@@ -288,12 +283,9 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       x = value.as_float();
       break;
     case InputValue::Kind::Text: {
-      std::string cleaned;
-      for (char c : ascii_minus(value.as_text()))
-        if (c != ',') cleaned.push_back(c);
-      std::optional<double> d = parse_float_text(cleaned);
-      if (!d) return sym() + ": " + input_literal(value) + " is not a number";
-      x = *d;
+      std::optional<WrittenQuantity> q = read_written_number(value.as_text());
+      if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not a number";
+      x = q->number.value;
       break;
     }
     case InputValue::Kind::Json: {

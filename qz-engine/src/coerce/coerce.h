@@ -21,8 +21,9 @@ struct CoerceRefusal {
 
 Result<CoercedInput, CoerceRefusal> coerce_input(const ProcedureInput& input, const InputValue& value);
 
-// A number item: an integer or double as itself, a JSON number or a text read as Python's float()
-// reads (minus signs U+2212 and commas allowed); must be finite. The error is the message.
+// A number item: an integer or double as itself, a JSON number, or a text that writes one whole
+// number by the grammar of written numbers ("1,200", "150k", "$1.2M"); must be finite. The error
+// is the message, naming the text.
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value);
 
 // One item of a JSON array as coerce_list_items gives it: a number as an int (when it is written
@@ -34,12 +35,10 @@ InputValue json_list_item(const json::Value& item);
 // any other value.
 std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value);
 
-// One optional sign ("+", "-", U+2212), an ASCII digit, then only digits, "," and "_".
-bool is_whole_number_text(std::string_view text);
-
-// "[1, 2; 3 4]" -> {"1", "2", "3", "4"}; "[1,000, 2,000]" -> {"1000", "2000"} (thousands separators
-// as without_thousands_separators reads them).
-std::vector<std::string> list_text_items(std::string_view text);
+// The item texts of a list written as text, by the grammar of written numbers, each as a plain
+// decimal: "[1, 2; 3]" is unread (one separator per list), "[1,000, 2,000]" -> {"1000", "2000"},
+// "1.2M 150k" -> {"1200000", "150000"}; nothing when the list is not read whole.
+std::optional<std::vector<std::string>> list_text_items(std::string_view text);
 
 // "[[1,2],[3,4]]" or "1 2; 3 4" -> the row texts.
 std::vector<std::string> matrix_text_rows(std::string_view text);

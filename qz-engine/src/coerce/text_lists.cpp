@@ -4,7 +4,7 @@
 
 #include "coerce/coerce.h"
 #include "lib/decimal.h"
-#include "lib/list_thousands.h"
+#include "lib/written_number.h"
 #include "lib/unicode.h"
 
 namespace qz {
@@ -61,38 +61,19 @@ std::optional<std::vector<std::vector<InputValue>>> list_rows(const std::vector<
   return rows;
 }
 
-bool is_whole_number_text(std::string_view text) {
-  std::u32string s(trim_unicode_space(utf8_decode(text)));
-  size_t i = 0;
-  if (i < s.size() && (s[i] == U'+' || s[i] == U'-' || s[i] == 0x2212)) ++i;
-  if (i >= s.size() || s[i] < U'0' || s[i] > U'9') return false;
-  for (++i; i < s.size(); ++i) {
-    char32_t c = s[i];
-    if (!((c >= U'0' && c <= U'9') || c == U',' || c == U'_')) return false;
-  }
-  return true;
-}
-
-std::vector<std::string> list_text_items(std::string_view text) {
-  std::u32string s(trim_unicode_space(utf8_decode(without_thousands_separators(text))));
-  std::u32string_view body = s;
+std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
+  const std::u32string decoded = utf8_decode(text);
+  std::u32string_view body = trim_unicode_space(std::u32string_view(decoded));
   if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
-    body = body.substr(1, body.size() - 2);
+    body = trim_unicode_space(body.substr(1, body.size() - 2));
+    // One comma may close a bracketed list, as it may in Python: "[1, 2,]".
+    if (!body.empty() && body.back() == U',') body.remove_suffix(1);
   }
+  std::optional<std::vector<WrittenNumber>> numbers = read_number_list(body);
+  if (!numbers) return std::nullopt;
   std::vector<std::string> items;
-  std::u32string piece;
-  auto flush = [&]() {
-    if (!piece.empty()) items.push_back(utf8_encode(piece));
-    piece.clear();
-  };
-  for (char32_t c : body) {
-    if (c == U',' || c == U';' || is_unicode_space(c)) {
-      flush();
-    } else {
-      piece.push_back(c);
-    }
-  }
-  flush();
+  items.reserve(numbers->size());
+  for (WrittenNumber& n : *numbers) items.push_back(std::move(n.text));
   return items;
 }
 

@@ -10,6 +10,7 @@
 #include "lib/decimal.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
+#include "lib/written_number.h"
 #include "units/units.h"
 
 namespace qz {
@@ -54,23 +55,19 @@ std::optional<double> read_plain_number(const InputValue& v) {
       return std::nullopt;
     case InputValue::Kind::Text: break;
   }
-  // Every white-space character goes, wherever it stands: "1 200.5" is 1200.5.
-  std::u32string rest;
-  for (char32_t c : utf8_decode(v.as_text()))
-    if (!is_unicode_space(c)) rest.push_back(c);
-  std::string text = utf8_encode(rest);
-  if (size_t slash = text.find('/'); slash != std::string::npos) {
-    std::optional<double> p = read_decimal(std::string_view(text).substr(0, slash));
-    std::optional<double> q = read_decimal(std::string_view(text).substr(slash + 1));
+  // A fraction of two decimals ("3/4", "1 / 2"); else one number as the grammar of written numbers
+  // reads it, a "%" after it giving its share.
+  const std::string_view text = v.as_text();
+  if (size_t slash = text.find('/'); slash != std::string_view::npos) {
+    std::optional<double> p = read_decimal(trim_unicode_space(text.substr(0, slash)));
+    std::optional<double> q = read_decimal(trim_unicode_space(text.substr(slash + 1)));
     if (!p || !q || *q == 0) return std::nullopt;
     return *p / *q;
   }
-  if (rest.empty()) return std::nullopt;
-  for (char32_t c : rest) {
-    if (c != U'e' && c != U'E' && is_unicode_alphabetic(c)) return std::nullopt;
-  }
-  if (text.back() == '%') return read_percent(std::string_view(text).substr(0, text.size() - 1));
-  return read_decimal(text);
+  std::optional<WrittenQuantity> written = read_written_number(text);
+  if (!written) return std::nullopt;
+  if (written->percent) return read_percent(written->number.text);
+  return written->number.value;
 }
 
 std::optional<std::pair<double, std::string>> read_value_with_unit(const InputValue& v,

@@ -1,0 +1,82 @@
+#pragma once
+// The one grammar of numbers as people write them, read the same in a question, a form field and a
+// request.
+//
+// A number is read whole: an optional sign, ASCII digits with an optional point, an optional
+// exponent, and a magnitude right after it (k or K, thousand; M, mn, million; bn, billion). A
+// single-letter magnitude counts only joined to the digits ("150k", "1.2M"); the words count after
+// white space too ("1.2 million"). Any other letter, digit or underscore joined to it ("5m", "3x",
+// "1_0", "1O0", a look-alike digit), a second point, or commas that are not thousands separators
+// leave the text unread: it is not a number, and no piece of it is one either.
+//
+// Commas. A list decides its separator once for its whole text: semicolons if it has any; else
+// commas with white space beside them; else commas alone; else white space. Every item must then
+// be one whole number, or the whole list is unread. Where commas alone separate, a comma stands
+// between thousands groups only when the text shows it (a piece after a comma of two or more
+// digits led by 0, as "000" or "00", or a piece of one or two digits followed by one of three
+// digits, as "1,200"); then the text must split in exactly one way into numbers that each lead
+// with one to three digits (not led by 0) followed by groups of three ("1,000,2,000" is 1000 and
+// 2000; "100,000,250,000" and "1,20,000" are unread), and otherwise every comma separates items
+// ("100,200,300" is three). A number alone is a list of one item.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz {
+
+// A number read whole.
+struct WrittenNumber {
+  double value = 0.0;
+  // A plain decimal literal of the value: the digits as written without separators, with the
+  // magnitude applied by moving the point ("1,200" -> "1200", "1.2M" -> "1200000", "2.5E-1" ->
+  // "2.5e-1").
+  std::string text;
+};
+
+// One item of a list or a whole number text without commas or white space: sign, digits, point,
+// exponent and a joined magnitude ("1.2M", "150k", "2.5e3", "-.5").
+std::optional<WrittenNumber> read_plain_item(std::u32string_view item);
+
+// How the text of a list reads: its items, or nothing when it is unread. Items are separated as the
+// header says; white space around items is ignored; an empty text is an empty list.
+std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body);
+
+// A whole text that writes one number: white space around it, a currency sign ($, €, £, ¥) before
+// or after the sign, the number (with thousands separators when the text is one grouped number),
+// and a magnitude word after white space ("1.2 million"). A "%" after it is reported, not applied.
+struct WrittenQuantity {
+  WrittenNumber number;
+  bool percent = false;
+};
+std::optional<WrittenQuantity> read_written_number(std::string_view text);
+
+// Scanning running text. A run starts at a digit (or a point, or a sign, before one) and takes every
+// character joined to it: digits, letters, underscores, and points and commas between them.
+enum class RunReading { Number, Pieces, Unread };
+struct NumberPiece {
+  size_t begin = 0;  // character offsets in the scanned text
+  size_t end = 0;
+  WrittenNumber number;
+};
+struct NumberRun {
+  size_t begin = 0;
+  size_t end = 0;
+  // Number: one whole number (one piece). Pieces: a list written with commas alone (its items).
+  // Unread: no number at all.
+  RunReading reading = RunReading::Unread;
+  std::vector<NumberPiece> pieces;
+};
+
+// Whether a number run starts at s[i]: a digit, or a point before a digit, or (when `signed_ok`) a
+// sign before either.
+bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok);
+
+// The run that starts at s[i]. A number followed by an ordinal ending ("4th", "2nd") is the number
+// alone; a number followed by white space and a magnitude word takes the word in when
+// `magnitude_word` (the caller says no where the word names the unit of a whole list written
+// before it: "populations 8, 12, 5, 10 thousand").
+NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word = true);
+
+}  // namespace qz
