@@ -1,5 +1,6 @@
 // The minimum weighted-distance (Weber) location: a demand point when one is optimal by the vertex
 // test, else Weiszfeld's iteration from the centre of gravity (weiszfeld.cpp).
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -60,15 +61,18 @@ PyResult at_demand_point(const LocationInputs& in, int64_t i) {
 }  // namespace
 
 // g = sum over the other points j of w_j (p_i - p_j) / d_ij, the pull of the other loads at p_i;
-// p_i is optimal when its own load is at least |g|. The pulls are summed compensated: beside two
-// heavy loads that balance, the light loads' pulls would each vanish when added one by one to a
-// heavy one, and a point whose load falls short of the whole pull would pass.
+// p_i is optimal when its own load is at least |g|, beyond the rounding of the sums. The pulls are
+// summed exactly and rounded once:
+// beside two heavy loads that balance, the light loads' pulls would each vanish when added one by
+// one to a heavy one, and a point whose load falls short of the whole pull would pass. Summed so,
+// |g| is within a few units of rounding of the terms' own sum whatever their magnitudes, which is
+// what lets the vertex screen settle the light points beside loads 1e150 times heavier.
 PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const PyValue& weights,
                                      int64_t i) {
   const std::vector<PyValue>& xs = x.list().items;
   const std::vector<PyValue>& ys = y.list().items;
   const std::vector<PyValue>& ws = weights.list().items;
-  std::vector<PyValue> px, py;
+  std::vector<double> px, py;
   px.reserve(xs.size()), py.reserve(xs.size());
   for (int64_t j = 0; j < static_cast<int64_t>(xs.size()); ++j) {
     if (j == i) continue;
@@ -76,13 +80,20 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
     PyValue dy = TRY(ys[i] - ys[j]);
     PyValue d = TRY(hypot(dx, dy));
     if (TRY(py_lt(I(0), d))) {
-      px.push_back(TRY(ws[j] * dx / d));
-      py.push_back(TRY(ws[j] * dy / d));
+      px.push_back(TRY(ws[j] * dx / d).as_float());
+      py.push_back(TRY(ws[j] * dy / d).as_float());
     }
   }
-  PyValue gx = TRY(py_sum(py_list_new(std::move(px)), F(0.0)));
-  PyValue gy = TRY(py_sum(py_list_new(std::move(py)), F(0.0)));
-  return py_le(TRY(hypot(gx, gy)), ws[i]);
+  const auto [gx, rx] = sum_and_remainder(px);
+  const auto [gy, ry] = sum_and_remainder(py);
+  const PyValue length = TRY(hypot(F(gx), F(gy)));
+  if (!TRY(py_le(length, ws[i]))) return false;
+  // A tie to the last bit is settled by what the sums' rounding left out: beside a load of 1e150
+  // the other loads' pull can exceed it by units, which |g| rounded to a double cannot show.
+  // Where |g| is close to w_i their difference is exact.
+  const double g = length.as_float(), w = ws[i].as_float();
+  const double left_out = g > 0 ? (gx * rx + gy * ry) / g : std::hypot(rx, ry);
+  return (g - w) + left_out <= 0.0;
 }
 
 // Of the demand points that pass the vertex test the last one is the answer, so the points are
