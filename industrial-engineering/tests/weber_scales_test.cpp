@@ -96,7 +96,7 @@ const std::vector<Shape>& shapes() {
       // Two heavy loads that balance, near and far, beside the cloud: every light point's pull is
       // far below the total load, and its own rounding beside the heavy terms.
       {"two loads of 1e16 at 1000 either side", [](Cloud& c) { two_heavy(c, 1e16, 1000); }},
-      {"two loads of 1e12 at 1e12 either side", [](Cloud& c) { two_heavy(c, 1e12, 1e12); }},
+      {"two loads of 1e16 at 1e16 either side", [](Cloud& c) { two_heavy(c, 1e16, 1e16); }},
       {"two loads of 1e13 at 1e13 either side", [](Cloud& c) { two_heavy(c, 1e13, 1e13); }},
       {"two loads of 1e150 at 1e150 either side", [](Cloud& c) { two_heavy(c, 1e150, 1e150); }},
       {"one load of 1e-200 among loads of 1e200",
