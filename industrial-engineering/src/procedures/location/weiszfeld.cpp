@@ -272,7 +272,7 @@ std::optional<std::pair<Wide, Wide>> centred_weiszfeld_step(const Centred& pts, 
 // Where the other points lie almost in one direction from p (p far out beside a distant point),
 // H is nearly singular and the Newton step points nowhere useful: a Weiszfeld step, which never
 // raises f (Kuhn, Math. Programming 4 (1973), 98-107), goes instead.
-WeberFound newton_finish(const WeberPoints& given, double px, double py) {
+qz::PyResultOf<WeberFound> newton_finish(const WeberPoints& given, double px, double py) {
   // The current point is the centre of `pts` plus q; a trial point is placed about its own centre
   // in `trial` (so that a step into a cluster far below the current centre's digits keeps them),
   // which becomes `pts` when the step is taken.
@@ -296,12 +296,13 @@ WeberFound newton_finish(const WeberPoints& given, double px, double py) {
   int64_t passes_left = std::max<int64_t>(kMinNewtonPasses, kNewtonVisits / static_cast<int64_t>(pts.x.size()));
   for (int step = 0; step < kMaxNewtonSteps && here && passes_left > 0; ++step) {
     if (here->gradient <= kSettled * load || stalls >= kStalls) break;
-    if (!qz::count_work(kWorkPerPoint * pts.x.size() + kWorkPerStep)) break;
+    TRY(count_visits(pts.x.size()));
     --passes_left;
     bool moved = false;
     if (const std::optional<NewtonStep> s = newton_step(pts, qx, qy)) {
       Wide t = 1;
       for (int halving = 0; halving < kMaxHalvings && !moved && passes_left > 0; ++halving, t *= 0.5L) {
+        TRY(count_visits(pts.x.size()));
         passes_left -= 2;
         const auto [next, at] = place(t * s->sx, t * s->sy, s->sx, s->sy);
         if (!next) continue;
@@ -317,6 +318,7 @@ WeberFound newton_finish(const WeberPoints& given, double px, double py) {
     if (!moved) {
       // The step is taken where f cannot show a rise (beside a point far out, f's rounding can be
       // larger than the whole descent to the optimum).
+      TRY(count_visits(pts.x.size()));
       passes_left -= 3;
       const std::optional<std::pair<Wide, Wide>> next = centred_weiszfeld_step(pts, qx, qy);
       if (!next) break;
@@ -376,7 +378,7 @@ qz::PyResultOf<WeberFound> weber_search(const WeberPoints& pts, double px, doubl
     last_step = step;
   }
   const std::vector<double> loads = unit_scaled_loads(pts.w);
-  WeberFound found = newton_finish(WeberPoints{pts.x, pts.y, loads}, px, py);
+  WeberFound found = TRY(newton_finish(WeberPoints{pts.x, pts.y, loads}, px, py));
   // The total in the loads as given (the scaling by a power of two is exact).
   double largest = 0.0;
   for (double v : pts.w) largest = std::max(largest, v);
