@@ -84,6 +84,18 @@ struct CompensatedSum {
   double error() const { return 0.5 * kEps * (lost + std::fabs(s + c)); }
 };
 
+// |(dx, dy)| for coordinates below 1/2 (so the squares cannot overflow): from the squares, scaled by
+// a power of two (exactly) where they would lose digits to underflow; hypot only for the smallest.
+double length(double dx, double dy) {
+  const double squares = dx * dx + dy * dy;
+  if (squares >= 0x1.0p-1000) return std::sqrt(squares);
+  if (std::max(std::fabs(dx), std::fabs(dy)) >= 0x1.0p-900) {
+    const double sx = dx * 0x1.0p600, sy = dy * 0x1.0p600;
+    return std::sqrt(sx * sx + sy * sy) * 0x1.0p-600;
+  }
+  return std::hypot(dx, dy);
+}
+
 // The power of two that takes the largest magnitude in `values` into [1, 2).
 int exponent_of_largest(std::span<const double> values) {
   double m = 0;
@@ -133,6 +145,7 @@ VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
       total_ += ws_[i];
     }
   load_exponent_ = load_exponent;
+  load_scale_ = std::abs(load_exponent) <= 1000 ? std::ldexp(1.0, -load_exponent) : 0.0;
   coordinate_exponent_ = coordinate_exponent;
   quotients_ = std::ldexp(static_cast<double>(x.size()), -1074 - load_exponent);
   products_may_underflow_ = products_may_underflow(x, y, w);
@@ -231,6 +244,12 @@ bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, doubl
   return true;
 }
 
+// A value in the loads' units scaled like the loads (by a product with the power of two where
+// that power is a normal double: the same result as ldexp).
+double VertexScreen::scaled_load(double v) const {
+  return load_scale_ != 0 ? v * load_scale_ : std::ldexp(v, -load_exponent_);
+}
+
 bool VertexScreen::certainly_fails(size_t i) const {
   return bound_exceeds_load(i, kCoarseOpening) || bound_exceeds_load(i, kFineOpening);
 }
@@ -251,8 +270,7 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
     const Cell& c = cells_[stack[--depth]];
     const double dx = px - c.cx, dy = py - c.cy;
     // The scaled coordinates are below 1/2, so the squares cannot overflow.
-    const double squares = dx * dx + dy * dy;
-    const double D = squares >= 0x1.0p-1000 ? std::sqrt(squares) : std::hypot(dx, dy);
+    const double D = length(dx, dy);
     double wx = 0, wy = 0;
     if (c.radius < opening * D && D >= kNearestWholeCell) {
       const double ratio = c.radius / (D - c.radius);
@@ -280,8 +298,8 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
         const double tx = w_[j] * ex / d, ty = w_[j] * ey / d;
         // An infinite or undefined term makes the exact test fail as well.
         if (!std::isfinite(tx) || !std::isfinite(ty)) return true;
-        ax.add(std::ldexp(tx, -load_exponent_));
-        ay.add(std::ldexp(ty, -load_exponent_));
+        ax.add(scaled_load(tx));
+        ay.add(scaled_load(ty));
         terms += 2;
         if (products_may_underflow_) reciprocals += 1 / std::ldexp(d, -coordinate_exponent_);
       }

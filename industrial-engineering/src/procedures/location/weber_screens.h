@@ -47,6 +47,7 @@ class VertexScreen {
 
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
+  double scaled_load(double v) const;
   bool whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay, double& bound,
                       double& reciprocals) const;
 
@@ -56,6 +57,7 @@ class VertexScreen {
   std::vector<Cell> cells_;
   double total_ = 0;      // of the scaled loads
   int load_exponent_ = 0, coordinate_exponent_ = 0;  // the scalings: 2^-load_exponent_, ...
+  double load_scale_ = 0;  // 2^-load_exponent_ where that is a normal double, else 0
   double quotients_ = 0;  // what the exact test's quotients may lose to underflow (scaled loads)
   bool products_may_underflow_ = false;
   bool placed_exactly_ = true;  // no coordinate lost digits in the scaling
