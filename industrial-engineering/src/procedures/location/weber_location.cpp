@@ -62,9 +62,9 @@ PyResult at_demand_point(const LocationInputs& in, int64_t i) {
 
 // g = sum over the other points j of w_j (p_i - p_j) / d_ij, the pull of the other loads at p_i;
 // p_i is optimal when its own load is at least |g|, beyond the rounding of the sums. The pulls are
-// summed exactly and rounded once:
-// beside two heavy loads that balance, the light loads' pulls would each vanish when added one by
-// one to a heavy one, and a point whose load falls short of the whole pull would pass. Summed so,
+// summed exactly and rounded once: beside two heavy loads that balance, the light loads' pulls
+// would each vanish when added one by one to a heavy one, and a point whose load falls short of
+// the whole pull would pass. Summed so,
 // |g| is within a few units of rounding of the terms' own sum whatever their magnitudes, which is
 // what lets the vertex screen settle the light points beside loads 1e150 times heavier.
 PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const PyValue& weights,
@@ -92,7 +92,7 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
   // the other loads' pull can exceed it by units, which |g| rounded to a double cannot show.
   // Where |g| is close to w_i their difference is exact.
   const double g = length.as_float(), w = ws[i].as_float();
-  const double left_out = g > 0 ? (gx * rx + gy * ry) / g : std::hypot(rx, ry);
+  const double left_out = g > 0 ? (gx / g) * rx + (gy / g) * ry : std::hypot(rx, ry);
   return (g - w) + left_out <= 0.0;
 }
 
