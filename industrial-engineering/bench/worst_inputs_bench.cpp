@@ -20,6 +20,8 @@
 //   @arc(n, short[, s])  x, y and weights of n - 1 points of load 1 on an arc of radius 100 about
 //                        (500, 500) and a last point at the centre whose load falls short of the
 //                        others' pull by the fraction `short`; the coordinates times s (default 1)
+//   @heavy(n, L, D)      x, y and weights of two loads L at (-D, 0) and (D, 0) and n - 2 unit loads
+//                        in [-1, 1]^2
 //
 // A key with several cases names each by its shape: "Worst/Solve/{key}/{shape}".
 #include <benchmark/benchmark.h>
@@ -114,6 +116,12 @@ const WorstCase kWorst[] = {
     {"ie_weber_location", R"(@arc(10000, 1e-9, 1e150))", "arc_1e150"},
     {"ie_weber_location", R"(@arc(11, 1e-9))", "arc_11"},
     {"ie_weber_location", R"(@arc(10, 1e-9))", "arc_10"},
+    // Two heavy loads that balance beside unit loads: near (the unit pulls vanish when added one by
+    // one to 1e16) and far (every unit point's pull is far below the total load).
+    {"ie_weber_location", R"(@heavy(10000, 1e16, 1000))", "heavy_1e16_near"},
+    {"ie_weber_location", R"(@heavy(10000, 1e12, 1e12))", "heavy_1e12_far"},
+    {"ie_weber_location", R"(@heavy(10000, 1e13, 1e13))", "heavy_1e13_far"},
+    {"ie_weber_location", R"(@heavy(10000, 1e150, 1e150))", "heavy_1e150_far"},
     {"ie_weber_location", R"({"x": [-686107.928, -560699.979, 75436.572], "y": [489516.143, 530616.239, -467925.341], "weights": [9.93, 0.638, 10.56470624472766]})", "flat_3"},
     {"ie_factor_rating", R"({"weights": @rnd(100, 0, 1), "scores": @mat(500, 100, 0, 100)})"},
     {"ie_factor_rating", R"({"weights": @fill(100, 0.01), "scores": @mat(500, 100, 50, 50)})", "all-tied"},
@@ -220,6 +228,12 @@ std::string arc_inputs(int n, double shortfall, double scale) {
   return R"({"x": )" + list(x, 17) + R"(, "y": )" + list(y, 17) + R"(, "weights": )" + list(w, 17) + "}";
 }
 
+std::string heavy_inputs(size_t n, double load, double distance, Lcg& g) {
+  std::vector<double> x = {-distance, distance}, y = {0.0, 0.0}, w = {load, load};
+  for (size_t i = 2; i < n; ++i) x.push_back(2 * g.next() - 1), y.push_back(2 * g.next() - 1), w.push_back(1.0);
+  return R"({"x": )" + list(x, 17) + R"(, "y": )" + list(y, 17) + R"(, "weights": )" + list(w, 17) + "}";
+}
+
 // The text of one generator call, name(args).
 std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g) {
   const auto n = static_cast<size_t>(a[0]);
@@ -271,6 +285,7 @@ std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g
     return out + "]";
   }
   if (name == "arc") return arc_inputs(static_cast<int>(n), a[1], a.size() > 2 ? a[2] : 1.0);
+  if (name == "heavy") return heavy_inputs(n, a[1], a[2], g);
   std::fprintf(stderr, "unknown generator %.*s\n", static_cast<int>(name.size()), name.data());
   std::abort();
 }

@@ -2,6 +2,7 @@
 // at every scale (never screening out a point that the exact test passes, and settling most points
 // of a large cloud, so that the exact test runs for few), and the answers at 10000 points whose
 // values reach far outside ordinary magnitudes: one tiny load or coordinate, one huge coordinate,
+// two heavy loads that balance beside the rest (near, and as far as they are heavy),
 // the whole data scaled by 1e-150 or 1e150 (or 1e-160, coordinates and loads, where the exact
 // test's products underflow), half the points 1e200 times smaller than the rest.
 // The work is measured in the runtime's counted operations, which the exact test spends n times
@@ -53,6 +54,12 @@ void scale_points(Cloud& c, double s, size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) c.x[i] *= s, c.y[i] *= s;
 }
 
+// The first two points made loads L at distance D either side of the cloud's centre (500, 500).
+void two_heavy(Cloud& c, double load, double distance) {
+  c.x[0] = 500 - distance, c.x[1] = 500 + distance, c.y[0] = c.y[1] = 500;
+  c.w[0] = c.w[1] = load;
+}
+
 const std::vector<Shape>& shapes() {
   static const std::vector<Shape> all = {
       {"as drawn", [](Cloud&) {}},
@@ -86,6 +93,12 @@ const std::vector<Shape>& shapes() {
          scale_points(c, 1e-300, 0, c.x.size() / 2);
          scale_points(c, 1e290, c.x.size() / 2, c.x.size());
        }},
+      // Two heavy loads that balance, near and far, beside the cloud: every light point's pull is
+      // far below the total load, and its own rounding beside the heavy terms.
+      {"two loads of 1e16 at 1000 either side", [](Cloud& c) { two_heavy(c, 1e16, 1000); }},
+      {"two loads of 1e16 at 1e16 either side", [](Cloud& c) { two_heavy(c, 1e16, 1e16); }},
+      {"two loads of 1e13 at 1e13 either side", [](Cloud& c) { two_heavy(c, 1e13, 1e13); }},
+      {"two loads of 1e150 at 1e150 either side", [](Cloud& c) { two_heavy(c, 1e150, 1e150); }},
       {"one load of 1e-200 among loads of 1e200",
        [](Cloud& c) {
          for (double& v : c.w) v *= 1e200;

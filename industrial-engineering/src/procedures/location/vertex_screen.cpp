@@ -15,9 +15,17 @@
 //     W 0.5774 (r / (D - r))^2 + (offset + 1e-11 W r) / D.
 //
 // Cells are used whole only when r < opening x D, so the bound is small against the cell's load;
-// the cells near p are summed point by point. Every sum here and in the exact test has at most
-// 10000 terms of size at most their load, so the roundings of both stay below 2e-12 of the total
-// load: a margin of 1e-9 of the total load covers them with room to spare.
+// the cells near p are summed point by point, each term w_j (x_i - x_j) / d_ij formed exactly as
+// the exact test forms it (the same operations on the same doubles), so the two agree on it to
+// the bit. The margin covers only what the two computations do not share, and so it stays below
+// every point's own pull however heavy the loads elsewhere (two loads of 1e150 far off, which
+// balance, leave a unit load's pull of a few units to be decided):
+//  - the roundings of the exact test's terms for the points of the cells used whole, and of the
+//    cells' own terms: a few units of rounding of those cells' loads (kTermRounding);
+//  - the rounding of the screen's sums, which are compensated and carry a running bound of what
+//    the compensation itself lost;
+//  - the exact test's own sum, which is exactly rounded, and the lengths of both pulls: a few
+//    units of rounding of |g| (kPullRounding).
 //
 // Scale. The test compares directions and ratios of loads, so the screen works on the loads scaled
 // by a power of two to a largest load in [1, 2) and on the coordinates scaled by a power of two to
@@ -41,6 +49,7 @@
 #include <vector>
 
 #include "procedures/location/weber_screens.h"
+#include "pymath/math.h"
 
 namespace ie {
 
@@ -49,7 +58,9 @@ namespace {
 constexpr uint32_t kLeafSize = 8;
 constexpr double kCurvature = 0.5774;
 constexpr double kOffsetRounding = 1e-11;
-constexpr double kMargin = 1e-9;
+constexpr double kEps = 0x1.0p-52;
+constexpr double kTermRounding = 16 * kEps;
+constexpr double kPullRounding = 8 * kEps;
 // The screen's opening angles: a coarse pass settles most points, a finer one most of the rest.
 constexpr double kCoarseOpening = 0.35;
 constexpr double kFineOpening = 0.12;
@@ -59,26 +70,30 @@ constexpr double kFineOpening = 0.12;
 const double kNearestWholeCell = 0x1.0p-900;
 const double kPlacement = 0x1.0p-1060;
 
-// The unit vector from (bx, by) to (ax, ay), two distinct finite points, at any magnitude of their
-// coordinates and difference: the difference is taken of halves where it would overflow, and scaled
-// by a power of two before its length where that could lose digits to underflow.
-std::pair<double, double> unit_from(double ax, double ay, double bx, double by) {
-  double ex = ax - bx, ey = ay - by;
-  // The common case: the squares neither overflow nor lose digits (a root of the sum of squares
-  // is within 2 ulps, far inside the screen's margin).
-  const double squares = ex * ex + ey * ey;
-  if (squares >= 0x1.0p-1000 && squares <= 0x1.0p1000) {
-    const double d = std::sqrt(squares);
-    return {ex / d, ey / d};
+// A sum compensated by Neumaier's rule, with a bound on its own error: each add's rounding is
+// caught exactly in the compensation, whose own roundings (half a unit each) are added up.
+struct CompensatedSum {
+  double s = 0, c = 0, lost = 0;
+  void add(double x) {
+    const double t = s + x;
+    c += std::fabs(s) >= std::fabs(x) ? (s - t) + x : (x - t) + s;
+    lost += std::fabs(c);
+    s = t;
   }
-  if (!std::isfinite(ex) || !std::isfinite(ey)) ex = 0.5 * ax - 0.5 * bx, ey = 0.5 * ay - 0.5 * by;
-  double d = std::hypot(ex, ey);
-  if (!(d >= 0x1.0p-900 && d <= 0x1.0p900)) {
-    const int e = std::ilogb(std::max(std::fabs(ex), std::fabs(ey)));
-    ex = std::ldexp(ex, -e), ey = std::ldexp(ey, -e);
-    d = std::hypot(ex, ey);
+  double value() const { return s + c; }
+  double error() const { return 0.5 * kEps * (lost + std::fabs(s + c)); }
+};
+
+// |(dx, dy)| for coordinates below 1/2 (so the squares cannot overflow): from the squares, scaled by
+// a power of two (exactly) where they would lose digits to underflow; hypot only for the smallest.
+double length(double dx, double dy) {
+  const double squares = dx * dx + dy * dy;
+  if (squares >= 0x1.0p-1000) return std::sqrt(squares);
+  if (std::max(std::fabs(dx), std::fabs(dy)) >= 0x1.0p-900) {
+    const double sx = dx * 0x1.0p600, sy = dy * 0x1.0p600;
+    return std::sqrt(sx * sx + sy * sy) * 0x1.0p-600;
   }
-  return {ex / d, ey / d};
+  return std::hypot(dx, dy);
 }
 
 // The power of two that takes the largest magnitude in `values` into [1, 2).
@@ -113,7 +128,7 @@ bool products_may_underflow(std::span<const double> x, std::span<const double> y
 
 VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
                            std::span<const double> w)
-    : x_(x), y_(y) {
+    : x_(x), y_(y), w_(w) {
   const int load_exponent = exponent_of_largest(w);
   const int coordinate_exponent = std::max(exponent_of_largest(x), exponent_of_largest(y)) + 2;
   xs_.resize(x.size()), ys_.resize(x.size()), ws_.resize(x.size());
@@ -130,6 +145,7 @@ VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
       total_ += ws_[i];
     }
   load_exponent_ = load_exponent;
+  load_scale_ = std::abs(load_exponent) <= 1000 ? std::ldexp(1.0, -load_exponent) : 0.0;
   coordinate_exponent_ = coordinate_exponent;
   quotients_ = std::ldexp(static_cast<double>(x.size()), -1074 - load_exponent);
   products_may_underflow_ = products_may_underflow(x, y, w);
@@ -141,15 +157,18 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
   Cell c;
   c.begin = begin;
   c.end = end;
-  double sx = 0, sy = 0;
+  // In extended precision, so that the cell's load is right to its last bit (its rounding would
+  // count against every pull it joins).
+  long double weight = 0, sx = 0, sy = 0;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
-    c.weight += ws_[j];
-    sx += ws_[j] * xs_[j];
-    sy += ws_[j] * ys_[j];
+    weight += ws_[j];
+    sx += static_cast<long double>(ws_[j]) * xs_[j];
+    sy += static_cast<long double>(ws_[j]) * ys_[j];
   }
-  c.cx = sx / c.weight;
-  c.cy = sy / c.weight;
+  c.weight = static_cast<double>(weight);
+  c.cx = static_cast<double>(sx / weight);
+  c.cy = static_cast<double>(sy / weight);
   double ox = 0, oy = 0;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
@@ -225,16 +244,25 @@ bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, doubl
   return true;
 }
 
+// A value in the loads' units scaled like the loads (by a product with the power of two where
+// that power is a normal double: the same result as ldexp).
+double VertexScreen::scaled_load(double v) const {
+  return load_scale_ != 0 ? v * load_scale_ : std::ldexp(v, -load_exponent_);
+}
+
 bool VertexScreen::certainly_fails(size_t i) const {
   return bound_exceeds_load(i, kCoarseOpening) || bound_exceeds_load(i, kFineOpening);
 }
 
 // Whether |g_i| is certainly above w_i: the pull A summed cell by cell, its error bound E, and
-// |A| - E above w_i by the rounding margin.
+// |A| - E above w_i by what the screen's and the exact test's roundings can differ.
 bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
   const double px = xs_[i], py = ys_[i];
-  double ax = 0, ay = 0, bound = 0;
+  CompensatedSum ax, ay;
+  double bound = 0;
+  double whole = 0;        // the load of the cells used whole
   double reciprocals = 0;  // sum of 1 / d_ij in the scaled coordinates, where products may underflow
+  double terms = 0;        // the exact test's terms summed here, each of which may underflow in the scaling
   int32_t stack[64];
   int depth = 0;
   stack[depth++] = 0;
@@ -242,8 +270,8 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
     const Cell& c = cells_[stack[--depth]];
     const double dx = px - c.cx, dy = py - c.cy;
     // The scaled coordinates are below 1/2, so the squares cannot overflow.
-    const double squares = dx * dx + dy * dy;
-    const double D = squares >= 0x1.0p-1000 ? std::sqrt(squares) : std::hypot(dx, dy);
+    const double D = length(dx, dy);
+    double wx = 0, wy = 0;
     if (c.radius < opening * D && D >= kNearestWholeCell) {
       const double ratio = c.radius / (D - c.radius);
       bound += c.weight * (kCurvature * ratio * ratio) + (c.offset + kOffsetRounding * c.weight * c.radius) / D;
@@ -251,20 +279,29 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
         const double count = c.end - c.begin;
         bound += count * kPlacement / D + c.weight * kPlacement / (D - c.radius);
       }
-      ax += c.weight * (dx / D);
-      ay += c.weight * (dy / D);
+      ax.add(c.weight * (dx / D));
+      ay.add(c.weight * (dy / D));
+      whole += c.weight;
       if (products_may_underflow_) reciprocals += (c.end - c.begin) / (D - c.radius);
-    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, ax, ay, bound, reciprocals)) {
-      continue;
+    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, wx, wy, bound, reciprocals)) {
+      ax.add(wx);
+      ay.add(wy);
+      whole += c.weight;
     } else if (c.left < 0) {
+      // The exact test's own terms, in the loads as given, then scaled like the loads.
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];
         if (j == i) continue;
-        const auto [ux, uy] = unit_from(x_[i], y_[i], x_[j], y_[j]);
-        ax += ws_[j] * ux;
-        ay += ws_[j] * uy;
-        if (products_may_underflow_)
-          reciprocals += 1 / std::ldexp(std::hypot(x_[i] - x_[j], y_[i] - y_[j]), -coordinate_exponent_);
+        const double ex = x_[i] - x_[j], ey = y_[i] - y_[j];
+        const double d = qz::math_hypot(ex, ey);
+        if (!(0 < d)) continue;
+        const double tx = w_[j] * ex / d, ty = w_[j] * ey / d;
+        // An infinite or undefined term makes the exact test fail as well.
+        if (!std::isfinite(tx) || !std::isfinite(ty)) return true;
+        ax.add(scaled_load(tx));
+        ay.add(scaled_load(ty));
+        terms += 2;
+        if (products_may_underflow_) reciprocals += 1 / std::ldexp(d, -coordinate_exponent_);
       }
     } else {
       stack[depth++] = c.left;
@@ -272,9 +309,13 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
     }
   }
   // What the exact test may lose to underflow: 2^-1075 for each quotient, and 2^-1075 / d_ij for
-  // each product, in the scaled loads' units (d_ij = 2^coordinate_exponent_ x the scaled distance).
-  const double allowance = quotients_ + std::ldexp(reciprocals, -1074 - load_exponent_ - coordinate_exponent_);
-  return std::hypot(ax, ay) - bound * (1 + 1e-9) - kMargin * total_ - allowance > ws_[i];
+  // each product, in the scaled loads' units (d_ij = 2^coordinate_exponent_ x the scaled distance);
+  // and what scaling its terms here may lose.
+  const double allowance = quotients_ + std::ldexp(reciprocals, -1074 - load_exponent_ - coordinate_exponent_) +
+                           std::ldexp(terms, -1074);
+  const double pull = std::hypot(ax.value(), ay.value());
+  const double rounding = kTermRounding * whole + ax.error() + ay.error() + kPullRounding * pull;
+  return pull - bound * (1 + 1e-9) - rounding - allowance > ws_[i] * (1 + kPullRounding);
 }
 
 }  // namespace ie

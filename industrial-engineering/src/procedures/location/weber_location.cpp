@@ -1,6 +1,6 @@
 // The minimum weighted-distance (Weber) location: a demand point when one is optimal by the vertex
 // test, else Weiszfeld's iteration from the centre of gravity (weiszfeld.cpp).
-#include <optional>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -28,8 +28,8 @@ std::vector<double> doubles(const PyValue& list) {
 }
 
 // The search from the centre of gravity, with a step that is negligible against the coordinates'
-// magnitude.
-PyResultOf<std::pair<PyValue, PyValue>> search_optimum(const LocationInputs& in, const WeberPoints& points) {
+// magnitude: the point and the total there.
+PyResultOf<WeberFound> search_optimum(const LocationInputs& in, const WeberPoints& points) {
   const std::vector<PyValue>& x = in.x.list().items;
   const std::vector<PyValue>& y = in.y.list().items;
   PyValue W = TRY(py_sum(in.weights));
@@ -43,31 +43,57 @@ PyResultOf<std::pair<PyValue, PyValue>> search_optimum(const LocationInputs& in,
   PyValue m = TRY(py_min_max(std::span<const PyValue>(&all, 1), true));
   PyValue scale = TRY(max(1.0, m));
   PyValue tolerance = TRY(1e-15 * scale);
-  const auto [bx, by] = TRY(weber_optimum(points, px.as_float(), py.as_float(), tolerance.as_float()));
-  return std::pair{F(bx), F(by)};
+  return weber_search(points, px.as_float(), py.as_float(), tolerance.as_float());
+}
+
+// The answer at demand point i: the point as given and the total summed in index order.
+PyResult at_demand_point(const LocationInputs& in, int64_t i) {
+  const std::vector<PyValue>& xs = in.x.list().items;
+  const std::vector<PyValue>& ys = in.y.list().items;
+  const std::vector<PyValue>& ws = in.weights.list().items;
+  std::vector<PyValue> terms;
+  terms.reserve(ws.size());
+  for (size_t j = 0; j < ws.size(); ++j) terms.push_back(TRY(ws[j] * hypot(xs[i] - xs[j], ys[i] - ys[j])));
+  PyValue total = TRY(py_sum(py_list_new(std::move(terms))));
+  return result_dict({{"x", xs[i]}, {"y", ys[i]}, {"total_weighted_distance", total}});
 }
 
 }  // namespace
 
 // g = sum over the other points j of w_j (p_i - p_j) / d_ij, the pull of the other loads at p_i;
-// p_i is optimal when its own load is at least |g|.
+// p_i is optimal when its own load is at least |g|, beyond the rounding of the sums. The pulls are
+// summed exactly and rounded once: beside two heavy loads that balance, the light loads' pulls
+// would each vanish when added one by one to a heavy one, and a point whose load falls short of
+// the whole pull would pass. Summed so,
+// |g| is within a few units of rounding of the terms' own sum whatever their magnitudes, which is
+// what lets the vertex screen settle the light points beside loads 1e150 times heavier.
 PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const PyValue& weights,
                                      int64_t i) {
   const std::vector<PyValue>& xs = x.list().items;
   const std::vector<PyValue>& ys = y.list().items;
   const std::vector<PyValue>& ws = weights.list().items;
-  PyValue gx = F(0.0), gy = F(0.0);
+  std::vector<double> px, py;
+  px.reserve(xs.size()), py.reserve(xs.size());
   for (int64_t j = 0; j < static_cast<int64_t>(xs.size()); ++j) {
     if (j == i) continue;
     PyValue dx = TRY(xs[i] - xs[j]);
     PyValue dy = TRY(ys[i] - ys[j]);
     PyValue d = TRY(hypot(dx, dy));
     if (TRY(py_lt(I(0), d))) {
-      gx = TRY(gx + ws[j] * dx / d);
-      gy = TRY(gy + ws[j] * dy / d);
+      px.push_back(TRY(ws[j] * dx / d).as_float());
+      py.push_back(TRY(ws[j] * dy / d).as_float());
     }
   }
-  return py_le(TRY(hypot(gx, gy)), ws[i]);
+  const auto [gx, rx] = sum_and_remainder(px);
+  const auto [gy, ry] = sum_and_remainder(py);
+  const PyValue length = TRY(hypot(F(gx), F(gy)));
+  if (!TRY(py_le(length, ws[i]))) return false;
+  // A tie to the last bit is settled by what the sums' rounding left out: beside a load of 1e150
+  // the other loads' pull can exceed it by units, which |g| rounded to a double cannot show.
+  // Where |g| is close to w_i their difference is exact.
+  const double g = length.as_float(), w = ws[i].as_float();
+  const double left_out = g > 0 ? (gx / g) * rx + (gy / g) * ry : std::hypot(rx, ry);
+  return (g - w) + left_out <= 0.0;
 }
 
 // Of the demand points that pass the vertex test the last one is the answer, so the points are
@@ -80,26 +106,13 @@ ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   const std::vector<double> xd = doubles(in.x), yd = doubles(in.y), wd = doubles(in.weights);
   TRY(require(!has_repeated_point(xd, yd), "the points must be distinct"));
 
-  std::optional<std::pair<PyValue, PyValue>> best;
   VertexScreen screen(xd, yd, wd);
   for (int64_t i = n - 1; i >= 0; --i) {
     if (screen.certainly_fails(static_cast<size_t>(i))) continue;
-    if (TRY(weber_point_optimal(in.x, in.y, in.weights, i))) {
-      best = std::pair{in.x.list().items[i], in.y.list().items[i]};
-      break;
-    }
+    if (TRY(weber_point_optimal(in.x, in.y, in.weights, i))) return finish(TRY(at_demand_point(in, i)));
   }
-  if (!best) best = TRY(search_optimum(in, WeberPoints{xd, yd, wd}));
-
-  const auto& [bx, by] = *best;
-  const std::vector<PyValue>& xs = in.x.list().items;
-  const std::vector<PyValue>& ys = in.y.list().items;
-  const std::vector<PyValue>& ws = in.weights.list().items;
-  std::vector<PyValue> terms;
-  terms.reserve(ws.size());
-  for (size_t i = 0; i < ws.size(); ++i) terms.push_back(TRY(ws[i] * hypot(bx - xs[i], by - ys[i])));
-  PyValue total = TRY(py_sum(py_list_new(std::move(terms))));
-  return finish(result_dict({{"x", bx}, {"y", by}, {"total_weighted_distance", total}}));
+  const WeberFound found = TRY(search_optimum(in, WeberPoints{xd, yd, wd}));
+  return finish(result_dict({{"x", F(found.x)}, {"y", F(found.y)}, {"total_weighted_distance", F(found.total)}}));
 }
 
 }  // namespace ie

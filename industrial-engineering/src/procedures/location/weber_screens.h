@@ -17,9 +17,11 @@ bool has_repeated_point(std::span<const double> x, std::span<const double> y);
 
 // A bound on the pull g_i = sum over j != i of w_j (p_i - p_j) / |p_i - p_j| at each demand
 // point, from a tree of the loaded points: the points of a cell far from p_i act together at the
-// cell's weighted centre, with a proven bound on what that costs. A point is screened out only
-// when even the smallest |g_i| the bound allows exceeds its load by a margin far above every
-// rounding of the exact test, so the exact test would fail for it too.
+// cell's weighted centre, with a proven bound on what that costs; the points near p_i are summed
+// with the exact test's own terms. A point is screened out only when even the smallest |g_i| the
+// bound allows exceeds its load by more than the screen's and the exact test's roundings can
+// differ, so the exact test would fail for it too. That margin is a few units of rounding of the
+// cells' loads and of |g_i|: below every point's own pull, however heavy the loads elsewhere.
 //
 // The points must be distinct, finite and at most 10000, the loads not negative. The screen works
 // in the data's own scale, so it screens alike whatever the magnitudes of coordinates and loads.
@@ -45,15 +47,17 @@ class VertexScreen {
 
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
+  double scaled_load(double v) const;
   bool whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay, double& bound,
                       double& reciprocals) const;
 
-  std::span<const double> x_, y_;       // the coordinates as given
+  std::span<const double> x_, y_, w_;   // the coordinates and loads as given
   std::vector<double> xs_, ys_, ws_;     // coordinates and loads scaled by powers of two
   std::vector<uint32_t> order_;
   std::vector<Cell> cells_;
   double total_ = 0;      // of the scaled loads
   int load_exponent_ = 0, coordinate_exponent_ = 0;  // the scalings: 2^-load_exponent_, ...
+  double load_scale_ = 0;  // 2^-load_exponent_ where that is a normal double, else 0
   double quotients_ = 0;  // what the exact test's quotients may lose to underflow (scaled loads)
   bool products_may_underflow_ = false;
   bool placed_exactly_ = true;  // no coordinate lost digits in the scaling

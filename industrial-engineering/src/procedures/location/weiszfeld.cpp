@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -42,9 +43,14 @@ constexpr int64_t kMinNewtonPasses = 400;
 // cannot be seen (sums of up to 10000 positive terms).
 constexpr double kArmijo = 1e-4;
 constexpr double kRoundingOfF = 1e-12;
-// A slope of f along a Newton step (from g and H, which keep their digits where f cannot show the
-// decrease), relative to the total load, at which the gradient is down to its rounding.
-constexpr double kNegligibleSlope = 1e-15;
+// The optimality test: the gradient's length against the total load, at which it is down to the
+// rounding of its terms (each unit vector to a few units of extended precision). Scale-free: it
+// reads alike whatever the magnitudes of coordinates and loads.
+constexpr long double kSettled = 64 * std::numeric_limits<long double>::epsilon();
+// Steps in a row that do not shorten the gradient once it is below kNearly of the total load: the
+// search is at the gradient's rounding floor. (Farther out a damped step may lengthen it.)
+constexpr int kStalls = 4;
+constexpr long double kNearly = 1e-8L;
 // Counted runtime operations per demand point in one Weiszfeld step (two differences, the
 // distance test, three products, three quotients, three sums) and per step (two quotients, two
 // differences, the step test).
@@ -56,37 +62,62 @@ qz::PyStatus count_visits(size_t n) {
   return {};
 }
 
-// f at p and its slope g(p) . (sx, sy) along a direction, or none when p is a demand point.
-struct Level {
-  double f, slope;
+// The model is formed in extended precision (x87's 64-bit significand on this platform; where long
+// double is double the point is determined 2^11 times less closely). On flat data the point lies
+// wherever the gradient's rounding, divided by the small curvature, puts it: in doubles that is
+// micrometres at coordinates of 10^5, visible in the 12 digits shown.
+using Wide = long double;
+
+// The demand points relative to a centre (the Newton finish's current point), in extended
+// precision. Near the optimum the distances are then differences of small numbers, whatever the
+// magnitude of the coordinates: a cluster spread over 1e-3 at 1e6 keeps its digits in the point,
+// the gradient and the total, where the coordinates as given would leave the point on a grid of
+// 1e-10 and the total 1e-10 of its own size off. The centre follows the search (recentre), so the
+// points near it keep their digits however far the search travels. The exponent range of long
+// double holds every square of a difference of doubles, so no distance needs hypot's scaling.
+struct Centred {
+  Wide cx = 0, cy = 0;
+  std::vector<Wide> x, y;
+  std::span<const double> w;
 };
 
-std::optional<Level> level_at(const WeberPoints& pts, double px, double py, double sx, double sy) {
-  double f = 0.0;
-  long double slope = 0;
+void recentre(Centred& c, const WeberPoints& given, double cx, double cy) {
+  c.cx = cx, c.cy = cy;
+  for (size_t i = 0; i < given.x.size(); ++i) c.x[i] = Wide(given.x[i]) - cx, c.y[i] = Wide(given.y[i]) - cy;
+}
+
+Centred centred(const WeberPoints& given, double cx, double cy) {
+  Centred c{0, 0, std::vector<Wide>(given.x.size()), std::vector<Wide>(given.y.size()), given.w};
+  recentre(c, given, cx, cy);
+  return c;
+}
+
+// f at q, its gradient there and its slope along a direction (sx, sy), or none when q is a demand
+// point.
+struct Level {
+  Wide f, slope, gradient;
+};
+
+std::optional<Level> level_at(const Centred& pts, Wide qx, Wide qy, Wide sx, Wide sy) {
+  Wide f = 0, gx = 0, gy = 0;
   for (size_t i = 0; i < pts.x.size(); ++i) {
-    const double ex = px - pts.x[i], ey = py - pts.y[i];
-    const double d = std::hypot(ex, ey);
-    if (!(1e-300 < d)) return std::nullopt;
+    const Wide ex = qx - pts.x[i], ey = qy - pts.y[i];
+    const Wide d = std::sqrt(ex * ex + ey * ey);
+    if (!(d > 0)) return std::nullopt;
     f += pts.w[i] * d;
-    slope += pts.w[i] * ((static_cast<long double>(ex) * sx + static_cast<long double>(ey) * sy) / d);
+    gx += pts.w[i] * (ex / d);
+    gy += pts.w[i] * (ey / d);
   }
-  return Level{f, static_cast<double>(slope)};
+  return Level{f, gx * sx + gy * sy, std::sqrt(gx * gx + gy * gy)};
 }
 
 // The step at p and the change of f it predicts (negative), or none when p is a demand point or
 // the model has no minimum. `into_cluster`: the step goes to the centre of a cluster of demand
 // points that the model finds holds the optimum.
 struct NewtonStep {
-  double sx, sy, change;
+  Wide sx, sy, change;
   bool into_cluster;
 };
-
-// The model is formed in extended precision (x87's 64-bit significand on this platform; where long
-// double is double the point is determined 2^11 times less closely). On flat data the point lies
-// wherever the gradient's rounding, divided by the small curvature, puts it: in doubles that is
-// micrometres at coordinates of 10^5, visible in the 12 digits shown.
-using Wide = long double;
 
 // Demand points within this fraction of p's distance from the nearest one count as one cone.
 constexpr double kClusterRatio = 1e-3;
@@ -138,30 +169,36 @@ std::optional<std::pair<Wide, Wide>> cone_model_minimum(Wide w, Wide cx, Wide cy
 // order in the ratio). Expanded one by one they would be modelled as flat where f has a corner,
 // and the step would overshoot the same way. Where that cone's apex is the model's minimum the
 // cluster holds the optimum, and the step goes to the centre, to be resolved from there.
-std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double py) {
+std::optional<NewtonStep> newton_step(const Centred& pts, Wide qx, Wide qy) {
   const size_t n = pts.x.size();
   size_t k = 0;
-  double nearest = INFINITY;
+  Wide nearest = INFINITY;
   for (size_t i = 0; i < n; ++i) {
-    const double d = std::hypot(px - pts.x[i], py - pts.y[i]);
+    const Wide ex = qx - pts.x[i], ey = qy - pts.y[i];
+    const Wide d = std::sqrt(ex * ex + ey * ey);
     if (d < nearest) nearest = d, k = i;
   }
-  if (!(1e-300 < nearest)) return std::nullopt;
-  const double reach = kClusterRatio * nearest;
+  if (!(nearest > 0)) return std::nullopt;
+  const Wide reach = kClusterRatio * nearest;
   Wide gx = 0, gy = 0, hxx = 0, hxy = 0, hyy = 0;
   Wide cone = 0, ox = 0, oy = 0;  // the cluster's load and load-weighted offset from p_k
+  Wide mgx = 0, mgy = 0;          // the cluster members' own pull at q
   size_t members = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i == k || std::hypot(pts.x[i] - pts.x[k], pts.y[i] - pts.y[k]) <= reach) {
+    const Wide ex = qx - pts.x[i], ey = qy - pts.y[i];
+    const Wide d = std::sqrt(ex * ex + ey * ey);
+    const Wide ux = ex / d, uy = ey / d;
+    const Wide fx = pts.x[i] - pts.x[k], fy = pts.y[i] - pts.y[k];
+    if (i == k || std::sqrt(fx * fx + fy * fy) <= reach) {
       cone += pts.w[i];
-      ox += pts.w[i] * (Wide(pts.x[i]) - pts.x[k]);
-      oy += pts.w[i] * (Wide(pts.y[i]) - pts.y[k]);
+      ox += pts.w[i] * fx;
+      oy += pts.w[i] * fy;
+      mgx += pts.w[i] * ux;
+      mgy += pts.w[i] * uy;
       ++members;
       continue;
     }
-    const Wide ex = Wide(px) - pts.x[i], ey = Wide(py) - pts.y[i];
-    const Wide d = std::sqrt(ex * ex + ey * ey);
-    const Wide ux = ex / d, uy = ey / d, c = pts.w[i] / d;
+    const Wide c = pts.w[i] / d;
     gx += pts.w[i] * ux;
     gy += pts.w[i] * uy;
     hxx += c * (uy * uy);
@@ -169,10 +206,15 @@ std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double 
     hyy += c * (ux * ux);
   }
   // The apex: p_k itself for a lone point, else the cluster's centre.
-  const Wide ax = members > 1 && cone > 0 ? Wide(pts.x[k]) + ox / cone : Wide(pts.x[k]);
-  const Wide ay = members > 1 && cone > 0 ? Wide(pts.y[k]) + oy / cone : Wide(pts.y[k]);
-  // With z = p' - apex, F's expansion at p is F(p) + g . (z - z0) + (z - z0)^T H (z - z0) / 2.
-  const Wide zx = Wide(px) - ax, zy = Wide(py) - ay;
+  const Wide ax = members > 1 && cone > 0 ? pts.x[k] + ox / cone : pts.x[k];
+  const Wide ay = members > 1 && cone > 0 ? pts.y[k] + oy / cone : pts.y[k];
+  // With z = q' - apex, F's expansion at q is F(q) + g . (z - z0) + (z - z0)^T H (z - z0) / 2.
+  const Wide zx = qx - ax, zy = qy - ay;
+  const Wide z = std::sqrt(zx * zx + zy * zy);
+  // The members' pull differs from their joint cone's by the second order of the cluster's spread;
+  // that difference joins F's gradient, so that the model's gradient at q is f's own and the
+  // model's minimum is the optimum once the search is there, not a point the spread moved.
+  if (members > 1 && z > 0) gx += mgx - cone * (zx / z), gy += mgy - cone * (zy / z);
   const Wide cx = gx - (hxx * zx + hxy * zy), cy = gy - (hxy * zx + hyy * zy);
   const std::optional<std::pair<Wide, Wide>> m = cone_model_minimum(cone, cx, cy, hxx, hxy, hyy);
   if (!m) return std::nullopt;
@@ -180,14 +222,15 @@ std::optional<NewtonStep> newton_step(const WeberPoints& pts, double px, double 
   const Wide sx = mx - zx, sy = my - zy;
   // |m| - |z| as (m - z) . (m + z) / (|m| + |z|): the difference of the lengths would cancel all
   // the digits of a step much shorter than the distance to the apex.
-  const Wide lengths = std::sqrt(mx * mx + my * my) + std::sqrt(zx * zx + zy * zy);
+  const Wide lengths = std::sqrt(mx * mx + my * my) + z;
   const Wide change = gx * sx + gy * sy + cone * ((sx * (mx + zx) + sy * (my + zy)) / lengths);
   if (!(change < 0) || !std::isfinite(sx) || !std::isfinite(sy)) return std::nullopt;
   const bool into_cluster = members > 1 && mx == 0 && my == 0;
-  return NewtonStep{static_cast<double>(sx), static_cast<double>(sy), static_cast<double>(change), into_cluster};
+  return NewtonStep{sx, sy, change, into_cluster};
 }
 
-// One step of Weiszfeld's iteration from p; refuses when p is a demand point.
+// One step of Weiszfeld's iteration from p, in the runtime's floats; refuses when p is a demand
+// point.
 qz::PyResultOf<std::pair<double, double>> weiszfeld_step(const WeberPoints& pts, double px, double py) {
   double sx = 0.0, sy = 0.0, sw = 0.0;
   for (size_t i = 0; i < pts.x.size(); ++i) {
@@ -201,70 +244,103 @@ qz::PyResultOf<std::pair<double, double>> weiszfeld_step(const WeberPoints& pts,
   return std::pair{sx / sw, sy / sw};
 }
 
-// Damped Newton steps from p. A full step within `tolerance`, and within 1e-15 of p's own
-// magnitude, means p is the optimum: it is answered as it stands, so a point the iteration has
-// already settled is kept to the last bit. Otherwise the steps go on until one is that short, or
-// until they reach the rounding floor of the sums: a full step no shorter than the one before while
-// the slope along it is down to the gradient's rounding (on flat data the floor lies wherever that
-// rounding, divided by H's small curvature, puts it). Far from the optimum a full step can be
-// longer than the last one; the damping then keeps f falling, so the search goes on. A step is
-// damped until f falls enough (Armijo) or f's slope at the new point still falls: f is convex,
-// and where it is a sum dominated by far-off points its rounding hides descents that its slope,
-// which keeps its digits, shows.
+// The same step about the centre, in extended precision; none at a demand point.
+std::optional<std::pair<Wide, Wide>> centred_weiszfeld_step(const Centred& pts, Wide qx, Wide qy) {
+  Wide sx = 0, sy = 0, sw = 0;
+  for (size_t i = 0; i < pts.x.size(); ++i) {
+    const Wide ex = qx - pts.x[i], ey = qy - pts.y[i];
+    const Wide d = std::sqrt(ex * ex + ey * ey);
+    if (!(d > 0)) return std::nullopt;
+    sx += pts.w[i] * (pts.x[i] / d);
+    sy += pts.w[i] * (pts.y[i] / d);
+    sw += pts.w[i] / d;
+  }
+  if (!(sw > 0)) return std::nullopt;
+  return std::pair{sx / sw, sy / sw};
+}
+
+// Damped Newton steps about the centre p, until the gradient is down to its rounding against the
+// total load (kSettled), or steps no longer shorten it (the rounding floor, which on flat data or
+// beside far heavy loads lies above kSettled), and the answer is the point of the shortest
+// gradient seen. So a point the iteration has already settled is kept to the last bit, and the
+// test reads alike at every scale: a step's length says nothing about how far the optimum is (on
+// flat data short steps lie far from it), the gradient does. A step is damped until f falls
+// enough (Armijo) or f's slope at the new point still falls: f is convex, and where it is a sum
+// dominated by far-off points its rounding hides descents that its slope, which keeps its
+// digits, shows.
 //
-// Where the other points lie almost in one direction from p (p far out beside a distant point, at
-// a distance the iteration's tolerance, scaled by that point's coordinates, no longer sees), H is
-// nearly singular and the Newton step points nowhere useful: a Weiszfeld step, which never raises
-// f (Kuhn, Math. Programming 4 (1973), 98-107), goes instead.
-qz::PyResultOf<std::pair<double, double>> newton_finish(const WeberPoints& pts, double px, double py,
-                                                        double tolerance) {
-  double load = 0.0;
+// Where the other points lie almost in one direction from p (p far out beside a distant point),
+// H is nearly singular and the Newton step points nowhere useful: a Weiszfeld step, which never
+// raises f (Kuhn, Math. Programming 4 (1973), 98-107), goes instead.
+qz::PyResultOf<WeberFound> newton_finish(const WeberPoints& given, double px, double py) {
+  // The current point is the centre of `pts` plus q; a trial point is placed about its own centre
+  // in `trial` (so that a step into a cluster far below the current centre's digits keeps them),
+  // which becomes `pts` when the step is taken.
+  Centred pts = centred(given, px, py), trial = pts;
+  Wide load = 0;
   for (double w : pts.w) load += w;
-  std::optional<Level> here = level_at(pts, px, py, 0.0, 0.0);
-  double last_full_step = INFINITY;
+  Wide qx = 0, qy = 0;
+  const auto place = [&](Wide sx, Wide sy, Wide dx, Wide dy) {
+    const Wide ax = qx + sx, ay = qy + sy;  // about pts's centre
+    const double cx = static_cast<double>(pts.cx + ax), cy = static_cast<double>(pts.cy + ay);
+    recentre(trial, given, cx, cy);
+    const Wide rx = (pts.cx - cx) + ax, ry = (pts.cy - cy) + ay;
+    return std::pair{level_at(trial, rx, ry, dx, dy), std::pair{rx, ry}};
+  };
+  std::optional<Level> here = level_at(pts, qx, qy, 0, 0);
+  Wide best_gradient = here ? here->gradient : Wide(INFINITY);
+  double best_cx = px, best_cy = py;
+  Wide best_qx = 0, best_qy = 0;
+  int stalls = 0;
   // Passes over the points, each of which counts as a visit of every point.
   int64_t passes_left = std::max<int64_t>(kMinNewtonPasses, kNewtonVisits / static_cast<int64_t>(pts.x.size()));
   for (int step = 0; step < kMaxNewtonSteps && here && passes_left > 0; ++step) {
+    if (here->gradient <= kSettled * load || stalls >= kStalls) break;
     TRY(count_visits(pts.x.size()));
     --passes_left;
-    if (const std::optional<NewtonStep> s = newton_step(pts, px, py)) {
-      const double length = std::hypot(s->sx, s->sy);
-      if (length <= std::min(tolerance, 1e-15 * std::max(std::fabs(px), std::fabs(py)))) break;
-      if (length >= last_full_step && -s->change <= kNegligibleSlope * load * length) break;
-      bool moved = false;
-      double t = 1.0;
-      for (int halving = 0; halving < kMaxHalvings && !moved; ++halving, t *= 0.5) {
-        const double nx = px + t * s->sx, ny = py + t * s->sy;
+    bool moved = false;
+    if (const std::optional<NewtonStep> s = newton_step(pts, qx, qy)) {
+      Wide t = 1;
+      for (int halving = 0; halving < kMaxHalvings && !moved && passes_left > 0; ++halving, t *= 0.5L) {
         TRY(count_visits(pts.x.size()));
-        if (--passes_left < 0) break;
-        const std::optional<Level> next = level_at(pts, nx, ny, s->sx, s->sy);
+        passes_left -= 2;
+        const auto [next, at] = place(t * s->sx, t * s->sy, s->sx, s->sy);
         if (!next) continue;
         // f is convex, so f still falling at the new point (by its slope, which keeps its digits
         // where f is a sum dominated by far-off points) means f fell all the way there.
-        const bool decreases = s->into_cluster || next->slope <= 0.0 || next->f <= here->f + kArmijo * t * s->change;
+        const bool decreases = s->into_cluster || next->slope <= 0 || next->f <= here->f + kArmijo * t * s->change;
         if (!decreases && !(t * -s->change <= kRoundingOfF * here->f)) continue;
         moved = true;
-        last_full_step = t == 1.0 ? length : INFINITY;
-        px = nx, py = ny, here = next;
+        std::swap(pts, trial);
+        qx = at.first, qy = at.second, here = next;
       }
-      if (moved) continue;
     }
-    // The step is taken where f cannot show a rise (beside a point far out, f's rounding can be
-    // larger than the whole descent from p to the optimum), and ends the search once it is within
-    // the tolerance.
-    TRY(count_visits(pts.x.size()));
-    passes_left -= 2;
-    const qz::PyResultOf<std::pair<double, double>> next = weiszfeld_step(pts, px, py);
-    if (next.is_err()) break;
-    const auto [nx, ny] = next.value();
-    const std::optional<Level> there = level_at(pts, nx, ny, nx - px, ny - py);
-    if (!there || !(there->slope <= 0.0 || there->f <= here->f + kRoundingOfF * here->f)) break;
-    const double length = std::hypot(nx - px, ny - py);
-    if (length <= std::min(tolerance, 1e-15 * std::max(std::fabs(px), std::fabs(py)))) break;
-    last_full_step = INFINITY;
-    px = nx, py = ny, here = there;
+    if (!moved) {
+      // The step is taken where f cannot show a rise (beside a point far out, f's rounding can be
+      // larger than the whole descent to the optimum).
+      TRY(count_visits(pts.x.size()));
+      passes_left -= 3;
+      const std::optional<std::pair<Wide, Wide>> next = centred_weiszfeld_step(pts, qx, qy);
+      if (!next) break;
+      const Wide sx = next->first - qx, sy = next->second - qy;
+      const auto [there, at] = place(sx, sy, sx, sy);
+      if (!there || !(there->slope <= 0 || there->f <= here->f + kRoundingOfF * here->f)) break;
+      std::swap(pts, trial);
+      qx = at.first, qy = at.second, here = there;
+    }
+    if (here->gradient < best_gradient) {
+      best_gradient = here->gradient, stalls = 0;
+      best_cx = static_cast<double>(pts.cx), best_cy = static_cast<double>(pts.cy), best_qx = qx, best_qy = qy;
+    } else if (here->gradient <= kNearly * load) {
+      ++stalls;
+    }
   }
-  return std::pair{px, py};
+  // The answer rounded to doubles, and the total about it.
+  const Wide rx = best_qx, ry = best_qy;
+  const double x = static_cast<double>(best_cx + rx), y = static_cast<double>(best_cy + ry);
+  recentre(pts, given, x, y);
+  const std::optional<Level> at_best = level_at(pts, (best_cx - x) + rx, (best_cy - y) + ry, 0, 0);
+  return WeberFound{x, y, at_best ? static_cast<double>(at_best->f) : NAN};
 }
 
 // The loads scaled by a power of two to a largest load in [1, 2): the optimum and every decision of
@@ -284,8 +360,7 @@ std::vector<double> unit_scaled_loads(std::span<const double> w) {
 // finish then checks the point, because a step below the tolerance says only that the iteration
 // has slowed, not that it has arrived (beside a demand point that only just fails the vertex test
 // it creeps by a factor of about 1 - shortfall per step).
-qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, double px, double py,
-                                                        double tolerance) {
+qz::PyResultOf<WeberFound> weber_search(const WeberPoints& pts, double px, double py, double tolerance) {
   const size_t n = pts.x.size();
   const int64_t steps = std::min<int64_t>(kMaxIterations, std::max<int64_t>(1, kIterationVisits / static_cast<int64_t>(n)));
   double last_step = INFINITY;
@@ -303,7 +378,18 @@ qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, 
     last_step = step;
   }
   const std::vector<double> loads = unit_scaled_loads(pts.w);
-  return newton_finish(WeberPoints{pts.x, pts.y, loads}, px, py, tolerance);
+  WeberFound found = TRY(newton_finish(WeberPoints{pts.x, pts.y, loads}, px, py));
+  // The total in the loads as given (the scaling by a power of two is exact).
+  double largest = 0.0;
+  for (double v : pts.w) largest = std::max(largest, v);
+  found.total = std::ldexp(found.total, std::ilogb(largest));
+  return found;
+}
+
+qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& pts, double px, double py,
+                                                        double tolerance) {
+  const WeberFound found = TRY(weber_search(pts, px, py, tolerance));
+  return std::pair{found.x, found.y};
 }
 
 }  // namespace ie

@@ -24,9 +24,17 @@ struct WeberPoints {
 // A short step says only that the iteration has slowed: beside a demand point p_k whose load falls
 // just short of the others' pull, w_k / d_k swamps the denominator and each step shrinks the error
 // only by a factor about 1 - (shortfall / w_k), and on flat data the steps are short far from the
-// optimum. So Newton's method then takes over from the last iterate, and the answer is the point it
-// settles on: the iterate itself where the first Newton step is within `tolerance`, so that an
-// iteration that has arrived keeps its point to the last bit.
+// optimum. So Newton's method then takes over from the last iterate, about that iterate as the
+// centre of the data, and stops on the gradient: the answer is the point where the gradient is
+// down to its rounding against the total load (the iterate itself where it already is, so that an
+// iteration that has arrived keeps its point to the last bit). The total there is summed about the
+// same centre, so that it keeps the digits that the point's rounding to a double would lose.
+struct WeberFound {
+  double x, y, total;
+};
+qz::PyResultOf<WeberFound> weber_search(const WeberPoints& points, double px, double py, double tolerance);
+
+// The point of weber_search.
 qz::PyResultOf<std::pair<double, double>> weber_optimum(const WeberPoints& points, double px, double py,
                                                         double tolerance);
 
