@@ -1,5 +1,6 @@
 #include "figures/context.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures/document.h"
@@ -196,6 +197,19 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
   }
 }
 
+std::string computed_primary(const std::string& primary, const Outputs& outputs, const InputList& inputs) {
+  auto given = [&](const std::string& symbol) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const auto& in) {
+      std::optional<std::string> text = input_value_text(in.second);
+      return in.first == symbol && text && !text->empty();
+    });
+  };
+  if (!given(primary)) return primary;
+  for (const AnswerOutput& o : outputs)
+    if (json_finite(o.value) && !given(o.symbol)) return o.symbol;
+  return primary;
+}
+
 std::string inputs_summary(const InputList& inputs) {
   if (inputs.empty()) return "";
   std::vector<std::string> parts;
@@ -224,6 +238,7 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
   if (c.outputs.empty()) return std::nullopt;
   if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) c.primary = rec->primary;
   else c.primary = answer->target.value_or("");
+  c.primary = computed_primary(c.primary, c.outputs, inputs);
   c.series = figure_series(c.primary, c.outputs);
   for (const AnswerOutput& o : c.outputs) {
     if (!json_scalar_label(o.value)) continue;

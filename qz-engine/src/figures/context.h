@@ -30,6 +30,10 @@ std::vector<InputDescriptor> input_descriptors(const ModelPack& model, std::stri
 // The headline of an answer's outputs (at most 64 characters).
 std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series);
 
+// What the figures draw first: the primary output, or where the user gave that value (Little's
+// law, any two of three given), the first numeric output that was not given, which the answer computed.
+std::string computed_primary(const std::string& primary, const Outputs& outputs, const InputList& inputs);
+
 // The plotted series of an answer's outputs.
 std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& outputs);
 

@@ -223,32 +223,22 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
   const Rows& rows = points->second;
   const size_t n = rows.size();
   const std::string& rows_meaning = find_descriptor(ctx, points_name)->meaning;
-  // 5.1 Labels from an output list of N strings or numbers, else an input vector of N entries,
-  // where the list is one of the points' own.
+  // 5.1 A colour means a named category with a key: labels from an output list of N strings that
+  // is one of the points' own, with at most four distinct names (the legend holds four). A list of
+  // numbers (scores, completion times) names no category, and its values would cycle through the
+  // colours meaning nothing: the points stay one colour.
   std::optional<std::pair<std::string, std::vector<std::string>>> labels;
   for (const AnswerOutput& o : ctx.outputs) {
     if (!o.value.is_array() || !colours_the_points(rows_meaning, o.meaning, n, o.value.items().size())) continue;
     const auto& items = o.value.items();
-    if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string() || e.is_number(); }))
-      continue;
+    if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string(); })) continue;
     std::vector<std::string> ls;
-    for (const json::Value& e : items) ls.push_back(e.is_string() ? e.text() : sig4(json_finite(e).value_or(0.0)));
+    for (const json::Value& e : items) ls.push_back(e.text());
+    std::vector<std::string> names = ls;
+    std::sort(names.begin(), names.end());
+    if (std::unique(names.begin(), names.end()) - names.begin() > 4) continue;
     labels.emplace(o.symbol, std::move(ls));
     break;
-  }
-  if (!labels) {
-    for (const auto& [symbol, value] : ctx.user_inputs) {
-      const InputDescriptor* d = find_descriptor(ctx, symbol);
-      if (!d || !d->declaration) continue;
-      std::optional<CoercedInput> co = coerce_described(*d, value);
-      if (!co || co->tag() != CoercedInput::Tag::Vector ||
-          !colours_the_points(rows_meaning, d->meaning, n, co->as_vector().size()))
-        continue;
-      std::vector<std::string> ls;
-      for (double v : co->as_vector()) ls.push_back(sig4(v));
-      labels.emplace(symbol, std::move(ls));
-      break;
-    }
   }
   // 5.2 Square sets: two-column matrices of the answer, then of the other inputs.
   std::vector<std::pair<std::string, Rows>> squares;
@@ -363,7 +353,7 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
     out += " Z\"/>";
   }
   out += "</g>";
-  if (labels && distinct.size() <= 4) {
+  if (labels) {
     std::vector<LegendItem> items;
     for (size_t k = 0; k < distinct.size(); ++k) items.push_back({labels->first + " " + distinct[k], dot_class(k)});
     draw_legend(out, items);
