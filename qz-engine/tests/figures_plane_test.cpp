@@ -190,11 +190,15 @@ TEST(FigurePlane, VectorsFromTheOrigin) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->title, "The vectors in the plane");
   EXPECT_EQ(p->caption, "Each vector drawn from the origin: v = (1, 0), f = (3, 4) (answers drawn bold).");
-  size_t grey = p->body.find("<line class=\"qzp-c4\""), second = p->body.find("<line class=\"qzp-c2\"");
+  // The input grey, the answer in the answers' one colour (not the colour of its place in the
+  // list), the legend keying both.
+  size_t grey = p->body.find("<line class=\"qzp-c4\""), second = p->body.find("<line class=\"qzp-c\"");
   ASSERT_NE(grey, std::string::npos);
   ASSERT_NE(second, std::string::npos);
   EXPECT_LT(grey, second);
-  EXPECT_NE(p->body.find("<circle class=\"qzp-d2\""), std::string::npos);
+  EXPECT_NE(p->body.find("<circle class=\"qzp-d\""), std::string::npos);
+  EXPECT_NE(p->body.find(">answers</text>"), std::string::npos);
+  EXPECT_NE(p->body.find(">your inputs</text>"), std::string::npos);
   EXPECT_NE(p->body.find(">f (3, 4)</text>"), std::string::npos);
   // Different units filter the input vector out, leaving one: nothing.
   EXPECT_FALSE(plane_of(decl, {{"v", InputValue::of_text("1, 0")}}, {row("f", js("[3, 4]"), "m")}));

@@ -180,19 +180,23 @@ std::string headline_with_digits(const std::string& primary, const Outputs& outp
 
 }  // namespace
 
-std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series,
+                            int least_digits, std::vector<double>* numbers) {
   if (outputs.empty()) return "";
   // More digits make the items longer, which may leave one out: the count settles once the items
-  // shown read apart with it.
-  int digits = 4;
+  // shown read consistently with it.
+  int digits = least_digits;
   while (true) {
     std::vector<const AnswerOutput*> shown;
     std::string headline = headline_with_digits(primary, outputs, series, digits, shown);
-    std::vector<double> numbers;
+    std::vector<double> shown_numbers;
     for (const AnswerOutput* o : shown)
-      for (double x : output_label_numbers(*o)) numbers.push_back(x);
-    int wanted = distinguishing_digits(numbers);
-    if (wanted <= digits) return headline;
+      for (double x : output_label_numbers(*o)) shown_numbers.push_back(x);
+    int wanted = distinguishing_digits(shown_numbers);
+    if (wanted <= digits) {
+      if (numbers) *numbers = std::move(shown_numbers);
+      return headline;
+    }
     digits = wanted;
   }
 }

@@ -156,7 +156,9 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     const NamedVector& v = vs[i];
     double px = f.x.pos(v.x), py = f.y.pos(v.y);
     out += "<line class=\"";
-    out += v.answer ? curve_class(i % 3) : "qzp-c4";
+    // One colour for the answers and grey for the inputs: a colour says which kind a vector is (the
+    // legend keys both); its label beside the tip names it.
+    out += v.answer ? curve_class(0) : "qzp-c4";
     out += "\" x1=\"";
     put1(out, ox);
     out += "\" y1=\"";
@@ -166,7 +168,7 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     out += "\" y2=\"";
     put1(out, py);
     out += "\"/><circle class=\"";
-    out += v.answer ? dot_class(i % 3) : "qzp-d4";
+    out += v.answer ? dot_class(0) : "qzp-d4";
     out += "\" cx=\"";
     put1(out, px);
     out += "\" cy=\"";
@@ -185,6 +187,8 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     out += kHaloClose;
     drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
   }
+  if (std::any_of(vs.begin(), vs.end(), [](const NamedVector& v) { return !v.answer; }))
+    draw_legend(out, {{"answers", dot_class(0)}, {"your inputs", "qzp-d4"}});
   parts.title = "The vectors in the plane";
   parts.caption = "Each vector drawn from the origin: " + join(drawn, ", ") + " (answers drawn bold).";
   if (!zeros.empty()) parts.caption += " Zero (not drawn): " + join(zeros, ", ") + ".";
