@@ -222,7 +222,8 @@ std::vector<std::string> figure_faults(const qz::json::Value& figure, const std:
   return faults;
 }
 
-// The requests of the faults and realistic variants of them.
+// The worked examples, and realistic requests that once drew contradicting numbers, unkeyed colours,
+// misplaced labels and titles, or an input in place of the answer.
 std::vector<Request> requests() {
   std::vector<Request> out;
   for (const IndexModel& m : load_index())

@@ -78,7 +78,7 @@ TEST(FigureNumbers, EveryPairReadsItsTrueDifference) {
   EXPECT_EQ(failing, 0u) << "of " << generated_sets().size() << " generated sets";
 }
 
-// The issue's own limits, complements and reliabilities, named.
+// Control limits a few hundredths apart on a large mean, and reliabilities beside their complements.
 TEST(FigureNumbers, LimitsAndReliabilitiesReadApart) {
   struct Case {
     std::vector<double> values;
