@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/svg_rewrite.h"
 #include "data/model_index.h"
 #include "drawn_figure.h"
 #include "figure_truth.h"
@@ -116,7 +117,14 @@ std::vector<std::string> axis_label_faults(const qz::testing::DrawnFigure& f) {
   return faults;
 }
 
-// Points (circles) of more than one colour class need a legend swatch of each class.
+// The fill the style sheet gives a class ("qzp-d2" -> "#18a874"), empty for none.
+std::string class_fill(const std::string& svg, const std::string& cls) {
+  const size_t at = svg.find("." + cls + "{fill:");
+  return at == std::string::npos ? "" : svg.substr(at + cls.size() + 7, 7);
+}
+
+// Points (circles) of more than one colour class need a legend swatch of each class, and each
+// class a colour of its own in both themes: a key names what the eye can tell apart.
 std::vector<std::string> colour_faults(const std::string& svg) {
   std::set<std::string> coloured, keyed;
   for (const std::string& c : tags(svg, "circle")) {
@@ -129,6 +137,12 @@ std::vector<std::string> colour_faults(const std::string& svg) {
   if (coloured.size() < 2) return faults;
   for (const std::string& cls : coloured)
     if (!keyed.count(cls)) faults.push_back("points coloured " + cls + " without a key");
+  for (const std::string& themed : {svg, recolour_dark(svg)}) {
+    std::set<std::string> fills;
+    for (const std::string& cls : coloured) fills.insert(class_fill(themed, cls));
+    if (fills.size() < coloured.size())
+      faults.push_back(std::string("categories that share a colour in the ") + (themed == svg ? "light" : "dark") + " theme");
+  }
   return faults;
 }
 
@@ -288,10 +302,16 @@ TEST(FigureNumbers, FindsEachKindOfFault) {
   EXPECT_EQ(marker_tick_faults({{"reliability", "0.9999124", 0.99991241}}, f).size(), 0u);
   f.y.ticks = {{278, ""}, {161, "270"}, {44, ""}};
   EXPECT_EQ(axis_label_faults(f).size(), 1u);
-  const std::string unkeyed = "<circle class=\"qzp-d0\" cx=\"1\" cy=\"1\" r=\"5\"/><circle class=\"qzp-d1\" cx=\"2\" cy=\"1\" r=\"5\"/>";
+  const std::string sheet = "<style>.qzp-d{fill:#e0306f}.qzp-d2{fill:#18a874}.qzp-d9{fill:#e0306f}</style>";
+  const std::string unkeyed = sheet + "<circle class=\"qzp-d\" cx=\"1\" cy=\"1\" r=\"5\"/><circle class=\"qzp-d2\" cx=\"2\" cy=\"1\" r=\"5\"/>";
+  const std::string keys = "<rect class=\"qzp-d\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/>"
+                           "<rect class=\"qzp-d2\" x=\"300\" y=\"28\" width=\"12\" height=\"10\"/>";
   EXPECT_EQ(colour_faults(unkeyed).size(), 2u);
-  EXPECT_EQ(colour_faults(unkeyed + "<rect class=\"qzp-d0\" x=\"400\" y=\"28\" width=\"12\" height=\"10\"/>"
-                                    "<rect class=\"qzp-d1\" x=\"300\" y=\"28\" width=\"12\" height=\"10\"/>").size(), 0u);
+  EXPECT_EQ(colour_faults(unkeyed + keys).size(), 0u) << ::testing::PrintToString(colour_faults(unkeyed + keys));
+  // Two keyed classes of one colour tell nothing apart.
+  std::string alike = unkeyed + keys + "<circle class=\"qzp-d9\" cx=\"3\" cy=\"1\" r=\"5\"/>"
+                                      "<rect class=\"qzp-d9\" x=\"200\" y=\"28\" width=\"12\" height=\"10\"/>";
+  EXPECT_EQ(colour_faults(alike).size(), 2u) << ::testing::PrintToString(colour_faults(alike));
   f.y.ticks = {{278, "0"}, {44, "100"}};
   const std::string bars = "<rect class=\"qzp-b\" x=\"100\" y=\"161\" width=\"20\" height=\"117\"/>"
                            "<rect class=\"qzp-b\" x=\"130\" y=\"44\" width=\"20\" height=\"234\"/>";
