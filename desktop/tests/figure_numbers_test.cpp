@@ -243,7 +243,37 @@ std::vector<Request> requests() {
   for (const IndexModel& m : load_index())
     for (const IndexTopic& topic : m.topics)
       for (const IndexCapability& cap : topic.caps)
-        if (auto r = figure_truth::example_with(cap.key, {})) out.push_back({cap.key, "worked example", *r});
+        if (auto r = figure_truth::example_with(cap.key, {})) {
+          out.push_back({cap.key, "worked example", *r});
+          // Every single number input moved to a high level with a small fraction (1253.45 for 1):
+          // values of a figure close together relative to their size.
+          qz::json::Value request = qz::json::parse(*r).value();
+          qz::json::Value* in = request.find("inputs");
+          bool any = false;
+          for (auto& [name, v] : in->members()) {
+            if (!v.is_string()) continue;
+            char* end = nullptr;
+            const double d = std::strtod(v.text().c_str(), &end);
+            if (end == v.text().c_str() || *end != '\0' || !(d > 1)) continue;
+            v = qz::json::Value::string(qz::format_sig_digits(d * 1000 + 0.45, 12));
+            any = true;
+          }
+          if (any) out.push_back({cap.key, "high level", qz::json::write(request)});
+          // Every fraction input moved a thousand times nearer 1 (0.9995 for 0.5): reliabilities,
+          // service levels and probabilities whose complements are tiny.
+          request = qz::json::parse(*r).value();
+          in = request.find("inputs");
+          any = false;
+          for (auto& [name, v] : in->members()) {
+            if (!v.is_string()) continue;
+            char* end = nullptr;
+            const double d = std::strtod(v.text().c_str(), &end);
+            if (end == v.text().c_str() || *end != '\0' || !(d > 0 && d < 1)) continue;
+            v = qz::json::Value::string(qz::format_sig_digits(1 - (1 - d) / 1000, 12));
+            any = true;
+          }
+          if (any) out.push_back({cap.key, "near 1", qz::json::write(request)});
+        }
   // Four years of weekly demand rising near 270 to 290, and 20 values near 123,500.
   const std::string near_280 =
       "254.7, 252.6, 258.9, 254.6, 253.3, 260.5, 271.4, 269.5, 269.3, 258.9, 265.7, 261.0, 259.5, 258.6, 261.3, "
