@@ -24,6 +24,7 @@
 
 #include "app/app.h"
 #include "drawn_figure.h"
+#include "figure_truth.h"
 #include "compute/answer_view.h"
 #include "compute/svg_render.h"
 #include "compute/svg_rewrite.h"
@@ -358,18 +359,7 @@ bool is_list_text(const std::string& s) {
   return std::regex_match(s, list);
 }
 
-std::vector<std::string> split_list(const std::string& s) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t at = s.find(','); ; at = s.find(',', start)) {
-    std::string item = s.substr(start, at == std::string::npos ? std::string::npos : at - start);
-    item.erase(0, item.find_first_not_of(' '));
-    out.push_back(item);
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return out;
-}
+using figure_truth::split_list;
 
 std::vector<Request> requests() {
   std::vector<Request> out;
@@ -921,45 +911,7 @@ TEST(FigureLayout, CurvesAndAxesReadTrue) {
 // colours, the texts over a curve and the names of bars. Checked over the requests above and over
 // realistic requests of our own that crowd the figures (many sites, twelve months, close limits).
 
-// The values a text may name: the answer's numeric outputs and the request's number inputs, a
-// list's entries as "name[k]" (from 1).
-std::map<std::string, double> named_values(const std::string& request, const std::string& answer) {
-  std::map<std::string, double> out;
-  auto number = [](const std::string& text) -> std::optional<double> {
-    char* end = nullptr;
-    const double d = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
-    return d;
-  };
-  if (auto req = qz::json::parse(request); !req.is_err())
-    if (const qz::json::Value* inputs = req.value().find("inputs"))
-      for (const auto& [name, v] : inputs->members()) {
-        if (!v.is_string()) continue;
-        // (Split by hand: a 10,000-item list is too long for std::regex's recursion.)
-        if (v.text().find(',') != std::string::npos) {
-          const std::vector<std::string> items = split_list(v.text());
-          for (size_t k = 0; k < items.size(); ++k)
-            if (auto d = number(items[k])) out[name + "[" + std::to_string(k + 1) + "]"] = *d;
-        } else if (auto d = number(v.text())) {
-          out[name] = *d;
-        }
-      }
-  if (auto ans = qz::json::parse(answer); !ans.is_err())
-    if (const qz::json::Value* values = ans.value().find("values"))
-      for (const qz::json::Value& row : values->items()) {
-        if (!row.is_array() || row.items().size() < 2 || !row.items()[0].is_string()) continue;
-        const std::string name = row.items()[0].text();
-        const qz::json::Value& v = row.items()[1];
-        if (v.is_number()) {
-          if (auto d = v.as_double()) out[name] = *d;
-        } else if (v.is_array()) {
-          for (size_t k = 0; k < v.items().size(); ++k)
-            if (v.items()[k].is_number())
-              if (auto d = v.items()[k].as_double()) out[name + "[" + std::to_string(k + 1) + "]"] = *d;
-        }
-      }
-  return out;
-}
+using figure_truth::named_values;
 
 // Within one text, numbers of values that differ (at 12 significant digits) must read differently,
 // and numbers of equal values alike. The echo of the user's inputs at a caption's end is their own

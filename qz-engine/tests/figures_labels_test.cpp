@@ -98,9 +98,12 @@ TEST(FigureLabels, CutNamesStayDistinct) {
 
 TEST(FigureLabels, NumbersOfOneTextReadApart) {
   auto o = [](std::string s, std::string v) { return AnswerOutput{s, "", "", J(v)}; };
-  // 1253.4841265 and 1253.4294515 both read 1253 with 4 digits; 5 tell them apart.
+  // 1253.4841265 and 1253.4294515 both read 1253 with 4 digits; 7 give their difference, 0.055.
   EXPECT_EQ(figure_headline("xbar_ucl", {o("xbar_ucl", "1253.4841265"), o("xbar_lcl", "1253.4294515")}, {}),
-            "xbar_ucl = 1253.5;  xbar_lcl = 1253.4");
+            "xbar_ucl = 1253.484;  xbar_lcl = 1253.429");
+  // A reliability short of 1 never reads 1 beside its complement.
+  EXPECT_EQ(figure_headline("reliability", {o("reliability", "0.999994"), o("unreliability", "6e-06")}, {}),
+            "reliability = 0.99999;  unreliability = 6e-06");
   // Equal values, and values apart at 4 digits, keep 4.
   EXPECT_EQ(figure_headline("a", {o("a", "2.000001"), o("b", "2.000001")}, {}), "a = 2;  b = 2");
   EXPECT_EQ(figure_headline("a", {o("a", "1.5"), o("b", "2.25")}, {}), "a = 1.5;  b = 2.25");

@@ -190,11 +190,15 @@ TEST(FigurePlane, VectorsFromTheOrigin) {
   ASSERT_TRUE(p);
   EXPECT_EQ(p->title, "The vectors in the plane");
   EXPECT_EQ(p->caption, "Each vector drawn from the origin: v = (1, 0), f = (3, 4) (answers drawn bold).");
-  size_t grey = p->body.find("<line class=\"qzp-c4\""), second = p->body.find("<line class=\"qzp-c2\"");
+  // The input grey, the answer in the answers' one colour (not the colour of its place in the
+  // list), the legend keying both.
+  size_t grey = p->body.find("<line class=\"qzp-c4\""), second = p->body.find("<line class=\"qzp-c\"");
   ASSERT_NE(grey, std::string::npos);
   ASSERT_NE(second, std::string::npos);
   EXPECT_LT(grey, second);
-  EXPECT_NE(p->body.find("<circle class=\"qzp-d2\""), std::string::npos);
+  EXPECT_NE(p->body.find("<circle class=\"qzp-d\""), std::string::npos);
+  EXPECT_NE(p->body.find(">answers</text>"), std::string::npos);
+  EXPECT_NE(p->body.find(">your inputs</text>"), std::string::npos);
   EXPECT_NE(p->body.find(">f (3, 4)</text>"), std::string::npos);
   // Different units filter the input vector out, leaving one: nothing.
   EXPECT_FALSE(plane_of(decl, {{"v", InputValue::of_text("1, 0")}}, {row("f", js("[3, 4]"), "m")}));
@@ -285,11 +289,11 @@ TEST(FigurePlane, PointCountsSquareLimitsAndLegendSize) {
   auto s21 = plane_of(decl, {{"X", InputValue::of_text(rows_text(3))}, {"S", InputValue::of_text(rows_text(21))}}, total);
   ASSERT_TRUE(s21);
   EXPECT_EQ(count_of(s21->body, "<rect class=\"qzp-k\""), 0u);
-  // Five distinct labels cycle the colours and give no legend.
+  // Five distinct labels are more than a legend holds: no colour without its key.
   auto five = plane_of(decl, {{"X", InputValue::of_text(rows_text(5))}},
                        {row("cls", js(R"(["a", "b", "c", "d", "e"])"))});
   ASSERT_TRUE(five);
-  EXPECT_EQ(count_of(five->body, "<circle class=\"qzp-d\""), 2u);
+  EXPECT_EQ(count_of(five->body, "<circle class=\"qzp-d\""), 5u);
   EXPECT_EQ(five->body.find("class=\"qzp-lt\""), std::string::npos);
   // An edges input leaves the plane to the network graph.
   std::vector<ProcedureInput> with_edges{input("X", "matrix"), input("g", "edges")};
@@ -297,13 +301,15 @@ TEST(FigurePlane, PointCountsSquareLimitsAndLegendSize) {
 }
 
 // A list colours the points only when it is one of theirs: one entry per row, and its meaning speaks
-// of the same things as the rows' ("each task" is not "precedence rows", however many of each).
+// of the same things as the rows' ("each task" is not "precedence rows", however many of each); and
+// only when it names categories: a list of numbers (scores, times) colours nothing.
 TEST(FigurePlane, PointsColouredOnlyByAListOfTheirOwn) {
-  auto coloured = [](std::string rows_meaning, std::string list_meaning, std::string vector_meaning = "") {
+  auto coloured = [](std::string rows_meaning, std::string list_meaning, std::string vector_meaning = "",
+                     std::string list = R"(["north", "north", "south", "south"])") {
     std::vector<ProcedureInput> decl{input("P", "matrix", rows_meaning), input("t", "vector", vector_meaning)};
     InputList in{{"P", InputValue::of_text("1 2; 1 3; 2 4; 3 5")}, {"t", InputValue::of_text("2, 3, 4, 3")}};
     Rows outs = list_meaning.empty() ? Rows{row("total", json::Value::number(1.0))}
-                                     : Rows{row("assignment", js("[1, 1, 2, 2]")), row("total", json::Value::number(1.0))};
+                                     : Rows{row("assignment", js(list)), row("total", json::Value::number(1.0))};
     auto p = plane_of(decl, in, outs, [&](ModelPack& pack) {
       for (ProcedureOutput& o : pack.procedures[0].outputs)
         if (o.symbol == "assignment") o.meaning = list_meaning;
@@ -318,13 +324,19 @@ TEST(FigurePlane, PointsColouredOnlyByAListOfTheirOwn) {
   // The same things named in other words: "one row per site" and "in site order", "row = job".
   EXPECT_EQ(coloured("one row per site, one score per factor", "the weighted score of each site, in site order"),
             "assignment");
-  EXPECT_EQ(coloured("matrix: row = job (in processing order)", "completion time of each job"), "assignment");
+  EXPECT_EQ(coloured("matrix: row = job (in processing order)", "region of each job"), "assignment");
+  // Numbers of the points' own colour nothing: the weighted scores of six sites, completion times.
+  EXPECT_EQ(coloured("one row per site, one score per factor", "the weighted score of each site, in site order", "",
+                     "[71.5, 75.25, 74.25, 76.5]"),
+            "plain");
+  EXPECT_EQ(coloured("matrix: row = job (in processing order)", "completion time of each job", "", "[14, 19, 24, 27]"),
+            "plain");
   EXPECT_EQ(coloured("one row per year, one column per season", "seasonal index of each season"), "plain");
-  // The input vector is the second source, under the same rule.
-  EXPECT_EQ(coloured("one row per site", "", "demand of each site"), "t");
+  // An input vector of numbers, the points' own or not, colours nothing either.
+  EXPECT_EQ(coloured("one row per site", "", "demand of each site"), "plain");
   EXPECT_EQ(coloured("one row per site", "", "weight of each factor"), "plain");
   // A list that names none of its things beside rows that do not either: nothing tells them apart.
-  EXPECT_EQ(coloured("", "", ""), "t");
+  EXPECT_EQ(coloured("", "", ""), "plain");
   EXPECT_EQ(coloured("one row per site", "cluster"), "plain");
 }
 

@@ -48,7 +48,8 @@ TEST(FigureSvgText, NumberForms) {
 }
 
 // Expected texts from the decimal expansions by hand (Python's Decimal agrees): the fewest digits
-// from 4 at which neighbours in order read apart.
+// from 4 at which every two values read with their true difference to two significant digits and
+// none that is not 1 reads 1.
 TEST(FigureSvgText, DistinguishingDigits) {
   struct Case {
     std::vector<double> values;
@@ -56,10 +57,10 @@ TEST(FigureSvgText, DistinguishingDigits) {
   };
   const Case cases[] = {
       {{}, 4},
-      {{1253.4841265, 1253.4294515}, 5},                      // 1253.5, 1253.4
-      {{1253.456789, 1253.4841265, 313.364, 2193.55}, 6},     // 1253.46, 1253.48
+      {{1253.4841265, 1253.4294515}, 7},                      // 1253.484, 1253.429: 0.0547 apart
+      {{1253.456789, 1253.4841265, 313.364, 2193.55}, 7},     // 1253.457, 1253.484
       {{1253.4841265, 1253.4841265, 1253.4841265}, 4},        // equal values read alike anyway
-      {{1.2344999, 1.2345001}, 4},                            // 1.234, 1.235; alike at 5 to 7
+      {{1.2344999, 1.2345001}, 8},                            // 1.2344999, 1.2345001 (1.234, 1.235 read 0.001 apart)
       {{1.23449, 1.2345, 1.23451}, 6},                        // 1.2345 and 1.23451 meet at 5
       {{-5.00001, -5.00002, 7}, 6},
       {{1.8e5, 1.81e5, 1.8e5, 1.82e5}, 4},
@@ -70,7 +71,7 @@ TEST(FigureSvgText, DistinguishingDigits) {
   };
   for (const Case& c : cases) EXPECT_EQ(distinguishing_digits(c.values), c.digits) << ::testing::PrintToString(c.values);
   EXPECT_EQ(distinct_numbers({1253.4841265, 1253.4294515, 1253.4841265}),
-            (std::vector<std::string>{"1253.5", "1253.4", "1253.5"}));
+            (std::vector<std::string>{"1253.484", "1253.429", "1253.484"}));
   EXPECT_EQ(distinct_numbers({2.93e5, 2.930001e5}), (std::vector<std::string>{"293000", "293000.1"}));
 }
 
@@ -321,11 +322,12 @@ TEST(FigureBarChart, ValueLabelsNeverMeet) {
       }
     }
   }
-  // Labels of values that differ read apart.
+  // Labels of values that differ read apart, with their true differences (0.027 and 0.027: at 7
+  // digits 1253.457 and 1253.429 would read 0.028 apart).
   const std::string limits = bar_chart({"a", "b", "c"}, {{"", {1253.4841265, 1253.456789, 1253.4294515}}}, {}, "", "", "");
-  EXPECT_NE(limits.find(">1253.48</text>"), std::string::npos) << limits;
-  EXPECT_NE(limits.find(">1253.46</text>"), std::string::npos);
-  EXPECT_NE(limits.find(">1253.43</text>"), std::string::npos);
+  EXPECT_NE(limits.find(">1253.4841</text>"), std::string::npos) << limits;
+  EXPECT_NE(limits.find(">1253.4568</text>"), std::string::npos);
+  EXPECT_NE(limits.find(">1253.4295</text>"), std::string::npos);
   // Names cut alike at six characters are cut where they differ.
   std::vector<std::string> nine{"xbar_ucl", "xbar_lcl", "center", "r_ucl", "r_lcl", "A2", "D3", "D4", "n"};
   const std::string named = bar_chart(nine, {{"", Values(9, 1.0)}}, {}, "", "", "");

@@ -63,10 +63,16 @@ struct TickLabel {
 
 // The ticks of an axis with their labels: four significant digits, or more where neighbours would
 // read the same, or labels on every second (third, ...) tick only where they would run together.
+// A label read back stands within a pixel of its grid line: none is rounded into another value.
 // A horizontal axis centres a label under its tick, moved inward where the canvas edge would cut
 // it; a vertical one ends its labels at x 90, clear of the canvas edge and, beside_title, of the
 // rotated axis title.
 std::vector<TickLabel> labelled_ticks(const Axis& axis, bool horizontal, bool beside_title);
+
+// The vertical axis from lo to hi, a linear one widened about its middle until two of its ticks
+// carry labels beside the y title that read their grid lines' values: a curve that varies less
+// than eight characters can tell is drawn flat between true labels, not under one rounded label.
+Axis readable_y_axis(double lo, double hi, bool log);
 
 // The width of a tick label as the figures' monospace face sets it.
 double tick_label_width(std::string_view text);

@@ -45,7 +45,7 @@ Axis value_axis(double lo, double hi, double log_ratio,
   bool log = lo > 0 && hi / lo > log_ratio;
   if (!log) linear_range(lo, hi);
   auto [a, b] = padded_range(lo, hi, log);
-  return y_axis(a, b, log);
+  return readable_y_axis(a, b, log);
 }
 
 }  // namespace qz::fig

@@ -30,7 +30,8 @@ constexpr int kRowsOut = 3, kRowsIn = 2;
 
 // The value of every bar over it (under it when the bar hangs below zero), all written with the
 // digits that tell different values apart. Each label is centred on its bar, but kept right of the
-// plot's left edge (the y tick labels end left of it) and within the canvas. Above the plot the
+// plot's left edge (the y tick labels end left of it) and within the canvas, as far as it stays
+// nearer its own bar than any other: a label moved over the next bar would name that one. Above the plot the
 // labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
 // They are all written or, where one finds no room, none: a bar without its label beside
 // labelled ones would read as unlabelled by mistake.
@@ -44,6 +45,9 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     const LabelledBar& bar = bars[k];
     const double w = bold_number_width(texts[k], kLabelSize);
     const double x = std::clamp(bar.x, kPlotArea.x0 + 1 + w / 2, std::max(kPlotArea.x0 + 1 + w / 2, 519.0 - w / 2));
+    // A label nearer another bar than its own would name that one.
+    if (std::any_of(bars.begin(), bars.end(), [&](const LabelledBar& o) { return std::fabs(x - o.x) < std::fabs(x - bar.x); }))
+      return "";
     const double bottom = bar.top + bar.height, out_dir = bar.below ? 1.0 : -1.0;
     // Outside the bar first: the first row as the labels have always stood (at the plot area's
     // edge where the bar reaches it), then further out; then inside the bar, from its end.

@@ -1,5 +1,6 @@
 #include "figures/context.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "figures/document.h"
@@ -179,21 +180,38 @@ std::string headline_with_digits(const std::string& primary, const Outputs& outp
 
 }  // namespace
 
-std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series) {
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series,
+                            int least_digits, std::vector<double>* numbers) {
   if (outputs.empty()) return "";
   // More digits make the items longer, which may leave one out: the count settles once the items
-  // shown read apart with it.
-  int digits = 4;
+  // shown read consistently with it.
+  int digits = least_digits;
   while (true) {
     std::vector<const AnswerOutput*> shown;
     std::string headline = headline_with_digits(primary, outputs, series, digits, shown);
-    std::vector<double> numbers;
+    std::vector<double> shown_numbers;
     for (const AnswerOutput* o : shown)
-      for (double x : output_label_numbers(*o)) numbers.push_back(x);
-    int wanted = distinguishing_digits(numbers);
-    if (wanted <= digits) return headline;
+      for (double x : output_label_numbers(*o)) shown_numbers.push_back(x);
+    int wanted = distinguishing_digits(shown_numbers);
+    if (wanted <= digits) {
+      if (numbers) *numbers = std::move(shown_numbers);
+      return headline;
+    }
     digits = wanted;
   }
+}
+
+std::string computed_primary(const std::string& primary, const Outputs& outputs, const InputList& inputs) {
+  auto given = [&](const std::string& symbol) {
+    return std::any_of(inputs.begin(), inputs.end(), [&](const auto& in) {
+      std::optional<std::string> text = input_value_text(in.second);
+      return in.first == symbol && text && !text->empty();
+    });
+  };
+  if (!given(primary)) return primary;
+  for (const AnswerOutput& o : outputs)
+    if (json_finite(o.value) && !given(o.symbol)) return o.symbol;
+  return primary;
 }
 
 std::string inputs_summary(const InputList& inputs) {
@@ -224,6 +242,7 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
   if (c.outputs.empty()) return std::nullopt;
   if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) c.primary = rec->primary;
   else c.primary = answer->target.value_or("");
+  c.primary = computed_primary(c.primary, c.outputs, inputs);
   c.series = figure_series(c.primary, c.outputs);
   for (const AnswerOutput& o : c.outputs) {
     if (!json_scalar_label(o.value)) continue;

@@ -27,8 +27,16 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
 // The declared inputs of a procedure or of a formula capability's symbols; empty for neither.
 std::vector<InputDescriptor> input_descriptors(const ModelPack& model, std::string_view key);
 
-// The headline of an answer's outputs (at most 64 characters).
-std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series);
+// The headline of an answer's outputs (at most 64 characters), its numbers written with at least
+// least_digits significant digits (more where they would not read consistently); `numbers`, when
+// given, receives the values it writes. A figure whose other numbers need more digits writes its
+// own headline with them, so that every number of the figure reads with every other.
+std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series,
+                            int least_digits = 4, std::vector<double>* numbers = nullptr);
+
+// What the figures draw first: the primary output, or where the user gave that value (Little's
+// law, any two of three given), the first numeric output that was not given, which the answer computed.
+std::string computed_primary(const std::string& primary, const Outputs& outputs, const InputList& inputs);
 
 // The plotted series of an answer's outputs.
 std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& outputs);

@@ -304,12 +304,12 @@ std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
       return label.substr(0, open);
     return bare;
   }
-  // "product (1 - R_i)": the bracket was an operand of the formula the meaning writes, and the
-  // one word left of it names nothing; the output's own name does.
+  // "product (1 - R_i)", "Sum w_i (|x - x_i| + |y - y_i|)": the bracket was an operand of the
+  // formula the meaning writes, and what is left of it names another quantity (the product, the
+  // sum of the weights); the output's own name says what is drawn.
   std::string_view group = std::string_view(label).substr(bare.size() + 2);
   group.remove_suffix(1);
-  bool one_word = bare.find(' ') == std::string::npos;
-  if (one_word && has_operator_word(group)) return series_label(series);
+  if (has_operator_word(group) && !none_value(std::string_view(label).substr(bare.size()))) return series_label(series);
   return bare;
 }
 

@@ -61,7 +61,7 @@ std::string bracketed_unit(std::string_view unit);
 std::string output_axis_label(const Outputs& outputs, const SeriesRef& series);
 // What a title calls an output: its axis label without a trailing bracket (the unit, a remark
 // such as "(0 = none)", which goes also after a formula), or its name ("unreliability", "q[2]") where that bracket was an operand
-// of the formula its meaning writes and one bare word would be left ("Product").
+// of the formula its meaning writes ("Product (1 - R_i)", "Sum w_i (|x - x_i| + |y - y_i|)").
 std::string output_subject(const Outputs& outputs, const SeriesRef& series);
 // The meaning of the first output of that name when not empty, else the name.
 std::string output_display_name(const Outputs& outputs, std::string_view name);

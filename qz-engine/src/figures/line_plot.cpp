@@ -159,6 +159,16 @@ void trim_outliers(const std::vector<double>& values, std::optional<std::pair<do
   }
 }
 
+// Step 1: the values the y axis holds, the marker's among them.
+std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::optional<std::pair<double, double>> marker) {
+  std::vector<double> values;
+  for (const PlotSeries& s : series)
+    for (const PlotPoint& p : s.points)
+      if (p.present) values.push_back(p.y);
+  if (marker) values.push_back(marker->second);
+  return values;
+}
+
 // Step 3: no y axis without values; logarithmic over more than three decades.
 std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker) {
   if (values.empty()) return std::nullopt;
@@ -326,11 +336,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
                std::optional<std::pair<double, double>> marker, std::string_view marker_label,
                std::string_view note, bool dots, bool log_x_wanted) {
   // 1. Values.
-  std::vector<double> values;
-  for (const PlotSeries& s : series)
-    for (const PlotPoint& p : s.points)
-      if (p.present) values.push_back(p.y);
-  if (marker) values.push_back(marker->second);
+  std::vector<double> values = plotted_values(series, marker);
 
   // 2.-3. The axes; one whose values are all whole numbers (an integer input, a count) has
   // whole ticks only.
@@ -365,6 +371,15 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
 
   // 11. Marker.
   if (marker) draw_marker(out, *marker, marker_label, series, xa, *ya, band_legend_boxes(bands));
+}
+
+std::vector<double> line_plot_y_ticks(const std::vector<PlotSeries>& series,
+                                      std::optional<std::pair<double, double>> marker) {
+  std::vector<double> values = plotted_values(series, marker);
+  std::optional<Axis> ya = line_y_axis(values, marker);
+  if (!ya) return {};
+  ya->whole = whole_axis(values);
+  return axis_ticks(*ya);
 }
 
 }  // namespace qz::fig

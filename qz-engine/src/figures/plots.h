@@ -36,6 +36,11 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
                std::optional<std::pair<double, double>> marker, std::string_view marker_label,
                std::string_view note, bool dots, bool log_x_wanted);
 
+// The tick values of the y axis line_plot draws for these series and marker: the marker's number
+// is written to read consistently with them.
+std::vector<double> line_plot_y_ticks(const std::vector<PlotSeries>& series,
+                                      std::optional<std::pair<double, double>> marker);
+
 struct BarSeries {
   std::string name;
   std::vector<std::optional<double>> values;

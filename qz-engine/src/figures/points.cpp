@@ -156,7 +156,9 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     const NamedVector& v = vs[i];
     double px = f.x.pos(v.x), py = f.y.pos(v.y);
     out += "<line class=\"";
-    out += v.answer ? curve_class(i % 3) : "qzp-c4";
+    // One colour for the answers and grey for the inputs: a colour says which kind a vector is (the
+    // legend keys both); its label beside the tip names it.
+    out += v.answer ? curve_class(0) : "qzp-c4";
     out += "\" x1=\"";
     put1(out, ox);
     out += "\" y1=\"";
@@ -166,7 +168,7 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     out += "\" y2=\"";
     put1(out, py);
     out += "\"/><circle class=\"";
-    out += v.answer ? dot_class(i % 3) : "qzp-d4";
+    out += v.answer ? dot_class(0) : "qzp-d4";
     out += "\" cx=\"";
     put1(out, px);
     out += "\" cy=\"";
@@ -185,6 +187,8 @@ std::optional<FigureParts> vectors_figure(const FigureContext& ctx, std::vector<
     out += kHaloClose;
     drawn.push_back(v.name + " = " + xy_text(v.x, v.y));
   }
+  if (std::any_of(vs.begin(), vs.end(), [](const NamedVector& v) { return !v.answer; }))
+    draw_legend(out, {{"answers", dot_class(0)}, {"your inputs", "qzp-d4"}});
   parts.title = "The vectors in the plane";
   parts.caption = "Each vector drawn from the origin: " + join(drawn, ", ") + " (answers drawn bold).";
   if (!zeros.empty()) parts.caption += " Zero (not drawn): " + join(zeros, ", ") + ".";
@@ -223,32 +227,22 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
   const Rows& rows = points->second;
   const size_t n = rows.size();
   const std::string& rows_meaning = find_descriptor(ctx, points_name)->meaning;
-  // 5.1 Labels from an output list of N strings or numbers, else an input vector of N entries,
-  // where the list is one of the points' own.
+  // 5.1 A colour means a named category with a key: labels from an output list of N strings that
+  // is one of the points' own, with at most four distinct names (the legend holds four). A list of
+  // numbers (scores, completion times) names no category, and its values would cycle through the
+  // colours meaning nothing: the points stay one colour.
   std::optional<std::pair<std::string, std::vector<std::string>>> labels;
   for (const AnswerOutput& o : ctx.outputs) {
     if (!o.value.is_array() || !colours_the_points(rows_meaning, o.meaning, n, o.value.items().size())) continue;
     const auto& items = o.value.items();
-    if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string() || e.is_number(); }))
-      continue;
+    if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_string(); })) continue;
     std::vector<std::string> ls;
-    for (const json::Value& e : items) ls.push_back(e.is_string() ? e.text() : sig4(json_finite(e).value_or(0.0)));
+    for (const json::Value& e : items) ls.push_back(e.text());
+    std::vector<std::string> names = ls;
+    std::sort(names.begin(), names.end());
+    if (std::unique(names.begin(), names.end()) - names.begin() > 4) continue;
     labels.emplace(o.symbol, std::move(ls));
     break;
-  }
-  if (!labels) {
-    for (const auto& [symbol, value] : ctx.user_inputs) {
-      const InputDescriptor* d = find_descriptor(ctx, symbol);
-      if (!d || !d->declaration) continue;
-      std::optional<CoercedInput> co = coerce_described(*d, value);
-      if (!co || co->tag() != CoercedInput::Tag::Vector ||
-          !colours_the_points(rows_meaning, d->meaning, n, co->as_vector().size()))
-        continue;
-      std::vector<std::string> ls;
-      for (double v : co->as_vector()) ls.push_back(sig4(v));
-      labels.emplace(symbol, std::move(ls));
-      break;
-    }
   }
   // 5.2 Square sets: two-column matrices of the answer, then of the other inputs.
   std::vector<std::pair<std::string, Rows>> squares;
@@ -363,7 +357,7 @@ std::optional<FigureParts> plane_plot(const FigureContext& ctx) {
     out += " Z\"/>";
   }
   out += "</g>";
-  if (labels && distinct.size() <= 4) {
+  if (labels) {
     std::vector<LegendItem> items;
     for (size_t k = 0; k < distinct.size(); ++k) items.push_back({labels->first + " " + distinct[k], dot_class(k)});
     draw_legend(out, items);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "num/float_text.h"
 
@@ -112,20 +113,65 @@ std::string fmt_plain(double x) {
 
 std::string sig4(double x) { return format_sig_digits(x, 4); }
 
+namespace {
+
+// What a text says, read back as a reader would.
+double read_back(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// Half a unit of the second significant digit of a difference: how far a printed difference may
+// stray from the true one and still give it to two significant digits (6.2 for 6.25 does: a tie).
+// The slack takes in the rounding of the subtraction itself.
+double difference_tolerance(double d) {
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(d))) - 1) * (1 + 1e-9);
+}
+
+}  // namespace
+
 int distinguishing_digits(std::vector<double> values) {
   constexpr int kLeast = 4, kMost = 12;
+  // Pairs compared one by one up to this many values; beyond, each value by its nearest neighbours.
+  constexpr size_t kPairwise = 200;
   std::erase_if(values, [](double v) { return !std::isfinite(v); });
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
-  // Rounding keeps order, so two values that read alike make every value between them read alike
-  // too: neighbours in order are the only pairs to compare.
-  // (Two values apart at one count may meet at the next, 1.2344999 and 1.2345001 at 5 digits, so
-  // each count is tried afresh.)
+  // Values alike at kMost digits read alike: no count parts them, and they are no pair to compare.
+  auto apart = [&](size_t i, size_t j) { return format_sig_digits(values[i], kMost) != format_sig_digits(values[j], kMost); };
+  // Where pairs are too many, each value may stray by half of what its nearest neighbour's
+  // difference allows: then any two values, whose difference is at least either one's nearest,
+  // print with their true difference (runs alike at kMost digits border each other as wholes).
+  std::vector<double> room(values.size(), INFINITY);
+  if (values.size() > kPairwise) {
+    std::vector<size_t> run_start(values.size(), 0);
+    for (size_t i = 1; i < values.size(); ++i) run_start[i] = apart(i - 1, i) ? i : run_start[i - 1];
+    for (size_t i = 1; i < values.size(); ++i) {
+      if (run_start[i] != i) continue;
+      const double half = difference_tolerance(values[i] - values[i - 1]) / 2;
+      for (size_t k = run_start[i - 1]; k < i; ++k) room[k] = std::min(room[k], half);
+      for (size_t k = i; k < values.size() && run_start[k] == i; ++k) room[k] = std::min(room[k], half);
+    }
+  }
+  std::vector<std::vector<bool>> compared;
+  if (values.size() <= kPairwise) {
+    compared.assign(values.size(), std::vector<bool>(values.size(), false));
+    for (size_t i = 0; i < values.size(); ++i)
+      for (size_t j = i + 1; j < values.size(); ++j) compared[i][j] = apart(i, j);
+  }
+  // A value that is not 1 (or 0) printed as 1 (or 0) claims a certainty the answer does not have:
+  // "reliability = 1" for 0.999994.
+  auto reads_true = [](double v, double shown) { return !((std::fabs(shown) == 1.0 || shown == 0.0) && shown != v); };
+  std::vector<double> shown(values.size());
   for (int digits = kLeast; digits < kMost; ++digits) {
-    bool apart = true;
-    for (size_t i = 1; i < values.size() && apart; ++i)
-      apart = format_sig_digits(values[i - 1], digits) != format_sig_digits(values[i], digits);
-    if (apart) return digits;
+    bool consistent = true;
+    for (size_t i = 0; i < values.size() && consistent; ++i) {
+      shown[i] = read_back(format_sig_digits(values[i], digits));
+      consistent = reads_true(values[i], shown[i]) && std::fabs(shown[i] - values[i]) <= room[i];
+    }
+    for (size_t i = 0; i < compared.size() && consistent; ++i)
+      for (size_t j = i + 1; j < values.size() && consistent; ++j) {
+        const double d = values[j] - values[i];
+        consistent = !compared[i][j] || std::fabs((shown[j] - shown[i]) - d) <= difference_tolerance(d);
+      }
+    if (consistent) return digits;
   }
   return kMost;
 }

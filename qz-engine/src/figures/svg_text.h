@@ -30,9 +30,11 @@ std::string fmt_plain(double x);
 // format_sig_digits(x, 4), the number form of every label.
 std::string sig4(double x);
 
-// The fewest significant digits, from 4 up to 12, at which values of one text that differ also
-// read differently; equal values read the same at any count. A reader compares the numbers of a
-// headline or a caption with each other: "1253" twice for 1253.484 and 1253.429 says they are equal.
+// The fewest significant digits, from 4 up to 12, at which the values of one figure read
+// consistently with each other: any two print with their true difference to two significant digits,
+// and a value that is not 1 (or 0) never prints as 1 (or 0). A reader subtracts the numbers of a
+// headline, a caption, a marker and the ticks beside it: "1254" and "1253" for limits 0.175 apart,
+// or a marker "1253.54" beside them, contradict each other.
 int distinguishing_digits(std::vector<double> values);
 // The values of one text written with their distinguishing digits.
 std::vector<std::string> distinct_numbers(const std::vector<double>& values);

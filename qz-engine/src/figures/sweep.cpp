@@ -5,6 +5,7 @@
 
 #include "figures/builders.h"
 #include "figures/axis_range.h"
+#include "figures/context.h"
 #include "figures/labels.h"
 #include "figures/none_value.h"
 #include "figures/plots.h"
@@ -59,20 +60,28 @@ std::string short_name(const std::string& name, size_t max) {
 // The marker's text within the plot's 40 characters: "{output} = {value} at {input} = {value}",
 // or, when that is too long, the output's part alone ("at" the input is what the x axis and the
 // caption say), its name shortened if need be: a number is never cut. The value takes the digits
-// that tell it from the curve's lowest and highest points too, so a marker on a curve that runs
-// from 1253.47 to 1253.53 reads 1253.48, not 1253 beside ticks that all read 1253.x.
-std::string marker_text(const std::string& series, double y, const std::string& swept, double base,
-                        const std::vector<PlotSeries>& plotted) {
+// of the whole figure (figure_digits), so a marker on a curve that runs from 1253.47 to 1253.53
+// reads 1253.484, not 1253 or 1253.5 beside ticks that read 1253.45 and 1253.5.
+std::string marker_text(const std::string& series, double y, const std::string& swept, double base, int digits) {
   constexpr size_t kMarkerChars = 40;
-  double lo = y, hi = y;
-  for (const PlotSeries& s : plotted)
-    for (const PlotPoint& p : s.points)
-      if (p.present && std::isfinite(p.y)) lo = std::min(lo, p.y), hi = std::max(hi, p.y);
-  const int digits = std::max(distinguishing_digits({y, base}), distinguishing_digits({y, lo, hi}));
   std::string value = " = " + format_sig_digits(y, digits);
   std::string full = series + value + " at " + swept + " = " + format_sig_digits(base, digits);
   if (utf8_length(full) <= kMarkerChars) return full;
   return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
+}
+
+// The digits of every number the figure writes: the headline's, the caption's range and marked
+// point, and the marker's beside the ticks of the y axis, so that any two read their true difference.
+int figure_digits(const FigureContext& ctx, double x_lo, double x_hi, std::optional<std::pair<double, double>> marker,
+                  const std::vector<PlotSeries>& plotted) {
+  std::vector<double> numbers;
+  figure_headline(ctx.primary, ctx.outputs, ctx.series, 4, &numbers);
+  numbers.insert(numbers.end(), {x_lo, x_hi});
+  if (marker) {
+    numbers.insert(numbers.end(), {marker->first, marker->second});
+    for (double tick : line_plot_y_ticks(plotted, marker)) numbers.push_back(tick);
+  }
+  return distinguishing_digits(numbers);
 }
 
 class Sweep {
@@ -167,7 +176,7 @@ class Sweep {
   std::vector<PlotSeries> curves() const;
   std::string y_title(const std::vector<PlotSeries>& plotted) const;
   std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
-                      const std::vector<std::string>& distinct, bool shading) const;
+                      const std::vector<std::string>& distinct, bool shading, int digits) const;
 
   FigureBudget& b_;
   const FigureContext& ctx_;
@@ -350,10 +359,9 @@ std::string Sweep::none_note(const Range& r) const {
 
 // 16. The caption: what runs where, what is left out, the marked point and the shading.
 std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
-                           const std::vector<std::string>& distinct, bool shading) const {
+                           const std::vector<std::string>& distinct, bool shading, int digits) const {
   std::string swept = candidate_label(c_);
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
-  const int digits = distinguishing_digits(marked ? std::vector{r.x_lo, r.x_hi, c_.base, y0} : std::vector{r.x_lo, r.x_hi});
   auto number = [digits](double x) { return format_sig_digits(x, digits); };
   std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + number(r.x_lo) + " to " +
                     number(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
@@ -401,14 +409,15 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   bool marked = own_y.has_value() && !is_flat;
   double y0 = own_y.value_or(0.0);
   std::string swept = candidate_label(c_);
+  const int digits = figure_digits(ctx_, r.x_lo, r.x_hi, marked ? std::optional{std::pair{c_.base, y0}} : std::nullopt, plotted);
   std::string marker_label =
-      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, plotted) : "your " + swept + " = " + sig4(c_.base);
+      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, digits) : "your " + swept + " = " + sig4(c_.base);
   std::optional<std::pair<double, double>> marker;
   if (marked) marker = std::pair{c_.base, y0};
   // 14. Body.
   FigureParts parts;
   line_plot(parts.body, plotted, bands, r.lo, r.hi, candidate_axis_label(c_), y_title(plotted), marker, marker_label,
-            ctx_.headline, c_.integer || c_.step_kind == 1, c_.decades);
+            figure_headline(ctx_.primary, ctx_.outputs, ctx_.series, digits), c_.integer || c_.step_kind == 1, c_.decades);
   // 15. Title.
   std::string subject_bare;
   if (!c_.series.empty() && !is_flat) subject_bare = output_subject(ctx_.outputs, c_.series[0]);
@@ -416,7 +425,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
     subject_bare = strip_trailing_parenthetical(output_display_name(ctx_.outputs, *c_.label_output));
   parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
                 lower_initial_word(truncate_middle(c_.label, 50)) + " varies";
-  parts.caption = caption(subject_bare, r, marked, y0, distinct, shading);
+  parts.caption = caption(subject_bare, r, marked, y0, distinct, shading, digits);
   return parts;
 }
 
