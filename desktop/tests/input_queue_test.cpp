@@ -2,11 +2,17 @@
 // its own where one frame could not tell them apart, in the order they were made.
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/input_queue.h"
+#include "ui/widgets.h"
 
 using namespace vornik;
 
@@ -71,4 +77,183 @@ TEST(InputQueue, AFrameAfterAMousePressTakesNothing) {
   InputQueue q;
   for (char c : std::string("ab")) q.push(typed(c));
   EXPECT_EQ(frames(q, {true, false}), (std::vector<std::string>{"", "ab"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys and clicks as one stream: a user clicks a field and types into it, then another, at 10 to
+// 30 ms a key, while the window draws a frame every few to every several hundred milliseconds.
+// Dear ImGui (without a renderer) lays out three text fields; whatever the frame rate, each field
+// ends with exactly the text typed while it had the focus.
+namespace {
+
+struct Timed {
+  double at;  // ms
+  enum class What { Press, Char, Release, MouseDown, MouseUp } what;
+  int key = 0;
+  unsigned codepoint = 0;
+  int field = 0;
+};
+
+int glfw_key_of(char c) {
+  if (c >= '0' && c <= '9') return GLFW_KEY_0 + (c - '0');
+  if (c >= 'a' && c <= 'z') return GLFW_KEY_A + (c - 'a');
+  if (c == '.') return GLFW_KEY_PERIOD;
+  if (c == ',') return GLFW_KEY_COMMA;
+  return GLFW_KEY_SPACE;
+}
+
+struct Script {
+  std::vector<Timed> events;
+  std::vector<std::string> expected;
+  double frame_ms = 16;
+  std::string described;
+};
+
+constexpr int kFields = 3;
+
+// A generated session: clicks on fields other than the focused one, each followed by a few keys
+// (Backspace among them), typed `key_ms` apart with each release a little after its press.
+Script generate(uint32_t seed) {
+  std::mt19937 rng(seed);
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  static constexpr double kFrameMs[] = {4, 16, 33, 50, 80, 120, 200, 350};
+  Script s;
+  s.frame_ms = kFrameMs[pick(0, 7)];
+  const double key_ms = pick(10, 30);
+  s.expected.assign(kFields, "");
+  s.described = "frame " + std::to_string(s.frame_ms) + " ms, key " + std::to_string(key_ms) + " ms:";
+  double t = 0;
+  int focus = -1;
+  const int clicks = pick(2, 4);
+  static constexpr std::string_view kTyped = "0123456789.,ab";
+  for (int c = 0; c < clicks; ++c) {
+    int field = pick(0, kFields - 1);
+    if (field == focus) field = (field + 1) % kFields;
+    focus = field;
+    s.events.push_back({t, Timed::What::MouseDown, 0, 0, field});
+    s.events.push_back({t + pick(0, 8), Timed::What::MouseUp, 0, 0, field});
+    s.described += " click " + std::to_string(field) + " \"";
+    t += key_ms;
+    for (int k = pick(1, 6); k > 0; --k) {
+      const double up = t + pick(1, static_cast<int>(key_ms) - 1);
+      if (pick(0, 5) == 0) {
+        s.events.push_back({t, Timed::What::Press, GLFW_KEY_BACKSPACE});
+        s.events.push_back({up, Timed::What::Release, GLFW_KEY_BACKSPACE});
+        if (!s.expected[field].empty()) s.expected[field].pop_back();
+        s.described += "<BS>";
+      } else {
+        const char ch = kTyped[pick(0, static_cast<int>(kTyped.size()) - 1)];
+        s.events.push_back({t, Timed::What::Press, glfw_key_of(ch)});
+        s.events.push_back({t, Timed::What::Char, 0, static_cast<unsigned>(ch)});
+        s.events.push_back({up, Timed::What::Release, glfw_key_of(ch)});
+        s.expected[field] += ch;
+        s.described += ch;
+      }
+      t += key_ms;
+    }
+    s.described += "\"";
+  }
+  std::stable_sort(s.events.begin(), s.events.end(), [](const Timed& a, const Timed& b) { return a.at < b.at; });
+  return s;
+}
+
+// Three text fields in a window of their own, laid out as the interface lays out a field.
+class FieldWindow {
+ public:
+  FieldWindow() {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(640, 480);
+    io.KeyMap[ImGuiKey_Backspace] = GLFW_KEY_BACKSPACE;
+    io.KeyMap[ImGuiKey_Enter] = GLFW_KEY_ENTER;
+    io.KeyMap[ImGuiKey_Tab] = GLFW_KEY_TAB;
+    io.KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
+    io.KeyMap[ImGuiKey_A] = GLFW_KEY_A;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    texts.assign(kFields, "");
+  }
+  ~FieldWindow() { ImGui::DestroyContext(); }
+  // Where a click lands in field i: right of any text typed here.
+  ImVec2 target(int i) const { return ImVec2(20 + 360, 30 + 60.0f * i + 12); }
+  void draw(double frame_ms) {
+    ImGui::GetIO().DeltaTime = static_cast<float>(frame_ms / 1000);
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("fields", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    for (int i = 0; i < kFields; ++i) {
+      ImGui::SetCursorScreenPos(ImVec2(20, 30 + 60.0f * i));
+      const std::string id = "##field" + std::to_string(i);
+      ui::text_field(id.c_str(), texts[i], "", 400, 6, 4);
+    }
+    ImGui::End();
+    ImGui::Render();
+  }
+  std::vector<std::string> texts;
+};
+
+InputEvent key_event(int k, int action) { return {InputEvent::Kind::Key, k, 0, action, 0}; }
+
+// The window as it hands events on: keys and characters wait in the queue; a mouse button reaches
+// the toolkit at the next frame.
+std::vector<std::string> play(const Script& s) {
+  FieldWindow window;
+  ImGuiIO& io = ImGui::GetIO();
+  InputQueue queue;
+  bool clicked = false, down = false;
+  ImVec2 pointer(-FLT_MAX, -FLT_MAX);
+  size_t next = 0;
+  // The window has been drawn a few times before the user acts.
+  for (int i = 0; i < 3; ++i) window.draw(s.frame_ms);
+  for (int frame = 0; frame < 2000; ++frame) {
+    const double now = frame * s.frame_ms;
+    for (; next < s.events.size() && s.events[next].at <= now; ++next) {
+      const Timed& e = s.events[next];
+      switch (e.what) {
+        case Timed::What::Press: queue.push(key_event(e.key, GLFW_PRESS)); break;
+        case Timed::What::Release: queue.push(key_event(e.key, GLFW_RELEASE)); break;
+        case Timed::What::Char: {
+          InputEvent c{InputEvent::Kind::Char};
+          c.codepoint = e.codepoint;
+          queue.push(c);
+          break;
+        }
+        case Timed::What::MouseDown: clicked = down = true, pointer = window.target(e.field); break;
+        case Timed::What::MouseUp: down = false; break;
+      }
+    }
+    const bool pressed = std::exchange(clicked, false);
+    for (const InputEvent& e : queue.take_frame(pressed)) {
+      if (e.kind == InputEvent::Kind::Char) io.AddInputCharacter(e.codepoint);
+      if (e.kind == InputEvent::Kind::Key) io.KeysDown[e.key] = e.action == GLFW_PRESS;
+    }
+    io.MouseDown[0] = pressed || down;
+    io.MousePos = pointer;
+    window.draw(s.frame_ms);
+    if (next == s.events.size() && queue.empty() && frame > 0 && !pressed) {
+      window.draw(s.frame_ms);
+      break;
+    }
+  }
+  return window.texts;
+}
+
+}  // namespace
+
+TEST(InputQueue, EachFieldEndsWithWhatWasTypedWhileItHadTheFocus) {
+  int failed = 0, cases = 0;
+  for (uint32_t seed = 1; seed <= 400; ++seed, ++cases) {
+    const Script s = generate(seed);
+    const std::vector<std::string> got = play(s);
+    if (got == s.expected) continue;
+    if (++failed <= 5) {
+      std::string shown;
+      for (const std::string& t : got) shown += " \"" + t + "\"";
+      ADD_FAILURE() << s.described << "\n  fields:" << shown;
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases << " generated sessions";
 }
