@@ -18,7 +18,7 @@ using namespace vornik;
 
 namespace {
 
-InputEvent key(int k, int action) { return {InputEvent::Kind::Key, k, 0, action, 0}; }
+InputEvent key(int k, int action, int mods = 0) { return {InputEvent::Kind::Key, k, 0, action, mods}; }
 InputEvent typed(char c) {
   InputEvent e{InputEvent::Kind::Char};
   e.codepoint = static_cast<unsigned>(c);
@@ -26,14 +26,18 @@ InputEvent typed(char c) {
 }
 
 // Each frame's events as a word: "+K"/"-K" a key's press/release (K: B Backspace, C Ctrl,
-// E Escape, A the letter A), the character itself, "^K" the Ctrl+K shortcut.
-std::vector<std::string> frames(InputQueue& q, const std::vector<bool>& clicks = {}) {
+// E Escape, A the letter A), the character itself, "^K" the Ctrl+K shortcut, "*" and "'" a mouse
+// button's press and release, "~" a pointer move, "%" scrolling.
+std::vector<std::string> frames(InputQueue& q) {
   std::vector<std::string> out;
   for (size_t i = 0; !q.empty() && i < 100; ++i) {
     std::string f;
-    for (const InputEvent& e : q.take_frame(i < clicks.size() && clicks[i])) {
+    for (const InputEvent& e : q.take_frame()) {
       if (e.kind == InputEvent::Kind::Char) f += static_cast<char>(e.codepoint);
       if (e.kind == InputEvent::Kind::CtrlK) f += "^K";
+      if (e.kind == InputEvent::Kind::MouseButton) f += e.action == GLFW_PRESS ? "*" : "'";
+      if (e.kind == InputEvent::Kind::Move) f += "~";
+      if (e.kind == InputEvent::Kind::Scroll) f += "%";
       if (e.kind != InputEvent::Kind::Key) continue;
       f += e.action == GLFW_PRESS ? '+' : '-';
       f += e.key == GLFW_KEY_BACKSPACE ? 'B' : e.key == GLFW_KEY_LEFT_CONTROL ? 'C' : e.key == GLFW_KEY_ESCAPE ? 'E' : 'A';
@@ -53,18 +57,34 @@ TEST(InputQueue, EveryPressIsSeenInOrder) {
   const InputEvent bs_down = key(GLFW_KEY_BACKSPACE, GLFW_PRESS), bs_up = key(GLFW_KEY_BACKSPACE, GLFW_RELEASE);
   const InputEvent ctrl_down = key(GLFW_KEY_LEFT_CONTROL, GLFW_PRESS), ctrl_up = key(GLFW_KEY_LEFT_CONTROL, GLFW_RELEASE);
   const InputEvent a_down = key(GLFW_KEY_A, GLFW_PRESS), a_up = key(GLFW_KEY_A, GLFW_RELEASE);
+  const InputEvent ctrl_a_down = key(GLFW_KEY_A, GLFW_PRESS, GLFW_MOD_CONTROL);
+  const InputEvent ctrl_a_up = key(GLFW_KEY_A, GLFW_RELEASE, GLFW_MOD_CONTROL);
+  const InputEvent click{InputEvent::Kind::MouseButton, GLFW_MOUSE_BUTTON_LEFT, 0, GLFW_PRESS, 0};
+  const InputEvent unclick{InputEvent::Kind::MouseButton, GLFW_MOUSE_BUTTON_LEFT, 0, GLFW_RELEASE, 0};
+  const InputEvent move{InputEvent::Kind::Move}, scroll{InputEvent::Kind::Scroll};
   const Case cases[] = {
       // Three Backspaces between two frames: each press and each release in a frame of its own.
       {{bs_down, bs_up, bs_down, bs_up, bs_down, bs_up}, {"+B", "-B", "+B", "-B", "+B", "-B"}},
       // Ctrl+A pressed and released at once: Ctrl and A down together, then both up.
-      {{ctrl_down, a_down, a_up, ctrl_up}, {"+C+A", "-A-C"}},
+      {{ctrl_down, ctrl_a_down, ctrl_a_up, ctrl_up}, {"+C+A", "-A-C"}},
       // Typed text is handled before keys within a frame: a letter after a Backspace waits.
       {{typed('x'), typed('y'), bs_down, bs_up, typed('z')}, {"xy+B", "-Bz"}},
       // A modifier after a key press waits, or the key would be read with it.
       {{a_down, ctrl_down, a_up, ctrl_up}, {"+A", "+C-A", "-C"}},
+      // Text keys without modifiers are not acted on: a run of typed text, repeats and all, is one frame.
+      {{a_down, typed('a'), a_up, a_down, typed('a'), a_up}, {"+Aa-A+Aa-A"}},
+      // A modifier after typed text waits: the text would be read as a shortcut.
+      {{typed('x'), ctrl_down, ctrl_a_down}, {"x", "+C+A"}},
       // Escape and Ctrl+K move the focus: the next frame takes nothing, so the field is ready.
       {{key(GLFW_KEY_ESCAPE, GLFW_PRESS), typed('q')}, {"+E", "", "q"}},
       {{InputEvent{InputEvent::Kind::CtrlK}, typed('q'), typed('r')}, {"^K", "", "qr"}},
+      // Ctrl+K is read before the frame's widgets: text typed before it goes first.
+      {{typed('p'), InputEvent{InputEvent::Kind::CtrlK}}, {"p", "^K"}},
+      // A click is a frame of its own behind the keys typed before it, with the moves that led to it.
+      {{typed('a'), move, click, typed('b'), unclick, typed('c')}, {"a~", "*", "b", "'", "c"}},
+      {{move, move, click, unclick}, {"~*", "'"}},
+      // Scrolling happens where the pointer was: a move after it waits.
+      {{typed('a'), scroll, move, typed('b')}, {"a%", "~b"}},
   };
   for (const Case& c : cases) {
     InputQueue q;
@@ -73,10 +93,20 @@ TEST(InputQueue, EveryPressIsSeenInOrder) {
   }
 }
 
-TEST(InputQueue, AFrameAfterAMousePressTakesNothing) {
+TEST(InputQueue, ThePointerIsWhereTheEventsTakenLeaveIt) {
   InputQueue q;
-  for (char c : std::string("ab")) q.push(typed(c));
-  EXPECT_EQ(frames(q, {true, false}), (std::vector<std::string>{"", "ab"}));
+  InputEvent at{InputEvent::Kind::Move};
+  at.x = 10, at.y = 20;
+  q.push(at);
+  q.push({InputEvent::Kind::MouseButton, GLFW_MOUSE_BUTTON_RIGHT, 0, GLFW_PRESS, 0});
+  at.x = 30;
+  q.push(at);
+  EXPECT_FALSE(q.pointer().placed);
+  q.take_frame();
+  EXPECT_EQ(q.pointer().x, 10);
+  EXPECT_EQ(q.pointer().buttons, 1u << GLFW_MOUSE_BUTTON_RIGHT);
+  q.take_frame();
+  EXPECT_EQ(q.pointer().x, 30);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,16 +225,12 @@ class FieldWindow {
   std::vector<std::string> texts;
 };
 
-InputEvent key_event(int k, int action) { return {InputEvent::Kind::Key, k, 0, action, 0}; }
-
-// The window as it hands events on: keys and characters wait in the queue; a mouse button reaches
-// the toolkit at the next frame.
+// The window as it hands events on: every event waits in the queue; after the toolkit's backend
+// has read the live pointer, the pointer is placed where the events taken leave it.
 std::vector<std::string> play(const Script& s) {
   FieldWindow window;
   ImGuiIO& io = ImGui::GetIO();
   InputQueue queue;
-  bool clicked = false, down = false;
-  ImVec2 pointer(-FLT_MAX, -FLT_MAX);
   size_t next = 0;
   // The window has been drawn a few times before the user acts.
   for (int i = 0; i < 3; ++i) window.draw(s.frame_ms);
@@ -213,27 +239,30 @@ std::vector<std::string> play(const Script& s) {
     for (; next < s.events.size() && s.events[next].at <= now; ++next) {
       const Timed& e = s.events[next];
       switch (e.what) {
-        case Timed::What::Press: queue.push(key_event(e.key, GLFW_PRESS)); break;
-        case Timed::What::Release: queue.push(key_event(e.key, GLFW_RELEASE)); break;
-        case Timed::What::Char: {
-          InputEvent c{InputEvent::Kind::Char};
-          c.codepoint = e.codepoint;
-          queue.push(c);
+        case Timed::What::Press: queue.push(key(e.key, GLFW_PRESS)); break;
+        case Timed::What::Release: queue.push(key(e.key, GLFW_RELEASE)); break;
+        case Timed::What::Char: queue.push(typed(static_cast<char>(e.codepoint))); break;
+        case Timed::What::MouseDown:
+        case Timed::What::MouseUp: {
+          InputEvent at{InputEvent::Kind::Move};
+          at.x = window.target(e.field).x, at.y = window.target(e.field).y;
+          queue.push(at);
+          const int action = e.what == Timed::What::MouseDown ? GLFW_PRESS : GLFW_RELEASE;
+          queue.push({InputEvent::Kind::MouseButton, GLFW_MOUSE_BUTTON_LEFT, 0, action, 0});
           break;
         }
-        case Timed::What::MouseDown: clicked = down = true, pointer = window.target(e.field); break;
-        case Timed::What::MouseUp: down = false; break;
       }
     }
-    const bool pressed = std::exchange(clicked, false);
-    for (const InputEvent& e : queue.take_frame(pressed)) {
+    const std::vector<InputEvent> taken = queue.take_frame();
+    for (const InputEvent& e : taken) {
       if (e.kind == InputEvent::Kind::Char) io.AddInputCharacter(e.codepoint);
       if (e.kind == InputEvent::Kind::Key) io.KeysDown[e.key] = e.action == GLFW_PRESS;
     }
-    io.MouseDown[0] = pressed || down;
-    io.MousePos = pointer;
+    const Pointer& p = queue.pointer();
+    io.MouseDown[0] = p.buttons & 1u;
+    if (p.placed) io.MousePos = ImVec2(static_cast<float>(p.x), static_cast<float>(p.y));
     window.draw(s.frame_ms);
-    if (next == s.events.size() && queue.empty() && frame > 0 && !pressed) {
+    if (next == s.events.size() && queue.empty()) {
       window.draw(s.frame_ms);
       break;
     }
