@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "py/codepoints.h"
 #include "sync_ui.h"
 #include "ui/regions.h"
+#include "ui/wrap.h"
 
 using namespace vornik;
 
@@ -64,26 +67,30 @@ std::vector<std::u32string> words_of(std::string_view text) {
   return words;
 }
 
-// Where `text` (its words one after another) was drawn, the words that do not stand on one line.
-// Empty when each word's glyphs share a line or the text was not drawn.
+// The words of `text` that are cut across lines where it was drawn (its words one after another):
+// empty when it was drawn somewhere with each word's glyphs on one line, or not drawn at all (a
+// short text may also stand in a formula, with a subscript below the line).
 std::vector<std::string> cut_words(const std::vector<Drawn>& drawn, std::string_view text) {
   const std::vector<std::u32string> words = words_of(text);
   std::u32string joined, all;
   for (const std::u32string& w : words) joined += w;
   for (const Drawn& d : drawn) all += static_cast<char32_t>(d.codepoint);
-  const size_t at = all.find(joined);
   std::vector<std::string> cut;
-  if (joined.empty() || at == std::u32string::npos) return cut;
-  size_t i = at;
-  for (const std::u32string& w : words) {
-    for (size_t k = i + 1; k < i + w.size(); ++k)
-      if (std::fabs(drawn[k].line_top - drawn[i].line_top) > 1.0f) {
-        std::string word;
-        for (char32_t c : w) qz::utf8_append(word, c);
-        cut.push_back(word);
-        break;
-      }
-    i += w.size();
+  if (joined.empty()) return cut;
+  for (size_t at = all.find(joined); at != std::u32string::npos; at = all.find(joined, at + 1)) {
+    cut.clear();
+    size_t i = at;
+    for (const std::u32string& w : words) {
+      for (size_t k = i + 1; k < i + w.size(); ++k)
+        if (std::fabs(drawn[k].line_top - drawn[i].line_top) > 1.0f) {
+          std::string word;
+          for (char32_t c : w) qz::utf8_append(word, c);
+          cut.push_back(word);
+          break;
+        }
+      i += w.size();
+    }
+    if (cut.empty()) return cut;
   }
   return cut;
 }
@@ -137,4 +144,55 @@ TEST(Wrapping, NoWordOfAPageIsCutAtAnyWidth) {
     EXPECT_EQ(failed, 0) << "texts with a cut word, of " << checked;
   }
   ImGui::DestroyContext();
+}
+
+// Generated texts of numbers in their spellings, symbols, units and words, at every width: the
+// lines hold the text's words in order, each whole; a line of several words fits; and a line ends
+// only where its next word would not have fitted.
+TEST(Wrapping, LinesBreakOnlyAtSpacesAndAsLateAsTheyFit) {
+  static const char* kWords[] = {"1,200", "0.811542", "-3.5e-07", "$1.2M", "47", "150k", "[1,", "2,", "3]",
+                                 "orders_per_year", "total_weighted_distance", "MTBF/(MTBF", "MTTR)", "=", "/",
+                                 "units/year", "x", "of", "the", "demand", "per", "année", "λ", "σ²"};
+  // Every character 7 wide but a space 3 (a multi-byte character counts once).
+  const auto measure = [](std::string_view t) {
+    float w = 0;
+    for (size_t i = 0; i < t.size();) w += qz::utf8_next(t, i) == ' ' ? 3.0f : 7.0f;
+    return w;
+  };
+  std::mt19937 rng(43);
+  int failed = 0, cases = 0;
+  for (int n = 0; n < 3000; ++n) {
+    std::string text;
+    const int count = std::uniform_int_distribution<int>(0, 14)(rng);
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) text += std::uniform_int_distribution<int>(0, 9)(rng) == 0 ? "\n" : i % 5 == 0 ? "  " : " ";
+      text += kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(rng)];
+    }
+    for (const float width : {1.0f, 20.0f, 45.0f, 90.0f, 160.0f, 330.0f, 640.0f, 2000.0f}) {
+      ++cases;
+      const std::vector<std::string_view> lines = ui::wrap_lines(text, width, measure);
+      std::vector<std::u32string> words;
+      bool ok = !lines.empty();
+      for (size_t l = 0; l < lines.size(); ++l) {
+        const size_t begin = static_cast<size_t>(lines[l].data() - text.data()), end = begin + lines[l].size();
+        // Each line starts and ends at a word's edge.
+        ok = ok && (begin == 0 || text[begin - 1] == ' ' || text[begin - 1] == '\n');
+        ok = ok && (end == text.size() || text[end] == ' ' || text[end] == '\n');
+        const std::vector<std::u32string> in_line = words_of(lines[l]);
+        words.insert(words.end(), in_line.begin(), in_line.end());
+        ok = ok && lines[l].find('\n') == std::string_view::npos;
+        ok = ok && (in_line.size() <= 1 || measure(lines[l]) <= width);
+        // The next line's first word would not have fitted here, unless a line break comes between.
+        if (l + 1 < lines.size() && !in_line.empty()) {
+          const std::string_view between = std::string_view(text).substr(end, lines[l + 1].data() - text.data() - end);
+          const std::string_view next = lines[l + 1].substr(0, lines[l + 1].find(' '));
+          if (between.find('\n') == std::string_view::npos)
+            ok = ok && measure(lines[l]) + measure(between) + measure(next) > width;
+        }
+      }
+      ok = ok && words == words_of(text);
+      if (!ok && ++failed <= 5) ADD_FAILURE() << "width " << width << ": \"" << text << "\"";
+    }
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases;
 }
