@@ -98,7 +98,8 @@ std::vector<std::string> cut_words(const std::vector<Drawn>& drawn, std::string_
 }  // namespace
 
 // Every capability's worked example, its form and its answer at window widths from 640 points up:
-// no word of an answer row (symbol, value, unit, meaning) or of an input's meaning is cut.
+// no word of an answer row (symbol, value, unit, meaning), of an input's meaning, of the description
+// or of a condition is cut.
 TEST(Wrapping, NoWordOfAPageIsCutAtAnyWidth) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -132,6 +133,10 @@ TEST(Wrapping, NoWordOfAPageIsCutAtAnyWidth) {
           texts.push_back(row.label);
         }
         for (const FormRow& row : page->form.rows) texts.push_back(row.meaning);
+        const CapData& data = capability_document(0).caps.at(key);
+        texts.push_back(data.purpose);
+        for (const qz::json::Value& condition : data.conditions)
+          if (condition.is_string()) texts.push_back(condition.text());
         const std::vector<Drawn> drawn = drawn_glyphs("##central-panel");
         for (const std::string& text : texts) {
           ++checked;

@@ -123,8 +123,10 @@ void label(std::string_view text, const TextStyle& style) {
     italic_wrapped(text, style.colour.value_or(ImGui::GetColorU32(ImGuiCol_Text)));
     return;
   }
-  wrapped_text(text, wrap_width_here());
+  wrapped_here(text);
 }
+
+void wrapped_here(std::string_view text) { wrapped_text(text, wrap_width_here()); }
 
 void label_line(std::string_view text, const TextStyle& style) {
   ScopedText scoped(style);

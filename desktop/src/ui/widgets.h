@@ -50,6 +50,8 @@ void space(float h);
 
 // A label wrapped at the available width.
 void label(std::string_view text, const TextStyle& style = {});
+// A text in the current font, size and colour, wrapped at the available width as a label is.
+void wrapped_here(std::string_view text);
 // A label on one line, not wrapped.
 void label_line(std::string_view text, const TextStyle& style = {});
 // The width of a one-line label.
