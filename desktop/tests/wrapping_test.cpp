@@ -201,3 +201,33 @@ TEST(Wrapping, LinesBreakOnlyAtSpacesAndAsLateAsTheyFit) {
   }
   EXPECT_EQ(failed, 0) << "of " << cases;
 }
+
+// Lines beside something else: the first line `first_width` wide, the others `width`. Each line of
+// several words fits its width, and each line ends only where its next word would not have fitted.
+TEST(Wrapping, AFirstLineOfItsOwnWidth) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> size(0.0f, 120.0f);
+  int failed = 0, cases = 0;
+  for (int n = 0; n < 2000; ++n) {
+    std::vector<ui::WrapWord> words(std::uniform_int_distribution<int>(1, 20)(rng));
+    for (ui::WrapWord& w : words) w = {size(rng), size(rng) / 20, std::uniform_int_distribution<int>(0, 15)(rng) == 0};
+    const float width = 40 + size(rng) * 3, first_width = width * std::uniform_real_distribution<float>(0.2f, 1.0f)(rng);
+    ++cases;
+    const std::vector<size_t> starts = ui::line_starts(words, first_width, width);
+    bool ok = !starts.empty() && starts.front() == 0;
+    for (size_t l = 0; ok && l < starts.size(); ++l) {
+      const size_t end = l + 1 < starts.size() ? starts[l + 1] : words.size();
+      ok = end > starts[l];
+      const float limit = l == 0 ? first_width : width;
+      float x = words[starts[l]].width;
+      for (size_t i = starts[l] + 1; ok && i < end; ++i) {
+        ok = !words[i].new_line;
+        x += words[i].gap + words[i].width;
+      }
+      ok = ok && (end - starts[l] == 1 || x <= limit);
+      if (ok && end < words.size()) ok = words[end].new_line || x + words[end].gap + words[end].width > limit;
+    }
+    if (!ok) ++failed;
+  }
+  EXPECT_EQ(failed, 0) << "of " << cases;
+}

@@ -30,7 +30,6 @@ void value_row(const AnswerRow& row, const Palette& p) {
                             {shown, {"bold", 19, p.text}}};
   if (!row.unit.empty()) pieces.push_back({" " + row.unit, {"proportional", 16, p.text}});
 
-  const float wrap = std::max(40.0f, width - 60);
   ImGui::BeginGroup();
   // The pieces' words, each whole on one line: a word may run on from one piece into the next
   // (nothing but a space separates words), and lines break only at spaces.
@@ -72,36 +71,52 @@ void value_row(const AnswerRow& row, const Palette& p) {
       sizes.back().width += w;
     }
   }
-  const std::vector<size_t> starts = ui::line_starts(sizes, wrap);
   struct Line {
     float ascent = 0, descent = 0, scale = 1;
   };
-  std::vector<Line> lines(std::max<size_t>(starts.size(), 1));
+  std::vector<Line> lines;
   std::vector<size_t> line_of(words.size());
   float widest = 0;
-  for (size_t l = 0; l < starts.size(); ++l) {
-    const size_t end = l + 1 < starts.size() ? starts[l + 1] : words.size();
-    float x = 0;
-    for (size_t i = starts[l]; i < end; ++i) {
-      if (i > starts[l]) x += sizes[i].gap;
-      for (Run& r : words[i].runs) {
-        r.x = x;
-        x += r.width;
+  // Sets the words on lines, the first `first_width` wide and the others `width`.
+  const auto lay_out = [&](float first_width) {
+    const std::vector<size_t> starts = ui::line_starts(sizes, first_width, width);
+    lines.assign(std::max<size_t>(starts.size(), 1), Line{});
+    widest = 0;
+    for (size_t l = 0; l < starts.size(); ++l) {
+      const size_t end = l + 1 < starts.size() ? starts[l + 1] : words.size();
+      float x = 0;
+      for (size_t i = starts[l]; i < end; ++i) {
+        if (i > starts[l]) x += sizes[i].gap;
+        for (Run& r : words[i].runs) {
+          r.x = x;
+          x += r.width;
+        }
+        line_of[i] = l;
       }
-      line_of[i] = l;
+      // A word wider than the whole line is shrunk to fit, whole.
+      lines[l].scale = ui::fit_scale(x, l == 0 ? first_width : width);
+      widest = std::max(widest, x * lines[l].scale);
+      for (size_t i = starts[l]; i < end; ++i)
+        for (const Run& r : words[i].runs) {
+          ui::ScopedText t(r.piece->style);
+          ImFont* font = ImGui::GetFont();
+          const float size = ImGui::GetFontSize() * lines[l].scale;
+          const float ascent = font->Ascent * size / font->FontSize;
+          lines[l].ascent = std::max(lines[l].ascent, ascent);
+          lines[l].descent = std::max(lines[l].descent, size - ascent);
+        }
     }
-    // A word wider than the whole line is shrunk to fit, whole.
-    lines[l].scale = ui::fit_scale(x, wrap);
-    widest = std::max(widest, x * lines[l].scale);
-    for (size_t i = starts[l]; i < end; ++i)
-      for (const Run& r : words[i].runs) {
-        ui::ScopedText t(r.piece->style);
-        ImFont* font = ImGui::GetFont();
-        const float size = ImGui::GetFontSize() * lines[l].scale;
-        const float ascent = font->Ascent * size / font->FontSize;
-        lines[l].ascent = std::max(lines[l].ascent, ascent);
-        lines[l].descent = std::max(lines[l].descent, size - ascent);
-      }
+  };
+  // The first line stands beside "Copy", the others have the row's whole width. When the first
+  // word does not fit beside "Copy" even shrunk, or a word needs the sideways strip, the text
+  // starts below it.
+  const float beside_copy = std::max(40.0f, width - 60);
+  lay_out(beside_copy);
+  const bool below_copy = (!sizes.empty() && sizes[0].width * ui::kSmallestTextScale > beside_copy) || widest > width;
+  if (below_copy) {
+    lay_out(width);
+    ui::ScopedText body({"proportional", TextStyles::body});
+    ImGui::Dummy(ImVec2(1, ImGui::GetFrameHeight()));
   }
   // The pieces of a line share one baseline.
   std::vector<float> baselines;
@@ -110,8 +125,8 @@ void value_row(const AnswerRow& row, const Palette& p) {
     baselines.push_back(height + l.ascent);
     height += l.ascent + l.descent;
   }
-  // A word too wide for the column even at the smallest scale scrolls sideways with its row.
-  const bool strip = ui::begin_sideways(widest, wrap, height);
+  // A word too wide for the row even at the smallest scale scrolls sideways with it.
+  const bool strip = ui::begin_sideways(widest, width, height);
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
   for (size_t i = 0; i < words.size(); ++i)
@@ -128,7 +143,7 @@ void value_row(const AnswerRow& row, const Palette& p) {
   ui::hover_text(row.exact);
   ui::end_sideways(strip);
   ImGui::EndGroup();
-  if (strip) height += ImGui::GetStyle().ScrollbarSize;
+  const float text_bottom = ImGui::GetItemRectMax().y;
 
   // "Copy" at the row's right end.
   ui::ScopedText body({"proportional", TextStyles::body});
@@ -140,7 +155,7 @@ void value_row(const AnswerRow& row, const Palette& p) {
     ImGui::SetClipboardText(text.c_str());
   }
   ui::hover_text("Copy every digit");
-  ImGui::SetCursorScreenPos(ImVec2(start.x, std::max(start.y + height, ImGui::GetItemRectMax().y) +
+  ImGui::SetCursorScreenPos(ImVec2(start.x, std::max(text_bottom, ImGui::GetItemRectMax().y) +
                                                 ImGui::GetStyle().ItemSpacing.y));
   if (!row.label.empty()) ui::label(row.label, ui::small(p.muted));
 }

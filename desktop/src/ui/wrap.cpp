@@ -3,11 +3,15 @@
 namespace vornik::ui {
 
 std::vector<size_t> line_starts(std::span<const WrapWord> words, float width) {
+  return line_starts(words, width, width);
+}
+
+std::vector<size_t> line_starts(std::span<const WrapWord> words, float first_width, float width) {
   std::vector<size_t> starts;
   float x = 0;
   for (size_t i = 0; i < words.size(); ++i) {
     const WrapWord& w = words[i];
-    if (starts.empty() || w.new_line || x + w.gap + w.width > width) {
+    if (starts.empty() || w.new_line || x + w.gap + w.width > (starts.size() == 1 ? first_width : width)) {
       starts.push_back(i);
       x = w.width;
     } else {

@@ -22,6 +22,8 @@ struct WrapWord {
 // when, after the words before it on its line, it would end beyond `width`; a line holds at least
 // one word.
 std::vector<size_t> line_starts(std::span<const WrapWord> words, float width);
+// The same with a first line `first_width` wide (beside something else) and the others `width`.
+std::vector<size_t> line_starts(std::span<const WrapWord> words, float first_width, float width);
 
 // `text` as lines no wider than `width` where its words allow, broken only at spaces and line
 // breaks (the spaces at a break belong to no line); `measure` gives a text's width. An empty text
