@@ -23,6 +23,8 @@ std::vector<size_t> line_starts(std::span<const WrapWord> words, float first_wid
 
 std::vector<std::string_view> wrap_lines(std::string_view text, float width,
                                          const std::function<float(std::string_view)>& measure) {
+  // Most texts fit on their one line.
+  if (text.find('\n') == std::string_view::npos && measure(text) <= width) return {text};
   // The words: runs between spaces and line breaks; an empty line is an empty word.
   struct Span {
     size_t begin, end;
