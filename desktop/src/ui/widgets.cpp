@@ -167,7 +167,8 @@ bool link(std::string_view text, Colour colour, int id, const TextStyle& style) 
   draw_lines(*dl, pos, lines, wrap, colour);
   if (ImGui::IsItemHovered()) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    if (lines.size() == 1) dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
+    if (lines.size() == 1)
+      dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
   }
   end_sideways(strip);
   return clicked;
