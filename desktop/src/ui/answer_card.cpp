@@ -45,27 +45,30 @@ void value_row(const AnswerRow& row, const Palette& p) {
   std::vector<Word> words;
   std::vector<ui::WrapWord> sizes;
   float gap = 0;
-  bool after_space = true;
+  bool after_space = true, line_break = false;
+  const auto separates = [](char c) { return c == ' ' || c == '\n'; };
   for (const Piece& piece : pieces) {
     ui::ScopedText t(piece.style);
     std::string_view rest = piece.text;
     while (!rest.empty()) {
-      const bool space = rest.front() == ' ';
+      const bool space = separates(rest.front());
       size_t n = 0;
-      while (n < rest.size() && (rest[n] == ' ') == space) ++n;
+      while (n < rest.size() && separates(rest[n]) == space) ++n;
       const std::string_view part = rest.substr(0, n);
       rest.remove_prefix(n);
-      const float w = ImGui::CalcTextSize(part.data(), part.data() + part.size(), false).x;
       if (space) {
-        gap += w;
+        line_break = line_break || part.find('\n') != std::string_view::npos;
+        gap += ImGui::CalcTextSize(" ").x * static_cast<float>(part.size());
         after_space = true;
         continue;
       }
+      const float w = ImGui::CalcTextSize(part.data(), part.data() + part.size(), false).x;
       if (after_space) {
         words.emplace_back();
-        sizes.push_back({0, gap, false});
+        sizes.push_back({0, gap, line_break});
         gap = 0;
         after_space = false;
+        line_break = false;
       }
       words.back().runs.push_back({&piece, part, w});
       sizes.back().width += w;
