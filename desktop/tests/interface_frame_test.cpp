@@ -173,7 +173,9 @@ TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
     return tallest;
   };
   const float short_question = page_height_with("zzzz qqqq");
-  const float huge_question = page_height_with(std::string(100000, 'w'));
+  std::string huge;
+  while (huge.size() < 100000) huge += "wwww ";  // lines break only at spaces
+  const float huge_question = page_height_with(huge);
   EXPECT_GT(huge_question, short_question + 100);
   EXPECT_LT(huge_question, short_question + 600);
 }

@@ -5,14 +5,20 @@
 //   shot PATH      the window's pixels as a PNG
 //   open KEY       opens a capability page and computes it (for the memory measurement)
 //   focus SYMBOL   puts the caret into the open page's input SYMBOL (on the next frames)
+//   where          "where X Y H": the caret of the active text field (after "focus SYMBOL", that
+//                  input's field), the top of its line at (X, Y), H high; "where none" without one
+//   slow MS        from now on every frame takes at least MS milliseconds longer to draw (0: no
+//                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
 // Arguments are the program's own (--open, --theme, --ask). "frame 1" is printed after the first
 // frame has been drawn.
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <stb_image_write.h>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
     }
   }).detach();
   int frame = 0;
+  int slow_ms = 0;
   ShellHooks hooks;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
@@ -121,6 +128,12 @@ int main(int argc, char** argv) {
       else if (c.rfind("shot ", 0) == 0) screenshot(window, c.substr(5));
       else if (c.rfind("open ", 0) == 0) open_capability(app, ui, "industrial_engineering", c.substr(5), true);
       else if (c.rfind("focus ", 0) == 0) app.focus_input = c.substr(6);
+      else if (c == "where") {
+        // The toolkit tells the input method where the active field's caret is.
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (!ImGui::IsAnyItemActive()) std::printf("where none\n");
+        else std::printf("where %.0f %.0f %.0f\n", g.PlatformImePos.x, g.PlatformImePos.y, g.FontSize);
+      } else if (c.rfind("slow ", 0) == 0) slow_ms = std::stoi(c.substr(5));
       else if (c == "rss") std::printf("rss %ld\n", rss_kb());
       else if (c == "quit") glfwSetWindowShouldClose(window, 1);
       else std::printf("error unknown command %s\n", c.c_str());
@@ -128,6 +141,7 @@ int main(int argc, char** argv) {
     // Commands that arrived during this frame are taken by the next one.
     if (!commands.empty()) ui.request_repaint();
     std::fflush(stdout);
+    if (slow_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slow_ms));
   };
   std::string error;
   if (!run_window(std::move(cmd.options), error, &hooks)) {

@@ -25,6 +25,37 @@ bool is_modifier(int key) {
   }
 }
 
+// The keys Dear ImGui acts on by themselves: editing, moving the cursor and the focus. Space is
+// not among them: it only activates items under keyboard navigation, which the window leaves off.
+bool is_editing_key(int key) {
+  switch (key) {
+    case GLFW_KEY_TAB:
+    case GLFW_KEY_LEFT:
+    case GLFW_KEY_RIGHT:
+    case GLFW_KEY_UP:
+    case GLFW_KEY_DOWN:
+    case GLFW_KEY_PAGE_UP:
+    case GLFW_KEY_PAGE_DOWN:
+    case GLFW_KEY_HOME:
+    case GLFW_KEY_END:
+    case GLFW_KEY_INSERT:
+    case GLFW_KEY_DELETE:
+    case GLFW_KEY_BACKSPACE:
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+    case GLFW_KEY_ESCAPE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A key the toolkit acts on: an editing key, or any key held with Ctrl, Alt or Super (shortcuts).
+// The others type text, which reaches the toolkit as characters.
+bool acts(const InputEvent& e) {
+  return is_editing_key(e.key) || (e.mods & (GLFW_MOD_CONTROL | GLFW_MOD_ALT | GLFW_MOD_SUPER)) != 0;
+}
+
 bool moves_focus(const InputEvent& e) {
   if (e.kind == InputEvent::Kind::CtrlK) return true;
   if (e.kind != InputEvent::Kind::Key || e.action != GLFW_PRESS) return false;
@@ -33,29 +64,88 @@ bool moves_focus(const InputEvent& e) {
 
 }  // namespace
 
-std::vector<InputEvent> InputQueue::take_frame(bool clicked) {
+void InputQueue::push(const InputEvent& e) {
+  if (e.kind == InputEvent::Kind::Move) {
+    pushed_position_ = true;
+    if (!pending_.empty() && pending_.back().kind == InputEvent::Kind::Move) {
+      pending_.back() = e;
+      return;
+    }
+  }
+  pending_.push_back(e);
+}
+
+std::vector<InputEvent> InputQueue::take_frame() {
+  using Kind = InputEvent::Kind;
   std::vector<InputEvent> frame;
-  if (std::exchange(settling_, false) || clicked) return frame;
-  std::vector<int> keys;  // keys with an event in this frame
-  bool pressed = false;   // a key other than a modifier, or a shortcut, went down in this frame
+  if (std::exchange(settling_, false)) return frame;
+  std::vector<int> keys;         // keys other than text keys with an event in this frame
+  bool typed = false;            // a character or a key the toolkit acts on is in this frame
+  bool pressed = false;          // a key the toolkit acts on, or a shortcut, went down in this frame
+  bool only_pointer = true;      // nothing but pointer moves so far
+  bool reads_modifiers = false;  // a character or a key press is in this frame
+  bool scrolled = false;
   while (!pending_.empty()) {
     const InputEvent& e = pending_.front();
-    const bool key = e.kind == InputEvent::Kind::Key;
-    if (key && std::find(keys.begin(), keys.end(), e.key) != keys.end()) break;
-    const bool modifier = key && is_modifier(e.key);
-    const bool release = key && e.action != GLFW_PRESS;
-    // Whatever follows a key press waits, but for the release of a key other than a modifier: a
-    // character would be handled before it, a modifier would change what it means, another key
-    // would be handled in the toolkit's own order.
-    if (pressed && !(release && !modifier)) break;
-    if (key) keys.push_back(e.key);
-    if (e.kind != InputEvent::Kind::Char && !release && !modifier) pressed = true;
+    bool ends_frame = false;
+    switch (e.kind) {
+      case Kind::Move:
+        if (scrolled) return frame;
+        break;
+      case Kind::Scroll:
+        scrolled = true;
+        break;
+      case Kind::MouseButton:
+      case Kind::Focus:  // the toolkit lets go of every key when the window loses the focus
+        if (!only_pointer) return frame;
+        ends_frame = true;
+        break;
+      case Kind::CtrlK:
+      case Kind::CtrlEnter:
+        if (typed || pressed) return frame;
+        pressed = true;
+        break;
+      case Kind::Char:
+        if (pressed) return frame;
+        typed = true;
+        break;
+      case Kind::Key: {
+        const bool modifier = is_modifier(e.key);
+        const bool release = e.action != GLFW_PRESS;
+        if (modifier) {
+          if (reads_modifiers) return frame;
+        } else if (acts(e)) {
+          // After a press only releases join: another key would be handled in the toolkit's own order.
+          if (pressed && !release) return frame;
+          typed = true;
+          if (!release) pressed = true;
+        }
+        if (modifier || acts(e)) {
+          if (std::find(keys.begin(), keys.end(), e.key) != keys.end()) return frame;
+          keys.push_back(e.key);
+        }
+        break;
+      }
+    }
+    if (e.kind != Kind::Move) only_pointer = false;
+    if (e.kind == Kind::Char || (e.kind == Kind::Key && !is_modifier(e.key) && e.action == GLFW_PRESS))
+      reads_modifiers = true;
     frame.push_back(e);
     pending_.pop_front();
-    if (moves_focus(frame.back())) {
-      settling_ = true;
-      break;
+    const InputEvent& taken = frame.back();
+    if (taken.kind == Kind::Move) {
+      pointer_.placed = true;
+      pointer_.x = taken.x;
+      pointer_.y = taken.y;
+    } else if (taken.kind == Kind::MouseButton && taken.key >= 0 && taken.key < 32) {
+      const unsigned bit = 1u << taken.key;
+      pointer_.buttons = taken.action == GLFW_PRESS ? pointer_.buttons | bit : pointer_.buttons & ~bit;
     }
+    if (moves_focus(taken)) {
+      settling_ = true;
+      return frame;
+    }
+    if (ends_frame) return frame;
   }
   return frame;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <atomic>
 #include <utility>
+#include <vector>
 
 #include "app/actions.h"
 #include "app/input_queue.h"
@@ -53,10 +54,8 @@ class GlfwContext final : public UiContext {
   }
 
   bool had_input = true;
-  // Key and character events waiting for a frame, and whether a mouse button went down since
-  // the last frame.
+  // Input events waiting for a frame.
   InputQueue input;
-  bool clicked = false;
 
  private:
   std::atomic<bool> repaint_{false};
@@ -86,35 +85,71 @@ void on_char(GLFWwindow* w, unsigned c) {
   ui->input.push(e);
 }
 
-// Before a frame: the events it takes reach Dear ImGui (or count as shortcuts).
-void feed_input(GLFWwindow* w, GlfwContext& ui) {
-  for (const InputEvent& e : ui.input.take_frame(std::exchange(ui.clicked, false))) {
+// Before a frame: the events it takes reach Dear ImGui (or count as shortcuts). True when the
+// frame took any.
+bool feed_input(GLFWwindow* w, GlfwContext& ui) {
+  const std::vector<InputEvent> frame = ui.input.take_frame();
+  for (const InputEvent& e : frame) {
     switch (e.kind) {
       case InputEvent::Kind::Key: ImGui_ImplGlfw_KeyCallback(w, e.key, e.scancode, e.action, e.mods); break;
       case InputEvent::Kind::Char: ImGui_ImplGlfw_CharCallback(w, e.codepoint); break;
       case InputEvent::Kind::CtrlK: ++ui.ctrl_k_presses; break;
       case InputEvent::Kind::CtrlEnter: ++ui.ctrl_enter_presses; break;
+      case InputEvent::Kind::Scroll: ImGui_ImplGlfw_ScrollCallback(w, e.x, e.y); break;
+      case InputEvent::Kind::Focus: ImGui_ImplGlfw_WindowFocusCallback(w, e.action); break;
+      case InputEvent::Kind::MouseButton:  // placed after the backend has read the live pointer
+      case InputEvent::Kind::Move: break;
     }
   }
+  return !frame.empty();
 }
 
+// After the backend has read the live pointer: the buttons as the events handed over leave them,
+// and, while events wait or were taken, the position they were made at.
+void place_pointer(const GlfwContext& ui, bool took_input) {
+  ImGuiIO& io = ImGui::GetIO();
+  const Pointer& p = ui.input.pointer();
+  for (int b = 0; b < IM_ARRAYSIZE(io.MouseDown); ++b) io.MouseDown[b] = (p.buttons >> b) & 1u;
+  if (p.placed && (took_input || !ui.input.empty()))
+    io.MousePos = ImVec2(static_cast<float>(p.x), static_cast<float>(p.y));
+}
+
+// Mouse buttons, moves, scrolling and the window's focus wait in the queue behind the keys typed
+// before them.
 void on_mouse_button(GLFWwindow* w, int button, int action, int mods) {
-  context_of(w)->had_input = true;
-  if (action == GLFW_PRESS) context_of(w)->clicked = true;
-  ImGui_ImplGlfw_MouseButtonCallback(w, button, action, mods);
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  if (!ui->input.has_position()) {  // no move yet: the pointer is where it was when the window opened
+    InputEvent at{InputEvent::Kind::Move};
+    glfwGetCursorPos(w, &at.x, &at.y);
+    ui->input.push(at);
+  }
+  ui->input.push({InputEvent::Kind::MouseButton, button, 0, action, mods});
 }
 void on_scroll(GLFWwindow* w, double x, double y) {
-  context_of(w)->had_input = true;
-  ImGui_ImplGlfw_ScrollCallback(w, x, y);
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  InputEvent e{InputEvent::Kind::Scroll};
+  e.x = x;
+  e.y = y;
+  ui->input.push(e);
 }
-void on_cursor(GLFWwindow* w, double, double) { context_of(w)->had_input = true; }
+void on_cursor(GLFWwindow* w, double x, double y) {
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  InputEvent e{InputEvent::Kind::Move};
+  e.x = x;
+  e.y = y;
+  ui->input.push(e);
+}
 void on_enter(GLFWwindow* w, int entered) {
   context_of(w)->had_input = true;
   ImGui_ImplGlfw_CursorEnterCallback(w, entered);
 }
 void on_focus(GLFWwindow* w, int focused) {
-  context_of(w)->had_input = true;
-  ImGui_ImplGlfw_WindowFocusCallback(w, focused);
+  GlfwContext* ui = context_of(w);
+  ui->had_input = true;
+  ui->input.push({InputEvent::Kind::Focus, 0, 0, focused, 0});
 }
 void on_refresh(GLFWwindow* w) { context_of(w)->had_input = true; }
 
@@ -228,10 +263,11 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       }
       if (frames_due == 0) continue;
       --frames_due;
-      feed_input(window, *ui);
+      const bool took_input = feed_input(window, *ui);
       ImGui_ImplOpenGL3_NewFrame();
       if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
+      place_pointer(*ui, took_input);
       ImGui::NewFrame();
       update(app, *ui);
       ImGui::Render();

@@ -9,6 +9,7 @@
 #include "math/imgui_measurer.h"
 #include "math/layout.h"
 #include "math/painter.h"
+#include "ui/widgets.h"
 
 namespace vornik {
 
@@ -207,9 +208,7 @@ void draw_condition(Rgba colour, Rgba bullet, const Value* tree, const Value& co
   }
   const std::string text = condition.is_string() ? condition.text() : qz::json::write(condition);
   // A long condition wraps at the region's edge like any label.
-  ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextUnformatted(text.data(), text.data() + text.size());
-  ImGui::PopTextWrapPos();
+  ui::wrapped_here(text);
 }
 
 qz::Result<BoxSize, std::string> typeset_check(const TextMeasurer& fonts, const Value& tree, float size) {

@@ -1,9 +1,13 @@
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "ui/regions.h"
 #include "ui/widgets.h"
+#include "ui/wrap.h"
 
 namespace vornik {
 
@@ -26,71 +30,123 @@ void value_row(const AnswerRow& row, const Palette& p) {
                             {shown, {"bold", 19, p.text}}};
   if (!row.unit.empty()) pieces.push_back({" " + row.unit, {"proportional", 16, p.text}});
 
-  const float wrap = std::max(40.0f, width - 60);
   ImGui::BeginGroup();
-  // Lay the pieces out line by line, wrapping a piece's words at the wrap width; the pieces of a
-  // line share one baseline.
+  // The pieces' words, each whole on one line: a word may run on from one piece into the next
+  // (nothing but a space separates words), and lines break only at spaces.
   struct Run {
-    float x;
-    size_t line;
     const Piece* piece;
     std::string_view text;
+    float width = 0;
+    float x = 0;  // from the start of its line, once laid out
   };
-  struct Line {
-    float ascent = 0, descent = 0;
+  struct Word {
+    std::vector<Run> runs;
   };
-  std::vector<Run> runs;
-  std::vector<Line> lines(1);
-  float x = 0, widest = 0;
+  std::vector<Word> words;
+  std::vector<ui::WrapWord> sizes;
+  float gap = 0;
+  bool after_space = true, line_break = false;
+  const auto separates = [](char c) { return c == ' ' || c == '\n'; };
   for (const Piece& piece : pieces) {
     ui::ScopedText t(piece.style);
-    ImFont* font = ImGui::GetFont();
-    const float size = ImGui::GetFontSize();
-    const float ascent = font->Ascent * size / font->FontSize, descent = size - ascent;
     std::string_view rest = piece.text;
     while (!rest.empty()) {
-      const char* end = font->CalcWordWrapPositionA(size / font->FontSize, rest.data(), rest.data() + rest.size(),
-                                                    std::max(1.0f, wrap - x));
-      if (end == rest.data()) {
-        if (x > 0) {  // nothing more fits on this line
-          lines.emplace_back();
-          x = 0;
-          continue;
-        }
-        end = rest.data() + 1;
+      const bool space = separates(rest.front());
+      size_t n = 0;
+      while (n < rest.size() && separates(rest[n]) == space) ++n;
+      const std::string_view part = rest.substr(0, n);
+      rest.remove_prefix(n);
+      if (space) {
+        line_break = line_break || part.find('\n') != std::string_view::npos;
+        gap += ImGui::CalcTextSize(" ").x * static_cast<float>(part.size());
+        after_space = true;
+        continue;
       }
-      const std::string_view run = rest.substr(0, end - rest.data());
-      runs.push_back({x, lines.size() - 1, &piece, run});
-      x += ImGui::CalcTextSize(run.data(), run.data() + run.size(), false).x;
-      widest = std::max(widest, x);
-      lines.back().ascent = std::max(lines.back().ascent, ascent);
-      lines.back().descent = std::max(lines.back().descent, descent);
-      rest.remove_prefix(run.size());
-      if (!rest.empty()) {
-        lines.emplace_back();
-        x = 0;
-        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+      const float w = ImGui::CalcTextSize(part.data(), part.data() + part.size(), false).x;
+      if (after_space) {
+        words.emplace_back();
+        sizes.push_back({0, gap, line_break});
+        gap = 0;
+        after_space = false;
+        line_break = false;
       }
+      words.back().runs.push_back({&piece, part, w});
+      sizes.back().width += w;
     }
   }
+  struct Line {
+    float ascent = 0, descent = 0, scale = 1;
+  };
+  std::vector<Line> lines;
+  std::vector<size_t> line_of(words.size());
+  float widest = 0;
+  // Sets the words on lines, the first `first_width` wide and the others `width`.
+  const auto lay_out = [&](float first_width) {
+    const std::vector<size_t> starts = ui::line_starts(sizes, first_width, width);
+    lines.assign(std::max<size_t>(starts.size(), 1), Line{});
+    widest = 0;
+    for (size_t l = 0; l < starts.size(); ++l) {
+      const size_t end = l + 1 < starts.size() ? starts[l + 1] : words.size();
+      float x = 0;
+      for (size_t i = starts[l]; i < end; ++i) {
+        if (i > starts[l]) x += sizes[i].gap;
+        for (Run& r : words[i].runs) {
+          r.x = x;
+          x += r.width;
+        }
+        line_of[i] = l;
+      }
+      // A word wider than the whole line is shrunk to fit, whole.
+      lines[l].scale = ui::fit_scale(x, l == 0 ? first_width : width);
+      widest = std::max(widest, x * lines[l].scale);
+      for (size_t i = starts[l]; i < end; ++i)
+        for (const Run& r : words[i].runs) {
+          ui::ScopedText t(r.piece->style);
+          ImFont* font = ImGui::GetFont();
+          const float size = ImGui::GetFontSize() * lines[l].scale;
+          const float ascent = font->Ascent * size / font->FontSize;
+          lines[l].ascent = std::max(lines[l].ascent, ascent);
+          lines[l].descent = std::max(lines[l].descent, size - ascent);
+        }
+    }
+  };
+  // The first line stands beside "Copy", the others have the row's whole width. When the first
+  // word does not fit beside "Copy" even shrunk, or a word needs the sideways strip, the text
+  // starts below it.
+  const float beside_copy = std::max(40.0f, width - 60);
+  lay_out(beside_copy);
+  const bool below_copy = (!sizes.empty() && sizes[0].width * ui::kSmallestTextScale > beside_copy) || widest > width;
+  if (below_copy) {
+    lay_out(width);
+    ui::ScopedText body({"proportional", TextStyles::body});
+    ImGui::Dummy(ImVec2(1, ImGui::GetFrameHeight()));
+  }
+  // The pieces of a line share one baseline.
   std::vector<float> baselines;
   float height = 0;
   for (const Line& l : lines) {
     baselines.push_back(height + l.ascent);
     height += l.ascent + l.descent;
   }
+  // A word too wide for the row even at the smallest scale scrolls sideways with it.
+  const bool strip = ui::begin_sideways(widest, width, height);
+  const ImVec2 origin = ImGui::GetCursorScreenPos();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  for (const Run& r : runs) {
-    ui::ScopedText t(r.piece->style);
-    ImFont* font = ImGui::GetFont();
-    const float ascent = font->Ascent * ImGui::GetFontSize() / font->FontSize;
-    dl->AddText(font, ImGui::GetFontSize(), ImVec2(start.x + r.x, start.y + baselines[r.line] - ascent),
-                *r.piece->style.colour, r.text.data(), r.text.data() + r.text.size());
-  }
-  x = widest;
-  ImGui::Dummy(ImVec2(std::min(wrap, std::max(x, 1.0f)), height));
+  for (size_t i = 0; i < words.size(); ++i)
+    for (const Run& r : words[i].runs) {
+      ui::ScopedText t(r.piece->style);
+      ImFont* font = ImGui::GetFont();
+      const float scale = lines[line_of[i]].scale;
+      const float size = ImGui::GetFontSize() * scale;
+      const float ascent = font->Ascent * size / font->FontSize;
+      dl->AddText(font, size, ImVec2(origin.x + r.x * scale, origin.y + baselines[line_of[i]] - ascent),
+                  *r.piece->style.colour, r.text.data(), r.text.data() + r.text.size());
+    }
+  ImGui::Dummy(ImVec2(std::max(widest, 1.0f), height));
   ui::hover_text(row.exact);
+  ui::end_sideways(strip);
   ImGui::EndGroup();
+  const float text_bottom = ImGui::GetItemRectMax().y;
 
   // "Copy" at the row's right end.
   ui::ScopedText body({"proportional", TextStyles::body});
@@ -102,7 +158,7 @@ void value_row(const AnswerRow& row, const Palette& p) {
     ImGui::SetClipboardText(text.c_str());
   }
   ui::hover_text("Copy every digit");
-  ImGui::SetCursorScreenPos(ImVec2(start.x, std::max(start.y + height, ImGui::GetItemRectMax().y) +
+  ImGui::SetCursorScreenPos(ImVec2(start.x, std::max(text_bottom, ImGui::GetItemRectMax().y) +
                                                 ImGui::GetStyle().ItemSpacing.y));
   if (!row.label.empty()) ui::label(row.label, ui::small(p.muted));
 }

@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "math/fonts.h"
 #include "py/codepoints.h"
 #include "ui/frame_requests.h"
+#include "ui/wrap.h"
 
 namespace vornik::ui {
 
@@ -45,22 +47,66 @@ namespace {
 
 const char* end_of(std::string_view t) { return t.data() + t.size(); }
 
-// Italic text wrapped at the available width, line by line as slanted glyphs.
-void italic_wrapped(std::string_view text, Colour colour) {
+float current_text_width(std::string_view t) {
+  return ImGui::GetFont()->CalcTextSizeA(ImGui::GetFontSize(), FLT_MAX, 0.0f, t.data(), end_of(t)).x;
+}
+
+// The width a label wraps at: up to the right edge of the content region from the cursor.
+float wrap_width_here() {
+  return std::max(1.0f, ImGui::CalcWrapWidthForPos(ImGui::GetCurrentWindow()->DC.CursorPos, 0.0f));
+}
+
+// Draws `lines` with the current font, size and text colour from `pos`, one font height apart; a
+// line wider than `width` (one word too wide for any line) is shrunk towards it (fit_scale).
+void draw_lines(ImDrawList& dl, ImVec2 pos, const std::vector<std::string_view>& lines, float width, ImU32 colour) {
   ImFont* font = ImGui::GetFont();
   const float size = ImGui::GetFontSize();
+  const float ascent = font->Ascent * size / font->FontSize;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const float scale = fit_scale(current_text_width(line), width);
+    // A shrunk line keeps its baseline.
+    const ImVec2 at(pos.x, pos.y + size * static_cast<float>(i) + ascent * (1 - scale));
+    dl.AddText(font, size * scale, at, colour, line.data(), end_of(line));
+  }
+}
+
+// The extent of `lines` as draw_lines draws them.
+ImVec2 lines_extent(const std::vector<std::string_view>& lines, float width) {
+  float widest = 0;
+  for (std::string_view line : lines) {
+    const float w = current_text_width(line);
+    widest = std::max(widest, w * fit_scale(w, width));
+  }
+  return ImVec2(widest, ImGui::GetFontSize() * static_cast<float>(lines.size()));
+}
+
+// Text wrapped at `width` as a text item of the current font, size and colour.
+void wrapped_text(std::string_view text, float width) {
+  const std::vector<std::string_view> lines = wrap_lines(text, width, current_text_width);
+  const ImVec2 extent = lines_extent(lines, width);
+  const bool strip = begin_sideways(extent.x, width, extent.y);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const ImVec2 pos(window->DC.CursorPos.x, window->DC.CursorPos.y + window->DC.CurrLineTextBaseOffset);
+  ImGui::ItemSize(extent, 0.0f);
+  if (ImGui::ItemAdd(ImRect(pos, ImVec2(pos.x + extent.x, pos.y + extent.y)), 0))
+    draw_lines(*ImGui::GetWindowDrawList(), pos, lines, width, ImGui::GetColorU32(ImGuiCol_Text));
+  end_sideways(strip);
+}
+
+// Italic text wrapped at the available width, line by line as slanted glyphs.
+void italic_wrapped(std::string_view text, Colour colour) {
+  const float size = ImGui::GetFontSize();
+  // The slanted tops of the last letters reach a little to the right.
   const float wrap = std::max(1.0f, ImGui::GetContentRegionAvail().x - 0.25f * size);
-  const char* s = text.data();
-  const char* end = end_of(text);
-  do {
-    const char* line_end = font->CalcWordWrapPositionA(size / font->FontSize, s, end, wrap);
-    if (line_end == s) line_end = s + 1;  // at least one byte per line
-    const char* nl = static_cast<const char*>(memchr(s, '\n', line_end - s));
-    if (nl) line_end = nl;
-    italic_label(std::string_view(s, line_end - s), colour);
-    s = line_end;
-    while (s < end && (*s == ' ' || *s == '\n')) ++s;
-  } while (s < end);
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  const float window_scale = window->FontWindowScale;
+  for (std::string_view line : wrap_lines(text, wrap, current_text_width)) {
+    const float scale = fit_scale(current_text_width(line), wrap);
+    if (scale < 1) ImGui::SetWindowFontScale(window_scale * scale);
+    italic_label(line, colour);
+    if (scale < 1) ImGui::SetWindowFontScale(window_scale);
+  }
 }
 
 }  // namespace
@@ -77,10 +123,10 @@ void label(std::string_view text, const TextStyle& style) {
     italic_wrapped(text, style.colour.value_or(ImGui::GetColorU32(ImGuiCol_Text)));
     return;
   }
-  ImGui::PushTextWrapPos(0.0f);
-  ImGui::TextUnformatted(text.data(), end_of(text));
-  ImGui::PopTextWrapPos();
+  wrapped_here(text);
 }
+
+void wrapped_here(std::string_view text) { wrapped_text(text, wrap_width_here()); }
 
 void label_line(std::string_view text, const TextStyle& style) {
   ScopedText scoped(style);
@@ -110,19 +156,21 @@ bool link(std::string_view text, Colour colour, int id, const TextStyle& style) 
   ScopedText scoped(style);
   // A link longer than the row wraps like a label.
   const float wrap = std::max(1.0f, ImGui::GetContentRegionAvail().x);
-  const ImVec2 one_line = ImGui::CalcTextSize(text.data(), end_of(text), false);
-  const bool wrapped = one_line.x > wrap;
-  const ImVec2 size = wrapped ? ImGui::CalcTextSize(text.data(), end_of(text), false, wrap) : one_line;
+  const std::vector<std::string_view> lines = wrap_lines(text, wrap, current_text_width);
+  const ImVec2 size = lines_extent(lines, wrap);
+  const bool strip = begin_sideways(size.x, wrap, size.y);
   const ImVec2 pos = ImGui::GetCursorScreenPos();
   ImGui::PushID(id);
   const bool clicked = ImGui::InvisibleButton("link", ImVec2(std::max(size.x, 1.0f), std::max(size.y, 1.0f)));
   ImGui::PopID();
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(), pos, colour, text.data(), end_of(text), wrapped ? wrap : 0.0f);
+  draw_lines(*dl, pos, lines, wrap, colour);
   if (ImGui::IsItemHovered()) {
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-    if (!wrapped) dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
+    if (lines.size() == 1)
+      dl->AddLine(ImVec2(pos.x, pos.y + size.y), ImVec2(pos.x + size.x, pos.y + size.y), colour, 1.0f);
   }
+  end_sideways(strip);
   return clicked;
 }
 
@@ -170,9 +218,7 @@ void hover_text(std::string_view text) {
   if (!ImGui::IsItemHovered()) return;
   const std::string shown = cap_characters(text, kHoverTextLimit);
   ImGui::BeginTooltip();
-  ImGui::PushTextWrapPos(ImGui::GetFontSize() * 35.0f);
-  ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
-  ImGui::PopTextWrapPos();
+  wrapped_text(shown, ImGui::GetFontSize() * 35.0f);
   ImGui::EndTooltip();
 }
 
@@ -293,6 +339,26 @@ void columns(int n, const std::function<void(int)>& draw) {
   }
   ImGui::SetCursorScreenPos(origin);
   ImGui::Dummy(ImVec2(avail, bottom - origin.y));
+}
+
+bool begin_sideways(float content, float width, float height) {
+  if (content <= width + 0.5f) return false;
+  // Named by where it stands in its window, which no other item shares.
+  ImGuiWindow* window = ImGui::GetCurrentWindow();
+  ImGui::PushID(static_cast<int>(window->DC.CursorPos.x - window->Pos.x + window->Scroll.x));
+  ImGui::PushID(static_cast<int>(window->DC.CursorPos.y - window->Pos.y + window->Scroll.y));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::BeginChild("##sideways", ImVec2(width, height + ImGui::GetStyle().ScrollbarSize), false,
+                    ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NoBackground);
+  ImGui::PopStyleVar();
+  return true;
+}
+
+void end_sideways(bool began) {
+  if (!began) return;
+  ImGui::EndChild();
+  ImGui::PopID();
+  ImGui::PopID();
 }
 
 WrappedRow::WrappedRow() : right_(ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x) {}

@@ -50,6 +50,8 @@ void space(float h);
 
 // A label wrapped at the available width.
 void label(std::string_view text, const TextStyle& style = {});
+// A text in the current font, size and colour, wrapped at the available width as a label is.
+void wrapped_here(std::string_view text);
 // A label on one line, not wrapped.
 void label_line(std::string_view text, const TextStyle& style = {});
 // The width of a one-line label.
@@ -103,6 +105,12 @@ void end_width();
 void columns(int n, const std::function<void(int)>& draw);
 // The number of columns of width `column` that fit into `available`, held between 1 and 3.
 int column_count(float available, float column);
+
+// Content drawn between begin_sideways and end_sideways, `content` wide and `height` high, scrolls
+// sideways in a strip as wide as `width` when it is wider than that: a value or a word too wide for
+// its column shows whole. Each gives whether a strip was begun; end_sideways takes that.
+bool begin_sideways(float content, float width, float height);
+void end_sideways(bool began);
 
 // Items placed left to right that continue on the next line when the next does not fit.
 class WrappedRow {
