@@ -62,23 +62,79 @@ WordSet output_word_set(const ProcedureOutput& o) {
   return set;
 }
 
-// A. Explicit assignments: a symbol, "=" or ":", and a value.
+constexpr size_t kMaxSymbolWords = 5;
+
+// The input whose symbol the words ending at `last` write, one word ("demand") or several read as
+// one with "_" ("order cost", "processing times"); the longest such name wins.
+const ProcedureInput* input_named_by_symbol(const ReadingState& s, size_t last) {
+  const Tokens& t = s.tokens;
+  std::string name;
+  const ProcedureInput* found = nullptr;
+  for (size_t n = 0; n < kMaxSymbolWords && n <= last && t[last - n].is_word(); ++n) {
+    name = n == 0 ? t[last].lower : t[last - n].lower + "_" + name;
+    for (const ProcedureInput& in : s.capability.inputs)
+      if (lower_text(in.symbol) == name) found = &in;
+  }
+  return found;
+}
+
+// Whether the word at i is a name by itself: what stands before it is no word, or a word that opens
+// the values of a question ("with h = 6"), not one that joins the words of a longer name ("mean time
+// between failures = 500", "price per unit = 25").
+bool name_of_one_word(const Tokens& t, size_t i) {
+  if (i == 0 || !t[i - 1].is_word()) return true;
+  const std::string& w = t[i - 1].lower;
+  return w == "with" || w == "and" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" ||
+         w == "using" || w == "assuming";
+}
+
+// The input a name written before "=" or ":" names by all its words ("lower specification limit",
+// "mean time between failures"): the one input whose words hold every content word of the name.
+// None when no input, or more than one, holds them all.
+const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
+  const Tokens& t = s.tokens;
+  WordSet name;
+  for (size_t n = 0; n < 8 && n <= last && t[last - n].is_word(); ++n) {
+    if (n > 0 && name_of_one_word(t, last - n + 1)) break;
+    for (const std::string& piece : split_normalised(t[last - n].lower, '-'))
+      if (!piece.empty() && !is_stop_word(piece) && !is_list_word(piece)) name.insert(piece);
+  }
+  if (name.empty()) return nullptr;
+  const ProcedureInput* found = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+// Numbers written into a model's name, as the 1 of "M/G/1" or of "M/M/1/K": a number joined by "/"
+// to the word or the name before it. They name a model and are never a value.
+void leave_model_names(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 2; p < t.size(); ++p)
+    if (t[p].is_number() && !t[p].spaced && t[p - 1].text == "/" && !t[p - 1].spaced && t[p - 2].is_word())
+      s.consumed[p] = true;
+}
+
+// A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     if (!t[i].is_word() || (t[i + 1].text != "=" && t[i + 1].text != ":")) continue;
-    const ProcedureInput* input = nullptr;
-    for (const ProcedureInput& in : s.capability.inputs)
-      if (lower_text(in.symbol) == t[i].lower) {
-        input = &in;
-        break;
-      }
+    if (s.consumed[i + 2]) continue;
+    const ProcedureInput* input = input_named_by_symbol(s, i);
+    if (!input) input = input_named_by_words(s, i);
     const QuestionToken& v = t[i + 2];
     if (!input) {
-      if (s.index.input_symbols.count(t[i].lower) && (v.is_number() || v.is_group())) {
+      // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
+      // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
+      // by its words.
+      if (s.index.input_symbols.count(t[i].lower) && name_of_one_word(t, i) && (v.is_number() || v.is_group())) {
         s.consumed[i + 2] = true;
-        ++s.reading.unread;
+        s.leave_unread(i + 2, i + 2);
       }
       continue;
     }
@@ -112,7 +168,7 @@ void explicit_assignments(ReadingState& s) {
     } else if (v.is_word() && (input->type == "choice" || input->type == "text")) {
       const bool ends = i + 3 >= t.size() || t[i + 3].text == "," || t[i + 3].text == "." ||
                         t[i + 3].text == ";" || t[i + 3].text == "?" || t[i + 3].text == "!" ||
-                        t[i + 3].lower == "and";
+                        t[i + 3].lower == "and" || names_next_value(t, i + 3);
       if (ends) value = InputValue::of_text(v.text);
       else s.doubt(input->symbol + " is written as an expression this reader does not read");
     }
@@ -124,6 +180,7 @@ void explicit_assignments(ReadingState& s) {
 
 struct FoundList {
   size_t position;
+  size_t last;  // its last token
   json::Value list;
 };
 
@@ -140,7 +197,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, std::move(*list)});
+      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, p, std::move(*list)});
       else s.doubt("a list that is not a list of numbers");
       s.consumed[p] = true;
       continue;
@@ -166,7 +223,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
     }
-    lists.push_back({p, std::move(list)});
+    lists.push_back({p, run.back(), std::move(list)});
     p = run.back();
   }
   return lists;
@@ -201,12 +258,35 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     if (positive) s.doubt("which list is which is not clear from the words before them");
   }
+  // A list whose own words name one list input goes there ("weights 0.2, 0.3, 0.5" is the weights
+  // even when the data are not read); the others go in order.
+  std::vector<bool> taken(inputs.size(), false);
+  std::vector<bool> by_words(lists.size(), false);
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+    const size_t depth = list_depth(lists[r].list);
+    float best = 0.0f, second = 0.0f;
+    size_t column = 0;
+    for (size_t c = 0; c < inputs.size(); ++c) {
+      if (taken[c] || !takes_shape(*inputs[c], depth)) continue;
+      const float score = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+      if (score > best) second = best, best = score, column = c;
+      else second = std::max(second, score);
+    }
+    if (best > 0.0f && best > 1.25f * second) {
+      s.place(inputs[column]->symbol, InputValue::of_json(std::move(lists[r].list)));
+      taken[column] = by_words[r] = true;
+    }
+  }
   size_t cursor = 0;
-  for (FoundList& found : lists) {
+  for (size_t r = 0; r < lists.size(); ++r) {
+    if (by_words[r]) continue;
+    FoundList& found = lists[r];
     const size_t depth = list_depth(found.list);
     size_t k = cursor;
     bool placed = false;
     for (; k < inputs.size(); ++k) {
+      if (taken[k]) continue;
       if (takes_shape(*inputs[k], depth)) {
         s.place(inputs[k]->symbol, InputValue::of_json(std::move(found.list)));
         cursor = k + 1;
@@ -216,7 +296,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       if (inputs[k]->required) break;
     }
     if (!placed) {
-      ++s.reading.unread;
+      s.leave_unread(found.position, found.last);
       cursor = k;
     }
   }
@@ -286,7 +366,8 @@ void place_numbers(ReadingState& s) {
       }
     }
   }
-  s.reading.unread += left;
+  if (left != 0)
+    for (size_t r : a.rows_left) s.leave_unread(values[r], values[r]);
 
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
@@ -332,6 +413,7 @@ void place_choices(ReadingState& s) {
 }  // namespace
 
 void place_stated_values(ReadingState& s) {
+  leave_model_names(s);
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);
