@@ -53,6 +53,7 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
+    if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
     add_word(out, t, read < 2 ? 1.0f : 0.8f);
     ++read;
   }

@@ -88,25 +88,54 @@ bool name_of_one_word(const Tokens& t, size_t i) {
          w == "using" || w == "assuming";
 }
 
+// Whether the token at p ends a name before "=" or ":" as a piece of it: a number after a word
+// ("forecast for period 1 = 140", "machine 2 = [...]") or a bracket joined to a word ("E[S] = 1.5").
+bool ends_name(const Tokens& t, size_t p) {
+  if (p == 0 || !t[p - 1].is_word()) return false;
+  return t[p].is_number() || (t[p].is_group() && !t[p].spaced);
+}
+
 // The input a name written before "=" or ":" names by all its words ("lower specification limit",
-// "mean time between failures"): the one input whose words hold every content word of the name.
-// None when no input, or more than one, holds them all.
+// "time of each job on machine 2"): the one input whose words hold every content word of the name,
+// and whose meaning writes every number of the name. None when no input, or more than one, does.
+// The name runs back to a value, a separator, another "=", or a word that opens the values.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
   const Tokens& t = s.tokens;
   WordSet name;
-  for (size_t n = 0; n < 8 && n <= last && t[last - n].is_word(); ++n) {
-    if (n > 0 && name_of_one_word(t, last - n + 1)) break;
-    for (const std::string& piece : split_normalised(t[last - n].lower, '-'))
+  std::vector<std::string> numbers;
+  size_t p = last;
+  if (ends_name(t, p)) {
+    if (t[p].is_number()) numbers.push_back(t[p].text);
+    --p;
+  }
+  for (size_t n = 0; n < 8 && t[p].is_word(); ++n) {
+    const bool a_value = p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=";  // "rule = fcfs due dates ="
+    if (n > 0 && (name_of_one_word(t, p + 1) || a_value)) break;
+    for (const std::string& piece : split_normalised(t[p].lower, '-'))
       if (!piece.empty() && !is_stop_word(piece) && !is_list_word(piece)) name.insert(piece);
+    if (p == 0) break;
+    --p;
   }
   if (name.empty()) return nullptr;
   const ProcedureInput* found = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
+    const Tokens meaning = tokenize_question(in.meaning);
+    const bool numbers_written = std::all_of(numbers.begin(), numbers.end(), [&](const std::string& x) {
+      return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& m) { return m.is_number() && m.text == x; });
+    });
+    if (!numbers_written) continue;
     if (found) return nullptr;
     found = &in;
   }
   return found;
+}
+
+// The unit written after the value at p, unless the words after it name the next value ("k = 0.5
+// h = 5": the h is the next name, not hours).
+std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
+  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
+  return read_unit_after(t, p);
 }
 
 // Numbers written into a model's name, as the 1 of "M/G/1" or of "M/M/1/K": a number joined by "/"
@@ -123,10 +152,17 @@ void explicit_assignments(ReadingState& s) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
-    if (!t[i].is_word() || (t[i + 1].text != "=" && t[i + 1].text != ":")) continue;
+    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
+    // of the name, never a value.
+    const bool numbered_name = ends_name(t, i);
+    if (numbered_name) s.consumed[i] = true;
+    if (!t[i].is_word() && !numbered_name) continue;
     if (s.consumed[i + 2]) continue;
-    const ProcedureInput* input = input_named_by_symbol(s, i);
-    if (!input) input = input_named_by_words(s, i);
+    // The whole name read by its words first: "required fraction answered within the target time"
+    // names the required fraction, though it ends with the words of the symbol target_time.
+    const ProcedureInput* input = input_named_by_words(s, i);
+    if (!input && !numbered_name) input = input_named_by_symbol(s, i);
     const QuestionToken& v = t[i + 2];
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
@@ -143,7 +179,7 @@ void explicit_assignments(ReadingState& s) {
       s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
       continue;
     }
-    std::optional<UnitReading> unit = read_unit_after(t, i + 2);
+    std::optional<UnitReading> unit = unit_after_value(t, i + 2);
     std::optional<InputValue> value;
     if (v.is_number() && is_scalar_type(input->type)) {
       if (input_dimensional(s.model, *input)) {
@@ -322,7 +358,7 @@ void place_numbers(ReadingState& s) {
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   for (size_t r = 0; r < values.size(); ++r) {
     const size_t p = values[r];
-    units.push_back(read_unit_after(t, p));
+    units.push_back(unit_after_value(t, p));
     const bool pct = percent_after(t, p);
     const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
     contexts.push_back(context_words(t, p, extra));

@@ -187,13 +187,16 @@ void check_wording(ReadingState& s) {
 
   // The asked phrase. A question whose words ask for no quantity asks for nothing: it is read into
   // the form, which is not a fault of the reading.
+  // A statement without a request word or a question mark ("EOQ with demand 1200, ...") opens with
+  // the capability it is about; when that names no result, it asks for nothing either.
   NounPhrase asked;
-  if (std::optional<std::pair<size_t, size_t>> span = asked_span(t))
-    asked = noun_phrase(t, span->first, span->second);
-  s.reading.asks_nothing = asked.head.empty();
+  std::optional<std::pair<size_t, size_t>> span = asked_span(t);
+  if (span) asked = noun_phrase(t, span->first, span->second);
+  const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
+  s.reading.target = asked_output(cap, t);
+  s.reading.asks_nothing = asked.head.empty() || (statement && !s.reading.target);
 
   // A. The target, named by its own words.
-  s.reading.target = asked_output(cap, t);
   const ProcedureOutput* target = output_of(cap, s.reading.target);
   if (!s.reading.target) {
     if (!s.reading.asks_nothing) s.doubt("the question does not name a result this capability gives");
