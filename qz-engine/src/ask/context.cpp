@@ -39,7 +39,7 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
 
 bool names_next_value(const Tokens& tokens, size_t i) {
   while (i < tokens.size() && tokens[i].is_word()) ++i;
-  return i < tokens.size() && binds_name(tokens[i]);
+  return i < tokens.size() && tokens[i].is_symbol() && tokens[i].text == "=";
 }
 
 // A value's words are its own: those of the name written before it, back to the previous value, a

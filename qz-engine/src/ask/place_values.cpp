@@ -88,10 +88,11 @@ bool name_of_one_word(const Tokens& t, size_t i) {
          w == "using" || w == "assuming";
 }
 
-// Whether the token at p ends a name before "=" or ":" as a piece of it: a number after a word
-// ("forecast for period 1 = 140", "machine 2 = [...]") or a bracket joined to a word ("E[S] = 1.5").
+// Whether the token at p ends a name before "=" as a piece of it: a number after a word ("forecast
+// for period 1 = 140", "machine 2 = [...]") or a bracket joined to a word ("E[S] = 1.5"). Before a
+// colon a number is a value ("actual output of 200: utilization?").
 bool ends_name(const Tokens& t, size_t p) {
-  if (p == 0 || !t[p - 1].is_word()) return false;
+  if (p == 0 || !t[p - 1].is_word() || p + 1 >= t.size() || t[p + 1].text != "=") return false;
   return t[p].is_number() || (t[p].is_group() && !t[p].spaced);
 }
 
@@ -272,47 +273,33 @@ std::vector<const ProcedureInput*> unplaced_list_inputs(const ReadingState& s) {
   return out;
 }
 
-// C and D. Lists into list inputs: by their words when several of each, else in order.
+// C and D. Lists into list inputs: each list whose own words name an input goes there, one list to
+// one input ("weights 0.2, 0.3, 0.5" is the weights even when the data are not read); the others go
+// in order.
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
-  if (lists.size() >= 2 && inputs.size() >= 2) {
-    ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
-    bool positive = false;
-    for (size_t r = 0; r < lists.size(); ++r) {
-      std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
-      const size_t depth = list_depth(lists[r].list);
-      for (size_t c = 0; c < inputs.size(); ++c) {
-        if (!takes_shape(*inputs[c], depth)) continue;
-        table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
-        positive = positive || table[r][c] > 0.0f;
-      }
-    }
-    Assignment a = assign_values(table, 1.25f);
-    if (a.rows_left.empty() && a.pairs.size() == lists.size()) {
-      for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
-      return;
-    }
-    if (positive) s.doubt("which list is which is not clear from the words before them");
-  }
-  // A list whose own words name one list input goes there ("weights 0.2, 0.3, 0.5" is the weights
-  // even when the data are not read); the others go in order.
-  std::vector<bool> taken(inputs.size(), false);
-  std::vector<bool> by_words(lists.size(), false);
+  ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
+  bool positive = false;
   for (size_t r = 0; r < lists.size(); ++r) {
-    const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+    std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
     const size_t depth = list_depth(lists[r].list);
-    float best = 0.0f, second = 0.0f;
-    size_t column = 0;
     for (size_t c = 0; c < inputs.size(); ++c) {
-      if (taken[c] || !takes_shape(*inputs[c], depth)) continue;
-      const float score = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
-      if (score > best) second = best, best = score, column = c;
-      else second = std::max(second, score);
+      if (!takes_shape(*inputs[c], depth)) continue;
+      table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+      positive = positive || table[r][c] > 0.0f;
     }
-    if (best > 0.0f && best > 1.25f * second) {
-      s.place(inputs[column]->symbol, InputValue::of_json(std::move(lists[r].list)));
-      taken[column] = by_words[r] = true;
-    }
+  }
+  const Assignment a = assign_values(table, 1.25f);
+  const bool several = lists.size() >= 2 && inputs.size() >= 2;
+  if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
+    for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    return;
+  }
+  if (several && positive) s.doubt("which list is which is not clear from the words before them");
+  std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
+  for (auto [r, c] : a.pairs) {
+    s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    taken[c] = by_words[r] = true;
   }
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
