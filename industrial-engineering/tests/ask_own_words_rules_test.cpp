@@ -72,6 +72,12 @@ std::string meaning_name(const qz::ProcedureInput& in) {
   return m;
 }
 
+std::string meaning_name_of(const qz::ProcedureOutput& o) {
+  std::string m = o.meaning.substr(0, o.meaning.find_first_of("(:,;"));
+  m.erase(m.find_last_not_of(' ') + 1);
+  return m;
+}
+
 std::string spaced_symbol(std::string symbol) {
   std::replace(symbol.begin(), symbol.end(), '_', ' ');
   return symbol;
@@ -221,6 +227,51 @@ TEST(AskOwnWordsRules, AModelNameIsNeverAValue) {
   }
   std::printf("questions naming a model: %zu, with a digit of its name placed: %zu\n", asked, failed);
   EXPECT_GT(asked, 100u);
+  EXPECT_EQ(failed, 0u);
+}
+
+// A question that names a queueing model ("an M/M/1 queue") is never answered by a capability that
+// names another model ("M/D/1"), whatever it asks of it.
+TEST(AskOwnWordsRules, AQuestionAboutOneModelIsNotAnsweredByAnother) {
+  const std::regex kModelName(R"(\b[A-Z]/[A-Z]/[0-9a-z]+(/[A-Z0-9]+)?)");
+  const qz::ModelPack& model = ie_model();
+  std::map<std::string, std::set<std::string>> models_of;  // key -> the models it names
+  std::set<std::string> all;
+  for (const qz::ProcedureRecord& p : model.procedures) {
+    std::vector<std::string> texts = p.keywords;
+    texts.push_back(p.name);
+    for (const std::string& t : texts)
+      for (std::sregex_iterator it(t.begin(), t.end(), kModelName), end; it != end; ++it) {
+        std::string name = it->str();
+        if (const size_t c = name.find("/c"); c != std::string::npos) name = name.substr(0, c + 1) + "3";
+        models_of[p.key].insert(name);
+        all.insert(name);
+      }
+  }
+  size_t asked = 0, failed = 0;
+  for (const qz::ProcedureRecord& p : model.procedures) {
+    if (!models_of.count(p.key)) continue;
+    std::string values;
+    for (const Stated& v : example_values(p)) {
+      const qz::ProcedureInput* in = input_of(p, v.symbol);
+      values += (values.empty() ? "" : ", ") + meaning_name(*in) + " " + v.text;
+    }
+    for (const std::string& other : all) {
+      if (models_of[p.key].count(other)) continue;
+      for (const qz::ProcedureOutput& o : p.outputs) {
+        const std::string q = "An " + other + " queue with " + values + ". What is the " + meaning_name_of(o) + "?";
+        ++asked;
+        const Value r = ask(q);
+        const Value* key = r.find("capability");
+        const Value* outcome = r.find("outcome");
+        if (key && key->is_string() && key->text() == p.key && outcome->text() == "SOLVED" && ++failed <= 10)
+          std::printf("%s\n  answered by %s\n", q.c_str(), p.key.c_str());
+      }
+    }
+  }
+  std::printf("questions naming another model: %zu, answered by the capability of a different model: %zu\n", asked,
+              failed);
+  EXPECT_GT(asked, 50u);
   EXPECT_EQ(failed, 0u);
 }
 

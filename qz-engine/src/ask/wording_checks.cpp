@@ -177,6 +177,53 @@ std::string joined(const WordList& words) {
   return out;
 }
 
+// The queueing models a text names in Kendall's notation ("M/M/1", "M/G/1", "M/M/1/K", "M/M/c"):
+// at least three parts joined by "/" without white space, the first a letter, each as written.
+std::vector<std::string> model_names(const Tokens& t) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word() || utf8_length(t[i].text) != 1) continue;
+    std::string name = t[i].text;
+    size_t parts = 1, j = i + 1;
+    while (j + 1 < t.size() && t[j].text == "/" && !t[j].spaced && !t[j + 1].spaced &&
+           (t[j + 1].is_word() || t[j + 1].is_number())) {
+      name += "/" + t[j + 1].text;
+      ++parts;
+      j += 2;
+    }
+    if (parts >= 3) out.push_back(std::move(name));
+    i = j - 1;
+  }
+  return out;
+}
+
+// Whether a model written in a question is the capability's model: part by part, equal letters, or a
+// count written where the capability writes its letter ("M/M/3" is an "M/M/c").
+bool same_model(std::string_view asked, std::string_view own) {
+  const WordList a = split_normalised(lower_text(asked), '/'), o = split_normalised(lower_text(own), '/');
+  if (a.size() != o.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const bool count = !a[k].empty() && std::all_of(a[k].begin(), a[k].end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (a[k] != o[k] && !(count && o[k] == "c")) return false;
+  }
+  return true;
+}
+
+// A question that names a queueing model is about that model: a capability that names another one
+// is not what it asks about.
+void other_model(ReadingState& s) {
+  const std::vector<std::string> asked = model_names(s.tokens);
+  if (asked.empty()) return;
+  std::vector<std::string> own = model_names(tokenize_question(s.capability.name));
+  for (const std::string& k : s.capability.keywords)
+    for (std::string& m : model_names(tokenize_question(k))) own.push_back(std::move(m));
+  if (own.empty()) return;
+  for (const std::string& a : asked)
+    if (std::any_of(own.begin(), own.end(), [&](const std::string& o) { return same_model(a, o); })) return;
+  s.doubt("the question names the " + message_excerpt(asked.front()) + " model, and this capability is the " +
+          own.front() + " one");
+}
+
 }  // namespace
 
 void check_wording(ReadingState& s) {
@@ -222,8 +269,9 @@ void check_wording(ReadingState& s) {
   if (std::optional<std::string> word = unknown_word(s))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
-  // C. Capabilities with the same inputs.
+  // C. Capabilities with the same inputs, and the model the question names.
   same_inputs(s, question);
+  other_model(s);
 
   // D. The asked phrase and the fit.
   WordSet A;
