@@ -116,7 +116,9 @@ TEST_F(Fixture, NeedsAndUnread) {
   Reading empty = read(stock, "");
   EXPECT_EQ(empty.needs, (std::vector<std::string>{"sigma", "lead_time"}));
   EXPECT_EQ(empty.unread, 0u);
-  EXPECT_EQ(empty.doubts.front(), "the question does not name a result this capability gives");
+  // Asking for nothing is not a fault of the reading, but it is not answered either.
+  EXPECT_TRUE(empty.asks_nothing);
+  EXPECT_FALSE(empty.complete());
 }
 
 TEST_F(Fixture, WordingChecks) {

@@ -287,11 +287,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       if (it->complete() && close_reading(model, *it, C)) rivals.push_back(it->key);
     if (!rivals.empty()) {
       json::Value r = assemble_answer(model, C, "reader", alternatives_list(model, rivals));
-      std::vector<std::string> keys = {C.key};
-      keys.insert(keys.end(), rivals.begin(), rivals.end());
+      // Named as the user sees them; the keys stand in "alternatives".
+      std::vector<std::string> names = {capability_name_kind(model, C.key).first};
+      for (const std::string& k : rivals) names.push_back(capability_name_kind(model, k).first);
       r.set("outcome", json::Value::string(std::string(outcome::kAmbiguous)));
       r.remove("answer");
-      r.set("message", json::Value::string("This question can be read by several capabilities (" + join(keys, ", ") +
+      r.set("message", json::Value::string("This question can be read by several capabilities (" + join(names, "; ") +
                                            "): choose one."));
       return r;
     }

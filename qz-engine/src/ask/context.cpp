@@ -14,6 +14,10 @@ bool ends_scan(const QuestionToken& t) {
   return t.lower == "and";
 }
 
+// "=" and ":" bind a name to the value after them.
+bool binds_name(const QuestionToken& t) { return t.is_symbol() && (t.text == "=" || t.text == ":"); }
+
+
 void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weight) {
   size_t from = 0;
   const std::string& lower = t.lower;
@@ -33,20 +37,30 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
 
 }  // namespace
 
+bool names_next_value(const Tokens& tokens, size_t i) {
+  while (i < tokens.size() && tokens[i].is_word()) ++i;
+  return i < tokens.size() && tokens[i].is_symbol() && tokens[i].text == "=";
+}
+
+// A value's words are its own: those of the name written before it, back to the previous value, a
+// separator, or another name's "=" or ":"; and after it, those up to the next value or the next
+// name of a value ("demand = 1200 order cost = 100": "order cost" is the 100's).
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
   std::vector<ContextWord> out;
   size_t read = 0;
-  for (size_t i = p; i-- > 0 && read < 6;) {
+  const size_t from = p > 0 && binds_name(tokens[p - 1]) ? p - 1 : p;
+  for (size_t i = from; i-- > 0 && read < 6;) {
     const QuestionToken& t = tokens[i];
-    if (ends_scan(t)) break;
+    if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
+    if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
     add_word(out, t, read < 2 ? 1.0f : 0.8f);
     ++read;
   }
   read = 0;
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
-    if (ends_scan(t)) break;
+    if (ends_scan(t) || binds_name(t) || (t.is_word() && names_next_value(tokens, i))) break;
     if (!t.is_word()) continue;
     add_word(out, t, read == 0 ? 1.5f : 0.5f);
     ++read;

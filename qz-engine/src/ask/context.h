@@ -20,6 +20,11 @@ struct ContextWord {
 // its k further tokens (1.5 for the first, 0.5 after), normalised, stop words left out.
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k);
 
+// Whether the words from position i on name a value of their own: a run of words ending at "="
+// ("order cost = 100"). A colon also ends a heading ("3 periods ahead: data ..."), so it does not
+// mark a name here.
+bool names_next_value(const Tokens& tokens, size_t i);
+
 // Sum over context words in the set, each counted once: max(index weight, 0.5) (1.0 when the
 // index does not weigh it) times its position weight.
 float context_score(const std::vector<ContextWord>& words, const WordSet& set,

@@ -62,23 +62,116 @@ WordSet output_word_set(const ProcedureOutput& o) {
   return set;
 }
 
-// A. Explicit assignments: a symbol, "=" or ":", and a value.
+constexpr size_t kMaxSymbolWords = 5;
+
+// The input whose symbol the words ending at `last` write, one word ("demand") or several read as
+// one with "_" ("order cost", "processing times"); the longest such name wins.
+const ProcedureInput* input_named_by_symbol(const ReadingState& s, size_t last) {
+  const Tokens& t = s.tokens;
+  std::string name;
+  const ProcedureInput* found = nullptr;
+  for (size_t n = 0; n < kMaxSymbolWords && n <= last && t[last - n].is_word(); ++n) {
+    name = n == 0 ? t[last].lower : t[last - n].lower + "_" + name;
+    for (const ProcedureInput& in : s.capability.inputs)
+      if (lower_text(in.symbol) == name) found = &in;
+  }
+  return found;
+}
+
+// Whether the word at i is a name by itself: what stands before it is no word, or a word that opens
+// the values of a question ("with h = 6"), not one that joins the words of a longer name ("mean time
+// between failures = 500", "price per unit = 25").
+bool name_of_one_word(const Tokens& t, size_t i) {
+  if (i == 0 || !t[i - 1].is_word()) return true;
+  const std::string& w = t[i - 1].lower;
+  return w == "with" || w == "and" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" ||
+         w == "using" || w == "assuming";
+}
+
+// Whether the token at p ends a name before "=" as a piece of it: a number after a word ("forecast
+// for period 1 = 140", "machine 2 = [...]") or a bracket joined to a word ("E[S] = 1.5"). Before a
+// colon a number is a value ("actual output of 200: utilization?").
+bool ends_name(const Tokens& t, size_t p) {
+  if (p == 0 || !t[p - 1].is_word() || p + 1 >= t.size() || t[p + 1].text != "=") return false;
+  return t[p].is_number() || (t[p].is_group() && !t[p].spaced);
+}
+
+// The input a name written before "=" or ":" names by all its words ("lower specification limit",
+// "time of each job on machine 2"): the one input whose words hold every content word of the name,
+// and whose meaning writes every number of the name. None when no input, or more than one, does.
+// The name runs back to a value, a separator, another "=", or a word that opens the values.
+const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
+  const Tokens& t = s.tokens;
+  WordSet name;
+  std::vector<std::string> numbers;
+  size_t p = last;
+  if (ends_name(t, p)) {
+    if (t[p].is_number()) numbers.push_back(t[p].text);
+    --p;
+  }
+  for (size_t n = 0; n < 8 && t[p].is_word(); ++n) {
+    const bool a_value = p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=";  // "rule = fcfs due dates ="
+    if (n > 0 && (name_of_one_word(t, p + 1) || a_value)) break;
+    for (const std::string& piece : split_normalised(t[p].lower, '-'))
+      if (!piece.empty() && !is_stop_word(piece) && !is_list_word(piece)) name.insert(piece);
+    if (p == 0) break;
+    --p;
+  }
+  if (name.empty()) return nullptr;
+  const ProcedureInput* found = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
+    const Tokens meaning = tokenize_question(in.meaning);
+    const bool numbers_written = std::all_of(numbers.begin(), numbers.end(), [&](const std::string& x) {
+      return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& m) { return m.is_number() && m.text == x; });
+    });
+    if (!numbers_written) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+// The unit written after the value at p, unless the words after it name the next value ("k = 0.5
+// h = 5": the h is the next name, not hours).
+std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
+  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
+  return read_unit_after(t, p);
+}
+
+// Numbers written into a model's name, as the 1 of "M/G/1" or of "M/M/1/K": a number joined by "/"
+// to the word or the name before it. They name a model and are never a value.
+void leave_model_names(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 2; p < t.size(); ++p)
+    if (t[p].is_number() && !t[p].spaced && t[p - 1].text == "/" && !t[p - 1].spaced && t[p - 2].is_word())
+      s.consumed[p] = true;
+}
+
+// A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
-    if (!t[i].is_word() || (t[i + 1].text != "=" && t[i + 1].text != ":")) continue;
-    const ProcedureInput* input = nullptr;
-    for (const ProcedureInput& in : s.capability.inputs)
-      if (lower_text(in.symbol) == t[i].lower) {
-        input = &in;
-        break;
-      }
+    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
+    // of the name, never a value.
+    const bool numbered_name = ends_name(t, i);
+    if (numbered_name) s.consumed[i] = true;
+    if (!t[i].is_word() && !numbered_name) continue;
+    if (s.consumed[i + 2]) continue;
+    // The whole name read by its words first: "required fraction answered within the target time"
+    // names the required fraction, though it ends with the words of the symbol target_time.
+    const ProcedureInput* input = input_named_by_words(s, i);
+    if (!input && !numbered_name) input = input_named_by_symbol(s, i);
     const QuestionToken& v = t[i + 2];
     if (!input) {
-      if (s.index.input_symbols.count(t[i].lower) && (v.is_number() || v.is_group())) {
+      // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
+      // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
+      // by its words.
+      if (s.index.input_symbols.count(t[i].lower) && name_of_one_word(t, i) && (v.is_number() || v.is_group())) {
         s.consumed[i + 2] = true;
-        ++s.reading.unread;
+        s.leave_unread(i + 2, i + 2);
       }
       continue;
     }
@@ -87,7 +180,7 @@ void explicit_assignments(ReadingState& s) {
       s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
       continue;
     }
-    std::optional<UnitReading> unit = read_unit_after(t, i + 2);
+    std::optional<UnitReading> unit = unit_after_value(t, i + 2);
     std::optional<InputValue> value;
     if (v.is_number() && is_scalar_type(input->type)) {
       if (input_dimensional(s.model, *input)) {
@@ -112,7 +205,7 @@ void explicit_assignments(ReadingState& s) {
     } else if (v.is_word() && (input->type == "choice" || input->type == "text")) {
       const bool ends = i + 3 >= t.size() || t[i + 3].text == "," || t[i + 3].text == "." ||
                         t[i + 3].text == ";" || t[i + 3].text == "?" || t[i + 3].text == "!" ||
-                        t[i + 3].lower == "and";
+                        t[i + 3].lower == "and" || names_next_value(t, i + 3);
       if (ends) value = InputValue::of_text(v.text);
       else s.doubt(input->symbol + " is written as an expression this reader does not read");
     }
@@ -124,6 +217,7 @@ void explicit_assignments(ReadingState& s) {
 
 struct FoundList {
   size_t position;
+  size_t last;  // its last token
   json::Value list;
 };
 
@@ -140,7 +234,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, std::move(*list)});
+      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, p, std::move(*list)});
       else s.doubt("'" + message_excerpt(t[p].text) + "' is not read as a list of numbers");
       s.consumed[p] = true;
       continue;
@@ -166,7 +260,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
     }
-    lists.push_back({p, std::move(list)});
+    lists.push_back({p, run.back(), std::move(list)});
     p = run.back();
   }
   return lists;
@@ -179,34 +273,43 @@ std::vector<const ProcedureInput*> unplaced_list_inputs(const ReadingState& s) {
   return out;
 }
 
-// C and D. Lists into list inputs: by their words when several of each, else in order.
+// C and D. Lists into list inputs: each list whose own words name an input goes there, one list to
+// one input ("weights 0.2, 0.3, 0.5" is the weights even when the data are not read); the others go
+// in order.
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
-  if (lists.size() >= 2 && inputs.size() >= 2) {
-    ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
-    bool positive = false;
-    for (size_t r = 0; r < lists.size(); ++r) {
-      std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
-      const size_t depth = list_depth(lists[r].list);
-      for (size_t c = 0; c < inputs.size(); ++c) {
-        if (!takes_shape(*inputs[c], depth)) continue;
-        table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
-        positive = positive || table[r][c] > 0.0f;
-      }
+  ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
+  bool positive = false;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+    const size_t depth = list_depth(lists[r].list);
+    for (size_t c = 0; c < inputs.size(); ++c) {
+      if (!takes_shape(*inputs[c], depth)) continue;
+      table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+      positive = positive || table[r][c] > 0.0f;
     }
-    Assignment a = assign_values(table, 1.25f);
-    if (a.rows_left.empty() && a.pairs.size() == lists.size()) {
-      for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
-      return;
-    }
-    if (positive) s.doubt("which list is which is not clear from the words before them");
+  }
+  const Assignment a = assign_values(table, 1.25f);
+  const bool several = lists.size() >= 2 && inputs.size() >= 2;
+  if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
+    for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    return;
+  }
+  if (several && positive) s.doubt("which list is which is not clear from the words before them");
+  std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
+  for (auto [r, c] : a.pairs) {
+    s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    taken[c] = by_words[r] = true;
   }
   size_t cursor = 0;
-  for (FoundList& found : lists) {
+  for (size_t r = 0; r < lists.size(); ++r) {
+    if (by_words[r]) continue;
+    FoundList& found = lists[r];
     const size_t depth = list_depth(found.list);
     size_t k = cursor;
     bool placed = false;
     for (; k < inputs.size(); ++k) {
+      if (taken[k]) continue;
       if (takes_shape(*inputs[k], depth)) {
         s.place(inputs[k]->symbol, InputValue::of_json(std::move(found.list)));
         cursor = k + 1;
@@ -216,7 +319,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       if (inputs[k]->required) break;
     }
     if (!placed) {
-      ++s.reading.unread;
+      s.leave_unread(found.position, found.last);
       cursor = k;
     }
   }
@@ -242,7 +345,7 @@ void place_numbers(ReadingState& s) {
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   for (size_t r = 0; r < values.size(); ++r) {
     const size_t p = values[r];
-    units.push_back(read_unit_after(t, p));
+    units.push_back(unit_after_value(t, p));
     const bool pct = percent_after(t, p);
     const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
     contexts.push_back(context_words(t, p, extra));
@@ -286,7 +389,8 @@ void place_numbers(ReadingState& s) {
       }
     }
   }
-  s.reading.unread += left;
+  if (left != 0)
+    for (size_t r : a.rows_left) s.leave_unread(values[r], values[r]);
 
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
@@ -332,6 +436,7 @@ void place_choices(ReadingState& s) {
 }  // namespace
 
 void place_stated_values(ReadingState& s) {
+  leave_model_names(s);
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);

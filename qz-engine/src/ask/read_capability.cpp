@@ -1,6 +1,7 @@
 // The frame of one reading: placing the values, the final pass over the inputs, the wording checks.
 #include "ask/read_capability.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ask/words.h"
@@ -12,6 +13,14 @@ bool ReadingState::place(const std::string& symbol, InputValue value) {
   auto [it, fresh] = placed.insert_or_assign(symbol, std::move(value));
   (void)it;
   return !fresh;
+}
+
+void ReadingState::leave_unread(size_t first, size_t last) {
+  ++reading.unread;
+  const size_t begin = tokens[first].begin, end = tokens[last].end;
+  std::string written(text.substr(begin, end > begin ? end - begin : 0));
+  if (std::find(reading.unread_texts.begin(), reading.unread_texts.end(), written) == reading.unread_texts.end())
+    reading.unread_texts.push_back(std::move(written));
 }
 
 bool input_dimensional(const ModelPack& model, const ProcedureInput& input) {
@@ -44,7 +53,8 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
         if (is_list_word(w) || !question.count(w)) continue;
         auto weight = index.idf.find(w);
         if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;
-        s.doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");
+        s.doubt("the question mentions '" + written_word(in.meaning, w) + "' of the optional input " + in.symbol +
+                ", which is not read");
         break;
       }
     }

@@ -32,6 +32,8 @@ struct ReadingState {
   // Stores the value, replacing an earlier one; true when there was one.
   bool place(const std::string& symbol, InputValue value);
   void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
+  // A stated value, written by the tokens first to last, that found no input.
+  void leave_unread(size_t first, size_t last);
 };
 
 // Explicit assignments, lists, numbers by their words, and written choices.

@@ -16,10 +16,13 @@ struct Reading {
   std::vector<std::string> doubts;   // wording the reading does not take into account
   std::optional<std::string> target; // the output asked for
   uint64_t unread = 0;               // stated values that found no input
+  std::vector<std::string> unread_texts;  // those values as the question writes them, each once
+  bool asks_nothing = false;         // the question names no quantity to compute
   float score = 0.0f;                // candidate score + asked_fit
   float asked_fit = 0.0f;            // the reading's own part of the score
 
-  bool complete() const { return needs.empty() && doubts.empty() && unread == 0; }
+  // Everything read, every value placed and a result asked for: the reading may be answered.
+  bool complete() const { return needs.empty() && doubts.empty() && unread == 0 && !asks_nothing; }
 };
 
 // By score descending, equal scores by key (byte order); stable.

@@ -5,6 +5,7 @@
 #include "ask/words.h"
 #include "engine/answer.h"
 #include "engine/solve.h"
+#include "lib/excerpt.h"
 
 namespace qz::ask {
 
@@ -25,6 +26,20 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
     out += parts[i];
   }
   return out;
+}
+
+// The stated values no input took, as the question writes them.
+std::string unread_note(const Reading& reading) {
+  if (reading.unread_texts.empty() || reading.unread_texts.size() > reading.unread)
+    return std::to_string(reading.unread) + " stated value(s) could not be placed";
+  std::string values;
+  const size_t n = reading.unread_texts.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i) values += i + 1 == n ? " and " : ", ";
+    values += "'" + message_excerpt(reading.unread_texts[i]) + "'";
+  }
+  return (n == 1 ? "the stated value " : "the stated values ") + values + (n == 1 ? " was" : " were") +
+         " placed in no input";
 }
 
 }  // namespace
@@ -86,12 +101,20 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   if (!alternatives.empty()) r.append("alternatives", alternatives_array(std::move(alternatives)));
 
   if (!reading.complete()) {
-    std::vector<std::string> notes;
-    if (!reading.needs.empty()) notes.push_back("it needs: " + join(reading.needs, ", "));
-    if (reading.unread != 0) notes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-    notes.insert(notes.end(), reading.doubts.begin(), reading.doubts.end());
     json::Value needs = json::Value::array();
     for (const std::string& n : reading.needs) needs.push_back(str(n));
+    // Read in full, but asking for nothing: the form holds the question; nothing went wrong.
+    if (reading.needs.empty() && reading.unread == 0 && reading.doubts.empty()) {
+      r.append("outcome", str(kReadOutcome));
+      r.append("needs", std::move(needs));
+      r.append("message", json::Value::string("Read as " + name + ", with every value stated in the form. The question "
+                                              "does not name a result to compute: solve it from the form."));
+      return r;
+    }
+    std::vector<std::string> notes;
+    if (!reading.needs.empty()) notes.push_back("it needs: " + join(reading.needs, ", "));
+    if (reading.unread != 0) notes.push_back(unread_note(reading));
+    notes.insert(notes.end(), reading.doubts.begin(), reading.doubts.end());
     r.append("outcome", str(outcome::kNeedsInput));
     r.append("needs", std::move(needs));
     r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (" +

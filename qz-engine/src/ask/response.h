@@ -15,6 +15,10 @@
 
 namespace qz::ask {
 
+// The outcome of a question read in full that names no result to compute: its values fill the
+// form, and nothing is solved.
+inline constexpr std::string_view kReadOutcome = "READ";
+
 // {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
 json::Value fail_response(std::string_view outcome, std::string message);
 

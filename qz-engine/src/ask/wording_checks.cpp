@@ -71,23 +71,27 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   for (const QuestionToken& tok : t) {
     if (!capitals_word(tok)) continue;
     std::string n = word_form(tok.lower);
-    if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return n;
+    if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
+    // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
+    const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
+    if (tok.is_symbol() && tok.text == "/" && joined) continue;
     if (tok.is_symbol() && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|")) return tok.text;
     if (!tok.is_word()) continue;
     const bool capitals = capitals_word(tok);
     std::optional<std::string> found;
     pieces(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;
-      std::string n = word_form(without_apostrophes(piece));
+      std::string written = without_apostrophes(piece);
+      std::string n = word_form(written);
       if (is_stop_word(n) || utf8_length(n) < 2) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
-      if (examined && !slot_has_word(s.index, *at, n)) found = n;
+      if (examined && !slot_has_word(s.index, *at, n)) found = std::move(written);
     });
     if (found) return found;
   }
@@ -126,10 +130,98 @@ void same_inputs(ReadingState& s, const WordSet& question) {
     if (d.empty()) continue;
     sort_strings(d);
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; })) {
-      s.doubt("the question does not say '" + d[0] + "', which tells this capability from " + other->name);
+      s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
+              other->name);
       return;
     }
   }
+}
+
+// The words an output is known by: its meaning's content words and its symbol, whole and in pieces;
+// the primary output is also what the capability's name and keywords name.
+WordSet output_own_words(const ProcedureRecord& cap, const ProcedureOutput& o) {
+  WordSet own;
+  insert_all(own, content_words(o.meaning));
+  const std::string lower = lower_text(o.symbol);
+  add_split_normalised(own, lower, '_');
+  own.insert(word_form(lower));
+  if (o.symbol == cap.primary) {
+    insert_all(own, content_words(cap.name));
+    for (const std::string& k : cap.keywords) insert_all(own, content_words(k));
+  }
+  return own;
+}
+
+// Whether the asked head words name the output by its own words: the last one (the head noun) is a
+// word of the output, and each other one is a word of the output or of the capability's name and
+// keywords (the "EDD" of "EDD total tardiness"). One shared word is not enough: "system
+// reliability" does not name a "system failure rate".
+bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, const WordList& head) {
+  WordList asked;
+  for (const std::string& h : head)
+    for (const std::string& piece : split_normalised(h, '-'))
+      if (utf8_length(piece) >= 3 && !is_stop_word(piece) && !is_list_word(piece)) asked.push_back(piece);
+  if (asked.empty()) return true;
+  const WordSet own = output_own_words(cap, o);
+  if (!own.count(asked.back())) return false;
+  WordSet named;
+  insert_all(named, content_words(cap.name));
+  for (const std::string& k : cap.keywords) insert_all(named, content_words(k));
+  return std::all_of(asked.begin(), asked.end() - 1,
+                     [&](const std::string& w) { return own.count(w) != 0 || named.count(w) != 0; });
+}
+
+std::string joined(const WordList& words) {
+  std::string out;
+  for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+  return out;
+}
+
+// The queueing models a text names in Kendall's notation ("M/M/1", "M/G/1", "M/M/1/K", "M/M/c"):
+// at least three parts joined by "/" without white space, the first a letter, each as written.
+std::vector<std::string> model_names(const Tokens& t) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word() || utf8_length(t[i].text) != 1) continue;
+    std::string name = t[i].text;
+    size_t parts = 1, j = i + 1;
+    while (j + 1 < t.size() && t[j].text == "/" && !t[j].spaced && !t[j + 1].spaced &&
+           (t[j + 1].is_word() || t[j + 1].is_number())) {
+      name += "/" + t[j + 1].text;
+      ++parts;
+      j += 2;
+    }
+    if (parts >= 3) out.push_back(std::move(name));
+    i = j - 1;
+  }
+  return out;
+}
+
+// Whether a model written in a question is the capability's model: part by part, equal letters, or a
+// count written where the capability writes its letter ("M/M/3" is an "M/M/c").
+bool same_model(std::string_view asked, std::string_view own) {
+  const WordList a = split_normalised(lower_text(asked), '/'), o = split_normalised(lower_text(own), '/');
+  if (a.size() != o.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    const bool count = !a[k].empty() && std::all_of(a[k].begin(), a[k].end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (a[k] != o[k] && !(count && o[k] == "c")) return false;
+  }
+  return true;
+}
+
+// A question that names a queueing model is about that model: a capability that names another one
+// is not what it asks about.
+void other_model(ReadingState& s) {
+  const std::vector<std::string> asked = model_names(s.tokens);
+  if (asked.empty()) return;
+  std::vector<std::string> own = model_names(tokenize_question(s.capability.name));
+  for (const std::string& k : s.capability.keywords)
+    for (std::string& m : model_names(tokenize_question(k))) own.push_back(std::move(m));
+  if (own.empty()) return;
+  for (const std::string& a : asked)
+    if (std::any_of(own.begin(), own.end(), [&](const std::string& o) { return same_model(a, o); })) return;
+  s.doubt("the question names the " + message_excerpt(asked.front()) + " model, and this capability is the " +
+          own.front() + " one");
 }
 
 }  // namespace
@@ -140,11 +232,21 @@ void check_wording(ReadingState& s) {
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(word_form(w));
 
-  // A. The target.
+  // The asked phrase. A question whose words ask for no quantity asks for nothing: it is read into
+  // the form, which is not a fault of the reading.
+  // A statement without a request word or a question mark ("EOQ with demand 1200, ...") opens with
+  // the capability it is about; when that names no result, it asks for nothing either.
+  NounPhrase asked;
+  std::optional<std::pair<size_t, size_t>> span = asked_span(t);
+  if (span) asked = noun_phrase(t, span->first, span->second);
+  const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  s.reading.asks_nothing = asked.head.empty() || (statement && !s.reading.target);
+
+  // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
   if (!s.reading.target) {
-    s.doubt("the question does not name a result this capability gives");
+    if (!s.reading.asks_nothing) s.doubt("the question does not name a result this capability gives");
   } else if (target) {
     Tokens meaning = tokenize_question(target->meaning);
     NounPhrase p = noun_phrase(meaning, 0, meaning.size());
@@ -153,24 +255,25 @@ void check_wording(ReadingState& s) {
       pieces(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = n;
+        if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
-    if (missing) s.doubt("the result is the '" + *missing + "' one, which the question does not say");
+    if (missing)
+      s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
+              "'");
+    if (!asked_by_own_words(cap, *target, asked.head))
+      s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
+              ", which is not what any result of this capability is called");
   }
 
   // B. Words the capability does not know.
   if (std::optional<std::string> word = unknown_word(s))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
-  // C. Capabilities with the same inputs.
+  // C. Capabilities with the same inputs, and the model the question names.
   same_inputs(s, question);
+  other_model(s);
 
   // D. The asked phrase and the fit.
-  auto [v, end] = request_clause(t);
-  const size_t start = v < t.size() && t[v].is_word() && is_request_word(t[v].lower) ? v + 1 : v;
-  NounPhrase asked;
-  if (!asked_phrase(t).empty()) asked = noun_phrase(t, start, end);
-  if (asked.head.empty()) s.doubt("the question does not say which quantity it asks for");
   WordSet A;
   for (const std::string& w : asked.head) add_content_word(A, w);
   for (const std::string& w : asked.qualifiers) add_content_word(A, w);
@@ -205,7 +308,7 @@ void check_wording(ReadingState& s) {
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n)) continue;
     if (utf8_length(n) < 3) {
-      s.doubt("the asked quantity is written as the symbol '" + message_excerpt(n) + "'");
+      s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
     if (C.count(n)) continue;
@@ -217,7 +320,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
-    s.doubt("the asked '" + message_excerpt(n) + "' is not a word of this capability");
+    s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
 
@@ -233,13 +336,11 @@ void check_wording(ReadingState& s) {
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
     for (const std::string& q : asked.qualifiers) {
       std::optional<std::string> missing;
-      for (const std::string& piece : split_normalised(q, '-')) {
-        if (is_stop_word(piece) || is_list_word(piece)) continue;
-        if (!R.count(piece)) {
-          missing = piece;
-          break;
-        }
-      }
+      pieces(q, '-', [&](std::string_view piece) {
+        const std::string n = word_form(piece);
+        if (missing || is_stop_word(n) || is_list_word(n)) return;
+        if (!R.count(n)) missing = std::string(piece);
+      });
       if (missing) {
         s.doubt("the question asks about a result of '" + *missing + "', which this capability does not name");
         break;

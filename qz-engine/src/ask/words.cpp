@@ -237,12 +237,33 @@ std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
   return {r, end};
 }
 
-WordList asked_phrase(const Tokens& tokens) {
+std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
   auto [r, end] = request_clause(tokens);
-  if (r < tokens.size() && tokens[r].is_word() && is_request_word(tokens[r].lower))
-    return noun_phrase(tokens, r + 1, end).head;
-  if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return {};
-  return noun_phrase(tokens, 0, end).head;
+  if (r < tokens.size() && tokens[r].is_word() && is_request_word(tokens[r].lower)) return std::pair{r + 1, end};
+  // Without a request word, a question that ends in words after a dash, a colon or a comma asks for
+  // what those words name ("... 0.95, 0.98 and 0.99 - system reliability?").
+  if (end < tokens.size() && tokens[end].text == "?") {
+    size_t from = end;
+    while (from > 0 && tokens[from - 1].is_word()) --from;
+    if (from < end && from > 0 && tokens[from - 1].is_symbol()) {
+      const std::string& sep = tokens[from - 1].text;
+      if (sep == "-" || sep == ":" || sep == ",") return std::pair{from, end};
+    }
+  }
+  if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
+  return std::pair{size_t{0}, end};
+}
+
+WordList asked_phrase(const Tokens& tokens) {
+  std::optional<std::pair<size_t, size_t>> span = asked_span(tokens);
+  if (!span) return {};
+  return noun_phrase(tokens, span->first, span->second).head;
+}
+
+std::string written_word(std::string_view text, std::string_view form) {
+  for (const std::string& w : question_words(tokenize_question(text)))
+    if (word_form(w) == form) return w;
+  return std::string(form);
 }
 
 WordSet content_word_set(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The reader's word tables and word-level operations: word forms, content words, noun phrases,
 // the clause that asks for something, and the word sets of inputs and texts.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -46,8 +47,15 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to);
 
 // (position of the last request word or 0, end of its sentence).
 std::pair<size_t, size_t> request_clause(const Tokens& tokens);
+// Where the phrase of the quantity the question asks for starts, and the end of its sentence; none
+// when the question asks for nothing.
+std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens);
 // The head words of the quantity the question asks for, possibly none.
 WordList asked_phrase(const Tokens& tokens);
+
+// The word of a text, in lower case as written, whose word form is `form` ("series" for "sery"): the
+// word a message names; the form itself when the text has none.
+std::string written_word(std::string_view text, std::string_view form);
 
 // Content words of at least 3 characters, without "-", not list words.
 WordSet content_word_set(std::string_view text);
