@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/response.h"
 #include "num/parse_float.h"
 #include "search/written_number.h"
 
@@ -50,6 +51,7 @@ bool part_of_name(std::string_view q, size_t begin) {
 }  // namespace
 
 bool read_in_full(const RouteReading& reading) {
+  if (reading.outcome == qz::ask::kReadOutcome) return true;
   // Only a reading sent to the form is in question; another outcome (a choice among readings)
   // keeps its own message.
   if (reading.outcome != "NEEDS_INPUT" || !reading.needs.empty()) return false;
@@ -62,6 +64,11 @@ bool read_in_full(const RouteReading& reading) {
     if (!v || !(take(*v, placed) || (percent && take(*v / 100, placed)))) return false;
   }
   return true;
+}
+
+std::string_view read_in_full_note(const RouteReading& reading) {
+  if (reading.outcome == qz::ask::kReadOutcome && !reading.message.empty()) return reading.message;
+  return kReadInFullNote;
 }
 
 }  // namespace vornik
