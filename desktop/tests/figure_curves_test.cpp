@@ -128,10 +128,13 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
   for (double px = kLeft; px <= kRight; ++px)
     if (std::optional<double> v = x.value_at(px); v && *v >= lo && *v <= hi) solve_at(*v);
   // An input that takes whole values only (counts in a list): no column between them answers.
-  bool any = std::any_of(d.ys.begin(), d.ys.end(), [](const auto& y) { return y.has_value(); }) ||
-             std::find(d.none.begin(), d.none.end(), true) != d.none.end();
-  bool fractional = std::any_of(d.xs.begin(), d.xs.end(), [](double v) { return v != std::floor(v); });
-  if (!any && fractional && hi - lo < 4000) {
+  bool fractional = false, fraction_answers = false;
+  for (size_t i = 0; i < d.xs.size(); ++i)
+    if (d.xs[i] != std::floor(d.xs[i])) {
+      fractional = true;
+      fraction_answers |= d.ys[i].has_value() || d.none[i];
+    }
+  if (fractional && !fraction_answers && hi - lo < 4000) {
     Dense fractions = d;
     wholes();
     if (std::none_of(d.ys.begin(), d.ys.end(), [](const auto& y) { return y.has_value(); })) d = fractions;
@@ -374,12 +377,23 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   return faults;
 }
 
+// The figures as the engine draws them with all the time it wants: a clock that stands still
+// leaves the budget's count and work to end a sweep, so that a busy machine draws the same figure.
+std::string figures_without_hurry(const std::string& request) {
+  static const qz::fig::FigureEnv env = [] {
+    qz::fig::FigureEnv e = qz::fig::FigureEnv::standard();
+    e.clock = [] { return int64_t{0}; };
+    return e;
+  }();
+  return qz::figures_json(ie::ie_model(), request, env);
+}
+
 class FigureCurves : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
   size_t sweeps = 0;
   for (const Request& r : requests_by_key().at(GetParam())) {
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    auto list = qz::json::parse(figures_without_hurry(r.text));
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& fig : list.value().items()) {
       const std::string caption = fig.find("caption")->text();
