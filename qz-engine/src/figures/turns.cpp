@@ -9,16 +9,19 @@ namespace qz::fig {
 
 namespace {
 
-// The plot area's size, and what the value axis adds around the values: 6 % of the span each
-// side on a linear axis, a factor 1.3 each side on a logarithmic one.
+// The plot area's size.
 constexpr double kPlotWidth = 408.0, kPlotHeight = 234.0;
-constexpr double kLinearMargin = 0.06;
-constexpr double kLogMargin = 1.3;
 
-// A strict turn is reached when both its steps are below half a y pixel, or when its interval
-// has shrunk to this part of an x pixel (a jump, where no number of samples closes the step).
-constexpr double kReachedGap = 0.5;
-constexpr double kLeastInterval = 0.01;
+// A sample off the chord of its neighbours by this much bends the curve there; an interval
+// narrower than this is not halved again (both in pixels). A turn or a corner inside an interval
+// is closed in on down to a hundredth of a pixel: a narrow peak, or a trough a log axis draws as
+// a deep cusp, still climbs a pixel within half of one.
+constexpr double kStraight = 0.5;
+constexpr double kNarrowest = 0.5;
+constexpr double kNarrowestAtTurn = 0.01;
+// The step across zero, as a part of the plot's height, at which the line plot lifts its pen.
+constexpr double kPoleStep = 0.6;
+constexpr double kLikeSlopes = 4.0;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -33,18 +36,21 @@ double CurveFrame::x_pixels(double a, double b) const {
 }
 
 double CurveFrame::y_pixels(double a, double b) const {
-  if (y_log) {
-    if (!(a > 0) || !(b > 0)) return INFINITY;
-    double span = std::log10(y_hi) - std::log10(y_lo) + 2 * std::log10(kLogMargin);
-    return std::fabs(std::log10(a) - std::log10(b)) / span * kPlotHeight;
-  }
-  double lo = y_lo, hi = y_hi;
-  widen_degenerate(lo, hi);
-  return std::fabs(a - b) / ((1 + 2 * kLinearMargin) * (hi - lo)) * kPlotHeight;
+  if (y_log && (!(a > 0) || !(b > 0))) return INFINITY;
+  return std::fabs(y_position(a) - y_position(b));
 }
 
+double CurveFrame::x_position(double v) const {
+  if (!(x_hi > x_lo)) return 0.0;
+  return position(v, x_lo, x_hi, x_log) * kPlotWidth;
+}
+
+double CurveFrame::y_position(double v) const { return position(v, y_lo, y_hi, y_log) * kPlotHeight; }
+
+bool CurveFrame::drawable(double v) const { return std::isfinite(v) && (!y_log || v > 0); }
+
 CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vector<std::optional<double>>>& series,
-                       bool x_log, bool x_whole, double y_log_ratio) {
+                       bool x_log, bool x_whole, double y_log_ratio, std::optional<std::pair<double, double>> marker) {
   CurveFrame f;
   if (!xs.empty()) {
     f.x_lo = *std::min_element(xs.begin(), xs.end());
@@ -52,65 +58,99 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
   }
   f.x_log = x_log && f.x_lo > 0;
   f.x_whole = x_whole;
-  double lo = NAN, hi = NAN;
+  // The value axis the line plot draws of these values.
+  std::vector<double> values;
   for (const auto& ys : series)
-    for (const auto& y : ys) {
-      if (!y || !std::isfinite(*y)) continue;
-      if (std::isnan(lo) || *y < lo) lo = *y;
-      if (std::isnan(hi) || *y > hi) hi = *y;
-    }
-  if (!std::isnan(lo)) {
-    f.y_lo = lo;
-    f.y_hi = hi;
-  }
-  f.y_log = f.y_lo > 0 && f.y_hi / f.y_lo > y_log_ratio;
+    for (const auto& y : ys)
+      if (y && std::isfinite(*y)) values.push_back(*y);
+  if (marker && std::isfinite(marker->second)) values.push_back(marker->second);
+  if (values.empty()) values = {0.0, 1.0};
+  auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+  Axis axis = value_axis(*lo, *hi, y_log_ratio, [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
+  f.y_lo = axis.min;
+  f.y_hi = axis.max;
+  f.y_log = axis.log;
   return f;
 }
 
-std::vector<Turn> open_turns(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
-                             const CurveFrame& frame) {
-  std::vector<Turn> turns;
-  auto midpoint = [&](double a, double b) -> std::optional<double> {
+std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                         const CurveFrame& frame) {
+  const size_t n = std::min(xs.size(), ys.size());
+  if (n < 2) return {};
+  auto drawn = [&](size_t i) { return ys[i] && frame.drawable(*ys[i]); };
+  // The samples in pixels. Far beyond the plot area a curve is clipped: it bends there at no
+  // pixel of the plot.
+  // (Unclipped, for where the lines of the two sides meet: a corner beside a drop far out of the
+  // plot lies where the drop's own slope puts it.)
+  std::vector<double> px(n), py(n), raw(n);
+  for (size_t i = 0; i < n; ++i) {
+    px[i] = frame.x_position(xs[i]);
+    raw[i] = drawn(i) ? frame.y_position(*ys[i]) : NAN;
+    py[i] = std::clamp(raw[i], -kPlotHeight, 2 * kPlotHeight);
+  }
+  // How far off each interval (xs[i] to xs[i + 1]) may be drawn (below 0 it is drawn true), and
+  // the narrowest it is halved to.
+  std::vector<double> reach(n - 1, -1.0), narrowest(n - 1, kNarrowest);
+  auto open = [&](size_t i, double off, double least) {
+    if (std::isnan(off)) off = INFINITY;  // a span past the largest double
+    reach[i] = std::max(reach[i], off);
+    narrowest[i] = std::min(narrowest[i], least);
+  };
+  // The midpoint test: a sample off the chord of its neighbours opens both intervals beside it.
+  for (size_t j = 1; j + 1 < n; ++j) {
+    if (!drawn(j - 1) || !drawn(j) || !drawn(j + 1)) continue;
+    const double t = px[j + 1] > px[j - 1] ? (px[j] - px[j - 1]) / (px[j + 1] - px[j - 1]) : 0.5;
+    const double off = std::fabs(py[j] - (py[j - 1] + t * (py[j + 1] - py[j - 1])));
+    if (!(off < kStraight)) open(j - 1, off, kNarrowest), open(j, off, kNarrowest);
+  }
+  // A turn or a corner inside an interval: the lines of the curve's two sides, each through the
+  // two samples on its side, meet within the interval beyond its chord. Closed in on until they
+  // meet on it.
+  for (size_t i = 1; i + 2 < n; ++i) {
+    if (!drawn(i - 1) || !drawn(i) || !drawn(i + 1) || !drawn(i + 2)) continue;
+    const double wl = px[i] - px[i - 1], wr = px[i + 2] - px[i + 1];
+    if (!(wl > 0) || !(wr > 0) || !(px[i + 1] > px[i])) continue;
+    const double sl = (raw[i] - raw[i - 1]) / wl, sr = (raw[i + 2] - raw[i + 1]) / wr;
+    if (sl == sr || !std::isfinite(sl) || !std::isfinite(sr)) continue;
+    // Left side: raw[i] + sl (x - px[i]); right side: raw[i + 1] + sr (x - px[i + 1]).
+    const double x = (raw[i + 1] - raw[i] + sl * px[i] - sr * px[i + 1]) / (sl - sr);
+    if (!(x > px[i] && x < px[i + 1])) continue;
+    const double y = std::clamp(raw[i] + sl * (x - px[i]), -kPlotHeight, 2 * kPlotHeight);
+    const double chord = py[i] + (py[i + 1] - py[i]) * (x - px[i]) / (px[i + 1] - px[i]);
+    const bool beyond = y > std::max(py[i], py[i + 1]) || y < std::min(py[i], py[i + 1]);
+    if (beyond && !(std::fabs(y - chord) < kStraight)) open(i, std::fabs(y - chord), kNarrowestAtTurn);
+  }
+  // A line across zero steeper than the line plot draws (a pole, where it lifts its pen): a pole
+  // is closed in on until it lies within half a pixel, a steep line until it is drawn.
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (drawn(i) && drawn(i + 1) && *ys[i] * *ys[i + 1] < 0 && std::fabs(py[i + 1] - py[i]) > kPoleStep * kPlotHeight)
+      open(i, std::fabs(py[i + 1] - py[i]), kNarrowest);
+  // A sample above (or below) both its neighbours, a pixel or more, climbing alike on both sides
+  // (within a factor kLikeSlopes): the extreme beside it is closed in on. Beside a jump a sample
+  // climbs far more steeply across the jump than along its own side; the jump is drawn as a step.
+  for (size_t j = 1; j + 1 < n; ++j) {
+    if (!drawn(j - 1) || !drawn(j) || !drawn(j + 1)) continue;
+    const double dl = py[j] - py[j - 1], dr = py[j] - py[j + 1];
+    if (!(dl * dr > 0) || std::min(std::fabs(dl), std::fabs(dr)) < kStraight) continue;
+    const double sl = std::fabs(dl) / std::max(px[j] - px[j - 1], 1e-300);
+    const double sr = std::fabs(dr) / std::max(px[j + 1] - px[j], 1e-300);
+    if (std::max(sl, sr) > kLikeSlopes * std::min(sl, sr)) continue;
+    const double step = std::min(std::fabs(dl), std::fabs(dr));
+    open(j - 1, step, kNarrowestAtTurn), open(j, step, kNarrowestAtTurn);
+  }
+  // Where the curve begins or ends: a value beside none.
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (drawn(i) != drawn(i + 1)) open(i, frame.x_pixels(xs[i], xs[i + 1]), kNarrowest);
+  std::vector<OpenInterval> out;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double a = xs[i], b = xs[i + 1];
+    if (reach[i] < 0 || frame.x_pixels(a, b) < narrowest[i]) continue;
     double m = frame.x_log && a > 0 && b > 0 ? std::sqrt(a * b) : a + (b - a) / 2;
     if (frame.x_whole) m = std::round(m);
-    if (!(m > a && m < b)) return std::nullopt;
-    return m;
-  };
-  size_t n = std::min(xs.size(), ys.size());
-  // Each run of equal values with a neighbour on both sides: a turn when both neighbours lie on
-  // the same side of it. A step of a staircase, lower on one side and higher on the other, is none.
-  for (size_t a = 1, b = 1; a + 1 < n; a = b + 1) {
-    b = a;
-    if (!ys[a - 1] || !ys[a]) continue;
-    while (b + 1 < n && ys[b + 1] && *ys[b + 1] == *ys[a]) ++b;
-    if (b + 1 >= n || !ys[b + 1]) continue;
-    double y = *ys[a], before = *ys[a - 1], after = *ys[b + 1];
-    bool peak = y > before && y > after, trough = y < before && y < after;
-    if (!peak && !trough) continue;
-    double gap = std::max(frame.y_pixels(y, before), frame.y_pixels(y, after));
-    if (std::isnan(gap)) gap = INFINITY;  // a span past the largest double
-    // A lone sample brackets the extreme with its neighbours; two equal ones bracket it between
-    // them as well; from three on the plateau's value is reached and only its edges are drawn
-    // sharper, until each lies within a pixel.
-    std::vector<size_t> intervals;  // i: the interval from xs[i] to xs[i + 1]
-    if (b == a) {
-      double interval = frame.x_pixels(xs[a - 1], xs[a + 1]);
-      if (gap < kReachedGap || interval < kLeastInterval) continue;
-      intervals = {a - 1, a};
-    } else {
-      if (b == a + 1 && frame.x_pixels(xs[a], xs[b]) >= kLeastInterval) intervals.push_back(a);
-      if (frame.x_pixels(xs[a - 1], xs[a]) >= 1.0) intervals.push_back(a - 1);
-      if (frame.x_pixels(xs[b], xs[b + 1]) >= 1.0) intervals.push_back(b);
-    }
-    double reach = peak ? frame.y_pixels(y, frame.y_lo) : frame.y_pixels(frame.y_hi, y);
-    if (std::isnan(reach)) reach = INFINITY;
-    Turn t{a, reach, {}};
-    for (size_t i : intervals)
-      if (auto m = midpoint(xs[i], xs[i + 1])) t.probes.push_back(*m);
-    if (!t.probes.empty()) turns.push_back(std::move(t));
+    if (m > a && m < b) out.push_back({m, reach[i]});
   }
-  std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.reach > b.reach; });
-  return turns;
+  std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+  return out;
 }
 
 }  // namespace qz::fig
