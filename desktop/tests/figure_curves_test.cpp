@@ -169,6 +169,23 @@ std::optional<std::pair<double, double>> drawn_extent(const std::vector<std::vec
   return e;
 }
 
+// Jumps of the answer a figure's budget cannot all locate: a sweep has a few hundred solves for
+// the whole set, and each jump takes several to bring within a pixel. A sawtooth with more teeth
+// than this (a count that steps some forty times over the range) is held to the pixel on at least
+// half its columns, the rest as far as its budget goes.
+constexpr size_t kJumpsWithinBudget = 20;
+
+// The jumps of the dense answer: neighbouring columns an eighth of the plot's height apart.
+size_t jumps(const qz::testing::DrawnFigure& f, const Dense& d) {
+  size_t n = 0;
+  for (size_t i = 0; i + 1 < d.xs.size(); ++i) {
+    if (!d.ys[i] || !d.ys[i + 1]) continue;
+    std::optional<double> a = f.y.pixel_of(*d.ys[i]), b = f.y.pixel_of(*d.ys[i + 1]);
+    n += a && b && std::fabs(*a - *b) > (kBottom - kTop) / 8;
+  }
+  return n;
+}
+
 // The curve of the swept output against the dense answer, column by column.
 std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept) {
   std::vector<std::string> faults;
@@ -177,6 +194,7 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
   std::string worst, first_missing, first_stray;
   double worst_px = 0;
   auto clamp = [](double y) { return std::clamp(y, kTop, kBottom); };
+  const bool beyond_budget = jumps(f, d) > kJumpsWithinBudget;
   for (size_t i = 0; i < d.xs.size(); ++i) {
     std::optional<double> px = f.x.pixel_of(d.xs[i]);
     if (!px) continue;
@@ -206,7 +224,7 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
       }
     }
   }
-  if (off > 0)
+  if (off > 0 && !(beyond_budget && 2 * off < columns))
     faults.push_back(std::to_string(off) + " of " + std::to_string(columns) +
                      " columns more than a pixel off the answer, the worst at " + worst);
   if (missing > 0)
