@@ -6,8 +6,8 @@
 // at each column, be drawn wherever there is an answer and nowhere there is none. Besides: whole
 // ticks on an integer axis, the marker where the axis reads the user's value, no point at a value
 // that means none, the highest peak and the lowest trough reached, and a caption that claims
-// values without an answer only where there are some. One test per capability, so that CTest runs
-// them side by side.
+// values without an answer only where there are some. The capabilities are checked in shards that
+// CTest runs side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,9 +87,15 @@ const std::map<std::string, std::vector<Request>>& requests_by_key() {
   return by_key;
 }
 
-std::vector<std::string> capability_keys() {
+// The capabilities in shards, each a test of its own that CTest runs beside the others: one
+// process a shard rather than one a capability, whose start would cost as much as its checks.
+constexpr size_t kShards = 8;
+
+std::vector<std::string> shard_keys(size_t shard) {
   std::vector<std::string> keys;
-  for (const auto& [key, requests] : requests_by_key()) keys.push_back(key);
+  size_t k = 0;
+  for (const auto& [key, requests] : requests_by_key())
+    if (k++ % kShards == shard) keys.push_back(key);
   return keys;
 }
 
@@ -406,26 +412,27 @@ std::string figures_without_hurry(const std::string& request) {
   return qz::figures_json(ie::ie_model(), request, env);
 }
 
-class FigureCurves : public ::testing::TestWithParam<std::string> {};
+class FigureCurves : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
   size_t sweeps = 0;
-  for (const Request& r : requests_by_key().at(GetParam())) {
-    auto list = qz::json::parse(figures_without_hurry(r.text));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-    for (const qz::json::Value& fig : list.value().items()) {
-      const std::string caption = fig.find("caption")->text();
-      if (!sweep_caption(caption)) continue;
-      ++sweeps;
-      for (const std::string& fault : sweep_faults(r, fig.find("svg")->text(), caption))
-        ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
+  for (const std::string& key : shard_keys(GetParam()))
+    for (const Request& r : requests_by_key().at(key)) {
+      auto list = qz::json::parse(figures_without_hurry(r.text));
+      ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+      for (const qz::json::Value& fig : list.value().items()) {
+        const std::string caption = fig.find("caption")->text();
+        if (!sweep_caption(caption)) continue;
+        ++sweeps;
+        for (const std::string& fault : sweep_faults(r, fig.find("svg")->text(), caption))
+          ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
+      }
     }
-  }
   std::printf("%zu sweeps held against their answers\n", sweeps);
+  EXPECT_GT(sweeps, 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCapability, FigureCurves, ::testing::ValuesIn(capability_keys()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Shard, FigureCurves, ::testing::Range<size_t>(0, kShards));
 
 // The column check itself finds a curve drawn off the answer, a stretch left undrawn and a line
 // drawn across values without an answer.

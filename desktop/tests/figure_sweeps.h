@@ -89,7 +89,7 @@ inline std::string number_text(double v) {
 
 // The request with the swept value set: an input ("h"), a list entry ("data[5]") or a matrix cell
 // ("times[2,1]"); nothing when the request has no such value.
-inline std::optional<std::string> with_swept_value(const std::string& request_text, const std::string& swept, double v) {
+inline std::optional<std::string> write_swept_value(const std::string& request_text, const std::string& swept, double v) {
   static const std::regex name(R"((\w+)(?:\[(\d+)(?:,(\d+))?\])?)");
   std::smatch m;
   if (!std::regex_match(swept, m, name)) return std::nullopt;
@@ -132,6 +132,28 @@ inline std::optional<std::string> with_swept_value(const std::string& request_te
   }
   *input = qz::json::Value::string(text);
   return qz::json::write(request);
+}
+
+// The same, the request written once for each swept value and its text around the value kept: a
+// dense solve sets the value hundreds of times.
+inline std::optional<std::string> with_swept_value(const std::string& request_text, const std::string& swept, double v) {
+  // A value no request here holds, to find where the swept value stands in the written request.
+  constexpr double kMark = 987654321.123;
+  static std::map<std::pair<std::string, std::string>, std::optional<std::pair<std::string, std::string>>> around;
+  auto key = std::pair{request_text, swept};
+  auto it = around.find(key);
+  if (it == around.end()) {
+    std::optional<std::pair<std::string, std::string>> parts;
+    if (std::optional<std::string> marked = write_swept_value(request_text, swept, kMark)) {
+      const std::string mark = number_text(kMark);
+      size_t at = marked->find(mark);
+      if (at != std::string::npos && marked->find(mark, at + 1) == std::string::npos)
+        parts = std::pair{marked->substr(0, at), marked->substr(at + mark.size())};
+    }
+    it = around.emplace(key, std::move(parts)).first;
+  }
+  if (!it->second) return std::nullopt;
+  return it->second->first + number_text(v) + it->second->second;
 }
 
 // The values of the SOLVED answer to a request (null for any other outcome), each request solved
