@@ -183,14 +183,15 @@ TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
       {"a peak", {0, 10, 20, 30}, {0, 5, 9, 1}, {15, 25, 5}},
       // A corner into a plateau between samples: the sides meet inside the interval.
       {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {15, 25, 5}},
-      // A step: the riser halved until it is narrower than half a pixel.
-      {"a step", {0, 10, 20, 30}, {0, 0, 9, 9}, {5, 15, 25}},
-      {"a located step", {0, 10, 10.4, 20}, {0, 0, 9, 9}, {5, 15.2}},
+      // A step: the riser alone halved, until it is narrower than half a pixel.
+      {"a step", {0, 10, 20, 30}, {0, 0, 9, 9}, {15}},
+      {"a located step", {0, 10, 10.4, 20}, {0, 0, 9, 9}, {}},
+      {"a step between slopes", {0, 10, 20, 30}, {0, 1, 21, 22}, {15}},
       // Where the curve ends: halved until it lies within half a pixel; no answer beyond.
       {"an end", {0, 10, 20, 30}, {0, 1, none, none}, {15}},
       {"a located end", {0, 10, 10.3, 30}, {0, 1, none, none}, {}},
       // A line across zero steeper than the plot draws (a pole).
-      {"a pole", {0, 10, 20, 30}, {150, 150, -150, -150}, {15, 5, 25}},
+      {"a pole", {0, 10, 20, 30}, {150, 150, -150, -150}, {15}},
   };
   for (const Case& c : cases) {
     std::vector<double> probes;

@@ -96,12 +96,26 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
     reach[i] = std::max(reach[i], off);
     narrowest[i] = std::min(narrowest[i], least);
   };
-  // The midpoint test: a sample off the chord of its neighbours opens both intervals beside it.
+  // A jump: an interval whose step is many times what the curve's slope on either side of it
+  // would climb over its width.
+  auto jump = [&](size_t i) {
+    if (i == 0 || i + 2 >= n || !drawn(i - 1) || !drawn(i) || !drawn(i + 1) || !drawn(i + 2)) return false;
+    const double wl = px[i] - px[i - 1], w = px[i + 1] - px[i], wr = px[i + 2] - px[i + 1];
+    if (!(wl > 0) || !(w > 0) || !(wr > 0)) return false;
+    const double side = std::max(std::fabs(py[i] - py[i - 1]) / wl, std::fabs(py[i + 2] - py[i + 1]) / wr);
+    const double step = std::fabs(py[i + 1] - py[i]);
+    return step >= 2 * kStraight && step > kLikeSlopes * side * w;
+  };
+  // The midpoint test: a sample off the chord of its neighbours opens both intervals beside it,
+  // or only the one that jumps, which alone puts it off.
   for (size_t j = 1; j + 1 < n; ++j) {
     if (!drawn(j - 1) || !drawn(j) || !drawn(j + 1)) continue;
     const double t = px[j + 1] > px[j - 1] ? (px[j] - px[j - 1]) / (px[j + 1] - px[j - 1]) : 0.5;
     const double off = std::fabs(py[j] - (py[j - 1] + t * (py[j + 1] - py[j - 1])));
-    if (!(off < kStraight)) open(j - 1, off, kNarrowest), open(j, off, kNarrowest);
+    if (off < kStraight) continue;
+    const bool left = jump(j - 1), right = jump(j);
+    if (left || !right) open(j - 1, off, kNarrowest);
+    if (right || !left) open(j, off, kNarrowest);
   }
   // A turn or a corner inside an interval: the lines of the curve's two sides, each through the
   // two samples on its side, meet within the interval beyond its chord. Closed in on until they

@@ -50,11 +50,15 @@ struct OpenInterval {
   double reach = 0.0;
 };
 
-// The open intervals of one series sampled at xs (ascending), the furthest off first. A sample
-// standing half a pixel or more off the chord of its neighbours opens both intervals beside it
-// (reach: how far off it stands); an interval from a value to none (no answer, or a value that
-// means none, or one a logarithmic axis cannot draw) is open while it is half a pixel wide or more
-// (reach: its width). No interval narrower than half a pixel is open.
+// The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
+// far off in pixels). A sample half a pixel or more off the chord of its neighbours opens both
+// intervals beside it, or only the one that jumps (steps many times what the slopes beside it
+// climb over its width). Where the lines of the curve's two sides meet inside an interval beyond
+// its chord (a corner, a V), or a sample stands above or below both neighbours climbing alike on
+// both sides (a peak, a cusp), the interval is open down to a hundredth of a pixel. An interval
+// from a value to none (no answer, a value that means none, one a logarithmic axis cannot draw),
+// or across zero steeper than the line plot draws, is open while half a pixel wide or more. No
+// other interval narrower than half a pixel is open.
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame);
 
