@@ -82,8 +82,8 @@ TEST(FigureSweepTurns, EveryExtremeBetweenTheStepsIsDrawnWithinAPixel) {
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
     ASSERT_TRUE(parts);
     EXPECT_LE(miss_in_pixels(*parts, c.f(c.extreme_x), c.maximum), 1.0) << parts->caption;
-    // Bounded: the sweep's own samples and at most half of what was left after them.
-    EXPECT_LE(m.solves - before, static_cast<int>(41 + (left - 41) / 2));
+    // Bounded: the sweep's own samples and at most 120 more, or half of what was left after them.
+    EXPECT_LE(m.solves - before, static_cast<int>(41 + std::min<uint64_t>(120, (left - 41) / 2)));
   }
 }
 
@@ -122,7 +122,7 @@ TEST(FigureSweepTurns, AStraightLineCostsNoExtraSolveAndAStaircaseIsDrawnInSteps
   }
 }
 
-TEST(FigureSweepTurns, ManyWigglesStopAtTheBudget) {
+TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
   for (uint64_t budget : {400u, 60u}) {
     FigureTestModel m("t_wiggle", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
     m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
@@ -136,8 +136,8 @@ TEST(FigureSweepTurns, ManyWigglesStopAtTheBudget) {
     ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
     int extra = m.solves - before - 40;
     EXPECT_GT(extra, 0);
-    // At most half of what was left after the sweep's own samples.
-    EXPECT_LE(extra, static_cast<int>((left - 40) / 2)) << budget;
+    // At most 120, and half of what was left after the sweep's own samples.
+    EXPECT_LE(extra, static_cast<int>(std::min<uint64_t>(120, (left - 40) / 2))) << budget;
   }
 }
 

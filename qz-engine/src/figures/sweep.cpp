@@ -32,6 +32,9 @@ struct Sample {
 // Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
+// Extra solves a sweep spends drawing its curve true, at most. A fixed bound, not only half of what
+// is left: a figure set started from the last answer (one solve fewer counted) draws the same.
+constexpr uint64_t kMaxRefineSolves = 120;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -214,13 +217,13 @@ void Sweep::refine() {
 
 // More samples where the drawn curve may stand a pixel or more off the true one (a bend, a jump,
 // a steep end, where the answer begins or ends), until every interval is drawn true or too narrow
-// to halve, within half the solves left for the figures after this one. A sweep over a range
-// has places between its samples (whole numbers, for a whole input), also one sampled at the
-// steps the answer reacted to; a list of fixed values, or a walk over consecutive whole numbers,
-// has none.
+// to halve, within kMaxRefineSolves and half the solves left for the figures after this one. A
+// sweep over a range has places between its samples (whole numbers, for a whole input), also one
+// sampled at the steps the answer reacted to; a list of fixed values, or a walk over consecutive
+// whole numbers, has none.
 void Sweep::refine_curve() {
   if (c_.sample_values || c_.integer_steps) return;
-  const uint64_t cap = solves_left(b_) / 2;
+  const uint64_t cap = std::min(kMaxRefineSolves, solves_left(b_) / 2);
   uint64_t spent = 0;
   while (spent < cap) {
     std::vector<double> xs;
