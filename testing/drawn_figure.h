@@ -54,6 +54,8 @@ struct DrawnAxis {
 struct DrawnFigure {
   DrawnAxis x, y;
   std::vector<std::vector<std::pair<double, double>>> curves;  // each path's points, in pixels
+  // Each path's runs drawn without lifting the pen (a move starts the next).
+  std::vector<std::vector<std::vector<std::pair<double, double>>>> curve_runs;
 };
 
 inline std::string svg_unescape(std::string s) {
@@ -84,9 +86,14 @@ inline DrawnFigure read_drawn_figure(const std::string& svg) {
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
     std::string d = (*it)[1];
     std::vector<std::pair<double, double>> pts;
-    for (auto p = std::sregex_iterator(d.begin(), d.end(), point); p != std::sregex_iterator(); ++p)
+    std::vector<std::vector<std::pair<double, double>>> runs;
+    for (auto p = std::sregex_iterator(d.begin(), d.end(), point); p != std::sregex_iterator(); ++p) {
       pts.emplace_back(std::stod((*p)[1]), std::stod((*p)[2]));
+      if ((*p)[0].str()[0] == 'M' || runs.empty()) runs.emplace_back();
+      runs.back().push_back(pts.back());
+    }
     f.curves.push_back(std::move(pts));
+    f.curve_runs.push_back(std::move(runs));
   }
   return f;
 }

@@ -24,6 +24,7 @@
 
 #include "app/app.h"
 #include "drawn_figure.h"
+#include "figure_sweeps.h"
 #include "figure_truth.h"
 #include "compute/answer_view.h"
 #include "compute/svg_render.h"
@@ -344,12 +345,6 @@ std::vector<std::string> layout_faults(const std::string& svg) {
   return faults;
 }
 
-// The worked examples' requests, and the same requests pushed to the edges: the first number
-// input at 1e-300 and at 1e300, every list input 10,000 items long, and every list's items equal.
-struct Request {
-  std::string key, variant, text;
-};
-
 bool is_number_text(const std::string& s) {
   static const std::regex number(R"(\s*-?[0-9.]+(e[-+]?[0-9]+)?(\s+[A-Za-z/%$]+.*)?)");
   return std::regex_match(s, number);
@@ -361,53 +356,51 @@ bool is_list_text(const std::string& s) {
 
 using figure_truth::split_list;
 
+// The worked examples' requests, and the same requests pushed to the edges: the first number
+// input at 1e-300 and at 1e300, every list input 10,000 items long, and every list's items equal.
 std::vector<Request> requests() {
   std::vector<Request> out;
-  for (const IndexModel& m : load_index())
-    for (const IndexTopic& topic : m.topics)
-      for (const IndexCapability& cap : topic.caps) {
-        std::optional<CapabilityForm> form = build_form(cap.key);
-        if (!form) continue;
-        const std::string example = solve_request(*form).text;
-        out.push_back({cap.key, "worked example", example});
-        auto edited = [&](const std::string& variant, auto&& edit) {
-          qz::json::Value request = qz::json::parse(example).value();
-          qz::json::Value* inputs = request.find("inputs");
-          if (!inputs || !edit(*inputs)) return;
-          out.push_back({cap.key, variant, qz::json::write(request)});
-        };
-        for (const char* tiny_or_huge : {"1e-300", "1e300"})
-          edited(std::string("first number ") + tiny_or_huge, [&](qz::json::Value& inputs) {
-            for (auto& [name, v] : inputs.members())
-              if (v.is_string() && is_number_text(v.text())) {
-                v = qz::json::Value::string(tiny_or_huge);
-                return true;
-              }
-            return false;
-          });
-        // Every list input rewritten from its items.
-        auto lists = [&](const std::string& variant, auto&& rewrite) {
-          edited(variant, [&](qz::json::Value& inputs) {
-            bool any = false;
-            for (auto& [name, v] : inputs.members())
-              if (v.is_string() && is_list_text(v.text())) {
-                v = qz::json::Value::string(rewrite(split_list(v.text())));
-                any = true;
-              }
-            return any;
-          });
-        };
-        lists("10,000-item lists", [](const std::vector<std::string>& items) {
-          std::string text;
-          for (size_t i = 0; i < 10000; ++i) text += (i ? ", " : "") + items[i % items.size()];
-          return text;
-        });
-        lists("all-equal lists", [](const std::vector<std::string>& items) {
-          std::string text;
-          for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[0];
-          return text;
-        });
-      }
+  for (const Request& worked : worked_example_requests()) {
+    const std::string& key = worked.key, &example = worked.text;
+    out.push_back(worked);
+    auto edited = [&](const std::string& variant, auto&& edit) {
+      qz::json::Value request = qz::json::parse(example).value();
+      qz::json::Value* inputs = request.find("inputs");
+      if (!inputs || !edit(*inputs)) return;
+      out.push_back({key, variant, qz::json::write(request)});
+    };
+    for (const char* tiny_or_huge : {"1e-300", "1e300"})
+      edited(std::string("first number ") + tiny_or_huge, [&](qz::json::Value& inputs) {
+        for (auto& [name, v] : inputs.members())
+          if (v.is_string() && is_number_text(v.text())) {
+            v = qz::json::Value::string(tiny_or_huge);
+            return true;
+          }
+        return false;
+      });
+    // Every list input rewritten from its items.
+    auto lists = [&](const std::string& variant, auto&& rewrite) {
+      edited(variant, [&](qz::json::Value& inputs) {
+        bool any = false;
+        for (auto& [name, v] : inputs.members())
+          if (v.is_string() && is_list_text(v.text())) {
+            v = qz::json::Value::string(rewrite(split_list(v.text())));
+            any = true;
+          }
+        return any;
+      });
+    };
+    lists("10,000-item lists", [](const std::vector<std::string>& items) {
+      std::string text;
+      for (size_t i = 0; i < 10000; ++i) text += (i ? ", " : "") + items[i % items.size()];
+      return text;
+    });
+    lists("all-equal lists", [](const std::vector<std::string>& items) {
+      std::string text;
+      for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[0];
+      return text;
+    });
+  }
   return out;
 }
 
@@ -481,185 +474,10 @@ TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
 }
 
 // ---- Curves and axes that read true ----------------------------------------------------------
-// The sweeps of the worked examples and of realistic requests of our own are held against the
-// answers themselves: the answer is solved densely along the swept range, its highest peak and
-// lowest trough inside the range (not at its ends) closed in on by ternary search, and the drawn
-// curve must reach each within a pixel. A value an
-// output's meaning declares to mean none ("(0 = none)") is never drawn and the caption says "no
-// signal"; a log axis says so in its title and carries three labels or more, placed as a log
-// scale places them (a linear axis's labels as a linear one does); an integer input or output
-// has whole ticks; and no axis title is cut twice.
-
-// Realistic requests beyond the worked examples: inputs as people write them, prices in cents,
-// tight and off-centre processes, longer job lists.
-std::vector<Request> realistic_requests() {
-  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> edits = {
-      {"ie_cpm_taguchi", {{"usl", "60"}, {"lsl", "40"}, {"mean", "52"}, {"sd", "2.5"}, {"target", "50"}}},
-      {"ie_process_capability", {{"usl", "10.6"}, {"lsl", "9.4"}, {"mean", "10.25"}, {"sd", "0.08"}}},
-      {"ie_fraction_nonconforming", {{"mean", "10.3"}, {"sd", "0.05"}, {"lsl", "9.7"}, {"usl", "10.5"}}},
-      {"ie_eoq_quantity_discount",
-       {{"demand", "250"}, {"order_cost", "0.75"}, {"holding_rate", "0.25"}, {"break_quantities", "0, 100, 500, 1000"},
-        {"unit_prices", "0.45, 0.42, 0.40, 0.38"}}},
-      {"ie_moore_hodgson", {{"processing_times", "7, 2, 9, 4, 3, 6"}, {"due_dates", "6, 9, 15, 18, 20, 26"}}},
-      {"ie_tabular_cusum", {{"k", "0.25"}, {"h", "3"}}},
-      {"ie_process_performance", {{"data", "10.4, 10.2, 10.5, 10.3, 10.6, 10.1, 10.4, 10.3"}, {"usl", "10.8"}, {"lsl", "9.6"}}},
-      {"ie_k_out_of_n_reliability", {{"component_reliability", "0.95"}, {"k", "3"}, {"n", "5"}}},
-      {"ie_tracking_signal", {{"actual", "120, 135, 110, 150, 160, 170, 175"}, {"forecast", "130, 130, 130, 140, 140, 150, 150"}}},
-      {"ie_parallel_reliability", {{"reliabilities", "0.95, 0.85, 0.7"}}},
-      {"ie_flow_shop_makespan", {{"times", "[[4, 6, 3], [7, 2, 5], [3, 8, 6], [5, 5, 2], [6, 3, 4]]"}}},
-  };
-  std::vector<Request> out;
-  for (const auto& [key, inputs] : edits) {
-    std::optional<CapabilityForm> form = build_form(key);
-    if (!form) {
-      ADD_FAILURE() << "no capability " << key;
-      continue;
-    }
-    qz::json::Value request = qz::json::parse(solve_request(*form).text).value();
-    qz::json::Value* in = request.find("inputs");
-    for (const auto& [symbol, text] : inputs) {
-      EXPECT_NE(in->find(symbol), nullptr) << key << " has no input " << symbol;
-      in->set(symbol, qz::json::Value::string(text));
-    }
-    out.push_back({key, "realistic", qz::json::write(request)});
-  }
-  return out;
-}
-
-std::string number_text(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
-}
-
-// The request with the swept value set: an input ("h"), a list entry ("data[5]") or a matrix cell
-// ("times[2,1]"); nothing when the request has no such value.
-std::optional<std::string> with_swept_value(const std::string& request_text, const std::string& swept, double v) {
-  static const std::regex name(R"((\w+)(?:\[(\d+)(?:,(\d+))?\])?)");
-  std::smatch m;
-  if (!std::regex_match(swept, m, name)) return std::nullopt;
-  qz::json::Value request = qz::json::parse(request_text).value();
-  qz::json::Value* inputs = request.find("inputs");
-  qz::json::Value* input = inputs ? inputs->find(m[1].str()) : nullptr;
-  if (!input || !input->is_string()) return std::nullopt;
-  std::string text = input->text();
-  if (!m[2].matched) {
-    text = number_text(v);
-  } else {
-    // The items of the list, or of the row, whose entry is swept.
-    size_t row = m[3].matched ? std::stoul(m[2]) : 0, column = std::stoul(m[3].matched ? m[3].str() : m[2].str());
-    static const std::regex item(R"(-?[0-9.]+(e[-+]?[0-9]+)?)");
-    size_t depth = 0, rows_seen = 0, index = 0;
-    bool done = false;
-    for (size_t at = 0; at < text.size() && !done; ++at) {
-      char c = text[at];
-      if (c == '[') {
-        ++depth;
-        if (depth == 2) ++rows_seen, index = 0;
-        continue;
-      }
-      if (c == ']') {
-        --depth;
-        continue;
-      }
-      bool in_row = m[3].matched ? (depth == 2 && rows_seen == row) : true;
-      if (!in_row || !(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.')) continue;
-      std::smatch n;
-      std::string rest = text.substr(at);
-      if (!std::regex_search(rest, n, item) || n.position(0) != 0) continue;
-      if (++index == column) {
-        text.replace(at, n.length(0), number_text(v));
-        done = true;
-      }
-      at += n.length(0) - 1;
-    }
-    if (!done) return std::nullopt;
-  }
-  *input = qz::json::Value::string(text);
-  return qz::json::write(request);
-}
-
-// The number of the output (or its entry "q[2]") in the answer to the request; nothing without one.
-std::optional<double> answered(const std::string& request, const std::string& series) {
-  auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
-  if (answer.is_err()) return std::nullopt;
-  const qz::json::Value* outcome = answer.value().find("outcome");
-  const qz::json::Value* values = answer.value().find("values");
-  if (!outcome || outcome->text() != "SOLVED" || !values) return std::nullopt;
-  size_t open = series.find('[');
-  std::string symbol = series.substr(0, open);
-  for (const qz::json::Value& row : values->items()) {
-    if (row.items().at(0).text() != symbol) continue;
-    const qz::json::Value* v = &row.items().at(1);
-    if (open != std::string::npos) {
-      size_t i = std::stoul(series.substr(open + 1)) - 1;
-      if (!v->is_array() || v->items().size() <= i) return std::nullopt;
-      v = &v->items()[i];
-    }
-    if (!v->is_number()) return std::nullopt;
-    std::optional<double> d = v->as_double();
-    if (d && std::isfinite(*d)) return d;
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-// What a figure's caption says of its sweep.
-struct SweepCaption {
-  std::string swept, series;
-  std::optional<double> none;  // the value the caption says means no signal
-};
-
-std::optional<SweepCaption> sweep_caption(const std::string& caption) {
-  static const std::regex runs(R"( as ((?:the number in )?\w+(?:\[\d+(?:,\d+)?\])?) runs from )");
-  static const std::regex gives(R"( gives (\w+(?:\[\d+\])?) = )");
-  static const std::regex none(R"( No signal \((\w+(?:\[\d+\])?) = (-?[0-9.e+]+)\))");
-  std::smatch m;
-  if (!std::regex_search(caption, m, runs)) return std::nullopt;
-  SweepCaption c{m[1], "", std::nullopt};
-  if (std::regex_search(caption, m, gives)) c.series = m[1];
-  if (std::regex_search(caption, m, none)) {
-    if (c.series.empty()) c.series = m[1];
-    c.none = std::stod(m[2]);
-  }
-  return c;
-}
-
-// The value an output's meaning declares to mean none, read from the model's own text.
-std::optional<double> declared_none(const std::string& key, const std::string& series) {
-  static const std::regex none(R"(\((-?[0-9.]+) = (none|never)\))");
-  std::string symbol = series.substr(0, series.find('['));
-  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures)
-    if (rec.key == key)
-      for (const qz::ProcedureOutput& o : rec.outputs) {
-        std::smatch m;
-        if (o.symbol == symbol && std::regex_search(o.meaning, m, none)) return std::stod(m[1]);
-      }
-  return std::nullopt;
-}
-
-bool integer_input(const std::string& key, const std::string& swept) {
-  std::optional<CapabilityForm> form = build_form(key);
-  if (!form) return false;
-  for (const FormRow& row : form->rows)
-    if (row.symbol == swept) return row.type == "integer";
-  return false;
-}
-
-// Whether every value of the output in the answer to the request is written as an integer.
-bool integer_output(const std::string& request, const std::string& series) {
-  auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
-  if (answer.is_err()) return false;
-  const qz::json::Value* values = answer.value().find("values");
-  if (!values) return false;
-  std::string symbol = series.substr(0, series.find('['));
-  for (const qz::json::Value& row : values->items())
-    if (row.items().at(0).text() == symbol) {
-      const std::string written = qz::json::write(row.items().at(1));
-      return !written.empty() && written.find_first_of(".eE\"") == std::string::npos && written != "null";
-    }
-  return false;
-}
+// A log axis says so in its title and carries three labels or more, placed as a log scale places
+// them (a linear axis's labels as a linear one does); an integer output listed entry by entry has
+// whole ticks; and no axis title is cut twice. Each sweep is held against the answers themselves,
+// column by column, in figure_curves_test.cpp.
 
 // The labels of an axis as numbers; false when one is not a number.
 bool label_values(const qz::testing::DrawnAxis& axis, std::vector<std::pair<double, double>>& out) {
@@ -720,152 +538,6 @@ std::vector<std::string> title_faults(const std::string& svg, const std::string&
   return faults;
 }
 
-// The answer along the swept range, densely, and its highest peak and lowest trough inside it
-// closed in on: their places and values, which the drawn curve near them must reach.
-struct TrueTurn {
-  double x = 0, y = 0;
-  bool peak = false;
-};
-
-std::vector<TrueTurn> true_turns(const std::string& request, const SweepCaption& c, double lo, double hi, bool log_x,
-                                 bool whole, std::optional<double> none, const qz::testing::DrawnAxis& y_axis) {
-  auto value = [&](double x) -> std::optional<double> {
-    std::optional<std::string> r = with_swept_value(request, c.swept, x);
-    if (!r) return std::nullopt;
-    std::optional<double> v = answered(*r, c.series);
-    if (v && none && *v == *none) return std::nullopt;
-    return v;
-  };
-  std::vector<double> xs;
-  if (whole) {
-    for (double x = std::ceil(lo); x <= hi && xs.size() < 4000; ++x) xs.push_back(x);
-  } else {
-    constexpr int kDense = 600;
-    for (int i = 0; i <= kDense; ++i)
-      xs.push_back(log_x ? lo * std::pow(hi / lo, i / double(kDense)) : lo + (hi - lo) * i / kDense);
-  }
-  std::vector<std::optional<double>> ys;
-  for (double x : xs) ys.push_back(value(x));
-  // The highest peak and the lowest trough inside the range (a turn: both neighbours below, or
-  // both above, a run of equal values).
-  std::optional<TrueTurn> top, bottom;
-  std::optional<std::pair<size_t, size_t>> top_run, bottom_run;
-  for (size_t a = 1, b = 1; a + 1 < xs.size(); a = b + 1) {
-    b = a;
-    if (!ys[a - 1] || !ys[a]) continue;
-    while (b + 1 < xs.size() && ys[b + 1] && *ys[b + 1] == *ys[a]) ++b;
-    if (b + 1 >= xs.size() || !ys[b + 1]) continue;
-    double y = *ys[a];
-    if (y > *ys[a - 1] && y > *ys[b + 1] && (!top || y > top->y)) top = TrueTurn{xs[(a + b) / 2], y, true}, top_run = {a, b};
-    if (y < *ys[a - 1] && y < *ys[b + 1] && (!bottom || y < bottom->y))
-      bottom = TrueTurn{xs[(a + b) / 2], y, false}, bottom_run = {a, b};
-  }
-  // Whether the answer jumps between two places: the interval halved forty times towards the
-  // larger step still steps by more than a pixel.
-  auto jumps = [&](double l, double r) {
-    std::optional<double> fl = value(l), fr = value(r);
-    for (int k = 0; k < 40 && fl && fr; ++k) {
-      double m = l + (r - l) / 2;
-      std::optional<double> fm = value(m);
-      if (!fm) return false;
-      if (std::fabs(*fm - *fl) > std::fabs(*fr - *fm)) r = m, fr = fm;
-      else l = m, fl = fm;
-    }
-    std::optional<double> pl = fl ? y_axis.pixel_of(*fl) : std::nullopt, pr = fr ? y_axis.pixel_of(*fr) : std::nullopt;
-    return pl && pr && std::fabs(*pl - *pr) > 1.0;
-  };
-  std::vector<TrueTurn> turns;
-  for (auto [turn, run] : {std::pair{top, top_run}, std::pair{bottom, bottom_run}}) {
-    if (!turn) continue;
-    // A turn beside a jump (a sawtooth whose count steps) has a bound it never takes: no value
-    // to reach. Whole inputs have no places between their values.
-    if (!whole && (jumps(xs[run->first - 1], xs[run->first]) || jumps(xs[run->second], xs[run->second + 1]))) continue;
-    TrueTurn t = *turn;
-    if (run->first == run->second && !whole) {
-      // Ternary search on the bracket, the best value seen kept.
-      double l = xs[run->first - 1], r = xs[run->first + 1];
-      for (int k = 0; k < 60; ++k) {
-        double m1 = l + (r - l) / 3, m2 = r - (r - l) / 3;
-        std::optional<double> f1 = value(m1), f2 = value(m2);
-        if (!f1 || !f2) break;
-        for (auto [x, f] : {std::pair{m1, *f1}, std::pair{m2, *f2}})
-          if (t.peak ? f > t.y : f < t.y) t = {x, f, t.peak};
-        if (t.peak ? *f1 < *f2 : *f1 > *f2) l = m1;
-        else r = m2;
-      }
-    }
-    turns.push_back(t);
-  }
-  return turns;
-}
-
-std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, const std::string& caption_text) {
-  std::vector<std::string> faults;
-  std::optional<SweepCaption> c = sweep_caption(caption_text);
-  if (!c || c->swept.starts_with("the number in ")) return faults;
-  qz::testing::DrawnFigure f = qz::testing::read_drawn_figure(svg);
-  // Whole ticks on the axis of an integer input, and of an output written as an integer.
-  auto fractional = [](const qz::testing::DrawnAxis& axis) {
-    for (const qz::testing::DrawnTick* t : axis.labelled())
-      if (t->label.find_first_of(".e") != std::string::npos) return t->label;
-    return std::string();
-  };
-  if (integer_input(r.key, c->swept) && !fractional(f.x).empty())
-    faults.push_back("fractional tick \"" + fractional(f.x) + "\" on the axis of integer input " + c->swept);
-  if (!c->series.empty() && integer_output(r.text, c->series) && !fractional(f.y).empty())
-    faults.push_back("fractional tick \"" + fractional(f.y) + "\" on the axis of integer output " + c->series);
-  // The marker stands where the user's value lies on the x axis as its title and labels read.
-  static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="[-0-9.]+" r="6"/>)re");
-  static const std::regex yours(R"( your (\S+) = (-?[0-9.]+(?:e[-+][0-9]+)?)[ .])");
-  std::smatch mm, ym;
-  if (std::regex_search(svg, mm, marker) && std::regex_search(caption_text, ym, yours) && ym[1] == c->swept) {
-    std::optional<double> want = f.x.pixel_of(std::stod(ym[2]));
-    // The caption's four digits place it within a fraction of a pixel.
-    if (want && std::fabs(*want - std::stod(mm[1])) > 1.0)
-      faults.push_back("marker of " + c->swept + " = " + ym[2].str() + " at x " + mm[1].str() + " where the axis (\"" +
-                       f.x.title + "\") reads it at " + number_text(*want));
-  }
-  std::optional<double> none = declared_none(r.key, c->series);
-  if (c->series.empty() || f.curves.empty() || f.x.labelled().size() < 2 || f.y.labelled().size() < 2) return faults;
-  std::optional<double> lo = f.x.value_at(96), hi = f.x.value_at(504);
-  if (!lo || !hi) return faults;
-  bool whole = integer_input(r.key, c->swept);
-  // The swept values themselves: no margin on a continuous sweep; a whole one keeps its integers.
-  std::vector<TrueTurn> turns = true_turns(r.text, *c, *lo, *hi, f.x.log_title, whole, none, f.y);
-  if (none) {
-    // Any sample of the range that means none: the caption says so.
-    std::optional<std::string> at_lo = with_swept_value(r.text, c->swept, *lo), at_hi = with_swept_value(r.text, c->swept, *hi);
-    for (const auto& req : {at_lo, at_hi})
-      if (req && answered(*req, c->series) == none && caption_text.find("No signal") == std::string::npos)
-        faults.push_back("a value meaning none in range, and no \"No signal\" in the caption");
-    // No point drawn at the none value, unless a real value lies there too.
-    std::optional<double> none_px = f.y.pixel_of(*none);
-    bool real_there = false;
-    if (none_px)
-      for (const TrueTurn& t : turns) real_there |= std::fabs(*f.y.pixel_of(t.y) - *none_px) < 1.0;
-    if (none_px && !real_there)
-      for (auto [px, py] : f.curves[0])
-        if (std::fabs(py - *none_px) < 0.5) {
-          faults.push_back("a point drawn at the value that means none");
-          break;
-        }
-  }
-  for (const TrueTurn& t : turns) {
-    std::optional<double> tx = f.x.pixel_of(t.x), ty = f.y.pixel_of(t.y);
-    if (!tx || !ty) continue;
-    // The drawn points near the turn, the farthest out of them.
-    std::optional<double> reached;
-    for (auto [px, py] : f.curves[0])
-      if (std::fabs(px - *tx) <= 8.0 && (!reached || (t.peak ? py < *reached : py > *reached))) reached = py;
-    // 1 pixel, and the 0.05 the path's one-decimal coordinates may round.
-    if (!reached || std::fabs(*reached - *ty) > 1.05)
-      faults.push_back(std::string(t.peak ? "peak" : "trough") + " of " + c->series + " at " + c->swept + " = " +
-                       number_text(t.x) + " is " + number_text(t.y) + ", drawn " +
-                       (reached ? number_text(std::fabs(*reached - *ty)) + " px away" : "nowhere near"));
-  }
-  return faults;
-}
-
 TEST(FigureLayout, CurvesAndAxesReadTrue) {
   size_t sweeps = 0, log_axes = 0, failing = 0;
   std::vector<Request> all = requests(), mine = realistic_requests();
@@ -881,12 +553,7 @@ TEST(FigureLayout, CurvesAndAxesReadTrue) {
       log_axes += f.x.log_title + f.y.log_title;
       std::vector<std::string> faults = scale_faults(f);
       for (const std::string& t : title_faults(svg, fig.find("title")->text())) faults.push_back(t);
-      // The answers along the range are solved again only for requests people make: the edge
-      // variants' 10,000-item lists would take minutes.
-      if (!edge && sweep_caption(caption)) {
-        ++sweeps;
-        for (const std::string& t : sweep_faults(r, svg, caption)) faults.push_back(t);
-      }
+      if (!edge && sweep_caption(caption)) ++sweeps;
       // The entries of one integer output (station numbers, job numbers) drawn as bars or a line.
       static const std::regex entries(R"(^Every entry of (\w+) as computed)");
       std::smatch em;
@@ -901,7 +568,7 @@ TEST(FigureLayout, CurvesAndAxesReadTrue) {
         ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
     }
   }
-  std::printf("%zu sweeps held against their answers, %zu log axes, %zu figures with faults\n", sweeps, log_axes, failing);
+  std::printf("%zu sweeps, %zu log axes, %zu figures with faults\n", sweeps, log_axes, failing);
   EXPECT_GT(sweeps, 100u);
   EXPECT_GT(log_axes, 5u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "figure_test_model.h"
 #include "figures/builders.h"
@@ -193,8 +194,15 @@ TEST(FigureSweep, RefusedValuesAndShading) {
   EXPECT_EQ(parts->title, "Zone as the input varies");
   EXPECT_TRUE(parts->caption.ends_with(" Shaded by zone: low, high.")) << parts->caption;
   EXPECT_EQ(parts->caption.find("Marked"), std::string::npos);
-  EXPECT_NE(parts->caption.find(" Values in this range where the inputs admit no answer (1 of 13) are left out."),
-            std::string::npos);
+  // The 13 samples and the ones that locate the refused stretch's two ends within a pixel: the
+  // sample at 10 and those closing in on 9.5 and 10.5 from inside it.
+  std::smatch m_refused;
+  const std::string& caption = parts->caption;
+  ASSERT_TRUE(std::regex_search(caption, m_refused,
+                                std::regex(R"( Values in this range where the inputs admit no answer \((\d+) of (\d+)\) are left out\.)")))
+      << caption;
+  EXPECT_GT(std::stoi(m_refused[1]), 1) << caption;
+  EXPECT_GT(std::stoi(m_refused[2]), 13) << caption;
 }
 
 TEST(FigureSet, FallbackBarsAndAtMostFourFigures) {

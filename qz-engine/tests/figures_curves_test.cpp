@@ -78,15 +78,19 @@ TEST(FigureSweepTurns, EveryExtremeBetweenTheStepsIsDrawnWithinAPixel) {
     SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
     cand.series = st->s.context.series;
     int before = m.solves;
+    uint64_t left = solves_left(st->s.budget);
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
     ASSERT_TRUE(parts);
     EXPECT_LE(miss_in_pixels(*parts, c.f(c.extreme_x), c.maximum), 1.0) << parts->caption;
-    // Bounded: the sweep's own samples and at most 48 more.
-    EXPECT_LE(m.solves - before, 41 + 1 + 48);
+    // Bounded: the sweep's own samples and at most 120 more, or half of what was left after them.
+    EXPECT_LE(m.solves - before, static_cast<int>(41 + std::min<uint64_t>(120, (left - 41) / 2)));
   }
 }
 
-TEST(FigureSweepTurns, AStaircaseOrAStraightLineCostsNoExtraSolve) {
+// A straight line is drawn true from its fixed steps; a staircase (a whole count, a class) is
+// drawn in steps: each riser within half a pixel of where the count steps, not a ramp between
+// samples.
+TEST(FigureSweepTurns, AStraightLineCostsNoExtraSolveAndAStaircaseIsDrawnInSteps) {
   for (bool stairs : {true, false}) {
     FigureTestModel m("t_stairs", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
     m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
@@ -97,8 +101,24 @@ TEST(FigureSweepTurns, AStaircaseOrAStraightLineCostsNoExtraSolve) {
     SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
     cand.series = st->s.context.series;
     int before = m.solves;
-    ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
-    EXPECT_EQ(m.solves - before, 40) << (stairs ? "stairs" : "line");  // the user's value is not solved again
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+    ASSERT_TRUE(parts);
+    if (!stairs) {
+      EXPECT_EQ(m.solves - before, 40);  // the user's value is not solved again
+      continue;
+    }
+    testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    ASSERT_EQ(drawn.curves.size(), 1u);
+    const auto& points = drawn.curves[0];
+    size_t risers = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      if (points[i].second == points[i + 1].second) continue;
+      ++risers;
+      // 0.5 px, and what the path's one-decimal coordinates may round.
+      EXPECT_LE(points[i + 1].first - points[i].first, 0.6) << "a ramp from x " << points[i].first;
+    }
+    // The steps at 3, 6, 9 and 12 within the sweep from 2 to 14.
+    EXPECT_EQ(risers, 4u) << parts->caption;
   }
 }
 
@@ -116,8 +136,8 @@ TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
     ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
     int extra = m.solves - before - 40;
     EXPECT_GT(extra, 0);
-    // At most 48, and half of what was left after the sweep's own samples.
-    EXPECT_LE(extra, static_cast<int>(std::min<uint64_t>(48, (left - 40) / 2))) << budget;
+    // At most 120, and half of what was left after the sweep's own samples.
+    EXPECT_LE(extra, static_cast<int>(std::min<uint64_t>(120, (left - 40) / 2))) << budget;
   }
 }
 
@@ -143,46 +163,62 @@ TEST(FigureSweepTurns, AWholeInputIsRefinedOnWholeNumbersOnly) {
   EXPECT_LE(miss_in_pixels(*parts, 0.0, true), 1.0) << parts->caption;
 }
 
-TEST(FigureTurns, OpenTurnsAndWhereToLookNext) {
+TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
   CurveFrame frame;
   frame.x_lo = 0;
   frame.x_hi = 408;  // one unit a pixel
   frame.y_lo = 0;
-  frame.y_hi = 234 / 1.12;  // one unit a pixel, margins included
-  auto turns = [&](std::vector<double> xs, std::vector<std::optional<double>> ys) { return open_turns(xs, ys, frame); };
-  // A lone peak: the midpoints beside it.
-  auto t = turns({0, 10, 20, 30}, {0, 5, 9, 1});
-  ASSERT_EQ(t.size(), 1u);
-  EXPECT_EQ(t[0].index, 2u);
-  EXPECT_EQ(t[0].probes, (std::vector<double>{15, 25}));
-  // Reached: both steps below half a pixel.
-  EXPECT_TRUE(turns({0, 10, 20, 30}, {0, 8.8, 9, 8.7}).empty());
-  // A jump: its interval at a hundredth of a pixel.
-  EXPECT_TRUE(turns({0, 10, 10.004, 10.008}, {0, 1, 9, 1}).empty());
-  // A staircase is no turn; a level pair may hide a peak between; three level samples only
-  // sharpen their edges.
-  EXPECT_TRUE(turns({0, 10, 20, 30, 40}, {0, 0, 5, 5, 9}).empty());
-  EXPECT_EQ(turns({0, 10, 20, 30}, {0, 5, 5, 1}).at(0).probes, (std::vector<double>{15, 5, 25}));
-  EXPECT_EQ(turns({0, 10, 20, 30, 40}, {0, 5, 5, 5, 1}).at(0).probes, (std::vector<double>{5, 35}));
-  EXPECT_TRUE(turns({9, 9.5, 10, 10.5, 11}, {0, 5, 5, 5, 1}).empty());
-  // A gap beside it: no bracket.
-  EXPECT_TRUE(turns({0, 10, 20, 30}, {0, 5, std::nullopt, 1}).empty());
-  // The turns that reach furthest first: the peak of 200 above the least value 0, the trough of
-  // 20 under the greatest value 234 / 1.12, the peak of 30.
-  auto two = turns({0, 10, 20, 30, 40}, {0, 200, 20, 30, 0});
-  ASSERT_EQ(two.size(), 3u);
-  EXPECT_EQ(two[0].index, 1u);
-  EXPECT_EQ(two[1].index, 2u);
-  EXPECT_EQ(two[2].index, 3u);
+  frame.y_hi = 234;  // one unit a pixel
+  const std::optional<double> none;
+  struct Case {
+    const char* what;
+    std::vector<double> xs;
+    std::vector<std::optional<double>> ys;
+    std::vector<double> probes;  // the furthest off first
+  };
+  const Case cases[] = {
+      {"a straight line", {0, 10, 20, 30}, {0, 5, 10, 15}, {}},
+      {"within half a pixel of straight", {0, 10, 20, 30}, {0, 5.4, 10, 15}, {}},
+      // A lone peak: the midpoints beside it, and beside the samples whose chords it bends.
+      {"a peak", {0, 10, 20, 30}, {0, 5, 9, 1}, {15, 25, 5}},
+      // A corner into a plateau between samples: the sides meet inside the interval.
+      {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {15, 25, 5}},
+      // A step: the riser alone halved, until it is narrower than half a pixel.
+      {"a step", {0, 10, 20, 30}, {0, 0, 9, 9}, {15}},
+      {"a located step", {0, 10, 10.4, 20}, {0, 0, 9, 9}, {}},
+      {"a step between slopes", {0, 10, 20, 30}, {0, 1, 21, 22}, {15}},
+      // Where the curve ends: halved until it lies within half a pixel; no answer beyond.
+      {"an end", {0, 10, 20, 30}, {0, 1, none, none}, {15}},
+      {"a located end", {0, 10, 10.3, 30}, {0, 1, none, none}, {}},
+      // A line across zero steeper than the plot draws (a pole).
+      {"a pole", {0, 10, 20, 30}, {150, 150, -150, -150}, {15}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> probes;
+    for (const OpenInterval& o : open_intervals(c.xs, c.ys, frame)) probes.push_back(o.probe);
+    EXPECT_EQ(probes, c.probes) << c.what;
+  }
+  // A turn is closed in on below half a pixel; a jump located within half a pixel is not halved
+  // again, though the sample beside it stands above its gentle side.
+  std::vector<double> at_turn;
+  for (const OpenInterval& o : open_intervals({0, 10, 10.2, 10.4, 20}, {0, 50, 60, 50, 0}, frame))
+    at_turn.push_back(o.probe);
+  EXPECT_NE(std::find(at_turn.begin(), at_turn.end(), 10.1), at_turn.end());
+  EXPECT_NE(std::find(at_turn.begin(), at_turn.end(), 10.3), at_turn.end());
+  for (const OpenInterval& o : open_intervals({0, 10, 10.2, 20, 30}, {0, 10, 90, 80, 70}, frame))
+    EXPECT_FALSE(o.probe > 10 && o.probe < 10.2) << o.probe;
   // Whole numbers strictly inside, geometric means on a log axis.
   frame.x_whole = true;
-  EXPECT_EQ(turns({0, 1, 2, 4}, {0, 5, 1, 0}).size(), 0u);
-  EXPECT_EQ(turns({0, 3, 6, 9}, {0, 5, 1, 0}).at(0).probes, (std::vector<double>{2, 5}));
+  EXPECT_TRUE(open_intervals({0, 1, 2, 3}, {0, 5, 1, 0}, frame).empty());
+  EXPECT_EQ(open_intervals({0, 3, 6, 9}, {0, 50, 10, 0}, frame).at(0).probe, 2);
   frame.x_whole = false;
   frame.x_log = true;
   frame.x_lo = 1;
   frame.x_hi = 1e4;
-  EXPECT_EQ(turns({1, 100, 10000}, {0, 5, 1}).at(0).probes, (std::vector<double>{10, 1000}));
+  std::vector<double> probes;
+  for (const OpenInterval& o : open_intervals({1, 100, 10000}, {0, 50, 1}, frame)) probes.push_back(o.probe);
+  std::sort(probes.begin(), probes.end());
+  EXPECT_EQ(probes, (std::vector<double>{10, 1000}));
 }
 
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "figures/ranges.h"
+
 namespace qz::fig {
 
 namespace {
@@ -33,6 +35,23 @@ std::pair<double, double> padded_range(double lo, double hi, bool log) {
   double span = hi - lo;
   double m = std::isfinite(span) ? 0.06 * span : 0.12 * (hi / 2 - lo / 2);
   return {held_finite(lo - m), held_finite(hi + m)};
+}
+
+void trim_outliers(const std::vector<double>& values, std::optional<std::pair<double, double>> marker, double& mn,
+                   double& mx) {
+  if (values.size() < 10) return;
+  std::vector<double> sorted = values;
+  sort_values(sorted);
+  size_t n = sorted.size();
+  double lo = sorted[n / 10], hi = sorted[9 * n / 10];
+  if (lo < hi && 8 * (hi - lo) < mx - mn) {
+    mn = std::max(mn, lo - (hi - lo));
+    mx = std::min(mx, hi + (hi - lo));
+    if (marker) {
+      mn = std::min(mn, marker->second);
+      if (!std::isnan(marker->second)) mx = std::max(mx, marker->second);
+    }
+  }
 }
 
 bool whole_axis(const std::vector<double>& values) {

@@ -3,6 +3,7 @@
 // reversed or too wide is widened, and the margins around the values. Every bound these give for
 // finite values is finite, so that the positions and ticks drawn from them stay finite and few.
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,12 @@ void widen_degenerate(double& lo, double& hi);
 // axis (lo > 0) a factor 1.3 below lo and above hi (above 10 lo for a single value); on a linear
 // one, after widen_degenerate, 6 % of the span.
 std::pair<double, double> padded_range(double lo, double hi, bool log);
+
+// A linear value axis over 10 or more values leaves a few values far out beyond it: the range
+// (mn, mx) is narrowed to that of the middle 80 % of the values widened by its own span, when that
+// is less than an eighth of it; the marker's value stays in.
+void trim_outliers(const std::vector<double>& values, std::optional<std::pair<double, double>> marker, double& mn,
+                   double& mx);
 
 // Every value finite and a whole number, and at least one value (an axis without values could
 // hold any): the axis of such values (an integer input, a count) is whole.

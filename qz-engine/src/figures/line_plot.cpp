@@ -140,25 +140,6 @@ Axis line_x_axis(double x_min, double x_max, bool dots, bool log_x_wanted) {
   return x_axis(x_min, x_max, log_x);
 }
 
-// Step 3, on a linear axis with 10 or more values: a few values far out are left beyond the
-// range of the middle 80 % widened by its own span; the marker stays in.
-void trim_outliers(const std::vector<double>& values, std::optional<std::pair<double, double>> marker, double& mn,
-                   double& mx) {
-  if (values.size() < 10) return;
-  std::vector<double> sorted = values;
-  sort_values(sorted);
-  size_t n = sorted.size();
-  double lo = sorted[n / 10], hi = sorted[9 * n / 10];
-  if (lo < hi && 8 * (hi - lo) < mx - mn) {
-    mn = std::max(mn, lo - (hi - lo));
-    mx = std::min(mx, hi + (hi - lo));
-    if (marker) {
-      mn = std::min(mn, marker->second);
-      if (!std::isnan(marker->second)) mx = std::max(mx, marker->second);
-    }
-  }
-}
-
 // Step 1: the values the y axis holds, the marker's among them.
 std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::optional<std::pair<double, double>> marker) {
   std::vector<double> values;
@@ -192,7 +173,7 @@ std::string path_data(const std::vector<PlotPoint>& points, const Axis& x, const
       pen_down = false;
       continue;
     }
-    bool jump = drawn && prev_y * p.y < 0 && std::fabs(py - prev_py) > 140.4;
+    bool jump = drawn && prev_y * p.y < 0 && std::fabs(py - prev_py) > 0.6 * 234;
     d += (jump || !pen_down) ? 'M' : 'L';
     put1(d, px);
     d += ',';

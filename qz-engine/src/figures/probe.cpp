@@ -69,6 +69,24 @@ std::pair<double, double> probe_range(const SweepCandidate& c) {
   return {lo, hi};
 }
 
+// Whether a number the user wrote whole is a count that takes whole values only (defectives in
+// each sample, say): the answer there exists, and half a unit to either side of it does not (a
+// limit of the answer's own, such as a price the cost must stay below, ends it on one side only).
+// A sweep of such a number at fractions finds no answer between its whole values.
+bool whole_count(const FigureContext& ctx, FigureBudget& budget, const SweepCandidate& c) {
+  const double v = c.base;
+  if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 1e15) return false;
+  size_t refused = 0;
+  for (double half : {v - 0.5, v + 0.5}) {
+    if ((c.lower && half < *c.lower) || (c.upper && half > *c.upper)) continue;
+    if (!budget.may_start() || solve_within_budget(budget, inputs_with_value(ctx.user_inputs, c, half)) ||
+        budget.exceeded)
+      return false;
+    ++refused;
+  }
+  return refused > 0;
+}
+
 struct ProbeOutcome {
   double effect = 0.0;
   std::vector<double> changes;       // per probe output
@@ -110,6 +128,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
 
   std::pair<double, double> range = c.integer ? probe_range(c) : std::pair{0.0, 0.0};
   size_t tried = 0;
+  bool fraction_answered = false;
   for (const ProbeSet& set : probe_sets(c)) {
     if (solves_left(budget) < 3 || (set.cls != 3 && tried >= 14)) return std::nullopt;
     ProbeOutcome po;
@@ -128,6 +147,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
       std::optional<Answer> a = solve_within_budget(budget, inputs_with_value(ctx.user_inputs, c, x));
       if (!a) continue;
       ++answered;
+      fraction_answered |= x != std::floor(x);
       Outputs rows = answer_output_rows(*budget.model, budget.key, *a);
       for (size_t k = 0; k < outs.size(); ++k) {
         std::optional<double> p = output_number(rows, outs[k]);
@@ -148,6 +168,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
     c.integer_steps = set.cls == 3;
     c.step_kind = set.kind;
     c.step_weight = set.weight;
+    if (!c.integer && !fraction_answered && whole_count(ctx, budget, c)) c.integer = true;
     // The candidate's series.
     c.series.clear();
     std::optional<size_t> first_at;

@@ -30,10 +30,12 @@ struct Sample {
   }
 };
 
-// Extra solves a sweep spends closing in on the turns of its curves, at most.
-constexpr uint64_t kMaxTurnSolves = 48;
-// Turns closed in on at once.
-constexpr size_t kTurnsPerRound = 4;
+// Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
+// spends what it may on the worst of them first.
+constexpr size_t kIntervalsPerRound = 8;
+// Extra solves a sweep spends drawing its curve true, at most. A fixed bound, not only half of what
+// is left: a figure set started from the last answer (one solve fewer counted) draws the same.
+constexpr uint64_t kMaxRefineSolves = 120;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -168,7 +170,7 @@ class Sweep {
   void take_samples(size_t n);
   size_t good_count() const;
   void refine();
-  void refine_turns();
+  void refine_curve();
   std::string none_note(const Range& r) const;
   std::vector<std::string> distinct_labels() const;
   bool flat() const;
@@ -222,13 +224,15 @@ void Sweep::refine() {
   sort_samples();
 }
 
-// Where a curve turns between its samples, more samples until the drawn turn is within a pixel
-// of the true one, within kMaxTurnSolves and half the solves left for the figures after this one.
-// Only a sweep over a continuous range has turns between its samples: a list of fixed values, or
-// steps the answer reacted to, stays as sampled.
-void Sweep::refine_turns() {
-  if (c_.step_kind != 0 || c_.sample_values || c_.integer_steps) return;
-  uint64_t cap = std::min<uint64_t>(kMaxTurnSolves, solves_left(b_) / 2);
+// More samples where the drawn curve may stand a pixel or more off the true one (a bend, a jump,
+// a steep end, where the answer begins or ends), until every interval is drawn true or too narrow
+// to halve, within kMaxRefineSolves and half the solves left for the figures after this one. A
+// sweep over a range has places between its samples (whole numbers, for a whole input), also one
+// sampled at the steps the answer reacted to; a list of fixed values, or a walk over consecutive
+// whole numbers, has none.
+void Sweep::refine_curve() {
+  if (c_.sample_values || c_.integer_steps) return;
+  const uint64_t cap = std::min(kMaxRefineSolves, solves_left(b_) / 2);
   uint64_t spent = 0;
   while (spent < cap) {
     std::vector<double> xs;
@@ -236,19 +240,20 @@ void Sweep::refine_turns() {
     std::vector<std::vector<std::optional<double>>> series(c_.series.size());
     for (const Sample& s : samples_)
       for (size_t k = 0; k < series.size(); ++k) series[k].push_back(s.values[k]);
-    CurveFrame frame = curve_frame(xs, series, c_.decades, c_.integer, kLineLogRatio);
-    std::vector<Turn> turns;
+    // The marked point (the user's value), as the line plot will hold it in its value axis.
+    std::optional<std::pair<double, double>> marker;
+    if (!c_.series.empty())
+      if (std::optional<double> y = own().values[0]) marker = std::pair{c_.base, *y};
+    CurveFrame frame = curve_frame(xs, series, c_.decades, c_.integer, kLineLogRatio, marker);
+    std::vector<OpenInterval> open;
     for (const auto& ys : series)
-      for (Turn& t : open_turns(xs, ys, frame)) turns.push_back(std::move(t));
-    // The turns that reach furthest each round, so that a curve with many teeth spends what it
-    // may on its highest peak and lowest trough before the rest.
-    std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.reach > b.reach; });
-    if (turns.size() > kTurnsPerRound) turns.resize(kTurnsPerRound);
+      for (const OpenInterval& o : open_intervals(xs, ys, frame)) open.push_back(o);
+    std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     std::vector<double> probes;
-    for (const Turn& t : turns)
-      for (double x : t.probes)
-        if (spent + probes.size() < cap && std::find(probes.begin(), probes.end(), x) == probes.end())
-          probes.push_back(x);
+    for (const OpenInterval& o : open)
+      if (probes.size() < kIntervalsPerRound && spent + probes.size() < cap &&
+          std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+        probes.push_back(o.probe);
     size_t before = samples_.size();
     uint64_t started = b_.solves_started;
     visit(probes);
@@ -390,7 +395,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   if (c_.series.empty() && !c_.label_output) return std::nullopt;
   take_samples(n);
   refine();
-  refine_turns();
+  refine_curve();
   // 6. Enough samples.
   if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
   std::vector<std::string> distinct = distinct_labels();
