@@ -137,6 +137,19 @@ PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyVal
   return F(std::fma(-a, b, 1.0));
 }
 
+PyResult complement_of_sum(const PyValue& xs) {
+  double sum = 0.0, remainder = 0.0;
+  for (const PyValue& x : xs.list().items) {
+    const double a = TRY(qz::py_float(x));
+    const double s = sum + a;
+    const double b = s - sum;
+    remainder += (sum - (s - b)) + (a - b);
+    sum = s;
+  }
+  // 1 - sum is exact for a sum between 1/2 and 2 (Sterbenz); the remainder is what it missed.
+  return F((1.0 - sum) - remainder);
+}
+
 PyResult log_ratio(const PyValue& a, const PyValue& b) {
   const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
   if (near) return log1p((a - b) / b);

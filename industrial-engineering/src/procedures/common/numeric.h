@@ -64,6 +64,11 @@ PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const Py
 // multiply-add where it is below kDirectComplementBelow.
 PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y);
 
+// 1 - sum(xs) for a list of floats, formed from the sum's exact remainder (each addition's
+// rounding error kept by Knuth's two-sum): 1 minus the rounded sum of probabilities that add up
+// to 1 within 1e-9 keeps only the digits that the sum's rounding left.
+PyResult complement_of_sum(const PyValue& xs);
+
 // ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
 // a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the
 // digits of their difference that the quotient's rounding left (ln(1.000000001) from 1e-9 with
