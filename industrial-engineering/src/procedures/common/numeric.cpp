@@ -78,6 +78,37 @@ PyResult normal_sf(const PyValue& z) {
   return qz::py_mul(F(0.5), e);
 }
 
+PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d) {
+  const double lo = TRY(qz::py_float(a)), hi = TRY(qz::py_float(b));
+  if (hi <= 0.0 || lo >= 0.0) {
+    // Both ends in one tail: the larger tail minus the smaller.
+    PyValue big = hi <= 0.0 ? TRY(normal_cdf(b)) : TRY(normal_sf(a));
+    PyValue small = hi <= 0.0 ? TRY(normal_cdf(a)) : TRY(normal_sf(b));
+    if (TRY(qz::py_le(TRY(2 * small), big))) return big - small;
+  } else {
+    PyValue inside = TRY(1 - (normal_cdf(a) + normal_sf(b)));
+    if (!TRY(qz::py_lt(inside, F(kDirectComplementBelow)))) return inside;
+  }
+  const double m = 0.5 * lo + 0.5 * hi, h = TRY(qz::py_float(d));
+  const double density = std::exp(-0.5 * m * m) / std::sqrt(2.0 * M_PI);
+  if (density == 0.0) return F(0.0);
+  // Odd k: the term He_{k-1}(m) h^k / k!, with He_{n+1} = m He_n - n He_{n-1}.
+  double he_prev = 1.0, he = m;  // He_0, He_1
+  double power = h;              // h^k / k! at k = 1
+  double sum = power;            // He_0 h
+  for (int k = 3; k < 400; k += 2) {
+    const double he2 = m * he - (k - 2) * he_prev;  // He_{k-1}
+    const double he3 = m * he2 - (k - 1) * he;      // He_k
+    he_prev = he2;
+    he = he3;
+    power *= h * h / ((k - 1) * k);
+    const double term = he2 * power;
+    sum += term;
+    if (std::fabs(term) <= 1e-17 * std::fabs(sum)) break;
+  }
+  return F(2.0 * density * sum);
+}
+
 PyResult normal_inv_cdf(const PyValue& p) { return qz::normal_dist_call("inv_cdf", p); }
 
 PyResult tolerant_ceil(const PyValue& x) {

@@ -18,6 +18,17 @@ using qz::PyValue;
 PyResult normal_cdf(const PyValue& z);
 // 1 - Phi(z), computed directly as 0.5 erfc(z / sqrt 2) so that the far tail keeps its digits.
 PyResult normal_sf(const PyValue& z);
+// P(a < Z < b) for a standard normal Z and a < b, where d is the half-width (b - a) / 2 formed
+// from the data ((upper - lower) / (2 sigma): the difference of two near limits is exact, that of
+// their rounded z values is not). The difference of the two cumulative values, on the side of 0
+// where both are tails, keeps its digits while the smaller is at most half the larger (a window
+// across 0: while 1 minus its two tails is at least one half). A narrower window would keep only
+// the digits that the two values' rounding left (none at a width of 1e-16); its probability is
+// then the integral of the density about the midpoint m, 2 phi(m) sum_j He_2j(m) d^(2j+1)/(2j+1)!
+// (the Taylor series of Phi(m + d) - Phi(m - d), He the Hermite polynomials), whose terms fall
+// at once there (d |m| and d are below 0.7).
+PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d);
+
 // The standard normal quantile; p outside (0, 1) fails with the distribution's Value error.
 PyResult normal_inv_cdf(const PyValue& p);
 
