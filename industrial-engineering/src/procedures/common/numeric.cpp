@@ -154,11 +154,16 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b) {
   return d;
 }
 
+PyResult spare_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
+  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu)), arrivals = TRY(qz::py_float(lam));
+  return F(std::fma(servers, rate, -arrivals));
+}
+
 PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const PyValue& c, const PyValue& mu) {
   PyValue idle = TRY(1 - rho);
   if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
-  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu)), arrivals = TRY(qz::py_float(lam));
-  return F(std::fma(servers, rate, -arrivals) / (servers * rate));
+  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu));
+  return F(TRY(qz::py_float(TRY(spare_capacity(lam, c, mu)))) / (servers * rate));
 }
 
 PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y) {

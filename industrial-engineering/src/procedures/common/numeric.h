@@ -66,6 +66,11 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b);
 // used only where it is the larger side, whose digits the subtraction keeps.
 inline constexpr double kDirectComplementBelow = 0.5;
 
+// c mu - lambda, the capacity a queue has to spare, from one fused multiply-add (the product exact,
+// one rounding): the rounded c mu less lambda keeps only the digits of their difference that the
+// product's rounding left (2 of a spare capacity of 1e-11 at c mu = 0.3).
+PyResult spare_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
+
 // The idle share 1 - rho of a queue whose utilization rho is lambda / (c mu): 1 - rho where that
 // is at least kDirectComplementBelow, else (c mu - lambda) / (c mu) with c mu - lambda from one
 // fused multiply-add (the product exact, one rounding). Near saturation 1 minus the rounded rho
