@@ -30,10 +30,22 @@ const char* kQueueReference = R"PY(
 import math
 U = Fraction(1, 2**52)
 def erlang_c(a, c):
+    # Exact below 200 servers; above, the Erlang B recursion in 80-digit decimals (the sum's
+    # fractions grow to tens of thousands of digits), C = B / ((1 - rho) + rho B).
     rho = a / c
-    total = sum(a**k / math.factorial(k) for k in range(c))
-    last = a**c / math.factorial(c) / (1 - rho)
-    return last / (total + last)
+    if c <= 200:
+        total = sum(a**k / math.factorial(k) for k in range(c))
+        last = a**c / math.factorial(c) / (1 - rho)
+        return last / (total + last)
+    ad, k, B = erlang_b.get(a, (D(a), 0, Decimal(1)))
+    if k > c:
+        k, B = 0, Decimal(1)
+    for k in range(k + 1, c + 1):
+        B = ad * B / (k + ad * B)
+    erlang_b[a] = (ad, c, B)
+    return B / (D(1 - rho) + D(rho) * B)
+
+erlang_b = {}  # a -> (a, k, B(k, a)), the recursion carried on from the last count
 
 def queue(line):
     kind, *xs = line.split()
@@ -183,7 +195,7 @@ TEST(QueueSaturation, MeasuresHoldTwelveDigitsUpToTheCapacity) {
 TEST(QueueSaturation, StaffingMeetsEveryTargetWithTheFewestServers) {
   std::vector<Request> requests;
   for (double u : utilizations())
-    for (int c : {1, 3, 20})
+    for (int c : {1, 3, 20, 1000})
       for (double mu : {0.1, 1.0}) {
         const double lam = u * c * mu;
         // Target times at which the waiting-time exponent (c mu - lambda) t is near 1, and 0.
