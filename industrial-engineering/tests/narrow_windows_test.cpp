@@ -23,12 +23,15 @@ using namespace ie::testing;
 
 namespace {
 
-// "window mean sd lsl usl" prints P(lsl < X < usl); "dpo defects units opportunities" prints the
+// "window mean sd lsl usl" prints P(lsl < X < usl); "beta L d" prints Phi(L - d) - Phi(-L - d); "dpo defects units opportunities" prints the
 // yield 1 - D / (U O) and the sigma level Phi^-1(yield) + 1.5, or "refused" for a DPO not below 1.
 const char* kWindowReference = R"PY(
 for line in sys.stdin:
     kind, *xs = line.split()
-    if kind == 'window':
+    if kind == 'beta':
+        L, d = (D(float(x)) for x in xs)
+        print(repr(float(Phi(L - d) - Phi(-L - d))))
+    elif kind == 'window':
         mean, sd, lsl, usl = (D(float(x)) for x in xs)
         print(repr(float(Phi((usl - mean) / sd) - Phi((lsl - mean) / sd))))
     else:
@@ -60,7 +63,7 @@ TEST(NarrowWindows, YieldInsideLimitsHoldsTwelveDigitsAtEveryWidth) {
   std::vector<Window> cases;
   for (double mean : {10.0, -3.2, 1e4})
     for (double sd : {1.0, 0.37, 250.0})
-      for (double centre : {-12.0, -6.0, -2.5, -0.3, 0.0, 0.7, 3.0, 8.0})
+      for (double centre : {-12.0, -6.0, -2.5, -1.0, -0.3, 0.0, 0.7, 1.0, 3.0, 8.0})
         for (double w : widths()) {
           const double lsl = mean + (centre - w / 2) * sd, usl = mean + (centre + w / 2) * sd;
           if (lsl < usl) cases.push_back({mean, sd, lsl, usl});
@@ -134,4 +137,35 @@ TEST(NarrowWindows, YieldOfOpportunitiesHoldsTwelveDigitsAsItNearsZero) {
   }
   EXPECT_LT(refused, static_cast<int>(cases.size()) / 4) << "the generated counts should mostly be admitted";
   EXPECT_EQ(wrong, 0) << "of " << cases.size() << " yields";
+}
+
+TEST(NarrowWindows, ChartLimitsHoldBetaToTwelveDigitsAtEveryWidth) {
+  struct Chart {
+    double shift;
+    int64_t n;
+    double limit;
+  };
+  std::vector<Chart> cases;
+  for (double shift : {0.0, 0.5, 2.0, 9.0})
+    for (int64_t n : {1, 4})
+      for (double L : widths()) cases.push_back({shift, n, L});
+  std::string input;
+  for (const Chart& c : cases)
+    input += "beta " + exact_text(c.limit) + " " + exact_text(c.shift * std::sqrt(double(c.n))) + "\n";
+  auto lines = qz::testing::run_python(std::string(kDecimalNormalPython) + kWindowReference, input);
+  ASSERT_TRUE(lines.has_value());
+  ASSERT_EQ(lines->size(), cases.size());
+  int wrong = 0;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Chart& c = cases[i];
+    const double want = std::stod((*lines)[i]);
+    qz::PyResult r = ie_arl_shewhart(F(c.shift), I(c.n), F(c.limit));
+    const double got = r.is_ok() ? output(r.value(), "beta") : NAN;
+    if (!holds_12_digits(got, want)) {
+      ++wrong;
+      ADD_FAILURE() << "shift " << exact_text(c.shift) << " n " << c.n << " L " << exact_text(c.limit) << ": beta "
+                    << exact_text(got) << ", reference " << exact_text(want) << " " << show(r);
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << cases.size() << " chart limits";
 }

@@ -92,19 +92,20 @@ PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d) {
   const double m = 0.5 * lo + 0.5 * hi, h = TRY(qz::py_float(d));
   const double density = std::exp(-0.5 * m * m) / std::sqrt(2.0 * M_PI);
   if (density == 0.0) return F(0.0);
-  // Odd k: the term He_{k-1}(m) h^k / k!, with He_{n+1} = m He_n - n He_{n-1}.
+  // Odd k: the term He_{k-1}(m) h^k / k!, with He_{n+1} = m He_n - n He_{n-1}. A window that
+  // reaches here has h below 0.7 and h |m| below 0.4, where 40 terms take the sum below 1e-17
+  // of itself; all 40 are added, since a term can vanish on its own (He_2(1) = 0) while the next
+  // does not.
   double he_prev = 1.0, he = m;  // He_0, He_1
   double power = h;              // h^k / k! at k = 1
   double sum = power;            // He_0 h
-  for (int k = 3; k < 400; k += 2) {
+  for (int k = 3; k <= 81; k += 2) {
     const double he2 = m * he - (k - 2) * he_prev;  // He_{k-1}
     const double he3 = m * he2 - (k - 1) * he;      // He_k
     he_prev = he2;
     he = he3;
     power *= h * h / ((k - 1) * k);
-    const double term = he2 * power;
-    sum += term;
-    if (std::fabs(term) <= 1e-17 * std::fabs(sum)) break;
+    sum += he2 * power;
   }
   return F(2.0 * density * sum);
 }
