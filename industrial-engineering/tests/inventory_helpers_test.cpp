@@ -32,7 +32,8 @@ TEST(NormalLoss, Values) {
   EXPECT_EQ(normal_loss(F(1.0)).value().as_float(), 0.08331547058768629);
   EXPECT_EQ(normal_loss(F(-1.0)).value().as_float(), 1.0833154705876864);
   EXPECT_EQ(normal_loss(F(-8.0)).value().as_float(), 8.0);
-  EXPECT_EQ(normal_loss(F(8.0)).value().as_float(), 7.550262411943723e-17);
+  // L(8) = 7.550262411946499e-17 (80-digit decimals): phi - z Q would keep only 12 of its digits.
+  EXPECT_NEAR(normal_loss(F(8.0)).value().as_float() / 7.550262411946499e-17, 1.0, 1e-15);
   EXPECT_EQ(normal_loss(I(0)).value().as_float(), 0.3989422804014327);
 }
 

@@ -195,6 +195,20 @@ const std::vector<SolvedCase>& solved_cases() {
       {"ie_newsvendor_poisson", R"({"price": 282096.25, "cost": 1, "mean_demand": 36})",
        {"Q=66", "critical_ratio=0.999996455111", "expected_sales=35.9999948783", "expected_leftover=30.0000051217",
         "expected_profit=10155397.5552", "stockout_probability=2.48798372937e-6"}},
+      // 1 - CR = 4.4e-12: cdf(42) exceeds CR by 9.0e-13 and cdf(41) falls short by 8.4e-12, each
+      // decided on the upper tail against 1 - CR, not a tie.
+      {"ie_newsvendor_poisson", R"({"price": 224938155299.94385, "cost": 1, "mean_demand": 12})",
+       {"Q=42", "critical_ratio=0.999999999996", "expected_sales=12.0", "expected_leftover=30.0",
+        "expected_profit=2699257863560.0", "stockout_probability=3.54086875929e-12"}},
+      // Thin margins: the profit is (p - c) S - (c - v) L, without the cancellation of p S + v L - c Q.
+      {"ie_newsvendor_poisson", R"({"price": 1.0000000016444759, "cost": 1, "mean_demand": 499.5})",
+       {"Q=373", "critical_ratio=1.64447588609e-9", "expected_sales=372.999999995",
+        "expected_leftover=5.1883580875e-9", "expected_profit=6.08201148425e-7",
+        "stockout_probability=0.999999998138"}},
+      {"ie_newsvendor_normal", R"({"price": 10, "cost": 9.99999, "mean_demand": 1000, "sd_demand": 100})",
+       {"Q=524.657569117", "critical_ratio=9.99999999962e-7", "z=-4.75342430883", "expected_sales=524.657549626",
+        "expected_leftover=0.0000194908407731", "expected_shortage=475.342450374",
+        "expected_profit=0.00505166728324"}},
       {"ie_newsvendor_poisson", R"({"price": 5e4, "cost": 1, "mean_demand": 120})",
        {"Q=168", "critical_ratio=0.99998", "expected_sales=119.999954137", "expected_leftover=48.0000458631",
         "expected_profit=5999829.70685", "stockout_probability=0.0000142711968469"}},
@@ -346,6 +360,9 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Newsvendor order quantity (normal demand): sd_demand must be positive."},
       {"ie_newsvendor_normal", R"({"price": 1e17, "cost": 2, "mean_demand": 500, "sd_demand": 100, "salvage": 1})",
        "Newsvendor order quantity (normal demand): p must be in the range 0.0 < p < 1.0."},
+      // A ratio of 0.01 puts mu + z sigma at -17.9: an order and sales below zero are no answer.
+      {"ie_newsvendor_normal", R"({"price": 100, "cost": 99, "mean_demand": 10, "sd_demand": 12})",
+       "Newsvendor order quantity (normal demand): the critical ratio is too low for this demand (the normal model puts the order quantity below zero)."},
       {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": -3})",
        "Newsvendor order quantity (Poisson demand): mean_demand must be positive."},
       {"ie_newsvendor_poisson", R"({"price": 20, "cost": 8, "mean_demand": 500.5})",

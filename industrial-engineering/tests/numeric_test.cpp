@@ -175,6 +175,36 @@ TEST(LogRatio, KeepsTheDigitsOfNearEqualValues) {
   }
 }
 
+// A window's probability to 1e-14 of 80-digit decimal references, narrow (in the body, in a tail,
+// across 0) and wide; the half-width is the one the caller forms from its limits.
+TEST(NormalWindow, NarrowAndWideWindowsKeepTheirDigits) {
+  struct Case {
+    double a, b, want;
+  };
+  const Case cases[] = {
+      {-1e-13, 1e-13, 7.978845608028653e-14},
+      {2.0, 2.000000000001, 5.399576634149823e-14},
+      {-7.5, -7.4, 3.6183332177091186e-14},
+      {-0.3, 0.2, 0.19717113162805566},
+      {-9.0, -3.0, 0.0013498980316300944},
+      {5.0, 5.5, 2.676620094133062e-07},
+      {-1e-300, 1e-300, 7.978845608028654e-301},
+  };
+  for (const Case& c : cases) {
+    const double d = (c.b - c.a) / 2;
+    double got = ok(normal_window(F(c.a), F(c.b), F(d))).as_float();
+    EXPECT_NEAR(got / c.want, 1.0, 1e-14) << c.a << " " << c.b << " " << got;
+  }
+}
+
+// 1 - sum(xs) to the last bit of the exact complement (Python's fractions), which the rounded sum
+// loses: ten 0.1 add up to 1.0 as floats, 5.55e-17 above 1 exactly.
+TEST(ComplementOfSum, KeepsTheSumsRemainder) {
+  EXPECT_EQ(ok(complement_of_sum(FL(std::vector<double>(10, 0.1)))).as_float(), -5.551115123125783e-17);
+  EXPECT_EQ(ok(complement_of_sum(FL({0.2, 0.3, 0.3, 0.2}))).as_float(), 0.0);
+  EXPECT_EQ(ok(complement_of_sum(FL({0.25, 0.5}))).as_float(), 0.25);
+}
+
 // A binomial term whose power falls below the normal range (0.000264^89 = 1.4e-318, a subnormal
 // with 6 digits) is formed in logarithms, to 1e-13 of the exact term (Python's fractions); an
 // ordinary term is the product as written, bit for bit.

@@ -241,10 +241,14 @@ TEST(QueueingSolve, CapacityEqualToArrivalRateIsUnstable) {
     qz::Answer mg1 = solve_with("ie_mg1_queue", inputs);
     EXPECT_EQ(mg1.message, std::string("M/G/1 queue (Pollaczek-Khinchine): ") + g) << inputs;
   }
-  // A utilization within 1e-12 of 1 counts as 1; one just outside is a (long) stable queue.
-  EXPECT_FALSE(stable_utilization(qz::PyValue::from_float(1.0 - 1e-12)).value());
-  EXPECT_TRUE(stable_utilization(qz::PyValue::from_float(1.0 - 2e-12)).value());
-  EXPECT_FALSE(stable_utilization(qz::PyValue::from_float(std::nan(""))).value());
+  // A capacity above the arrival rate by up to 2^-52 of it is that rate up to the rounding of the
+  // typed rates; 3 ulps above 1 it is a (long) stable queue.
+  const qz::PyValue one = qz::PyValue::from_float(1.0);
+  EXPECT_FALSE(below_capacity(one, one, qz::PyValue::from_float(1.0 + 0x1p-52)).value());
+  EXPECT_TRUE(below_capacity(one, one, qz::PyValue::from_float(1.0 + 0x3p-52)).value());
+  EXPECT_FALSE(below_capacity(one, one, qz::PyValue::from_float(std::nan(""))).value());
+  EXPECT_FALSE(below_unit_load(one, qz::PyValue::from_float(1.0 - 0x1p-53)).value());
+  EXPECT_TRUE(below_unit_load(one, qz::PyValue::from_float(1.0 - 0x3p-53)).value());
 }
 
 // The scans skip a candidate count whose capacity equals the arrival rate up to rounding (its

@@ -78,6 +78,38 @@ PyResult normal_sf(const PyValue& z) {
   return qz::py_mul(F(0.5), e);
 }
 
+PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d) {
+  const double lo = TRY(qz::py_float(a)), hi = TRY(qz::py_float(b));
+  if (hi <= 0.0 || lo >= 0.0) {
+    // Both ends in one tail: the larger tail minus the smaller.
+    PyValue big = hi <= 0.0 ? TRY(normal_cdf(b)) : TRY(normal_sf(a));
+    PyValue small = hi <= 0.0 ? TRY(normal_cdf(a)) : TRY(normal_sf(b));
+    if (TRY(qz::py_le(TRY(2 * small), big))) return big - small;
+  } else {
+    PyValue inside = TRY(1 - (normal_cdf(a) + normal_sf(b)));
+    if (!TRY(qz::py_lt(inside, F(kDirectComplementBelow)))) return inside;
+  }
+  const double m = 0.5 * lo + 0.5 * hi, h = TRY(qz::py_float(d));
+  const double density = std::exp(-0.5 * m * m) / std::sqrt(2.0 * M_PI);
+  if (density == 0.0) return F(0.0);
+  // Odd k: the term He_{k-1}(m) h^k / k!, with He_{n+1} = m He_n - n He_{n-1}. A window that
+  // reaches here has h below 0.7 and h |m| below 0.4, where 40 terms take the sum below 1e-17
+  // of itself; all 40 are added, since a term can vanish on its own (He_2(1) = 0) while the next
+  // does not.
+  double he_prev = 1.0, he = m;  // He_0, He_1
+  double power = h;              // h^k / k! at k = 1
+  double sum = power;            // He_0 h
+  for (int k = 3; k <= 81; k += 2) {
+    const double he2 = m * he - (k - 2) * he_prev;  // He_{k-1}
+    const double he3 = m * he2 - (k - 1) * he;      // He_k
+    he_prev = he2;
+    he = he3;
+    power *= h * h / ((k - 1) * k);
+    sum += he2 * power;
+  }
+  return F(2.0 * density * sum);
+}
+
 PyResult normal_inv_cdf(const PyValue& p) { return qz::normal_dist_call("inv_cdf", p); }
 
 PyResult tolerant_ceil(const PyValue& x) {
@@ -123,11 +155,16 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b) {
   return d;
 }
 
+PyResult spare_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
+  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu)), arrivals = TRY(qz::py_float(lam));
+  return F(std::fma(servers, rate, -arrivals));
+}
+
 PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const PyValue& c, const PyValue& mu) {
   PyValue idle = TRY(1 - rho);
   if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
-  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu)), arrivals = TRY(qz::py_float(lam));
-  return F(std::fma(servers, rate, -arrivals) / (servers * rate));
+  const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu));
+  return F(TRY(qz::py_float(TRY(spare_capacity(lam, c, mu)))) / (servers * rate));
 }
 
 PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y) {
@@ -135,6 +172,19 @@ PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyVal
   if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
   const double a = TRY(qz::py_float(x)), b = TRY(qz::py_float(y));
   return F(std::fma(-a, b, 1.0));
+}
+
+PyResult complement_of_sum(const PyValue& xs) {
+  double sum = 0.0, remainder = 0.0;
+  for (const PyValue& x : xs.list().items) {
+    const double a = TRY(qz::py_float(x));
+    const double s = sum + a;
+    const double b = s - sum;
+    remainder += (sum - (s - b)) + (a - b);
+    sum = s;
+  }
+  // 1 - sum is exact for a sum between 1/2 and 2 (Sterbenz); the remainder is what it missed.
+  return F((1.0 - sum) - remainder);
 }
 
 PyResult log_ratio(const PyValue& a, const PyValue& b) {

@@ -18,6 +18,17 @@ using qz::PyValue;
 PyResult normal_cdf(const PyValue& z);
 // 1 - Phi(z), computed directly as 0.5 erfc(z / sqrt 2) so that the far tail keeps its digits.
 PyResult normal_sf(const PyValue& z);
+// P(a < Z < b) for a standard normal Z and a < b, where d is the half-width (b - a) / 2 formed
+// from the data ((upper - lower) / (2 sigma): the difference of two near limits is exact, that of
+// their rounded z values is not). The difference of the two cumulative values, on the side of 0
+// where both are tails, keeps its digits while the smaller is at most half the larger (a window
+// across 0: while 1 minus its two tails is at least one half). A narrower window would keep only
+// the digits that the two values' rounding left (none at a width of 1e-16); its probability is
+// then the integral of the density about the midpoint m, 2 phi(m) sum_j He_2j(m) d^(2j+1)/(2j+1)!
+// (the Taylor series of Phi(m + d) - Phi(m - d), He the Hermite polynomials), whose terms fall
+// at once there (d |m| and d are below 0.7).
+PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d);
+
 // The standard normal quantile; p outside (0, 1) fails with the distribution's Value error.
 PyResult normal_inv_cdf(const PyValue& p);
 
@@ -55,6 +66,11 @@ PyResult difference_beyond_rounding(const PyValue& a, const PyValue& b);
 // used only where it is the larger side, whose digits the subtraction keeps.
 inline constexpr double kDirectComplementBelow = 0.5;
 
+// c mu - lambda, the capacity a queue has to spare, from one fused multiply-add (the product exact,
+// one rounding): the rounded c mu less lambda keeps only the digits of their difference that the
+// product's rounding left (2 of a spare capacity of 1e-11 at c mu = 0.3).
+PyResult spare_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
+
 // The idle share 1 - rho of a queue whose utilization rho is lambda / (c mu): 1 - rho where that
 // is at least kDirectComplementBelow, else (c mu - lambda) / (c mu) with c mu - lambda from one
 // fused multiply-add (the product exact, one rounding). Near saturation 1 minus the rounded rho
@@ -63,6 +79,11 @@ PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const Py
 // The same for rho = x y (an arrival rate times a mean service time): 1 - x y, formed as one fused
 // multiply-add where it is below kDirectComplementBelow.
 PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y);
+
+// 1 - sum(xs) for a list of floats, formed from the sum's exact remainder (each addition's
+// rounding error kept by Knuth's two-sum): 1 minus the rounded sum of probabilities that add up
+// to 1 within 1e-9 keeps only the digits that the sum's rounding left.
+PyResult complement_of_sum(const PyValue& xs);
 
 // ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
 // a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/inventory/inventory.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/run_checked.h"
@@ -122,7 +123,9 @@ ComputeResult ie_epq(PyValue demand, PyValue production_rate, PyValue order_cost
   PyValue s = TRY(check_positive("order_cost", order_cost));
   PyValue h = TRY(check_positive("holding_cost", holding_cost));
   TRY(require(TRY(py_lt(d, p)), "the production rate must exceed the demand rate"));
-  PyValue f = TRY(1 - d / p);
+  // The share of time not producing, 1 - D/P, or (P - D)/P where that is the smaller side: for a
+  // production rate barely above demand 1 minus the rounded D/P keeps only part of its digits.
+  PyValue f = TRY(idle_share_of_capacity(TRY(d / p), d, I(1), p));
   PyValue q = TRY(sqrt(2 * d * s / (h * f)));
   PyValue max_inventory = TRY(q * f);
   PyValue run_time = TRY(q / p);

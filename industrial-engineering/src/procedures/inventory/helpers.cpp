@@ -13,6 +13,7 @@
 #include "py/compare.h"
 #include "pymath/math.h"
 #include "pymath/normal_dist.h"
+#include "py/convert.h"
 
 namespace ie {
 
@@ -36,6 +37,18 @@ PyResult newsvendor_common(const PyValue& price_in, const PyValue& cost_in,
 
 PyResult normal_loss(const PyValue& z) {
   PyValue p = TRY(qz::normal_dist_call("pdf", z));
+  const double x = TRY(qz::py_float(z));
+  if (x >= 2.0) {
+    // phi(x) - x Q(x) cancels all but about 1/x^2 of phi(x) (the 13th digit is gone at x = 6).
+    // Laplace's continued fraction of Mills' ratio, Q/phi = R = 1/(x + K) with
+    // K = 1/(x + 2/(x + 3/(x + ...))), turns the difference into a product: 1 - x R = K R, so
+    // L(x) = phi(x) K R. From x = 2 on, 100 levels hold K to the last bit.
+    double tail = 0.0;
+    for (int k = 100; k >= 2; --k) tail = k / (x + tail);
+    const double K = 1.0 / (x + tail);
+    const double R = 1.0 / (x + K);
+    return p * F(K * R);
+  }
   PyValue q = TRY(normal_sf(z));
   return p - z * q;
 }

@@ -22,21 +22,50 @@ using namespace qz;
 
 namespace {
 
+// The prices with the critical ratio CR = Cu / (Cu + Co) and its complement Co / (Cu + Co),
+// formed as its own quotient: 1 - CR keeps none of the digits of a complement below the
+// rounding of CR (1e-12 for a price 1e12 times the cost).
 struct Newsvendor {
-  PyValue p, c, v, ratio;
+  PyValue p, c, v, ratio, complement;
 };
 
 qz::PyResultOf<Newsvendor> unpack_newsvendor(const PyValue& price, const PyValue& cost,
                                               const PyValue& salvage) {
   PyValue t = TRY(newsvendor_common(price, cost, salvage));
   const std::vector<PyValue>& items = t.tuple().items;
-  return Newsvendor{items[0], items[1], items[2], items[3]};
+  PyValue complement = TRY((items[1] - items[2]) / (items[0] - items[2]));
+  return Newsvendor{items[0], items[1], items[2], items[3], std::move(complement)};
 }
 
-// p S + v L - c Q, formed as (p S + v L) - c Q.
-PyResult expected_profit(const Newsvendor& n, const PyValue& sales, const PyValue& leftover,
-                         const PyValue& q) {
-  return (n.p * sales + n.v * leftover) - n.c * q;
+// p S + v L - c Q with Q = S + L, formed as (p - c) S - (c - v) L: on a thin margin p S and c Q
+// agree in all but their last digits, and their difference would keep only their rounding.
+PyResult expected_profit(const Newsvendor& n, const PyValue& sales, const PyValue& leftover) {
+  return (n.p - n.c) * sales - (n.c - n.v) * leftover;
+}
+
+// Where a cumulative probability F stands against the critical ratio, decided on the smaller
+// side, where both are held to their own digits: F against CR for a ratio up to one half, and
+// the upper tail 1 - F, summed from its far end, against Co / (Cu + Co) above it. Within 1e-12
+// of the side's own size the two are equal up to the rounding of the sums: a tie.
+enum class Standing { below, tie, above };
+
+qz::PyResultOf<Standing> standing(const Newsvendor& n, const PyValue& cum, const PyValue& upper_tail) {
+  const bool lower_side = TRY(py_le(n.ratio, F(0.5)));
+  const PyValue& x = lower_side ? cum : upper_tail;
+  const PyValue& y = lower_side ? n.ratio : n.complement;
+  PyValue gap = TRY(abs(x - y));
+  if (TRY(py_le(gap, TRY(1e-12 * y)))) return Standing::tie;
+  // F > CR is the upper tail below the complement.
+  const bool above = lower_side ? TRY(py_lt(y, x)) : TRY(py_lt(x, y));
+  return above ? Standing::above : Standing::below;
+}
+
+// The sums of p[j] for j >= k, each from the far end (smallest terms first), with a 0.0 after
+// the last: tails[k + 1] is P(D > k).
+qz::PyResultOf<std::vector<PyValue>> upper_tails(const std::vector<PyValue>& probabilities) {
+  std::vector<PyValue> tails(probabilities.size() + 1, F(0.0));
+  for (size_t k = probabilities.size(); k-- > 0;) tails[k] = TRY(tails[k + 1] + probabilities[k]);
+  return tails;
 }
 
 PyError tie_refusal() {
@@ -46,18 +75,21 @@ PyError tie_refusal() {
 
 }  // namespace
 
-// Q = a + CR (b - a), E[sales] = Q - (Q - a)^2 / (2 (b - a)).
+// Q = a + CR (b - a), E[leftover] = (Q - a)^2 / (2 (b - a)), E[sales] = Q - E[leftover].
 ComputeResult ie_newsvendor_uniform(PyValue price, PyValue cost, PyValue low, PyValue high,
                                     PyValue salvage) {
   Newsvendor n = TRY(unpack_newsvendor(price, cost, salvage));
   PyValue a = TRY(check_finite("low", low));
   PyValue b = TRY(check_finite("high", high));
   TRY(require(TRY(py_lt(a, b)), "high must exceed low"));
-  PyValue q = TRY(a + n.ratio * (b - a));
-  PyValue square = TRY(pow(q - a, 2));
-  PyValue sales = TRY(q - square / (2 * (b - a)));
-  PyValue leftover = TRY(q - sales);
-  PyValue profit = TRY(expected_profit(n, sales, leftover, q));
+  // Q - a is CR (b - a) itself: the difference of the rounded Q and a keeps only part of its
+  // digits when Q lies close to a (a thin margin).
+  PyValue above_low = TRY(n.ratio * (b - a));
+  PyValue q = TRY(a + above_low);
+  PyValue square = TRY(pow(above_low, 2));
+  PyValue leftover = TRY(square / (2 * (b - a)));
+  PyValue sales = TRY(q - leftover);
+  PyValue profit = TRY(expected_profit(n, sales, leftover));
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},
@@ -65,7 +97,8 @@ ComputeResult ie_newsvendor_uniform(PyValue price, PyValue cost, PyValue low, Py
                              {"expected_profit", profit}}));
 }
 
-// Q = mu + Phi^-1(CR) sigma, E[sales] = mu - sigma L(z).
+// Q = mu + Phi^-1(CR) sigma, E[shortage] = sigma L(z), E[sales] = mu - sigma L(z) and
+// E[leftover] = Q - E[sales] = sigma L(-z), the loss function's other side taken directly.
 ComputeResult ie_newsvendor_normal(PyValue price, PyValue cost, PyValue mean_demand,
                                    PyValue sd_demand, PyValue salvage) {
   Newsvendor n = TRY(unpack_newsvendor(price, cost, salvage));
@@ -73,10 +106,14 @@ ComputeResult ie_newsvendor_normal(PyValue price, PyValue cost, PyValue mean_dem
   PyValue sigma = TRY(check_positive("sd_demand", sd_demand));
   PyValue z = TRY(normal_inv_cdf(n.ratio));
   PyValue q = TRY(mu + z * sigma);
-  PyValue sales = TRY(mu - sigma * normal_loss(z));
-  PyValue leftover = TRY(q - sales);
-  PyValue shortage = TRY(mu - sales);
-  PyValue profit = TRY(expected_profit(n, sales, leftover, q));
+  // Demand below zero has no meaning; the normal model gives it weight, and for a ratio low
+  // enough its best order is below zero, with sales below zero: no order quantity to answer.
+  TRY(require(TRY(py_le(I(0), q)),
+              "the critical ratio is too low for this demand (the normal model puts the order quantity below zero)"));
+  PyValue shortage = TRY(sigma * normal_loss(z));
+  PyValue sales = TRY(mu - shortage);
+  PyValue leftover = TRY(sigma * normal_loss(TRY(-z)));
+  PyValue profit = TRY(expected_profit(n, sales, leftover));
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"z", z},
@@ -97,13 +134,15 @@ ComputeResult ie_newsvendor_poisson(PyValue price, PyValue cost, PyValue mean_de
   PyValue pmf = TRY(poisson_pmfs(mu, k_max));
   const std::vector<PyValue>& probabilities = pmf.list().items;
 
+  std::vector<PyValue> tails = TRY(upper_tails(probabilities));
+
   PyValue cum = F(0.0);
   std::optional<int64_t> chosen;
   for (size_t k = 0; k < probabilities.size(); ++k) {
     cum = TRY(cum + probabilities[k]);
-    PyValue gap = TRY(abs(cum - n.ratio));
-    if (TRY(py_le(gap, F(1e-12)))) return tie_refusal();
-    if (TRY(py_lt(n.ratio, cum))) {
+    Standing s = TRY(standing(n, cum, tails[k + 1]));
+    if (s == Standing::tie) return tie_refusal();
+    if (s == Standing::above) {
       chosen = static_cast<int64_t>(k);
       break;
     }
@@ -117,15 +156,17 @@ ComputeResult ie_newsvendor_poisson(PyValue price, PyValue cost, PyValue mean_de
     leftover = TRY(leftover + (q - k) * probabilities[static_cast<size_t>(k)]);
   }
   PyValue sales = TRY(q - leftover);
-  PyValue profit = TRY(expected_profit(n, sales, leftover, q));
+  // Where the sales are the smaller side they are sum_{j<Q} P(D > j) themselves: Q - E[leftover]
+  // keeps only the digits the leftover's rounding left (a mean of 0.05 sells 0.05 of 1 ordered).
+  if (TRY(py_lt(sales, TRY(0.5 * q)))) {
+    sales = F(0.0);
+    for (int64_t j = 0; j < *chosen; ++j) sales = TRY(sales + tails[static_cast<size_t>(j) + 1]);
+  }
+  PyValue profit = TRY(expected_profit(n, sales, leftover));
   PyValue stockout = TRY(1 - cum);
   // Where the stockout is the smaller side it is the upper tail itself, summed from its far end
   // (smallest terms first): 1 - cum keeps only the digits that cum's rounding left.
-  if (TRY(py_lt(stockout, F(kDirectComplementBelow)))) {
-    stockout = F(0.0);
-    for (size_t k = probabilities.size(); k-- > static_cast<size_t>(*chosen) + 1;)
-      stockout = TRY(stockout + probabilities[k]);
-  }
+  if (TRY(py_lt(stockout, F(kDirectComplementBelow)))) stockout = tails[static_cast<size_t>(*chosen) + 1];
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},
@@ -151,14 +192,15 @@ ComputeResult ie_newsvendor_discrete(PyValue price, PyValue cost, PyValue demand
   PyValue off = TRY(abs(total - 1.0));
   TRY(require(TRY(py_le(off, F(1e-9))), "the probabilities must add up to 1"));
 
+  std::vector<PyValue> tails = TRY(upper_tails(w));
   PyValue cum = F(0.0);
   PyValue q;
   for (size_t i = 0; i < count; ++i) {
     cum = TRY(cum + w[i]);
     bool last = i + 1 == count;
-    PyValue gap = TRY(abs(cum - n.ratio));
-    if (TRY(py_le(gap, F(1e-12))) && !last) return tie_refusal();
-    if (TRY(py_lt(n.ratio, cum)) || last) {
+    Standing s = TRY(standing(n, cum, tails[i + 1]));
+    if (s == Standing::tie && !last) return tie_refusal();
+    if (s == Standing::above || last) {
       q = d[i];
       break;
     }
@@ -167,7 +209,14 @@ ComputeResult ie_newsvendor_discrete(PyValue price, PyValue cost, PyValue demand
   for (size_t k = 0; k < count; ++k) {
     sales = TRY(sales + w[k] * min(d[k], q));
   }
-  PyValue profit = TRY(expected_profit(n, sales, TRY(q - sales), q));
+  // E[leftover] = Q - E[sales] = sum_k w_k (Q - d_k)^+ + Q (1 - sum_k w_k), each part formed
+  // directly: near a sold-out order Q - E[sales] keeps only the digits of their rounding.
+  PyValue leftover = F(0.0);
+  for (size_t k = 0; k < count; ++k) {
+    if (TRY(py_lt(d[k], q))) leftover = TRY(leftover + w[k] * (q - d[k]));
+  }
+  leftover = TRY(leftover + q * complement_of_sum(w_list));
+  PyValue profit = TRY(expected_profit(n, sales, leftover));
   return finish(result_dict({{"Q", q},
                              {"critical_ratio", n.ratio},
                              {"expected_sales", sales},

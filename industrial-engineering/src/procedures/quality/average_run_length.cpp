@@ -22,7 +22,9 @@ ComputeResult ie_arl_shewhart(PyValue shift, PyValue subgroup_size, PyValue limi
   PyValue L = TRY(check_positive("limit_sigma", limit_sigma));
   TRY(require(TRY(qz::py_le(L, I(6))), "limit_sigma must be at most 6"));
   PyValue d = TRY(k * sqrt(n));
-  PyValue beta = TRY(normal_cdf(L - d) - normal_cdf((-L) - d));
+  // The window of half-width L about -d: Phi(L - d) - Phi(-L - d) of narrow limits keeps only
+  // the digits that the two values' rounding left.
+  PyValue beta = TRY(normal_window(TRY((-L) - d), TRY(L - d), L));
   PyValue alpha = TRY(2 * normal_sf(L));
   PyValue detection_probability = TRY(1 - beta);
   if (TRY(qz::py_lt(detection_probability, F(kDirectComplementBelow))))

@@ -13,8 +13,8 @@
 namespace ie {
 
 // P(X < LSL) + P(X > USL) for X ~ N(mu, sigma^2); the yield is 1 minus that, or, where the yield
-// is the smaller side (a mean far outside the limits), P(LSL < X < USL) from the tails on the
-// mean's side of the upper limit.
+// is the smaller side (a mean far outside the limits, or limits close together), P(LSL < X < USL)
+// as the window's own probability.
 ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, PyValue usl) {
   mean = TRY(check_finite("mean", mean));
   sd = TRY(check_positive("sd", sd));
@@ -39,8 +39,7 @@ ComputeResult ie_fraction_nonconforming(PyValue mean, PyValue sd, PyValue lsl, P
   if (TRY(qz::py_lt(yield, F(kDirectComplementBelow)))) {
     if (usl.is_none()) yield = TRY(normal_sf(z_lsl));
     else if (lsl.is_none()) yield = TRY(normal_cdf(z_usl));
-    else if (TRY(qz::py_le(z_usl, I(0)))) yield = TRY(normal_cdf(z_usl) - normal_cdf(z_lsl));
-    else yield = TRY(normal_sf(z_lsl) - normal_sf(z_usl));
+    else yield = TRY(normal_window(z_lsl, z_usl, TRY((usl - lsl) / (2 * sd))));
   }
   return finish(result_dict({{"fraction_out", fraction_out},
                              {"below_lsl", below_lsl},

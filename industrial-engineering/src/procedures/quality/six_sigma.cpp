@@ -1,5 +1,6 @@
 // Six-sigma measures: defects per million opportunities with the short-term sigma level, and the
 // rolled throughput yield of the steps of a process.
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -11,6 +12,7 @@
 #include "procedures/quality/quality.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 
 namespace ie {
 
@@ -18,12 +20,20 @@ namespace {
 
 constexpr std::string_view kDpoRefusal = "defects per opportunity must lie strictly between 0 and 1";
 
+// U O - D, the opportunities without a defect, from one fused multiply-add (U O exact before the
+// one rounding): the rounded product less D keeps only the digits of their difference that the
+// product's rounding left (4 of a yield of 6e-13).
+PyResult opportunities_without_defect(const PyValue& U, const PyValue& O, const PyValue& D) {
+  const double u = TRY(qz::py_float(U)), o = TRY(qz::py_float(O)), d = TRY(qz::py_float(D));
+  return F(std::fma(u, o, -d));
+}
+
 }  // namespace
 
 // DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. A DPO so small that
 // 1 - DPO is 1.0 is refused by the quantile. Each of the yield and the quantile is taken from the
 // smaller of DPO and 1 - DPO, whose digits no subtraction has cut: the yield below 1/2 as
-// (U O - D) / (U O), exact for whole counts, and the quantile of a yield above 1/2 as
+// (U O - D) / (U O) with U O - D from one rounding, and the quantile of a yield above 1/2 as
 // -Phi^-1(DPO) (the rounding of 1 - DPO to 0.999999999997 moves the quantile of a DPO of 3e-12
 // in its 7th digit).
 ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opportunities) {
@@ -35,16 +45,20 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
   // below 1 is lost: a positive D is at least the smallest double, above the true product.
   TRY(require(TRY(qz::py_lt(I(0), UO)), kDpoRefusal));
   PyValue DPO = TRY(D / UO);
-  bool inside = TRY(qz::py_lt(I(0), DPO)) && TRY(qz::py_lt(DPO, I(1)));
+  // DPO < 1 is D < U O, decided exactly: a DPO within 2^-53 of 1 rounds to 1.0, while its yield
+  // is there to take.
+  PyValue spare = TRY(opportunities_without_defect(U, O, D));
+  bool inside = TRY(qz::py_lt(I(0), DPO)) && TRY(qz::py_lt(I(0), spare));
   TRY(require(inside, kDpoRefusal));
   PyValue dpmo = TRY(DPO * 1000000.0);
   PyValue dpu = TRY(D / U);
-  PyValue yield = TRY(1 - DPO);
-  PyValue z = TRY(normal_inv_cdf(yield));
+  PyValue yield, z;
   if (TRY(qz::py_lt(DPO, F(kDirectComplementBelow)))) {
+    yield = TRY(1 - DPO);
+    TRY(normal_inv_cdf(yield));  // a yield that rounds to 1.0 has no quantile: refused
     z = TRY(-normal_inv_cdf(DPO));
   } else {
-    yield = TRY((UO - D) / UO);
+    yield = TRY(spare / UO);
     z = TRY(normal_inv_cdf(yield));
   }
   PyValue sigma_level = TRY(z + 1.5);

@@ -25,6 +25,10 @@ ComputeResult ie_ewma_limits(PyValue target, PyValue sigma, PyValue smoothing, P
   PyValue r = TRY(lambda / (2 - lambda));
   PyValue Ls = TRY(L * s);
   PyValue f = TRY(1 - pow(1 - lambda, 2 * i));
+  // Where f is the smaller side (a small lambda, an early sample) it is -expm1(2i log1p(-lambda)):
+  // 1 - lambda rounds away the digits of a small lambda, and 1 minus the power keeps only its
+  // rounding.
+  if (TRY(qz::py_lt(f, F(kDirectComplementBelow)))) f = TRY(-expm1(2 * i * log1p(-lambda)));
   PyValue w = TRY(Ls * sqrt(r * f));
   PyValue ws = TRY((L * s) * sqrt(r));
   PyValue ucl = TRY(mu0 + w);

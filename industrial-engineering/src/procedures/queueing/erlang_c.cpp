@@ -10,6 +10,7 @@
 #include "procedures/common/validators.h"
 #include "procedures/queueing/queueing.h"
 #include "py/compare.h"
+#include "py/convert.h"
 
 namespace ie {
 
@@ -37,13 +38,18 @@ void ErlangCSeries::restart() {
 // C = B / (1 - rho (1 - B)) (Cooper, Introduction to Queueing Theory, 2nd ed., sections 3.5-3.6).
 // Every quantity stays within [0, 1], so it holds for offered loads whose terms a^k/k! leave the
 // float range.
-PyResult ErlangCSeries::from_erlang_b(const PyValue& rho, int64_t servers) {
+PyResult ErlangCSeries::from_erlang_b(const PyValue& rho, const PyValue& idle, int64_t servers) {
   for (; b_count_ < servers; ++b_count_) {
     const int64_t k = b_count_ + 1;
     PyValue ab = TRY(a_ * b_);
     b_ = TRY(ab / (k + ab));
   }
-  return b_ / (1 - rho * (1 - b_));
+  // 1 - rho (1 - B) = (1 - rho) + rho B, a sum of two positive parts: near saturation 1 minus
+  // rho (1 - B) keeps only the digits that the rounding of rho left. So is 1 - C, as
+  // (1 - rho) (1 - B) / ((1 - rho) + rho B).
+  PyValue denominator = TRY(idle + rho * b_);
+  no_wait_ = TRY((idle * (1 - b_)) / denominator);
+  return b_ / denominator;
 }
 
 PyResult ErlangCSeries::at(const PyValue& servers) {
@@ -57,10 +63,12 @@ PyResult ErlangCSeries::at(const PyValue& servers) {
     term_ = TRY(term_ * (a / next_k_));
     total_ = TRY(total_ + term_);
   }
-  PyValue last = TRY(((term_ * a) / servers) / TRY(idle_share_of_capacity(rho, lam_, servers, mu_)));
+  PyValue idle = TRY(idle_share_of_capacity(rho, lam_, servers, mu_));
+  PyValue last = TRY(((term_ * a) / servers) / idle);
   // From an offered load of about 706 on a term leaves the float range and the plain quotient
   // would be inf/inf; only then is the probability taken from the bounded recursion.
-  if (!std::isfinite(total_.as_float()) || !std::isfinite(last.as_float())) return from_erlang_b(rho, c);
+  if (!std::isfinite(total_.as_float()) || !std::isfinite(last.as_float())) return from_erlang_b(rho, idle, c);
+  no_wait_ = TRY(total_ / (total_ + last));
   return last / (total_ + last);
 }
 
@@ -68,9 +76,14 @@ PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, cons
   return ErlangCSeries(arrival_rate, service_rate).at(servers);
 }
 
-qz::PyResultOf<bool> stable_utilization(const PyValue& rho) {
-  if (!TRY(py_lt(rho, I(1)))) return false;
-  return py_lt(F(1e-12), TRY(1 - rho));
+qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
+  PyValue spare = TRY(spare_capacity(lam, c, mu));
+  return py_lt(TRY(0x1p-52 * lam), spare);
+}
+
+qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es) {
+  const double x = TRY(py_float(lam)), y = TRY(py_float(es));
+  return 0x1p-52 < std::fma(-x, y, 1.0);
 }
 
 ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue servers) {
@@ -79,7 +92,7 @@ ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue s
   PyValue c = TRY(check_whole("servers", servers, 1, 500));
   PyValue a = TRY(lam / mu);
   PyValue rho = TRY(a / c);
-  TRY(require(TRY(stable_utilization(rho)), kUnstable));
+  TRY(require(TRY(below_capacity(lam, c, mu)), kUnstable));
   PyValue term = F(1.0);
   PyValue total = F(1.0);
   for (int64_t k = 1; k < c.as_int(); ++k) {

@@ -17,7 +17,8 @@ using namespace qz;
 // Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho.
 PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const PyValue* service_rate) {
   PyValue rho = TRY(lam * es);
-  TRY(require(TRY(stable_utilization(rho)),
+  const bool stable = service_rate ? TRY(below_capacity(lam, I(1), *service_rate)) : TRY(below_unit_load(lam, es));
+  TRY(require(stable,
               "the queue is stable only if arrival rate x mean service time is below 1"));
   // With a service rate given, E[S] = 1/mu is itself rounded: 1 - rho is then (mu - lambda)/mu.
   PyValue idle = service_rate ? TRY(idle_share_of_capacity(rho, lam, I(1), *service_rate))

@@ -21,10 +21,13 @@ class ErlangCSeries {
  public:
   ErlangCSeries(const PyValue& arrival_rate, const PyValue& service_rate);
   PyResult at(const PyValue& servers);
+  // 1 - C(c, a) of the count last asked, formed as its own quotient (the other states' weight
+  // over the total): 1 minus a C near 1 keeps only the digits of C's rounding.
+  const PyValue& no_wait() const { return no_wait_; }
 
  private:
   void restart();
-  PyResult from_erlang_b(const PyValue& rho, int64_t servers);
+  PyResult from_erlang_b(const PyValue& rho, const PyValue& idle, int64_t servers);
 
   PyResult a_;                                      // the offered load lambda/mu
   PyValue lam_, mu_;                                // the rates it comes from
@@ -33,13 +36,18 @@ class ErlangCSeries {
   int64_t next_k_ = 1;
   PyValue b_ = PyValue::from_float(1.0);            // Erlang B of b_count_ servers
   int64_t b_count_ = 0;
+  PyValue no_wait_ = PyValue::from_float(1.0);
 };
 
-// Whether a utilization rho leaves a queue stable: rho < 1, with a margin. A utilization within
-// 1e-12 of 1 comes from an arrival rate equal to the capacity up to the rounding of the inputs
-// and of the division (49 x (1/49) is 0.9999999999999999), so it counts as unstable: its queue
-// length would be the reciprocal of a rounding error.
-qz::PyResultOf<bool> stable_utilization(const PyValue& rho);
+// Whether the arrival rate lambda is below the capacity c mu, decided on the exact c mu - lambda
+// (one fused multiply-add), not on a rounded rho = lambda / (c mu): 49.99999999999995 against 50
+// gives a rho of 0.999999999999999, which no margin on 1 - rho tells from rounding noise. A
+// capacity above lambda by no more than 2^-52 lambda, the most that the rounding of typed rates
+// can make of a capacity equal to the arrival rate (29 x 0.04 exceeds 1.16 by 1.0e-16), is that
+// equality: the queue has no steady state, and its length would be the reciprocal of a rounding.
+qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
+// Whether lambda E[S] < 1, decided the same way on the exact 1 - lambda E[S].
+qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es);
 
 // The Pollaczek-Khinchine measures of an M/G/1 queue from the arrival rate, the mean service time
 // and the variance of the service time (and the service rate where E[S] is 1/mu); the dict is not

@@ -45,18 +45,26 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
     TRY(require(TRY(py_le(c, I(2000))), kTooManyServers));
     // A count whose capacity c mu equals the arrival rate up to rounding (int(a) + 1 when lambda/mu
     // rounds just below a whole number) has no steady state: it cannot meet any target.
-    if (!TRY(stable_utilization(TRY(lam / (c * mu))))) {
+    if (!TRY(below_capacity(lam, c, mu))) {
       c = TRY(c + 1);
       continue;
     }
     p = TRY(series.at(c));
-    PyValue late = TRY(p * exp(-((c * mu) - lam) * t));
+    PyValue exponent = TRY(-TRY(spare_capacity(lam, c, mu)) * t);
+    PyValue late = TRY(p * exp(exponent));
     s = TRY(1 - late);
-    if (TRY(complement_reaches(late, target))) break;
+    // Where the level is the smaller side it is (1 - C) + C (1 - e^-x), two positive parts, each
+    // formed directly; 1 minus a late share near 1 keeps only the digits of its rounding.
+    if (TRY(py_lt(s, F(kDirectComplementBelow))))
+      s = TRY(series.no_wait() - p * expm1(exponent));
+    // Decided on the smaller side: the level against a target below one half, the late share
+    // against 1 - target above it (each within the rounding of these small numbers).
+    const bool reached = TRY(py_lt(target, F(0.5))) ? TRY(at_least(s, target)) : TRY(complement_reaches(late, target));
+    if (reached) break;
     c = TRY(c + 1);
   }
   PyValue utilization = TRY(lam / (c * mu));
-  PyValue mean_wait = TRY(p / ((c * mu) - lam));
+  PyValue mean_wait = TRY(p / TRY(spare_capacity(lam, c, mu)));
   return finish(result_dict({{"servers", c},
                              {"service_level", s},
                              {"p_wait", p},
@@ -86,7 +94,7 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
   while (TRY(py_le(c, n))) {
     PyValue rho = TRY(lam / (c * mu));
     // A count at the capacity limit up to rounding has no steady state (and 1 - rho may be 0).
-    if (!TRY(stable_utilization(rho))) {
+    if (!TRY(below_capacity(lam, c, mu))) {
       c = TRY(c + 1);
       continue;
     }
