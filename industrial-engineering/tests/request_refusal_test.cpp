@@ -3,6 +3,7 @@
 // more values than the largest admitted request, refused from a count of its text, unread.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,25 +107,27 @@ std::string request_text(const qz::ProcedureRecord& rec, const Value& request, c
   return text + "}" + tail;
 }
 
-TEST(RequestRefusal, ARequestHoldingMoreValuesThanTheModelTakesIsRefusedUnread) {
-  const size_t most = ie::kMostRequestValues;
-  ASSERT_EQ(ie::ie_model().most_request_values, most);
+// Every capability (or those of `only`), every input (and a name it does not have) holding one
+// value more than `pack` takes, in every shape: refused, the input named, unread.
+void expect_refused_unread(const qz::ModelPack& pack, bool every_input, const std::set<std::string>& only = {}) {
+  const size_t most = pack.most_request_values;
   const std::string over = ones(most + 1);
   const std::string matrix_over = "[" + ones(most / 2) + "," + ones(most / 2 + 1) + "]";
   for (const auto& [rec, request] : example_requests()) {
+    if (!only.empty() && !only.contains(rec->key)) continue;
     SCOPED_TRACE(rec->key);
     std::vector<std::string> places{"an_input_it_does_not_have"};
-    for (const qz::ProcedureInput& in : rec->inputs) places.push_back(in.symbol);
+    for (const qz::ProcedureInput& in : rec->inputs)
+      if (every_input || places.size() < 2) places.push_back(in.symbol);
     for (const std::string& place : places) {
       for (int shape = 0; shape < 4; ++shape) {
         const bool as_pair = shape == 1, beside = shape == 2;
         const std::string& values = shape == 3 ? matrix_over : over;
         // A tail the reader refuses: the request is refused by its count, never read.
         for (const std::string tail : {"", ",]"}) {
-          if (shape != 0 && !tail.empty()) continue;
           const std::string text = request_text(*rec, request, place, as_pair, beside, values, tail);
           SCOPED_TRACE(place + " shape " + std::to_string(shape) + " tail '" + tail + "'");
-          auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), text));
+          auto answer = qz::json::parse(qz::solve_json(pack, text));
           ASSERT_TRUE(answer.is_ok());
           EXPECT_EQ(answer.value().find("outcome")->text(), "INVALID_INPUT");
           // Beside the inputs, no input holds too many: the whole request is named.
@@ -132,13 +135,25 @@ TEST(RequestRefusal, ARequestHoldingMoreValuesThanTheModelTakesIsRefusedUnread) 
                                             : place + " holds " + std::to_string(most + 1);
           EXPECT_EQ(answer.value().find("message")->text(),
                     rec->name + ": " + holder + " values; a request may hold at most " + std::to_string(most) + ".");
-          if (shape == 0 && tail.empty()) {
-            EXPECT_EQ(qz::figures_json(ie::ie_model(), text), "[]");
-          }
+          EXPECT_EQ(qz::figures_json(pack, text), "[]");
         }
       }
     }
   }
+}
+
+// The rule itself, on the model with a bound of 1,000 values (texts of a few kilobytes).
+TEST(RequestRefusal, ARequestHoldingMoreValuesThanTheModelTakesIsRefusedUnread) {
+  qz::ModelPack pack = ie::ie_model();
+  pack.most_request_values = 1000;
+  expect_refused_unread(pack, true);
+}
+
+// The model's own bound, on a capability of numbers, one of a table and one of the largest
+// admitted request.
+TEST(RequestRefusal, TheModelsBoundIsTheLargestAdmittedRequests) {
+  ASSERT_EQ(ie::ie_model().most_request_values, ie::kMostRequestValues);
+  expect_refused_unread(ie::ie_model(), true, {"ie_eoq", "ie_seasonal_index", "ie_series_parallel_reliability"});
 }
 
 }  // namespace
