@@ -157,8 +157,9 @@ std::optional<std::pair<double, double>> drawn_extent(const std::vector<std::vec
   for (const auto& run : runs) {
     if (run.size() == 1 && run[0].first >= x0 && run[0].first <= x1) take(run[0].second);
     for (size_t i = 0; i + 1 < run.size(); ++i) {
-      auto [ax, ay] = run[i];
-      auto [bx, by] = run[i + 1];
+      // Plain variables rather than structured bindings: the lambda below captures them.
+      double ax = run[i].first, ay = run[i].second;
+      double bx = run[i + 1].first, by = run[i + 1].second;
       if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
       double l = std::max(ax, x0), r = std::min(bx, x1);
       if (l > r) continue;
