@@ -3,10 +3,14 @@
 // the labelled ticks of each axis (value and pixel), whether its title says it is a log scale,
 // and the points of each curve in pixels. Tests use it to hold a drawing against the numbers it
 // stands for.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qz::testing {
@@ -58,6 +62,34 @@ struct DrawnFigure {
   std::vector<std::vector<std::vector<std::pair<double, double>>>> curve_runs;
 };
 
+// The vertical extent of the drawn curve over the pixels from x0 to x1; nothing when no run of the
+// curve crosses them.
+inline std::optional<std::pair<double, double>> drawn_extent(const std::vector<std::vector<std::pair<double, double>>>& runs,
+                                                      double x0, double x1) {
+  std::optional<std::pair<double, double>> e;
+  auto take = [&](double y) { e = e ? std::pair{std::min(e->first, y), std::max(e->second, y)} : std::pair{y, y}; };
+  for (const auto& run : runs) {
+    if (run.size() == 1 && run[0].first >= x0 && run[0].first <= x1) take(run[0].second);
+    for (size_t i = 0; i + 1 < run.size(); ++i) {
+      // Plain variables rather than structured bindings: the lambda below captures them.
+      double ax = run[i].first, ay = run[i].second;
+      double bx = run[i + 1].first, by = run[i + 1].second;
+      if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
+      double l = std::max(ax, x0), r = std::min(bx, x1);
+      if (l > r) continue;
+      auto at = [&](double px) { return bx == ax ? ay : ay + (by - ay) * (px - ax) / (bx - ax); };
+      if (bx == ax) {
+        take(ay);
+        take(by);
+      } else {
+        take(at(l));
+        take(at(r));
+      }
+    }
+  }
+  return e;
+}
+
 inline std::string svg_unescape(std::string s) {
   for (auto [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, from.size(), to);
@@ -96,6 +128,46 @@ inline DrawnFigure read_drawn_figure(const std::string& svg) {
     f.curve_runs.push_back(std::move(runs));
   }
   return f;
+}
+
+// How many pixel columns of a line plot (its plot area 96..504 by 44..278) the drawn curve misses
+// the answer f at by more than a pixel (and the 0.1 its one-decimal path may round), and the worst
+// of them: every column whose value lies inside [lo, hi] and has an answer.
+struct ColumnMisses {
+  size_t columns = 0, off = 0;
+  std::string worst;
+};
+
+inline ColumnMisses column_misses(const std::string& svg, const std::function<std::optional<double>(double)>& f,
+                                  double lo, double hi) {
+  constexpr double kLeft = 96, kRight = 504, kTop = 44, kBottom = 278;
+  const DrawnFigure drawn = read_drawn_figure(svg);
+  ColumnMisses m;
+  if (drawn.curve_runs.empty()) return m;
+  double worst = 0;
+  auto text = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return std::string(buf);
+  };
+  for (double px = kLeft + 1; px < kRight; ++px) {
+    const std::optional<double> x = drawn.x.value_at(px);
+    if (!x || *x < lo || *x > hi) continue;
+    const std::optional<double> answer = f(*x);
+    const std::optional<double> py = answer ? drawn.y.pixel_of(*answer) : std::nullopt;
+    if (!py) continue;
+    ++m.columns;
+    const std::optional<std::pair<double, double>> e = drawn_extent(drawn.curve_runs[0], px - 0.5, px + 0.5);
+    const double y = std::clamp(*py, kTop, kBottom);
+    const double miss = !e ? INFINITY : y < e->first ? e->first - y : y > e->second ? y - e->second : 0.0;
+    if (miss > 1.1) {
+      ++m.off;
+      if (miss > worst)
+        worst = miss, m.worst = "x = " + text(*x) + ": the answer at y " + text(y) + " px, drawn " +
+                                (e ? "from " + text(e->first) + " to " + text(e->second) : "nowhere");
+    }
+  }
+  return m;
 }
 
 }  // namespace qz::testing

@@ -148,51 +148,6 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
   return d;
 }
 
-// The vertical extent of the drawn curve over the pixels from x0 to x1; nothing when no run of the
-// curve crosses them.
-std::optional<std::pair<double, double>> drawn_extent(const std::vector<std::vector<std::pair<double, double>>>& runs,
-                                                      double x0, double x1) {
-  std::optional<std::pair<double, double>> e;
-  auto take = [&](double y) { e = e ? std::pair{std::min(e->first, y), std::max(e->second, y)} : std::pair{y, y}; };
-  for (const auto& run : runs) {
-    if (run.size() == 1 && run[0].first >= x0 && run[0].first <= x1) take(run[0].second);
-    for (size_t i = 0; i + 1 < run.size(); ++i) {
-      // Plain variables rather than structured bindings: the lambda below captures them.
-      double ax = run[i].first, ay = run[i].second;
-      double bx = run[i + 1].first, by = run[i + 1].second;
-      if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
-      double l = std::max(ax, x0), r = std::min(bx, x1);
-      if (l > r) continue;
-      auto at = [&](double px) { return bx == ax ? ay : ay + (by - ay) * (px - ax) / (bx - ax); };
-      if (bx == ax) {
-        take(ay);
-        take(by);
-      } else {
-        take(at(l));
-        take(at(r));
-      }
-    }
-  }
-  return e;
-}
-
-// Jumps of the answer a figure's budget cannot all locate: a sweep has a few hundred solves for
-// the whole set, and each jump takes several to bring within a pixel. A sawtooth with more teeth
-// than this (a count that steps some forty times over the range) is held to the pixel on at least
-// half its columns, the rest as far as its budget goes.
-constexpr size_t kJumpsWithinBudget = 20;
-
-// The jumps of the dense answer: neighbouring columns an eighth of the plot's height apart.
-size_t jumps(const qz::testing::DrawnFigure& f, const Dense& d) {
-  size_t n = 0;
-  for (size_t i = 0; i + 1 < d.xs.size(); ++i) {
-    if (!d.ys[i] || !d.ys[i + 1]) continue;
-    std::optional<double> a = f.y.pixel_of(*d.ys[i]), b = f.y.pixel_of(*d.ys[i + 1]);
-    n += a && b && std::fabs(*a - *b) > (kBottom - kTop) / 8;
-  }
-  return n;
-}
-
 // The curve of the swept output against the dense answer, column by column.
 std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept) {
   std::vector<std::string> faults;
@@ -201,11 +156,10 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
   std::string worst, first_missing, first_stray;
   double worst_px = 0;
   auto clamp = [](double y) { return std::clamp(y, kTop, kBottom); };
-  const bool beyond_budget = jumps(f, d) > kJumpsWithinBudget;
   for (size_t i = 0; i < d.xs.size(); ++i) {
     std::optional<double> px = f.x.pixel_of(d.xs[i]);
     if (!px) continue;
-    std::optional<std::pair<double, double>> drawn = drawn_extent(runs, *px - 0.5, *px + 0.5);
+    std::optional<std::pair<double, double>> drawn = qz::testing::drawn_extent(runs, *px - 0.5, *px + 0.5);
     const std::string at = swept + " = " + number_text(d.xs[i]);
     if (!d.ys[i]) {
       // Drawn where there is no answer, the columns beside it without one too (a boundary lies
@@ -231,7 +185,7 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
       }
     }
   }
-  if (off > 0 && !(beyond_budget && 2 * off < columns))
+  if (off > 0)
     faults.push_back(std::to_string(off) + " of " + std::to_string(columns) +
                      " columns more than a pixel off the answer, the worst at " + worst);
   if (missing > 0)

@@ -217,11 +217,11 @@ std::vector<std::string> figure_faults(const qz::json::Value& figure, const std:
                                        const std::string& request) {
   const std::string svg = figure.find("svg")->text();
   const qz::testing::DrawnFigure drawn = qz::testing::read_drawn_figure(svg);
-  std::vector<ShownNumber> all, marker;
+  std::vector<ShownNumber> all, marker, headline;
   for (const SvgText& t : svg_texts(svg))
     if (t.cls == "qzp-mt") {
       std::vector<ShownNumber> found = figure_truth::shown_numbers(t.content, values);
-      if (t.y != 20) marker = found;
+      (t.y != 20 ? marker : headline) = found;
       all.insert(all.end(), found.begin(), found.end());
     }
   for (const ShownNumber& n : figure_truth::shown_numbers(figure.find("caption")->text(), values)) all.push_back(n);
@@ -229,6 +229,9 @@ std::vector<std::string> figure_faults(const qz::json::Value& figure, const std:
   auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
   add(pair_faults(all));
   add(marker_tick_faults(marker, drawn));
+  // The headline's number of the quantity drawn reads against the ticks as the marker does.
+  for (const ShownNumber& h : headline)
+    if (!marker.empty() && h.name == marker.front().name) add(marker_tick_faults({h}, drawn));
   add(axis_label_faults(drawn));
   add(colour_faults(svg));
   add(bar_label_faults(svg, drawn));

@@ -89,4 +89,20 @@ TEST(FigureEntries, FiguresReuseTheLastAnswerOfTheSameRequest) {
   EXPECT_GE(figures.value().items().size(), 1u);
 }
 
+// A figure set started from the last answer draws what it draws without it, a sweep that spends
+// every solve left included (a sawtooth of some forty teeth).
+TEST(FigureEntries, FiguresFromTheLastAnswerAreTheFiguresWithoutIt) {
+  const qz::ModelPack& model = ie::ie_model();
+  for (const char* request : {kEoq, R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":"0.9999",)"
+                                    R"("component_reliability":"0.75"}})"}) {
+    qz::solve_json(model, "{}");  // empties the cell
+    CountingEnv fresh({});
+    const std::string without = qz::figures_json(model, request, fresh.env);
+    qz::solve_json(model, request);
+    CountingEnv after_solve({});
+    EXPECT_EQ(qz::figures_json(model, request, after_solve.env), without) << request;
+    EXPECT_EQ(after_solve.solves + 1, fresh.solves) << request;
+  }
+}
+
 }  // namespace

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <cstdio>
+#include <functional>
+#include <array>
 
 #include "drawn_figure.h"
+#include "lcg.h"
 #include "engine_test_util.h"
 #include "figure_test_model.h"
 #include "figures/axes.h"
@@ -82,8 +87,8 @@ TEST(FigureSweepTurns, EveryExtremeBetweenTheStepsIsDrawnWithinAPixel) {
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
     ASSERT_TRUE(parts);
     EXPECT_LE(miss_in_pixels(*parts, c.f(c.extreme_x), c.maximum), 1.0) << parts->caption;
-    // Bounded: the sweep's own samples and at most 120 more, or half of what was left after them.
-    EXPECT_LE(m.solves - before, static_cast<int>(41 + std::min<uint64_t>(120, (left - 41) / 2)));
+    // Bounded: the sweep's own samples and at most half of what was left after them.
+    EXPECT_LE(m.solves - before, static_cast<int>(41 + (left - 41) / 2));
   }
 }
 
@@ -136,9 +141,72 @@ TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
     ASSERT_TRUE(sweep_plot(st->s.budget, st->s.context, cand, 41));
     int extra = m.solves - before - 40;
     EXPECT_GT(extra, 0);
-    // At most 120, and half of what was left after the sweep's own samples.
-    EXPECT_LE(extra, static_cast<int>(std::min<uint64_t>(120, (left - 40) / 2))) << budget;
+    // At most half of what was left after the sweep's own samples: figures follow this one.
+    EXPECT_LE(extra, static_cast<int>((left - 40) / 2)) << budget;
   }
+}
+
+// Sawtooths whose teeth a sweep's fixed steps alias: the answer counts something (components, a
+// period) that steps many times over the range, and between the steps climbs a curve of its own.
+// Where the count steps, the curve may drop anywhere, even where the samples on either side read
+// alike. Each is drawn, as the last figure of a set, within a pixel of the answer at every pixel
+// column: generated over the number of teeth (5 to 45 of components, 5 to 30 of a tooth of its
+// own), their phase, their shape and a trend.
+TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
+  struct Tooth {
+    std::string what;
+    double base;
+    std::function<std::pair<double, long>(double)> f;  // the value and the count
+  };
+  std::vector<Tooth> teeth;
+  testing::Lcg rng{42};
+  // Components in parallel for a target reliability, against one component's reliability.
+  auto needed = [](double target, double r) { return std::ceil(std::log1p(-target) / std::log1p(-r)); };
+  while (teeth.size() < 60) {
+    const double target = 1 - std::pow(10.0, -2 - 4 * rng.next()), base = 0.2 + 0.35 * rng.next();
+    // At most 45 teeth over the range swept, from a quarter of the value to 1.75 times it.
+    if (needed(target, 0.25 * base) - needed(target, 1.75 * base) > 45) continue;
+    teeth.push_back({"redundancy, target " + float_repr(target), base, [target](double r) {
+                       const long n = static_cast<long>(std::ceil(std::log1p(-target) / std::log1p(-r)));
+                       return std::pair{1 - std::pow(1 - r, static_cast<double>(n)), n};
+                     }});
+  }
+  // A count floor(K x + phase) and a tooth of shape p on a trend, over x from 0.25 to 1.75.
+  for (int k = 0; k < 120; ++k) {
+    const double per_unit = (5 + 25 * rng.next()) / 1.5, phase = rng.next();
+    const double shape = std::array{0.5, 1.0, 2.0}[k % 3], trend = std::array{0.0, -0.3, 0.5}[(k / 3) % 3];
+    teeth.push_back({"teeth " + float_repr(per_unit * 1.5) + ", phase " + float_repr(phase) + ", shape " +
+                         float_repr(shape) + ", trend " + float_repr(trend),
+                     1.0, [=](double x) {
+                       const double u = per_unit * x + phase;
+                       const long n = static_cast<long>(std::floor(u));
+                       return std::pair{0.05 + std::pow(u - n, shape) + trend * static_cast<double>(n), n};
+                     }});
+  }
+  size_t failed = 0;
+  for (const Tooth& t : teeth) {
+    SCOPED_TRACE(t.what);
+    FigureTestModel m("t_teeth", {input("x", "number", "the input")}, {output("y", "the output"), output("n", "the count")},
+                      "y");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const double x = test::number_of(in, "x");
+      if (!(x > 0) || (t.base < 1 && !(x < 1))) return std::nullopt;
+      auto [y, n] = t.f(x);
+      return std::vector<ValueRow>{row("y", json::Value::number(y)),
+                                   row("n", json::Value::number_text(std::to_string(n)))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text(float_repr(t.base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 29, SweepShare::kAll);
+    ASSERT_TRUE(parts);
+    testing::ColumnMisses miss = testing::column_misses(parts->body, [&](double x) { return t.f(x).first; }, 0.25 * t.base, 1.75 * t.base);
+    EXPECT_GT(miss.columns, 300u) << parts->caption;
+    failed += miss.off > 0;
+    EXPECT_EQ(miss.off, 0u) << "of " << miss.columns << " columns, the worst at " << miss.worst << "; "
+                            << parts->caption;
+  }
+  std::printf("%zu of %zu sawtooths drawn off the answer\n", failed, teeth.size());
 }
 
 TEST(FigureSweepTurns, AWholeInputIsRefinedOnWholeNumbersOnly) {
@@ -179,34 +247,46 @@ TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
   const Case cases[] = {
       {"a straight line", {0, 10, 20, 30}, {0, 5, 10, 15}, {}},
       {"within half a pixel of straight", {0, 10, 20, 30}, {0, 5.4, 10, 15}, {}},
-      // A lone peak: the midpoints beside it, and beside the samples whose chords it bends.
-      {"a peak", {0, 10, 20, 30}, {0, 5, 9, 1}, {15, 25, 5}},
-      // A corner into a plateau between samples: the sides meet inside the interval.
-      {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {15, 25, 5}},
-      // A step: the riser alone halved, until it is narrower than half a pixel.
-      {"a step", {0, 10, 20, 30}, {0, 0, 9, 9}, {15}},
-      {"a located step", {0, 10, 10.4, 20}, {0, 0, 9, 9}, {}},
-      {"a step between slopes", {0, 10, 20, 30}, {0, 1, 21, 22}, {15}},
+      // A lone peak: the midpoints beside it. The sample before it stands half a pixel off its
+      // chord: the curve does not bend enough there to halve the first interval.
+      {"a peak", {0, 10, 20, 30}, {0, 5, 9, 1}, {25, 15}},
+      // A corner into a plateau between samples: the interval it lies in, and the first, whose
+      // inner end stands a pixel off; the plateau's intervals are drawn true.
+      {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {5, 15}},
+      // A step: the riser alone halved, until it is narrower than a pixel (then drawn as a step).
+      {"a step", {0, 5, 10, 20, 25, 30}, {0, 0, 0, 9, 9, 9}, {15}},
+      {"a located step", {0, 5, 10, 10.4, 15, 20}, {0, 0, 0, 9, 9, 9}, {}},
+      {"a step between slopes", {0, 5, 10, 20, 25, 30}, {0, 0.5, 1, 21, 21.5, 22}, {15}},
+      // A stretch sampled only at its two ends tells nothing of how it bends: a sample inside.
+      {"stretches of two samples beside a step", {0, 10, 20, 30}, {0, 0, 9, 9}, {5, 25, 15}},
       // Where the curve ends: halved until it lies within half a pixel; no answer beyond.
-      {"an end", {0, 10, 20, 30}, {0, 1, none, none}, {15}},
-      {"a located end", {0, 10, 10.3, 30}, {0, 1, none, none}, {}},
+      {"an end", {0, 5, 10, 20, 30}, {0, 0.5, 1, none, none}, {15}},
+      {"a located end", {0, 5, 10, 10.3, 30}, {0, 0.5, 1, none, none}, {}},
       // A line across zero steeper than the plot draws (a pole).
-      {"a pole", {0, 10, 20, 30}, {150, 150, -150, -150}, {15}},
+      {"a pole", {0, 5, 10, 20, 25, 30}, {150, 150, 150, -150, -150, -150}, {15}},
   };
   for (const Case& c : cases) {
     std::vector<double> probes;
     for (const OpenInterval& o : open_intervals(c.xs, c.ys, frame)) probes.push_back(o.probe);
     EXPECT_EQ(probes, c.probes) << c.what;
   }
-  // A turn is closed in on below half a pixel; a jump located within half a pixel is not halved
-  // again, though the sample beside it stands above its gentle side.
+  // A turn is closed in on below half a pixel; a jump located within a pixel between sides drawn
+  // straight is not halved again, though the sample beside it stands above its gentle side. Where
+  // a side bends towards the jump, or is known by two samples only, the jump is closed in on until
+  // its riser reaches where that side would take it.
   std::vector<double> at_turn;
   for (const OpenInterval& o : open_intervals({0, 10, 10.2, 10.4, 20}, {0, 50, 60, 50, 0}, frame))
     at_turn.push_back(o.probe);
   EXPECT_NE(std::find(at_turn.begin(), at_turn.end(), 10.1), at_turn.end());
   EXPECT_NE(std::find(at_turn.begin(), at_turn.end(), 10.3), at_turn.end());
-  for (const OpenInterval& o : open_intervals({0, 10, 10.2, 20, 30}, {0, 10, 90, 80, 70}, frame))
-    EXPECT_FALSE(o.probe > 10 && o.probe < 10.2) << o.probe;
+  auto probes_inside = [&](const std::vector<double>& xs, const std::vector<std::optional<double>>& ys) {
+    size_t n = 0;
+    for (const OpenInterval& o : open_intervals(xs, ys, frame)) n += o.probe > 10 && o.probe < 10.6;
+    return n;
+  };
+  EXPECT_EQ(probes_inside({-10, 0, 10, 10.6, 20, 30}, {-10, 0, 10, 90, 80, 70}), 0u);
+  EXPECT_EQ(probes_inside({-10, 0, 10, 10.6, 20, 30}, {-40, 0, 10, 90, 80, 70}), 1u);
+  EXPECT_EQ(probes_inside({0, 10, 10.6, 20, 30}, {0, 10, 90, 80, 70}), 1u);
   // Whole numbers strictly inside, geometric means on a log axis.
   frame.x_whole = true;
   EXPECT_TRUE(open_intervals({0, 1, 2, 3}, {0, 5, 1, 0}, frame).empty());

@@ -123,6 +123,11 @@ uint64_t solves_left(const FigureBudget& b) {
   return std::min((kWindowMicros - elapsed) / mean_time, r);
 }
 
+uint64_t drawing_solves_left(const FigureBudget& b) {
+  uint64_t r = solves_left(b);
+  return b.base_cached && r > 0 ? r - 1 : r;
+}
+
 InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std::string_view text) {
   InputList out;
   out.reserve(inputs.size());

@@ -34,6 +34,8 @@ struct FigureBudget {
   std::string key;
   std::optional<std::string> target;
   uint64_t solves_started = 0;
+  // The answer came cached: the set's first solve, which measures the base work, was not needed.
+  bool base_cached = false;
   uint64_t budget = 400;
   uint64_t limited_work = 0;
   uint64_t limited_solves = 0;
@@ -60,6 +62,9 @@ std::optional<Answer> solve_within_budget(FigureBudget& budget, const InputList&
 
 // How many more re-solves fit, by count, work and time.
 uint64_t solves_left(const FigureBudget& budget);
+// The same as if the set had solved the user's inputs itself: a set started from the last answer
+// draws the figures it would have drawn without it.
+uint64_t drawing_solves_left(const FigureBudget& budget);
 
 // The inputs with every input of that symbol set to the text.
 InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std::string_view text);

@@ -12,9 +12,14 @@
 
 namespace qz::fig {
 
-// The answer against one swept candidate, n samples at most (41 for the top candidate).
+// Who else draws from the budget after a sweep: the first sweep keeps half of what is left for
+// the figures after it, the set's last solving figure may spend all of it.
+enum class SweepShare { kHalf, kAll };
+
+// The answer against one swept candidate, n samples at most (41 for the top candidate), then as
+// many more as its share allows where the drawn curve could stand a pixel off the answer.
 std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
-                                      size_t n);
+                                      size_t n, SweepShare share = SweepShare::kHalf);
 
 // Bars of the first series for every choice of a choice or boolean input.
 std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext& ctx);

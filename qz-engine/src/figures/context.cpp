@@ -232,6 +232,7 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
   std::optional<Answer> answer;
   if (cached && cached->answer.outcome == outcome::kSolved) {
     s.budget.base_work = cached->work < 2001 ? 2000 : cached->work;
+    s.budget.base_cached = true;
     answer = std::move(cached->answer);
   } else {
     answer = solve_within_budget(s.budget, inputs);

@@ -64,7 +64,10 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
     uint64_t r = solves_left(b);
     uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 3 / 5);
     if (m < 5) break;
-    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)));
+    // Only the prefix figure, for a set that would hold one figure, may solve after this sweep.
+    SweepShare share = figures.empty() ? SweepShare::kHalf : SweepShare::kAll;
+    std::optional<FigureParts> parts =
+        sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)), share);
     bool drawn = parts.has_value();
     push(std::move(parts));
     if (drawn) break;

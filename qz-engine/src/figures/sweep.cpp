@@ -24,6 +24,8 @@ struct Sample {
   std::optional<std::string> label;
   // A series' value was the number its meaning declares to mean none: answered, but not drawn.
   bool none = false;
+  // The answer's whole-number outputs as written: where they change, so may the formula.
+  std::vector<std::string> counts;
   bool good() const {
     return none || label.has_value() ||
            std::any_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
@@ -33,9 +35,6 @@ struct Sample {
 // Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
-// Extra solves a sweep spends drawing its curve true, at most. A fixed bound, not only half of what
-// is left: a figure set started from the last answer (one solve fewer counted) draws the same.
-constexpr uint64_t kMaxRefineSolves = 120;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -88,7 +87,8 @@ int figure_digits(const FigureContext& ctx, double x_lo, double x_hi, std::optio
 
 class Sweep {
  public:
-  Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c) : b_(b), ctx_(ctx), c_(c) {
+  Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c, SweepShare share)
+      : b_(b), ctx_(ctx), c_(c), share_(share) {
     for (const SeriesRef& r : c_.series) {
       std::optional<double> none;
       for (const AnswerOutput& o : ctx_.outputs)
@@ -109,6 +109,9 @@ class Sweep {
       s.values.push_back(v);
     }
     s.label = label_of(outputs, c_.label_output);
+    for (const AnswerOutput& o : outputs)
+      if (o.value.is_number() && o.value.text().find_first_of(".eE") == std::string::npos)
+        s.counts.push_back(o.symbol + "=" + o.value.text());
     return s;
   }
   Sample own() const { return from_outputs(c_.base, ctx_.outputs); }
@@ -176,6 +179,10 @@ class Sweep {
   bool flat() const;
   Range range();
   std::vector<PlotSeries> curves() const;
+  std::vector<double> swept_values() const;
+  std::vector<std::vector<std::optional<double>>> series_values() const;
+  CurveFrame curve_frame_now() const;
+  std::vector<bool> changed_counts() const;
   std::string y_title(const std::vector<PlotSeries>& plotted) const;
   std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
                       const std::vector<std::string>& distinct, bool shading, int digits) const;
@@ -183,6 +190,7 @@ class Sweep {
   FigureBudget& b_;
   const FigureContext& ctx_;
   const SweepCandidate& c_;
+  const SweepShare share_;
   std::vector<Sample> samples_;
   std::vector<double> too_long_;
   std::vector<std::optional<double>> none_values_;  // per series
@@ -226,28 +234,23 @@ void Sweep::refine() {
 
 // More samples where the drawn curve may stand a pixel or more off the true one (a bend, a jump,
 // a steep end, where the answer begins or ends), until every interval is drawn true or too narrow
-// to halve, within kMaxRefineSolves and half the solves left for the figures after this one. A
+// to halve, within the sweep's share of the solves left (half, when figures follow that solve). A
 // sweep over a range has places between its samples (whole numbers, for a whole input), also one
 // sampled at the steps the answer reacted to; a list of fixed values, or a walk over consecutive
 // whole numbers, has none.
 void Sweep::refine_curve() {
   if (c_.sample_values || c_.integer_steps) return;
-  const uint64_t cap = std::min(kMaxRefineSolves, solves_left(b_) / 2);
+  const uint64_t left = drawing_solves_left(b_);
+  const uint64_t cap = share_ == SweepShare::kAll ? left : left / 2;
   uint64_t spent = 0;
   while (spent < cap) {
-    std::vector<double> xs;
-    for (const Sample& s : samples_) xs.push_back(s.x);
-    std::vector<std::vector<std::optional<double>>> series(c_.series.size());
-    for (const Sample& s : samples_)
-      for (size_t k = 0; k < series.size(); ++k) series[k].push_back(s.values[k]);
-    // The marked point (the user's value), as the line plot will hold it in its value axis.
-    std::optional<std::pair<double, double>> marker;
-    if (!c_.series.empty())
-      if (std::optional<double> y = own().values[0]) marker = std::pair{c_.base, *y};
-    CurveFrame frame = curve_frame(xs, series, c_.decades, c_.integer, kLineLogRatio, marker);
+    const std::vector<double> xs = swept_values();
+    const std::vector<std::vector<std::optional<double>>> series = series_values();
+    const CurveFrame frame = curve_frame_now();
+    const std::vector<bool> changed = changed_counts();
     std::vector<OpenInterval> open;
     for (const auto& ys : series)
-      for (const OpenInterval& o : open_intervals(xs, ys, frame)) open.push_back(o);
+      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed)) open.push_back(o);
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     std::vector<double> probes;
     for (const OpenInterval& o : open)
@@ -263,6 +266,44 @@ void Sweep::refine_curve() {
     if (samples_.size() == before) return;
     spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
   }
+}
+
+std::vector<double> Sweep::swept_values() const {
+  std::vector<double> xs;
+  for (const Sample& s : samples_) xs.push_back(s.x);
+  return xs;
+}
+
+std::vector<std::vector<std::optional<double>>> Sweep::series_values() const {
+  std::vector<std::vector<std::optional<double>>> series(c_.series.size());
+  for (const Sample& s : samples_)
+    for (size_t k = 0; k < series.size(); ++k) series[k].push_back(s.values[k]);
+  return series;
+}
+
+// Between each two neighbouring answers, whether their whole-number outputs differ.
+std::vector<bool> Sweep::changed_counts() const {
+  std::vector<bool> changed;
+  for (size_t i = 0; i + 1 < samples_.size(); ++i)
+    changed.push_back(samples_[i].good() && samples_[i + 1].good() && samples_[i].counts != samples_[i + 1].counts);
+  return changed;
+}
+
+// The plot the samples taken so far would be drawn in, the marked point (the user's value) held
+// in its value axis as the line plot will hold it.
+CurveFrame Sweep::curve_frame_now() const {
+  std::optional<std::pair<double, double>> marker;
+  if (!c_.series.empty())
+    if (std::optional<double> y = own().values[0]) marker = std::pair{c_.base, *y};
+  CurveFrame frame = curve_frame(swept_values(), series_values(), c_.decades, c_.integer, kLineLogRatio, marker);
+  // The plot runs over the samples with an answer and the user's value (range()), not over those
+  // beyond them without one.
+  double lo = c_.base, hi = c_.base;
+  for (const Sample& s : samples_)
+    if (s.good()) lo = std::min(lo, s.x), hi = std::max(hi, s.x);
+  if (hi > lo) frame.x_lo = lo, frame.x_hi = hi;
+  frame.x_log = frame.x_log && frame.x_lo > 0;
+  return frame;
 }
 
 // 7. The category labels of the good samples, in order of first appearance.
@@ -307,16 +348,24 @@ Sweep::Range Sweep::range() {
   return r;
 }
 
-// 10. One curve per series with at least two values.
+// 10. One curve per series with at least two values; a jump narrower than a pixel drawn as a step.
 std::vector<PlotSeries> Sweep::curves() const {
   std::vector<PlotSeries> plotted;
+  const std::vector<double> xs = swept_values();
+  const std::vector<std::vector<std::optional<double>>> series = series_values();
+  const CurveFrame frame = curve_frame_now();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
-    size_t present = 0;
-    for (const Sample& s : samples_) {
-      const auto& v = s.values[k];
-      ps.points.push_back({v.has_value(), s.x, v.value_or(0.0)});
+    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame, changed_counts());
+    size_t present = 0, next_step = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const auto& v = series[k][i];
+      ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0)});
       present += v.has_value();
+      if (next_step < steps.size() && steps[next_step].i == i) {
+        for (double y : steps[next_step].riser) ps.points.push_back({true, steps[next_step].x, y});
+        ++next_step;
+      }
     }
     if (present >= 2) plotted.push_back(std::move(ps));
   }
@@ -437,8 +486,8 @@ std::optional<FigureParts> Sweep::run(size_t n) {
 }  // namespace
 
 std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
-                                      size_t n) {
-  return Sweep(budget, ctx, c).run(n);
+                                      size_t n, SweepShare share) {
+  return Sweep(budget, ctx, c, share).run(n);
 }
 
 }  // namespace qz::fig

@@ -12,12 +12,21 @@ namespace {
 // The plot area's size.
 constexpr double kPlotWidth = 408.0, kPlotHeight = 234.0;
 
-// A sample off the chord of its neighbours by this much bends the curve there; an interval
-// narrower than this is not halved again (both in pixels). A turn or a corner inside an interval
-// is closed in on down to a hundredth of a pixel: a narrow peak, or a trough a log axis draws as
-// a deep cusp, still climbs a pixel within half of one.
+// All in pixels. A step or a turn of less than half a pixel is none.
 constexpr double kStraight = 0.5;
+// A line drawn this far off a smoothly bending curve is halved (a quarter of a pixel: where the
+// bend is not smooth, a corner say, the estimate falls short of the truth).
+constexpr double kOffLine = 0.25;
+// A jump's riser is drawn to where the curve on each side, continued across the jump, reaches;
+// the jump is closed in on while that is in doubt by an eighth of a pixel or more.
+constexpr double kRiserDoubt = 0.125;
+// Where the curve begins or ends beside no answer, or crosses a pole, is located to half a pixel.
 constexpr double kNarrowest = 0.5;
+// A bend or a jump is not halved below a pixel: a jump that narrow is drawn as a step at its
+// middle (drawn_steps), true within its column.
+constexpr double kNarrowestStep = 1.0;
+// A turn or a corner inside an interval is closed in on down to a hundredth of a pixel: a narrow
+// peak, or a trough a log axis draws as a deep cusp, still climbs a pixel within half of one.
 constexpr double kNarrowestAtTurn = 0.01;
 // The step across zero, as a part of the plot's height, at which the line plot lifts its pen.
 constexpr double kPoleStep = 0.6;
@@ -42,40 +51,119 @@ struct Samples {
   // How far off each interval (from sample i to i + 1) may be drawn (below 0 it is drawn true),
   // and the narrowest it is halved to.
   std::vector<double> reach, narrowest;
+  // Whether a whole-number output of the answer changes across each interval (the answer takes
+  // another case of its formula inside); all false when the caller knows none.
+  std::vector<bool> changed;
 
   bool all_drawn(size_t from, size_t to) const {
     for (size_t i = from; i <= to; ++i)
       if (!drawn[i]) return false;
     return true;
   }
+  // Across a change of formula, a step the curve on neither side could climb over the interval's
+  // width (with half a pixel to spare): a jump, which the change's own rule locates to a pixel,
+  // not a corner or an extreme to close in on. A side across a change too tells no slope: with
+  // no side to tell, the step is taken as a jump.
+  bool jumps_at_change(size_t i) const { return changed[i] && jumps(i); }
+  // The same test where the formula is one: both sides must tell (a peak's far side is no jump for
+  // want of a slope beyond), and the step is many times what they climb.
+  bool jumps(size_t i) const {
+    if (!all_drawn(i, i + 1)) return false;
+    if (!changed[i] && !(i > 0 && i + 2 < n && all_drawn(i - 1, i + 2) && !changed[i - 1] && !changed[i + 1]))
+      return false;
+    const double w = px[i + 1] - px[i];
+    double slope = -1.0;
+    if (i > 0 && drawn[i - 1] && !changed[i - 1] && px[i] > px[i - 1])
+      slope = std::max(slope, std::fabs(py[i] - py[i - 1]) / (px[i] - px[i - 1]));
+    if (i + 2 < n && drawn[i + 2] && !changed[i + 1] && px[i + 2] > px[i + 1])
+      slope = std::max(slope, std::fabs(py[i + 2] - py[i + 1]) / (px[i + 2] - px[i + 1]));
+    // Within one formula, many times what the sides climb: a steep stretch of a smooth curve
+    // between gentler ones is no jump.
+    const double climb = changed[i] ? slope * w : kLikeSlopes * slope * w;
+    return slope < 0 || std::fabs(py[i + 1] - py[i]) > climb + kStraight;
+  }
+  // The curve on one side of interval i continued across it to the far end (in pixels up from the
+  // bottom): from sample i (side -1) or sample i + 1 (side +1), through the line of that sample
+  // and the next one away on the same piece, bent by the parabola through a third where there is
+  // one. Also how far the line and the parabola differ there, what the continuation may be off
+  // by (with no third sample, all the line climbs), and the line bent three times as far: a curve
+  // that bends harder towards the jump (a square root's foot) goes beyond the parabola. Nothing
+  // where the side has no second sample of the same piece.
+  struct Continued {
+    double py = 0.0, doubt = 0.0, further = 0.0;
+  };
+  std::optional<Continued> continued(size_t i, int side) const {
+    // k0 the sample beside the interval, k1 and k2 further out; x the far end.
+    const bool left = side < 0;
+    const size_t k0 = left ? i : i + 1;
+    auto step_out = [&](size_t k) -> std::optional<size_t> {
+      if (left ? k == 0 : k + 1 >= n) return std::nullopt;
+      const size_t next = left ? k - 1 : k + 1;
+      const size_t interval = left ? next : k;
+      if (!drawn[next] || changed[interval] || px[next] == px[k]) return std::nullopt;
+      return next;
+    };
+    const std::optional<size_t> k1 = step_out(k0);
+    if (!k1) return std::nullopt;
+    const double x = left ? px[i + 1] : px[i];
+    const double x0 = px[k0], x1 = px[*k1];
+    const double line = py[k0] + (py[*k1] - py[k0]) * (x - x0) / (x1 - x0);
+    // Two samples only: the line is all there is, in doubt by as much as it climbs.
+    Continued c{line, std::fabs(line - py[k0]), line};
+    if (const std::optional<size_t> k2 = step_out(*k1)) {
+      const double x2 = px[*k2];
+      // Newton's form through the three samples.
+      const double d01 = (py[*k1] - py[k0]) / (x1 - x0), d12 = (py[*k2] - py[*k1]) / (x2 - x1);
+      const double bend = (d12 - d01) / (x2 - x0) * (x - x0) * (x - x1);
+      if (std::isfinite(bend)) c = {line + bend, std::fabs(bend), line + 3 * bend};
+    }
+    return c;
+  }
   void open(size_t i, double off, double least) {
     if (std::isnan(off)) off = INFINITY;  // a span past the largest double
     reach[i] = std::max(reach[i], off);
     narrowest[i] = std::min(narrowest[i], least);
   }
-  // A jump: an interval whose step is many times what the curve's slope on either side of it
-  // would climb over its width.
-  bool jump(size_t i) const {
-    if (i == 0 || i + 2 >= n || !all_drawn(i - 1, i + 2)) return false;
-    const double wl = px[i] - px[i - 1], w = px[i + 1] - px[i], wr = px[i + 2] - px[i + 1];
-    if (!(wl > 0) || !(w > 0) || !(wr > 0)) return false;
-    const double side = std::max(std::fabs(py[i] - py[i - 1]) / wl, std::fabs(py[i + 2] - py[i + 1]) / wr);
-    const double step = std::fabs(py[i + 1] - py[i]);
-    return step >= 2 * kStraight && step > kLikeSlopes * side * w;
-  }
 };
 
-// The midpoint test: a sample off the chord of its neighbours opens both intervals beside it, or
-// only the one that jumps, which alone puts it off.
+// The midpoint test, made a measure of bending: how far each sample stands off the chord of its
+// neighbours, over the product of its distances to them, is half the curve's bend there. The line
+// drawn over an interval stands off a curve bending like that by an eighth of the bend times the
+// interval's width squared. An interval is drawn off where the curve bends at both its ends: a
+// bend shows at the samples on either side of it. Where only one end bends, the bend lies beyond
+// the other end (a jump beside a smooth stretch, a corner at the sample itself), and halving this
+// interval draws nothing truer. The first and last samples of a run of drawn ones have no chord:
+// their intervals go by the inner end alone, and so does the end beside a jump, which stands off
+// its chord for the jump.
 void open_bends(Samples& s) {
+  std::vector<double> bend(s.n, INFINITY);
   for (size_t j = 1; j + 1 < s.n; ++j) {
     if (!s.all_drawn(j - 1, j + 1)) continue;
-    const double t = s.px[j + 1] > s.px[j - 1] ? (s.px[j] - s.px[j - 1]) / (s.px[j + 1] - s.px[j - 1]) : 0.5;
-    const double off = std::fabs(s.py[j] - (s.py[j - 1] + t * (s.py[j + 1] - s.py[j - 1])));
-    if (off < kStraight) continue;
-    const bool left = s.jump(j - 1), right = s.jump(j);
-    if (left || !right) s.open(j - 1, off, kNarrowest);
-    if (right || !left) s.open(j, off, kNarrowest);
+    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
+    if (!(d1 > 0) || !(d2 > 0)) continue;
+    const double off = std::fabs(s.py[j] - (s.py[j - 1] + d1 / (d1 + d2) * (s.py[j + 1] - s.py[j - 1])));
+    bend[j] = 2 * off / (d1 * d2);
+  }
+  for (size_t i = 0; i + 1 < s.n; ++i) {
+    if (!s.all_drawn(i, i + 1)) continue;
+    const double left = i > 0 && s.jumps(i - 1) ? INFINITY : bend[i];
+    const double right = i + 2 < s.n && s.jumps(i + 1) ? INFINITY : bend[i + 1];
+    const double w = s.px[i + 1] - s.px[i];
+    // Neither end tells how the curve bends (a stretch between two jumps, or a jump and the end of
+    // the range, sampled only at its ends): halved until a sample inside tells.
+    if (std::isinf(left) && std::isinf(right)) {
+      s.open(i, w, kNarrowestStep);
+      continue;
+    }
+    // At the end of a stretch the bend is known only inside: where it grows towards the end, it
+    // is taken to grow on as much again.
+    double known = std::min(left, right);
+    if (std::isinf(left) && i + 2 < s.n && std::isfinite(bend[i + 2]) && bend[i + 2] > 0)
+      known *= std::max(1.0, bend[i + 1] / bend[i + 2]);
+    if (std::isinf(right) && i > 0 && std::isfinite(bend[i - 1]) && bend[i - 1] > 0)
+      known *= std::max(1.0, bend[i] / bend[i - 1]);
+    const double off = known * w * w / 8;
+    if (off >= kOffLine && std::isfinite(off)) s.open(i, off, kNarrowestStep);
   }
 }
 
@@ -85,6 +173,8 @@ void open_bends(Samples& s) {
 void open_corners(Samples& s) {
   for (size_t i = 1; i + 2 < s.n; ++i) {
     if (!s.all_drawn(i - 1, i + 2)) continue;
+    // A side across a change of formula is no line of the curve beside this interval.
+    if (s.changed[i - 1] || s.changed[i + 1]) continue;
     const double wl = s.px[i] - s.px[i - 1], wr = s.px[i + 2] - s.px[i + 1];
     if (!(wl > 0) || !(wr > 0) || !(s.px[i + 1] > s.px[i])) continue;
     const double sl = (s.raw[i] - s.raw[i - 1]) / wl, sr = (s.raw[i + 2] - s.raw[i + 1]) / wr;
@@ -95,7 +185,8 @@ void open_corners(Samples& s) {
     const double y = std::clamp(s.raw[i] + sl * (x - s.px[i]), -kPlotHeight, 2 * kPlotHeight);
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
-    if (beyond && !(std::fabs(y - chord) < kStraight)) s.open(i, std::fabs(y - chord), kNarrowestAtTurn);
+    if (beyond && !(std::fabs(y - chord) < kStraight) && !s.jumps_at_change(i))
+      s.open(i, std::fabs(y - chord), kNarrowestAtTurn);
   }
 }
 
@@ -111,8 +202,11 @@ void open_turns(Samples& s) {
     const double sr = std::fabs(dr) / std::max(s.px[j + 1] - s.px[j], 1e-300);
     if (std::max(sl, sr) > kLikeSlopes * std::min(sl, sr)) continue;
     const double step = std::min(std::fabs(dl), std::fabs(dr));
-    s.open(j - 1, step, kNarrowestAtTurn);
-    s.open(j, step, kNarrowestAtTurn);
+    // Beside a change of formula on one side only, the extreme is at the change: the smooth side
+    // stays as drawn. A jump there is no extreme at all.
+    const bool left = s.changed[j - 1], right = s.changed[j];
+    if ((left || !right) && !s.jumps_at_change(j - 1)) s.open(j - 1, step, kNarrowestAtTurn);
+    if ((right || !left) && !s.jumps_at_change(j)) s.open(j, step, kNarrowestAtTurn);
   }
 }
 
@@ -124,10 +218,41 @@ void open_poles(Samples& s, const std::vector<std::optional<double>>& ys) {
       s.open(i, std::fabs(s.py[i + 1] - s.py[i]), kNarrowest);
 }
 
+// Where the answer changes its formula: open by the interval's width, since the curve may jump
+// anywhere inside.
+void open_changes(Samples& s) {
+  for (size_t i = 0; i + 1 < s.n; ++i)
+    if (s.changed[i] && s.all_drawn(i, i + 1)) s.open(i, s.px[i + 1] - s.px[i], kNarrowestStep);
+}
+
+// A jump whose riser is drawn to where each side's curve, continued across the interval, reaches:
+// open while that is in doubt (a side that bends hard near the jump, or is known by two samples
+// only), so that the riser reaches the top of a tooth and the foot of the next within a pixel.
+void open_jump_ends(Samples& s) {
+  for (size_t i = 0; i + 1 < s.n; ++i) {
+    if (!s.jumps(i)) continue;
+    double doubt = 0.0;
+    for (int side : {-1, 1})
+      if (std::optional<Samples::Continued> c = s.continued(i, side)) doubt = std::max(doubt, c->doubt);
+    if (doubt >= kRiserDoubt) s.open(i, doubt, kNarrowestAtTurn);
+  }
+}
+
 // Where the curve begins or ends: a value beside none, open by the interval's width.
 void open_ends(Samples& s) {
   for (size_t i = 0; i + 1 < s.n; ++i)
     if (s.drawn[i] != s.drawn[i + 1]) s.open(i, s.px[i + 1] - s.px[i], kNarrowest);
+}
+
+// The probe of an open interval from a to b, unless it is narrower than `narrowest` pixels: its
+// midpoint (on a logarithmic axis the geometric mean, on a whole axis a whole number strictly
+// inside).
+void push_probe(std::vector<OpenInterval>& out, double a, double b, double reach, double narrowest,
+                const CurveFrame& frame) {
+  if (frame.x_pixels(a, b) < narrowest) return;
+  double m = frame.middle(a, b);
+  if (frame.x_whole) m = std::round(m);
+  if (m > a && m < b) out.push_back({m, reach});
 }
 
 }  // namespace
@@ -148,6 +273,16 @@ double CurveFrame::x_position(double v) const {
 }
 
 double CurveFrame::y_position(double v) const { return position(v, y_lo, y_hi, y_log) * kPlotHeight; }
+
+double CurveFrame::y_value(double p) const {
+  const double t = p / kPlotHeight;
+  if (y_log) return std::pow(10.0, std::log10(y_lo) + t * (std::log10(y_hi) - std::log10(y_lo)));
+  return y_lo + t * (y_hi - y_lo);
+}
+
+double CurveFrame::middle(double a, double b) const {
+  return x_log && a > 0 && b > 0 ? std::sqrt(a * b) : a + (b - a) / 2;
+}
 
 bool CurveFrame::drawable(double v) const { return std::isfinite(v) && (!y_log || v > 0); }
 
@@ -175,11 +310,16 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
   return f;
 }
 
-std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
-                                         const CurveFrame& frame) {
+namespace {
+
+// The samples in the plot's pixels, nothing yet open.
+Samples samples_of(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                   const CurveFrame& frame, const std::vector<bool>& changed) {
   Samples s;
   s.n = std::min(xs.size(), ys.size());
-  if (s.n < 2) return {};
+  if (s.n < 2) return s;
+  s.changed.assign(s.n - 1, false);
+  for (size_t i = 0; i + 1 < s.n && i < changed.size(); ++i) s.changed[i] = changed[i];
   for (size_t i = 0; i < s.n; ++i) {
     s.drawn.push_back(ys[i] && frame.drawable(*ys[i]));
     s.px.push_back(frame.x_position(xs[i]));
@@ -187,22 +327,58 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
     s.py.push_back(std::clamp(s.raw[i], -kPlotHeight, 2 * kPlotHeight));
   }
   s.reach.assign(s.n - 1, -1.0);
-  s.narrowest.assign(s.n - 1, kNarrowest);
+  s.narrowest.assign(s.n - 1, INFINITY);
+  return s;
+}
+
+}  // namespace
+
+std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                         const CurveFrame& frame, const std::vector<bool>& changed) {
+  Samples s = samples_of(xs, ys, frame, changed);
+  if (s.n < 2) return {};
   open_bends(s);
   open_corners(s);
   open_turns(s);
   open_poles(s, ys);
+  open_changes(s);
+  open_jump_ends(s);
   open_ends(s);
   std::vector<OpenInterval> out;
-  for (size_t i = 0; i + 1 < s.n; ++i) {
-    const double a = xs[i], b = xs[i + 1];
-    if (s.reach[i] < 0 || frame.x_pixels(a, b) < s.narrowest[i]) continue;
-    double m = frame.x_log && a > 0 && b > 0 ? std::sqrt(a * b) : a + (b - a) / 2;
-    if (frame.x_whole) m = std::round(m);
-    if (m > a && m < b) out.push_back({m, s.reach[i]});
-  }
+  for (size_t i = 0; i + 1 < s.n; ++i)
+    if (s.reach[i] >= 0) push_probe(out, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
   std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
   return out;
+}
+
+std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<bool>& changed) {
+  const Samples s = samples_of(xs, ys, frame, changed);
+  std::vector<DrawnStep> steps;
+  if (frame.x_whole) return steps;
+  // A riser reaches little further than the values sampled (a fiftieth of the plot's height), so
+  // that the value axis stays the samples' own.
+  double lowest = INFINITY, highest = -INFINITY;
+  for (size_t k = 0; k < s.n; ++k)
+    if (s.drawn[k]) lowest = std::min(lowest, s.py[k]), highest = std::max(highest, s.py[k]);
+  lowest -= kPlotHeight / 50, highest += kPlotHeight / 50;
+  for (size_t i = 0; i + 1 < s.n; ++i) {
+    if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
+    // A steep climb, a peak or a corner is drawn from sample to sample; only a jump is a step.
+    if (std::fabs(s.py[i + 1] - s.py[i]) < 2 * kStraight || !s.jumps(i)) continue;
+    // Where the jump lies inside the interval is not known: the riser reaches as far as the curve
+    // on either side, continued across the whole interval, would take it.
+    DrawnStep step{i, frame.middle(xs[i], xs[i + 1]), {*ys[i]}};
+    const double lo = std::min(s.py[i], s.py[i + 1]), hi = std::max(s.py[i], s.py[i + 1]);
+    for (int side : {-1, 1})
+      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
+        const double py = std::clamp(c->further, lowest, highest);
+        if (py < lo || py > hi) step.riser.push_back(frame.y_value(py));
+      }
+    step.riser.push_back(*ys[i + 1]);
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 
 }  // namespace qz::fig

@@ -1,12 +1,14 @@
 #pragma once
 // Where a sampled curve may still be drawn off the true one, and where to sample it next. A curve
 // drawn through samples at fixed steps cuts the corner into a plateau, runs straight down a steep
-// end, draws a step as a ramp and steps over a narrow peak. Held to the plot it is drawn in, each
-// sample is compared with the chord of its two neighbours (the midpoint test): where it stands off
-// that chord, the curve bends or jumps there, and both intervals beside it are halved; where one
-// sample has a value to draw and its neighbour none, the interval between them is halved until
-// the boundary lies within a pixel. Halving stops at an interval narrower than half a pixel: a
-// jump, which no sampling closes, is then drawn as a step within its pixel column.
+// end, draws a step as a ramp, steps over a narrow peak and aliases a sawtooth. Held to the plot it
+// is drawn in, each sample is compared with the chord of its two neighbours (the midpoint test):
+// where the curve bends at both ends of an interval, the line drawn over it stands off the curve
+// and it is halved; where one sample has a value to draw and its neighbour none, the interval
+// between them is halved until the boundary lies within half a pixel; where the answer changes its
+// formula (a count steps), the interval is halved until it is narrower than a pixel. A jump, which
+// no sampling closes, is then drawn as a step within its pixel column, its riser reaching as far
+// as the curve on either side would.
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -31,6 +33,10 @@ struct CurveFrame {
   // Pixels from the left edge of the plot area, and up from its bottom edge.
   double x_position(double v) const;
   double y_position(double v) const;
+  // The value at a height in pixels up from the bottom, the inverse of y_position.
+  double y_value(double p) const;
+  // The middle of the swept values a and b as the axis draws them.
+  double middle(double a, double b) const;
   // Whether a value can be drawn: any finite value, on a logarithmic axis a positive one.
   bool drawable(double v) const;
 };
@@ -51,15 +57,41 @@ struct OpenInterval {
 };
 
 // The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
-// far off in pixels). A sample half a pixel or more off the chord of its neighbours opens both
-// intervals beside it, or only the one that jumps (steps many times what the slopes beside it
-// climb over its width). Where the lines of the curve's two sides meet inside an interval beyond
-// its chord (a corner, a V), or a sample stands above or below both neighbours climbing alike on
-// both sides (a peak, a cusp), the interval is open down to a hundredth of a pixel. An interval
-// from a value to none (no answer, a value that means none, one a logarithmic axis cannot draw),
-// or across zero steeper than the line plot draws, is open while half a pixel wide or more. No
-// other interval narrower than half a pixel is open.
+// far off in pixels). An interval whose line stands a quarter of a pixel or more off the curve, as
+// the bends measured at its two ends tell (at the end of a stretch, by its inner end; a stretch of
+// two samples tells nothing and is halved), is open while a pixel wide or more. Where the lines of
+// the curve's two sides meet inside an interval beyond its chord (a corner, a V), or a sample
+// stands above or below both neighbours climbing alike on both sides (a peak, a cusp), the
+// interval is open down to a hundredth of a pixel, and so is a jump whose riser cannot yet be
+// drawn to where each side's curve would take it. An interval from a value to none (no answer, a
+// value that means none, one a logarithmic axis cannot draw), or across zero steeper than the
+// line plot draws, is open while half a pixel wide or more.
+//
+// changed[i] says that a whole-number output of the answer changes between samples i and i + 1:
+// the answer takes another case of its formula there (another count of components, of servers),
+// so the curve may jump anywhere inside, even where both ends read alike, as a sawtooth does when
+// the samples alias its teeth. Such an interval is open while a pixel wide or more; a turn beside
+// it is taken as the change, and no corner is drawn from a line across it.
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
-                                         const CurveFrame& frame);
+                                         const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
+// which the curve jumps: its values stand a pixel or more apart, more than the curve on either
+// side climbs over that width. It is drawn as a step at its middle x: level with each end up to
+// it, then a riser through the values of `riser` in order, from sample i's to sample i + 1's.
+// Where the jump lies inside the interval is not known, so the riser also reaches the values the
+// curve on each side, continued over the whole interval, would take: the top of a tooth just
+// before its drop, the foot of the next just after it.
+struct DrawnStep {
+  size_t i = 0;
+  double x = 0.0;
+  std::vector<double> riser;
+};
+
+// The steps of one series sampled at xs (ascending); changed as for open_intervals (a side across
+// a change of formula is not continued). An axis of whole numbers has no places between its
+// samples, and no steps.
+std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<bool>& changed = {});
 
 }  // namespace qz::fig
