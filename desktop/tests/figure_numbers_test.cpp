@@ -3,8 +3,8 @@
 // series near a large level, points with a list per point, and the inputs of Little's law.
 //  - Every two named numbers of one figure (headline, caption, marker) print with their true
 //    difference to two significant digits; a value that is not 1 (or 0) never prints as 1 (or 0).
-//  - The marker's number reads its true difference from every tick of the y axis: it never reads
-//    like a tick its dot is off.
+//  - The marker's number, and any number of the headline among the y ticks, reads its true
+//    difference from every tick of the y axis: it never reads like a tick its value is off.
 //  - An axis with two grid lines or more carries two labels or more.
 //  - A colour means a named category with a key: points of several colours have a legend swatch of
 //    each colour.
@@ -93,16 +93,18 @@ std::vector<std::string> pair_faults(const std::vector<ShownNumber>& numbers) {
   return faults;
 }
 
-// The marker's number against the labels of the y axis it is drawn on.
-std::vector<std::string> marker_tick_faults(const std::vector<ShownNumber>& marker, const qz::testing::DrawnFigure& f) {
+// The marker's number (or another number of the figure: `what`) against the labels of the y axis
+// it is drawn on.
+std::vector<std::string> marker_tick_faults(const std::vector<ShownNumber>& marker, const qz::testing::DrawnFigure& f,
+                                            const std::string& what = "the marker reads like a tick its dot is off") {
   std::vector<std::string> faults;
   if (marker.empty()) return faults;
   const ShownNumber& m = marker.front();  // the output drawn, before " at "
   for (const qz::testing::DrawnTick* t : f.y.labelled()) {
     const double tick = std::strtod(t->label.c_str(), nullptr);
     if (!figure_truth::reads_true_difference(m.value, m.read(), tick, tick))
-      faults.push_back("the marker reads like a tick its dot is off: " + m.name + " = " + m.shown + " (" +
-                       qz::format_sig_digits(m.value, 12) + ") beside the tick " + t->label);
+      faults.push_back(what + ": " + m.name + " = " + m.shown + " (" + qz::format_sig_digits(m.value, 12) +
+                       ") beside the tick " + t->label);
   }
   return faults;
 }
@@ -229,9 +231,16 @@ std::vector<std::string> figure_faults(const qz::json::Value& figure, const std:
   auto add = [&](std::vector<std::string> more) { faults.insert(faults.end(), more.begin(), more.end()); };
   add(pair_faults(all));
   add(marker_tick_faults(marker, drawn));
-  // The headline's number of the quantity drawn reads against the ticks as the marker does.
+  // The headline's number of the quantity drawn reads against the ticks as the marker does; so
+  // does any headline number that lies among the y ticks (a bar's quantity, say).
+  std::vector<double> ticks;
+  for (const qz::testing::DrawnTick* t : drawn.y.labelled()) ticks.push_back(std::strtod(t->label.c_str(), nullptr));
+  const bool ranged = ticks.size() >= 2 && !drawn.y.log_title;
+  const double lowest = ranged ? *std::min_element(ticks.begin(), ticks.end()) : 0;
+  const double highest = ranged ? *std::max_element(ticks.begin(), ticks.end()) : 0;
   for (const ShownNumber& h : headline)
-    if (!marker.empty() && h.name == marker.front().name) add(marker_tick_faults({h}, drawn));
+    if ((!marker.empty() && h.name == marker.front().name) || (ranged && h.value >= lowest && h.value <= highest))
+      add(marker_tick_faults({h}, drawn, "the headline reads like a tick its value is off"));
   add(axis_label_faults(drawn));
   add(colour_faults(svg));
   add(bar_label_faults(svg, drawn));

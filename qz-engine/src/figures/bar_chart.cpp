@@ -85,11 +85,11 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
 
 }  // namespace
 
-std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
-                      const std::vector<size_t>& highlighted, std::string_view x_title,
-                      std::string_view y_title, std::string_view note) {
-  std::string out;
-  // 1. Values.
+namespace {
+
+// 1.-2. The values present, and the value axis: logarithmic only over more than four decades,
+// else linear from zero. Nothing when no value is present.
+std::optional<Axis> bar_value_axis(const std::vector<BarSeries>& series) {
   double smallest = NAN, largest = NAN;
   bool any = false;
   std::vector<double> present;
@@ -102,14 +102,29 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       if (std::isnan(smallest) || *v < smallest) smallest = *v;
       if (std::isnan(largest) || *v > largest) largest = *v;
     }
-  if (categories.empty() || !any) return out;
-
-  // 2. The value axis: logarithmic only over more than four decades, else linear from zero.
+  if (!any) return std::nullopt;
   Axis ya = value_axis(smallest, largest, 10000, [](double& lo, double& hi) {
     lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
     hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
   });
   ya.whole = whole_axis(present);
+  return ya;
+}
+
+}  // namespace
+
+std::vector<double> bar_chart_y_ticks(const std::vector<BarSeries>& series) {
+  std::optional<Axis> ya = bar_value_axis(series);
+  return ya ? axis_ticks(*ya) : std::vector<double>{};
+}
+
+std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                      const std::vector<size_t>& highlighted, std::string_view x_title,
+                      std::string_view y_title, std::string_view note) {
+  std::string out;
+  std::optional<Axis> value_axis_drawn = bar_value_axis(series);
+  if (categories.empty() || !value_axis_drawn) return out;
+  Axis ya = *value_axis_drawn;
 
   // 3. Axes first; the bars go over them.
   draw_axes(out, std::nullopt, ya, x_title, y_title, note);

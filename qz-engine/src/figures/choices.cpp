@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/context.h"
 #include "figures/labels.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
@@ -57,8 +58,9 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
     if (present.size() < 2 || all_equal(present)) continue;
     std::string meaning = d->meaning.empty() ? d->symbol : d->meaning;
     FigureParts parts;
-    parts.body = bar_chart(d->choices, {BarSeries{"", values}}, highlighted,
-                           x_title_with_unit(capitalize_first(meaning), ""), axis, ctx.headline);
+    const std::vector<BarSeries> bars{BarSeries{"", values}};
+    parts.body = bar_chart(d->choices, bars, highlighted, x_title_with_unit(capitalize_first(meaning), ""), axis,
+                           headline_beside(ctx, bar_chart_y_ticks(bars)));
     std::string bare = strip_trailing_parenthetical(axis);
     parts.title = truncate_text(bare, 60) + " for each choice of " + lower_initial_word(truncate_text(meaning, 50));
     parts.caption = capitalize_first(bare) + " for every choice of " + symbol +
@@ -129,7 +131,9 @@ std::optional<FigureParts> letter_shift_bars(const FigureContext& ctx) {
         shifts.push_back(static_cast<double>(((upper(out[i]) - upper(in[i])) % 26 + 26) % 26));
       }
       FigureParts parts;
-      parts.body = bar_chart(labels, {BarSeries{"", shifts}}, {}, "Letter (in, out)", "Shift in the alphabet", ctx.headline);
+      const std::vector<BarSeries> bars{BarSeries{"", shifts}};
+      parts.body = bar_chart(labels, bars, {}, "Letter (in, out)", "Shift in the alphabet",
+                             headline_beside(ctx, bar_chart_y_ticks(bars)));
       parts.title = "How far each letter of " + symbol + " moves";
       parts.caption = "For each letter of " + symbol + " and the same position of " + o.symbol +
                       ": how many places along the alphabet (A to Z, wrapping round) it moved" +
@@ -241,7 +245,7 @@ std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const Figure
   FigureParts parts;
   double n = static_cast<double>(text.size());
   line_plot(parts.body, {ps}, {}, 1.0, n, "Length of the prefix of " + words[0].first, axis, std::pair{n, *own},
-            "your full input", ctx.headline, true, false);
+            "your full input", headline_beside(ctx, line_plot_y_ticks({ps}, std::pair{n, *own})), true, false);
   parts.title = truncate_text(bare, 50) + " for growing prefixes of " + words[0].first;
   parts.caption = capitalize_first(bare) + " for the first 1, 2, ... letters of " + words[0].first +
                   "; the last point is your full input (" + first.symbol + " = " + sig4(*own) + ").";

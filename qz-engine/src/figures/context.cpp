@@ -181,7 +181,7 @@ std::string headline_with_digits(const std::string& primary, const Outputs& outp
 }  // namespace
 
 std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series,
-                            int least_digits, std::vector<double>* numbers) {
+                            int least_digits, std::vector<double>* numbers, const std::vector<double>& beside) {
   if (outputs.empty()) return "";
   // More digits make the items longer, which may leave one out: the count settles once the items
   // shown read consistently with it.
@@ -192,13 +192,19 @@ std::string figure_headline(const std::string& primary, const Outputs& outputs, 
     std::vector<double> shown_numbers;
     for (const AnswerOutput* o : shown)
       for (double x : output_label_numbers(*o)) shown_numbers.push_back(x);
-    int wanted = distinguishing_digits(shown_numbers);
+    std::vector<double> read_together = shown_numbers;
+    read_together.insert(read_together.end(), beside.begin(), beside.end());
+    int wanted = distinguishing_digits(read_together);
     if (wanted <= digits) {
       if (numbers) *numbers = std::move(shown_numbers);
       return headline;
     }
     digits = wanted;
   }
+}
+
+std::string headline_beside(const FigureContext& ctx, const std::vector<double>& ticks) {
+  return figure_headline(ctx.primary, ctx.outputs, ctx.series, 4, nullptr, ticks);
 }
 
 std::string computed_primary(const std::string& primary, const Outputs& outputs, const InputList& inputs) {

@@ -32,7 +32,12 @@ std::vector<InputDescriptor> input_descriptors(const ModelPack& model, std::stri
 // given, receives the values it writes. A figure whose other numbers need more digits writes its
 // own headline with them, so that every number of the figure reads with every other.
 std::string figure_headline(const std::string& primary, const Outputs& outputs, const std::vector<SeriesRef>& series,
-                            int least_digits = 4, std::vector<double>* numbers = nullptr);
+                            int least_digits = 4, std::vector<double>* numbers = nullptr,
+                            const std::vector<double>& beside = {});
+
+// The answer's headline drawn over a value axis with these ticks: its numbers written so that each
+// reads its true difference from every tick too (149.99 beside the tick 150, not 150).
+std::string headline_beside(const FigureContext& ctx, const std::vector<double>& ticks);
 
 // What the figures draw first: the primary output, or where the user gave that value (Little's
 // law, any two of three given), the first numeric output that was not given, which the answer computed.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/context.h"
 #include "figures/described_inputs.h"
 #include "figures/labels.h"
 #include "figures/plane.h"
@@ -123,7 +124,7 @@ std::vector<FigureParts> genotype_figures(const FigureContext& ctx, FigureBudget
     if (valued >= 2) {
       FigureParts parts;
       parts.body = bar_chart(labels, {series}, highlighted, "Genotype of one gene of " + g.symbol, axis,
-                             ctx.headline);
+                             headline_beside(ctx, bar_chart_y_ticks({series})));
       parts.title = truncate_text(capitalize_first(short_label), 50) + " for each genotype of each gene of " + g.symbol;
       parts.caption = "Each bar: " + lower_initial_word(short_label) + " with one gene of " + g.symbol +
                       " changed to the genotype under it, every other gene and input as you entered them. "

@@ -6,6 +6,7 @@
 
 #include "figures/axis_range.h"
 #include "figures/builders.h"
+#include "figures/context.h"
 #include "figures/labels.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
@@ -62,7 +63,7 @@ FigureParts xy_plot(const FigureContext& ctx, const NumberList& s, const std::ve
   std::string y_title = ts.size() == 1 ? axis_of(ctx.outputs, *ts[0]) : "Value";
   FigureParts parts;
   std::string& out = parts.body;
-  draw_axes(out, xa, ya, x_title, y_title, ctx.headline);
+  draw_axes(out, xa, ya, x_title, y_title, headline_beside(ctx, axis_ticks(ya)));
   std::vector<LegendItem> legend;
   std::vector<std::string> names;
   for (size_t i = 0; i < ts.size(); ++i) {
@@ -132,7 +133,7 @@ FigureParts entry_plot(const FigureContext& ctx, const std::vector<NumberList>& 
   if (n <= 40) {
     std::vector<BarSeries> bars;
     for (const NumberList* s : series) bars.push_back({s->output->symbol, {s->values.begin(), s->values.end()}});
-    parts.body = bar_chart(labels, bars, {}, "Entry", y_title, ctx.headline);
+    parts.body = bar_chart(labels, bars, {}, "Entry", y_title, headline_beside(ctx, bar_chart_y_ticks(bars)));
   } else {
     std::vector<PlotSeries> lines;
     for (const NumberList* s : series) {
@@ -141,7 +142,7 @@ FigureParts entry_plot(const FigureContext& ctx, const std::vector<NumberList>& 
       lines.push_back(std::move(ps));
     }
     line_plot(parts.body, lines, {}, 1.0, static_cast<double>(n), "Entry", y_title, std::nullopt, "",
-              ctx.headline, false, false);
+              headline_beside(ctx, line_plot_y_ticks(lines, std::nullopt)), false, false);
   }
   parts.title = series.size() == 1 ? computed_title(strip_trailing_parenthetical(y_title))
                                    : "The computed " + join(names, ", ");

@@ -46,6 +46,9 @@ struct BarSeries {
   std::vector<std::optional<double>> values;
 };
 
+// The tick values of the value axis bar_chart draws for these series (none without a value).
+std::vector<double> bar_chart_y_ticks(const std::vector<BarSeries>& series);
+
 // Empty when there is no category or no present value.
 std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                       const std::vector<size_t>& highlighted, std::string_view x_title,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "figures/builders.h"
+#include "figures/context.h"
 #include "figures/labels.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
@@ -38,7 +39,7 @@ std::optional<FigureParts> one_unit_bars(const FigureContext& ctx, size_t least)
   const std::string& unit = group[0]->unit;
   std::string y_title = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";
   FigureParts parts;
-  parts.body = bar_chart(categories, {series}, {}, "", y_title, ctx.headline);
+  parts.body = bar_chart(categories, {series}, {}, "", y_title, headline_beside(ctx, bar_chart_y_ticks({series})));
   parts.title = group.size() == 1
                     ? computed_title(strip_trailing_parenthetical(
                           answer_value_label(ctx.outputs, SeriesRef::whole(group[0]->symbol))))
@@ -69,7 +70,7 @@ std::optional<FigureParts> object_output_bars(const FigureContext& ctx, size_t l
     for (size_t i = 0; i < pairs.size(); ++i) items.push_back(pairs[i].first + " " + numbers[i]);
     std::string label = answer_value_label(ctx.outputs, SeriesRef::whole(o.symbol));
     FigureParts parts;
-    parts.body = bar_chart(categories, {series}, {}, "", label, ctx.headline);
+    parts.body = bar_chart(categories, {series}, {}, "", label, headline_beside(ctx, bar_chart_y_ticks({series})));
     parts.title = computed_title(strip_trailing_parenthetical(label));
     parts.caption = capitalize_first(strip_trailing_parenthetical(label)) + " for your inputs: " + join(items, ", ") + ".";
     return parts;
