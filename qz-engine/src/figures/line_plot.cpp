@@ -145,7 +145,7 @@ std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::o
   std::vector<double> values;
   for (const PlotSeries& s : series)
     for (const PlotPoint& p : s.points)
-      if (p.present) values.push_back(p.y);
+      if (p.present && !p.riser) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
   return values;
 }
@@ -265,11 +265,11 @@ void draw_curves(std::string& out, const std::vector<PlotSeries>& series, const 
       out += "\"/>";
     }
     size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
-                                   [](const PlotPoint& p) { return p.present; });
+                                   [](const PlotPoint& p) { return p.present && !p.riser; });
     if (dots || present < 13) {
       size_t taken = 0;
       for (const PlotPoint& p : series[i].points) {
-        if (!p.present) continue;
+        if (!p.present || p.riser) continue;
         if (taken++ >= 64) break;
         if (ya.log && p.y <= 0) continue;
         out += "<circle class=\"";
@@ -326,7 +326,7 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   std::vector<double> xs;
   for (const PlotSeries& s : series)
     for (const PlotPoint& p : s.points)
-      if (p.present) xs.push_back(p.x);
+      if (p.present && !p.riser) xs.push_back(p.x);
   if (marker) xs.push_back(marker->first);
   xa.whole = whole_axis(xs);
   if (ya) ya->whole = whole_axis(values);

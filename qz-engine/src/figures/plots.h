@@ -15,6 +15,9 @@ struct PlotPoint {
   bool present = false;
   double x = 0.0;
   double y = 0.0;
+  // A point of a step's riser between two samples: drawn, but no sample of its own (no dot, and no
+  // say in the axes, whose ranges are the samples').
+  bool riser = false;
 };
 
 struct PlotSeries {

@@ -363,7 +363,7 @@ std::vector<PlotSeries> Sweep::curves() const {
       ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0)});
       present += v.has_value();
       if (next_step < steps.size() && steps[next_step].i == i) {
-        for (double y : steps[next_step].riser) ps.points.push_back({true, steps[next_step].x, y});
+        for (double y : steps[next_step].riser) ps.points.push_back({true, steps[next_step].x, y, true});
         ++next_step;
       }
     }

@@ -356,12 +356,6 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   const Samples s = samples_of(xs, ys, frame, changed);
   std::vector<DrawnStep> steps;
   if (frame.x_whole) return steps;
-  // A riser reaches little further than the values sampled (a fiftieth of the plot's height), so
-  // that the value axis stays the samples' own.
-  double lowest = INFINITY, highest = -INFINITY;
-  for (size_t k = 0; k < s.n; ++k)
-    if (s.drawn[k]) lowest = std::min(lowest, s.py[k]), highest = std::max(highest, s.py[k]);
-  lowest -= kPlotHeight / 50, highest += kPlotHeight / 50;
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
     // A steep climb, a peak or a corner is drawn from sample to sample; only a jump is a step.
@@ -372,7 +366,9 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
     const double lo = std::min(s.py[i], s.py[i + 1]), hi = std::max(s.py[i], s.py[i + 1]);
     for (int side : {-1, 1})
       if (std::optional<Samples::Continued> c = s.continued(i, side)) {
-        const double py = std::clamp(c->further, lowest, highest);
+        // Held to the plot, margins included (the value axis is the samples' own; what lies
+        // beyond it is clipped).
+        const double py = std::clamp(c->further, -kPlotHeight / 10, 1.1 * kPlotHeight);
         if (py < lo || py > hi) step.riser.push_back(frame.y_value(py));
       }
     step.riser.push_back(*ys[i + 1]);
