@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <regex>
@@ -18,6 +17,7 @@
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
+#include "read_values.h"
 
 namespace ie {
 namespace {
@@ -83,21 +83,6 @@ std::string spaced_symbol(std::string symbol) {
   return symbol;
 }
 
-bool same_value(const Value& got, const Value& meant) {
-  if (got.is_number() && meant.is_number()) {
-    const double a = *got.as_double(), b = *meant.as_double();
-    return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-  }
-  if (got.is_array() && meant.is_array()) {
-    if (got.items().size() != meant.items().size()) return false;
-    for (size_t i = 0; i < got.items().size(); ++i)
-      if (!same_value(got.items()[i], meant.items()[i])) return false;
-    return true;
-  }
-  if (got.is_string() && meant.is_string()) return qz::ask::lower_text(got.text()) == qz::ask::lower_text(meant.text());
-  return false;
-}
-
 Value meant_value(const Stated& v) {
   auto parsed = qz::json::parse(v.text);
   return parsed.is_ok() ? std::move(parsed).value() : Value::string(v.text);
@@ -152,7 +137,7 @@ TEST(AskOwnWordsRules, AValueGoesIntoTheInputItsOwnNameNames) {
           } else {
             for (const Stated& v : order) {
               const Value* got = inputs ? inputs->find(v.symbol) : nullptr;
-              if (!got || !same_value(*got, meant_value(v))) wrong += v.symbol + " read " + text_of(got) + "; ";
+              if (!got || !testing::same_value(*got, meant_value(v), true)) wrong += v.symbol + " read " + text_of(got) + "; ";
             }
             if (inputs && inputs->size() != order.size()) wrong += "extra inputs placed; ";
           }

@@ -4,7 +4,6 @@
 // the reader read fewer of them fails here; the misses are printed with the reader's reasons.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <iterator>
 #include <map>
 #include <span>
@@ -25,6 +24,7 @@
 #include "own_words/reliability.h"
 #include "own_words/scheduling.h"
 #include "own_words/work_measurement.h"
+#include "read_values.h"
 
 namespace ie {
 namespace {
@@ -49,20 +49,7 @@ const std::span<const OwnQuestion> kFamilies[] = {
     own_words::kCapacityQuestions,
 };
 
-// Numbers by value (an integer input reads 5 where 5.0 is meant), lists item by item.
-bool same_value(const Value& got, const Value& meant) {
-  if (got.is_number() && meant.is_number()) {
-    const double a = *got.as_double(), b = *meant.as_double();
-    return std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fmax(std::fabs(a), std::fabs(b)));
-  }
-  if (got.is_array() && meant.is_array()) {
-    if (got.items().size() != meant.items().size()) return false;
-    for (size_t i = 0; i < got.items().size(); ++i)
-      if (!same_value(got.items()[i], meant.items()[i])) return false;
-    return true;
-  }
-  return got == meant;
-}
+using testing::same_value;
 
 bool read_as_capability(const Value& response, const OwnQuestion& q) {
   const Value* key = response.find("capability");
