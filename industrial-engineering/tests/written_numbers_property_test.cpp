@@ -94,18 +94,25 @@ bool placed(const Value& response, const char* symbol) {
   return inputs && inputs->find(symbol);
 }
 
-// The text the reading or refusal should name: the number as written, without a currency sign.
-std::string named_text(const std::string& spelling) { return spelling[0] == '$' ? spelling.substr(1) : spelling; }
-
-TEST(WrittenNumbersProperty, ScalarsInQuestionsAreReadWholeOrNotAtAll) {
+// Each case checked, a failure for each that does not hold, and the count of both printed at the
+// end: how much of a class a rule was held to.
+struct Tally {
   size_t cases = 0, failures = 0;
-  auto check = [&](bool ok, const std::string& what) {
+  void operator()(bool ok, const std::string& what) {
     ++cases;
     if (!ok) {
       ++failures;
       ADD_FAILURE() << what;
     }
-  };
+  }
+  void report(const char* what) const { std::cout << what << ": " << cases << " cases, " << failures << " failed\n"; }
+};
+
+// The text the reading or refusal should name: the number as written, without a currency sign.
+std::string named_text(const std::string& spelling) { return spelling[0] == '$' ? spelling.substr(1) : spelling; }
+
+TEST(WrittenNumbersProperty, ScalarsInQuestionsAreReadWholeOrNotAtAll) {
+  Tally check;
   for (const ScalarQuestion& q : kScalarQuestions) {
     for (const Spelling& s : whole_spellings()) {
       if (s.text[0] == '+' || s.text[0] == '.') continue;  // a sign or point after a word is read apart
@@ -123,18 +130,11 @@ TEST(WrittenNumbersProperty, ScalarsInQuestionsAreReadWholeOrNotAtAll) {
       check(nothing && named, question + "\n  is not a number\n  -> " + qz::json::write(r));
     }
   }
-  std::cout << "scalar spellings in questions: " << cases << " cases, " << failures << " failed\n";
+  check.report("scalar spellings in questions");
 }
 
 TEST(WrittenNumbersProperty, ScalarsInRequestsAreReadWholeOrRefused) {
-  size_t cases = 0, failures = 0;
-  auto check = [&](bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << what;
-    }
-  };
+  Tally check;
   for (const ScalarQuestion& q : kScalarQuestions) {
     for (const Spelling& s : whole_spellings()) {
       const std::string request = std::string("{\"") + q.symbol + "\": \"" + s.text + "\", " + q.others + "}";
@@ -166,7 +166,7 @@ TEST(WrittenNumbersProperty, ScalarsInRequestsAreReadWholeOrRefused) {
     const qz::Answer b = testing::solve_with("ie_p_chart_limits", R"({"p_bar": 0.1, "sample_size": )" + std::to_string(n) + "}");
     check(a.outcome == "SOLVED" && testing::value_texts(a) == testing::value_texts(b), std::string(text) + " -> " + a.message);
   }
-  std::cout << "scalar spellings in requests: " << cases << " cases, " << failures << " failed\n";
+  check.report("scalar spellings in requests");
 }
 
 // A percentage is its share wherever it is written; what is no number without the "%" is none with it.
@@ -178,14 +178,7 @@ TEST(WrittenNumbersProperty, PercentagesAreTheirShare) {
   const std::string before = "Safety stock with mean demand 50, demand standard deviation 12, lead time 9 and service level ";
   const std::string after = ". What is the safety stock?";
   const std::string others = R"("mean_demand": 50, "sd_demand": 12, "lead_time": 9)";
-  size_t cases = 0, failures = 0;
-  auto check = [&](bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << what;
-    }
-  };
+  Tally check;
   for (const auto& [text, share] : shares) {
     const Value r = ask(before + text + after);
     const std::optional<double> got = placed_number(r, "service_level");
@@ -205,7 +198,7 @@ TEST(WrittenNumbersProperty, PercentagesAreTheirShare) {
     const qz::Answer a = testing::solve_with("ie_safety_stock", "{\"service_level\": \"" + std::string(text) + "\", " + others + "}");
     check(a.outcome == "INVALID_INPUT" && a.message.find(text) != std::string::npos, std::string(text) + " -> " + a.message);
   }
-  std::cout << "percentages: " << cases << " cases, " << failures << " failed\n";
+  check.report("percentages");
 }
 
 // Lists: items written with one separator throughout.
@@ -311,14 +304,7 @@ std::string show(const std::optional<std::vector<double>>& xs) {
 }
 
 TEST(WrittenNumbersProperty, ListsReadTheSameInQuestionsAndRequests) {
-  size_t cases = 0, failures = 0;
-  auto check = [&](bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << what;
-    }
-  };
+  Tally check;
   for (const ListText& l : list_texts()) {
     // A question, with and without brackets (without them only lists separated by commas are lists).
     std::vector<std::string> questions = {"ABC classification with values = [" + l.text + "], a cutoff = 0.7, b cutoff = 0.9."};
@@ -352,7 +338,7 @@ TEST(WrittenNumbersProperty, ListsReadTheSameInQuestionsAndRequests) {
       }
     }
   }
-  std::cout << "list spellings: " << cases << " cases, " << failures << " failed\n";
+  check.report("list spellings");
 }
 
 }  // namespace
