@@ -4,24 +4,16 @@
 #include <imgui.h>
 
 #include "app/actions.h"
-#include "../tests/sync_ui.h"
+#include "../tests/headless_app.h"
 
 using namespace vornik;
 
 namespace {
 
 void frames(benchmark::State& state, bool capability_page) {
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = ImVec2(1320, 860);
-  io.DeltaTime = 1.0f / 60;
   auto ui = std::make_shared<SyncUi>();
   {
-    App app = create_app({{}, "light", {}}, *ui);
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    App app = start_headless_app(*ui);
     if (capability_page) open_capability(app, *ui, "industrial_engineering", "ie_eoq", true);
     for (auto _ : state) {
       ImGui::NewFrame();

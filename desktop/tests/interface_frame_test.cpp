@@ -12,6 +12,7 @@
 
 #include "app/actions.h"
 #include "drawn_text.h"
+#include "headless_app.h"
 #include "sync_ui.h"
 #include "math/fonts.h"
 #include "py/codepoints.h"
@@ -25,15 +26,7 @@ namespace {
 class Frames : public ::testing::Test {
  protected:
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DisplaySize = ImVec2(1320, 860);
-    io.DeltaTime = 1.0f / 60;
-    app = std::make_unique<App>(create_app({{}, "light", {}}, *ui));
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    app = std::make_unique<App>(start_headless_app(*ui));
   }
   void TearDown() override {
     app.reset();

@@ -14,6 +14,7 @@
 
 #include "app/actions.h"
 #include "drawn_text.h"
+#include "headless_app.h"
 #include "lib/reader.h"
 #include "search/read_in_full.h"
 #include "sync_ui.h"
@@ -76,15 +77,7 @@ namespace {
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    ImGui::CreateContext();
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;
-    io.DeltaTime = 1.0f / 60;
-    resize(1320, 860);
-    app = std::make_unique<App>(create_app({{}, "light", {}}, *ui));
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    app = std::make_unique<App>(start_headless_app(*ui));
   }
   void TearDown() override {
     app.reset();

@@ -15,6 +15,7 @@
 
 #include "app/actions.h"
 #include "data/capability_document.h"
+#include "headless_app.h"
 #include "py/codepoints.h"
 #include "sync_ui.h"
 #include "ui/regions.h"
@@ -101,16 +102,10 @@ std::vector<std::string> cut_words(const std::vector<Drawn>& drawn, std::string_
 // no word of an answer row (symbol, value, unit, meaning), of an input's meaning, of the description
 // or of a condition is cut.
 TEST(Wrapping, NoWordOfAPageIsCutAtAnyWidth) {
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DeltaTime = 1.0f / 60;
   auto ui = std::make_shared<SyncUi>();
   {
-    App app = create_app({{}, "light", {}}, *ui);
-    unsigned char* pixels = nullptr;
-    int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    App app = start_headless_app(*ui);
+    ImGuiIO& io = ImGui::GetIO();
     const auto frame = [&] {
       ImGui::NewFrame();
       update(app, *ui);
