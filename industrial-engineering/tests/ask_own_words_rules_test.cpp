@@ -155,13 +155,15 @@ TEST(AskOwnWordsRules, AValueGoesIntoTheInputItsOwnNameNames) {
 }
 
 // (b) A queue's model name written in the question ("M/G/1", "M/M/3", "M/M/1/K") is a name: none of
-// its digits is ever placed, whatever words follow it and wherever it stands.
+// its digits is ever placed, whatever words follow it and wherever it stands, but for the count written
+// for the letter c of an "M/M/c", which is its number of servers.
 TEST(AskOwnWordsRules, AModelNameIsNeverAValue) {
   const std::regex kModelName(R"(\b[A-Z]/[A-Z]/[0-9a-z]+(/[A-Z0-9]+)?)");
   const char* const kFrames[] = {"{} queue: {}", "{}: {}", "An {} queue with {}", "({}) {}", "{} {}"};
   size_t asked = 0, failed = 0;
   for (const qz::ProcedureRecord& p : ie_model().procedures) {
     std::set<std::string> names;
+    std::set<std::string> server_counts;  // the names whose last number is the number of servers
     std::vector<std::string> texts = p.keywords;
     texts.push_back(p.name);
     for (const std::string& t : texts)
@@ -169,7 +171,10 @@ TEST(AskOwnWordsRules, AModelNameIsNeverAValue) {
         std::string name = it->str();
         // A server count written as a letter is written as a number in questions.
         if (const size_t c = name.find("/c"); c != std::string::npos)
-          for (const char* n : {"2", "3", "4", "12"}) names.insert(name.substr(0, c + 1) + n);
+          for (const char* n : {"2", "3", "4", "12"}) {
+            names.insert(name.substr(0, c + 1) + n);
+            server_counts.insert(name.substr(0, c + 1) + n);
+          }
         else names.insert(name);
       }
     if (names.empty()) continue;
@@ -201,9 +206,13 @@ TEST(AskOwnWordsRules, AModelNameIsNeverAValue) {
           const Value* placed = r.find("inputs");
           std::string wrong;
           if (placed)
-            for (const qz::json::Member& m : placed->members())
+            for (const qz::json::Member& m : placed->members()) {
+              if (server_counts.count(name) && m.key == "servers" && m.value.is_number() &&
+                  *m.value.as_double() == digits.back())
+                continue;
               for (double d : digits)
                 if (m.value.is_number() && *m.value.as_double() == d) wrong += m.key + " ";
+            }
           if (wrong.empty()) continue;
           if (++failed <= 20) std::printf("%s\n  placed a digit of %s in %s\n", q.c_str(), name.c_str(), wrong.c_str());
         }

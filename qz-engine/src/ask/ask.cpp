@@ -10,6 +10,7 @@
 #include "ask/asked_output.h"
 #include "ask/documented.h"
 #include "ask/index_cache.h"
+#include "ask/named_capability.h"
 #include "ask/ranking.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
@@ -232,20 +233,36 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   std::vector<std::string> notes;
   if (!model.relations.empty()) std::tie(readings, notes) = apply_situation_terms(model, index, tokens, candidates);
 
-  // 9. One reading per well-ranked procedure.
-  for (size_t i = 0; i < candidates.size() && i < kMaxCandidatesRead; ++i) {
-    if (candidates[i].score < kCandidateFloor * best) break;
-    const ProcedureRecord* p = find_procedure(model, index.entries[candidates[i].entry].key);
-    if (!p) continue;
-    Reading r = read_as_capability(model, index, *p, question_text);
-    r.score = candidates[i].score + r.asked_fit;
+  // 9. One reading per well-ranked procedure, and one of the capability the question names by its
+  // own name wherever it ranks.
+  const std::optional<NamedCapability> named = named_capability(index, tokens);
+  const std::string named_key = named ? index.entries[named->entry].key : std::string();
+  bool named_read = false;
+  auto read_candidate = [&](const RankedCandidate& c) {
+    const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key);
+    if (!p) return;
+    const bool own_name = named && c.entry == named->entry;
+    Reading r = read_as_capability(model, index, *p, question_text, own_name ? named : std::nullopt);
+    r.score = c.score + r.asked_fit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
+    named_read = named_read || r.key == named_key;
     readings.push_back(std::move(r));
+  };
+  for (size_t i = 0; i < candidates.size() && i < kMaxCandidatesRead; ++i) {
+    if (candidates[i].score < kCandidateFloor * best) break;
+    read_candidate(candidates[i]);
+  }
+  if (named && !named_read) {
+    auto it = std::find_if(candidates.begin(), candidates.end(), [&](const RankedCandidate& c) { return c.entry == named->entry; });
+    read_candidate(it != candidates.end() ? *it : RankedCandidate{named->entry, 0.0f});
   }
 
-  // 10. Reading order.
+  // 10. Reading order: the named capability first, the others by score.
   sort_readings(readings);
+  auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
+  if (named_reading != readings.end()) std::rotate(readings.begin(), named_reading, named_reading + 1);
+  const bool named_first = named_reading != readings.end();
 
   // 11. Negation words.
   for (const std::string& w : question_words(tokens)) {
@@ -280,6 +297,24 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   }
 
   auto complete = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); });
+  // A question that names its capability is that capability's, read in full or not: another
+  // capability that happens to take its values is offered beside it, never answered instead.
+  if (named_first) {
+    const Reading& N = readings.front();
+    if (N.complete() || complete == readings.end()) {
+      std::vector<std::string> others;
+      if (!N.complete())
+        for (size_t i = 1; i < readings.size() && others.size() < kMaxAlternatives; ++i)
+          if (readings[i].key != N.key) others.push_back(readings[i].key);
+      return assemble_answer(model, N, "reader", alternatives_list(model, others));
+    }
+    json::Value r = assemble_answer(model, N, "reader", alternatives_list(model, {complete->key}));
+    r.set("outcome", json::Value::string(std::string(outcome::kAmbiguous)));
+    r.remove("answer");
+    r.set("message", json::Value::string("This could be " + capability_name_kind(model, N.key).first + " or " +
+                                         capability_name_kind(model, complete->key).first + ": choose one."));
+    return r;
+  }
   if (complete != readings.end()) {
     const Reading& C = *complete;
     std::vector<std::string> rivals;

@@ -392,13 +392,25 @@ void place_numbers(ReadingState& s) {
   if (left != 0)
     for (size_t r : a.rows_left) s.leave_unread(values[r], values[r]);
 
+  // The capability's own name written before a value ("EOQ with annual demand 5000") names the
+  // capability, not the value: its words do not describe a result there.
+  WordSet name_words;
+  if (s.named)
+    for (size_t k = s.named->begin; k < s.named->end && k < t.size(); ++k)
+      if (t[k].is_word())
+        for (const std::string& w : split_normalised(t[k].lower, '-')) name_words.insert(w);
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
     const ProcedureInput& in = *inputs[c];
-    const float own = context_score(contexts[r], vocab[c], s.index.idf);
+    // The doubt names the words before the value, so it weighs those alone: words after it often
+    // name the next value ("demand 2400, ordering cost 75").
+    std::vector<ContextWord> described = context_words(Tokens(t.begin(), t.begin() + static_cast<ptrdiff_t>(p) + 1), p, 0);
+    std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
+    const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
-      if (context_score(contexts[r], output_word_set(o), s.index.idf) > own) {
-        s.doubt("the words before " + message_excerpt(t[p].text) + " describe a result, not " + in.symbol);
+      if (context_score(described, output_word_set(o), s.index.idf) > own) {
+        s.doubt(message_excerpt(t[p].text) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
+                o.symbol);
         break;
       }
     InputValue value = InputValue::of_float(t[p].value);

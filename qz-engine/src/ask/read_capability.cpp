@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/documented.h"
+#include "ask/named_capability.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
 
@@ -28,16 +30,46 @@ bool input_dimensional(const ModelPack& model, const ProcedureInput& input) {
   return it != model.kinds.end() && !(it->second.dim == DimensionVector{});
 }
 
+namespace {
+
+// A count written for the letter of the capability's own model ("M/M/2" of an "M/M/c") is the value
+// of the integer input that letter stands for, the one whose meaning names it ("number of servers c").
+void place_model_count(ReadingState& s) {
+  const std::vector<std::string> own = model_names(tokenize_question(s.capability.name));
+  if (own.empty()) return;
+  for (const std::string& asked : model_names(s.tokens)) {
+    const std::optional<int64_t> count = model_count(asked, own.front());
+    if (!count) continue;
+    for (const ProcedureInput& in : s.capability.inputs) {
+      if (in.type != "integer") continue;
+      const Tokens meaning = tokenize_question(in.meaning);
+      if (std::none_of(meaning.begin(), meaning.end(), [](const QuestionToken& t) { return t.is_word() && t.lower == "c"; }))
+        continue;
+      const InputValue value = InputValue::of_int(*count);
+      if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
+        if (!(input_value_to_json(it->second) == input_value_to_json(value)))
+          s.doubt("the question names the " + asked + " model and states another " + in.symbol);
+      } else {
+        s.place(in.symbol, value);
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
-                           const TokenizedText& text) {
+                           const TokenizedText& text, std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
 
   place_stated_values(s);
+  place_model_count(s);
 
   // Final pass over the inputs, in declaration order.
   WordSet question;

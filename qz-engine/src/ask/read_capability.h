@@ -1,10 +1,12 @@
 #pragma once
 // Reading a question as one capability: its stated values placed into the capability's inputs,
 // the output asked for, what is missing, unread or doubtful, and the reading's own fit.
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "ask/named_capability.h"
 #include "ask/reader_index.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
@@ -13,8 +15,9 @@
 
 namespace qz::ask {
 
+// `named`: where the question writes this capability's own name, if it does.
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
-                           const TokenizedText& text);
+                           const TokenizedText& text, std::optional<NamedCapability> named = std::nullopt);
 
 // The working state that the steps of one reading share.
 struct ReadingState {
@@ -27,6 +30,7 @@ struct ReadingState {
   std::vector<bool> consumed;
   std::unordered_map<std::string, InputValue> placed;
   float threshold = 0.0f;  // ln(1 + N / 15): the index weight that makes a word count
+  std::optional<NamedCapability> named;  // where the question writes the capability's own name
 
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
   // Stores the value, replacing an earlier one; true when there was one.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pack/load_model_pack.h"
+
 namespace qz::ask {
 
 namespace {
@@ -144,6 +146,13 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     dedup_strings(nw.words);
     for (const std::string& w : nw.words) nw.weight += ix.idf_of(w);
     ix.name_words.push_back(std::move(nw));
+    ix.name_forms.push_back(name_forms(e.name));
+    WordSet named;
+    for (std::string& w : content_words(e.name)) named.insert(std::move(w));
+    if (const ProcedureRecord* p = find_procedure(model.procedures, e.key))
+      for (const std::string& k : p->keywords)
+        for (std::string& w : content_words(k)) named.insert(std::move(w));
+    ix.name_keyword_words.push_back(std::move(named));
   }
 
   // 9. Signatures.

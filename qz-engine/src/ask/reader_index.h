@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/documented.h"
+#include "ask/named_capability.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
 
@@ -53,6 +54,8 @@ struct ReaderIndex {
   std::vector<DocumentedEntry> documented;
   std::unordered_set<std::string> input_symbols;
   std::vector<NameWords> name_words;
+  std::vector<std::vector<NameForm>> name_forms;  // by entry: the forms its name is written in
+  std::vector<WordSet> name_keyword_words;         // by entry: the content words of its name and keywords
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::unordered_map<std::string, std::vector<Posting>> postings;
 

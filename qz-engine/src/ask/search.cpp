@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ask/index_cache.h"
+#include "ask/named_capability.h"
 #include "json/json.h"
 #include "lib/unicode.h"
 
@@ -19,6 +20,8 @@ constexpr size_t kQueryWords = 12;
 constexpr size_t kChoicesPerWord = 40;
 constexpr size_t kDistanceChars = 40;
 constexpr size_t kSnippetChars = 160;
+// Above the best score of any other capability.
+constexpr float kNamedPoints = 1.0f;
 
 bool starts_with(std::string_view v, std::string_view w) { return v.size() >= w.size() && v.substr(0, w.size()) == w; }
 
@@ -154,6 +157,15 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
       if (lower_text(e.key) == spelt) c.score += 10.0f;
       else if (utf8_length(q) >= 3 && lower_text(e.name).find(q) != std::string::npos) c.score += 3.0f;
     }
+  }
+  // A query that writes a capability's own name lists it first, above the longer names that
+  // contain it ("eoq" above "EOQ with planned backorders").
+  if (const std::optional<NamedCapability> named = named_capability(ix, tokenize_question(cut))) {
+    float top = 0.0f;
+    for (const RankedCandidate& c : ranked) top = std::max(top, c.score);
+    auto it = std::find_if(ranked.begin(), ranked.end(), [&](const RankedCandidate& c) { return c.entry == named->entry; });
+    if (it == ranked.end()) it = ranked.insert(ranked.end(), RankedCandidate{named->entry, 0.0f});
+    it->score = top + kNamedPoints;
   }
   std::stable_sort(ranked.begin(), ranked.end(), [&](const RankedCandidate& a, const RankedCandidate& b) {
     if (a.score != b.score) return a.score > b.score;

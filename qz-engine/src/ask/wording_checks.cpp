@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ask/asked_output.h"
+#include "ask/named_capability.h"
 #include "ask/read_capability.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -63,6 +64,25 @@ std::optional<size_t> entry_position(const ReaderIndex& index, std::string_view 
   return std::nullopt;
 }
 
+// Whether a word is the symbol of a result or an input, or a piece of one ("utilization", "data",
+// "p_wait"): a capability knows its values by their symbols as well as by their meanings.
+bool own_symbol_word(const ProcedureRecord& cap, std::string_view word) {
+  auto known = [&](const std::string& symbol) {
+    const std::string lower = lower_text(symbol);
+    if (word_form(lower) == word) return true;
+    const WordList pieces = split_normalised(lower, '_');
+    return std::find(pieces.begin(), pieces.end(), word) != pieces.end();
+  };
+  return std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) { return known(o.symbol); }) ||
+         std::any_of(cap.inputs.begin(), cap.inputs.end(), [&](const ProcedureInput& in) { return known(in.symbol); });
+}
+
+// The "many" of "how many" and the "much" of "how much" ask for a count or an amount; they name
+// nothing the capability should know.
+bool asks_how_many(const Tokens& t, size_t i) {
+  return i > 0 && t[i - 1].is_word() && t[i - 1].lower == "how" && (t[i].lower == "many" || t[i].lower == "much");
+}
+
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
 std::optional<std::string> unknown_word(const ReadingState& s) {
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -80,7 +100,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;
     if (tok.is_symbol() && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|")) return tok.text;
-    if (!tok.is_word()) continue;
+    if (!tok.is_word() || asks_how_many(t, i)) continue;
     const bool capitals = capitals_word(tok);
     std::optional<std::string> found;
     pieces(tok.lower, '-', [&](std::string_view piece) {
@@ -91,7 +111,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
-      if (examined && !slot_has_word(s.index, *at, n)) found = std::move(written);
+      if (examined && !slot_has_word(s.index, *at, n) && !own_symbol_word(s.capability, n)) found = std::move(written);
     });
     if (found) return found;
   }
@@ -177,38 +197,6 @@ std::string joined(const WordList& words) {
   return out;
 }
 
-// The queueing models a text names in Kendall's notation ("M/M/1", "M/G/1", "M/M/1/K", "M/M/c"):
-// at least three parts joined by "/" without white space, the first a letter, each as written.
-std::vector<std::string> model_names(const Tokens& t) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (!t[i].is_word() || utf8_length(t[i].text) != 1) continue;
-    std::string name = t[i].text;
-    size_t parts = 1, j = i + 1;
-    while (j + 1 < t.size() && t[j].text == "/" && !t[j].spaced && !t[j + 1].spaced &&
-           (t[j + 1].is_word() || t[j + 1].is_number())) {
-      name += "/" + t[j + 1].text;
-      ++parts;
-      j += 2;
-    }
-    if (parts >= 3) out.push_back(std::move(name));
-    i = j - 1;
-  }
-  return out;
-}
-
-// Whether a model written in a question is the capability's model: part by part, equal letters, or a
-// count written where the capability writes its letter ("M/M/3" is an "M/M/c").
-bool same_model(std::string_view asked, std::string_view own) {
-  const WordList a = split_normalised(lower_text(asked), '/'), o = split_normalised(lower_text(own), '/');
-  if (a.size() != o.size()) return false;
-  for (size_t k = 0; k < a.size(); ++k) {
-    const bool count = !a[k].empty() && std::all_of(a[k].begin(), a[k].end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (a[k] != o[k] && !(count && o[k] == "c")) return false;
-  }
-  return true;
-}
-
 // A question that names a queueing model is about that model: a capability that names another one
 // is not what it asks about.
 void other_model(ReadingState& s) {
@@ -222,6 +210,18 @@ void other_model(ReadingState& s) {
     if (std::any_of(own.begin(), own.end(), [&](const std::string& o) { return same_model(a, o); })) return;
   s.doubt("the question names the " + message_excerpt(asked.front()) + " model, and this capability is the " +
           own.front() + " one");
+}
+
+// Whether the asked phrase is the capability's own name as the question writes it, with nothing
+// before it but stop words and nothing after it that adds to the name ("What is the EOQ?", "EOQ
+// with demand ..."; not "EOQ orders per year").
+bool asks_for_name(const ReadingState& s, std::pair<size_t, size_t> span) {
+  if (!s.named || s.named->begin < span.first || s.named->end > span.second) return false;
+  const Tokens& t = s.tokens;
+  for (size_t i = span.first; i < s.named->begin; ++i)
+    if (!t[i].is_word() || !is_stop_word(t[i].lower)) return false;
+  const size_t after = s.named->end;
+  return after >= span.second || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower));
 }
 
 }  // namespace
@@ -238,16 +238,20 @@ void check_wording(ReadingState& s) {
   // the capability it is about; when that names no result, it asks for nothing either.
   NounPhrase asked;
   std::optional<std::pair<size_t, size_t>> span = asked_span(t);
-  if (span) asked = noun_phrase(t, span->first, span->second);
+  // A question that asks for the capability by its own name ("What is the EOQ?", "M/M/2 queue with
+  // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
+  // words of the name are not a result's words to check.
+  const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
+  if (span && !asks_by_name) asked = noun_phrase(t, span->first, span->second);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
-  s.reading.target = asked_output(cap, t);
-  s.reading.asks_nothing = asked.head.empty() || (statement && !s.reading.target);
+  s.reading.target = asks_by_name ? std::optional<std::string>(cap.primary) : asked_output(cap, t);
+  s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
 
   // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
   if (!s.reading.target) {
     if (!s.reading.asks_nothing) s.doubt("the question does not name a result this capability gives");
-  } else if (target) {
+  } else if (target && !asks_by_name) {
     Tokens meaning = tokenize_question(target->meaning);
     NounPhrase p = noun_phrase(meaning, 0, meaning.size());
     std::optional<std::string> missing;
@@ -270,7 +274,8 @@ void check_wording(ReadingState& s) {
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
   // C. Capabilities with the same inputs, and the model the question names.
-  same_inputs(s, question);
+  // A capability the question names by its own name is told apart by that name.
+  if (!s.named) same_inputs(s, question);
   other_model(s);
 
   // D. The asked phrase and the fit.

@@ -195,7 +195,9 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {
   for (; i < limit; ++i) {
     const QuestionToken& t = tokens[i];
     if (!t.is_word()) {
-      if (p.head.empty() && (t.is_number() || t.text == "'" || t.text == "%")) continue;
+      // A count before the head, with its hyphen when it is joined to the next word ("3-period").
+      const bool count_hyphen = t.text == "-" && i > from && tokens[i - 1].is_number() && !t.spaced;
+      if (p.head.empty() && (t.is_number() || t.text == "'" || t.text == "%" || count_hyphen)) continue;
       break;
     }
     std::string w = without_apostrophes(t.lower);
