@@ -146,7 +146,10 @@ std::vector<NameForm> name_forms(std::string_view name) {
     add(plain);
     add(name_units(t));
   }
-  if (!plain.empty() && plain.front().model) add(NameForm{plain.front()});
+  if (!plain.empty() && plain.front().model) {
+    add(plain);
+    add(NameForm{plain.front()});
+  }
   return forms;
 }
 
