@@ -338,13 +338,11 @@ TEST(WindowTruth, TheFormSaysItIsPrefilledOnlyWhileItIs) {
   EXPECT_EQ(wrong, 0u) << "of " << forms << " forms";
 }
 
-// A reading is read in full only when every number its question states was placed: with any one
-// of its numbers taken out of the reading of a capability's own question, it is not. The rule errs
-// on the side of the reader's own message: a number that only labels an input ("machine 1 times")
-// counts as stated, so a few of the model's questions are not taken as read in full.
-TEST(WindowTruth, AReadingIsInFullOnlyWhenEveryStatedNumberIsPlaced) {
-  size_t questions = 0, in_full = 0, wrong = 0;
-  auto has_digit = [](const std::string& s) { return s.find_first_of("0123456789") != std::string::npos; };
+// A reading is read in full only when the reader says so: a reading it sends to the form with a
+// doubt or a value it placed nowhere (outcome "NEEDS_INPUT", nothing still needed) keeps the
+// reader's own message, whatever numbers the form holds, and so does a choice among readings.
+TEST(WindowTruth, AReadingIsInFullOnlyWhenTheReaderSaysSo) {
+  size_t questions = 0, wrong = 0;
   for (const std::string& key : capability_keys()) {
     const CapData* data = find_capability(document(), key);
     ASSERT_TRUE(data) << key;
@@ -353,24 +351,14 @@ TEST(WindowTruth, AReadingIsInFullOnlyWhenEveryStatedNumberIsPlaced) {
     if (!read || read->capability.key != key) continue;
     ++questions;
     RouteReading reading = *read;
-    reading.outcome = "NEEDS_INPUT";  // as if the question had named no result
     reading.needs.clear();
-    if (read_in_full(reading)) ++in_full;
-    else std::printf("not taken as read in full: %s\n", data->question.c_str());
-    for (size_t i = 0; i < read->inputs.size(); ++i) {
-      if (!has_digit(read->inputs[i].value)) continue;  // a word chosen, not a number placed
-      RouteReading less = reading;
-      less.inputs.erase(less.inputs.begin() + static_cast<std::ptrdiff_t>(i));
-      if (read_in_full(less)) {
-        ++wrong;
-        ADD_FAILURE() << key << ": read in full without " << read->inputs[i].symbol << " = " << read->inputs[i].value;
-      }
+    reading.outcome = "READ";
+    if (!read_in_full(reading)) ++wrong, ADD_FAILURE() << key << ": the reader's READ is not taken as read in full";
+    for (const char* outcome : {"NEEDS_INPUT", "AMBIGUOUS"}) {
+      reading.outcome = outcome;
+      if (read_in_full(reading)) ++wrong, ADD_FAILURE() << key << ": a reading " << outcome << " counts as read in full";
     }
-    RouteReading chosen = reading;
-    chosen.outcome = "AMBIGUOUS";  // a choice among readings keeps its own message
-    if (read_in_full(chosen)) ++wrong, ADD_FAILURE() << key << ": an ambiguous reading counts as read in full";
   }
   EXPECT_GT(questions, 90u);
-  EXPECT_GE(in_full, questions - 3) << "of " << questions << " questions";
   EXPECT_EQ(wrong, 0u) << "of " << questions << " questions";
 }

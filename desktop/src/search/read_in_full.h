@@ -1,9 +1,9 @@
 #pragma once
-// Whether the reader took in the whole of a question: a reading sent to the form that asks for
-// nothing more (no input still needed) and placed every number the question states. Such a
-// reading is complete even when the question names no single result; only its results are left
-// to compute. Where in doubt (a number that only labels an input, "machine 1 times") it says no,
-// and the reader's own message stands.
+// What the reading card says of a question it has not answered: the reader's own message, in the
+// reader's own terms. A question is read in full only when the reader says so (its outcome "READ":
+// every value placed, no doubt, no result named); otherwise the message names what the reader
+// missed or doubts, and the card shows it as such. The card never states more than the reader found.
+#include <optional>
 #include <string_view>
 
 #include "search/route_question.h"
@@ -12,10 +12,12 @@ namespace vornik {
 
 bool read_in_full(const RouteReading& reading);
 
-// What the reading card says of such a reading: the reader's own message when the reader said
-// so (its outcome "READ"), else this note.
-inline constexpr const char* kReadInFullNote =
-    "Every value of your question is in the form below. It names no single result: press Compute to see them all.";
-std::string_view read_in_full_note(const RouteReading& reading);
+struct ReadingNote {
+  std::string_view text;
+  bool incomplete = false;  // shown as a reading that could not be completed
+};
+
+// The note of a reading that has no answer, or nothing when the reader gave no message.
+std::optional<ReadingNote> reading_note(const RouteReading& reading);
 
 }  // namespace vornik

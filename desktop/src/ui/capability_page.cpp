@@ -40,9 +40,10 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
   }
   ui::label(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true});
   if (own && !reading.has_answer) {
-    // A question read in full that names no single result is answered by Compute, not refused.
-    if (read_in_full(reading)) ui::label(read_in_full_note(reading), ui::body(p.muted));
-    else if (!reading.message.empty()) ui::label(reading.message, ui::body(p.error));
+    // A question read in full that names no result is answered by Compute, not refused; any other
+    // reading shows what the reader missed or doubts.
+    if (const std::optional<ReadingNote> note = reading_note(reading))
+      ui::label(note->text, ui::body(note->incomplete ? p.error : p.muted));
   }
   if (own && !reading.inputs.empty()) {
     std::string values;
