@@ -287,12 +287,12 @@ TEST_F(Frames, TheCardsEchoTheQuestionAskedNotTheTextTypedSince) {
   EXPECT_EQ(occurrences(central(), "Yourquestion:ABC"), 0u);
 
   // "Or read as", after typing: the same question's reading, on another capability's page.
-  const std::string second = "EOQ with demand 1200, order cost 100, holding cost 6";
+  const std::string second = "Order quantity with demand 1200, order cost 100, holding cost 6";
   app->question = second;
   submit_question(*app, *ui);
   type_into_question_box(typed);
   ASSERT_TRUE(app->last_reading);
-  apply_route(*app, *ui, "industrial_engineering", "ie_inventory_total_cost");
+  apply_route(*app, *ui, "industrial_engineering", "ie_eoq");
   frame();
   frame();
   EXPECT_EQ(occurrences(central(), "(yourchoice)"), 1u) << central();
