@@ -394,11 +394,15 @@ void place_numbers(ReadingState& s) {
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
   // capability, not the value: its words do not describe a result there.
+  // Nor do the words that ask for the result ("How many kanbans are needed with demand 400").
   WordSet name_words;
   if (s.named)
     for (size_t k = s.named->begin; k < s.named->end && k < t.size(); ++k)
       if (t[k].is_word())
         for (const std::string& w : split_normalised(t[k].lower, '-')) name_words.insert(w);
+  if (const std::optional<std::pair<size_t, size_t>> span = asked_span(t))
+    for (const std::string& w : noun_phrase(t, span->first, span->second).head)
+      for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
     const ProcedureInput& in = *inputs[c];

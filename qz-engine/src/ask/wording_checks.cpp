@@ -77,10 +77,15 @@ bool own_symbol_word(const ProcedureRecord& cap, std::string_view word) {
          std::any_of(cap.inputs.begin(), cap.inputs.end(), [&](const ProcedureInput& in) { return known(in.symbol); });
 }
 
-// The "many" of "how many" and the "much" of "how much" ask for a count or an amount; they name
-// nothing the capability should know.
+// The "many" of "how many", the "much" of "how much" and the "needed" of "how many ... are needed"
+// ask for a count or an amount; they name nothing the capability should know.
 bool asks_how_many(const Tokens& t, size_t i) {
-  return i > 0 && t[i - 1].is_word() && t[i - 1].lower == "how" && (t[i].lower == "many" || t[i].lower == "much");
+  auto word = [&](size_t k, std::string_view w) { return t[k].is_word() && t[k].lower == w; };
+  if (i > 0 && word(i - 1, "how") && (word(i, "many") || word(i, "much"))) return true;
+  if (!(word(i, "needed") || word(i, "required")) || i < 2 || !(word(i - 1, "are") || word(i - 1, "is"))) return false;
+  for (size_t k = i - 1; k-- > 0;)
+    if (word(k, "how")) return k + 1 < t.size() && (word(k + 1, "many") || word(k + 1, "much"));
+  return false;
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
@@ -244,7 +249,8 @@ void check_wording(ReadingState& s) {
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
   if (span && !asks_by_name) asked = noun_phrase(t, span->first, span->second);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
-  s.reading.target = asks_by_name ? std::optional<std::string>(cap.primary) : asked_output(cap, t);
+  s.reading.target = asked_output(cap, t);
+  if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
 
   // A. The target, named by its own words.
