@@ -152,9 +152,10 @@ TEST_F(Frames, ShortcutsTakenAtTheKeyCallbacks) {
   EXPECT_TRUE(ImGui::IsAnyItemActive());
 }
 
-TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
-  // Echoed whole, a 100 KB question would make the page some 600 lines longer; cut at the
-  // reader's 2,000 characters it adds a dozen.
+TEST_F(Frames, AHugeQuestionIsEchoedInAFewLines) {
+  // Echoed whole, a 100 KB question would make the page some 600 lines longer, and even cut at
+  // the reader's 2,000 characters it would push the card's reason for refusing it out of a small
+  // window; the echo takes at most its few lines.
   auto page_height_with = [&](std::string question) {
     app->question = std::move(question);
     submit_question(*app, *ui);
@@ -169,8 +170,9 @@ TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
   std::string huge;
   while (huge.size() < 100000) huge += "wwww ";  // lines break only at spaces
   const float huge_question = page_height_with(huge);
-  EXPECT_GT(huge_question, short_question + 100);
-  EXPECT_LT(huge_question, short_question + 600);
+  const float line = TextStyles::body + 1;
+  EXPECT_GT(huge_question, short_question + line);
+  EXPECT_LE(huge_question, short_question + line * (kQuestionEchoLines - 1) + 1);
 }
 
 TEST_F(Frames, AFormulaTooWideForTheWindowScrollsSideways) {

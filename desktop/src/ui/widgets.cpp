@@ -128,6 +128,33 @@ void label(std::string_view text, const TextStyle& style) {
 
 void wrapped_here(std::string_view text) { wrapped_text(text, wrap_width_here()); }
 
+std::string first_lines(std::string_view text, size_t max_lines, float width,
+                        const std::function<float(std::string_view)>& measure) {
+  static constexpr std::string_view kMore = " \u2026";
+  const std::vector<std::string_view> lines = wrap_lines(text, width, measure);
+  if (lines.size() <= max_lines || max_lines == 0) return std::string(text);
+  // The last line kept loses words from its end until the mark of what follows fits beside it.
+  std::string_view last = lines[max_lines - 1];
+  while (true) {
+    const size_t space = last.find_last_of(' ');
+    if (measure(std::string(last) + std::string(kMore)) <= width || space == std::string_view::npos) break;
+    last = trim_unicode_end(last.substr(0, space));
+  }
+  const size_t end = static_cast<size_t>(last.data() + last.size() - text.data());
+  return std::string(trim_unicode_end(text.substr(0, end))) + std::string(kMore);
+}
+
+void label_lines(std::string_view text, const TextStyle& style, size_t max_lines) {
+  std::string shown;
+  {
+    ScopedText scoped(style);
+    // As label wraps it: the italic slant takes a little of the width.
+    const float width = std::max(1.0f, ImGui::GetContentRegionAvail().x - (style.italic ? 0.25f * ImGui::GetFontSize() : 0));
+    shown = first_lines(text, max_lines, width, current_text_width);
+  }
+  label(shown, style);
+}
+
 void label_line(std::string_view text, const TextStyle& style) {
   ScopedText scoped(style);
   if (style.italic) {

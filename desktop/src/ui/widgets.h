@@ -52,6 +52,12 @@ void space(float h);
 void label(std::string_view text, const TextStyle& style = {});
 // A text in the current font, size and colour, wrapped at the available width as a label is.
 void wrapped_here(std::string_view text);
+// A label wrapped at the available width as `label` is, in at most `max_lines` lines: the words of
+// a longer text that would follow are left out, and " …" after the last word kept says so.
+void label_lines(std::string_view text, const TextStyle& style, size_t max_lines);
+// The text that label_lines shows of `text` wrapped at `width`, measured by `measure`.
+std::string first_lines(std::string_view text, size_t max_lines, float width,
+                        const std::function<float(std::string_view)>& measure);
 // A label on one line, not wrapped.
 void label_line(std::string_view text, const TextStyle& style = {});
 // The width of a one-line label.
