@@ -392,7 +392,7 @@ TEST_F(Frames, CutSideTitlesEndInAnEllipsisAndShowWholeOnHover) {
   }
 }
 
-TEST_F(Frames, AFittedTextIsTheLongestStartThatFitsWithItsEllipsis) {
+TEST_F(Frames, AFittedTextIsTheLongestStartOfWholeWordsThatFitsWithItsEllipsis) {
   ImGui::NewFrame();
   ImFont* font = ui::font_of("proportional");
   const auto measure = [&](std::string_view t) {
@@ -420,9 +420,20 @@ TEST_F(Frames, AFittedTextIsTheLongestStartThatFitsWithItsEllipsis) {
       ASSERT_LT(start.size(), text.size());
       EXPECT_NE(static_cast<unsigned char>(text[start.size()]) & 0xC0, 0x80) << fitted;
       EXPECT_FALSE(start.ends_with(" ")) << fitted;
-      // The longest: one more character (with the white space it follows) no longer fits.
+      // Whole words when the first fits, and then the longest: one more word no longer fits.
+      const size_t first_word = std::min(text.find(' '), text.size());
+      if (measure(text.substr(0, first_word) + "…") <= width) {
+        EXPECT_EQ(text[start.size()], ' ') << "cut inside a word: " << fitted;
+        size_t next = start.size();
+        while (next < text.size() && text[next] == ' ') ++next;
+        next = std::min(text.find(' ', next), text.size());
+        if (next < text.size()) {
+          EXPECT_GT(measure(text.substr(0, next) + "…"), width) << fitted;
+        }
+        continue;
+      }
+      // Else the longest start: one more character no longer fits.
       size_t next = start.size();
-      while (next < text.size() && text[next] == ' ') ++next;
       do {
         ++next;
       } while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80);

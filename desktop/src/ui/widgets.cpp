@@ -228,13 +228,21 @@ std::string fit_with_ellipsis(std::string_view text, float width, const std::fun
   };
   // A longer start is never narrower, so the longest that fits is found by halving.
   if (!fits(0)) return {};
-  size_t lo = 0, hi = ends.size() - 1;
-  while (lo < hi) {
-    const size_t mid = (lo + hi + 1) / 2;
-    if (fits(ends[mid])) lo = mid;
-    else hi = mid - 1;
-  }
-  return std::string(trim_unicode_end(text.substr(0, ends[lo]))) + std::string(kEllipsis);
+  const auto longest = [&](const std::vector<size_t>& starts) {
+    size_t lo = 0, hi = starts.size() - 1;
+    while (lo < hi) {
+      const size_t mid = (lo + hi + 1) / 2;
+      if (fits(starts[mid])) lo = mid;
+      else hi = mid - 1;
+    }
+    return starts[lo];
+  };
+  // Whole words where at least the first fits: a word shown in part reads as another word.
+  std::vector<size_t> word_ends{0};
+  for (size_t end : ends)
+    if (end > 0 && text[end] == ' ' && text[end - 1] != ' ') word_ends.push_back(end);
+  const size_t end = word_ends.size() > 1 && fits(word_ends[1]) ? longest(word_ends) : longest(ends);
+  return std::string(trim_unicode_end(text.substr(0, end))) + std::string(kEllipsis);
 }
 
 std::string cap_characters(std::string_view text, size_t max_chars) {

@@ -74,9 +74,9 @@ bool link(std::string_view text, Colour colour, int id, const TextStyle& style =
 // in "…" where it is cut and shows whole in a hover text.
 bool selectable_line(std::string_view text, bool selected, int id, const TextStyle& style = {});
 
-// `text` when `measure` finds it no wider than `width`; else its longest start, cut between two
-// characters and without the white space before the cut, that fits with "…" after it (empty when
-// not even "…" fits).
+// `text` when `measure` finds it no wider than `width`; else its longest start of whole words,
+// without the white space before the cut, that fits with "…" after it; where not even its first
+// word fits, its longest start cut between two characters (empty when not even "…" fits).
 std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
 
 // A hover text for the last item; very long texts are cut and wrapped.
