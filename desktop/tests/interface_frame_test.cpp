@@ -170,7 +170,7 @@ TEST_F(Frames, AHugeQuestionIsEchoedInAFewLines) {
   std::string huge;
   while (huge.size() < 100000) huge += "wwww ";  // lines break only at spaces
   const float huge_question = page_height_with(huge);
-  const float line = TextStyles::body + 1;
+  const float line = TextStyles::body + ImGui::GetStyle().ItemSpacing.y;
   EXPECT_GT(huge_question, short_question + line);
   EXPECT_LE(huge_question, short_question + line * (kQuestionEchoLines - 1) + 1);
 }

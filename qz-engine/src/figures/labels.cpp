@@ -128,23 +128,33 @@ namespace {
 // White space, or a mark that ends the words before it and reads badly before "...".
 bool trails_at_cut(char32_t c) { return is_unicode_space(c) || c == U',' || c == U';' || c == U':' || c == U'(' || c == U'['; }
 
+bool in_number(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
+
 // The longest start of `cps` that ends where a word ends, at most `max` characters, with no white
-// space or separating mark at its end; empty when the first word alone is longer.
+// space or separating mark at its end; empty when the first word alone is longer. A number beside
+// the cut goes with its word: "period 1..." reads as a cut "period 12".
 std::u32string words_head(const std::u32string& cps, size_t max) {
   if (cps.size() <= max) return cps;
-  size_t end = max;
-  while (end > 0 && !is_unicode_space(cps[end])) --end;
-  while (end > 0 && trails_at_cut(cps[end - 1])) --end;
+  size_t end = max + 1;
+  do {
+    --end;
+    while (end > 0 && !is_unicode_space(cps[end])) --end;
+    while (end > 0 && trails_at_cut(cps[end - 1])) --end;
+  } while (end > 0 && in_number(cps[end - 1]));
   return cps.substr(0, end);
 }
 
 // The longest end of `cps` that starts where a word starts, at most `max` characters, with no
-// white space at its start; empty when the last word alone is longer.
+// white space at its start; empty when the last word alone is longer. A word that starts with a
+// number does not stand right after the cut.
 std::u32string words_tail(const std::u32string& cps, size_t max) {
   if (cps.size() <= max) return cps;
-  size_t start = cps.size() - max;
-  while (start < cps.size() && !is_unicode_space(cps[start - 1])) ++start;
-  while (start < cps.size() && is_unicode_space(cps[start])) ++start;
+  size_t start = cps.size() - max - 1;
+  do {
+    ++start;
+    while (start < cps.size() && !is_unicode_space(cps[start - 1])) ++start;
+    while (start < cps.size() && is_unicode_space(cps[start])) ++start;
+  } while (start < cps.size() && in_number(cps[start]));
   return cps.substr(start);
 }
 
