@@ -152,9 +152,10 @@ TEST_F(Frames, ShortcutsTakenAtTheKeyCallbacks) {
   EXPECT_TRUE(ImGui::IsAnyItemActive());
 }
 
-TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
-  // Echoed whole, a 100 KB question would make the page some 600 lines longer; cut at the
-  // reader's 2,000 characters it adds a dozen.
+TEST_F(Frames, AHugeQuestionIsEchoedInAFewLines) {
+  // Echoed whole, a 100 KB question would make the page some 600 lines longer, and even cut at
+  // the reader's 2,000 characters it would push the card's reason for refusing it out of a small
+  // window; the echo takes at most its few lines.
   auto page_height_with = [&](std::string question) {
     app->question = std::move(question);
     submit_question(*app, *ui);
@@ -169,8 +170,9 @@ TEST_F(Frames, AHugeQuestionIsEchoedOnlyUpToTheReadersLimit) {
   std::string huge;
   while (huge.size() < 100000) huge += "wwww ";  // lines break only at spaces
   const float huge_question = page_height_with(huge);
-  EXPECT_GT(huge_question, short_question + 100);
-  EXPECT_LT(huge_question, short_question + 600);
+  const float line = TextStyles::body + ImGui::GetStyle().ItemSpacing.y;
+  EXPECT_GT(huge_question, short_question + line);
+  EXPECT_LE(huge_question, short_question + line * (kQuestionEchoLines - 1) + 1);
 }
 
 TEST_F(Frames, AFormulaTooWideForTheWindowScrollsSideways) {
@@ -390,7 +392,7 @@ TEST_F(Frames, CutSideTitlesEndInAnEllipsisAndShowWholeOnHover) {
   }
 }
 
-TEST_F(Frames, AFittedTextIsTheLongestStartThatFitsWithItsEllipsis) {
+TEST_F(Frames, AFittedTextIsTheLongestStartOfWholeWordsThatFitsWithItsEllipsis) {
   ImGui::NewFrame();
   ImFont* font = ui::font_of("proportional");
   const auto measure = [&](std::string_view t) {
@@ -418,9 +420,20 @@ TEST_F(Frames, AFittedTextIsTheLongestStartThatFitsWithItsEllipsis) {
       ASSERT_LT(start.size(), text.size());
       EXPECT_NE(static_cast<unsigned char>(text[start.size()]) & 0xC0, 0x80) << fitted;
       EXPECT_FALSE(start.ends_with(" ")) << fitted;
-      // The longest: one more character (with the white space it follows) no longer fits.
+      // Whole words when the first fits, and then the longest: one more word no longer fits.
+      const size_t first_word = std::min(text.find(' '), text.size());
+      if (measure(text.substr(0, first_word) + "…") <= width) {
+        EXPECT_EQ(text[start.size()], ' ') << "cut inside a word: " << fitted;
+        size_t next = start.size();
+        while (next < text.size() && text[next] == ' ') ++next;
+        next = std::min(text.find(' ', next), text.size());
+        if (next < text.size()) {
+          EXPECT_GT(measure(text.substr(0, next) + "…"), width) << fitted;
+        }
+        continue;
+      }
+      // Else the longest start: one more character no longer fits.
       size_t next = start.size();
-      while (next < text.size() && text[next] == ' ') ++next;
       do {
         ++next;
       } while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80);

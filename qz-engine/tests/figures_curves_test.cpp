@@ -415,20 +415,20 @@ TEST(FigureAxes, WholeAxesTickWholeNumbers) {
   }
 }
 
-TEST(FigureAxes, TitlesAreCutOnceInTheMiddleKeepingEntryAndUnit) {
+TEST(FigureAxes, TitlesAreCutOnceBetweenWordsKeepingEntryAndUnit) {
   struct Case {
     std::string title;
     std::string fitted;
   };
   for (const Case& c : std::vector<Case>{
            {"Completion time of each job on the last machine", "Completion time...the last machine"},
-           {"Processing time of each job (in this order), entry 12 (minutes)", "Proce...order), entry 12 (minutes)"},
+           {"Processing time of each job (in this order), entry 12 (minutes)", "Processing..., entry 12 (minutes)"},
            // A cut made before is widened, not doubled.
-           {"Annual ordering + holdi...purchase cost, entry 2 (USD)", "Annual o...ase cost, entry 2 (USD)"},
-           // A number beside the cut goes with it.
-           {"Stock left after period 12345678901234567 of the plan", "Stock left afte...of the plan"},
+           {"Annual ordering + holdi...purchase cost, entry 2 (USD)", "Annual...cost, entry 2 (USD)"},
+           // A number beside the cut goes whole.
+           {"Stock left after period 12345678901234567 of the plan", "Stock left after...of the plan"},
            // A unit too long to keep whole: the title is cut as one.
-           {"Cost (dollars per unit per year of the plan)", "Cost (dollars p...ear of the plan)"},
+           {"Cost (dollars per unit per year of the plan)", "Cost (dollars per...of the plan)"},
            {"Short enough (units)", "Short enough (units)"}}) {
     std::string got = fit_axis_title(c.title, kYTitleChars);
     EXPECT_EQ(got, c.fitted);
@@ -439,8 +439,8 @@ TEST(FigureAxes, TitlesAreCutOnceInTheMiddleKeepingEntryAndUnit) {
   draw_axes(out, x_axis(1, 100, true), y_axis(1, 1e5, true), "Processing time of each job, entry 4 (min)",
             "Least possible number of late jobs (jobs)", "");
   testing::DrawnFigure drawn = testing::read_drawn_figure(out);
-  EXPECT_EQ(drawn.x.title, "Processin...each job, entry 4 (min) (log scale)");
-  EXPECT_EQ(drawn.y.title, "Least...e jobs (jobs) (log scale)");
+  EXPECT_EQ(drawn.x.title, "Processing...each job, entry 4 (min) (log scale)");
+  EXPECT_EQ(drawn.y.title, "Least...jobs (jobs) (log scale)");
   EXPECT_LE(utf8_length(drawn.y.title), kYTitleChars);
 }
 

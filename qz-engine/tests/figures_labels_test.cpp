@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "engine_test_util.h"
 #include "figures/builders.h"
@@ -320,4 +321,55 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
 }
 
 }  // namespace
+}  // namespace qz::fig
+
+namespace qz::fig {
+
+// A title cut to fit keeps whole words only: what stands before "..." is a start of the title that
+// ends where a word ends, what follows is an end of it that starts where a word starts, and the
+// whole is within its room. Generated titles of words from one to eighteen letters, every room.
+TEST(FigureLabels, ATitleIsCutOnlyWhereWordsEnd) {
+  std::mt19937 rng(51);
+  std::uniform_int_distribution<int> words(2, 12), letters(1, 18), letter(0, 25);
+  size_t cuts = 0, inside = 0;
+  for (int t = 0; t < 400; ++t) {
+    std::string title;
+    for (int w = words(rng); w > 0; --w) {
+      if (!title.empty()) title += (t % 5 == 0 && w % 3 == 0) ? ": " : " ";
+      for (int l = letters(rng); l > 0; --l) title += static_cast<char>((t % 2 ? 'a' : 'A') + letter(rng));
+    }
+    const std::string once = "Annual " + title.substr(0, title.size() / 2) + "...";  // cut before, at a word's end or not
+    const auto whole_words_at = [&](const std::string& text, size_t from, size_t to) {
+      return (from == 0 || text[from - 1] == ' ') && (to == text.size() || text[to] == ' ' || text[to] == ':');
+    };
+    for (size_t max = 21; max <= title.size() + 2; ++max) {
+      for (int kind = 0; kind < 3; ++kind) {
+        const std::string& source = kind == 2 ? once : title;
+        const std::string cut = kind == 0 ? cut_at_word_end(source, max)
+                                : kind == 1 ? cut_between_words(source, max)
+                                            : cut_between_words_once(source, max);
+        ++cuts;
+        EXPECT_LE(utf8_length(cut), max) << cut;
+        const size_t at = cut.find("...");
+        if (utf8_length(source) <= max) {
+          EXPECT_EQ(cut, source);
+          continue;
+        }
+        ASSERT_NE(at, std::string::npos) << source << " at " << max;
+        // The first word of these titles is at most 18 letters, and the room beside "..." at least 18.
+        const std::string head = cut.substr(0, at), tail = cut.substr(at + 3);
+        const std::string plain = kind == 2 ? source.substr(0, source.size() - 3) : source;
+        const bool head_whole = !head.empty() && plain.rfind(head, 0) == 0 && whole_words_at(plain, 0, head.size());
+        const bool tail_whole = tail.empty() || (plain.ends_with(tail) && whole_words_at(plain, plain.size() - tail.size(), plain.size()));
+        if (!head_whole || !tail_whole) {
+          ++inside;
+          ADD_FAILURE() << "\"" << source << "\" in " << max << " (kind " << kind << "): \"" << cut << "\"";
+        }
+      }
+    }
+  }
+  EXPECT_GT(cuts, 10000u);
+  EXPECT_EQ(inside, 0u) << "of " << cuts << " cuts";
+}
+
 }  // namespace qz::fig

@@ -8,11 +8,16 @@
 
 namespace vornik {
 
-// Opens a fresh page of the capability with its worked example; computes it when asked. The last
-// question's reading or failure describes no page opened this way: their cards go.
+// Opens a fresh page of the capability, its form as the user last left it in this session, else
+// its worked example; computes it when asked. The last question's reading or failure describes no
+// page opened this way: their cards go.
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
-// The same, keeping the last question's reading: for the page the reading is shown on.
-void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now);
+// The same, keeping the last question's reading: for the page the reading is shown on, whose form
+// starts from the worked example when not `with_kept_form` (the reading fills it).
+void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now,
+               bool with_kept_form);
+// Shows another page; the form of a capability page it replaces is kept for its next opening.
+void show_page(App& app, Page next);
 // Forgets the last question's reading and failure, so that no card describes them any longer.
 void forget_question_cards(App& app);
 // Starts a computation of the open capability page's form on a new worker thread.

@@ -2,6 +2,7 @@
 // The application state of the desktop interface: one App, read and written only on the UI thread,
 // from which every frame lays out the whole window again.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@ struct Palette {
 };
 Palette make_palette(bool dark);
 
+// What a form holds that a computation reads: every row's value and unit texts, and the target.
+struct FormEntries {
+  std::vector<std::pair<std::string, std::string>> rows;
+  std::optional<std::string> target;
+  bool operator==(const FormEntries&) const = default;
+};
+FormEntries form_entries(const CapabilityForm& form);
+
 struct CapabilityPage {
   std::string key;
   std::string title;
@@ -38,6 +47,12 @@ struct CapabilityPage {
   bool computing = false;
   // The request counter when the page opened: only computations started after it are the page's.
   uint64_t opened_at = 0;
+  // The form as the latest computation took it, and as the shown answer was computed from it.
+  FormEntries computing_for;
+  std::optional<FormEntries> answered_for;
+
+  // The answer no longer describes the form: an input was edited after it was computed.
+  bool answer_out_of_date() const { return answer && answered_for && *answered_for != form_entries(form); }
 };
 
 struct HomePage {};
@@ -79,6 +94,9 @@ struct App {
   bool focus_search = false;
   bool about_open = false;
   bool scroll_to_top = false;
+  // Each capability's form as the user left it, for the rest of the session: coming back to the
+  // capability shows what was typed rather than the worked example again.
+  std::map<std::string, CapabilityForm, std::less<>> kept_forms;
   // Frames left in which the card answering the last Ask (its reading or "Not read") is kept in
   // view: a field focused for the reading scrolls itself into view over the frames that follow.
   int reveal_card_frames = 0;

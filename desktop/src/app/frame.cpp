@@ -26,6 +26,7 @@ void apply(App& app, UiContext& ui, WorkerMessage message) {
     auto& computed = std::get<Computed>(message);
     page->computing = false;
     page->answer = std::move(computed.view);
+    page->answered_for = page->computing_for;
     page->figures = figure_textures(ui, std::move(computed.figures));
     page->figures_request = request_no;
     dark = computed.dark;

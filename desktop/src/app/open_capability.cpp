@@ -19,6 +19,19 @@ std::string topic_of(std::string_view model_id, std::string_view key) {
 
 }  // namespace
 
+FormEntries form_entries(const CapabilityForm& form) {
+  FormEntries entries;
+  entries.rows.reserve(form.rows.size());
+  for (const FormRow& row : form.rows) entries.rows.emplace_back(row.value, row.unit_text);
+  entries.target = form.target;
+  return entries;
+}
+
+void show_page(App& app, Page next) {
+  if (const CapabilityPage* left = app.capability_page()) app.kept_forms.insert_or_assign(left->key, left->form);
+  app.page = std::move(next);
+}
+
 void forget_question_cards(App& app) {
   app.last_reading.reset();
   app.last_failure.reset();
@@ -26,10 +39,11 @@ void forget_question_cards(App& app) {
 
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
   forget_question_cards(app);
-  open_page(app, ui, model_id, key, compute_now);
+  open_page(app, ui, model_id, key, compute_now, true);
 }
 
-void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {
+void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now,
+               bool with_kept_form) {
   const ModelEntry& model = builtin_model();
   if (model_id != model.id) return;
   std::optional<CapabilityForm> form = build_form(key);
@@ -46,11 +60,18 @@ void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_v
   }
   page->topic = topic_of(model_id, key);
   page->form = std::move(*form);
+  if (with_kept_form) {
+    // The page as it was left (the leaving page's form is kept by show_page below, so re-opening
+    // the page shown keeps what it holds too).
+    const CapabilityPage* shown = app.capability_page();
+    if (shown && shown->key == key) page->form = shown->form;
+    else if (auto kept = app.kept_forms.find(key); kept != app.kept_forms.end()) page->form = kept->second;
+  }
   page->model = &model;
   page->figures_dark = app.dark;
   // Results of computations started before this page opened belong to another page.
   page->opened_at = app.request_counter;
-  app.page = std::move(page);
+  show_page(app, std::move(page));
   app.reveal_capability = CapabilityRef{model.id, std::string(key)};
   app.routed_capability.reset();
   app.scroll_to_top = true;
@@ -67,6 +88,7 @@ void start_compute(App& app, UiContext& ui) {
   if (!page) return;
   app.request_counter += 1;
   page->computing = true;
+  page->computing_for = form_entries(page->form);
   ComputeJob job;
   job.sender = app.results_tx;
   job.form = page->form;
@@ -81,6 +103,7 @@ void start_compute(App& app, UiContext& ui) {
   failed.outcome = "INTERNAL_ERROR";
   failed.message = "The computation could not be started. Try again.";
   page->answer = std::move(failed);
+  page->answered_for = page->computing_for;
 }
 
 }  // namespace vornik

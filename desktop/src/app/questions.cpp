@@ -47,7 +47,7 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   }
   const Reading& reading = *app.last_reading;
   const bool own = model_id == reading.capability.model_id && key == reading.capability.key;
-  open_page(app, ui, model_id, key, false);
+  open_page(app, ui, model_id, key, false, false);
   CapabilityPage* page = app.capability_page();
   if (!page || page->key != key) return;
   app.routed_capability = CapabilityRef{page->model->id, std::string(key)};

@@ -16,7 +16,7 @@ namespace {
 // The display texts of values beyond this many characters are cut.
 constexpr size_t kShownLimit = 1500;
 
-void value_row(const AnswerRow& row, const Palette& p) {
+void value_row(const AnswerRow& row, const Palette& p, bool out_of_date) {
   const float width = ImGui::GetContentRegionAvail().x;
   const ImVec2 start = ImGui::GetCursorScreenPos();
   // The value's pieces as one text: symbol and " = " in monospace, the value in bold, the unit.
@@ -27,7 +27,7 @@ void value_row(const AnswerRow& row, const Palette& p) {
   const std::string shown = ui::cap_characters(row.shown, kShownLimit);
   std::vector<Piece> pieces{{row.symbol, {"monospace", 17, p.accent}},
                             {" = ", {"monospace", 17, p.muted}},
-                            {shown, {"bold", 19, p.text}}};
+                            {shown, {"bold", 19, out_of_date ? p.muted : p.text}}};
   if (!row.unit.empty()) pieces.push_back({" " + row.unit, {"proportional", 16, p.text}});
 
   ImGui::BeginGroup();
@@ -154,7 +154,9 @@ void value_row(const AnswerRow& row, const Palette& p) {
   ImGui::SameLine(start.x - ImGui::GetWindowPos().x + width - copy_w);
   ImGui::SetCursorScreenPos(ImVec2(start.x + width - copy_w, start.y));
   if (ImGui::SmallButton("Copy")) {
-    const std::string text = row.unit.empty() ? row.exact : row.exact + " " + row.unit;
+    std::string text = row.unit.empty() ? row.exact : row.exact + " " + row.unit;
+    // Pasted elsewhere, a value must not pass for the answer to the inputs now in the form.
+    if (out_of_date) text += std::string(" ") + kOutOfDateCopyNote;
     ImGui::SetClipboardText(text.c_str());
   }
   ui::hover_text("Copy every digit");
@@ -184,8 +186,13 @@ std::string elapsed_text(double ms) {
   return buf;
 }
 
-void answer_card(const AnswerView& answer, const Palette& p) {
-  ui::label(outcome_heading(answer.outcome), ui::bold(17, answer.solved ? p.success : p.error));
+void answer_card(const AnswerView& answer, const Palette& p, bool out_of_date) {
+  if (out_of_date) {
+    ui::label(std::string(outcome_heading(answer.outcome)) + " " + kOutOfDateHeading, ui::bold(17, p.error));
+    ui::label(kOutOfDateNote, ui::body(p.error));
+  } else {
+    ui::label(outcome_heading(answer.outcome), ui::bold(17, answer.solved ? p.success : p.error));
+  }
   if (!answer.solved) {
     ui::label(answer.message);
     return;
@@ -198,7 +205,7 @@ void answer_card(const AnswerView& answer, const Palette& p) {
     s.radius = 8;
     ImGui::PushID(static_cast<int>(i));
     ui::begin_frame(s);
-    value_row(answer.rows[i], p);
+    value_row(answer.rows[i], p, out_of_date);
     ui::end_frame();
     ImGui::PopID();
     ui::space(2);

@@ -38,7 +38,8 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
       ui::label_line("(your choice)", ui::body(p.muted));
     }
   }
-  ui::label(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true});
+  // A long question is in the question box whole; its echo gives way to what the card says of it.
+  ui::label_lines(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true}, kQuestionEchoLines);
   if (own && !reading.has_answer) {
     // A question read in full that names no result is answered by Compute, not refused; any other
     // reading shows what the reader missed or doubts.
@@ -114,6 +115,21 @@ void header_card(const CapabilityPage& page, const Palette& p) {
   ui::space(10);
 }
 
+// The answer's card and, for a solved answer that explains itself, the explanation's.
+void answer_cards(const CapabilityPage& page, const Palette& p) {
+  if (!page.answer) return;
+  ui::begin_card(p);
+  answer_card(*page.answer, p, page.answer_out_of_date());
+  ui::end_card();
+  ui::space(10);
+  if (page.answer->explanation && page.answer->solved) {
+    ui::begin_card(p);
+    explanation_card(*page.answer->explanation);
+    ui::end_card();
+    ui::space(10);
+  }
+}
+
 }  // namespace
 
 void capability_page(App& app, UiContext& ui, const Palette& p) {
@@ -122,6 +138,9 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   const std::optional<Reading> reading = app.last_reading;
 
   std::optional<CapabilityRef> chosen_reading;
+  // On a page a question opened, the answer follows the reading: the two are the response to Ask,
+  // and in view together, above the capability's description and form.
+  bool answer_beside_reading = false;
   if (reading && app.routed_capability && *app.routed_capability == CapabilityRef{page->model->id, page->key}) {
     const std::string_view model_id = page->model->id;
     bool known = same(reading->capability, model_id, page->key);
@@ -129,6 +148,8 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
     if (known) {
       const float top = ImGui::GetCursorScreenPos().y;
       chosen_reading = reading_card(*page, *reading, p);
+      answer_beside_reading = true;
+      answer_cards(*page, p);
       app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
     }
   }
@@ -139,18 +160,7 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   form_card(*page, p.muted, p.accent, focus, actions);
   ui::end_card();
   ui::space(10);
-  if (page->answer) {
-    ui::begin_card(p);
-    answer_card(*page->answer, p);
-    ui::end_card();
-    ui::space(10);
-    if (page->answer->explanation && page->answer->solved) {
-      ui::begin_card(p);
-      explanation_card(*page->answer->explanation);
-      ui::end_card();
-      ui::space(10);
-    }
-  }
+  if (!answer_beside_reading) answer_cards(*page, p);
   figures_section(*page, p);
 
   if (actions.reset) {

@@ -17,7 +17,8 @@ std::optional<SearchResult> failure_card(const Failure& failure, const Palette& 
   std::optional<SearchResult> chosen;
   ui::begin_card(p);
   ui::label("Not read", ui::bold(TextStyles::body));
-  ui::label(question_echo(failure.question), {"proportional", TextStyles::body, p.muted, true});
+  // A long question is in the question box whole; its echo gives way to what the card says of it.
+  ui::label_lines(question_echo(failure.question), {"proportional", TextStyles::body, p.muted, true}, kQuestionEchoLines);
   ui::label(failure.message, ui::body(p.error));
   if (!failure.candidates.empty()) {
     ui::WrappedRow row;

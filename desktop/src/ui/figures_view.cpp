@@ -29,7 +29,7 @@ void figure_card(const FigureTexture& f, const Palette& p) {
 
 void figures_section(const CapabilityPage& page, const Palette& p) {
   if (!page.figures.empty()) {
-    ui::section_heading(p.muted, "Figures for these inputs");
+    ui::section_heading(p.muted, page.answer_out_of_date() ? "Figures for the earlier inputs" : "Figures for these inputs");
     const int per_row = ImGui::GetContentRegionAvail().x >= 900 ? 2 : 1;
     for (size_t first = 0; first < page.figures.size(); first += per_row) {
       ImGui::PushID(static_cast<int>(first));

@@ -25,7 +25,13 @@ struct FormActions {
 };
 void form_card(CapabilityPage& page, Colour muted, Colour accent, const std::optional<std::string>& focus,
                FormActions& actions);
-void answer_card(const AnswerView& answer, const Palette& p);
+// An answer `out_of_date` was computed from other inputs than the form holds now: it says so, and
+// so does every value it copies.
+void answer_card(const AnswerView& answer, const Palette& p, bool out_of_date);
+inline constexpr const char* kOutOfDateHeading = "(out of date)";
+inline constexpr const char* kOutOfDateNote =
+    "The inputs have changed since this was computed. Press Compute for their answer.";
+inline constexpr const char* kOutOfDateCopyNote = "(out of date: computed from earlier inputs)";
 void explanation_card(std::string_view explanation);
 void figures_section(const CapabilityPage& page, const Palette& p);
 
@@ -45,5 +51,7 @@ const std::string& question_box_hint();
 // (a longer question is refused anyway, and echoing it whole would make the page endless).
 std::string question_echo(std::string_view question);
 inline constexpr size_t kQuestionEchoLimit = qz::ask::kMaxQuestionChars;
+// The lines of the echo a card shows at most.
+inline constexpr size_t kQuestionEchoLines = 3;
 
 }  // namespace vornik

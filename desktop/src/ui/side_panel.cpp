@@ -130,7 +130,7 @@ void side_panel(App& app, UiContext& ui, const Palette& p) {
     if (is_blank(app.search_text)) app.reveal_capability.reset();
   } else if (overview_clicked) {
     forget_question_cards(app);
-    app.page = ModelPage{builtin_model().id};
+    show_page(app, ModelPage{builtin_model().id});
     app.scroll_to_top = true;
   }
 }

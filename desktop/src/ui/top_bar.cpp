@@ -24,7 +24,7 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
     ui::hover_text("Home");
     if (clicked) {
       forget_question_cards(app);
-      app.page = HomePage{};
+      show_page(app, HomePage{});
     }
   }
   ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x + 10);

@@ -128,6 +128,33 @@ void label(std::string_view text, const TextStyle& style) {
 
 void wrapped_here(std::string_view text) { wrapped_text(text, wrap_width_here()); }
 
+std::string first_lines(std::string_view text, size_t max_lines, float width,
+                        const std::function<float(std::string_view)>& measure) {
+  static constexpr std::string_view kMore = " \u2026";
+  const std::vector<std::string_view> lines = wrap_lines(text, width, measure);
+  if (lines.size() <= max_lines || max_lines == 0) return std::string(text);
+  // The last line kept loses words from its end until the mark of what follows fits beside it.
+  std::string_view last = lines[max_lines - 1];
+  while (true) {
+    const size_t space = last.find_last_of(' ');
+    if (measure(std::string(last) + std::string(kMore)) <= width || space == std::string_view::npos) break;
+    last = trim_unicode_end(last.substr(0, space));
+  }
+  const size_t end = static_cast<size_t>(last.data() + last.size() - text.data());
+  return std::string(trim_unicode_end(text.substr(0, end))) + std::string(kMore);
+}
+
+void label_lines(std::string_view text, const TextStyle& style, size_t max_lines) {
+  std::string shown;
+  {
+    ScopedText scoped(style);
+    // As label wraps it: the italic slant takes a little of the width.
+    const float width = std::max(1.0f, ImGui::GetContentRegionAvail().x - (style.italic ? 0.25f * ImGui::GetFontSize() : 0));
+    shown = first_lines(text, max_lines, width, current_text_width);
+  }
+  label(shown, style);
+}
+
 void label_line(std::string_view text, const TextStyle& style) {
   ScopedText scoped(style);
   if (style.italic) {
@@ -201,13 +228,21 @@ std::string fit_with_ellipsis(std::string_view text, float width, const std::fun
   };
   // A longer start is never narrower, so the longest that fits is found by halving.
   if (!fits(0)) return {};
-  size_t lo = 0, hi = ends.size() - 1;
-  while (lo < hi) {
-    const size_t mid = (lo + hi + 1) / 2;
-    if (fits(ends[mid])) lo = mid;
-    else hi = mid - 1;
-  }
-  return std::string(trim_unicode_end(text.substr(0, ends[lo]))) + std::string(kEllipsis);
+  const auto longest = [&](const std::vector<size_t>& starts) {
+    size_t lo = 0, hi = starts.size() - 1;
+    while (lo < hi) {
+      const size_t mid = (lo + hi + 1) / 2;
+      if (fits(starts[mid])) lo = mid;
+      else hi = mid - 1;
+    }
+    return starts[lo];
+  };
+  // Whole words where at least the first fits: a word shown in part reads as another word.
+  std::vector<size_t> word_ends{0};
+  for (size_t end : ends)
+    if (end > 0 && text[end] == ' ' && text[end - 1] != ' ') word_ends.push_back(end);
+  const size_t end = word_ends.size() > 1 && fits(word_ends[1]) ? longest(word_ends) : longest(ends);
+  return std::string(trim_unicode_end(text.substr(0, end))) + std::string(kEllipsis);
 }
 
 std::string cap_characters(std::string_view text, size_t max_chars) {

@@ -52,6 +52,12 @@ void space(float h);
 void label(std::string_view text, const TextStyle& style = {});
 // A text in the current font, size and colour, wrapped at the available width as a label is.
 void wrapped_here(std::string_view text);
+// A label wrapped at the available width as `label` is, in at most `max_lines` lines: the words of
+// a longer text that would follow are left out, and " …" after the last word kept says so.
+void label_lines(std::string_view text, const TextStyle& style, size_t max_lines);
+// The text that label_lines shows of `text` wrapped at `width`, measured by `measure`.
+std::string first_lines(std::string_view text, size_t max_lines, float width,
+                        const std::function<float(std::string_view)>& measure);
 // A label on one line, not wrapped.
 void label_line(std::string_view text, const TextStyle& style = {});
 // The width of a one-line label.
@@ -68,9 +74,9 @@ bool link(std::string_view text, Colour colour, int id, const TextStyle& style =
 // in "…" where it is cut and shows whole in a hover text.
 bool selectable_line(std::string_view text, bool selected, int id, const TextStyle& style = {});
 
-// `text` when `measure` finds it no wider than `width`; else its longest start, cut between two
-// characters and without the white space before the cut, that fits with "…" after it (empty when
-// not even "…" fits).
+// `text` when `measure` finds it no wider than `width`; else its longest start of whole words,
+// without the white space before the cut, that fits with "…" after it; where not even its first
+// word fits, its longest start cut between two characters (empty when not even "…" fits).
 std::string fit_with_ellipsis(std::string_view text, float width, const std::function<float(std::string_view)>& measure);
 
 // A hover text for the last item; very long texts are cut and wrapped.

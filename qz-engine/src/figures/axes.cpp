@@ -149,7 +149,7 @@ std::string fit_axis_title(std::string_view title, size_t max) {
   // An end too long to keep whole leaves the label no room: the whole title is cut instead.
   if (cps.size() - start + 12 > max) start = cps.size();
   std::string end = utf8_encode(std::u32string_view(cps).substr(start));
-  return truncate_middle_once(utf8_encode(std::u32string_view(cps).substr(0, start)), max - (cps.size() - start)) + end;
+  return cut_between_words_once(utf8_encode(std::u32string_view(cps).substr(0, start)), max - (cps.size() - start)) + end;
 }
 
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,
@@ -201,7 +201,7 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
 std::string x_title_with_unit(std::string_view label, std::string_view unit) {
   std::string suffix = bracketed_unit(unit);
   size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
-  return truncate_middle_once(label, room) + suffix;
+  return cut_between_words_once(label, room) + suffix;
 }
 
 namespace {

@@ -111,7 +111,7 @@ std::optional<FigureParts> category_map(FigureBudget& budget, const FigureContex
   for (const AnswerOutput& o : ctx.outputs)
     if (o.symbol == *symbol) { own = value_category(o.value).value_or(""); break; }
   std::string la = candidate_label(a), lb = candidate_label(b);
-  parts.title = truncate_text(capitalize_first(L), 50) + " over " + la + " and " + lb;
+  parts.title = cut_at_word_end(capitalize_first(L), 50) + " over " + la + " and " + lb;
   parts.caption = capitalize_first(L) + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
                   std::to_string(ys.size()) + " combinations of " + la + " and " + lb +
                   " around your inputs (the other inputs as entered); the ring marks your inputs, which give " + own +

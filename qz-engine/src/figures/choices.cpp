@@ -62,7 +62,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
     parts.body = bar_chart(d->choices, bars, highlighted, x_title_with_unit(capitalize_first(meaning), ""), axis,
                            headline_beside(ctx, bar_chart_y_ticks(bars)));
     std::string bare = strip_trailing_parenthetical(axis);
-    parts.title = truncate_text(bare, 60) + " for each choice of " + lower_initial_word(truncate_text(meaning, 50));
+    parts.title = cut_at_word_end(bare, 60) + " for each choice of " + lower_initial_word(cut_at_word_end(meaning, 50));
     parts.caption = capitalize_first(bare) + " for every choice of " + symbol +
                     ", every other input as you entered it (highlighted: your choice). " +
                     join(point_labels(d->choices, values, 0, n), "; ") + ".";
@@ -97,7 +97,7 @@ std::optional<FigureParts> matrix_heat_map(const FigureContext& ctx) {
     for (size_t j = 1; j <= (*m)[0].size(); ++j) cl.push_back(std::to_string(j));
     FigureParts parts;
     heat_map(parts.body, *m, rl, cl, ctx.headline);
-    parts.title = truncate_text(computed_title(o.meaning.empty() ? o.symbol : o.meaning), 60) + " (" +
+    parts.title = cut_at_word_end(computed_title(o.meaning.empty() ? o.symbol : o.meaning), 60) + " (" +
                   std::to_string(m->size()) + " x " + std::to_string((*m)[0].size()) + ")";
     parts.caption = "Each cell is one entry of " + o.symbol + " for your inputs (row by row; shade by size and sign).";
     return parts;
@@ -222,7 +222,7 @@ std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const Figure
     if (finite < 4) return std::nullopt;
     FigureParts parts;
     heat_map(parts.body, rows, prefix_labels(la, a), prefix_labels(lb, b), ctx.headline);
-    parts.title = truncate_text(bare, 50) + " for the prefixes of " + words[0].first + " and " + words[1].first;
+    parts.title = cut_at_word_end(bare, 50) + " for the prefixes of " + words[0].first + " and " + words[1].first;
     parts.caption = "Each cell: " + lower_initial_word(bare) + " for the first letters of " + words[0].first +
                     " (row, its last letters shown) and of " + words[1].first +
                     " (column); the bottom-right cell is your full input.";
@@ -246,7 +246,7 @@ std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const Figure
   double n = static_cast<double>(text.size());
   line_plot(parts.body, {ps}, {}, 1.0, n, "Length of the prefix of " + words[0].first, axis, std::pair{n, *own},
             "your full input", headline_beside(ctx, line_plot_y_ticks({ps}, std::pair{n, *own})), true, false);
-  parts.title = truncate_text(bare, 50) + " for growing prefixes of " + words[0].first;
+  parts.title = cut_at_word_end(bare, 50) + " for growing prefixes of " + words[0].first;
   parts.caption = capitalize_first(bare) + " for the first 1, 2, ... letters of " + words[0].first +
                   "; the last point is your full input (" + first.symbol + " = " + sig4(*own) + ").";
   return parts;

@@ -123,6 +123,82 @@ std::string truncate_middle_once(std::string_view text, size_t max) {
   return joined_at_cut(head.substr(0, h), tail.substr(tail.size() - t));
 }
 
+namespace {
+
+// White space, or a mark that ends the words before it and reads badly before "...".
+bool trails_at_cut(char32_t c) { return is_unicode_space(c) || c == U',' || c == U';' || c == U':' || c == U'(' || c == U'['; }
+
+bool in_number(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
+
+// The longest start of `cps` that ends where a word ends, at most `max` characters, with no white
+// space or separating mark at its end; empty when the first word alone is longer. A number beside
+// the cut goes with its word: "period 1..." reads as a cut "period 12".
+std::u32string words_head(const std::u32string& cps, size_t max) {
+  if (cps.size() <= max) return cps;
+  size_t end = max + 1;
+  do {
+    --end;
+    while (end > 0 && !is_unicode_space(cps[end])) --end;
+    while (end > 0 && trails_at_cut(cps[end - 1])) --end;
+  } while (end > 0 && in_number(cps[end - 1]));
+  return cps.substr(0, end);
+}
+
+// The longest end of `cps` that starts where a word starts, at most `max` characters, with no
+// white space at its start; empty when the last word alone is longer. A word that starts with a
+// number does not stand right after the cut.
+std::u32string words_tail(const std::u32string& cps, size_t max) {
+  if (cps.size() <= max) return cps;
+  size_t start = cps.size() - max - 1;
+  do {
+    ++start;
+    while (start < cps.size() && !is_unicode_space(cps[start - 1])) ++start;
+    while (start < cps.size() && is_unicode_space(cps[start])) ++start;
+  } while (start < cps.size() && in_number(cps[start]));
+  return cps.substr(start);
+}
+
+// head + "..." + tail, both of whole words, within max characters: half the room each, the rest to
+// the side that has more to show; where the first word does not fit in half, the start alone as
+// far as it goes. Empty when not even the first word fits in the whole room.
+std::string words_middle(const std::u32string& head_side, const std::u32string& tail_side, size_t max) {
+  const size_t kept = max >= 3 ? max - 3 : 0;
+  std::u32string tail = words_tail(tail_side, kept - kept / 2);
+  std::u32string head = words_head(head_side, kept - tail.size());
+  if (head.empty()) {
+    head = words_head(head_side, kept);
+    if (head.empty()) return {};
+  }
+  tail = words_tail(tail_side, kept - head.size());
+  return utf8_encode(head) + "..." + utf8_encode(tail);
+}
+
+}  // namespace
+
+std::string cut_at_word_end(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  std::u32string head = words_head(cps, max >= 3 ? max - 3 : 0);
+  if (head.empty()) return truncate_text(text, max);  // one word longer than the room: no word's end to cut at
+  return utf8_encode(head) + "...";
+}
+
+std::string cut_between_words(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  if (cps.size() <= max) return std::string(text);
+  std::string cut = words_middle(cps, cps, max);
+  // A first word longer than the room (a long symbol) has no word's end to cut at.
+  return cut.empty() ? truncate_middle(text, max) : cut;
+}
+
+std::string cut_between_words_once(std::string_view text, size_t max) {
+  std::u32string cps = utf8_decode(text);
+  size_t at = cps.find(U"...");
+  if (cps.size() <= max || at == std::u32string::npos) return cut_between_words(text, max);
+  std::string cut = words_middle(cps.substr(0, at), cps.substr(at + 3), max);
+  return cut.empty() ? truncate_middle_once(text, max) : cut;
+}
+
 std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, size_t max, size_t most) {
   size_t longest = 0;
   for (const std::string& n : names) longest = std::max(longest, utf8_length(n));

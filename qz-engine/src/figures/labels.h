@@ -26,6 +26,17 @@ std::string truncate_middle(std::string_view text, size_t max);
 // The same, except that a text cut already ("head...tail") is cut once: the new cut takes in the
 // old one rather than making a second.
 std::string truncate_middle_once(std::string_view text, size_t max);
+// Titles cut where words end, so that no word is shown in part. A text longer than max becomes its
+// longest start of whole words that fits with "..." after it (white space and a separating mark at
+// the cut dropped); a first word alone too long is cut as truncate_text cuts.
+std::string cut_at_word_end(std::string_view text, size_t max);
+// The same keeping whole words of the start and of the end, "..." between them (half the room
+// each, the rest to the side with more; all to the start when its first word needs it); a first
+// word longer than the whole room (a long symbol) is cut as truncate_middle cuts.
+std::string cut_between_words(std::string_view text, size_t max);
+// The same, except that a text cut already ("head...tail") is cut once: the new cut takes in the
+// old one rather than making a second (truncate_middle_once where its first word is too long).
+std::string cut_between_words_once(std::string_view text, size_t max);
 // Names cut to at most max characters each by truncate_text, or to the shortest common length
 // beyond, up to most, at which names that differ stay different: "xbar_ucl" and "xbar_lcl" never
 // both become "xba...". Where names differ only at their ends a middle cut (truncate_middle) serves

@@ -98,8 +98,8 @@ FigureParts xy_plot(const FigureContext& ctx, const NumberList& s, const std::ve
     names.push_back(ts[i]->output->symbol);
   }
   if (ts.size() >= 2) draw_legend(out, legend);
-  parts.title = truncate_text(strip_trailing_parenthetical(y_title), 50) + " against " +
-                lower_initial_word(truncate_text(strip_trailing_parenthetical(x_title), 50));
+  parts.title = cut_at_word_end(strip_trailing_parenthetical(y_title), 50) + " against " +
+                lower_initial_word(cut_at_word_end(strip_trailing_parenthetical(x_title), 50));
   parts.caption = "The computed " + join(names, " and ") + " plotted against " + s.output->symbol + " (" +
                   std::to_string(n) + " points, from your inputs).";
   return parts;

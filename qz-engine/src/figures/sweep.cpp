@@ -477,8 +477,8 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   if (!c_.series.empty() && !is_flat) subject_bare = output_subject(ctx_.outputs, c_.series[0]);
   else if (c_.label_output)
     subject_bare = strip_trailing_parenthetical(output_display_name(ctx_.outputs, *c_.label_output));
-  parts.title = capitalize_first(truncate_text(subject_bare, 60)) + " as " +
-                lower_initial_word(truncate_middle(c_.label, 50)) + " varies";
+  parts.title = capitalize_first(cut_at_word_end(subject_bare, 60)) + " as " +
+                lower_initial_word(cut_between_words(c_.label, 50)) + " varies";
   parts.caption = caption(subject_bare, r, marked, y0, distinct, shading, digits);
   return parts;
 }

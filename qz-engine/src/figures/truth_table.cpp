@@ -134,7 +134,7 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
   std::optional<double> own = column.values[user_row];
   FigureParts parts;
   parts.body = draw(vars, {column}, true, user_row, ctx.headline);
-  parts.title = "Truth table: " + chosen.symbol + " for every value of " + truncate_text(join(vars, ", "), 40);
+  parts.title = "Truth table: " + chosen.symbol + " for every value of " + cut_at_word_end(join(vars, ", "), 40);
   std::string display = output_display_name(ctx.outputs, chosen.symbol);
   parts.caption = capitalize_first(strip_trailing_parenthetical(display)) + " for each of the " + std::to_string(rows) +
                   " assignments of 0 and 1 to " + join(vars, ", ") + (k >= 5 ? " (cells ordered as a Karnaugh map)" : "") +
@@ -253,7 +253,7 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
   parts.body = draw(vars, columns, ring.has_value(), ring ? ring->second : 0, ctx.headline);
   std::vector<std::string> names;
   for (const FormulaInput& f : formulas) names.push_back(f.symbol);
-  parts.title = "Truth table of " + truncate_text(join(names, " and "), 30) + " over " + truncate_text(join(vars, ", "), 30);
+  parts.title = "Truth table of " + cut_at_word_end(join(names, " and "), 30) + " over " + cut_at_word_end(join(vars, ", "), 30);
   std::string& cap = parts.caption;
   cap = "Every assignment of true (1) and false (0) to " + join(vars, ", ") + " (" + std::to_string(rows) + " " +
         (m >= 5 ? "cells, ordered as a Karnaugh map" : "rows") + "), each computed with the variables of " +
