@@ -100,6 +100,10 @@ long rss_kb() {
 
 int main(int argc, char** argv) {
   Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (cmd.action == CommandAction::Refuse) {
+    std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
+    return kUsageExitStatus;
+  }
   std::thread([] {
     std::string line;
     while (std::getline(std::cin, line)) {
