@@ -130,12 +130,15 @@ TEST(GlyphCoverage, EveryCharacterOfEveryTextIsBakedInEveryFamily) {
   for (char32_t c = 0xA1; c <= 0xFF; ++c) seen.emplace(c, "typed (Latin-1)");
   for (char32_t c = 0x391; c <= 0x3C9; ++c)
     if (c != 0x3A2) seen.emplace(c, "typed (Greek)");
+  // U+FFFD stands for ill-formed bytes only; the atlas shows them as its fallback, a "?".
+  seen.erase(U'\uFFFD');
   const ImFontAtlas& atlas = vornik::testing::built_atlas();
   int missing = 0;
   std::string report;
   for (const char* family : {"proportional", "bold", "monospace", "math", "math-it", "math-bf"}) {
     const ImFont* font = find_font_family(atlas, family);
     ASSERT_NE(font, nullptr) << family;
+    EXPECT_EQ(font->FallbackChar, ImWchar('?')) << family;
     for (const auto& [c, where] : seen) {
       if (font->FindGlyphNoFallback(static_cast<ImWchar>(c))) continue;
       ++missing;
@@ -146,6 +149,7 @@ TEST(GlyphCoverage, EveryCharacterOfEveryTextIsBakedInEveryFamily) {
       report += std::string(family) + ": " + code + " " + ch + " (" + where + ")\n";
     }
   }
-  std::printf("characters: %zu, families: 6, glyphs missing: %d\n", seen.size(), missing);
+  std::printf("characters: %zu, families: 6, glyphs missing: %d; atlas %d x %d\n", seen.size(), missing,
+              atlas.TexWidth, atlas.TexHeight);
   EXPECT_EQ(missing, 0) << report;
 }

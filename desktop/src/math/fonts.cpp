@@ -23,7 +23,10 @@ constexpr float kMathBakeEm = 26.0f;
 // σ, μ, λ), and beyond that only the characters that the interface's own texts, the bundled
 // documents and the formula layout draw. Each glyph is baked six times (once per family), so the
 // broad Unicode blocks would cost start-up time and atlas memory for glyphs never shown; the test
-// GlyphCoverage finds a character a text gains without its glyph.
+// GlyphCoverage finds a character a text gains without its glyph. The replacement character
+// U+FFFD, which stands only for ill-formed bytes, is left out: Dear ImGui sizes each font's
+// lookup tables by the highest character baked, and U+FFFD would make them six times larger and
+// the build four times slower; such bytes are drawn as the fallback "?".
 const ImWchar kGlyphRanges[] = {
     0x0020, 0x007E,  // Basic Latin
     0x00A0, 0x00FF,  // Latin-1
@@ -62,7 +65,6 @@ const ImWchar kGlyphRanges[] = {
     0x2600, 0x2600,  // ☀
     0x263E, 0x263E,  // ☾
     0x27E8, 0x27E9,  // ⟨⟩
-    0xFFFD, 0xFFFD,  // the replacement character
     0,
 };
 
