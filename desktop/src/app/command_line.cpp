@@ -134,13 +134,14 @@ std::string help_text() {
   const std::string p = kProgramName;
   return "usage: " + p + " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"]\n" +
          "       " + p + " --selftest | --version | --help\n" +
-         "\n" + window_title() + ": answers questions of industrial engineering and supply chain.\n" +
+         "\n" + window_title() + ", offline.\n" +
          "\n"
          "  --ask \"question\"              open the window with this question read (and answered\n"
          "                                when it names its result)\n"
          "  --open <model>/<capability>   open a capability's page and compute its worked example,\n"
-         "                                e.g. --open " + kModelId + "/ie_eoq; --open " + kModelId + "\n"
-         "                                opens the model's overview (--ask wins over --open)\n"
+         "                                e.g. --open " + kModelId + "/ie_eoq;\n"
+         "                                --open " + kModelId + " opens the model's overview\n"
+         "                                (--ask wins over --open)\n"
          "  --theme dark|light            the window's theme (without it, the desktop's preference)\n"
          "  --selftest                    solve every capability's worked example, draw its figures,\n"
          "                                print the report and exit (status 0 on PASS, 1 on FAIL)\n"
