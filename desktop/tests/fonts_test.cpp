@@ -49,18 +49,18 @@ TEST(Fonts, GlyphsFallBackThroughTheFamily) {
   const ImFont* up = find_font_family(atlas, "math");
   const ImFont* sans = find_font_family(atlas, "proportional");
   ASSERT_TRUE(it && up && sans);
-  // The italic face has its own f; ℝ is missing from it and comes from the upright Serif; ℓ and ☾
-  // are in neither Serif face and come from Sans.
+  // The italic face has its own f; ℓ, ∮ and ☾ are in neither Serif face and come from Sans, in
+  // the upright and the italic family alike. (Every baked character that Serif Italic lacks is
+  // missing from Serif Book too, so the middle of the italic chain shows in no baked glyph.)
   // (DejaVu's italic shares the upright advances; the outlines differ.)
   const ImFontGlyph *fi = it->FindGlyphNoFallback('f'), *fu = up->FindGlyphNoFallback('f');
   EXPECT_TRUE(fi->X0 != fu->X0 || fi->X1 != fu->X1 || fi->Y1 != fu->Y1);
-  ASSERT_NE(it->FindGlyphNoFallback(U'ℝ'), nullptr);
-  EXPECT_EQ(it->FindGlyphNoFallback(U'ℝ')->AdvanceX, up->FindGlyphNoFallback(U'ℝ')->AdvanceX);
-  for (ImWchar c : {ImWchar(U'ℓ'), ImWchar(U'☾')}) {
-    ASSERT_NE(up->FindGlyphNoFallback(c), nullptr);
-    EXPECT_NEAR(up->FindGlyphNoFallback(c)->AdvanceX / up->FontSize,
-                sans->FindGlyphNoFallback(c)->AdvanceX / sans->FontSize, 0.01f);
-  }
+  for (ImWchar c : {ImWchar(U'ℓ'), ImWchar(U'∮'), ImWchar(U'☾')})
+    for (const ImFont* serif : {up, it}) {
+      ASSERT_NE(serif->FindGlyphNoFallback(c), nullptr);
+      EXPECT_NEAR(serif->FindGlyphNoFallback(c)->AdvanceX / serif->FontSize,
+                  sans->FindGlyphNoFallback(c)->AdvanceX / sans->FontSize, 0.01f);
+    }
   // What DejaVu Sans Mono lacks (Ϗ) the monospace family takes from Sans.
   const ImFont* mono = find_font_family(atlas, "monospace");
   ASSERT_NE(mono->FindGlyphNoFallback(U'Ϗ'), nullptr);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "compute/answer_view.h"
@@ -28,7 +29,8 @@
 namespace {
 
 // Straight RGBA back to cairo's premultiplied ARGB32 over an opaque page colour, as a window shows it.
-bool write_png(const vornik::FigurePicture& p, bool dark, const std::string& path) {
+// Empty when written, else why not.
+std::string write_png(const vornik::FigurePicture& p, bool dark, const std::string& path) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(p.width),
                                                   static_cast<int>(p.height));
   const int stride = cairo_image_surface_get_stride(s);
@@ -43,9 +45,9 @@ bool write_png(const vornik::FigurePicture& p, bool dark, const std::string& pat
       std::memcpy(data + y * stride + 4 * x, &px, 4);
     }
   cairo_surface_mark_dirty(s);
-  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
-  return ok;
+  return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
 }
 
 // The figures entry's text for one heat map of a 3 x 4 matrix.
@@ -76,6 +78,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string out = argv[1];
+  // Told before any figure is drawn: a folder that is not there is the user's to make.
+  std::error_code error;
+  if (!std::filesystem::is_directory(out, error)) {
+    std::fprintf(stderr, "figure-pictures: %s: %s\n", out.c_str(),
+                 std::filesystem::exists(out, error) ? "not a folder" : "no such folder");
+    return 2;
+  }
   const float scale = std::strtof(argv[2], nullptr);
   for (int i = 3; i < argc; ++i) {
     std::string text;
@@ -109,8 +118,12 @@ int main(int argc, char** argv) {
     for (bool dark : {false, true})
       for (const vornik::RenderedFigure& f : vornik::rendered_figures(text, dark, scale)) {
         const std::string path = out + "/" + name + "-" + f.slug + (dark ? "-dark.png" : "-light.png");
-        if (!f.picture || !write_png(*f.picture, dark, path)) {
+        if (!f.picture) {
           std::fprintf(stderr, "%s: not drawn\n", path.c_str());
+          return 1;
+        }
+        if (const std::string why = write_png(*f.picture, dark, path); !why.empty()) {
+          std::fprintf(stderr, "%s: not written: %s\n", path.c_str(), why.c_str());
           return 1;
         }
         std::printf("%s  %s\n", path.c_str(), f.title.c_str());

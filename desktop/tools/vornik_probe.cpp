@@ -11,9 +11,10 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1" is printed after the first
-// frame has been drawn.
+// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R" is printed
+// after the first frame has been drawn: the process's CPU time and resident memory then.
 #include <GLFW/glfw3.h>
+#include <sys/resource.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <stb_image_write.h>
@@ -100,6 +101,10 @@ long rss_kb() {
 
 int main(int argc, char** argv) {
   Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (cmd.action == CommandAction::Refuse) {
+    std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
+    return kUsageExitStatus;
+  }
   std::thread([] {
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -116,7 +121,12 @@ int main(int argc, char** argv) {
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;
-      std::printf("frame 1\n");
+      // What the first frame cost: the CPU time of every thread so far and the resident memory.
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+      std::printf("frame 1 cpu_ms %.0f rss_kb %ld\n", cpu_ms, rss_kb());
     }
     std::deque<std::string> commands;
     {

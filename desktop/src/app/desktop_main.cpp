@@ -16,8 +16,12 @@ int desktop_main(const std::vector<std::string>& args) {
       std::fputs(version_line().c_str(), stdout);
       return 0;
     case CommandAction::Usage:
-      std::fputs(usage_line().c_str(), stdout);
+      std::fputs(help_text().c_str(), stdout);
       return 0;
+    case CommandAction::Refuse:
+      // Before any window: a mistake on the command line is told where it was typed.
+      std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
+      return kUsageExitStatus;
     case CommandAction::SelfTest:
       std::fflush(stdout);
       return selftest_main();

@@ -1,5 +1,8 @@
 #include "app/services.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "lib/model.h"
 #include "lib/reader.h"
 
@@ -20,7 +23,42 @@ std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<Rende
   return out;
 }
 
+namespace {
+
+struct FirstFrame {
+  std::mutex lock;
+  std::condition_variable drawn_cv;
+  bool held = false;
+  bool drawn = false;
+};
+// Never destroyed: a warm-up thread may still wait on it when the process ends.
+FirstFrame& first_frame() {
+  static FirstFrame* f = new FirstFrame;
+  return *f;
+}
+
+}  // namespace
+
+void hold_warm_up_until_first_frame() {
+  std::lock_guard<std::mutex> g(first_frame().lock);
+  first_frame().held = true;
+}
+
+void first_frame_drawn() {
+  FirstFrame& f = first_frame();
+  {
+    std::lock_guard<std::mutex> g(f.lock);
+    f.drawn = true;
+  }
+  f.drawn_cv.notify_all();
+}
+
 void warm_up() {
+  {
+    FirstFrame& f = first_frame();
+    std::unique_lock<std::mutex> g(f.lock);
+    f.drawn_cv.wait(g, [&] { return !f.held || f.drawn; });
+  }
   ie::ie_model();
   (void)ie::search_capabilities("energy", 1);
 }

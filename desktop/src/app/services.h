@@ -39,7 +39,11 @@ struct FigureTexture {
 // pictures' pixels are released once uploaded.
 std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<RenderedFigure> figures);
 
-// Builds the model record and the reader's search index ahead of the first search.
+// Builds the model record and the reader's search index ahead of the first search. Once
+// hold_warm_up_until_first_frame has been called, it first waits for first_frame_drawn, so that
+// the window's first frame does not share the processor with it.
 void warm_up();
+void hold_warm_up_until_first_frame();
+void first_frame_drawn();
 
 }  // namespace vornik

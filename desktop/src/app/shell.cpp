@@ -165,12 +165,27 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
-// The font atlas as a one-channel texture read as white with the glyph coverage as alpha: a
-// quarter of the memory of the RGBA copy the OpenGL backend uploads (which is dropped here), and
-// the atlas's pixels in memory are freed once they are on the GPU.
+// The OpenGL backend uploads the font atlas as 32-bit colour when it makes its device objects,
+// converting every pixel into a buffer four times the atlas's size. It is handed a one-pixel
+// stand-in atlas for that, so that the only texture of the fonts is the one-channel texture of
+// upload_font_atlas.
+void create_backend_objects() {
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas* fonts = io.Fonts;
+  ImFontAtlas stand_in;
+  stand_in.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+  *stand_in.TexPixelsRGBA32 = 0xFFFFFFFFu;
+  stand_in.TexWidth = stand_in.TexHeight = 1;
+  io.Fonts = &stand_in;
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  io.Fonts = fonts;
+}
+
+// The font atlas as a one-channel texture read as white with the glyph coverage as alpha, a
+// quarter of the memory of RGBA; where the driver cannot swizzle, as RGBA. The atlas's pixels in
+// memory are freed once they are on the GPU.
 void upload_font_atlas() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  GLint backend_texture = static_cast<GLint>(reinterpret_cast<intptr_t>(atlas.TexID));
   unsigned char* alpha = nullptr;
   int w = 0, h = 0;
   atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
@@ -179,21 +194,18 @@ void upload_font_atlas() {
   glBindTexture(GL_TEXTURE_2D, id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
-  if (glGetError() != GL_NO_ERROR) {  // keep the backend's texture
-    glDeleteTextures(1, &id);
-    atlas.ClearTexData();
-    return;
+  if (glGetError() != GL_NO_ERROR) {
+    unsigned char* rgba = nullptr;
+    atlas.GetTexDataAsRGBA32(&rgba, &w, &h);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
-  // The backend's texture shrinks to one pixel; it keeps its name, which the backend deletes at
-  // shutdown.
-  if (backend_texture != 0) {
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(backend_texture));
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
+  // The texture the atlas had before (fonts installed anew) goes with it.
+  if (const auto old = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID)); old != 0 && old != id)
+    glDeleteTextures(1, &old);
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
   atlas.ClearTexData();
 }
@@ -220,6 +232,10 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   const std::string id = app_id();
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  // The interface draws in two dimensions without a depth or stencil test: no such buffers, which
+  // a software renderer would otherwise allocate and clear at the window's full size.
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
   GLFWwindow* window = glfwCreateWindow(1320, 860, title.c_str(), nullptr, nullptr);
@@ -249,9 +265,12 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwSetWindowFocusCallback(window, on_focus);
   glfwSetWindowRefreshCallback(window, on_refresh);
   ImGui_ImplOpenGL3_Init("#version 130");
+  create_backend_objects();
 
   {
+    hold_warm_up_until_first_frame();
     App app = create_app(std::move(options), *ui);
+    bool first_frame = true;
     // A few frames after every input let hover and focus settle; then the loop waits.
     int frames_due = 3;
     while (!glfwWindowShouldClose(window)) {
@@ -279,6 +298,10 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
+      if (first_frame) {
+        first_frame = false;
+        first_frame_drawn();
+      }
       if (ui::take_frame_request() || !ui->input.empty()) frames_due = std::max(frames_due, 1);
     }
     // App (and its textures) goes before the OpenGL context.

@@ -19,17 +19,52 @@ namespace {
 constexpr float kInterfaceBakeEm = 18.0f;
 constexpr float kMathBakeEm = 26.0f;
 
-// Latin, Greek, punctuation, letter-like symbols, arrows, mathematical operators and technical
-// signs (ceilings and floors), geometric shapes and the interface's marks (☀ ☾ · — … ↑ ↓ •).
+// The characters baked into the atlas: what a user types (ASCII, Latin-1 and Greek letters such as
+// σ, μ, λ), and beyond that only the characters that the interface's own texts, the bundled
+// documents and the formula layout draw. Each glyph is baked six times (once per family), so the
+// broad Unicode blocks would cost start-up time and atlas memory for glyphs never shown; the test
+// GlyphCoverage finds a character a text gains without its glyph. The replacement character
+// U+FFFD, which stands only for ill-formed bytes, is left out: Dear ImGui sizes each font's
+// lookup tables by the highest character baked, and U+FFFD would make them six times larger and
+// the build four times slower; such bytes are drawn as the fallback "?".
 const ImWchar kGlyphRanges[] = {
-    0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x0020, 0x007E,  // Basic Latin
+    0x00A0, 0x00FF,  // Latin-1
     0x0370, 0x03FF,  // Greek
-    0x2000, 0x20CF,  // punctuation, super- and subscripts, currency
-    0x2100, 0x214F,  // letter-like symbols (ℓ)
-    0x2190, 0x23FF,  // arrows, mathematical operators, miscellaneous technical
-    0x25A0, 0x25FF,  // geometric shapes
-    0x2600, 0x263F,  // ☀ .. ☾
-    0x27E8, 0x27EB,  // angle brackets
+    0x0100, 0x0100,  // Ā
+    0x0177, 0x0177,  // ŷ
+    0x0232, 0x0233,  // Ȳȳ
+    0x0302, 0x0302,  // combining mark U+0302
+    0x0304, 0x0304,  // combining mark U+0304
+    0x033F, 0x033F,  // combining mark U+033F
+    0x2013, 0x2014,  // –—
+    0x2016, 0x2016,  // ‖
+    0x2022, 0x2022,  // •
+    0x2026, 0x2026,  // …
+    0x2032, 0x2034,  // ′″‴
+    0x2113, 0x2113,  // ℓ
+    0x2190, 0x2191,  // ←↑
+    0x2193, 0x2193,  // ↓
+    0x21D2, 0x21D2,  // ⇒
+    0x2202, 0x2202,  // ∂
+    0x2208, 0x2208,  // ∈
+    0x220F, 0x220F,  // ∏
+    0x2211, 0x2213,  // ∑−∓
+    0x2216, 0x221A,  // ∖∗∘∙√
+    0x221E, 0x221E,  // ∞
+    0x2227, 0x222F,  // ∧∨∩∪∫∬∭∮∯
+    0x223C, 0x223C,  // ∼
+    0x2248, 0x2248,  // ≈
+    0x2260, 0x2260,  // ≠
+    0x2264, 0x2265,  // ≤≥
+    0x2294, 0x2295,  // ⊔⊕
+    0x2297, 0x2297,  // ⊗
+    0x2299, 0x2299,  // ⊙
+    0x22EF, 0x22EF,  // ⋯
+    0x2308, 0x230B,  // ⌈⌉⌊⌋
+    0x2600, 0x2600,  // ☀
+    0x263E, 0x263E,  // ☾
+    0x27E8, 0x27E9,  // ⟨⟩
     0,
 };
 
@@ -86,7 +121,9 @@ std::vector<ImFontConfig> font_configs() {
       ImFontConfig cfg;
       cfg.FontData = const_cast<char*>(file.data());  // ImGui only reads it
       cfg.FontDataSize = static_cast<int>(file.size());
-      cfg.FontDataOwnedByAtlas = false;
+      // Marked as the atlas's so that AddFont takes the pointer instead of copying the file;
+      // install_fonts gives the bytes back to the program right after.
+      cfg.FontDataOwnedByAtlas = true;
       cfg.SizePixels = bake_em * line_height_per_em(file);
       cfg.OversampleH = 2;
       cfg.OversampleV = 1;
@@ -142,16 +179,13 @@ void install_fonts(ImFontAtlas& atlas) {
       std::equal(configs.begin(), configs.end(), atlas.ConfigData.begin(), same_config))
     return;
   atlas.Clear();
+  // The texture only as tall as the glyphs need, not rounded up to a power of two.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   for (const ImFontConfig& cfg : configs) {
     atlas.AddFont(&cfg);
-    // ImGui keeps a private copy of data it does not own; point it back at the embedded bytes
-    // (never freed, as the atlas does not own them).
-    ImFontConfig& kept = atlas.ConfigData.back();
-    if (kept.FontData != cfg.FontData) {
-      if (kept.FontDataOwnedByAtlas) IM_FREE(kept.FontData);
-      kept.FontData = cfg.FontData;
-      kept.FontDataOwnedByAtlas = false;
-    }
+    // Dear ImGui copies a font file it does not own (megabytes for the six faces, each several
+    // times); the file is the program's, where it lies, and the atlas must never free it.
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
   }
 }
 

@@ -70,7 +70,7 @@ MathCounts math_check() {
   install_fonts(*io.Fonts);
   unsigned char* pixels;
   int w, h;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
   ImGui::NewFrame();
   const ImGuiTextMeasurer fonts(*io.Fonts);
   const ModelIndex& index = model_index();

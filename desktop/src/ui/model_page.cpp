@@ -22,7 +22,7 @@ void model_page(App& app, UiContext& ui, const Palette& p, std::string_view mode
   ui::label(model->display, ui::bold(26));
   ui::label(model->summary, ui::body(p.muted));
   ui::label(std::to_string(capabilities) + " capabilities in " + std::to_string(model->topics.size()) +
-                " topics · version " + model->version,
+                " topics · model version " + model->version,
             ui::body(p.accent));
   ui::end_card();
   ui::space(10);
