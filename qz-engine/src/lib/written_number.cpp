@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -217,10 +218,11 @@ CommaSplit split_grouped(const std::vector<std::u32string_view>& chunks) {
   auto tail_group = [&](size_t k) { return chunks[k].size() > 3 && digits_end(chunks[k], 0) == 3; };
   auto lone = [&](size_t k) { return digits_end(chunks[k], 0) == 3 && chunks[k][0] != U'0'; };
   if (m == 0) return {};
-  std::vector<size_t> ways(m + 1, 0);
-  std::vector<size_t> total(m + 2, 0);  // total[k]: the sum of ways[k..m]
-  std::vector<size_t> pure_run(m + 1, 0);  // pure groups from k on
-  std::vector<size_t> next_way(m + 1, m);  // the first index from k on whose ways are not 0
+  // 32-bit counts and indices: a text of 2^31 pieces between commas is beyond any admitted one.
+  std::vector<uint32_t> ways(m + 1, 0);
+  std::vector<uint32_t> total(m + 2, 0);     // total[k]: the sum of ways[k..m]
+  std::vector<uint32_t> pure_run(m + 1, 0);  // pure groups from k on
+  std::vector<uint32_t> next_way(m + 1, static_cast<uint32_t>(m));  // the first index from k on whose ways are not 0
   ways[m] = 1;
   total[m] = 1;
   for (size_t k = m; k-- > 0;) {
@@ -233,9 +235,9 @@ CommaSplit split_grouped(const std::vector<std::u32string_view>& chunks) {
       const size_t tail = k + 1 + run;
       if (tail < m && tail_group(tail)) w += ways[tail + 1];
     }
-    ways[k] = std::min<size_t>(w, 2);
+    ways[k] = static_cast<uint32_t>(std::min<size_t>(w, 2));
     total[k] = total[k + 1] + ways[k];
-    next_way[k] = ways[k] ? k : next_way[k + 1];
+    next_way[k] = ways[k] ? static_cast<uint32_t>(k) : next_way[k + 1];
   }
   CommaSplit out;
   if (ways[0] != 1) return out;
@@ -257,6 +259,7 @@ CommaSplit split_grouped(const std::vector<std::u32string_view>& chunks) {
 
 std::vector<std::u32string_view> comma_chunks(std::u32string_view text) {
   std::vector<std::u32string_view> chunks;
+  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), U',')) + 1);
   size_t from = 0;
   for (;;) {
     const size_t comma = text.find(U',', from);
@@ -476,13 +479,26 @@ size_t values_in_piece(std::u32string_view body) {
   const ListSeparator sep = separator_of(body);
   if (sep == ListSeparator::CommasAlone) {
     std::u32string_view text = currency(body[0]) ? body.substr(1) : body;
-    const std::vector<std::u32string_view> chunks = comma_chunks(text);
-    const bool empty_piece = std::any_of(chunks.begin(), chunks.end(), [](std::u32string_view c) { return c.empty(); });
-    if (!empty_piece && shows_thousands(chunks)) {
-      const CommaSplit split = split_grouped(chunks);
+    // One pass over the pieces between commas, none of them kept: how many, whether one is empty,
+    // whether two show thousands separators. Only such a text is split into grouped numbers.
+    size_t pieces = 0;
+    bool empty_piece = false, shows = false;
+    std::u32string_view prev;
+    for (size_t from = 0;;) {
+      const size_t comma = text.find(U',', from);
+      const std::u32string_view c = text.substr(from, (comma == std::u32string_view::npos ? text.size() : comma) - from);
+      empty_piece = empty_piece || c.empty();
+      if (pieces > 0 && !c.empty() && !prev.empty() && !shows) shows = shows_thousands({prev, c});
+      prev = c;
+      ++pieces;
+      if (comma == std::u32string_view::npos) break;
+      from = comma + 1;
+    }
+    if (!empty_piece && shows) {
+      const CommaSplit split = split_grouped(comma_chunks(text));
       if (split.one_way) return split.ends.size();
     }
-    return std::max<size_t>(chunks.size(), pieces_between_separators(text));
+    return std::max(pieces, pieces_between_separators(text));
   }
   size_t values = 0;
   for (std::u32string_view item : separated_items(body, sep)) values += std::max<size_t>(1, pieces_between_separators(item));
