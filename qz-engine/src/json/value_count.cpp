@@ -217,7 +217,7 @@ void decode_escapes(std::string_view w, std::string& out) {
   }
 }
 
-size_t numbers_in_text(std::string_view text) { return values_in_text(utf8_decode(text)); }
+size_t numbers_in_text(std::string_view text) { return values_in_text(text); }
 
 ValueCount count_values(std::string_view text) { return Counter(text, true).run(); }
 

@@ -24,7 +24,8 @@ bool joins(char32_t c) {
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
-size_t digits_end(std::u32string_view s, size_t i) {
+template <class S>
+size_t digits_end(S s, size_t i) {
   while (i < s.size() && digit(s[i])) ++i;
   return i;
 }
@@ -95,26 +96,31 @@ std::optional<WrittenNumber> rescaled(const WrittenNumber& n, int power) {
 }
 
 // A lead of one to three digits not led by 0 (an optional sign before it), digits only.
-bool group_lead(std::u32string_view c) {
+template <class S>
+bool group_lead(S c) {
   const size_t from = !c.empty() && sign(c[0]) ? 1 : 0;
   const size_t end = digits_end(c, from);
   return end == c.size() && end - from >= 1 && end - from <= 3 && c[from] != U'0';
 }
 
-size_t lead_digits(std::u32string_view c) {
+template <class S>
+size_t lead_digits(S c) {
   const size_t from = !c.empty() && sign(c[0]) ? 1 : 0;
   return digits_end(c, from) - from;
 }
 
-// Whether the pieces between commas show thousands separators: a piece after a comma of two or more
-// digits led by 0, or a piece of one or two digits followed by one of three.
-bool shows_thousands(const std::vector<std::u32string_view>& chunks) {
-  for (size_t k = 1; k < chunks.size(); ++k) {
-    std::u32string_view c = chunks[k], prev = chunks[k - 1];
-    if (c[0] == U'0' && digits_end(c, 0) >= 2) return true;
-    const bool short_prev = group_lead(prev) && lead_digits(prev) <= 2;
-    if (short_prev && digits_end(c, 0) == 3) return true;
-  }
+// Whether two pieces between commas, one after the other, show thousands separators: the second
+// of two or more digits led by 0, or one of three digits after one of one or two.
+template <class S>
+bool shows_thousands_at(S prev, S c) {
+  if (c[0] == '0' && digits_end(c, 0) >= 2) return true;
+  return group_lead(prev) && lead_digits(prev) <= 2 && digits_end(c, 0) == 3;
+}
+
+template <class S>
+bool shows_thousands(const std::vector<S>& chunks) {
+  for (size_t k = 1; k < chunks.size(); ++k)
+    if (shows_thousands_at(chunks[k - 1], chunks[k])) return true;
   return false;
 }
 
@@ -212,7 +218,8 @@ struct CommaSplit {
   std::vector<size_t> ends;  // one way: where each number ends (a piece index past its last)
 };
 
-CommaSplit split_grouped(const std::vector<std::u32string_view>& chunks) {
+template <class S>
+CommaSplit split_grouped(const std::vector<S>& chunks) {
   const size_t m = chunks.size();
   auto pure_group = [&](size_t k) { return chunks[k].size() == 3 && digits_end(chunks[k], 0) == 3; };
   auto tail_group = [&](size_t k) { return chunks[k].size() > 3 && digits_end(chunks[k], 0) == 3; };
@@ -257,15 +264,16 @@ CommaSplit split_grouped(const std::vector<std::u32string_view>& chunks) {
   return out;
 }
 
-std::vector<std::u32string_view> comma_chunks(std::u32string_view text) {
-  std::vector<std::u32string_view> chunks;
-  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), U',')) + 1);
+template <class S>
+std::vector<S> comma_chunks(S text) {
+  std::vector<S> chunks;
+  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
   size_t from = 0;
   for (;;) {
-    const size_t comma = text.find(U',', from);
-    const size_t end = comma == std::u32string_view::npos ? text.size() : comma;
+    const size_t comma = text.find(',', from);
+    const size_t end = comma == S::npos ? text.size() : comma;
     chunks.push_back(text.substr(from, end - from));
-    if (comma == std::u32string_view::npos) break;
+    if (comma == S::npos) break;
     from = comma + 1;
   }
   return chunks;
@@ -319,8 +327,9 @@ std::u32string visible(std::u32string_view s) {
   return out;
 }
 
-std::vector<std::u32string_view> split(std::u32string_view s, bool (*at)(char32_t)) {
-  std::vector<std::u32string_view> out;
+template <class S>
+std::vector<S> split(S s, bool (*at)(char32_t)) {
+  std::vector<S> out;
   size_t from = 0;
   for (size_t i = 0; i <= s.size(); ++i) {
     if (i == s.size() || at(s[i])) {
@@ -385,12 +394,14 @@ namespace {
 // The separator a list writes, decided once for its whole text.
 enum class ListSeparator { Semicolons, SpacedCommas, CommasAlone, Spaces };
 
-bool spaced_comma_at(std::u32string_view body, size_t i) {
+template <class S>
+bool spaced_comma_at(S body, size_t i) {
   return body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
 }
 
-ListSeparator separator_of(std::u32string_view body) {
-  if (body.find(U';') != std::u32string_view::npos) return ListSeparator::Semicolons;
+template <class S>
+ListSeparator separator_of(S body) {
+  if (body.find(';') != S::npos) return ListSeparator::Semicolons;
   bool inner_space = false;
   for (size_t i = 0; i < body.size(); ++i) {
     if (spaced_comma_at(body, i)) return ListSeparator::SpacedCommas;
@@ -452,7 +463,8 @@ std::optional<std::vector<WrittenNumber>> read_visible_list(std::u32string_view 
 // The pieces of an item between white space, brackets and parentheses, and dashes that join two
 // names or numbers ("A-B", "1-2"; not a sign, after a slash, a currency sign or an exponent's
 // "e"): at least the values any reader of rows or edges written as text takes from it.
-size_t pieces_between_separators(std::u32string_view t) {
+template <class S>
+size_t pieces_between_separators(S t) {
   size_t pieces = 0;
   bool inside = false;
   for (size_t i = 0; i < t.size(); ++i) {
@@ -473,25 +485,26 @@ size_t pieces_between_separators(std::u32string_view t) {
 }
 
 // The values of one piece of a text between semicolons, by the list's own separator decision.
-size_t values_in_piece(std::u32string_view body) {
+template <class S>
+size_t values_in_piece(S body) {
   body = trim_unicode_space(body);
   if (body.empty()) return 0;
   const ListSeparator sep = separator_of(body);
   if (sep == ListSeparator::CommasAlone) {
-    std::u32string_view text = currency(body[0]) ? body.substr(1) : body;
+    S text = currency(body[0]) ? body.substr(1) : body;
     // One pass over the pieces between commas, none of them kept: how many, whether one is empty,
     // whether two show thousands separators. Only such a text is split into grouped numbers.
     size_t pieces = 0;
     bool empty_piece = false, shows = false;
-    std::u32string_view prev;
+    S prev;
     for (size_t from = 0;;) {
-      const size_t comma = text.find(U',', from);
-      const std::u32string_view c = text.substr(from, (comma == std::u32string_view::npos ? text.size() : comma) - from);
+      const size_t comma = text.find(',', from);
+      const S c = text.substr(from, (comma == S::npos ? text.size() : comma) - from);
       empty_piece = empty_piece || c.empty();
-      if (pieces > 0 && !c.empty() && !prev.empty() && !shows) shows = shows_thousands({prev, c});
+      if (pieces > 0 && !c.empty() && !prev.empty() && !shows) shows = shows_thousands_at(prev, c);
       prev = c;
       ++pieces;
-      if (comma == std::u32string_view::npos) break;
+      if (comma == S::npos) break;
       from = comma + 1;
     }
     if (!empty_piece && shows) {
@@ -500,8 +513,15 @@ size_t values_in_piece(std::u32string_view body) {
     }
     return std::max(pieces, pieces_between_separators(text));
   }
-  size_t values = 0;
-  for (std::u32string_view item : separated_items(body, sep)) values += std::max<size_t>(1, pieces_between_separators(item));
+  // White space separates: every piece between separators is an item.
+  if (sep == ListSeparator::Spaces) return pieces_between_separators(body);
+  // Commas with white space beside them separate the items, counted as they pass.
+  size_t values = 0, from = 0;
+  for (size_t i = 0; i <= body.size(); ++i) {
+    if (i < body.size() && !spaced_comma_at(body, i)) continue;
+    values += std::max<size_t>(1, pieces_between_separators(body.substr(from, i - from)));
+    from = i + 1;
+  }
   return values;
 }
 
@@ -512,26 +532,42 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
   return read_visible_list(visible(body));
 }
 
-std::u32string_view list_body(std::u32string_view text) {
-  std::u32string_view body = trim_unicode_space(text);
-  if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
+namespace {
+
+template <class S>
+S list_body_of(S text) {
+  S body = trim_unicode_space(text);
+  if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
     body = trim_unicode_space(body.substr(1, body.size() - 2));
-    if (!body.empty() && body.back() == U',') body.remove_suffix(1);
+    if (!body.empty() && body.back() == ',') body.remove_suffix(1);
   }
   return body;
 }
 
-size_t values_in_text(std::u32string_view text) {
-  std::u32string shown;
-  if (std::any_of(text.begin(), text.end(), shows_nothing)) {
-    shown = visible(text);
-    text = shown;
-  }
-  const std::u32string_view body = list_body(text);
-  if (body.find(U';') == std::u32string_view::npos) return values_in_piece(body);
+template <class S>
+size_t values_in_visible(S text) {
+  const S body = list_body_of(text);
+  if (body.find(';') == S::npos) return values_in_piece(body);
   size_t values = 0;
-  for (std::u32string_view piece : split(body, [](char32_t c) { return c == U';'; })) values += values_in_piece(piece);
+  for (S piece : split(body, [](char32_t c) { return c == U';'; })) values += values_in_piece(piece);
   return values;
+}
+
+}  // namespace
+
+std::u32string_view list_body(std::u32string_view text) { return list_body_of(text); }
+
+size_t values_in_text(std::u32string_view text) {
+  if (std::none_of(text.begin(), text.end(), shows_nothing)) return values_in_visible(text);
+  const std::u32string shown = visible(text);
+  return values_in_visible(std::u32string_view(shown));
+}
+
+size_t values_in_text(std::string_view utf8) {
+  // ASCII, as long request texts are, is counted in place; any other text decoded first.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return values_in_visible(utf8);
+  return values_in_text(std::u32string_view(utf8_decode(utf8)));
 }
 
 std::optional<WrittenQuantity> read_written_number(std::string_view text) {

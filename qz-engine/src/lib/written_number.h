@@ -62,6 +62,7 @@ std::u32string_view list_body(std::u32string_view text);
 // pieces between separators (commas, semicolons, white space, brackets, dashes), which bound the
 // items of any other reading. Time linear in the text, memory for a count per piece between commas.
 size_t values_in_text(std::u32string_view text);
+size_t values_in_text(std::string_view utf8);
 
 // A whole text that writes one number: white space around it, a currency sign ($, €, £, ¥) before
 // or after the sign, the number (with thousands separators in whole groups of three, or a
