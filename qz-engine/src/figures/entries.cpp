@@ -119,8 +119,10 @@ std::optional<std::string> refusal_of_format(const Result<json::Value, json::Par
 
 }  // namespace
 
-std::string solve_json(const ModelPack& model, std::string_view request) {
-  if (std::optional<Answer> refused = refusal_of_size(model, request)) return answer_to_json(*refused);
+namespace {
+
+// The solve entry after the request's size was found admitted.
+std::string solve_admitted_json(const ModelPack& model, std::string_view request) {
   auto parsed = json::parse(request);
   if (std::optional<std::string> refused = refusal_of_format(parsed)) return *refused;
   // The inputs share the parsed request's arrays rather than copying them; the request is kept
@@ -137,11 +139,17 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   return text;
 }
 
+}  // namespace
+
+std::string solve_json(const ModelPack& model, std::string_view request) {
+  if (std::optional<Answer> refused = refusal_of_size(model, request)) return answer_to_json(*refused);
+  return solve_admitted_json(model, request);
+}
+
 namespace {
 
 // The figures of a request: none for a request that is refused before it is solved.
-std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  if (refusal_of_size(model, request)) return {};
+std::vector<fig::Figure> admitted_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
   auto parsed = json::parse(request);
   if (refusal_of_format(parsed)) return {};
   auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
@@ -162,10 +170,12 @@ std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_vie
                                  budget, ms, std::move(cached), env);
 }
 
-}  // namespace
+std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  if (refusal_of_size(model, request)) return {};
+  return admitted_figures(model, request, env);
+}
 
-std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  const std::vector<fig::Figure> figures = request_figures(model, request, env);
+std::string figures_to_json(const std::vector<fig::Figure>& figures) {
   std::string out = "[";
   for (size_t i = 0; i < figures.size(); ++i) {
     const fig::Figure& f = figures[i];
@@ -184,9 +194,25 @@ std::string figures_json(const ModelPack& model, std::string_view request, const
   return out;
 }
 
-std::string figures_json(const ModelPack& model, std::string_view request) {
+const fig::FigureEnv& standard_env() {
   static const fig::FigureEnv env = fig::FigureEnv::standard();
-  return figures_json(model, request, env);
+  return env;
+}
+
+}  // namespace
+
+std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  return figures_to_json(request_figures(model, request, env));
+}
+
+std::string figures_json(const ModelPack& model, std::string_view request) {
+  return figures_json(model, request, standard_env());
+}
+
+std::string solved_figures_json(const ModelPack& model, std::string_view request) {
+  if (refusal_of_size(model, request)) return "[]";
+  solve_admitted_json(model, request);
+  return figures_to_json(admitted_figures(model, request, standard_env()));
 }
 
 }  // namespace qz
