@@ -3,6 +3,7 @@
 // more values than the largest admitted request, refused from a count of its text, unread.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -154,6 +155,109 @@ TEST(RequestRefusal, ARequestHoldingMoreValuesThanTheModelTakesIsRefusedUnread) 
 TEST(RequestRefusal, TheModelsBoundIsTheLargestAdmittedRequests) {
   ASSERT_EQ(ie::ie_model().most_request_values, ie::kMostRequestValues);
   expect_refused_unread(ie::ie_model(), true, {"ie_eoq", "ie_seasonal_index", "ie_series_parallel_reliability"});
+}
+
+// The same in the form of [name, value] pairs: a name given twice there is as ambiguous.
+TEST(RequestRefusal, ANameGivenTwiceAsAPairIsRefusedNamingIt) {
+  size_t cases = 0, failures = 0;
+  for (const auto& [rec, request] : example_requests()) {
+    const Value& inputs = *request.find("inputs");
+    for (size_t i = 0; i < inputs.members().size(); ++i) {
+      std::string text = R"({"key":)" + qz::json::write(Value::string(rec->key)) + R"(,"inputs":[)";
+      for (size_t k = 0; k < inputs.members().size(); ++k)
+        text += (k ? "," : "") + std::string("[") + qz::json::write(Value::string(inputs.members()[k].key)) + "," +
+                qz::json::write(inputs.members()[k].value) + "]";
+      text += ",[" + qz::json::write(Value::string(inputs.members()[i].key)) + "," + qz::json::write(inputs.members()[i].value) + "]]}";
+      auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), text));
+      ++cases;
+      const bool ok = answer.is_ok() && answer.value().find("outcome")->text() == "UNRECOGNIZED_FORMAT" &&
+                      answer.value().find("message")->text() ==
+                          "not a JSON request: the name \"" + inputs.members()[i].key + "\" is given twice" &&
+                      qz::figures_json(ie::ie_model(), text) == "[]";
+      if (!ok) {
+        ++failures;
+        ADD_FAILURE() << text << "\n  -> " << qz::solve_json(ie::ie_model(), text);
+      }
+    }
+  }
+  std::cout << "names given twice as pairs: " << cases << " cases, " << failures << " failed\n";
+}
+
+// n items written as one text with commas alone: "125,125,...".
+std::string text_of_items(size_t n, const std::string& item, const std::string& sep) {
+  std::string out = "\"";
+  for (size_t i = 0; i < n; ++i) out += (i ? sep : "") + item;
+  return out + "\"";
+}
+
+// A text that writes more values than the model takes, in any input, is refused by the count the
+// grammar makes of it, however it separates its items; the input is named.
+TEST(RequestRefusal, ATextOfMoreValuesThanTheModelTakesIsRefusedUnread) {
+  qz::ModelPack pack = ie::ie_model();
+  pack.most_request_values = 1000;
+  size_t cases = 0, failures = 0;
+  for (const auto& [rec, request] : example_requests()) {
+    for (const qz::ProcedureInput& in : rec->inputs) {
+      for (const auto& [item, sep] : std::initializer_list<std::pair<const char*, const char*>>{
+               {"125", ","}, {"125", ", "}, {"0.5", " "}, {"1/2", ";"}, {"\\u20ac5", ","}}) {
+        const std::string text = request_text(*rec, request, in.symbol, false, false, text_of_items(1001, item, sep), "");
+        auto answer = qz::json::parse(qz::solve_json(pack, text));
+        ++cases;
+        const std::string want = rec->name + ": " + in.symbol + " holds 1001 values; a request may hold at most 1000.";
+        if (!answer.is_ok() || answer.value().find("message")->text() != want) {
+          ++failures;
+          if (failures < 10) ADD_FAILURE() << rec->key << " " << in.symbol << " '" << item << sep << "...'\n  -> "
+                                           << qz::solve_json(pack, text).substr(0, 300);
+        }
+      }
+    }
+  }
+  std::cout << "texts past the bound: " << cases << " cases, " << failures << " failed\n";
+}
+
+// A line longer than any request the model admits can need is refused before it is read, naming
+// the bound, in any input and in a choice.
+TEST(RequestRefusal, ALineLongerThanAnyAdmittedRequestIsRefusedByItsLength) {
+  qz::ModelPack pack = ie::ie_model();
+  pack.most_request_values = 1000;
+  const size_t most_bytes = qz::json::most_request_bytes(1000);
+  size_t cases = 0, failures = 0;
+  for (const auto& [rec, request] : example_requests()) {
+    for (const qz::ProcedureInput& in : rec->inputs) {
+      for (const char* filler : {"7", "x", " "}) {
+        const std::string value = "\"" + std::string(most_bytes, filler[0]) + "\"";
+        const std::string text = request_text(*rec, request, in.symbol, false, false, value, "");
+        auto answer = qz::json::parse(qz::solve_json(pack, text));
+        ++cases;
+        const std::string want = rec->name + ": the request is " + std::to_string(text.size()) +
+                                 " bytes long; a request may be at most " + std::to_string(most_bytes) + " bytes.";
+        if (!answer.is_ok() || answer.value().find("message")->text() != want || qz::figures_json(pack, text) != "[]") {
+          ++failures;
+          if (failures < 10) ADD_FAILURE() << rec->key << " " << in.symbol << "\n  -> " << qz::solve_json(pack, text).substr(0, 300);
+        }
+      }
+    }
+  }
+  std::cout << "lines past the length bound: " << cases << " cases, " << failures << " failed\n";
+}
+
+// Escapes count as the characters they write: a list of "\u20ac5" as json.dumps writes it is
+// read as the same list in UTF-8.
+TEST(RequestRefusal, EscapedCurrencySignsAreNotCountedAsValues) {
+  qz::ModelPack pack = ie::ie_model();
+  pack.most_request_values = 1000;
+  auto request = [](const std::string& sign) {
+    std::string actual = "[", forecast = "[";
+    for (int i = 0; i < 300; ++i) {
+      actual += (i ? "," : "") + std::string("\"") + sign + std::to_string(5 + i % 7) + "\"";
+      forecast += (i ? "," : "") + std::string("\"") + sign + std::to_string(6 + i % 5) + ".5\"";
+    }
+    return R"({"key":"ie_forecast_errors","inputs":{"actual":)" + actual + R"(],"forecast":)" + forecast + "]}}";
+  };
+  const std::string escaped = qz::solve_json(pack, request("\\u20ac"));
+  const std::string utf8 = qz::solve_json(pack, request("\u20ac"));
+  EXPECT_EQ(escaped, utf8);
+  EXPECT_NE(utf8.find("\"SOLVED\""), std::string::npos) << utf8.substr(0, 300);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ inline std::string solve_request_text(std::string_view request) {
 // The figures of a request as JSON text, solved on this thread first as the desktop does, so
 // that the figures reuse the answer.
 inline std::string figures_request_text(std::string_view request) {
-  qz::solve_json(ie_model(), request);
-  return qz::figures_json(ie_model(), request);
+  return qz::solved_figures_json(ie_model(), request);
 }
 
 // One line of the driver's loop, at the edge of its thread: a line whose computation panics is

@@ -148,11 +148,19 @@ TEST(JsonValueCount, AgreesWithTheReaderOnEveryGeneratedRequest) {
 }
 
 TEST(JsonValueCount, NumbersWrittenInAText) {
+  // What a text's readers can take from it: the list reader's items where it reads, else a bound
+  // (the pieces between separators). A name is one value.
   const std::pair<const char*, size_t> cases[] = {
-      {"", 0}, {"abc", 0}, {"1", 1}, {"1, 2, 3", 3}, {"[1,2,3]", 3}, {"1.5e-3 2.5E+4 .5", 3},
-      {"1,200, 1,350", 2}, {"1,200,000", 1}, {"12,34, 5", 3}, {"1,2345", 2}, {"[[1, 2], [3, 4]]", 4},
-      {"$1,200.50; 7%", 2}, {"M/M/1", 1}, {"1e", 1}, {"e5", 1}, {"...", 0}, {"3x4", 2}};
-  for (const auto& [text, n] : cases) EXPECT_EQ(numbers_in_text(text), n) << text;
+      {"", 0}, {"abc", 1}, {"1", 1}, {"1, 2, 3", 3}, {"[1,2,3]", 3}, {"1.5e-3 2.5E+4 .5", 3},
+      {"1,200, 1,350", 2}, {"1,200,000", 1}, {"12,34, 5", 2}, {"1,2345", 2}, {"[[1, 2], [3, 4]]", 4},
+      {"$1,200.50; 7%", 2}, {"M/M/1", 1}, {"1e", 1}, {"e5", 1}, {"...", 1}, {"3x4", 1},
+      {"125,125,125,125", 4}, {"1,000,2,000", 2}, {"2,150,2,300,900,1,050", 7}, {"1 1/2; 3/4", 3},
+      {"\u20ac0.5", 1}, {"A-B 4, B-C 2", 6}, {"1 2; 3 4", 4}, {"12\u200b00", 1}};
+  for (const auto& [written, n] : cases) {
+    std::string text;
+    decode_escapes(written, text);
+    EXPECT_EQ(numbers_in_text(text), n) << written;
+  }
   // A text list counts its numbers; a name counts one.
   EXPECT_EQ(count_values(R"({"inputs":{"data":"1, 2, 3","name":"shift"}})").total, 4u);
   EXPECT_EQ(count_values(R"({"inputs":{"data":"1, 2, 3","name":"shift"}})").largest_input_values, 3u);
@@ -162,7 +170,8 @@ TEST(JsonValueCount, PlainValuesAndTextThatIsNoJson) {
   EXPECT_EQ(count_values("").total, 0u);
   EXPECT_EQ(count_values("[]").total, 0u);
   EXPECT_EQ(count_values("[1,2,3]").total, 3u);
-  EXPECT_EQ(count_values(R"({"a":[1,"x,]",{"b":null}]})").total, 3u);
+  // "x,]" is two pieces between commas: a bound of what a reader of lists may take from it.
+  EXPECT_EQ(count_values(R"({"a":[1,"x,]",{"b":null}]})").total, 4u);
   // Unclosed strings and stray brackets end the count, never the reading past the text.
   EXPECT_EQ(count_values(R"(["abc\)").total, 1u);
   EXPECT_EQ(count_values("]]]}}1").total, 1u);

@@ -89,7 +89,18 @@ TEST(WrittenNumber, WholeTextsReadWholeOrNotAtAll) {
       {"1,5", nullptr},
       {"1 200", nullptr},
       {"1\u00A0200", nullptr},
-      {"100,200", nullptr},
+      // A text of one number reads every number in whole groups of three, fractions, and what
+      // shows nothing is not there; an apostrophe is no separator.
+      {"100,200", "100200"},
+      {"121,914", "121914"},
+      {"123,456,789", "123456789"},
+      {"1/2", "0.5"},
+      {"1 1/2", "1.5"},
+      {"-3 / 4", "-0.75"},
+      {"12\u200B00", "1200"},
+      {"1'200", nullptr},
+      {"5 to 10", nullptr},
+      {"1/2/3", nullptr},
       {"1,200,30", nullptr},
   };
   for (const WholeCase& c : cases) {

@@ -176,6 +176,24 @@ void explicit_assignments(ReadingState& s) {
       continue;
     }
     if (v.is_number() && v.joined && is_scalar_type(input->type)) {
+      // "demand = 121,914": an input of one number reads a run in whole groups of three as one
+      // number, as its form field does; a pure number only, with nothing written after the run.
+      size_t last = i + 2;
+      while (last + 2 < t.size() && t[last + 2].joined && t[last + 2].run_begin == v.run_begin) last += 2;
+      const bool after_ok = last + 1 >= t.size() || t[last + 1].is_symbol() || t[last + 1].is_word();
+      const bool one = v.begin == v.run_begin && !std::isnan(v.run_value) && t[last].end == v.run_end &&
+                       !input_dimensional(s.model, *input) && after_ok && !unit_after_value(t, last) &&
+                       !percent_after(t, last);
+      if (one) {
+        const bool whole = v.run_value == std::floor(v.run_value);
+        if (input->type != "integer" || whole) {
+          InputValue value = input->type == "integer" ? InputValue::of_int(saturating_int(v.run_value))
+                                                      : InputValue::of_float(v.run_value);
+          if (s.place(input->symbol, std::move(value))) s.doubt(input->symbol + " is given twice");
+          for (size_t k = i; k <= last; ++k) s.consumed[k] = true;
+          continue;
+        }
+      }
       leave_joined_number(s, i + 2);
       s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
       continue;
@@ -254,7 +272,13 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       run.push_back(j);
       q = j;
     }
-    if (run.size() < 3) continue;
+    // Two numbers are a list when one text writes them with commas alone ("1,000,2,000"): the
+    // grammar read it as a list, where "1000, 2000" may be two values said one after the other.
+    // Only where the text shows thousands groups: "0,3" may be a decimal comma.
+    auto grouped = [&](size_t k) { return s.text.substr(t[k].begin, t[k].end - t[k].begin).find(',') != std::string_view::npos; };
+    const bool one_text = run.size() == 2 && t[run[0]].joined && t[run[1]].joined &&
+                          t[run[0]].run_begin == t[run[1]].run_begin && (grouped(run[0]) || grouped(run[1]));
+    if (run.size() < 3 && !one_text) continue;
     json::Value list = json::Value::array();
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
@@ -328,11 +352,26 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s) {
   const Tokens& t = s.tokens;
-  std::vector<size_t> values;
+  // Each stated number: its first and last token, its value and its text. A run the grammar reads
+  // as one number in whole groups of three only ("121,914") is that number for an input of one.
+  std::vector<size_t> values, lasts;
+  std::vector<double> xs;
+  std::vector<std::string> texts;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || s.consumed[p] || (p > 0 && t[p - 1].text == "^")) continue;
-    if (t[p].joined) leave_joined_number(s, p);
-    else values.push_back(p);
+    if (!t[p].joined) {
+      values.push_back(p), lasts.push_back(p), xs.push_back(t[p].value), texts.push_back(t[p].text);
+      continue;
+    }
+    size_t last = p;
+    while (last + 2 < t.size() && t[last + 2].joined && t[last + 2].run_begin == t[p].run_begin) last += 2;
+    if (t[p].begin != t[p].run_begin || std::isnan(t[p].run_value) || t[last].end != t[p].run_end) {
+      leave_joined_number(s, p);
+      continue;
+    }
+    for (size_t k = p + 1; k <= last; ++k) s.consumed[k] = true;
+    values.push_back(p), lasts.push_back(last), xs.push_back(t[p].run_value), texts.push_back(t[p].run_text);
+    p = last;
   }
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
@@ -344,12 +383,12 @@ void place_numbers(ReadingState& s) {
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   for (size_t r = 0; r < values.size(); ++r) {
-    const size_t p = values[r];
-    units.push_back(unit_after_value(t, p));
-    const bool pct = percent_after(t, p);
+    const size_t p = values[r], last = lasts[r];
+    units.push_back(unit_after_value(t, last));
+    const bool pct = percent_after(t, last);
     const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
-    contexts.push_back(context_words(t, p, extra));
-    const double x = t[p].value;
+    contexts.push_back(context_words(t, p, extra + (last - p)));
+    const double x = xs[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -370,10 +409,10 @@ void place_numbers(ReadingState& s) {
     const size_t r = a.rows_left[0];
     if (required == 1) {
       const ProcedureInput& in = *inputs[column];
-      const double x = t[values[r]].value;
+      const double x = xs[r];
       bool ok = std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }) &&
                 !input_dimensional(s.model, in) &&
-                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, values[r]))) &&
+                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, lasts[r]))) &&
                 (!units[r] || unit_dimensionless(*units[r]));
       if (ok)
         for (const std::string& w : content_words(in.meaning))
@@ -390,7 +429,7 @@ void place_numbers(ReadingState& s) {
     }
   }
   if (left != 0)
-    for (size_t r : a.rows_left) s.leave_unread(values[r], values[r]);
+    for (size_t r : a.rows_left) s.leave_unread(values[r], lasts[r]);
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
   // capability, not the value: its words do not describe a result there.
@@ -405,6 +444,7 @@ void place_numbers(ReadingState& s) {
       for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
+    const size_t last = lasts[r];
     const ProcedureInput& in = *inputs[c];
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
@@ -413,17 +453,17 @@ void place_numbers(ReadingState& s) {
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {
-        s.doubt(message_excerpt(t[p].text) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
+        s.doubt(message_excerpt(texts[r]) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
                 o.symbol);
         break;
       }
-    InputValue value = InputValue::of_float(t[p].value);
+    InputValue value = InputValue::of_float(xs[r]);
     if (input_dimensional(s.model, in)) {
-      value = InputValue::of_text(t[p].text + " " + (units[r] ? units[r]->unit_text : std::string()));
-    } else if (percent_after(t, p) && lower_text(in.meaning).find("percent") == std::string::npos) {
-      value = InputValue::of_float(t[p].value / 100);
+      value = InputValue::of_text(texts[r] + " " + (units[r] ? units[r]->unit_text : std::string()));
+    } else if (percent_after(t, last) && lower_text(in.meaning).find("percent") == std::string::npos) {
+      value = InputValue::of_float(xs[r] / 100);
     } else if (in.type == "integer") {
-      value = InputValue::of_int(saturating_int(t[p].value));
+      value = InputValue::of_int(saturating_int(xs[r]));
     }
     s.place(in.symbol, std::move(value));
   }

@@ -101,7 +101,9 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
   SharedIndex index = reader_index(model);
   const ReaderIndex& ix = *index;
 
-  std::u32string chars = utf8_decode(query);
+  // Only the first kQueryChars characters count, and they lie within 4 bytes a character: a query
+  // of megabytes is not decoded whole.
+  std::u32string chars = utf8_decode(query.substr(0, std::min(query.size(), 4 * kQueryChars)));
   if (chars.size() > kQueryChars) chars.resize(kQueryChars);
   const bool typing = chars.empty() || !is_unicode_space(chars.back());
   const std::string cut = utf8_encode(chars);

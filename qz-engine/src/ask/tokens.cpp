@@ -27,12 +27,6 @@ bool word_char(char32_t c) {
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
-// Format characters (general category Cf) that are drawn as nothing in running text.
-bool invisible_format(char32_t c) {
-  return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
-}
-
 // The normalised characters with the byte offset of each in the normalised UTF-8 text.
 struct Normalised {
   std::u32string chars;
@@ -54,7 +48,7 @@ Normalised normalise(std::string_view text) {
   for (char32_t c : in) {
     // A zero-width space or joiner, a soft hyphen or a direction mark shows nothing: "12\u200B00"
     // reads as the 1200 the user sees.
-    if (invisible_format(c)) continue;
+    if (shows_nothing(c)) continue;
     switch (c) {
       case 0x00A0: put(' '); break;
       case 0x00B7: case 0x00D7: case 0x22C5: put('*'); break;
@@ -248,8 +242,14 @@ TokenizedText tokenize_question_text(std::string_view text) {
       return list_end;
     }
     if (runs >= 2) whole_list_end = list_end;
+    auto as_one = [&](QuestionToken& t) {
+      if (!first.as_one) return;
+      t.run_value = first.as_one->value;
+      t.run_text = first.as_one->text;
+    };
     if (first.reading == RunReading::Unread) {
       emit_unread(from, first.end, spaced);
+      as_one(tokens.back());
     } else if (first.reading == RunReading::Number) {
       emit_piece(first.pieces.front(), spaced);
     } else {
@@ -264,6 +264,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
         t.joined = true;
         t.run_begin = n.offsets[first.begin];
         t.run_end = n.offsets[first.end];
+        as_one(t);
       }
     }
     return first.end;

@@ -55,15 +55,9 @@ std::optional<double> read_plain_number(const InputValue& v) {
       return std::nullopt;
     case InputValue::Kind::Text: break;
   }
-  // A fraction of two decimals ("3/4", "1 / 2"); else one number as the grammar of written numbers
-  // reads it, a "%" after it giving its share.
+  // One number as the grammar of written numbers reads it (a fraction too: "3/4", "1 1/2"), a "%"
+  // after it giving its share.
   const std::string_view text = v.as_text();
-  if (size_t slash = text.find('/'); slash != std::string_view::npos) {
-    std::optional<double> p = read_decimal(trim_unicode_space(text.substr(0, slash)));
-    std::optional<double> q = read_decimal(trim_unicode_space(text.substr(slash + 1)));
-    if (!p || !q || *q == 0) return std::nullopt;
-    return *p / *q;
-  }
   std::optional<WrittenQuantity> written = read_written_number(text);
   if (!written) return std::nullopt;
   if (written->percent) return read_percent(written->number.text);

@@ -14,8 +14,8 @@
 namespace qz {
 
 // The value as a plain number: integers and doubles as themselves, JSON true/false as 1/0, a text
-// with its white space removed as a decimal, a decimal followed by "%" (its hundredth: "95%" is
-// 0.95) or a quotient "p/q". Nothing when unreadable.
+// as the grammar of written numbers reads one number (a fraction "p/q" or "1 1/2" included), and a
+// number followed by "%" as its hundredth ("95%" is 0.95). Nothing when unreadable.
 std::optional<double> read_plain_number(const InputValue& v);
 
 // The value split into a number and a unit text; a bare number takes the kind's unit.

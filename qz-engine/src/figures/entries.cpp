@@ -75,27 +75,39 @@ std::optional<std::string> optional_string_member(const json::Value& request, st
 std::optional<Answer> refusal_of_size(const ModelPack& model, std::string_view request) {
   const size_t most = model.most_request_values;
   if (most == 0 || !json::may_hold_more_than(request, most)) return std::nullopt;
-  const json::ValueCount count = json::count_values(request);
-  if (count.total <= most) return std::nullopt;
-  std::string refusal = count.largest_input_values > most
-                            ? message_excerpt(count.largest_input) + " holds " +
-                                  std::to_string(count.largest_input_values) + " values"
-                            : "the request holds " + std::to_string(count.total) + " values";
-  refusal += "; a request may hold at most " + std::to_string(most);
+  std::string refusal;
+  std::string_view key;
+  if (request.size() > json::most_request_bytes(most)) {
+    // Longer than any request the model admits can need: not even counted.
+    refusal = "the request is " + std::to_string(request.size()) + " bytes long; a request may be at most " +
+              std::to_string(json::most_request_bytes(most)) + " bytes";
+    key = json::request_key(request);
+  } else {
+    const json::ValueCount count = json::count_values(request);
+    if (count.total <= most) return std::nullopt;
+    refusal = count.largest_input_values > most
+                  ? message_excerpt(count.largest_input) + " holds " + std::to_string(count.largest_input_values) +
+                        " values"
+                  : "the request holds " + std::to_string(count.total) + " values";
+    refusal += "; a request may hold at most " + std::to_string(most);
+    key = count.key;
+  }
   for (const ProcedureRecord& p : model.procedures)
-    if (p.key == count.key) return answer_refused(p, {}, refusal);
+    if (p.key == key) return answer_refused(p, {}, refusal);
   // An unknown capability is answered as such; its inputs are never read.
-  return solve(model, count.key, {}, std::nullopt);
+  return solve(model, key, {}, std::nullopt);
 }
 
-// The refusal of a request whose JSON text is no request: not JSON, or an object that gives one
-// name twice (which of the two it means cannot be told). Nothing for a request to solve.
+// The refusal of a request whose JSON text is no request: not JSON, or an object or an "inputs"
+// list of [name, value] pairs that gives one name twice (which of the two it means cannot be told). Nothing for a request to solve.
 std::optional<std::string> refusal_of_format(const Result<json::Value, json::ParseError>& parsed) {
   std::string why;
   if (parsed.is_err()) {
     why = parsed.error().to_string();
   } else if (std::optional<std::string_view> name = json::repeated_name(parsed.value())) {
     why = "the name \"" + message_excerpt(*name) + "\" is given twice";
+  } else if (std::optional<std::string_view> input = json::repeated_input_pair(parsed.value())) {
+    why = "the name \"" + message_excerpt(*input) + "\" is given twice";
   } else {
     return std::nullopt;
   }
@@ -107,8 +119,10 @@ std::optional<std::string> refusal_of_format(const Result<json::Value, json::Par
 
 }  // namespace
 
-std::string solve_json(const ModelPack& model, std::string_view request) {
-  if (std::optional<Answer> refused = refusal_of_size(model, request)) return answer_to_json(*refused);
+namespace {
+
+// The solve entry after the request's size was found admitted.
+std::string solve_admitted_json(const ModelPack& model, std::string_view request) {
   auto parsed = json::parse(request);
   if (std::optional<std::string> refused = refusal_of_format(parsed)) return *refused;
   // The inputs share the parsed request's arrays rather than copying them; the request is kept
@@ -125,11 +139,17 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   return text;
 }
 
+}  // namespace
+
+std::string solve_json(const ModelPack& model, std::string_view request) {
+  if (std::optional<Answer> refused = refusal_of_size(model, request)) return answer_to_json(*refused);
+  return solve_admitted_json(model, request);
+}
+
 namespace {
 
 // The figures of a request: none for a request that is refused before it is solved.
-std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  if (refusal_of_size(model, request)) return {};
+std::vector<fig::Figure> admitted_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
   auto parsed = json::parse(request);
   if (refusal_of_format(parsed)) return {};
   auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
@@ -150,10 +170,12 @@ std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_vie
                                  budget, ms, std::move(cached), env);
 }
 
-}  // namespace
+std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  if (refusal_of_size(model, request)) return {};
+  return admitted_figures(model, request, env);
+}
 
-std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  const std::vector<fig::Figure> figures = request_figures(model, request, env);
+std::string figures_to_json(const std::vector<fig::Figure>& figures) {
   std::string out = "[";
   for (size_t i = 0; i < figures.size(); ++i) {
     const fig::Figure& f = figures[i];
@@ -172,9 +194,25 @@ std::string figures_json(const ModelPack& model, std::string_view request, const
   return out;
 }
 
-std::string figures_json(const ModelPack& model, std::string_view request) {
+const fig::FigureEnv& standard_env() {
   static const fig::FigureEnv env = fig::FigureEnv::standard();
-  return figures_json(model, request, env);
+  return env;
+}
+
+}  // namespace
+
+std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
+  return figures_to_json(request_figures(model, request, env));
+}
+
+std::string figures_json(const ModelPack& model, std::string_view request) {
+  return figures_json(model, request, standard_env());
+}
+
+std::string solved_figures_json(const ModelPack& model, std::string_view request) {
+  if (refusal_of_size(model, request)) return "[]";
+  solve_admitted_json(model, request);
+  return figures_to_json(admitted_figures(model, request, standard_env()));
 }
 
 }  // namespace qz

@@ -15,6 +15,9 @@ std::string solve_json(const ModelPack& model, std::string_view request);
 std::string figures_json(const ModelPack& model, std::string_view request);
 // The figure entry with its own clock and solver.
 std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env);
+// The figures of a request solved on this thread first, as the desktop asks for them: one count of
+// the request's text serves both entries.
+std::string solved_figures_json(const ModelPack& model, std::string_view request);
 
 // A request's "inputs": an object of name to value, or an array of [name, value] pairs (an
 // element that is not a pair gives the empty name or a null value); at most `limit` of them.

@@ -31,6 +31,25 @@ std::optional<std::string_view> repeated_in(const std::vector<Member>& members) 
 
 }  // namespace
 
+std::optional<std::string_view> repeated_input_pair(const Value& request) {
+  const Value* inputs = request.is_object() ? request.find("inputs") : nullptr;
+  if (!inputs || !inputs->is_array()) return std::nullopt;
+  // The pairs' names as the members of one object, so that one rule finds the repetition.
+  std::vector<Member> names;
+  std::vector<const std::string*> written;  // each name in the request
+  names.reserve(inputs->items().size());
+  for (const Value& pair : inputs->items())
+    if (pair.is_array() && !pair.items().empty() && pair.items()[0].is_string()) {
+      names.push_back(Member{pair.items()[0].text(), Value()});
+      written.push_back(&pair.items()[0].text());
+    }
+  std::optional<std::string_view> name = repeated_in(names);
+  if (!name) return std::nullopt;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i].key.data() == name->data()) return std::string_view(*written[i]);
+  return std::nullopt;
+}
+
 std::optional<std::string_view> repeated_name(const Value& v) {
   // An explicit stack: the reader allows nesting 128 deep, and the walk should not recurse that far.
   std::vector<const Value*> pending{&v};

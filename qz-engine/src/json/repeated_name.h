@@ -13,4 +13,8 @@ namespace qz::json {
 // second mention; nothing when every object's names differ.
 std::optional<std::string_view> repeated_name(const Value& v);
 
+// A name that a request's "inputs" written as [name, value] pairs gives a second time (the first
+// repetition in the text); nothing when the names differ or the inputs are not such a list.
+std::optional<std::string_view> repeated_input_pair(const Value& request);
+
 }  // namespace qz::json

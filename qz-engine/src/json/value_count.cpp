@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "lib/unicode.h"
+#include "lib/written_number.h"
+
 namespace qz::json {
 
 namespace {
@@ -30,7 +33,7 @@ enum Open : uint8_t { kArray, kObjectWantsKey, kObjectWantsValue };
 
 class Counter {
  public:
-  explicit Counter(std::string_view text) : s_(text) {}
+  Counter(std::string_view text, bool count_strings) : s_(text), count_strings_(count_strings) {}
 
   ValueCount run() {
     while (pos_ < s_.size()) {
@@ -119,7 +122,10 @@ class Counter {
       if (Level* l = innermost()) l->key = text;
       return;
     }
-    counted(text, std::max<size_t>(1, numbers_in_text(text)));
+    if (!count_strings_) return counted(text);
+    decoded_.clear();
+    decode_escapes(text, decoded_);
+    counted(text, std::max<size_t>(1, numbers_in_text(decoded_)));
   }
 
   void scalar() {
@@ -128,6 +134,8 @@ class Counter {
   }
 
   std::string_view s_;
+  bool count_strings_ = true;
+  std::string decoded_;  // a string's text with its escapes decoded, kept for the next one
   size_t pos_ = 0;
   std::vector<Open> open_;
   std::array<Level, 3> levels_{};
@@ -138,37 +146,81 @@ class Counter {
   ValueCount out_;
 };
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+unsigned hex_digit(char c) {
+  if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+  if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+  if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+  return 16;
+}
+
+// The four hex digits of a \u escape at w[i], or nothing.
+std::optional<char32_t> hex4(std::string_view w, size_t i) {
+  if (i + 4 > w.size()) return std::nullopt;
+  char32_t u = 0;
+  for (size_t k = i; k < i + 4; ++k) {
+    const unsigned d = hex_digit(w[k]);
+    if (d == 16) return std::nullopt;
+    u = u * 16 + d;
+  }
+  return u;
+}
 
 }  // namespace
 
-size_t numbers_in_text(std::string_view t) {
-  auto digit_at = [&](size_t i) { return i < t.size() && is_digit(t[i]); };
-  size_t numbers = 0;
-  for (size_t i = 0; i < t.size();) {
-    if (!digit_at(i) && !(t[i] == '.' && digit_at(i + 1))) {
-      ++i;
+void decode_escapes(std::string_view w, std::string& out) {
+  out.reserve(out.size() + w.size());
+  for (size_t i = 0; i < w.size();) {
+    const size_t slash = w.find('\\', i);
+    if (slash == std::string_view::npos) {
+      out.append(w.substr(i));
+      return;
+    }
+    out.append(w.substr(i, slash - i));
+    i = slash;
+    if (i + 1 >= w.size()) {
+      out.push_back('\\');
+      return;
+    }
+    const char e = w[i + 1];
+    const char* simple = nullptr;
+    switch (e) {
+      case '"': simple = "\""; break;
+      case '\\': simple = "\\"; break;
+      case '/': simple = "/"; break;
+      case 'b': simple = "\b"; break;
+      case 'f': simple = "\f"; break;
+      case 'n': simple = "\n"; break;
+      case 'r': simple = "\r"; break;
+      case 't': simple = "\t"; break;
+      default: break;
+    }
+    if (simple) {
+      out.append(simple);
+      i += 2;
       continue;
     }
-    ++numbers;
-    while (i < t.size()) {
-      const char c = t[i];
-      if (is_digit(c) || c == '.') {
-        ++i;
-      } else if ((c == 'e' || c == 'E') && digit_at(i + 1)) {
-        i += 2;
-      } else if ((c == 'e' || c == 'E') && i + 1 < t.size() && (t[i + 1] == '+' || t[i + 1] == '-') && digit_at(i + 2)) {
-        i += 3;
-      } else if (c == ',' && digit_at(i + 1) && digit_at(i + 2) && digit_at(i + 3) && !digit_at(i + 4)) {
-        i += 4;
-      } else {
-        break;
+    std::optional<char32_t> u = e == 'u' ? hex4(w, i + 2) : std::nullopt;
+    if (!u) {
+      out.append(w.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    i += 6;
+    // A surrogate pair writes one character beyond the Basic Multilingual Plane.
+    if (*u >= 0xD800 && *u < 0xDC00 && i + 1 < w.size() && w[i] == '\\' && w[i + 1] == 'u') {
+      if (std::optional<char32_t> low = hex4(w, i + 2); low && *low >= 0xDC00 && *low < 0xE000) {
+        *u = 0x10000 + ((*u - 0xD800) << 10) + (*low - 0xDC00);
+        i += 6;
       }
     }
+    utf8_append(out, *u);
   }
-  return numbers;
 }
 
-ValueCount count_values(std::string_view text) { return Counter(text).run(); }
+size_t numbers_in_text(std::string_view text) { return values_in_text(text); }
+
+ValueCount count_values(std::string_view text) { return Counter(text, true).run(); }
+
+std::string_view request_key(std::string_view text) { return Counter(text, false).run().key; }
 
 }  // namespace qz::json

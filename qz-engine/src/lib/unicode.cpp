@@ -73,6 +73,9 @@ std::string utf8_encode(std::u32string_view text) {
 }
 
 bool is_unicode_space(char32_t c) {
+  // ASCII White_Space (Unicode PropList.txt: U+0009..U+000D and U+0020) without a call into ICU:
+  // the readers of long texts ask this of every character.
+  if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 

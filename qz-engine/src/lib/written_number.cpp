@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "lib/unicode.h"
+#include "num/float_text.h"
 #include "num/parse_float.h"
 
 namespace qz {
@@ -22,7 +24,8 @@ bool joins(char32_t c) {
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
-size_t digits_end(std::u32string_view s, size_t i) {
+template <class S>
+size_t digits_end(S s, size_t i) {
   while (i < s.size() && digit(s[i])) ++i;
   return i;
 }
@@ -93,102 +96,240 @@ std::optional<WrittenNumber> rescaled(const WrittenNumber& n, int power) {
 }
 
 // A lead of one to three digits not led by 0 (an optional sign before it), digits only.
-bool group_lead(std::u32string_view c) {
+template <class S>
+bool group_lead(S c) {
   const size_t from = !c.empty() && sign(c[0]) ? 1 : 0;
   const size_t end = digits_end(c, from);
   return end == c.size() && end - from >= 1 && end - from <= 3 && c[from] != U'0';
 }
 
-// A group of three digits; the last group of a number may carry its fraction, exponent and magnitude.
-bool thousands_group(std::u32string_view c, bool last) {
-  return digits_end(c, 0) == 3 && (c.size() == 3 || last);
-}
-
-size_t lead_digits(std::u32string_view c) {
+template <class S>
+size_t lead_digits(S c) {
   const size_t from = !c.empty() && sign(c[0]) ? 1 : 0;
   return digits_end(c, from) - from;
 }
 
-struct Chunk {
-  std::u32string_view text;
-  size_t begin;  // offset of the chunk in the scanned text
+// Whether two pieces between commas, one after the other, show thousands separators: the second
+// of two or more digits led by 0, or one of three digits after one of one or two.
+template <class S>
+bool shows_thousands_at(S prev, S c) {
+  if (c[0] == '0' && digits_end(c, 0) >= 2) return true;
+  return group_lead(prev) && lead_digits(prev) <= 2 && digits_end(c, 0) == 3;
+}
+
+template <class S>
+bool shows_thousands(const std::vector<S>& chunks) {
+  for (size_t k = 1; k < chunks.size(); ++k)
+    if (shows_thousands_at(chunks[k - 1], chunks[k])) return true;
+  return false;
+}
+
+// A decimal without exponent: an optional sign, digits with an optional point, one digit at least.
+struct SimpleDecimal {
+  double value = 0.0;
+  bool whole = false;     // digits only, no sign, no point
+};
+std::optional<SimpleDecimal> simple_decimal(std::u32string_view t) {
+  size_t i = !t.empty() && sign(t[0]) ? 1 : 0;
+  const size_t int_end = digits_end(t, i);
+  size_t digits = int_end - i, end = int_end;
+  const bool point = end < t.size() && t[end] == U'.';
+  if (point) {
+    const size_t frac_end = digits_end(t, end + 1);
+    digits += frac_end - end - 1;
+    end = frac_end;
+  }
+  if (digits == 0 || end != t.size()) return std::nullopt;
+  std::string text;
+  for (char32_t c : t) text.push_back(c == 0x2212 ? '-' : static_cast<char>(c));
+  std::optional<double> v = parse_float_text(text);
+  if (!v) return std::nullopt;
+  return SimpleDecimal{*v, i == 0 && !point};
+}
+
+// Whole numbers below 2^53 are doubles exactly, so one division of two of them is the double
+// nearest the fraction (IEEE 754-2019, 5.4.1: division is correctly rounded).
+constexpr double kExactWhole = 9007199254740992.0;
+
+// A fraction: "p/q" or "p / q" of two decimals, or a whole number, white space and a proper
+// fraction of whole numbers ("1 1/2", "-2 3/4"). Its text is the shortest decimal of its value.
+std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
+  const size_t slash = t.find(U'/');
+  if (slash == std::u32string_view::npos || t.find(U'/', slash + 1) != std::u32string_view::npos) return std::nullopt;
+  std::u32string_view numerator = trim_unicode_space(t.substr(0, slash));
+  std::u32string_view whole_part;
+  const size_t gap = std::find_if(numerator.rbegin(), numerator.rend(), [](char32_t c) { return space(c); }) - numerator.rbegin();
+  if (gap < numerator.size()) {
+    const size_t at = numerator.size() - gap - 1;
+    whole_part = trim_unicode_space(numerator.substr(0, at));
+    numerator = numerator.substr(at + 1);
+  }
+  std::optional<SimpleDecimal> p = simple_decimal(numerator);
+  std::optional<SimpleDecimal> q = simple_decimal(trim_unicode_space(t.substr(slash + 1)));
+  if (!p || !q || q->value == 0.0) return std::nullopt;
+  double value = p->value / q->value;
+  if (!whole_part.empty()) {
+    // A mixed number: a whole number and a proper fraction of whole numbers.
+    const bool negative = sign(whole_part[0]) && whole_part[0] != U'+';
+    std::optional<SimpleDecimal> w = simple_decimal(whole_part.substr(sign(whole_part[0]) ? 1 : 0));
+    if (!w || !w->whole || !p->whole || !q->whole || !(p->value < q->value)) return std::nullopt;
+    const double top = w->value * q->value + p->value;  // exact while below 2^53
+    value = top < kExactWhole ? top / q->value : w->value + value;
+    if (negative) value = -value;
+  }
+  if (!std::isfinite(value)) return std::nullopt;
+  return WrittenNumber{value, float_repr(value)};
+}
+
+// One item that holds no comma: a plain number or a fraction.
+std::optional<WrittenNumber> read_single(std::u32string_view item) {
+  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
+  return read_plain_item(item);
+}
+
+// A text that is one number in whole groups of three: a lead of one to three digits not led by 0
+// (a sign before it), then groups ",ddd"; the last group may carry a fraction, exponent and
+// magnitude ("121,914", "-1,234.5", "12,345,678k"). Read in one pass.
+std::optional<WrittenNumber> read_grouped(std::u32string_view t) {
+  const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
+  size_t i = digits_end(t, from);
+  if (i - from < 1 || i - from > 3 || t[from] == U'0') return std::nullopt;
+  std::u32string joined(t.substr(0, i));
+  bool grouped = false;
+  while (i < t.size() && t[i] == U',') {
+    if (digits_end(t, i + 1) != i + 4) return std::nullopt;
+    joined.append(t.substr(i + 1, 3));
+    i += 4;
+    grouped = true;
+  }
+  if (!grouped) return std::nullopt;
+  std::u32string_view rest = t.substr(i);
+  if (rest.find(U',') != std::u32string_view::npos) return std::nullopt;
+  joined.append(rest);
+  return read_plain_item(joined);
+}
+
+// How text written with commas alone splits when it shows thousands separators: into numbers
+// that are each a lead and one or more groups, or a three-digit number of its own. Counted in one
+// pass from the end, each count kept at most 2 (two ways are as many as matter): the numbers an
+// end can close form a run of pieces, summed from a running total.
+struct CommaSplit {
+  bool one_way = false;
+  std::vector<size_t> ends;  // one way: where each number ends (a piece index past its last)
 };
 
-// Whether the pieces between commas show thousands separators: a piece after a comma of two or more
-// digits led by 0, or a piece of one or two digits followed by one of three.
-bool shows_thousands(const std::vector<Chunk>& chunks) {
-  for (size_t k = 1; k < chunks.size(); ++k) {
-    std::u32string_view c = chunks[k].text, prev = chunks[k - 1].text;
-    if (c[0] == U'0' && digits_end(c, 0) >= 2) return true;
-    const bool short_prev = group_lead(prev) && lead_digits(prev) <= 2;
-    if (short_prev && digits_end(c, 0) == 3) return true;
+template <class S>
+CommaSplit split_grouped(const std::vector<S>& chunks) {
+  const size_t m = chunks.size();
+  auto pure_group = [&](size_t k) { return chunks[k].size() == 3 && digits_end(chunks[k], 0) == 3; };
+  auto tail_group = [&](size_t k) { return chunks[k].size() > 3 && digits_end(chunks[k], 0) == 3; };
+  auto lone = [&](size_t k) { return digits_end(chunks[k], 0) == 3 && chunks[k][0] != U'0'; };
+  if (m == 0) return {};
+  // 32-bit counts and indices: a text of 2^31 pieces between commas is beyond any admitted one.
+  std::vector<uint32_t> ways(m + 1, 0);
+  std::vector<uint32_t> total(m + 2, 0);     // total[k]: the sum of ways[k..m]
+  std::vector<uint32_t> pure_run(m + 1, 0);  // pure groups from k on
+  std::vector<uint32_t> next_way(m + 1, static_cast<uint32_t>(m));  // the first index from k on whose ways are not 0
+  ways[m] = 1;
+  total[m] = 1;
+  for (size_t k = m; k-- > 0;) {
+    pure_run[k] = pure_group(k) ? pure_run[k + 1] + 1 : 0;
+    size_t w = lone(k) ? ways[k + 1] : 0;
+    if (group_lead(chunks[k]) && k + 1 < m) {
+      // The number's last group is a pure group at k+1 .. k+run, or a group with a tail after them.
+      const size_t run = pure_run[k + 1];
+      if (run > 0) w += total[k + 2] - total[k + 2 + run];
+      const size_t tail = k + 1 + run;
+      if (tail < m && tail_group(tail)) w += ways[tail + 1];
+    }
+    ways[k] = static_cast<uint32_t>(std::min<size_t>(w, 2));
+    total[k] = total[k + 1] + ways[k];
+    next_way[k] = ways[k] ? static_cast<uint32_t>(k) : next_way[k + 1];
   }
-  return false;
+  CommaSplit out;
+  if (ways[0] != 1) return out;
+  for (size_t k = 0; k < m;) {
+    size_t end;
+    if (lone(k) && ways[k + 1] == 1) {
+      end = k + 1;
+    } else {
+      const size_t run = pure_run[k + 1];
+      const size_t first = run > 0 && k + 2 <= m ? next_way[k + 2] : m + 1;
+      end = first <= k + 1 + run ? first : k + 2 + run;
+    }
+    out.ends.push_back(end);
+    k = end;
+  }
+  out.one_way = true;
+  return out;
+}
+
+template <class S>
+std::vector<S> comma_chunks(S text) {
+  std::vector<S> chunks;
+  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  size_t from = 0;
+  for (;;) {
+    const size_t comma = text.find(',', from);
+    const size_t end = comma == S::npos ? text.size() : comma;
+    chunks.push_back(text.substr(from, end - from));
+    if (comma == S::npos) break;
+    from = comma + 1;
+  }
+  return chunks;
 }
 
 // Text written with commas alone, as the header says; offsets are relative to `base`.
 std::optional<std::vector<NumberPiece>> read_comma_chunks(std::u32string_view text, size_t base) {
-  std::vector<Chunk> chunks;
-  size_t from = 0;
-  for (;;) {
-    const size_t comma = text.find(U',', from);
-    const size_t end = comma == std::u32string_view::npos ? text.size() : comma;
-    if (end == from) return std::nullopt;  // an empty piece: "1,,0", ",1"
-    chunks.push_back({text.substr(from, end - from), base + from});
-    if (comma == std::u32string_view::npos) break;
-    from = comma + 1;
-  }
+  const std::vector<std::u32string_view> chunks = comma_chunks(text);
+  for (std::u32string_view c : chunks)
+    if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
+  auto offset = [&](std::u32string_view c) { return base + static_cast<size_t>(c.data() - text.data()); };
   std::vector<NumberPiece> pieces;
   if (!shows_thousands(chunks)) {
-    for (const Chunk& c : chunks) {
-      std::optional<WrittenNumber> n = read_plain_item(c.text);
+    for (std::u32string_view c : chunks) {
+      std::optional<WrittenNumber> n = read_single(c);
       if (!n) return std::nullopt;
-      pieces.push_back({c.begin, c.begin + c.text.size(), std::move(*n)});
+      pieces.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
     }
     return pieces;
   }
-  // Grouped numbers: count the ways the pieces split into a lead and one or more groups each (two
-  // ways are as many as matter), keeping where the one way ends each number.
-  const size_t m = chunks.size();
-  std::vector<int> ways(m + 1, 0);
-  std::vector<size_t> next(m + 1, m);
-  ways[m] = 1;
-  for (size_t start = m; start-- > 0;) {
-    if (!group_lead(chunks[start].text)) continue;
-    for (size_t end = start + 2; end <= m; ++end) {
-      if (!thousands_group(chunks[end - 1].text, true)) break;
-      if (ways[end] > 0) {
-        ways[start] = std::min(2, ways[start] + ways[end]);
-        next[start] = end;
-      }
-      if (!thousands_group(chunks[end - 1].text, false)) break;
-    }
-  }
-  if (ways[0] != 1) return std::nullopt;
-  for (size_t start = 0; start < m; start = next[start]) {
+  const CommaSplit split = split_grouped(chunks);
+  if (!split.one_way) return std::nullopt;
+  size_t start = 0;
+  for (size_t end : split.ends) {
     std::u32string joined;
-    for (size_t k = start; k < next[start]; ++k) joined += chunks[k].text;
+    for (size_t k = start; k < end; ++k) joined += chunks[k];
     std::optional<WrittenNumber> n = read_plain_item(joined);
     if (!n) return std::nullopt;
-    const Chunk& last = chunks[next[start] - 1];
-    pieces.push_back({chunks[start].begin, last.begin + last.text.size(), std::move(*n)});
+    pieces.push_back({offset(chunks[start]), offset(chunks[end - 1]) + chunks[end - 1].size(), std::move(*n)});
+    start = end;
   }
   return pieces;
 }
 
-// One item of a list: a number, with thousands separators when it is one grouped number, and a
-// currency sign before it.
+// One item of a list: a number, in whole groups of three when it holds commas, or a fraction, and
+// a currency sign before it.
 std::optional<WrittenNumber> read_item(std::u32string_view item) {
   if (!item.empty() && currency(item[0])) item.remove_prefix(1);
   if (item.empty()) return std::nullopt;
+  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
   if (item.find(U',') == std::u32string_view::npos) return read_plain_item(item);
-  std::optional<std::vector<NumberPiece>> pieces = read_comma_chunks(item, 0);
-  if (!pieces || pieces->size() != 1) return std::nullopt;
-  return std::move(pieces->front().number);
+  return read_grouped(item);
 }
 
-std::vector<std::u32string_view> split(std::u32string_view s, bool (*at)(char32_t)) {
-  std::vector<std::u32string_view> out;
+// The text without the characters that show nothing.
+std::u32string visible(std::u32string_view s) {
+  std::u32string out;
+  out.reserve(s.size());
+  for (char32_t c : s)
+    if (!shows_nothing(c)) out.push_back(c);
+  return out;
+}
+
+template <class S>
+std::vector<S> split(S s, bool (*at)(char32_t)) {
+  std::vector<S> out;
   size_t from = 0;
   for (size_t i = 0; i <= s.size(); ++i) {
     if (i == s.size() || at(s[i])) {
@@ -243,35 +384,57 @@ std::optional<WrittenNumber> read_plain_item(std::u32string_view item) {
   return scaled(sign_text, mantissa, exponent, has_exponent, power);
 }
 
-std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body) {
-  body = trim_unicode_space(body);
-  std::vector<WrittenNumber> out;
-  if (body.empty()) return out;
-  std::vector<std::u32string_view> items;
-  // A comma with white space beside it.
-  auto spaced_comma_at = [&](size_t i) {
-    return body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
-  };
-  bool spaced_comma = false, inner_space = false;
+bool shows_nothing(char32_t c) {
+  return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
+namespace {
+
+// The separator a list writes, decided once for its whole text.
+enum class ListSeparator { Semicolons, SpacedCommas, CommasAlone, Spaces };
+
+template <class S>
+bool spaced_comma_at(S body, size_t i) {
+  return body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
+}
+
+template <class S>
+ListSeparator separator_of(S body) {
+  if (body.find(';') != S::npos) return ListSeparator::Semicolons;
+  bool inner_space = false;
   for (size_t i = 0; i < body.size(); ++i) {
-    spaced_comma = spaced_comma || spaced_comma_at(i);
+    if (spaced_comma_at(body, i)) return ListSeparator::SpacedCommas;
     inner_space = inner_space || space(body[i]);
   }
-  if (body.find(U';') != std::u32string_view::npos) {
-    items = split(body, [](char32_t c) { return c == U';'; });
-  } else if (spaced_comma) {
-    // The commas with white space beside them separate; the others stand inside items.
+  return inner_space ? ListSeparator::Spaces : ListSeparator::CommasAlone;
+}
+
+// The items of a list whose separator is not commas alone; white space around them kept.
+std::vector<std::u32string_view> separated_items(std::u32string_view body, ListSeparator sep) {
+  if (sep == ListSeparator::Semicolons) return split(body, [](char32_t c) { return c == U';'; });
+  std::vector<std::u32string_view> items;
+  if (sep == ListSeparator::SpacedCommas) {
     size_t from = 0;
     for (size_t i = 0; i <= body.size(); ++i) {
-      if (i == body.size() || spaced_comma_at(i)) {
+      if (i == body.size() || spaced_comma_at(body, i)) {
         items.push_back(body.substr(from, i - from));
         from = i + 1;
       }
     }
-  } else if (inner_space) {
-    for (std::u32string_view item : split(body, [](char32_t c) { return is_unicode_space(c); }))
-      if (!item.empty()) items.push_back(item);
-  } else {
+    return items;
+  }
+  for (std::u32string_view item : split(body, [](char32_t c) { return is_unicode_space(c); }))
+    if (!item.empty()) items.push_back(item);
+  return items;
+}
+
+std::optional<std::vector<WrittenNumber>> read_visible_list(std::u32string_view body) {
+  body = trim_unicode_space(body);
+  std::vector<WrittenNumber> out;
+  if (body.empty()) return out;
+  const ListSeparator sep = separator_of(body);
+  if (sep == ListSeparator::CommasAlone) {
     // Commas alone (or one number, "$1,200" with its currency sign).
     std::u32string_view text = body;
     if (currency(text[0])) text.remove_prefix(1);
@@ -280,9 +443,16 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
     for (NumberPiece& p : *pieces) out.push_back(std::move(p.number));
     return out;
   }
-  for (std::u32string_view item : items) {
-    item = trim_unicode_space(item);
-    if (std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); })) return std::nullopt;
+  const std::vector<std::u32string_view> items = separated_items(body, sep);
+  for (size_t k = 0; k < items.size(); ++k) {
+    std::u32string_view item = trim_unicode_space(items[k]);
+    // "1 1/2": one mixed number, or a whole number and a fraction; the list does not say which.
+    if (sep == ListSeparator::Spaces && k > 0 && item.find(U'/') != std::u32string_view::npos &&
+        items[k - 1].find_first_of(U"/.eE") == std::u32string_view::npos)
+      return std::nullopt;
+    const bool mixed = sep != ListSeparator::Spaces && item.find(U'/') != std::u32string_view::npos;
+    if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }))
+      return std::nullopt;
     std::optional<WrittenNumber> n = read_item(item);
     if (!n) return std::nullopt;
     out.push_back(std::move(*n));
@@ -290,8 +460,118 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
   return out;
 }
 
+// The pieces of an item between white space, brackets and parentheses, and dashes that join two
+// names or numbers ("A-B", "1-2"; not a sign, after a slash, a currency sign or an exponent's
+// "e"): at least the values any reader of rows or edges written as text takes from it.
+template <class S>
+size_t pieces_between_separators(S t) {
+  size_t pieces = 0;
+  bool inside = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char32_t c = t[i];
+    bool separates = space(c) || c == U'[' || c == U']' || c == U'(' || c == U')' || c == U';';
+    if ((c == U'-' || c == 0x2013) && inside) {
+      const char32_t before = t[i - 1];
+      separates = before != U'e' && before != U'E' && before != U'/' && !currency(before);
+    }
+    if (separates) {
+      inside = false;
+    } else if (!inside) {
+      inside = true;
+      ++pieces;
+    }
+  }
+  return pieces;
+}
+
+// The values of one piece of a text between semicolons, by the list's own separator decision.
+template <class S>
+size_t values_in_piece(S body) {
+  body = trim_unicode_space(body);
+  if (body.empty()) return 0;
+  const ListSeparator sep = separator_of(body);
+  if (sep == ListSeparator::CommasAlone) {
+    S text = currency(body[0]) ? body.substr(1) : body;
+    // One pass over the pieces between commas, none of them kept: how many, whether one is empty,
+    // whether two show thousands separators. Only such a text is split into grouped numbers.
+    size_t pieces = 0;
+    bool empty_piece = false, shows = false;
+    S prev;
+    for (size_t from = 0;;) {
+      const size_t comma = text.find(',', from);
+      const S c = text.substr(from, (comma == S::npos ? text.size() : comma) - from);
+      empty_piece = empty_piece || c.empty();
+      if (pieces > 0 && !c.empty() && !prev.empty() && !shows) shows = shows_thousands_at(prev, c);
+      prev = c;
+      ++pieces;
+      if (comma == S::npos) break;
+      from = comma + 1;
+    }
+    if (!empty_piece && shows) {
+      const CommaSplit split = split_grouped(comma_chunks(text));
+      if (split.one_way) return split.ends.size();
+    }
+    return std::max(pieces, pieces_between_separators(text));
+  }
+  // White space separates: every piece between separators is an item.
+  if (sep == ListSeparator::Spaces) return pieces_between_separators(body);
+  // Commas with white space beside them separate the items, counted as they pass.
+  size_t values = 0, from = 0;
+  for (size_t i = 0; i <= body.size(); ++i) {
+    if (i < body.size() && !spaced_comma_at(body, i)) continue;
+    values += std::max<size_t>(1, pieces_between_separators(body.substr(from, i - from)));
+    from = i + 1;
+  }
+  return values;
+}
+
+}  // namespace
+
+std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body) {
+  if (std::none_of(body.begin(), body.end(), shows_nothing)) return read_visible_list(body);
+  return read_visible_list(visible(body));
+}
+
+namespace {
+
+template <class S>
+S list_body_of(S text) {
+  S body = trim_unicode_space(text);
+  if (body.size() >= 2 && body.front() == '[' && body.back() == ']') {
+    body = trim_unicode_space(body.substr(1, body.size() - 2));
+    if (!body.empty() && body.back() == ',') body.remove_suffix(1);
+  }
+  return body;
+}
+
+template <class S>
+size_t values_in_visible(S text) {
+  const S body = list_body_of(text);
+  if (body.find(';') == S::npos) return values_in_piece(body);
+  size_t values = 0;
+  for (S piece : split(body, [](char32_t c) { return c == U';'; })) values += values_in_piece(piece);
+  return values;
+}
+
+}  // namespace
+
+std::u32string_view list_body(std::u32string_view text) { return list_body_of(text); }
+
+size_t values_in_text(std::u32string_view text) {
+  if (std::none_of(text.begin(), text.end(), shows_nothing)) return values_in_visible(text);
+  const std::u32string shown = visible(text);
+  return values_in_visible(std::u32string_view(shown));
+}
+
+size_t values_in_text(std::string_view utf8) {
+  // ASCII, as long request texts are, is counted in place; any other text decoded first.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return values_in_visible(utf8);
+  return values_in_text(std::u32string_view(utf8_decode(utf8)));
+}
+
 std::optional<WrittenQuantity> read_written_number(std::string_view text) {
-  const std::u32string decoded = utf8_decode(text);
+  const std::u32string decoded = visible(utf8_decode(text));
   std::u32string_view s = trim_unicode_space(std::u32string_view(decoded));
   WrittenQuantity q;
   if (!s.empty() && s.back() == U'%') {
@@ -304,6 +584,15 @@ std::optional<WrittenQuantity> read_written_number(std::string_view text) {
   if (i < s.size() && sign(s[i])) number.push_back(s[i++]);
   if (i < s.size() && currency(s[i]) && (i == 0 || !currency(s[0]))) ++i;
   std::u32string_view rest = s.substr(i);
+  if (rest.find(U'/') != std::u32string_view::npos) {
+    // A fraction takes no percent sign and no magnitude: "3/4%" is no share.
+    if (q.percent) return std::nullopt;
+    number += rest;
+    std::optional<WrittenNumber> n = read_fraction(number);
+    if (!n) return std::nullopt;
+    q.number = std::move(*n);
+    return q;
+  }
   int power = 0;
   const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
   if (gap < rest.size()) {
@@ -333,6 +622,86 @@ bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
   return unsigned_start(i) || (signed_ok && sign(at(i)) && unsigned_start(i + 1));
 }
 
+namespace {
+
+size_t spaces_end(std::u32string_view s, size_t k) {
+  while (k < s.size() && space(s[k])) ++k;
+  return k;
+}
+
+// Where a whole number's denominator ends when "/" (white space beside it allowed) and digits
+// follow s[k]; 0 when they do not.
+size_t denominator_end(std::u32string_view s, size_t k) {
+  k = spaces_end(s, k);
+  if (k >= s.size() || s[k] != U'/') return 0;
+  k = spaces_end(s, k + 1);
+  const size_t end = digits_end(s, k);
+  if (end == k) return 0;
+  if (end + 1 < s.size() && s[end] == U'.' && digit(s[end + 1])) return digits_end(s, end + 1);
+  return end;
+}
+
+// A run of whole digits (a sign before them) that a fraction continues: "1/2", "3 / 4", "1 1/2".
+// The fraction ends where the denominator does; joined to a letter, a point or another "/" ("1/2x",
+// "3/15/2024") the whole text is unread.
+std::optional<NumberRun> fraction_run(std::u32string_view s, const NumberRun& run) {
+  const size_t from = sign(s[run.begin]) ? run.begin + 1 : run.begin;
+  if (digits_end(s, from) != run.end) return std::nullopt;
+  size_t end = denominator_end(s, run.end);
+  if (end == 0) {
+    // A mixed number: white space, then a fraction of whole digits joined by "/".
+    const size_t k = spaces_end(s, run.end);
+    const size_t top = digits_end(s, k);
+    if (k == run.end || top == k || top >= s.size() || s[top] != U'/') return std::nullopt;
+    end = digits_end(s, top + 1);
+    if (end == top + 1) return std::nullopt;
+  }
+  NumberRun out;
+  out.begin = run.begin;
+  out.end = end;
+  const char32_t after = end < s.size() ? s[end] : U'\0';
+  const bool joined = joins(after) || after == U'/' || ((after == U'.' || after == U',') && end + 1 < s.size() && joins(s[end + 1]));
+  if (joined) {
+    while (out.end < s.size() && (joins(s[out.end]) || s[out.end] == U'/' || s[out.end] == U'.')) ++out.end;
+    return out;
+  }
+  std::u32string text(s.substr(run.begin, end - run.begin));
+  if (std::optional<WrittenNumber> n = read_fraction(text)) {
+    out.reading = RunReading::Number;
+    out.pieces.push_back({out.begin, out.end, std::move(*n)});
+  }
+  return out;
+}
+
+// Where a magnitude word after white space at s[k] ends ("1.2 million"), when one stands there.
+std::optional<size_t> magnitude_word_end(std::u32string_view s, size_t k) {
+  const size_t from = spaces_end(s, k);
+  if (from == k) return std::nullopt;
+  size_t w = from;
+  while (w < s.size() && joins(s[w])) ++w;
+  if (!magnitude(s.substr(from, w - from), false)) return std::nullopt;
+  return w;
+}
+
+int magnitude_power(std::u32string_view s, size_t k, size_t end) {
+  const size_t from = spaces_end(s, k);
+  return *magnitude(s.substr(from, end - from), false);
+}
+
+// "5 to 10": a range, not a number; the run becomes unread up to the end of its second number.
+bool ends_in_range(std::u32string_view s, NumberRun& run) {
+  const size_t k = spaces_end(s, run.end);
+  if (k == run.end || k + 2 >= s.size() || !same_word(s.substr(k, 2), U"to") || !space(s[k + 2])) return false;
+  const size_t next = spaces_end(s, k + 2);
+  if (!number_run_starts(s, next, true)) return false;
+  run.end = scan_number_run(s, next, false).end;
+  run.reading = RunReading::Unread;
+  run.pieces.clear();
+  return true;
+}
+
+}  // namespace
+
 NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) {
   NumberRun run;
   run.begin = i;
@@ -344,6 +713,9 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
     if (joins(c)) {
       ++j;
     } else if ((c == U'.' || c == U',') && (joins(after) || after == U'.' || after == U',')) {
+      ++j;
+    } else if ((c == U'\'' || c == 0x2019) && j > i && digit(s[j - 1]) && digit(after)) {
+      // "1'200": a separator of thousands in some countries, none in this grammar.
       ++j;
     } else if (sign(c) && (s[j - 1] == U'e' || s[j - 1] == U'E') && digit(after) && j >= 2 &&
                (digit(s[j - 2]) || s[j - 2] == U'.')) {
@@ -368,17 +740,33 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
 
   if (std::any_of(text.begin(), text.end(), [](char32_t c) { return c >= 0x80 && c != 0x2212; })) return run;
   if (text.find(U',') != std::u32string_view::npos) {
+    run.as_one = read_grouped(text);
     std::optional<std::vector<NumberPiece>> pieces = read_comma_chunks(text, i);
-    if (!pieces) return run;
-    run.reading = pieces->size() == 1 ? RunReading::Number : RunReading::Pieces;
-    run.pieces = std::move(*pieces);
+    if (!pieces && !run.as_one) return run;
+    if (pieces) {
+      run.reading = pieces->size() == 1 ? RunReading::Number : RunReading::Pieces;
+      run.pieces = std::move(*pieces);
+    }
   } else {
     std::optional<WrittenNumber> n = read_plain_item(text);
     if (!n) return run;
     run.reading = RunReading::Number;
     run.pieces.push_back({i, run.end, std::move(*n)});
   }
-  if (run.reading != RunReading::Number || !magnitude_word) return run;
+  if (run.reading == RunReading::Unread && run.as_one) {
+    // "1,234,567 thousand": a text of one number only where it takes one; its magnitude word is its
+    // own, and the run takes it in. A run read as a list leaves the word to the whole list.
+    if (std::optional<size_t> w = magnitude_word_end(s, run.end); w && magnitude_word) {
+      run.as_one = rescaled(*run.as_one, magnitude_power(s, run.end, *w));
+      run.end = *w;
+    }
+    return run;
+  }
+  if (run.reading == RunReading::Pieces && magnitude_word_end(s, run.end)) run.as_one.reset();
+  if (run.reading != RunReading::Number) return run;
+  if (std::optional<NumberRun> fraction = fraction_run(s, run)) return *fraction;
+  if (ends_in_range(s, run)) return run;
+  if (!magnitude_word) return run;
 
   // "1.2 million": a magnitude word after white space, when the digits carry no magnitude.
   WrittenNumber& n = run.pieces.front().number;
