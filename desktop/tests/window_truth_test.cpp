@@ -166,7 +166,10 @@ TEST_F(Window, TheCardAnsweringAskIsInViewWhateverTheScrollSizeAndTheme) {
     for (const AskCase& c : ask_cases()) {
       app->dark = dark;
       resize(size.x, size.y);
-      open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+      // The page as it opens first, with its worked example and figures: not a form an earlier
+      // question of this loop left incomplete.
+      forget_question_cards(*app);
+      open_page(*app, *ui, "industrial_engineering", "ie_eoq", true, false);
       frames(4);
       if (scrolled) {
         scroll_to_end();
