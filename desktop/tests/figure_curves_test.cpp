@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -148,10 +150,13 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
   return d;
 }
 
-// The curve of the swept output against the dense answer, column by column.
-std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept) {
+// The curve of the swept output against the dense answer, column by column. A column the pen is
+// lifted in is left undrawn: true only where the caption says the curve is left undrawn there.
+std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept,
+                                       bool undrawn_said = false) {
   std::vector<std::string> faults;
   const auto& runs = f.curve_runs[0];
+  const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(runs);
   size_t off = 0, missing = 0, stray = 0, columns = 0;
   std::string worst, first_missing, first_stray;
   double worst_px = 0;
@@ -171,6 +176,9 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
     std::optional<double> py = f.y.pixel_of(*d.ys[i]);
     if (!py) continue;  // not on a log axis
     ++columns;
+    // Left undrawn where the caption says so: between two runs, or beyond the first or the last
+    // (an end not yet closed in on).
+    if (undrawn_said && (!drawn || qz::testing::meets_gap(gaps, *px - 0.5, *px + 0.5))) continue;
     if (!drawn) {
       if (missing++ == 0) first_missing = at + " (the answer is " + number_text(*d.ys[i]) + ")";
       continue;
@@ -313,7 +321,24 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   double first = std::max(*lo, *f.x.value_at(*from + 1)), last = std::min(*hi, *f.x.value_at(*to - 1));
   Dense d = dense_answer(r.text, *c, f.x, whole_input ? named->first : first, whole_input ? named->second : last,
                          whole_input, none);
-  for (const std::string& t : column_faults(f, d, c->swept)) faults.push_back(t);
+  const bool undrawn_said = caption_text.find(" it is left undrawn.") != std::string::npos ||
+                            caption_text.find(" Drawn only at the whole values solved;") != std::string::npos;
+  for (const std::string& t : column_faults(f, d, c->swept, undrawn_said)) faults.push_back(t);
+  // Between its vertices, along its length: each line within a pixel of the answer. A whole input
+  // has no values between its whole ones.
+  if (!whole_input) {
+    auto answer = [&](double x) -> std::optional<double> {
+      std::optional<std::string> req = with_swept_value(r.text, c->swept, x);
+      std::optional<double> y = req ? answered(*req, c->series) : std::nullopt;
+      if (y && none && *y == *none) return std::nullopt;
+      return y;
+    };
+    qz::testing::SegmentMisses seg = qz::testing::segment_misses(f, answer, first, last);
+    if (seg.off > 0)
+      faults.push_back(std::to_string(seg.off) + " of " + std::to_string(seg.points) +
+                       " points between vertices more than a pixel off the answer, the worst at " + seg.worst);
+  }
+  const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
   // Values left out for want of an answer are claimed only where there are some.
   if (caption_text.find("admit no answer") != std::string::npos) {
     bool unanswered = false;
@@ -343,6 +368,8 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   for (const TrueTurn& t : turns) {
     std::optional<double> tx = f.x.pixel_of(t.x), ty = f.y.pixel_of(t.y);
     if (!tx || !ty) continue;
+    // A turn where the curve is said to be left undrawn need not be reached.
+    if (undrawn_said && qz::testing::meets_gap(gaps, *tx - 8.0, *tx + 8.0)) continue;
     // The drawn points near the turn, the farthest out of them.
     std::optional<double> reached;
     for (auto [px, py] : f.curves[0])
@@ -388,6 +415,62 @@ TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FigureCurves, ::testing::Range<size_t>(0, kShards));
+
+// The request with a budget of solves for its figures.
+std::string with_budget(const std::string& request, uint64_t budget) {
+  qz::json::Value v = qz::json::parse(request).value();
+  v.set("budget", qz::json::Value::number_text(std::to_string(budget)));
+  return qz::json::write(v);
+}
+
+// The budgets a run draws at: every one up to 13, some every run holds, and two drawn afresh each
+// run from its seed (printed; FIGURE_BUDGET_SEED draws the same again).
+const std::vector<uint64_t>& budgets_of_this_run() {
+  static const std::vector<uint64_t> budgets = [] {
+    std::vector<uint64_t> out;
+    for (uint64_t b = 1; b <= 13; ++b) out.push_back(b);
+    for (uint64_t b : {20, 40, 100, 400}) out.push_back(b);
+    const char* given = std::getenv("FIGURE_BUDGET_SEED");
+    const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device{}();
+    std::mt19937_64 draw(seed);
+    for (int k = 0; k < 2; ++k) out.push_back(14 + draw() % 386);
+    std::printf("budgets drawn with FIGURE_BUDGET_SEED=%llu: %llu, %llu\n", static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(out[out.size() - 2]), static_cast<unsigned long long>(out.back()));
+    return out;
+  }();
+  return budgets;
+}
+
+// At every budget a figure is true, or leaves out what its solves did not settle and says so;
+// never false. The budget bounds the solves of the whole set: a small one leaves a sweep a few
+// samples, or none.
+class FigureCurvesAtBudgets : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FigureCurvesAtBudgets, EverySweepIsTrueOrLeftOut) {
+  size_t sweeps = 0, failed = 0;
+  for (uint64_t budget : budgets_of_this_run())
+    for (const std::string& key : shard_keys(GetParam()))
+      for (const Request& r : requests_by_key().at(key)) {
+        const std::string request = with_budget(r.text, budget);
+        auto list = qz::json::parse(figures_without_hurry(request));
+        ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+        for (const qz::json::Value& fig : list.value().items()) {
+          const std::string caption = fig.find("caption")->text();
+          if (!sweep_caption(caption)) continue;
+          ++sweeps;
+          const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption);
+          failed += !faults.empty();
+          if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
+          for (const std::string& fault : faults)
+            ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << ", budget " << budget
+                          << "): " << fault;
+        }
+      }
+  std::printf("%zu of %zu sweeps false\n", failed, sweeps);
+  EXPECT_GT(sweeps, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(0, kShards));
 
 // The column check itself finds a curve drawn off the answer, a stretch left undrawn and a line
 // drawn across values without an answer.

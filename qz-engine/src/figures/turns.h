@@ -50,10 +50,12 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
 
 // An interval between two samples not yet drawn within a pixel of the true curve: where to sample
 // it next (its midpoint; on a logarithmic axis the geometric mean, on a whole axis a whole number
-// strictly inside), and how far in pixels the drawn curve may be off there.
+// strictly inside), how far in pixels the drawn curve may be off there, and which interval it is
+// (from sample i to i + 1): a curve is drawn as a line only over intervals that are not open.
 struct OpenInterval {
   double probe = 0.0;
   double reach = 0.0;
+  size_t i = 0;
 };
 
 // The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
