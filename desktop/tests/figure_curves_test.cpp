@@ -383,17 +383,6 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   return faults;
 }
 
-// The figures as the engine draws them with all the time it wants: a clock that stands still
-// leaves the budget's count and work to end a sweep, so that a busy machine draws the same figure.
-std::string figures_without_hurry(const std::string& request) {
-  static const qz::fig::FigureEnv env = [] {
-    qz::fig::FigureEnv e = qz::fig::FigureEnv::standard();
-    e.clock = [] { return int64_t{0}; };
-    return e;
-  }();
-  return qz::figures_json(ie::ie_model(), request, env);
-}
-
 class FigureCurves : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {

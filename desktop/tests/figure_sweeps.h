@@ -243,6 +243,17 @@ inline std::optional<double> declared_none(const std::string& key, const std::st
   return std::nullopt;
 }
 
+// The figures as the engine draws them with all the time it wants: a clock that stands still
+// leaves the budget's count and work to end a sweep, so that a busy machine draws the same figure.
+inline std::string figures_without_hurry(const std::string& request) {
+  static const qz::fig::FigureEnv env = [] {
+    qz::fig::FigureEnv e = qz::fig::FigureEnv::standard();
+    e.clock = [] { return int64_t{0}; };
+    return e;
+  }();
+  return qz::figures_json(ie::ie_model(), request, env);
+}
+
 inline bool integer_input(const std::string& key, const std::string& swept) {
   std::optional<CapabilityForm> form = build_form(key);
   if (!form) return false;

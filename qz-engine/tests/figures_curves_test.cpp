@@ -153,7 +153,8 @@ TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
 // Where the count steps, the curve may drop anywhere, even where the samples on either side read
 // alike. Each is drawn, as the last figure of a set, within a pixel of the answer at every pixel
 // column: generated over the number of teeth (5 to 45 of components, 5 to 30 of a tooth of its
-// own), their phase, their shape and a trend.
+// own), their phase, their shape and a trend. Between the vertices too; where the solves do not
+// settle a tooth, it is left undrawn and the caption says so.
 TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
   struct Tooth {
     std::string what;
@@ -202,11 +203,18 @@ TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
     cand.series = st->s.context.series;
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 29, SweepShare::kAll);
     ASSERT_TRUE(parts);
-    testing::ColumnMisses miss = testing::column_misses(parts->body, [&](double x) { return t.f(x).first; }, 0.25 * t.base, 1.75 * t.base);
+    auto answer = [&](double x) -> std::optional<double> { return t.f(x).first; };
+    testing::ColumnMisses miss = testing::column_misses(parts->body, answer, 0.25 * t.base, 1.75 * t.base);
+    // Between vertices too, and what is left undrawn said.
+    testing::SegmentMisses along =
+        testing::segment_misses(testing::read_drawn_figure(parts->body), answer, 0.25 * t.base, 1.75 * t.base);
+    const bool said = parts->caption.find(" it is left undrawn.") != std::string::npos;
     EXPECT_GT(miss.columns, 300u) << parts->caption;
-    failed += miss.off > 0;
+    failed += miss.off > 0 || along.off > 0 || (miss.undrawn > 0 && !said);
     EXPECT_EQ(miss.off, 0u) << "of " << miss.columns << " columns, the worst at " << miss.worst << "; "
                             << parts->caption;
+    EXPECT_EQ(along.off, 0u) << "of " << along.points << " points between vertices, the worst at " << along.worst;
+    EXPECT_TRUE(miss.undrawn == 0 || said) << miss.undrawn << " columns undrawn; " << parts->caption;
   }
   std::printf("%zu of %zu sawtooths drawn off the answer\n", failed, teeth.size());
 }

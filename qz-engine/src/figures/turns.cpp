@@ -20,6 +20,8 @@ constexpr double kOffLine = 0.25;
 // A jump's riser is drawn to where the curve on each side, continued across the jump, reaches;
 // the jump is closed in on while that is in doubt by an eighth of a pixel or more.
 constexpr double kRiserDoubt = 0.125;
+// and while a side climbs this far across it: the riser reaches no further off the curve.
+constexpr double kRiserClimb = 1.0;
 // Where the curve begins or ends beside no answer, or crosses a pole, is located to half a pixel.
 constexpr double kNarrowest = 0.5;
 // A jump is not halved below a pixel: a jump that narrow is drawn as a step at its middle
@@ -244,14 +246,21 @@ void open_changes(Samples& s) {
 
 // A jump whose riser is drawn to where each side's curve, continued across the interval, reaches:
 // open while that is in doubt (a side that bends hard near the jump, or is known by two samples
-// only), so that the riser reaches the top of a tooth and the foot of the next within a pixel.
+// only), so that the riser reaches the top of a tooth and the foot of the next within a pixel,
+// and while a side climbs a pixel or more across the interval: where in it the jump lies
+// is not known, and a side continued to the far end reaches values the curve may never take (a
+// service level below its target, where the count steps just as it would fall below). The jump
+// is located until neither matters.
 void open_jump_ends(Samples& s) {
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.jumps(i)) continue;
-    double doubt = 0.0;
+    double doubt = 0.0, climb = 0.0;
     for (int side : {-1, 1})
-      if (std::optional<Samples::Continued> c = s.continued(i, side)) doubt = std::max(doubt, c->doubt);
-    if (doubt >= kRiserDoubt) s.open(i, doubt, kNarrowestAtTurn);
+      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
+        doubt = std::max(doubt, c->doubt);
+        climb = std::max(climb, std::fabs(c->py - (side < 0 ? s.py[i] : s.py[i + 1])));
+      }
+    if (doubt >= kRiserDoubt || climb >= kRiserClimb) s.open(i, std::max(doubt, climb), kNarrowestAtTurn);
   }
 }
 
@@ -398,7 +407,7 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
       if (std::optional<Samples::Continued> c = s.continued(i, side)) {
         // Held to the plot, margins included (the value axis is the samples' own; what lies
         // beyond it is clipped).
-        const double py = std::clamp(c->further, -kPlotHeight / 10, 1.1 * kPlotHeight);
+        const double py = std::clamp(c->py, -kPlotHeight / 10, 1.1 * kPlotHeight);
         if (py < lo || py > hi) step.riser.push_back(frame.y_value(py));
       }
     step.riser.push_back(*ys[i + 1]);
