@@ -128,7 +128,7 @@ struct SegmentMisses {
 
 inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::function<std::optional<double>(double)>& f,
                                     double lo, double hi) {
-  constexpr double kTop = 44, kBottom = 278, kMiss = 1.1, kRounding = 0.1;
+  constexpr double kTop = 44, kBottom = 278, kMiss = 1.1, kRounding = 0.05;
   SegmentMisses m;
   if (drawn.curve_runs.empty()) return m;
   double worst = 0;
@@ -184,8 +184,8 @@ inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::functio
         double miss = std::fabs(line - y);
         if (miss <= kMiss) continue;
         // The path's vertices stand where their one-decimal coordinates put them, each within
-        // 0.05 px of where it was meant, and the line between them within 0.1 px: on a steep
-        // stretch the answer that near the point counts.
+        // 0.05 px of where it was meant, and so does every point of the line between them: on a
+        // steep stretch the answer that near the point counts.
         {
           const std::optional<double> l = pixel_answer(px - kRounding), r = pixel_answer(px + kRounding);
           if (l && r) {

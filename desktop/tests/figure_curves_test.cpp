@@ -405,31 +405,6 @@ TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, FigureCurves, ::testing::Range<size_t>(0, kShards));
 
-// The request with a budget of solves for its figures.
-std::string with_budget(const std::string& request, uint64_t budget) {
-  qz::json::Value v = qz::json::parse(request).value();
-  v.set("budget", qz::json::Value::number_text(std::to_string(budget)));
-  return qz::json::write(v);
-}
-
-// The budgets a run draws at: every one up to 13, some every run holds, and two drawn afresh each
-// run from its seed (printed; FIGURE_BUDGET_SEED draws the same again).
-const std::vector<uint64_t>& budgets_of_this_run() {
-  static const std::vector<uint64_t> budgets = [] {
-    std::vector<uint64_t> out;
-    for (uint64_t b = 1; b <= 13; ++b) out.push_back(b);
-    for (uint64_t b : {20, 40, 100, 400}) out.push_back(b);
-    const char* given = std::getenv("FIGURE_BUDGET_SEED");
-    const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device{}();
-    std::mt19937_64 draw(seed);
-    for (int k = 0; k < 2; ++k) out.push_back(14 + draw() % 386);
-    std::printf("budgets drawn with FIGURE_BUDGET_SEED=%llu: %llu, %llu\n", static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(out[out.size() - 2]), static_cast<unsigned long long>(out.back()));
-    return out;
-  }();
-  return budgets;
-}
-
 // At every budget a figure is true, or leaves out what its solves did not settle and says so;
 // never false. The budget bounds the solves of the whole set: a small one leaves a sweep a few
 // samples, or none.

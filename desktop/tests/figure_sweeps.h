@@ -6,8 +6,10 @@
 // (the dense solve along a sweep, its turns, its ends) pay for it once.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_index.h"
+#include "figure_budgets.h"
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -241,17 +244,6 @@ inline std::optional<double> declared_none(const std::string& key, const std::st
         if (o.symbol == symbol && std::regex_search(o.meaning, m, none)) return std::stod(m[1]);
       }
   return std::nullopt;
-}
-
-// The figures as the engine draws them with all the time it wants: a clock that stands still
-// leaves the budget's count and work to end a sweep, so that a busy machine draws the same figure.
-inline std::string figures_without_hurry(const std::string& request) {
-  static const qz::fig::FigureEnv env = [] {
-    qz::fig::FigureEnv e = qz::fig::FigureEnv::standard();
-    e.clock = [] { return int64_t{0}; };
-    return e;
-  }();
-  return qz::figures_json(ie::ie_model(), request, env);
 }
 
 inline bool integer_input(const std::string& key, const std::string& swept) {
