@@ -25,6 +25,7 @@
 
 #include "drawn_figure.h"
 #include "figure_sweeps.h"
+#include "num/float_text.h"
 
 namespace vornik {
 namespace {
@@ -343,6 +344,15 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   if (caption_text.find("admit no answer") != std::string::npos) {
     bool unanswered = false;
     for (size_t i = 0; i < d.xs.size(); ++i) unanswered |= !d.ys[i] && !d.none[i];
+    // A single value without an answer (a tie at a round number) lies between the columns: where
+    // the pen is lifted, its middle to the caption's four digits is tried too.
+    for (const auto& [a, b] : gaps) {
+      if (unanswered) break;
+      std::optional<double> x = f.x.value_at(a + (b - a) / 2);
+      if (!x) continue;
+      std::optional<std::string> req = with_swept_value(r.text, c->swept, std::stod(qz::format_sig_digits(*x, 4)));
+      unanswered |= req && !answered(*req, c->series);
+    }
     if (!unanswered && !d.xs.empty())
       faults.push_back("the caption leaves values out for want of an answer, and every " +
                        std::string(d.whole ? "whole value" : "column") + " of its range answers");
