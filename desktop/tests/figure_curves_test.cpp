@@ -345,13 +345,20 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
     bool unanswered = false;
     for (size_t i = 0; i < d.xs.size(); ++i) unanswered |= !d.ys[i] && !d.none[i];
     // A single value without an answer (a tie at a round number) lies between the columns: where
-    // the pen is lifted, its middle to the caption's four digits is tried too.
+    // the pen is lifted, the roundest numbers inside are tried too.
     for (const auto& [a, b] : gaps) {
-      if (unanswered) break;
-      std::optional<double> x = f.x.value_at(a + (b - a) / 2);
-      if (!x) continue;
-      std::optional<std::string> req = with_swept_value(r.text, c->swept, std::stod(qz::format_sig_digits(*x, 4)));
-      unanswered |= req && !answered(*req, c->series);
+      std::optional<double> xa = f.x.value_at(a), xb = f.x.value_at(b);
+      if (unanswered || !xa || !xb || !(*xb > *xa)) continue;
+      std::vector<double> round;
+      for (double step = std::pow(10.0, std::ceil(std::log10(*xb - *xa))); round.size() < 8 && step > (*xb - *xa) * 1e-4;
+           step /= 10)
+        for (double part : {1.0, 0.5, 0.25, 0.2})
+          for (double x = std::ceil(*xa / (step * part)) * step * part; x < *xb && round.size() < 8; x += step * part)
+            if (x > *xa && std::find(round.begin(), round.end(), x) == round.end()) round.push_back(x);
+      for (double x : round) {
+        std::optional<std::string> req = with_swept_value(r.text, c->swept, std::stod(qz::format_sig_digits(x, 12)));
+        unanswered |= req && !answered(*req, c->series);
+      }
     }
     if (!unanswered && !d.xs.empty())
       faults.push_back("the caption leaves values out for want of an answer, and every " +
