@@ -60,8 +60,10 @@ struct OpenInterval {
 
 // The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
 // far off in pixels). An interval whose line stands a quarter of a pixel or more off the curve, as
-// the bends measured at its two ends tell (at the end of a stretch, by its inner end; a stretch of
-// two samples tells nothing and is halved), is open while a pixel wide or more. Where the lines of
+// the bends measured at its two ends tell (their geometric mean; at the end of a stretch, its
+// inner end; a stretch of two samples tells nothing and is halved), is open down to a hundredth
+// of a pixel (a jump, while a pixel wide or more), and every interval wider than about five pixels
+// is open, last of all. A jump is also open while a side climbs a pixel or more across it. Where the lines of
 // the curve's two sides meet inside an interval beyond its chord (a corner, a V), or a sample
 // stands above or below both neighbours climbing alike on both sides (a peak, a cusp), the
 // interval is open down to a hundredth of a pixel, and so is a jump whose riser cannot yet be
