@@ -90,6 +90,127 @@ inline std::optional<std::pair<double, double>> drawn_extent(const std::vector<s
   return e;
 }
 
+// Where the pen is lifted between two runs of a curve: from the x one run ends at to the x the next
+// begins at, left to right. A curve is left undrawn there.
+inline std::vector<std::pair<double, double>> pen_gaps(const std::vector<std::vector<std::pair<double, double>>>& runs) {
+  std::vector<std::pair<double, double>> ends;  // each run's x extent
+  for (const auto& run : runs) {
+    if (run.empty()) continue;
+    double lo = run[0].first, hi = run[0].first;
+    for (auto [x, y] : run) lo = std::min(lo, x), hi = std::max(hi, x);
+    ends.emplace_back(lo, hi);
+  }
+  std::sort(ends.begin(), ends.end());
+  std::vector<std::pair<double, double>> gaps;
+  double reach = -INFINITY;
+  for (size_t i = 0; i < ends.size(); ++i) {
+    if (i > 0 && ends[i].first > reach) gaps.emplace_back(reach, ends[i].first);
+    reach = std::max(reach, ends[i].second);
+  }
+  return gaps;
+}
+
+// Whether the pixels from x0 to x1 meet a place the pen is lifted over.
+inline bool meets_gap(const std::vector<std::pair<double, double>>& gaps, double x0, double x1) {
+  return std::any_of(gaps.begin(), gaps.end(), [&](const auto& g) { return g.first < x1 && g.second > x0; });
+}
+
+// How a curve's segments between its vertices stand from the answer along their length: at points
+// between the pixel columns (a quarter, a half and three quarters of a short segment; every column's
+// middle along a long one), the line drawn must lie within a pixel (and the 0.1 its one-decimal path
+// may round) of the answer there, or of the answer as near as that rounding moves the line, unless the answer jumps within half a pixel of the point and the
+// line lies between what it jumps from and to. Risers (vertical segments) are a step's, and
+// pass.
+struct SegmentMisses {
+  size_t points = 0, off = 0;
+  std::string worst;
+};
+
+inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::function<std::optional<double>(double)>& f,
+                                    double lo, double hi) {
+  constexpr double kTop = 44, kBottom = 278, kMiss = 1.1, kRounding = 0.05;
+  SegmentMisses m;
+  if (drawn.curve_runs.empty()) return m;
+  double worst = 0;
+  auto text = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return std::string(buf);
+  };
+  auto pixel_answer = [&](double px) -> std::optional<double> {
+    const std::optional<double> x = drawn.x.value_at(px);
+    if (!x || *x < lo || *x > hi) return std::nullopt;
+    const std::optional<double> y = f(*x);
+    return y ? drawn.y.pixel_of(*y) : std::nullopt;
+  };
+  // Where the answer jumps by more than a pixel between l and r (halved forty times towards the
+  // larger change, it still changes by more than a pixel): every value it takes from l to r, the
+  // two sides of the jump among them, lies between the two numbers returned. Nothing where it does
+  // not jump; everything where the answer ends inside, which leaves nothing to hold the line to.
+  auto jump_span = [&](double l, double r) -> std::optional<std::pair<double, double>> {
+    std::optional<double> fl = pixel_answer(l), fr = pixel_answer(r);
+    if (!fl || !fr) return std::pair{-INFINITY, INFINITY};
+    double lo = std::min(*fl, *fr), hi = std::max(*fl, *fr);
+    for (int k = 0; k < 40; ++k) {
+      const double mid = l + (r - l) / 2;
+      const std::optional<double> fm = pixel_answer(mid);
+      if (!fm) return std::pair{-INFINITY, INFINITY};
+      lo = std::min(lo, *fm), hi = std::max(hi, *fm);
+      if (std::fabs(*fm - *fl) > std::fabs(*fr - *fm)) r = mid, fr = fm;
+      else l = mid, fl = fm;
+    }
+    if (std::fabs(*fl - *fr) <= 1.0) return std::nullopt;
+    return std::pair{lo, hi};
+  };
+  for (const auto& run : drawn.curve_runs[0])
+    for (size_t i = 0; i + 1 < run.size(); ++i) {
+      double ax = run[i].first, ay = run[i].second, bx = run[i + 1].first, by = run[i + 1].second;
+      if (bx < ax) std::swap(ax, bx), std::swap(ay, by);
+      const double w = bx - ax;
+      if (!(w > 0.05)) continue;  // a riser, or a step's tread within rounding
+      std::vector<double> at;
+      if (w <= 4) {
+        for (double t : {0.25, 0.5, 0.75}) at.push_back(ax + t * w);
+      } else {
+        for (double px = std::floor(ax) + 0.5; px < bx; ++px)
+          if (px > ax) at.push_back(px);
+      }
+      for (double px : at) {
+        const std::optional<double> answer = pixel_answer(px);
+        if (!answer) continue;
+        ++m.points;
+        const double line = std::clamp(ay + (by - ay) * (px - ax) / w, kTop, kBottom);
+        const double y = std::clamp(*answer, kTop, kBottom);
+        double miss = std::fabs(line - y);
+        if (miss <= kMiss) continue;
+        // The path's vertices stand where their one-decimal coordinates put them, each within
+        // 0.05 px of where it was meant, and so does every point of the line between them: on a
+        // steep stretch the answer that near the point counts.
+        {
+          const std::optional<double> l = pixel_answer(px - kRounding), r = pixel_answer(px + kRounding);
+          if (l && r) {
+            const double a = std::clamp(std::min({*l, *r, *answer}), kTop, kBottom);
+            const double b = std::clamp(std::max({*l, *r, *answer}), kTop, kBottom);
+            miss = line < a ? a - line : line > b ? line - b : 0.0;
+            if (miss <= kMiss) continue;
+          }
+        }
+        if (const std::optional<std::pair<double, double>> span = jump_span(px - 0.5, px + 0.5)) {
+          // A jump within half a pixel: the line may stand anywhere the answer takes there, a
+          // step's tread and riser drawn within its column.
+          const double a = std::clamp(span->first, kTop, kBottom), b = std::clamp(span->second, kTop, kBottom);
+          miss = line < a ? a - line : line > b ? line - b : 0.0;
+          if (miss <= kMiss) continue;
+        }
+        ++m.off;
+        if (miss > worst)
+          worst = miss, m.worst = "x = " + text(*drawn.x.value_at(px)) + " (pixel " + text(px) + "): the answer at y " +
+                                  text(y) + " px, the line between vertices at " + text(line);
+      }
+    }
+  return m;
+}
+
 inline std::string svg_unescape(std::string s) {
   for (auto [from, to] : {std::pair<std::string, std::string>{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1)) s.replace(at, from.size(), to);
@@ -132,9 +253,10 @@ inline DrawnFigure read_drawn_figure(const std::string& svg) {
 
 // How many pixel columns of a line plot (its plot area 96..504 by 44..278) the drawn curve misses
 // the answer f at by more than a pixel (and the 0.1 its one-decimal path may round), and the worst
-// of them: every column whose value lies inside [lo, hi] and has an answer.
+// of them: every column whose value lies inside [lo, hi] and has an answer. A column the pen is
+// lifted in is undrawn (counted apart), not off.
 struct ColumnMisses {
-  size_t columns = 0, off = 0;
+  size_t columns = 0, off = 0, undrawn = 0;
   std::string worst;
 };
 
@@ -144,6 +266,7 @@ inline ColumnMisses column_misses(const std::string& svg, const std::function<st
   const DrawnFigure drawn = read_drawn_figure(svg);
   ColumnMisses m;
   if (drawn.curve_runs.empty()) return m;
+  const std::vector<std::pair<double, double>> gaps = pen_gaps(drawn.curve_runs[0]);
   double worst = 0;
   auto text = [](double v) {
     char buf[32];
@@ -158,6 +281,10 @@ inline ColumnMisses column_misses(const std::string& svg, const std::function<st
     if (!py) continue;
     ++m.columns;
     const std::optional<std::pair<double, double>> e = drawn_extent(drawn.curve_runs[0], px - 0.5, px + 0.5);
+    if (meets_gap(gaps, px - 0.5, px + 0.5)) {
+      ++m.undrawn;
+      continue;
+    }
     const double y = std::clamp(*py, kTop, kBottom);
     const double miss = !e ? INFINITY : y < e->first ? e->first - y : y > e->second ? y - e->second : 0.0;
     if (miss > 1.1) {

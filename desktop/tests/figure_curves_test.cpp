@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -23,6 +25,7 @@
 
 #include "drawn_figure.h"
 #include "figure_sweeps.h"
+#include "num/float_text.h"
 
 namespace vornik {
 namespace {
@@ -148,10 +151,13 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
   return d;
 }
 
-// The curve of the swept output against the dense answer, column by column.
-std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept) {
+// The curve of the swept output against the dense answer, column by column. A column the pen is
+// lifted in is left undrawn: true only where the caption says the curve is left undrawn there.
+std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const Dense& d, const std::string& swept,
+                                       bool undrawn_said = false) {
   std::vector<std::string> faults;
   const auto& runs = f.curve_runs[0];
+  const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(runs);
   size_t off = 0, missing = 0, stray = 0, columns = 0;
   std::string worst, first_missing, first_stray;
   double worst_px = 0;
@@ -171,6 +177,9 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
     std::optional<double> py = f.y.pixel_of(*d.ys[i]);
     if (!py) continue;  // not on a log axis
     ++columns;
+    // Left undrawn where the caption says so: between two runs, or beyond the first or the last
+    // (an end not yet closed in on).
+    if (undrawn_said && (!drawn || qz::testing::meets_gap(gaps, *px - 0.5, *px + 0.5))) continue;
     if (!drawn) {
       if (missing++ == 0) first_missing = at + " (the answer is " + number_text(*d.ys[i]) + ")";
       continue;
@@ -313,11 +322,44 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   double first = std::max(*lo, *f.x.value_at(*from + 1)), last = std::min(*hi, *f.x.value_at(*to - 1));
   Dense d = dense_answer(r.text, *c, f.x, whole_input ? named->first : first, whole_input ? named->second : last,
                          whole_input, none);
-  for (const std::string& t : column_faults(f, d, c->swept)) faults.push_back(t);
+  const bool undrawn_said = caption_text.find(" it is left undrawn.") != std::string::npos ||
+                            caption_text.find(" Drawn only at the whole values solved;") != std::string::npos;
+  for (const std::string& t : column_faults(f, d, c->swept, undrawn_said)) faults.push_back(t);
+  // Between its vertices, along its length: each line within a pixel of the answer. A whole input
+  // has no values between its whole ones.
+  if (!whole_input) {
+    auto answer = [&](double x) -> std::optional<double> {
+      std::optional<std::string> req = with_swept_value(r.text, c->swept, x);
+      std::optional<double> y = req ? answered(*req, c->series) : std::nullopt;
+      if (y && none && *y == *none) return std::nullopt;
+      return y;
+    };
+    qz::testing::SegmentMisses seg = qz::testing::segment_misses(f, answer, first, last);
+    if (seg.off > 0)
+      faults.push_back(std::to_string(seg.off) + " of " + std::to_string(seg.points) +
+                       " points between vertices more than a pixel off the answer, the worst at " + seg.worst);
+  }
+  const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
   // Values left out for want of an answer are claimed only where there are some.
   if (caption_text.find("admit no answer") != std::string::npos) {
     bool unanswered = false;
     for (size_t i = 0; i < d.xs.size(); ++i) unanswered |= !d.ys[i] && !d.none[i];
+    // A single value without an answer (a tie at a round number) lies between the columns: where
+    // the pen is lifted, the roundest numbers inside are tried too.
+    for (const auto& [a, b] : gaps) {
+      std::optional<double> xa = f.x.value_at(a), xb = f.x.value_at(b);
+      if (unanswered || !xa || !xb || !(*xb > *xa)) continue;
+      std::vector<double> round;
+      for (double step = std::pow(10.0, std::ceil(std::log10(*xb - *xa))); round.size() < 8 && step > (*xb - *xa) * 1e-4;
+           step /= 10)
+        for (double part : {1.0, 0.5, 0.25, 0.2})
+          for (double x = std::ceil(*xa / (step * part)) * step * part; x < *xb && round.size() < 8; x += step * part)
+            if (x > *xa && std::find(round.begin(), round.end(), x) == round.end()) round.push_back(x);
+      for (double x : round) {
+        std::optional<std::string> req = with_swept_value(r.text, c->swept, std::stod(qz::format_sig_digits(x, 12)));
+        unanswered |= req && !answered(*req, c->series);
+      }
+    }
     if (!unanswered && !d.xs.empty())
       faults.push_back("the caption leaves values out for want of an answer, and every " +
                        std::string(d.whole ? "whole value" : "column") + " of its range answers");
@@ -343,6 +385,8 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   for (const TrueTurn& t : turns) {
     std::optional<double> tx = f.x.pixel_of(t.x), ty = f.y.pixel_of(t.y);
     if (!tx || !ty) continue;
+    // A turn where the curve is said to be left undrawn need not be reached.
+    if (undrawn_said && qz::testing::meets_gap(gaps, *tx - 8.0, *tx + 8.0)) continue;
     // The drawn points near the turn, the farthest out of them.
     std::optional<double> reached;
     for (auto [px, py] : f.curves[0])
@@ -354,17 +398,6 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
                        (reached ? number_text(std::fabs(*reached - *ty)) + " px away" : "nowhere near"));
   }
   return faults;
-}
-
-// The figures as the engine draws them with all the time it wants: a clock that stands still
-// leaves the budget's count and work to end a sweep, so that a busy machine draws the same figure.
-std::string figures_without_hurry(const std::string& request) {
-  static const qz::fig::FigureEnv env = [] {
-    qz::fig::FigureEnv e = qz::fig::FigureEnv::standard();
-    e.clock = [] { return int64_t{0}; };
-    return e;
-  }();
-  return qz::figures_json(ie::ie_model(), request, env);
 }
 
 class FigureCurves : public ::testing::TestWithParam<size_t> {};
@@ -388,6 +421,37 @@ TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FigureCurves, ::testing::Range<size_t>(0, kShards));
+
+// At every budget a figure is true, or leaves out what its solves did not settle and says so;
+// never false. The budget bounds the solves of the whole set: a small one leaves a sweep a few
+// samples, or none.
+class FigureCurvesAtBudgets : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FigureCurvesAtBudgets, EverySweepIsTrueOrLeftOut) {
+  size_t sweeps = 0, failed = 0;
+  for (uint64_t budget : budgets_of_this_run())
+    for (const std::string& key : shard_keys(GetParam()))
+      for (const Request& r : requests_by_key().at(key)) {
+        const std::string request = with_budget(r.text, budget);
+        auto list = qz::json::parse(figures_without_hurry(request));
+        ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+        for (const qz::json::Value& fig : list.value().items()) {
+          const std::string caption = fig.find("caption")->text();
+          if (!sweep_caption(caption)) continue;
+          ++sweeps;
+          const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption);
+          failed += !faults.empty();
+          if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
+          for (const std::string& fault : faults)
+            ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << ", budget " << budget
+                          << "): " << fault;
+        }
+      }
+  std::printf("%zu of %zu sweeps false\n", failed, sweeps);
+  EXPECT_GT(sweeps, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(0, kShards));
 
 // The column check itself finds a curve drawn off the answer, a stretch left undrawn and a line
 // drawn across values without an answer.

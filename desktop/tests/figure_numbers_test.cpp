@@ -25,6 +25,7 @@
 #include "compute/svg_rewrite.h"
 #include "data/model_index.h"
 #include "drawn_figure.h"
+#include "figure_budgets.h"
 #include "figure_truth.h"
 #include "figures/entries.h"
 #include "json/json.h"
@@ -387,6 +388,37 @@ TEST(FigureNumbers, EveryNumberColourLabelAndTitleTellsTheTruth) {
   for (const auto& [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
   EXPECT_GT(figures, 150u);
 }
+
+// The same at every budget of the run, the worked examples drawn with a clock that stands still:
+// a figure of a few solves says nothing its numbers contradict. The budgets in shards, each a test
+// of its own.
+class FigureNumbersAtBudgets : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FigureNumbersAtBudgets, EveryNumberTellsTheTruth) {
+  constexpr size_t kShards = 4;
+  size_t figures = 0, failing = 0;
+  const std::vector<uint64_t>& budgets = budgets_of_this_run();
+  for (size_t b = GetParam(); b < budgets.size(); b += kShards)
+    for (const Request& r : requests()) {
+      if (r.variant != "worked example") continue;
+      const std::string request = with_budget(r.text, budgets[b]);
+      const std::map<std::string, double> values =
+          figure_truth::named_values(r.text, qz::solve_json(ie::ie_model(), r.text));
+      auto list = qz::json::parse(figures_without_hurry(request));
+      ASSERT_TRUE(!list.is_err() && list.value().is_array()) << request;
+      for (const qz::json::Value& f : list.value().items()) {
+        ++figures;
+        const std::vector<std::string> faults = figure_faults(f, values, r.text);
+        failing += !faults.empty();
+        for (const std::string& fault : faults)
+          ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (budget " << budgets[b] << "): " << fault;
+      }
+    }
+  std::printf("%zu figures checked, %zu with faults\n", figures, failing);
+  EXPECT_GT(figures, 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FigureNumbersAtBudgets, ::testing::Range<size_t>(0, 4));
 
 }  // namespace
 }  // namespace vornik

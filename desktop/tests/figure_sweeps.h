@@ -6,8 +6,10 @@
 // (the dense solve along a sweep, its turns, its ends) pay for it once.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_index.h"
+#include "figure_budgets.h"
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -161,6 +164,9 @@ inline std::optional<std::string> with_swept_value(const std::string& request_te
 inline const qz::json::Value& answer_values(const std::string& request) {
   static std::map<std::string, qz::json::Value> kept;
   if (auto it = kept.find(request); it != kept.end()) return it->second;
+  // Figures drawn at many budgets solve ever new values: what is kept is bounded. A reference
+  // handed out before is read before the next call.
+  if (kept.size() >= 100000) kept.clear();
   qz::json::Value values;
   auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
   if (!answer.is_err()) {

@@ -174,7 +174,7 @@ TEST(FigureSweep, ZeroBaseSweepsMinusOneToOneAndReusesTheAnswer) {
   EXPECT_EQ(xs[1], 1);
   EXPECT_EQ(parts->title, "The output as the input varies");
   EXPECT_EQ(parts->caption,
-            "The output as x runs from -1 to 1, every other input as you entered it (9 solutions). "
+            "The output as x runs from -1 to 1, every other input as you entered it (129 solutions). "
             "Marked: your x = 0 gives y = 1.");
 }
 

@@ -109,7 +109,9 @@ TEST(FigureSweepTurns, AStraightLineCostsNoExtraSolveAndAStaircaseIsDrawnInSteps
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
     ASSERT_TRUE(parts);
     if (!stairs) {
-      EXPECT_EQ(m.solves - before, 40);  // the user's value is not solved again
+      // The user's value is not solved again, and each interval between the 41 samples (10.2
+      // pixels) is halved once: no line is drawn across more than about 5 pixels.
+      EXPECT_EQ(m.solves - before, 80);
       continue;
     }
     testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
@@ -151,7 +153,8 @@ TEST(FigureSweepTurns, ManyWigglesStopAtTheCapAndTheBudget) {
 // Where the count steps, the curve may drop anywhere, even where the samples on either side read
 // alike. Each is drawn, as the last figure of a set, within a pixel of the answer at every pixel
 // column: generated over the number of teeth (5 to 45 of components, 5 to 30 of a tooth of its
-// own), their phase, their shape and a trend.
+// own), their phase, their shape and a trend. Between the vertices too; where the solves do not
+// settle a tooth, it is left undrawn and the caption says so.
 TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
   struct Tooth {
     std::string what;
@@ -200,11 +203,18 @@ TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
     cand.series = st->s.context.series;
     auto parts = sweep_plot(st->s.budget, st->s.context, cand, 29, SweepShare::kAll);
     ASSERT_TRUE(parts);
-    testing::ColumnMisses miss = testing::column_misses(parts->body, [&](double x) { return t.f(x).first; }, 0.25 * t.base, 1.75 * t.base);
+    auto answer = [&](double x) -> std::optional<double> { return t.f(x).first; };
+    testing::ColumnMisses miss = testing::column_misses(parts->body, answer, 0.25 * t.base, 1.75 * t.base);
+    // Between vertices too, and what is left undrawn said.
+    testing::SegmentMisses along =
+        testing::segment_misses(testing::read_drawn_figure(parts->body), answer, 0.25 * t.base, 1.75 * t.base);
+    const bool said = parts->caption.find(" it is left undrawn.") != std::string::npos;
     EXPECT_GT(miss.columns, 300u) << parts->caption;
-    failed += miss.off > 0;
+    failed += miss.off > 0 || along.off > 0 || (miss.undrawn > 0 && !said);
     EXPECT_EQ(miss.off, 0u) << "of " << miss.columns << " columns, the worst at " << miss.worst << "; "
                             << parts->caption;
+    EXPECT_EQ(along.off, 0u) << "of " << along.points << " points between vertices, the worst at " << along.worst;
+    EXPECT_TRUE(miss.undrawn == 0 || said) << miss.undrawn << " columns undrawn; " << parts->caption;
   }
   std::printf("%zu of %zu sawtooths drawn off the answer\n", failed, teeth.size());
 }
@@ -252,7 +262,7 @@ TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
       {"a peak", {0, 10, 20, 30}, {0, 5, 9, 1}, {25, 15}},
       // A corner into a plateau between samples: the interval it lies in, and the first, whose
       // inner end stands a pixel off; the plateau's intervals are drawn true.
-      {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {5, 15}},
+      {"a corner", {0, 10, 20, 30, 40}, {0, 10, 18, 18, 18}, {15, 5}},
       // A step: the riser alone halved, until it is narrower than a pixel (then drawn as a step).
       {"a step", {0, 5, 10, 20, 25, 30}, {0, 0, 0, 9, 9, 9}, {15}},
       {"a located step", {0, 5, 10, 10.4, 15, 20}, {0, 0, 0, 9, 9, 9}, {}},
@@ -265,10 +275,22 @@ TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
       // A line across zero steeper than the plot draws (a pole).
       {"a pole", {0, 5, 10, 20, 25, 30}, {150, 150, 150, -150, -150, -150}, {15}},
   };
+  // Besides: every interval wider than about 5 pixels is open, below anything drawn off (a
+  // hundredth of a pixel a pixel of its width), however straight its samples.
   for (const Case& c : cases) {
     std::vector<double> probes;
-    for (const OpenInterval& o : open_intervals(c.xs, c.ys, frame)) probes.push_back(o.probe);
+    std::vector<bool> wide(c.xs.size(), false);
+    for (const OpenInterval& o : open_intervals(c.xs, c.ys, frame)) {
+      const double w = c.xs[o.i + 1] - c.xs[o.i];
+      if (o.reach == 0.01 * w) wide[o.i] = true;
+      else probes.push_back(o.probe);
+    }
     EXPECT_EQ(probes, c.probes) << c.what;
+    for (size_t i = 0; i + 1 < c.xs.size(); ++i) {
+      if (!c.ys[i] || !c.ys[i + 1] || !(c.xs[i + 1] - c.xs[i] > 5.25)) continue;
+      EXPECT_TRUE(wide[i] || std::find(probes.begin(), probes.end(), frame.middle(c.xs[i], c.xs[i + 1])) != probes.end())
+            << c.what << ": the interval from " << c.xs[i] << " is not open";
+    }
   }
   // A turn is closed in on below half a pixel; a jump located within a pixel between sides drawn
   // straight is not halved again, though the sample beside it stands above its gentle side. Where

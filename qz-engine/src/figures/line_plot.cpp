@@ -264,22 +264,24 @@ void draw_curves(std::string& out, const std::vector<PlotSeries>& series, const 
       out += d;
       out += "\"/>";
     }
-    size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
-                                   [](const PlotPoint& p) { return p.present && !p.riser; });
-    if (dots || present < 13) {
-      size_t taken = 0;
-      for (const PlotPoint& p : series[i].points) {
-        if (!p.present || p.riser) continue;
-        if (taken++ >= 64) break;
-        if (ya.log && p.y <= 0) continue;
-        out += "<circle class=\"";
-        out += dot_class(i);
-        out += "\" cx=\"";
-        put1(out, xa.pos(p.x));
-        out += "\" cy=\"";
-        put1(out, ya.pos(p.y));
-        out += "\" r=\"3\"/>";
-      }
+    const std::vector<PlotPoint>& points = series[i].points;
+    size_t present = std::count_if(points.begin(), points.end(), [](const PlotPoint& p) { return p.present && !p.riser; });
+    const bool every = dots || present < 13;
+    size_t taken = 0;
+    for (size_t j = 0; j < points.size(); ++j) {
+      const PlotPoint& p = points[j];
+      if (!p.present || p.riser) continue;
+      // A point with no line to either side is seen only as a dot, however many there are.
+      const bool alone = (j == 0 || !points[j - 1].present) && (j + 1 == points.size() || !points[j + 1].present);
+      if (!alone && !(every && taken++ < 64)) continue;
+      if (ya.log && p.y <= 0) continue;
+      out += "<circle class=\"";
+      out += dot_class(i);
+      out += "\" cx=\"";
+      put1(out, xa.pos(p.x));
+      out += "\" cy=\"";
+      put1(out, ya.pos(p.y));
+      out += "\" r=\"3\"/>";
     }
   }
   out += "</g>";

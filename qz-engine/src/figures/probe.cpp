@@ -222,7 +222,9 @@ std::vector<SweepCandidate> rank_sweep_candidates(const FigureContext& ctx, Figu
   }
   std::vector<std::pair<SweepCandidate, double>> scored;
   for (SweepCandidate& c : cands) {
-    if (solves_left(budget) < 3) break;
+    // Half the solves are kept for drawing, so that a larger budget draws no sparser a sweep than
+    // a small one, which probes nothing.
+    if (solves_left(budget) < 3 || (!scored.empty() && 2 * solves_left(budget) < r)) break;
     if (auto s = probe(ctx, budget, std::move(c))) scored.push_back(std::move(*s));
   }
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -174,6 +174,9 @@ class Sweep {
   size_t good_count() const;
   void refine();
   void refine_curve();
+  std::vector<OpenInterval> unsolved_wholes() const;
+  std::vector<bool> undrawn(size_t k) const;
+  std::string undrawn_note() const;
   std::string none_note(const Range& r) const;
   std::vector<std::string> distinct_labels() const;
   bool flat() const;
@@ -252,6 +255,11 @@ void Sweep::refine_curve() {
     for (const auto& ys : series)
       for (const OpenInterval& o : open_intervals(xs, ys, frame, changed)) open.push_back(o);
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+    // A whole input is drawn only at the whole values solved: once the curve's own places are
+    // closed in on, what is left goes to the whole values between those solved, so that a range
+    // the budget covers is drawn at every whole value.
+    if (c_.integer)
+      for (const OpenInterval& o : unsolved_wholes()) open.push_back(o);
     std::vector<double> probes;
     for (const OpenInterval& o : open)
       if (probes.size() < kIntervalsPerRound && spent + probes.size() < cap &&
@@ -266,6 +274,60 @@ void Sweep::refine_curve() {
     if (samples_.size() == before) return;
     spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
   }
+}
+
+// Between neighbouring whole values solved, the whole values not solved: the middle one of each
+// gap beside an answer, the widest gaps first.
+std::vector<OpenInterval> Sweep::unsolved_wholes() const {
+  std::vector<OpenInterval> out;
+  for (size_t i = 0; i + 1 < samples_.size(); ++i) {
+    const double a = samples_[i].x, b = samples_[i + 1].x;
+    if (!(b - a >= 2) || !(samples_[i].good() || samples_[i + 1].good())) continue;
+    const double m = std::round(a + (b - a) / 2);
+    // Below any reach of the curve's own open places: those go first.
+    if (m > a && m < b) out.push_back({m, -(b - a), i});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+  return out;
+}
+
+// The intervals series k is not drawn across: for a whole input, from one solved whole value to
+// the next where whole values between them were not solved; else where the curve could still
+// stand off the line between two samples, or a step's riser off the tooth it ends (an interval
+// the refinement would have sampled next, had the budget allowed). A line is drawn only where what
+// lies between its ends is known: teeth finer than the solves resolve are left as their points.
+std::vector<bool> Sweep::undrawn(size_t k) const {
+  std::vector<bool> gap(samples_.size() > 1 ? samples_.size() - 1 : 0, false);
+  if (c_.integer) {
+    for (size_t i = 0; i + 1 < samples_.size(); ++i) gap[i] = samples_[i + 1].x - samples_[i].x > 1;
+    return gap;
+  }
+  const std::vector<std::vector<std::optional<double>>> series = series_values();
+  for (const OpenInterval& o : open_intervals(swept_values(), series[k], curve_frame_now(), changed_counts()))
+    if (o.i < gap.size()) gap[o.i] = true;
+  return gap;
+}
+
+// What the caption says of intervals left undrawn between two values with an answer.
+std::string Sweep::undrawn_note() const {
+  size_t stretches = 0, wholes = 0;
+  const std::vector<std::vector<std::optional<double>>> series = series_values();
+  for (size_t k = 0; k < c_.series.size(); ++k) {
+    const std::vector<bool> gap = undrawn(k);
+    // Also where the curve ends between a value and none, the end not yet closed in on.
+    for (size_t i = 0; i < gap.size(); ++i)
+      if (gap[i] && (series[k][i] || series[k][i + 1])) {
+        ++stretches;
+        wholes += static_cast<size_t>(samples_[i + 1].x - samples_[i].x - 1);
+      }
+    if (stretches > 0) break;
+  }
+  if (stretches == 0) return "";
+  if (c_.integer)
+    return " Drawn only at the whole values solved; " + std::to_string(wholes) + " between them " +
+           (wholes == 1 ? "is" : "are") + " not.";
+  return " Where the solves did not settle the curve between two of them (" + std::to_string(stretches) +
+         (stretches == 1 ? " place" : " places") + "), it is left undrawn.";
 }
 
 std::vector<double> Sweep::swept_values() const {
@@ -357,15 +419,19 @@ std::vector<PlotSeries> Sweep::curves() const {
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
     const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame, changed_counts());
+    const std::vector<bool> gap = undrawn(k);
     size_t present = 0, next_step = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
       const auto& v = series[k][i];
       ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0)});
       present += v.has_value();
-      if (next_step < steps.size() && steps[next_step].i == i) {
+      if (i < gap.size() && gap[i]) {
+        // The pen lifted: nothing drawn between these two samples.
+        ps.points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});
+      } else if (next_step < steps.size() && steps[next_step].i == i) {
         for (double y : steps[next_step].riser) ps.points.push_back({true, steps[next_step].x, y, true});
-        ++next_step;
       }
+      if (next_step < steps.size() && steps[next_step].i == i) ++next_step;
     }
     if (present >= 2) plotted.push_back(std::move(ps));
   }
@@ -429,6 +495,7 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
     cap += " " + std::to_string(k) + " value" + (k == 1 ? "" : "s") + " that would take too long to compute here " +
            (k == 1 ? "is" : "are") + " left out.";
   cap += none_note(r);
+  cap += undrawn_note();
   if (marked)
     cap += " Marked: your " + swept + " = " + number(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
            " = " + number(y0) + ".";

@@ -20,11 +20,21 @@ constexpr double kOffLine = 0.25;
 // A jump's riser is drawn to where the curve on each side, continued across the jump, reaches;
 // the jump is closed in on while that is in doubt by an eighth of a pixel or more.
 constexpr double kRiserDoubt = 0.125;
+// and while a side climbs this far across it: the riser reaches no further off the curve.
+constexpr double kRiserClimb = 1.0;
 // Where the curve begins or ends beside no answer, or crosses a pole, is located to half a pixel.
 constexpr double kNarrowest = 0.5;
-// A bend or a jump is not halved below a pixel: a jump that narrow is drawn as a step at its
-// middle (drawn_steps), true within its column.
+// A jump is not halved below a pixel: a jump that narrow is drawn as a step at its middle
+// (drawn_steps), true within its column.
 constexpr double kNarrowestStep = 1.0;
+// A bend is halved below a pixel while the line still stands off it: on a steep stretch the line
+// between two samples a fraction of a pixel apart can stand pixels above or below the curve.
+constexpr double kNarrowestBend = 0.01;
+// The widest interval drawn as a line at all (the plot's width over 40 samples, and some), and
+// what a wider one counts as off per pixel of its width when its bends tell nothing more (below
+// any bend seen, so that the bends are closed in on first).
+constexpr double kWidestLine = 5.25;
+constexpr double kWideReach = 0.01;
 // A turn or a corner inside an interval is closed in on down to a hundredth of a pixel: a narrow
 // peak, or a trough a log axis draws as a deep cusp, still climbs a pixel within half of one.
 constexpr double kNarrowestAtTurn = 0.01;
@@ -149,6 +159,10 @@ void open_bends(Samples& s) {
     const double left = i > 0 && s.jumps(i - 1) ? INFINITY : bend[i];
     const double right = i + 2 < s.n && s.jumps(i + 1) ? INFINITY : bend[i + 1];
     const double w = s.px[i + 1] - s.px[i];
+    // Samples far apart tell nothing of the corners between them, wherever the answer takes
+    // another case: such an interval is closed in on until it is no wider than the sweep's first
+    // samples are apart with a budget that draws a whole figure.
+    if (w > kWidestLine) s.open(i, kWideReach * w, kWidestLine);
     // Neither end tells how the curve bends (a stretch between two jumps, or a jump and the end of
     // the range, sampled only at its ends): halved until a sample inside tells.
     if (std::isinf(left) && std::isinf(right)) {
@@ -156,14 +170,18 @@ void open_bends(Samples& s) {
       continue;
     }
     // At the end of a stretch the bend is known only inside: where it grows towards the end, it
-    // is taken to grow on as much again.
-    double known = std::min(left, right);
+    // is taken to grow on as much again. Between two ends that both bend, the bend is taken as
+    // their geometric mean: a bend that grows across the interval (a steep S) stands the line off
+    // more than its gentler end tells, while a corner at one end, with straight sides, leaves the
+    // other end's bend at nothing.
+    double known = std::isfinite(left) && std::isfinite(right) ? std::sqrt(left * right) : std::min(left, right);
     if (std::isinf(left) && i + 2 < s.n && std::isfinite(bend[i + 2]) && bend[i + 2] > 0)
       known *= std::max(1.0, bend[i + 1] / bend[i + 2]);
     if (std::isinf(right) && i > 0 && std::isfinite(bend[i - 1]) && bend[i - 1] > 0)
       known *= std::max(1.0, bend[i] / bend[i - 1]);
     const double off = known * w * w / 8;
-    if (off >= kOffLine && std::isfinite(off)) s.open(i, off, kNarrowestStep);
+    // A jump stands off any line: it is located to a pixel and drawn as a step there.
+    if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
   }
 }
 
@@ -214,7 +232,8 @@ void open_turns(Samples& s) {
 // closed in on until it lies within half a pixel, a steep line until it is drawn.
 void open_poles(Samples& s, const std::vector<std::optional<double>>& ys) {
   for (size_t i = 0; i + 1 < s.n; ++i)
-    if (s.all_drawn(i, i + 1) && *ys[i] * *ys[i + 1] < 0 && std::fabs(s.py[i + 1] - s.py[i]) > kPoleStep * kPlotHeight)
+    // Measured as the line plot measures it, beyond the plot's edges too.
+    if (s.all_drawn(i, i + 1) && *ys[i] * *ys[i + 1] < 0 && std::fabs(s.raw[i + 1] - s.raw[i]) > kPoleStep * kPlotHeight)
       s.open(i, std::fabs(s.py[i + 1] - s.py[i]), kNarrowest);
 }
 
@@ -227,14 +246,21 @@ void open_changes(Samples& s) {
 
 // A jump whose riser is drawn to where each side's curve, continued across the interval, reaches:
 // open while that is in doubt (a side that bends hard near the jump, or is known by two samples
-// only), so that the riser reaches the top of a tooth and the foot of the next within a pixel.
+// only), so that the riser reaches the top of a tooth and the foot of the next within a pixel,
+// and while a side climbs a pixel or more across the interval: where in it the jump lies
+// is not known, and a side continued to the far end reaches values the curve may never take (a
+// service level below its target, where the count steps just as it would fall below). The jump
+// is located until neither matters.
 void open_jump_ends(Samples& s) {
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.jumps(i)) continue;
-    double doubt = 0.0;
+    double doubt = 0.0, climb = 0.0;
     for (int side : {-1, 1})
-      if (std::optional<Samples::Continued> c = s.continued(i, side)) doubt = std::max(doubt, c->doubt);
-    if (doubt >= kRiserDoubt) s.open(i, doubt, kNarrowestAtTurn);
+      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
+        doubt = std::max(doubt, c->doubt);
+        climb = std::max(climb, std::fabs(c->py - (side < 0 ? s.py[i] : s.py[i + 1])));
+      }
+    if (doubt >= kRiserDoubt || climb >= kRiserClimb) s.open(i, std::max(doubt, climb), kNarrowestAtTurn);
   }
 }
 
@@ -247,12 +273,12 @@ void open_ends(Samples& s) {
 // The probe of an open interval from a to b, unless it is narrower than `narrowest` pixels: its
 // midpoint (on a logarithmic axis the geometric mean, on a whole axis a whole number strictly
 // inside).
-void push_probe(std::vector<OpenInterval>& out, double a, double b, double reach, double narrowest,
+void push_probe(std::vector<OpenInterval>& out, size_t i, double a, double b, double reach, double narrowest,
                 const CurveFrame& frame) {
   if (frame.x_pixels(a, b) < narrowest) return;
   double m = frame.middle(a, b);
   if (frame.x_whole) m = std::round(m);
-  if (m > a && m < b) out.push_back({m, reach});
+  if (m > a && m < b) out.push_back({m, reach, i});
 }
 
 }  // namespace
@@ -346,7 +372,7 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
   open_ends(s);
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)
-    if (s.reach[i] >= 0) push_probe(out, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
+    if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
   std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
   return out;
 }
@@ -360,6 +386,19 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
     if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
     // A steep climb, a peak or a corner is drawn from sample to sample; only a jump is a step.
     if (std::fabs(s.py[i + 1] - s.py[i]) < 2 * kStraight || !s.jumps(i)) continue;
+    // Nor is it known to be a jump where no side can be continued across it (every neighbouring
+    // interval changes formula too: a count that steps at every sample), or where the curve on
+    // one side, continued with its bend, reaches the far sample (a steep end growing steeper): a
+    // tread there would stand off a curve that only climbs. The line from sample to sample, within
+    // a pixel's width, is true either way.
+    bool known = false, reached = false;
+    for (int side : {-1, 1})
+      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
+        known = true;
+        const double far = side < 0 ? s.py[i + 1] : s.py[i];
+        reached |= far >= std::min(c->py, c->further) - kStraight && far <= std::max(c->py, c->further) + kStraight;
+      }
+    if (!known || reached) continue;
     // Where the jump lies inside the interval is not known: the riser reaches as far as the curve
     // on either side, continued across the whole interval, would take it.
     DrawnStep step{i, frame.middle(xs[i], xs[i + 1]), {*ys[i]}};
@@ -368,7 +407,7 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
       if (std::optional<Samples::Continued> c = s.continued(i, side)) {
         // Held to the plot, margins included (the value axis is the samples' own; what lies
         // beyond it is clipped).
-        const double py = std::clamp(c->further, -kPlotHeight / 10, 1.1 * kPlotHeight);
+        const double py = std::clamp(c->py, -kPlotHeight / 10, 1.1 * kPlotHeight);
         if (py < lo || py > hi) step.riser.push_back(frame.y_value(py));
       }
     step.riser.push_back(*ys[i + 1]);

@@ -50,16 +50,20 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
 
 // An interval between two samples not yet drawn within a pixel of the true curve: where to sample
 // it next (its midpoint; on a logarithmic axis the geometric mean, on a whole axis a whole number
-// strictly inside), and how far in pixels the drawn curve may be off there.
+// strictly inside), how far in pixels the drawn curve may be off there, and which interval it is
+// (from sample i to i + 1): a curve is drawn as a line only over intervals that are not open.
 struct OpenInterval {
   double probe = 0.0;
   double reach = 0.0;
+  size_t i = 0;
 };
 
 // The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
 // far off in pixels). An interval whose line stands a quarter of a pixel or more off the curve, as
-// the bends measured at its two ends tell (at the end of a stretch, by its inner end; a stretch of
-// two samples tells nothing and is halved), is open while a pixel wide or more. Where the lines of
+// the bends measured at its two ends tell (their geometric mean; at the end of a stretch, its
+// inner end; a stretch of two samples tells nothing and is halved), is open down to a hundredth
+// of a pixel (a jump, while a pixel wide or more), and every interval wider than about five pixels
+// is open, last of all. A jump is also open while a side climbs a pixel or more across it. Where the lines of
 // the curve's two sides meet inside an interval beyond its chord (a corner, a V), or a sample
 // stands above or below both neighbours climbing alike on both sides (a peak, a cusp), the
 // interval is open down to a hundredth of a pixel, and so is a jump whose riser cannot yet be
