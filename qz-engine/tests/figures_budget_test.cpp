@@ -80,15 +80,18 @@ TEST(FigureBudget, TheClockEndsTheWindow) {
   env.clock = [&] { return now; };
   InputList in{{"x", InputValue::of_text("2")}};
   FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
-  now = 10'000'000;  // 10 ms for the first solve
+  now = 200'000'000;  // 200 ms for the first solve
   ASSERT_TRUE(solve_within_budget(b, in));
-  EXPECT_EQ(solves_left(b), 24u);  // (250 - 10) ms / 10 ms per solve
+  // How long the solve took does not shrink the plan: only the count and the work do.
+  EXPECT_EQ(solves_left(b), 399u);
+  EXPECT_EQ(b.clock_refusals, 0u);
   now = b.start - 5;
   EXPECT_EQ(b.elapsed(), 0u);  // a reading before the start counts as 0
   now = b.start + 250'000'000;
   EXPECT_EQ(solves_left(b), 0u);
   EXPECT_FALSE(solve_within_budget(b, in));
   EXPECT_EQ(m.solves, 1);
+  EXPECT_EQ(b.clock_refusals, 2u);  // each refusal of the window is noted
 }
 
 TEST(FigureEntries, RequestsAndTheLastAnswer) {
@@ -114,12 +117,22 @@ TEST(FigureEntries, RequestsAndTheLastAnswer) {
   m.solves = 0;
   figures_json(m.pack, req, env);
   EXPECT_EQ(m.solves, 1);
-  for (const char* no_budget : {R"({"key":"t_square","inputs":{"x":"3"},"budget":1.0})",
-                                R"({"key":"t_square","inputs":{"x":"3"},"budget":"1"})",
-                                R"({"key":"t_square","inputs":{"x":"3"},"budget":-1})"}) {
+  // A budget that is no whole number from 0 to 400 is refused, naming it, before anything is solved.
+  for (const char* no_budget : {"1.0", "2.5", "\"1\"", "-1", "401", "null", "1e2", "18446744073709551616", "[3]"}) {
     m.solves = 0;
-    figures_json(m.pack, no_budget, env);
-    EXPECT_GT(m.solves, 1) << no_budget;
+    const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + no_budget + "}";
+    auto answer = json::parse(figures_json(m.pack, request, env));
+    ASSERT_TRUE(answer.is_ok() && answer.value().is_object()) << request;
+    EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT");
+    EXPECT_EQ(answer.value().find("message")->text(),
+              "not a figure request: \"budget\" must be a whole number of solves from 0 to 400; it is " +
+                  json::write(json::parse(no_budget).value()))
+        << request;
+    EXPECT_EQ(m.solves, 0) << request;
+  }
+  for (const char* admitted : {"0", "+400", "400"}) {
+    const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + admitted + "}";
+    EXPECT_TRUE(figures_json(m.pack, request, env).starts_with("[")) << request;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/solve.h"
 #include "engine/finish.h"
 #include "figures/figure_set.h"
+#include "figures/request_budget.h"
 #include "json/repeated_name.h"
 #include "json/value_count.h"
 #include "lib/excerpt.h"
@@ -127,18 +128,19 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
 
 namespace {
 
-// The figures of a request: none for a request that is refused before it is solved.
-std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  if (refusal_of_size(model, request)) return {};
+// The figures of a request: none for a request that is refused before it is solved; an error for
+// a budget that is no count of solves the figure set can keep to.
+Result<std::vector<fig::Figure>, std::string> request_figures(const ModelPack& model, std::string_view request,
+                                                              const fig::FigureEnv& env) {
+  if (refusal_of_size(model, request)) return std::vector<fig::Figure>{};
   auto parsed = json::parse(request);
-  if (refusal_of_format(parsed)) return {};
+  if (refusal_of_format(parsed)) return std::vector<fig::Figure>{};
   auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
   const json::Value& req = *shared;
+  std::optional<uint64_t> budget = TRY(fig::request_budget(req));
   InputList inputs = request_inputs(shared, 64);
-  std::optional<uint64_t> budget;
   std::optional<double> ms;
   if (req.is_object()) {
-    if (const json::Value* b = req.find("budget"); b && b->is_number()) budget = b->as_u64();
     if (const json::Value* m = req.find("ms"); m && m->is_number()) {
       std::optional<double> d = m->as_double();
       if (d && std::isfinite(*d) && *d > 0) ms = d;
@@ -153,7 +155,14 @@ std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_vie
 }  // namespace
 
 std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  const std::vector<fig::Figure> figures = request_figures(model, request, env);
+  Result<std::vector<fig::Figure>, std::string> drawn = request_figures(model, request, env);
+  if (drawn.is_err()) {
+    json::Value error = json::Value::object();
+    error.append("outcome", json::Value::string(std::string(outcome::kUnrecognizedFormat)));
+    error.append("message", json::Value::string("not a figure request: " + drawn.error()));
+    return json::write(error);
+  }
+  const std::vector<fig::Figure>& figures = drawn.value();
   std::string out = "[";
   for (size_t i = 0; i < figures.size(); ++i) {
     const fig::Figure& f = figures[i];
