@@ -82,8 +82,13 @@ bool FigureBudget::window_closed() const {
   return true;
 }
 
+bool FigureBudget::too_heavy_to_re_solve() const {
+  return base_work && kWindowWork / *base_work < kFewestReSolves + 1;
+}
+
 bool FigureBudget::may_start() const {
   if (solves_started >= count_cap()) return false;
+  if (too_heavy_to_re_solve()) return false;
   if (base_work && work_allowance() <= work_used) return false;
   return !window_closed();
 }
@@ -126,6 +131,7 @@ uint64_t solves_left(const FigureBudget& b) {
     uint64_t total = b.work_allowance();
     uint64_t work_left = (total > b.work_used ? total - b.work_used : 0) / mean;
     r = std::min(r, work_left);
+    if (b.too_heavy_to_re_solve()) r = 0;
   }
   // How long the solves took so far is not asked: it depends on what else the machine runs, and
   // a plan made from it would draw a different figure on every run.

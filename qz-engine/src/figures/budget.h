@@ -35,6 +35,9 @@ inline constexpr uint64_t kWindowMicros = 250000;
 // pace of the slowest procedures on a large list (some 30 counted operations a microsecond), but
 // the same on every machine and every run.
 inline constexpr uint64_t kWindowWork = 8'000'000;
+// The fewest re-solves worth starting: a set whose work window holds fewer solves of the user's
+// size makes none, since no sweep could be drawn from them and each would cost as much as the answer.
+inline constexpr uint64_t kFewestReSolves = 9;
 
 struct FigureBudget {
   std::optional<double> ms;
@@ -69,6 +72,9 @@ struct FigureBudget {
   bool may_start() const;
   // Whether the window is over (noted as a refusal of the clock).
   bool window_closed() const;
+  // Whether one solve of the user's inputs is so heavy that the work window holds fewer than
+  // kFewestReSolves more of them.
+  bool too_heavy_to_re_solve() const;
 };
 
 // One re-solve with these inputs under the budget, or nothing (refused by the budget, stopped at

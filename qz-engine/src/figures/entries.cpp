@@ -122,7 +122,7 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
   uint64_t work = work_count - w0;
   std::string text = answer_to_json(answer);
   inputs.clear();
-  last_answer_store(std::move(shared), std::move(answer), work);
+  last_answer_store(std::move(shared), std::move(answer), work, request);
   return text;
 }
 
@@ -132,10 +132,19 @@ namespace {
 // a budget that is no count of solves the figure set can keep to.
 Result<std::vector<fig::Figure>, std::string> request_figures(const ModelPack& model, std::string_view request,
                                                               const fig::FigureEnv& env) {
-  if (refusal_of_size(model, request)) return std::vector<fig::Figure>{};
-  auto parsed = json::parse(request);
-  if (refusal_of_format(parsed)) return std::vector<fig::Figure>{};
-  auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
+  std::optional<CachedAnswer> cached;
+  std::shared_ptr<const json::Value> shared;
+  if (std::optional<SolvedText> last = last_answer_of_text(request)) {
+    // The request just solved on this thread: read, checked and answered already.
+    cached = CachedAnswer{std::move(last->answer), "", last->work};
+    shared = std::move(last->request);
+  } else {
+    if (refusal_of_size(model, request)) return std::vector<fig::Figure>{};
+    auto parsed = json::parse(request);
+    if (refusal_of_format(parsed)) return std::vector<fig::Figure>{};
+    shared = std::make_shared<const json::Value>(std::move(parsed).value());
+    if (auto found = last_answer_find(*shared)) cached = CachedAnswer{std::move(found->first), "", found->second};
+  }
   const json::Value& req = *shared;
   std::optional<uint64_t> budget = TRY(fig::request_budget(req));
   InputList inputs = request_inputs(shared, 64);
@@ -146,8 +155,6 @@ Result<std::vector<fig::Figure>, std::string> request_figures(const ModelPack& m
       if (d && std::isfinite(*d) && *d > 0) ms = d;
     }
   }
-  std::optional<CachedAnswer> cached;
-  if (auto found = last_answer_find(req)) cached = CachedAnswer{std::move(found->first), "", found->second};
   return fig::figures_for_answer(model, string_member(req, "key"), inputs, optional_string_member(req, "target"),
                                  budget, ms, std::move(cached), env);
 }
