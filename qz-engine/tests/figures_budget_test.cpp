@@ -94,6 +94,53 @@ TEST(FigureBudget, TheClockEndsTheWindow) {
   EXPECT_EQ(b.clock_refusals, 2u);  // each refusal of the window is noted
 }
 
+// A solve so heavy that the work window holds fewer than ten more of it starts no re-solve; one
+// just light enough is planned by the window.
+TEST(FigureBudget, AHeavySolveStartsNoReSolve) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  InputList in{{"x", InputValue::of_text("2")}};
+  for (uint64_t work : {kWindowWork / 10 + 1, kWindowWork / 10}) {
+    m.work_per_solve = work;
+    m.solves = 0;
+    FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+    ASSERT_TRUE(solve_within_budget(b, in));  // the measuring solve
+    const bool heavy = work > kWindowWork / 10;
+    EXPECT_EQ(solves_left(b), heavy ? 0u : 9u) << work;
+    EXPECT_EQ(solve_within_budget(b, in).has_value(), !heavy) << work;
+    EXPECT_EQ(m.solves, heavy ? 1 : 2) << work;
+    EXPECT_EQ(b.clock_refusals, 0u);
+  }
+}
+
+// A figure request of the very text just solved takes that answer and that reading; another text
+// of the same request (white space, a budget) finds the answer by its key; after another request
+// was solved, neither.
+TEST(FigureEntries, TheTextJustSolvedIsNotReadAgain) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  const std::string req = R"({"key":"t_square","inputs":{"x":"3"},"budget":1})";
+  // As the solve entry stores it.
+  auto store = [&](const std::string& text) {
+    auto parsed = std::make_shared<const json::Value>(json::parse(text).value());
+    last_answer_store(parsed, m.solve(request_inputs(*parsed, 64)), 10, text);
+  };
+  store(req);
+  m.solves = 0;
+  const std::string drawn = figures_json(m.pack, req, env);
+  EXPECT_EQ(m.solves, 0);  // budget 1: the answer's own solve, taken from the last answer
+  ASSERT_TRUE(last_answer_of_text(req).has_value());
+  EXPECT_EQ(last_answer_of_text(req)->answer.values.size(), 1u);
+  EXPECT_FALSE(last_answer_of_text(req + " ").has_value());
+  EXPECT_EQ(figures_json(m.pack, R"({"key":"t_square", "inputs":{"x":"3"}, "budget":1})", env), drawn);
+  EXPECT_EQ(m.solves, 0);
+  store(R"({"key":"t_square","inputs":{"x":"4"}})");
+  m.solves = 0;
+  EXPECT_FALSE(last_answer_of_text(req).has_value());
+  figures_json(m.pack, req, env);
+  EXPECT_EQ(m.solves, 1);  // solved again, as the measuring solve
+}
+
 TEST(FigureEntries, RequestsAndTheLastAnswer) {
   FigureTestModel m = one_number_model();
   FigureEnv env = m.env();
