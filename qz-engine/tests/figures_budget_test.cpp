@@ -6,6 +6,7 @@
 #include "figures/budget.h"
 #include "figures/entries.h"
 #include "engine/last_answer.h"
+#include "lib/input_from_json.h"
 
 namespace qz::fig {
 namespace {
@@ -111,6 +112,24 @@ TEST(FigureBudget, AHeavySolveStartsNoReSolve) {
     EXPECT_EQ(m.solves, heavy ? 1 : 2) << work;
     EXPECT_EQ(b.clock_refusals, 0u);
   }
+}
+
+// Reading a long list costs what the counted operations do not see: a solve of 80,000 values that
+// counts 10 operations is charged as 8,000,000, and starts no re-solve.
+TEST(FigureBudget, ALongListIsChargedForItsReading) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  json::Value list = json::Value::array();
+  for (int i = 0; i < 80000; ++i) list.push_back(json::Value::integer(i));
+  auto shared = std::make_shared<const json::Value>(std::move(list));
+  InputList in{{"x", InputValue::of_text("2")}, {"data", input_from_json(*shared, shared)}};
+  EXPECT_EQ(input_work(in), (1 + 80000) * kWorkPerInputValue);
+  EXPECT_EQ(input_work({{"t", InputValue::of_text("1, 2, 3, 4, 5")}}), 2 * kWorkPerInputValue);
+  FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+  b.least_solve_work = input_work(in);
+  ASSERT_TRUE(solve_within_budget(b, {{"x", InputValue::of_text("2")}}));
+  EXPECT_EQ(b.base_work, input_work(in));
+  EXPECT_EQ(solves_left(b), 0u);
 }
 
 // A figure request of the very text just solved takes that answer and that reading; another text

@@ -93,6 +93,31 @@ bool FigureBudget::may_start() const {
   return !window_closed();
 }
 
+namespace {
+
+uint64_t json_values(const json::Value& v) {
+  if (v.is_string()) return (v.text().size() + 7) / 8;
+  uint64_t n = 0;
+  if (v.is_array()) {
+    for (const json::Value& item : v.items()) n += json_values(item);
+    return n;
+  }
+  if (v.is_object()) {
+    for (const json::Member& m : v.members()) n += json_values(m.value);
+    return n;
+  }
+  return 1;
+}
+
+}  // namespace
+
+uint64_t input_work(const InputList& inputs) {
+  uint64_t values = 0;
+  for (const auto& [name, value] : inputs)
+    values += value.is_text() ? (value.as_text().size() + 7) / 8 : value.is_json() ? json_values(value.as_json()) : 1;
+  return values > kMax / kWorkPerInputValue ? kMax : values * kWorkPerInputValue;
+}
+
 std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inputs) {
   b.exceeded = false;
   if (!b.may_start()) return std::nullopt;
@@ -109,14 +134,14 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
     work_limit = kNoWorkLimit;
     b.exceeded = work_exceeded;
     work_exceeded = false;
-    uint64_t used = work_count - w0;
+    uint64_t used = std::max(work_count - w0, b.least_solve_work);
     b.work_used = sat_add(b.work_used, used);
     b.limited_work = sat_add(b.limited_work, used);
     b.limited_solves += 1;
     if (b.exceeded) return std::nullopt;
   } else {
     answer = b.env->solver(*b.model, b.key, inputs, b.target);
-    b.base_work = std::max<uint64_t>(work_count - w0, 2000);
+    b.base_work = std::max<uint64_t>({work_count - w0, b.least_solve_work, 2000});
     b.work_used = *b.base_work;
   }
   if (answer.outcome != outcome::kSolved) return std::nullopt;

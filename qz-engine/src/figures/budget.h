@@ -35,6 +35,9 @@ inline constexpr uint64_t kWindowMicros = 250000;
 // pace of the slowest procedures on a large list (some 30 counted operations a microsecond), but
 // the same on every machine and every run.
 inline constexpr uint64_t kWindowWork = 8'000'000;
+// The least work a solve is charged for each value of its inputs: reading a list into the runtime
+// and checking it costs about two microseconds a value, and the counted operations do not see it.
+inline constexpr uint64_t kWorkPerInputValue = 100;
 // The fewest re-solves worth starting: a set whose work window holds fewer solves of the user's
 // size makes none, since no sweep could be drawn from them and each would cost as much as the answer.
 inline constexpr uint64_t kFewestReSolves = 9;
@@ -47,6 +50,8 @@ struct FigureBudget {
   std::string key;
   std::optional<std::string> target;
   uint64_t solves_started = 0;
+  // The least work one solve of inputs of the user's size is charged (input_work).
+  uint64_t least_solve_work = 0;
   uint64_t budget = 400;
   uint64_t limited_work = 0;
   uint64_t limited_solves = 0;
@@ -76,6 +81,10 @@ struct FigureBudget {
   // kFewestReSolves more of them.
   bool too_heavy_to_re_solve() const;
 };
+
+// The work of reading these inputs: kWorkPerInputValue for each number, text or other value in
+// them, a text counted as one value for each 8 bytes.
+uint64_t input_work(const InputList& inputs);
 
 // One re-solve with these inputs under the budget, or nothing (refused by the budget, stopped at
 // its work limit, or any outcome but SOLVED).
