@@ -1,6 +1,6 @@
 // The figures of one answer for the structured example of every capability that has a procedure:
 // the figures entry from the request's JSON text to the figures' JSON text, every re-solve of the
-// set included, on the steady clock. One benchmark per capability, without and with the thread's
+// set included, on the thread's CPU-time clock. One benchmark per capability, without and with the thread's
 // last answer, and a summary whose counters give the median and the slowest over all examples.
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,8 @@
 // a search or an iteration furthest. Each is timed twice: "Worst/Solve/{key}", the request's JSON
 // text to the Answer's JSON text (the procedure run twice, as the self-check does), and
 // "Worst/Figures/{key}", the figures of that answer after it was solved on the thread, as the
-// desktop asks for them. Goal: each within 1 second.
+// desktop asks for them; for the heaviest figures also "Worst/SolveAndFigures/{key}", the two in a
+// row as the driver's `figures` command runs them. Goal: each within 1 second.
 //
 // A request's lists are written as generators, expanded once before any timing:
 //   @lin(n, a, b)        n values evenly from a to b
@@ -325,10 +326,30 @@ void figures_after_solve(benchmark::State& state, const std::string& req) {
   }
 }
 
+// The request solved and then its figures, as the driver's `figures` command and the desktop's
+// compute thread ask for them: the figures reuse the answer and the request read by the solve.
+void solve_and_figures(benchmark::State& state, const std::string& req) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(qz::solve_json(ie::ie_model(), req).data());
+    benchmark::DoNotOptimize(qz::figures_json(ie::ie_model(), req).data());
+  }
+}
+
+// The shapes whose figures once took a second or more on a busy machine.
+bool heavy_figures(std::string_view name) {
+  return name == "ie_regression_forecast" || name == "ie_regression_forecast/near-flat-x" ||
+         name == "ie_tracking_signal" || name == "ie_series_parallel_reliability" ||
+         name == "ie_series_parallel_reliability/tiny-reliabilities";
+}
+
 const bool kRegistered = [] {
   for (const WorstCase& c : kWorst) {
     std::string req = request(c);
     const std::string name = std::string(c.key) + (c.shape ? std::string("/") + c.shape : "");
+    if (heavy_figures(name))
+      benchmark::RegisterBenchmark(("Worst/SolveAndFigures/" + name).c_str(),
+                                   [req](benchmark::State& state) { solve_and_figures(state, req); })
+          ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Worst/Solve/" + name).c_str(),
                                  [req](benchmark::State& state) { ie::bench::solve_text(state, req); })
         ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "figures/budget.h"
 #include "figures/entries.h"
 #include "engine/last_answer.h"
+#include "lib/input_from_json.h"
 
 namespace qz::fig {
 namespace {
@@ -80,15 +81,83 @@ TEST(FigureBudget, TheClockEndsTheWindow) {
   env.clock = [&] { return now; };
   InputList in{{"x", InputValue::of_text("2")}};
   FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
-  now = 10'000'000;  // 10 ms for the first solve
+  now = 200'000'000;  // 200 ms for the first solve
   ASSERT_TRUE(solve_within_budget(b, in));
-  EXPECT_EQ(solves_left(b), 24u);  // (250 - 10) ms / 10 ms per solve
+  // How long the solve took does not shrink the plan: only the count and the work do.
+  EXPECT_EQ(solves_left(b), 399u);
+  EXPECT_EQ(b.clock_refusals, 0u);
   now = b.start - 5;
   EXPECT_EQ(b.elapsed(), 0u);  // a reading before the start counts as 0
   now = b.start + 250'000'000;
   EXPECT_EQ(solves_left(b), 0u);
   EXPECT_FALSE(solve_within_budget(b, in));
   EXPECT_EQ(m.solves, 1);
+  EXPECT_EQ(b.clock_refusals, 2u);  // each refusal of the window is noted
+}
+
+// A solve so heavy that the work window holds fewer than ten more of it starts no re-solve; one
+// just light enough is planned by the window.
+TEST(FigureBudget, AHeavySolveStartsNoReSolve) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  InputList in{{"x", InputValue::of_text("2")}};
+  for (uint64_t work : {kWindowWork / 10 + 1, kWindowWork / 10}) {
+    m.work_per_solve = work;
+    m.solves = 0;
+    FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+    ASSERT_TRUE(solve_within_budget(b, in));  // the measuring solve
+    const bool heavy = work > kWindowWork / 10;
+    EXPECT_EQ(solves_left(b), heavy ? 0u : 9u) << work;
+    EXPECT_EQ(solve_within_budget(b, in).has_value(), !heavy) << work;
+    EXPECT_EQ(m.solves, heavy ? 1 : 2) << work;
+    EXPECT_EQ(b.clock_refusals, 0u);
+  }
+}
+
+// Reading a long list costs what the counted operations do not see: a solve of 80,000 values that
+// counts 10 operations is charged as 8,000,000, and starts no re-solve.
+TEST(FigureBudget, ALongListIsChargedForItsReading) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  json::Value list = json::Value::array();
+  for (int i = 0; i < 80000; ++i) list.push_back(json::Value::integer(i));
+  auto shared = std::make_shared<const json::Value>(std::move(list));
+  InputList in{{"x", InputValue::of_text("2")}, {"data", input_from_json(*shared, shared)}};
+  EXPECT_EQ(input_work(in), (1 + 80000) * kWorkPerInputValue);
+  EXPECT_EQ(input_work({{"t", InputValue::of_text("1, 2, 3, 4, 5")}}), 2 * kWorkPerInputValue);
+  FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+  b.least_solve_work = input_work(in);
+  ASSERT_TRUE(solve_within_budget(b, {{"x", InputValue::of_text("2")}}));
+  EXPECT_EQ(b.base_work, input_work(in));
+  EXPECT_EQ(solves_left(b), 0u);
+}
+
+// A figure request of the very text just solved takes that answer and that reading; another text
+// of the same request (white space, a budget) finds the answer by its key; after another request
+// was solved, neither.
+TEST(FigureEntries, TheTextJustSolvedIsNotReadAgain) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  const std::string req = R"({"key":"t_square","inputs":{"x":"3"},"budget":1})";
+  // As the solve entry stores it.
+  auto store = [&](const std::string& text) {
+    auto parsed = std::make_shared<const json::Value>(json::parse(text).value());
+    last_answer_store(parsed, m.solve(request_inputs(*parsed, 64)), 10, text);
+  };
+  store(req);
+  m.solves = 0;
+  const std::string drawn = figures_json(m.pack, req, env);
+  EXPECT_EQ(m.solves, 0);  // budget 1: the answer's own solve, taken from the last answer
+  ASSERT_TRUE(last_answer_of_text(req).has_value());
+  EXPECT_EQ(last_answer_of_text(req)->answer.values.size(), 1u);
+  EXPECT_FALSE(last_answer_of_text(req + " ").has_value());
+  EXPECT_EQ(figures_json(m.pack, R"({"key":"t_square", "inputs":{"x":"3"}, "budget":1})", env), drawn);
+  EXPECT_EQ(m.solves, 0);
+  store(R"({"key":"t_square","inputs":{"x":"4"}})");
+  m.solves = 0;
+  EXPECT_FALSE(last_answer_of_text(req).has_value());
+  figures_json(m.pack, req, env);
+  EXPECT_EQ(m.solves, 1);  // solved again, as the measuring solve
 }
 
 TEST(FigureEntries, RequestsAndTheLastAnswer) {
@@ -114,12 +183,22 @@ TEST(FigureEntries, RequestsAndTheLastAnswer) {
   m.solves = 0;
   figures_json(m.pack, req, env);
   EXPECT_EQ(m.solves, 1);
-  for (const char* no_budget : {R"({"key":"t_square","inputs":{"x":"3"},"budget":1.0})",
-                                R"({"key":"t_square","inputs":{"x":"3"},"budget":"1"})",
-                                R"({"key":"t_square","inputs":{"x":"3"},"budget":-1})"}) {
+  // A budget that is no whole number from 0 to 400 is refused, naming it, before anything is solved.
+  for (const char* no_budget : {"1.0", "2.5", "\"1\"", "-1", "401", "null", "1e2", "18446744073709551616", "[3]"}) {
     m.solves = 0;
-    figures_json(m.pack, no_budget, env);
-    EXPECT_GT(m.solves, 1) << no_budget;
+    const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + no_budget + "}";
+    auto answer = json::parse(figures_json(m.pack, request, env));
+    ASSERT_TRUE(answer.is_ok() && answer.value().is_object()) << request;
+    EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT");
+    EXPECT_EQ(answer.value().find("message")->text(),
+              "not a figure request: \"budget\" must be a whole number of solves from 0 to 400; it is " +
+                  json::write(json::parse(no_budget).value()))
+        << request;
+    EXPECT_EQ(m.solves, 0) << request;
+  }
+  for (const char* admitted : {"0", "+400", "400"}) {
+    const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + admitted + "}";
+    EXPECT_TRUE(figures_json(m.pack, request, env).starts_with("[")) << request;
   }
 }
 

@@ -10,6 +10,10 @@ namespace {
 struct Cell {
   CachedAnswer cached;
   std::shared_ptr<const json::Value> request;  // shared with the solve's inputs
+  // The request's text and its parsed value when the entry gave them: a long request is then
+  // neither read nor keyed a second time by the figure request that follows it.
+  std::string text;
+  std::shared_ptr<const json::Value> parsed;
 };
 
 thread_local std::optional<Cell> LAST_ANSWER;
@@ -47,7 +51,7 @@ void last_answer_store(const json::Value& request, const Answer& answer, uint64_
 
 void last_answer_store(const json::Value& request, Answer&& answer, uint64_t work) {
   if (answer.outcome == outcome::kSolved) {
-    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), figure_cache_key(request), work}, nullptr};
+    LAST_ANSWER = Cell{CachedAnswer{std::move(answer), figure_cache_key(request), work}, nullptr, {}, nullptr};
   } else {
     LAST_ANSWER.reset();
   }
@@ -71,12 +75,28 @@ void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answ
       cell.cached.key.clear();
       cell.cached.work = work;
       cell.request = std::move(request);
+      cell.text.clear();
+      cell.parsed.reset();
     } else {
-      LAST_ANSWER = Cell{CachedAnswer{std::move(answer), "", work}, std::move(request)};
+      LAST_ANSWER = Cell{CachedAnswer{std::move(answer), "", work}, std::move(request), {}, nullptr};
     }
   } else {
     LAST_ANSWER.reset();
   }
+}
+
+void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answer, uint64_t work,
+                       std::string_view text) {
+  std::shared_ptr<const json::Value> parsed = request;
+  last_answer_store(std::move(request), std::move(answer), work);
+  if (!LAST_ANSWER) return;
+  LAST_ANSWER->text.assign(text);
+  LAST_ANSWER->parsed = std::move(parsed);
+}
+
+std::optional<SolvedText> last_answer_of_text(std::string_view text) {
+  if (!LAST_ANSWER || !LAST_ANSWER->parsed || LAST_ANSWER->text != text) return std::nullopt;
+  return SolvedText{LAST_ANSWER->parsed, answer_clone(LAST_ANSWER->cached.answer), LAST_ANSWER->cached.work};
 }
 
 std::optional<std::pair<Answer, uint64_t>> last_answer_find(const json::Value& request) {

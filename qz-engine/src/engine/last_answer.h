@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/answer.h"
@@ -32,8 +33,21 @@ void last_answer_store(const json::Value& request, Answer&& answer, uint64_t wor
 void last_answer_store(json::Value&& request, Answer&& answer, uint64_t work);
 void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answer, uint64_t work);
 
+// The same, remembering the request's text: a figure request of that very text then finds the
+// answer and the parsed request without reading the text again or writing its key.
+void last_answer_store(std::shared_ptr<const json::Value> request, Answer&& answer, uint64_t work,
+                       std::string_view text);
+
 // The cell's answer and work when its key equals the figure request's; the cell is unchanged.
 std::optional<std::pair<Answer, uint64_t>> last_answer_find(const json::Value& request);
+
+// The cell's parsed request, answer and work when its answer was stored with exactly this text.
+struct SolvedText {
+  std::shared_ptr<const json::Value> request;
+  Answer answer;
+  uint64_t work = 0;
+};
+std::optional<SolvedText> last_answer_of_text(std::string_view text);
 
 // Empties the calling thread's cell.
 void last_answer_clear();

@@ -1,6 +1,7 @@
 #include "figures/budget.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <limits>
 
@@ -27,10 +28,12 @@ uint64_t sat_from_double(double x) {
 
 FigureEnv FigureEnv::standard() {
   FigureEnv env;
+  // The thread's own CPU time: a busy machine gives this thread fewer turns but does not move its
+  // clock while it waits, so the window closes after the same work on a quiet and a loaded machine.
   env.clock = [] {
-    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                    std::chrono::steady_clock::now().time_since_epoch())
-                                    .count());
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return int64_t{0};
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<int64_t>(t.tv_nsec);
   };
   env.solver = [](const ModelPack& m, std::string_view k, const InputList& in, const std::optional<std::string>& t) {
     return solve(m, k, in, t);
@@ -65,16 +68,54 @@ uint64_t FigureBudget::total_allowance() const {
   return p / 2;
 }
 
+uint64_t FigureBudget::work_allowance() const { return std::min(total_allowance(), kWindowWork); }
+
 uint64_t FigureBudget::elapsed() const {
   int64_t now = env->clock();
   if (now <= start) return 0;
   return static_cast<uint64_t>(now - start) / 1000;
 }
 
+bool FigureBudget::window_closed() const {
+  if (elapsed() < kWindowMicros) return false;
+  ++clock_refusals;
+  return true;
+}
+
+bool FigureBudget::too_heavy_to_re_solve() const {
+  return base_work && kWindowWork / *base_work < kFewestReSolves + 1;
+}
+
 bool FigureBudget::may_start() const {
   if (solves_started >= count_cap()) return false;
-  if (base_work && total_allowance() <= work_used) return false;
-  return elapsed() < kWindowMicros;
+  if (too_heavy_to_re_solve()) return false;
+  if (base_work && work_allowance() <= work_used) return false;
+  return !window_closed();
+}
+
+namespace {
+
+uint64_t json_values(const json::Value& v) {
+  if (v.is_string()) return (v.text().size() + 7) / 8;
+  uint64_t n = 0;
+  if (v.is_array()) {
+    for (const json::Value& item : v.items()) n += json_values(item);
+    return n;
+  }
+  if (v.is_object()) {
+    for (const json::Member& m : v.members()) n += json_values(m.value);
+    return n;
+  }
+  return 1;
+}
+
+}  // namespace
+
+uint64_t input_work(const InputList& inputs) {
+  uint64_t values = 0;
+  for (const auto& [name, value] : inputs)
+    values += value.is_text() ? (value.as_text().size() + 7) / 8 : value.is_json() ? json_values(value.as_json()) : 1;
+  return values > kMax / kWorkPerInputValue ? kMax : values * kWorkPerInputValue;
 }
 
 std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inputs) {
@@ -84,7 +125,7 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
   uint64_t w0 = work_count;
   Answer answer;
   if (b.base_work) {
-    uint64_t total = b.total_allowance();
+    uint64_t total = b.work_allowance();
     uint64_t remaining = total > b.work_used ? total - b.work_used : 0;
     uint64_t per_solve = std::min(std::max(*b.base_work + *b.base_work / 2, total / 8), remaining);
     work_limit = sat_add(work_count, per_solve);
@@ -93,14 +134,14 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
     work_limit = kNoWorkLimit;
     b.exceeded = work_exceeded;
     work_exceeded = false;
-    uint64_t used = work_count - w0;
+    uint64_t used = std::max(work_count - w0, b.least_solve_work);
     b.work_used = sat_add(b.work_used, used);
     b.limited_work = sat_add(b.limited_work, used);
     b.limited_solves += 1;
     if (b.exceeded) return std::nullopt;
   } else {
     answer = b.env->solver(*b.model, b.key, inputs, b.target);
-    b.base_work = std::max<uint64_t>(work_count - w0, 2000);
+    b.base_work = std::max<uint64_t>({work_count - w0, b.least_solve_work, 2000});
     b.work_used = *b.base_work;
   }
   if (answer.outcome != outcome::kSolved) return std::nullopt;
@@ -112,21 +153,18 @@ uint64_t solves_left(const FigureBudget& b) {
   uint64_t r = cap > b.solves_started ? cap - b.solves_started : 0;
   if (b.base_work) {
     uint64_t mean = b.limited_solves > 0 ? std::max<uint64_t>(b.limited_work / b.limited_solves, 1) : *b.base_work;
-    uint64_t total = b.total_allowance();
+    uint64_t total = b.work_allowance();
     uint64_t work_left = (total > b.work_used ? total - b.work_used : 0) / mean;
     r = std::min(r, work_left);
+    if (b.too_heavy_to_re_solve()) r = 0;
   }
-  uint64_t elapsed = b.elapsed();
-  if (elapsed > kWindowMicros - 1) return 0;
-  if (b.solves_started == 0) return r;
-  uint64_t mean_time = std::max<uint64_t>(elapsed / b.solves_started, 1);
-  return std::min((kWindowMicros - elapsed) / mean_time, r);
+  // How long the solves took so far is not asked: it depends on what else the machine runs, and
+  // a plan made from it would draw a different figure on every run.
+  if (r > 0 && b.window_closed()) return 0;
+  return r;
 }
 
-uint64_t drawing_solves_left(const FigureBudget& b) {
-  uint64_t r = solves_left(b);
-  return b.base_cached && r > 0 ? r - 1 : r;
-}
+uint64_t drawing_solves_left(const FigureBudget& b) { return solves_left(b); }
 
 InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std::string_view text) {
   InputList out;

@@ -236,9 +236,14 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
                                              std::optional<CachedAnswer> cached, const FigureEnv& env) {
   FigureSetStart s{FigureBudget::begin(model, key, target, budget, ms, env), {}, key_slug(key), inputs_summary(inputs)};
   std::optional<Answer> answer;
+  s.budget.least_solve_work = input_work(inputs);
   if (cached && cached->answer.outcome == outcome::kSolved) {
-    s.budget.base_work = cached->work < 2001 ? 2000 : cached->work;
-    s.budget.base_cached = true;
+    // The cached answer's solve stands for the measuring solve: it counts as the set's first solve
+    // and its work as used, so that the set draws what it would have drawn solving it itself, and
+    // never more solutions than the budget allows.
+    s.budget.base_work = std::max<uint64_t>({cached->work, s.budget.least_solve_work, 2000});
+    s.budget.solves_started = 1;
+    s.budget.work_used = *s.budget.base_work;
     answer = std::move(cached->answer);
   } else {
     answer = solve_within_budget(s.budget, inputs);

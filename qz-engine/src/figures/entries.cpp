@@ -8,6 +8,7 @@
 #include "engine/solve.h"
 #include "engine/finish.h"
 #include "figures/figure_set.h"
+#include "figures/request_budget.h"
 #include "json/repeated_name.h"
 #include "json/value_count.h"
 #include "lib/excerpt.h"
@@ -135,7 +136,7 @@ std::string solve_admitted_json(const ModelPack& model, std::string_view request
   uint64_t work = work_count - w0;
   std::string text = answer_to_json(answer);
   inputs.clear();
-  last_answer_store(std::move(shared), std::move(answer), work);
+  last_answer_store(std::move(shared), std::move(answer), work, request);
   return text;
 }
 
@@ -148,34 +149,50 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
 
 namespace {
 
-// The figures of a request: none for a request that is refused before it is solved.
-std::vector<fig::Figure> admitted_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  auto parsed = json::parse(request);
-  if (refusal_of_format(parsed)) return {};
-  auto shared = std::make_shared<const json::Value>(std::move(parsed).value());
+// The figures of a request whose size was found admitted: none for a request that is refused
+// before it is solved; an error for a budget that is no count of solves the figure set can keep to.
+Result<std::vector<fig::Figure>, std::string> admitted_figures(const ModelPack& model, std::string_view request,
+                                                               const fig::FigureEnv& env) {
+  std::optional<CachedAnswer> cached;
+  std::shared_ptr<const json::Value> shared;
+  if (std::optional<SolvedText> last = last_answer_of_text(request)) {
+    // The request just solved on this thread: read, checked and answered already.
+    cached = CachedAnswer{std::move(last->answer), "", last->work};
+    shared = std::move(last->request);
+  } else {
+    auto parsed = json::parse(request);
+    if (refusal_of_format(parsed)) return std::vector<fig::Figure>{};
+    shared = std::make_shared<const json::Value>(std::move(parsed).value());
+    if (auto found = last_answer_find(*shared)) cached = CachedAnswer{std::move(found->first), "", found->second};
+  }
   const json::Value& req = *shared;
+  std::optional<uint64_t> budget = TRY(fig::request_budget(req));
   InputList inputs = request_inputs(shared, 64);
-  std::optional<uint64_t> budget;
   std::optional<double> ms;
   if (req.is_object()) {
-    if (const json::Value* b = req.find("budget"); b && b->is_number()) budget = b->as_u64();
     if (const json::Value* m = req.find("ms"); m && m->is_number()) {
       std::optional<double> d = m->as_double();
       if (d && std::isfinite(*d) && *d > 0) ms = d;
     }
   }
-  std::optional<CachedAnswer> cached;
-  if (auto found = last_answer_find(req)) cached = CachedAnswer{std::move(found->first), "", found->second};
   return fig::figures_for_answer(model, string_member(req, "key"), inputs, optional_string_member(req, "target"),
                                  budget, ms, std::move(cached), env);
 }
 
-std::vector<fig::Figure> request_figures(const ModelPack& model, std::string_view request, const fig::FigureEnv& env) {
-  if (refusal_of_size(model, request)) return {};
+Result<std::vector<fig::Figure>, std::string> request_figures(const ModelPack& model, std::string_view request,
+                                                              const fig::FigureEnv& env) {
+  if (refusal_of_size(model, request)) return std::vector<fig::Figure>{};
   return admitted_figures(model, request, env);
 }
 
-std::string figures_to_json(const std::vector<fig::Figure>& figures) {
+std::string figures_to_json(const Result<std::vector<fig::Figure>, std::string>& drawn) {
+  if (drawn.is_err()) {
+    json::Value error = json::Value::object();
+    error.append("outcome", json::Value::string(std::string(outcome::kUnrecognizedFormat)));
+    error.append("message", json::Value::string("not a figure request: " + drawn.error()));
+    return json::write(error);
+  }
+  const std::vector<fig::Figure>& figures = drawn.value();
   std::string out = "[";
   for (size_t i = 0; i < figures.size(); ++i) {
     const fig::Figure& f = figures[i];

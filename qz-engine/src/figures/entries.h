@@ -12,6 +12,9 @@
 namespace qz {
 
 std::string solve_json(const ModelPack& model, std::string_view request);
+// The figures as a JSON array; a request whose "budget" is no whole number from 0 to 400 is
+// answered {"outcome": "UNRECOGNIZED_FORMAT", "message": ...} naming it, as the solve entry answers
+// a request that is not JSON.
 std::string figures_json(const ModelPack& model, std::string_view request);
 // The figure entry with its own clock and solver.
 std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env);
