@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/reader_index.h"
+#include "ask/qualifiers.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
 #include "lib/input_value.h"
@@ -27,6 +28,15 @@ struct ReadingState {
   std::vector<bool> consumed;
   std::unordered_map<std::string, InputValue> placed;
   float threshold = 0.0f;  // ln(1 + N / 15): the index weight that makes a word count
+  // Every stated number with its qualifiers, read once; by token position.
+  std::vector<QualifiedValue> stated;
+  std::vector<int> stated_at;
+  // The one unit of time the question's values are in, for inputs that take any unit.
+  std::optional<TimeUnit> free_unit;
+
+  const QualifiedValue* stated_value(size_t p) const {
+    return p < stated_at.size() && stated_at[p] >= 0 ? &stated[static_cast<size_t>(stated_at[p])] : nullptr;
+  }
 
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
   // Stores the value, replacing an earlier one; true when there was one.
