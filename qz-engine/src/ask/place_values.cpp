@@ -233,14 +233,19 @@ void explicit_assignments(ReadingState& s) {
           s.doubt(input->symbol + " needs a unit of its kind");
         }
       } else if (const QualifiedValue* stated = s.stated_value(i + 2)) {
-        // The number with every word that qualifies it; one the input cannot take is left to the
-        // numbers read by their words, where it stays unread.
+        // The number with every word that qualifies it. A unit of another dimension leaves the
+        // number to the numbers read by their words; any other qualifier the named input cannot
+        // take leaves it unread here, so that no other input takes it by its qualifier's words.
         std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
-        if (!fit && unit && !unit_dimensionless(*unit))
+        if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
-        if (fit && takes_time_unit(s, *fit)) {
+        } else if (fit && takes_time_unit(s, *fit)) {
           value = InputValue::of_float(fit->value);
           for (size_t k = i + 3; k <= stated->last; ++k) s.consumed[k] = true;
+        } else {
+          for (size_t k = i; k <= stated->last; ++k) s.consumed[k] = true;
+          s.leave_unread(i + 2, stated->last);
+          s.withheld.push_back(input->symbol);
         }
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
@@ -379,7 +384,7 @@ void place_numbers(ReadingState& s) {
   }
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
-    if (is_scalar_type(in.type) && !s.is_placed(in.symbol)) inputs.push_back(&in);
+    if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) inputs.push_back(&in);
 
   std::vector<std::optional<UnitReading>> units;
   std::vector<std::vector<ContextWord>> contexts;
@@ -395,22 +400,29 @@ void place_numbers(ReadingState& s) {
     const QualifiedValue* stated = s.stated_value(p);
     lasts.push_back(stated ? stated->last : p);
     const bool pct = percent_after(t, p);
-    const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
+    size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
+    // Scale and percent words say how much, never what: "3 k" is not the input k.
+    if (stated && (stated->scale != 1.0 || stated->percent != 1.0)) extra = std::max(extra, stated->last - p);
     contexts.push_back(context_words(t, p, extra));
+    // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
+    const std::vector<ContextWord> named = context_words(t, p, std::max(extra, lasts[r] - p));
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
       if (input_dimensional(s.model, in)) {
         compatible = units[r] && units[r]->quantity.dim == *kind_dimension(s.model, in);
       } else {
+        // The words around a value decide where it goes, its qualifiers whether it is placed there:
+        // a value its qualifiers keep out of its input still holds that input, so that no other
+        // value takes it in its stead.
         if (stated) fits[r][c] = fit_stated_value(*stated, in);
-        compatible = fits[r][c].has_value();
+        compatible = fits[r][c].has_value() || !units[r] || unit_dimensionless(*units[r]);
         if (compatible && in.type == "integer") {
-          const double x = fits[r][c]->value;
-          compatible = x == std::floor(x) && stated->percent == 1.0;
+          const double x = fits[r][c] ? fits[r][c]->value : t[p].value;
+          compatible = x == std::floor(x) && !pct && (!stated || stated->percent == 1.0);
         }
       }
-      if (compatible) table[r][c] = context_score(contexts[r], vocab[c], s.index.idf);
+      if (compatible) table[r][c] = context_score(fits[r][c] ? contexts[r] : named, vocab[c], s.index.idf);
     }
   }
 
@@ -459,6 +471,10 @@ void place_numbers(ReadingState& s) {
     if (input_dimensional(s.model, in)) {
       value = InputValue::of_text(t[p].text + " " + (units[r] ? units[r]->unit_text : std::string()));
     } else {
+      if (!fits[r][c]) {
+        s.leave_unread(p, lasts[r]);
+        continue;
+      }
       const ValueFit& fit = *fits[r][c];
       if (!takes_time_unit(s, fit)) {
         s.leave_unread(p, lasts[r]);

@@ -325,11 +325,9 @@ class QualifierReader {
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
-      if (std::optional<TimeUnit> u = period_adjective(w)) {
-        set_period(*u, 1.0);
-        break;
-      }
       if (is_stop_word(w) || is_connector_word(w)) break;
+      // Every period word of the name counts: "monthly annual demand" says two periods.
+      if (std::optional<TimeUnit> u = period_adjective(w)) set_period(*u, 1.0);
     }
   }
 
@@ -363,6 +361,11 @@ class QualifierReader {
   const ReaderIndex& index_;
   QualifiedValue v_;
 };
+
+// "per year", "in a year", "the year": a period, not a count of its units.
+bool names_a_period_before(std::string_view w) {
+  return w == "per" || w == "a" || w == "an" || w == "the" || w == "each" || w == "every" || w == "in";
+}
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -453,7 +456,7 @@ InputTiming input_timing(const ProcedureInput& input) {
     }
   }
   for (size_t k = 0; k < words.size(); ++k)
-    if (std::optional<TimeUnit> u = time_unit_word(words[k]); u && words[k].size() > 2 && (k == 0 || words[k - 1] != "per"))
+    if (std::optional<TimeUnit> u = time_unit_word(words[k]); u && words[k].size() > 2 && (k == 0 || !names_a_period_before(words[k - 1])))
       t.own_counts.push_back(*u);
   // A capacity, an output or a demand is an amount per period, whatever words its meaning uses.
   const bool per_period_amount = contains(m, "capacity") || contains(m, "output") || contains(m, "throughput") ||

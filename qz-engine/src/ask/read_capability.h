@@ -1,6 +1,7 @@
 #pragma once
 // Reading a question as one capability: its stated values placed into the capability's inputs,
 // the output asked for, what is missing, unread or doubtful, and the reading's own fit.
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,11 @@ struct ReadingState {
   std::vector<int> stated_at;
   // The one unit of time the question's values are in, for inputs that take any unit.
   std::optional<TimeUnit> free_unit;
+  // Inputs whose stated value was read but not placed: no other value is placed there in its stead.
+  std::vector<std::string> withheld;
+  bool is_withheld(const std::string& symbol) const {
+    return std::find(withheld.begin(), withheld.end(), symbol) != withheld.end();
+  }
 
   const QualifiedValue* stated_value(size_t p) const {
     return p < stated_at.size() && stated_at[p] >= 0 ? &stated[static_cast<size_t>(stated_at[p])] : nullptr;
