@@ -313,6 +313,7 @@ class QualifierReader {
         take(i);
         return;
       }
+      if (is_count_noun(w) && !v_.duration && !v_.period) v_.counts_things = true;
       if (is_count_noun(w) || is_currency_word(w) || v_.period || v_.duration) counted = true;
       take(i);
       ++i;
@@ -473,6 +474,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   double x = v.number * v.scale;
   if (!t.percent_meaning) x *= v.percent;
   if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
+  if (v.counts_things && !v.duration && t.is_time) return std::nullopt;
   if (v.sense == ValueSense::Rate && t.is_time) return std::nullopt;
   const std::optional<TimeUnit>& d = v.duration;
   const std::optional<TimeUnit>& p = v.period;

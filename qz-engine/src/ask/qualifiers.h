@@ -38,6 +38,7 @@ struct QualifiedValue {
   std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
   double period_count = 1.0;          // "per 2 years"
   bool understood = true;             // every qualifying word is one the reader applies
+  bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
 };
