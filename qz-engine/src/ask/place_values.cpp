@@ -303,6 +303,18 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       q = j;
     }
     if (run.size() < 3) continue;
+    // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
+    // thousand"): the list is read as neither, and named.
+    if (const QualifiedValue* last = s.stated_value(run.back())) {
+      // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
+      const bool qualified = last->scale != 1.0 || last->percent != 1.0;
+      if (qualified) {
+        for (size_t k = p; k <= last->last; ++k) s.consumed[k] = true;
+        s.leave_unread(p, last->last);
+        p = last->last;
+        continue;
+      }
+    }
     json::Value list = json::Value::array();
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));

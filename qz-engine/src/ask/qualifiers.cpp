@@ -69,6 +69,15 @@ bool is_count_noun(std::string_view w) {
   return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
 }
 
+// Words that carry a sentence on after a number, never a unit: "130 against forecasts of ...".
+bool goes_on_with_sentence(std::string_view w) {
+  static const std::array<std::string_view, 22> kWords = {
+      "against", "toward", "towards", "but", "whereas", "respectively", "because", "since", "until",
+      "till",    "via",    "including", "excluding", "plus", "minus", "instead", "overall", "altogether",
+      "together", "today", "now", "yet"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
 // Words between a name and its number: "demand is 200", "a cost of 40".
 bool links_name_to_value(const QuestionToken& t) {
   if (t.is_symbol()) return t.text == "=" || t.text == ":" || is_currency_sign(t.text) || t.text == "~";
@@ -187,7 +196,7 @@ class QualifierReader {
   // A word that names something the model knows, or that only joins words: the number's
   // qualifiers have ended before it.
   bool names_or_joins(const std::string& w) const {
-    return is_stop_word(w) || is_connector_word(w) || index_.idf.count(word_form(w)) != 0;
+    return is_stop_word(w) || is_connector_word(w) || goes_on_with_sentence(w) || index_.idf.count(word_form(w)) != 0;
   }
 
   // "per year", "per 2 years", "per cent", "per unit"; false when "per" qualifies nothing here.
