@@ -126,14 +126,15 @@ TEST(AskOwnWords, ShareReadAsTheRightCapabilityWithTheRightValues) {
   // At least 20 questions in every family.
   for (const auto& [family, counts] : per_family) EXPECT_GE(counts.second, 20u) << family;
   EXPECT_GE(asked, std::size(kFamilies) * 20u);
-  // The floor is the share the reader reaches today. The misses follow the reader's rules: every
-  // input of this model is a plain number, so a value written with a unit the engine reads
-  // ("5 days", "20 s", "3 h") fits none; "1.2 million" is read as 1.2; a value goes into an
+  // The floor is the share the reader reaches today. The misses follow the reader's rules: a unit
+  // of time or a period is applied only where the input states its own or takes any unit of time
+  // ("5 days" for a lead time in periods, not for a cost); a word after a number that the reader
+  // cannot apply leaves it unplaced; a value goes into an
   // input only when the words around it name that input well ahead of every other; a word
   // followed by "=" or ":" that names an input of another capability ("capacity: 1500") takes
   // its value away as unread; a choice is read only from its own words ("fcfs", not "first come
   // first served"); and a reading with a doubt about the wording is offered, not answered.
-  EXPECT_GE(read, 142u);
+  EXPECT_GE(read, 149u);
   // Which capability a question means is read far more often than all its values.
   EXPECT_GE(capability_right, 262u);
   // A value the question does not mean is never answered, and is rarely placed at all.

@@ -148,6 +148,48 @@ void leave_model_names(ReadingState& s) {
       s.consumed[p] = true;
 }
 
+// Whether the value's unit of time is the question's one, for an input that takes any unit: the
+// first such value sets it, and a value in another unit is not placed ("0.2 per minute and 15 per
+// hour" are not rates of one queue as written).
+bool takes_time_unit(ReadingState& s, const ValueFit& fit) {
+  if (!fit.free_unit) return true;
+  if (!s.free_unit) s.free_unit = fit.free_unit;
+  return *s.free_unit == *fit.free_unit;
+}
+
+bool is_label_word(std::string_view w) {
+  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
+}
+
+// Numbers that are no value of an input: those inside another value's qualifiers ("per 2
+// years"), a number that names a period ("forecast for week 8"), and a number the question denies
+// ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left unread,
+// so the question is not answered as if it were not written.
+void leave_numbers_that_are_no_values(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const QualifiedValue& v : s.stated)
+    for (size_t k : v.inner_numbers) s.consumed[k] = true;
+  for (size_t p = 1; p < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].joined || s.consumed[p] || !t[p - 1].is_word()) continue;
+    const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
+    const std::string& before = t[p - 1].lower;
+    const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
+    if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
+      const bool a_period = p >= 2 && t[p - 2].is_word() &&
+                            (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
+      if (a_period) continue;
+      s.consumed[p] = true;
+      s.leave_unread(p - 1, p);
+    } else if (before == "not") {
+      s.consumed[p] = true;
+      const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
+      const bool replaced = q + 1 < t.size() && t[q].is_word() && (t[q].lower == "but" || t[q].lower == "rather") &&
+                            t[q + 1].is_number();
+      if (!replaced) s.leave_unread(p - 1, p);
+    }
+  }
+}
+
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s) {
   const Tokens& t = s.tokens;
@@ -208,15 +250,21 @@ void explicit_assignments(ReadingState& s) {
         } else {
           s.doubt(input->symbol + " needs a unit of its kind");
         }
-      } else if (unit && !unit_dimensionless(*unit)) {
-        s.doubt(input->symbol + " is a pure number, but a unit is written after it");
-      } else {
-        double x = v.value;
-        if (i + 3 < t.size() && t[i + 3].text == "%") {
-          x = x / 100;
-          s.consumed[i + 3] = true;
+      } else if (const QualifiedValue* stated = s.stated_value(i + 2)) {
+        // The number with every word that qualifies it. A unit of another dimension leaves the
+        // number to the numbers read by their words; any other qualifier the named input cannot
+        // take leaves it unread here, so that no other input takes it by its qualifier's words.
+        std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
+        if (!fit && unit && !unit_dimensionless(*unit)) {
+          s.doubt(input->symbol + " is a pure number, but a unit is written after it");
+        } else if (fit && takes_time_unit(s, *fit)) {
+          value = InputValue::of_float(fit->value);
+          for (size_t k = i + 3; k <= stated->last; ++k) s.consumed[k] = true;
+        } else {
+          for (size_t k = i; k <= stated->last; ++k) s.consumed[k] = true;
+          s.leave_unread(i + 2, stated->last);
+          s.withheld.push_back(input->symbol);
         }
-        value = InputValue::of_float(x);
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
       if (std::optional<json::Value> list = read_bracket_list(v.text)) value = InputValue::of_json(std::move(*list));
@@ -279,6 +327,18 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     const bool one_text = run.size() == 2 && t[run[0]].joined && t[run[1]].joined &&
                           t[run[0]].run_begin == t[run[1]].run_begin && (grouped(run[0]) || grouped(run[1]));
     if (run.size() < 3 && !one_text) continue;
+    // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
+    // thousand"): the list is read as neither, and named.
+    if (const QualifiedValue* last = s.stated_value(run.back())) {
+      // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
+      const bool qualified = last->scale != 1.0 || last->percent != 1.0;
+      if (qualified) {
+        for (size_t k = p; k <= last->last; ++k) s.consumed[k] = true;
+        s.leave_unread(p, last->last);
+        p = last->last;
+        continue;
+      }
+    }
     json::Value list = json::Value::array();
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
@@ -375,27 +435,52 @@ void place_numbers(ReadingState& s) {
   }
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
-    if (is_scalar_type(in.type) && !s.is_placed(in.symbol)) inputs.push_back(&in);
+    if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) inputs.push_back(&in);
 
   std::vector<std::optional<UnitReading>> units;
   std::vector<std::vector<ContextWord>> contexts;
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
+  // What each input takes from each value, by the value's qualifiers.
+  std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
+  std::vector<size_t> ends;  // the last token of each value with its qualifiers
   for (size_t r = 0; r < values.size(); ++r) {
     const size_t p = values[r], last = lasts[r];
     units.push_back(unit_after_value(t, last));
     const bool pct = percent_after(t, last);
-    const size_t extra = pct ? 1 : (units[r] ? units[r]->count : 0);
-    contexts.push_back(context_words(t, p, extra + (last - p)));
-    const double x = xs[r];
+    const QualifiedValue* stated = s.stated_value(p);
+    // A run the grammar reads as one number ("121,914") has no qualifier reading of its own: it
+    // stands as written when nothing follows it that would qualify it.
+    QualifiedValue run;
+    if (!stated && last > p && !units[r] && !pct) {
+      run.position = p, run.last = last, run.number = xs[r];
+      stated = &run;
+    }
+    ends.push_back(stated ? std::max(stated->last, last) : last);
+    size_t extra = (pct ? 1 : (units[r] ? units[r]->count : 0)) + (last - p);
+    // Scale and percent words say how much, never what: "3 k" is not the input k.
+    if (stated && (stated->scale != 1.0 || stated->percent != 1.0)) extra = std::max(extra, stated->last - p);
+    contexts.push_back(context_words(t, p, extra));
+    // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
+    const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
-      if (input_dimensional(s.model, in)) compatible = units[r] && units[r]->quantity.dim == *kind_dimension(s.model, in);
-      else compatible = !units[r] || unit_dimensionless(*units[r]);
-      if (in.type == "integer") compatible = compatible && x == std::floor(x) && !pct;
-      if (compatible) table[r][c] = context_score(contexts[r], vocab[c], s.index.idf);
+      if (input_dimensional(s.model, in)) {
+        compatible = units[r] && units[r]->quantity.dim == *kind_dimension(s.model, in);
+      } else {
+        // The words around a value decide where it goes, its qualifiers whether it is placed there:
+        // a value its qualifiers keep out of its input still holds that input, so that no other
+        // value takes it in its stead.
+        if (stated) fits[r][c] = fit_stated_value(*stated, in);
+        compatible = fits[r][c].has_value() || !units[r] || unit_dimensionless(*units[r]);
+        if (compatible && in.type == "integer") {
+          const double x = fits[r][c] ? fits[r][c]->value : xs[r];
+          compatible = x == std::floor(x) && !pct && (!stated || stated->percent == 1.0);
+        }
+      }
+      if (compatible) table[r][c] = context_score(fits[r][c] ? contexts[r] : named, vocab[c], s.index.idf);
     }
   }
 
@@ -410,10 +495,10 @@ void place_numbers(ReadingState& s) {
     if (required == 1) {
       const ProcedureInput& in = *inputs[column];
       const double x = xs[r];
+      const std::optional<ValueFit>& fit = fits[r][column];
       bool ok = std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }) &&
-                !input_dimensional(s.model, in) &&
-                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, lasts[r]))) &&
-                (!units[r] || unit_dimensionless(*units[r]));
+                !input_dimensional(s.model, in) && fit.has_value() &&
+                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, lasts[r])));
       if (ok)
         for (const std::string& w : content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
@@ -429,7 +514,7 @@ void place_numbers(ReadingState& s) {
     }
   }
   if (left != 0)
-    for (size_t r : a.rows_left) s.leave_unread(values[r], lasts[r]);
+    for (size_t r : a.rows_left) s.leave_unread(values[r], ends[r]);
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
   // capability, not the value: its words do not describe a result there.
@@ -444,7 +529,6 @@ void place_numbers(ReadingState& s) {
       for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   for (auto [r, c] : pairs) {
     const size_t p = values[r];
-    const size_t last = lasts[r];
     const ProcedureInput& in = *inputs[c];
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
@@ -460,10 +544,17 @@ void place_numbers(ReadingState& s) {
     InputValue value = InputValue::of_float(xs[r]);
     if (input_dimensional(s.model, in)) {
       value = InputValue::of_text(texts[r] + " " + (units[r] ? units[r]->unit_text : std::string()));
-    } else if (percent_after(t, last) && lower_text(in.meaning).find("percent") == std::string::npos) {
-      value = InputValue::of_float(xs[r] / 100);
-    } else if (in.type == "integer") {
-      value = InputValue::of_int(saturating_int(xs[r]));
+    } else {
+      if (!fits[r][c]) {
+        s.leave_unread(p, ends[r]);
+        continue;
+      }
+      const ValueFit& fit = *fits[r][c];
+      if (!takes_time_unit(s, fit)) {
+        s.leave_unread(p, ends[r]);
+        continue;
+      }
+      value = in.type == "integer" ? InputValue::of_int(saturating_int(fit.value)) : InputValue::of_float(fit.value);
     }
     s.place(in.symbol, std::move(value));
   }
@@ -493,6 +584,7 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  leave_numbers_that_are_no_values(s);
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);

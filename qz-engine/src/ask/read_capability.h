@@ -2,12 +2,14 @@
 // Reading a question as one capability: its stated values placed into the capability's inputs,
 // the output asked for, what is missing, unread or doubtful, and the reading's own fit.
 #include <optional>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "ask/named_capability.h"
 #include "ask/reader_index.h"
+#include "ask/qualifiers.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
 #include "lib/input_value.h"
@@ -31,6 +33,20 @@ struct ReadingState {
   std::unordered_map<std::string, InputValue> placed;
   float threshold = 0.0f;  // ln(1 + N / 15): the index weight that makes a word count
   std::optional<NamedCapability> named;  // where the question writes the capability's own name
+  // Every stated number with its qualifiers, read once; by token position.
+  std::vector<QualifiedValue> stated;
+  std::vector<int> stated_at;
+  // The one unit of time the question's values are in, for inputs that take any unit.
+  std::optional<TimeUnit> free_unit;
+  // Inputs whose stated value was read but not placed: no other value is placed there in its stead.
+  std::vector<std::string> withheld;
+  bool is_withheld(const std::string& symbol) const {
+    return std::find(withheld.begin(), withheld.end(), symbol) != withheld.end();
+  }
+
+  const QualifiedValue* stated_value(size_t p) const {
+    return p < stated_at.size() && stated_at[p] >= 0 ? &stated[static_cast<size_t>(stated_at[p])] : nullptr;
+  }
 
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
   // Stores the value, replacing an earlier one; true when there was one.

@@ -1,0 +1,381 @@
+// The words that qualify a stated number, checked on the model's documented questions: each number
+// a documented question places gets one qualifying word after it (a unit name of GNU units'
+// database, a scale, percent or currency-subunit word) or a period word before its name. The
+// reader then either places the value the qualified number means, or places nothing for it and
+// names it; it never answers with the bare number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ask/index_cache.h"
+#include "ask/tokens.h"
+#include "ask/words.h"
+#include "json/json.h"
+#include "lib/model.h"
+#include "lib/reader.h"
+#include "procedures/common/dispatch.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+constexpr const char* kUnitsDatabase = "/usr/share/units/definitions.units";
+
+// A unit of time by its length: seconds for seconds to weeks, months for months to years. GNU
+// units' own year is 365.25 days, so a year is never a whole number of weeks or days.
+struct TimeLength {
+  double seconds = 0;  // 0: not in the day-and-week family
+  double months = 0;   // 0: not in the calendar family
+};
+
+// What a qualifier says the number is, by the outside database or by the words' plain meaning.
+struct Qualifier {
+  std::string text;
+  bool before_name = false;          // a period word written before the number's name
+  std::optional<double> factor;      // a pure number the qualified number is multiplied by
+  bool percent = false;              // a percent word: the factor, unless the input means a percent
+  std::optional<TimeLength> time;    // a duration in this unit
+  std::optional<TimeLength> period;  // per this period
+  double period_count = 1;           // "per 2 years"
+};
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* f = popen(command.c_str(), "r");
+  if (!f) return out;
+  char buf[256];
+  while (fgets(buf, sizeof buf, f)) out += buf;
+  pclose(f);
+  return out;
+}
+
+// GNU units' reading of one unit name: its length in seconds, its value as a pure number, or
+// neither (another dimension).
+struct UnitMeaning {
+  std::optional<double> seconds;
+  std::optional<double> number;
+};
+
+UnitMeaning gnu_units_meaning(const std::string& name) {
+  UnitMeaning m;
+  auto number_of = [](const std::string& text) -> std::optional<double> {
+    std::istringstream in(text);
+    double x;
+    if (in >> x) return x;
+    return std::nullopt;
+  };
+  const std::string seconds = run("units -t -- '" + name + "' s 2>/dev/null");
+  if (seconds.find("error") == std::string::npos) m.seconds = number_of(seconds);
+  const std::string pure = run("units -t -- '" + name + "' 1 2>/dev/null");
+  if (pure.find("error") == std::string::npos) m.number = number_of(pure);
+  return m;
+}
+
+// Unit names of GNU units' database (plain words, neither a prefix nor a function), a spread
+// sample of them, each also in its plural. Names the reader knows as words of this model or as
+// its joining words ("in", "are", "point") are left out: after a number they name the next
+// quantity, not a unit.
+std::vector<Qualifier> gnu_unit_qualifiers(size_t wanted) {
+  std::ifstream in(kUnitsDatabase);
+  EXPECT_TRUE(in.good()) << kUnitsDatabase << " is missing: install the Debian package 'units'";
+  qz::ask::SharedIndex index = qz::ask::reader_index(ie_model());
+  std::vector<std::string> names;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || !std::isalpha(static_cast<unsigned char>(line[0]))) continue;
+    const size_t end = line.find_first_of(" \t");
+    if (end == std::string::npos) continue;
+    const std::string name = line.substr(0, end);
+    if (name.size() < 2 || !std::all_of(name.begin(), name.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+      continue;
+    const std::string lower = qz::ask::lower_text(name);
+    if (qz::ask::is_stop_word(lower) || qz::ask::is_connector_word(lower) || index->idf.count(qz::ask::word_form(lower)))
+      continue;
+    names.push_back(name);
+  }
+  EXPECT_GT(names.size(), 1000u);
+  std::vector<Qualifier> out;
+  const size_t step = std::max<size_t>(1, names.size() / wanted);
+  for (size_t k = 0; k < names.size() && out.size() < 2 * wanted; k += step) {
+    const std::string& name = names[k];
+    const UnitMeaning m = gnu_units_meaning(name);
+    for (const std::string& written : {name, name + "s"}) {
+      Qualifier q;
+      q.text = written;
+      if (m.seconds) q.time = TimeLength{*m.seconds, 0};
+      else if (m.number) q.factor = *m.number;
+      out.push_back(q);
+    }
+  }
+  return out;
+}
+
+TimeLength seconds(double s) { return {s, 0}; }
+TimeLength months(double m) { return {0, m}; }
+
+// Scale, percent, currency-subunit and period words in their common spellings.
+std::vector<Qualifier> word_qualifiers() {
+  std::vector<Qualifier> out;
+  for (auto [text, f] : std::initializer_list<std::pair<const char*, double>>{
+           {"k", 1e3}, {"K", 1e3}, {"thousand", 1e3}, {"million", 1e6}, {"mio", 1e6}, {"Mio.", 1e6}, {"mln", 1e6},
+           {"mn", 1e6}, {"bn", 1e9}, {"billion", 1e9}, {"lakh", 1e5}, {"crore", 1e7}}) {
+    Qualifier q;
+    q.text = text;
+    q.factor = f;
+    out.push_back(q);
+  }
+  for (const char* text : {"%", "pct", "percent", "per cent", "PCT"}) {
+    Qualifier q;
+    q.text = text;
+    q.factor = 0.01;
+    q.percent = true;
+    out.push_back(q);
+  }
+  for (const char* text : {"cents", "cent", "ct", "pence", "paise"}) {
+    Qualifier q;
+    q.text = text;  // no factor, no time: nothing this model's money is counted in
+    out.push_back(q);
+  }
+  const std::pair<const char*, TimeLength> kDurations[] = {
+      {"days", seconds(86400)}, {"hrs", seconds(3600)},  {"Hrs.", seconds(3600)},
+      {"mins", seconds(60)},       {"secs", seconds(1)},     {"wks", seconds(604800)}, {"months", months(1)},
+      {"yrs", months(12)},         {"shifts", {}}};
+  for (const auto& [text, length] : kDurations) {
+    Qualifier q;
+    q.text = text;
+    q.time = length;
+    out.push_back(q);
+  }
+  const std::tuple<const char*, TimeLength, double> kPeriods[] = {
+      {"per year", months(12), 1},  {"per 2 years", months(12), 2}, {"a month", months(1), 1},
+      {"per quarter", months(3), 1}, {"/yr", months(12), 1},        {"a week", seconds(604800), 1},
+      {"per day", seconds(86400), 1}, {"per hour", seconds(3600), 1}};
+  for (const auto& [text, length, count] : kPeriods) {
+    Qualifier q;
+    q.text = text;
+    q.period = length;
+    q.period_count = count;
+    out.push_back(q);
+  }
+  const std::pair<const char*, TimeLength> kBefore[] = {{"monthly", months(1)},     {"weekly", seconds(604800)},
+                                                        {"daily", seconds(86400)},   {"quarterly", months(3)},
+                                                        {"annual", months(12)},      {"Annual", months(12)}};
+  for (const auto& [text, length] : kBefore) {
+    Qualifier q;
+    q.text = text;
+    q.before_name = true;
+    q.period = length;
+    out.push_back(q);
+  }
+  return out;
+}
+
+// The unit of time an input's meaning counts its number in ("(hours)", "operating hours in a year"),
+// and the period it states its number per ("per year", "annual"), read from the model's own text;
+// none when it states none or only an example ("per day, say").
+std::optional<TimeLength> counted_unit(const qz::ProcedureInput& in) {
+  const std::string m = qz::ask::lower_text(in.meaning);
+  if (m.find("say") != std::string::npos) return std::nullopt;
+  if (m.find("(hours)") != std::string::npos || m.find("hours in") != std::string::npos) return seconds(3600);
+  if (m.find("(days)") != std::string::npos || m.find("days in") != std::string::npos) return seconds(86400);
+  if (m.find("(years)") != std::string::npos) return months(12);
+  return std::nullopt;
+}
+
+std::optional<TimeLength> stated_period(const qz::ProcedureInput& in) {
+  const std::string m = qz::ask::lower_text(in.meaning);
+  if (m.find("say") != std::string::npos) return std::nullopt;
+  if (m.find("per year") != std::string::npos || m.find("annual") != std::string::npos ||
+      m.find("a year") != std::string::npos)
+    return months(12);
+  if (m.find("per hour") != std::string::npos) return seconds(3600);
+  if (m.find("per day") != std::string::npos) return seconds(86400);
+  return std::nullopt;
+}
+
+// How many of `unit` one `length` is, when both lie in one family.
+std::optional<double> in_units_of(const TimeLength& length, const TimeLength& unit) {
+  if (length.seconds > 0 && unit.seconds > 0) return length.seconds / unit.seconds;
+  if (length.months > 0 && unit.months > 0) return length.months / unit.months;
+  return std::nullopt;
+}
+
+// The values the qualified number may be placed as; empty when it may only be left unplaced.
+// `bare_allowed`: the input states no unit of its own, so a unit of time the question writes is
+// the question's own unit and the number stands as written.
+std::vector<double> meant_values(double x, const Qualifier& q, const qz::ProcedureInput& in) {
+  const std::optional<TimeLength> counted = counted_unit(in), period = stated_period(in);
+  if (q.factor) {
+    if (q.percent && qz::ask::lower_text(in.meaning).find("percent") != std::string::npos) return {x, x * *q.factor};
+    return {x * *q.factor};
+  }
+  if (q.time) {
+    // A length of time, converted into the unit the input counts in; never an amount per period.
+    if (counted) {
+      if (std::optional<double> r = in_units_of(*q.time, *counted)) return {x * *r};
+      return {};
+    }
+    if (period) return {};
+    return {x};
+  }
+  if (q.period) {
+    // x per period is x times the periods in one of the input's.
+    if (period) {
+      if (std::optional<double> r = in_units_of(*period, *q.period)) return {x * *r / q.period_count};
+      return {};
+    }
+    if (counted) return {};
+    return {x / q.period_count};
+  }
+  return {};
+}
+
+bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+struct StatedNumber {
+  size_t position;     // its token
+  std::string symbol;  // the input it is documented for
+  double value;
+};
+
+// The numbers of a documented question that stand for one documented scalar input each.
+std::vector<StatedNumber> documented_numbers(const qz::ask::Tokens& t, const Value& inputs) {
+  std::vector<StatedNumber> out;
+  for (const qz::json::Member& m : inputs.members()) {
+    if (!m.value.is_number()) continue;
+    const double v = *m.value.as_double();
+    std::vector<size_t> at;
+    for (size_t p = 0; p < t.size(); ++p)
+      if (t[p].is_number() && !t[p].joined && t[p].value == v) at.push_back(p);
+    if (at.size() != 1) continue;
+    const size_t p = at[0];
+    if (p > 0 && (t[p - 1].text == "^" || t[p - 1].text == "/")) continue;
+    if (p + 1 < t.size() && (!t[p + 1].spaced && t[p + 1].is_word())) continue;
+    if (p + 1 < t.size() && t[p + 1].text == "%") continue;
+    out.push_back({p, m.key, v});
+  }
+  return out;
+}
+
+// Where a period word goes before the number's name: back over "=", "is", "of" and the like, then
+// over the words of the name to the word that joins it to the rest of the question.
+size_t name_start(const qz::ask::Tokens& t, size_t p) {
+  size_t j = p;
+  auto links = [&](const qz::ask::QuestionToken& x) {
+    return x.text == "=" || x.text == ":" || x.text == "$" || x.lower == "is" || x.lower == "of" || x.lower == "are";
+  };
+  while (j > 0 && links(t[j - 1])) --j;
+  while (j > 0 && t[j - 1].is_word() && !qz::ask::is_stop_word(t[j - 1].lower) &&
+         !qz::ask::is_connector_word(t[j - 1].lower))
+    --j;
+  return j;
+}
+
+const qz::ProcedureRecord* procedure(const std::string& key) {
+  for (const qz::ProcedureRecord& p : ie_model().procedures)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+const qz::ProcedureInput* input_of(const qz::ProcedureRecord& p, const std::string& symbol) {
+  for (const qz::ProcedureInput& in : p.inputs)
+    if (in.symbol == symbol) return &in;
+  return nullptr;
+}
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlaced) {
+  std::vector<Qualifier> qualifiers = word_qualifiers();
+  const std::vector<Qualifier> gnu = gnu_unit_qualifiers(40);
+  ASSERT_GE(gnu.size(), 60u);
+  size_t asked = 0, failed = 0, bare_solved = 0, gnu_turn = 0;
+  std::map<std::string, size_t> failed_by_key;
+  for (const Value& form : ie_model().forms) {
+    if (text_of(form.find("outcome")) != "SOLVED") continue;
+    const std::string key = text_of(form.find("key"));
+    const qz::ProcedureRecord* proc = procedure(key);
+    if (!proc || find_native_procedure(key) == nullptr) continue;
+    const Value* inputs = form.find("inputs");
+    if (!inputs || !inputs->is_object()) continue;
+    const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
+    for (const StatedNumber& n : documented_numbers(text.tokens, *inputs)) {
+      const qz::ProcedureInput* in = input_of(*proc, n.symbol);
+      if (!in) continue;
+      const qz::ask::QuestionToken& tok = text.tokens[n.position];
+      const std::string written = text.normalised.substr(tok.begin, tok.end - tok.begin);
+      std::vector<Qualifier> these = qualifiers;
+      for (size_t k = 0; k < 6; ++k) these.push_back(gnu[gnu_turn++ % gnu.size()]);
+      for (const Qualifier& q : these) {
+        std::string question = text.normalised;
+        if (q.before_name) question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
+        else question.insert(tok.end, " " + q.text);
+        std::vector<double> meant = meant_values(n.value, q, *in);
+        // A period word before a name that already says another period ("monthly annual demand")
+        // leaves the value with two periods: only unplaced is right.
+        if (q.before_name) {
+          for (size_t k = name_start(text.tokens, n.position); k < n.position; ++k) {
+            const std::string& w = text.tokens[k].lower;
+            const bool period = w == "annual" || w == "monthly" || w == "weekly" || w == "daily" ||
+                                w == "quarterly" || w == "yearly";
+            if (period && w != qz::ask::lower_text(q.text)) meant.clear();
+          }
+        }
+        const Value r = ask(question);
+        ++asked;
+        const Value* got_inputs = r.find("inputs");
+        const Value* got = got_inputs ? got_inputs->find(n.symbol) : nullptr;
+        const bool solved = text_of(r.find("outcome")) == "SOLVED";
+        const bool same_capability = text_of(r.find("capability")) == key;
+        const bool bare_meant = std::any_of(meant.begin(), meant.end(), [&](double m) { return near(m, n.value); });
+        std::string fault;
+        if (same_capability && got && got->is_number()) {
+          const double x = *got->as_double();
+          if (std::none_of(meant.begin(), meant.end(), [&](double m) { return near(m, x); }))
+            fault = "placed " + qz::json::write(*got);
+        } else if (same_capability) {
+          // Which input the words give a value is the placing's question, not the qualifier's: the
+          // number may stand in another input, as what it means there.
+          bool placed_as_meant_elsewhere = false;
+          for (const qz::ProcedureInput& other : proc->inputs) {
+            const Value* v = got_inputs ? got_inputs->find(other.symbol) : nullptr;
+            if (!v || !v->is_number() || inputs->find(other.symbol) == nullptr) continue;
+            if (near(*v->as_double(), *inputs->find(other.symbol)->as_double())) continue;  // its own value
+            for (double m : meant_values(n.value, q, other))
+              if (near(m, *v->as_double())) placed_as_meant_elsewhere = true;
+          }
+          if (!placed_as_meant_elsewhere && text_of(r.find("message")).find(written) == std::string::npos)
+            fault = "not named as not placed";
+        } else if (solved && got_inputs && !bare_meant) {
+          for (const qz::json::Member& m : got_inputs->members())
+            if (m.value.is_number() && near(*m.value.as_double(), n.value)) fault = "answered by another with the bare number";
+        }
+        if (solved && same_capability && got && got->is_number() && near(*got->as_double(), n.value) && !bare_meant)
+          ++bare_solved;
+        if (fault.empty()) continue;
+        ++failed;
+        if (++failed_by_key[key] <= 3)
+          std::printf("%s\n  %s: %s (meant %s)\n  %s\n", question.c_str(), n.symbol.c_str(), fault.c_str(),
+                      meant.empty() ? "unplaced" : std::to_string(meant[0]).c_str(), text_of(r.find("message")).c_str());
+      }
+    }
+  }
+  for (const auto& [key, n] : failed_by_key) std::printf("%s: %zu\n", key.c_str(), n);
+  std::printf("qualified questions: %zu, failed: %zu, answered with the bare number: %zu\n", asked, failed, bare_solved);
+  EXPECT_GT(asked, 5000u);
+  EXPECT_EQ(bare_solved, 0u);
+  EXPECT_EQ(failed, 0u);
+}
+
+}  // namespace
+}  // namespace ie

@@ -1,0 +1,521 @@
+// Reading a stated number with the words that qualify it, and which inputs take what it says.
+#include "ask/qualifiers.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "ask/context.h"
+#include "ask/words.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+using WordTable = std::unordered_map<std::string_view, double>;
+
+// Scale words: each multiplies the number by an exact power of ten (a dozen by twelve).
+const WordTable& scale_words() {
+  static const WordTable t = {
+      {"hundred", 1e2},   {"hundreds", 1e2},  {"dozen", 12},       {"thousand", 1e3},  {"thousands", 1e3},
+      {"k", 1e3},         {"thou", 1e3},      {"million", 1e6},    {"millions", 1e6},  {"mio", 1e6},
+      {"mln", 1e6},       {"mn", 1e6},        {"mil", 1e6},        {"mill", 1e6},      {"billion", 1e9},
+      {"billions", 1e9},  {"bn", 1e9},        {"bln", 1e9},        {"trillion", 1e12}, {"tn", 1e12},
+      {"lakh", 1e5},      {"lakhs", 1e5},     {"lac", 1e5},        {"lacs", 1e5},      {"crore", 1e7},
+      {"crores", 1e7},    {"cr", 1e7}};
+  return t;
+}
+
+// Letters that scale only an amount of money ("$2.5 M", "€3 B"); after any other number "m" is
+// a metre.
+const WordTable& money_scale_letters() {
+  static const WordTable t = {{"m", 1e6}, {"mm", 1e6}, {"b", 1e9}};
+  return t;
+}
+
+const WordTable& percent_words() {
+  static const WordTable t = {{"percent", 1e-2}, {"pct", 1e-2},    {"pc", 1e-2},  {"percentage", 1e-2},
+                              {"permille", 1e-3}, {"bps", 1e-4}, {"bp", 1e-4}};
+  return t;
+}
+
+// The hundredth parts of currencies: an amount in them is not an amount in the model's money.
+bool is_money_subunit(std::string_view w) {
+  static const std::array<std::string_view, 28> kWords = {
+      "cent",    "cents",    "ct",      "cts",      "penny",   "pence",   "pennies", "paise",   "paisa",   "kopek",
+      "kopeks",  "kopeck",   "kopecks", "centime",  "centimes", "rappen", "groschen", "pfennig", "pfennigs", "centavo",
+      "centavos", "centesimo", "centesimi", "satang", "sen",     "öre",     "øre",     "halala"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
+bool is_currency_word(std::string_view w) {
+  static const std::array<std::string_view, 26> kWords = {
+      "dollar", "dollars", "usd", "eur", "euro", "euros", "gbp", "inr", "rupee", "rupees", "rs", "yen", "jpy",
+      "chf",    "franc",   "francs", "cad", "aud", "cny", "yuan", "rmb", "sek", "nok", "dkk", "bucks", "eurs"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
+bool is_currency_sign(std::string_view t) { return t == "$" || t == "€" || t == "£" || t == "¥" || t == "₹"; }
+
+// Words that count what a number counts and say nothing about its size: "200 units per month".
+bool is_count_noun(std::string_view w) {
+  static const std::array<std::string_view, 44> kWords = {
+      "unit",      "units",     "item",     "items",     "piece",    "pieces",   "pcs",       "part",      "parts",
+      "product",   "products",  "customer", "customers", "order",    "orders",   "job",       "jobs",      "widget",
+      "widgets",   "box",       "boxes",    "case",      "cases",    "pallet",   "pallets",   "container", "containers",
+      "car",       "cars",      "people",   "person",    "persons",  "patient",  "patients",  "call",      "calls",
+      "arrival",   "arrivals",  "failure",  "failures",  "defect",   "defects",  "apiece",    "each"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
+// Words that carry a sentence on after a number, never a unit: "130 against forecasts of ...".
+bool goes_on_with_sentence(std::string_view w) {
+  static const std::array<std::string_view, 22> kWords = {
+      "against", "toward", "towards", "but", "whereas", "respectively", "because", "since", "until",
+      "till",    "via",    "including", "excluding", "plus", "minus", "instead", "overall", "altogether",
+      "together", "today", "now", "yet"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
+// Words between a name and its number: "demand is 200", "a cost of 40".
+bool links_name_to_value(const QuestionToken& t) {
+  if (t.is_symbol()) return t.text == "=" || t.text == ":" || is_currency_sign(t.text) || t.text == "~";
+  if (!t.is_word()) return false;
+  const std::string& w = t.lower;
+  return w == "is" || w == "are" || w == "was" || w == "were" || w == "be" || w == "of" || w == "equals" ||
+         w == "equal" || w == "at" || w == "to" || w == "about" || w == "around" || w == "approximately" ||
+         w == "roughly" || is_currency_word(w);
+}
+
+// Seconds in each unit of the day-and-week family; months in each of the calendar family.
+std::optional<double> seconds_in(TimeUnit u) {
+  switch (u) {
+    case TimeUnit::Second: return 1.0;
+    case TimeUnit::Minute: return 60.0;
+    case TimeUnit::Hour: return 3600.0;
+    case TimeUnit::Day: return 86400.0;
+    case TimeUnit::Week: return 604800.0;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<double> months_in(TimeUnit u) {
+  switch (u) {
+    case TimeUnit::Month: return 1.0;
+    case TimeUnit::Quarter: return 3.0;
+    case TimeUnit::Year: return 12.0;
+    default: return std::nullopt;
+  }
+}
+
+// The words of a lower-case text, split at everything that is not a letter.
+std::vector<std::string> letter_words(std::string_view text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if ((c >= 'a' && c <= 'z') || (c & 0x80)) {
+      cur.push_back(c);
+    } else if (!cur.empty()) {
+      out.push_back(std::move(cur));
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) out.push_back(std::move(cur));
+  return out;
+}
+
+class QualifierReader {
+ public:
+  QualifierReader(const Tokens& t, std::string_view text, const ReaderIndex& index, size_t p)
+      : t_(t), text_(text), index_(index), v_() {
+    v_.position = v_.last = p;
+    v_.number = t[p].value;
+  }
+
+  QualifiedValue read() {
+    read_after();
+    read_period_before_name();
+    read_sense();
+    return std::move(v_);
+  }
+
+ private:
+  const QuestionToken* word_at(size_t j) const { return j < t_.size() && t_[j].is_word() ? &t_[j] : nullptr; }
+
+  bool money_before() const {
+    const size_t p = v_.position;
+    if (p == 0) return false;
+    return is_currency_sign(t_[p - 1].text) || (t_[p - 1].is_word() && is_currency_word(t_[p - 1].lower));
+  }
+
+  void set_period(TimeUnit u, double count) {
+    if (v_.period && (*v_.period != u || v_.period_count != count)) v_.understood = false;
+    v_.period = u;
+    v_.period_count = count;
+  }
+
+  void take(size_t j) { v_.last = std::max(v_.last, j); }
+
+  // Whether a unit of time or a period follows the word at i: "labour hours", "per day", "a
+  // night", "/day".
+  bool period_follows(size_t i) const {
+    const size_t j = i + 1;
+    if (j < t_.size() && t_[j].is_word() && time_unit_word(t_[j].lower)) return true;
+    if (j + 1 >= t_.size() || !t_[j + 1].is_word()) return false;
+    const std::string& x = t_[j + 1].lower;
+    const bool joins = t_[j].text == "/" || t_[j].lower == "per" || t_[j].lower == "a" || t_[j].lower == "an";
+    return joins && time_unit_word(x).has_value();
+  }
+
+  // Whether a word follows i that the question goes on with: "49 annual holding cost" names the
+  // next value, "1200 annually" qualifies the 1200.
+  bool starts_name_after(size_t i) const {
+    return i + 1 < t_.size() && t_[i + 1].is_word() && !is_connector_word(t_[i + 1].lower) && !line_break_before(i + 1);
+  }
+
+  // A line break or a tab separates values as a comma does.
+  bool line_break_before(size_t i) const {
+    if (i == 0 || i >= t_.size()) return false;
+    const uint32_t from = t_[i - 1].end, to = t_[i].begin;
+    if (to <= from || to > text_.size()) return false;
+    const std::string_view gap = text_.substr(from, to - from);
+    return gap.find('\n') != std::string_view::npos || gap.find('\t') != std::string_view::npos ||
+           gap.find('\r') != std::string_view::npos;
+  }
+
+  // The words from i on are the name of the next value ("k = 0.5 h = 5": h is a name, not hours);
+  // a connector between them ends that name ("per minute and mu = 15": mu is the name).
+  bool starts_next_name(size_t i) const {
+    size_t j = i;
+    for (; j < t_.size() && t_[j].is_word(); ++j)
+      if (j > i && is_connector_word(t_[j].lower)) return false;
+    return j < t_.size() && t_[j].is_symbol() && t_[j].text == "=";
+  }
+
+  // A word that names something the model knows, or that only joins words: the number's
+  // qualifiers have ended before it.
+  bool names_or_joins(const std::string& w) const {
+    return is_stop_word(w) || is_connector_word(w) || goes_on_with_sentence(w) || index_.idf.count(word_form(w)) != 0;
+  }
+
+  // "per year", "per 2 years", "per cent", "per unit"; false when "per" qualifies nothing here.
+  bool read_per(size_t& i) {
+    size_t j = i + 1;
+    double count = 1.0;
+    std::optional<size_t> count_at;
+    if (j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
+    const QuestionToken* w = word_at(j);
+    if (!w) return false;
+    const std::string& x = w->lower;
+    if (std::optional<TimeUnit> u = time_unit_word(x)) {
+      set_period(*u, count);
+    } else if (count_at) {
+      return false;
+    } else if (x == "cent") {
+      v_.percent *= 1e-2;
+    } else if (x == "mille" || x == "mill") {
+      v_.percent *= 1e-3;
+    } else if (x == "annum") {
+      set_period(TimeUnit::Year, 1.0);
+    } else if (!is_count_noun(x) && !names_or_joins(x)) {
+      v_.understood = false;
+    }
+    if (count_at) v_.inner_numbers.push_back(*count_at);
+    take(j);
+    i = j + 1;
+    return true;
+  }
+
+  void read_after() {
+    const size_t p = v_.position;
+    const bool money = money_before();
+    bool abbreviation = false;  // the word before was one written short, which a point may close
+    bool counted = false;       // a word said what the number counts or its unit
+    for (size_t i = p + 1; i < t_.size();) {
+      const QuestionToken& tok = t_[i];
+      if (line_break_before(i)) return;
+      if (tok.is_symbol()) {
+        if (tok.text == "%") {
+          v_.percent *= 1e-2;
+        } else if (tok.text == "‰") {
+          v_.percent *= 1e-3;
+        } else if (tok.text == "/" && word_at(i + 1)) {
+          const std::string& x = t_[i + 1].lower;
+          if (std::optional<TimeUnit> u = time_unit_word(x)) set_period(*u, 1.0);
+          else if (!is_count_noun(x) && !names_or_joins(x)) v_.understood = false;
+          take(i + 1);
+          i += 2;
+          continue;
+        } else if (tok.text == "." && abbreviation && i + 1 < t_.size() && t_[i + 1].is_word() &&
+                   !names_or_joins(t_[i + 1].lower)) {
+          // "2.5 Mio. units": the point closes the abbreviation, not the sentence.
+        } else {
+          return;
+        }
+        take(i);
+        ++i;
+        abbreviation = false;
+        continue;
+      }
+      if (!tok.is_word()) return;
+      const std::string& w = tok.lower;
+      if (starts_next_name(i)) return;
+      abbreviation = false;
+      if (w == "per") {
+        if (!read_per(i)) return;
+        continue;
+      }
+      if (w == "a" || w == "an" || w == "each" || w == "every") {
+        size_t j = i + 1;
+        double count = 1.0;
+        std::optional<size_t> count_at;
+        if (w == "every" && j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
+        const QuestionToken* x = word_at(j);
+        std::optional<TimeUnit> u = x ? time_unit_word(x->lower) : std::nullopt;
+        if (!u) {
+          if (w == "each" && !count_at) {  // "50 units each"
+            take(i);
+            ++i;
+            continue;
+          }
+          return;
+        }
+        set_period(*u, count);
+        if (count_at) v_.inner_numbers.push_back(*count_at);
+        take(j);
+        i = j + 1;
+        continue;
+      }
+      if (std::optional<TimeUnit> u = period_adjective(w); u && !starts_name_after(i)) {
+        set_period(*u, 1.0);
+      } else if (std::optional<TimeUnit> d = time_unit_word(w)) {
+        if (v_.duration) v_.understood = false;
+        v_.duration = d;
+        abbreviation = utf8_length(w) <= 4;
+      } else if (auto s = scale_words().find(w); s != scale_words().end()) {
+        v_.scale *= s->second;
+        abbreviation = true;
+      } else if (auto m = money_scale_letters().find(w); money && m != money_scale_letters().end()) {
+        v_.scale *= m->second;
+        abbreviation = true;
+      } else if (auto c = percent_words().find(w); c != percent_words().end()) {
+        v_.percent *= c->second;
+        abbreviation = true;
+      } else if (w == "basis" && word_at(i + 1) && (t_[i + 1].lower == "points" || t_[i + 1].lower == "point")) {
+        v_.percent *= 1e-4;
+        take(++i);
+      } else if (is_money_subunit(w)) {
+        v_.understood = false;
+      } else if (is_currency_word(w) || is_count_noun(w)) {
+        // says what is counted, not how much
+      } else if (names_or_joins(w)) {
+        return;
+      } else if (!counted && period_follows(i)) {
+        // "500 loaves per day", "45,000 labour hours": what is counted, or what kind of hours.
+        counted = true;
+      } else if (counted) {
+        return;  // the sentence goes on: "36 units against a capacity of 40"
+      } else {
+        // A word the reader does not know right after the number: a unit it cannot apply.
+        v_.understood = false;
+        take(i);
+        return;
+      }
+      if (is_count_noun(w) && !v_.duration && !v_.period) v_.counts_things = true;
+      if (is_count_noun(w) || is_currency_word(w) || v_.period || v_.duration) counted = true;
+      take(i);
+      ++i;
+    }
+  }
+
+  // "monthly demand is 200": a period word within the name just before the number.
+  void read_period_before_name() {
+    size_t j = v_.position;
+    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
+      const std::string& w = t_[j - 1].lower;
+      if (is_stop_word(w) || is_connector_word(w)) break;
+      // Every period word of the name counts: "monthly annual demand" says two periods.
+      if (std::optional<TimeUnit> u = period_adjective(w)) set_period(*u, 1.0);
+    }
+  }
+
+  // A time or a rate by the words of the number's name and by its qualifiers: "mean service time
+  // 2" is a time, "arrival rate 2" and "demand per time unit = 2" are rates.
+  void read_sense() {
+    std::vector<std::string> name;  // in question order
+    size_t j = v_.position;
+    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    for (; j > 0 && name.size() < 6; --j) {
+      const QuestionToken& tok = t_[j - 1];
+      if (!tok.is_word()) break;
+      if (tok.lower == "and") break;
+      std::vector<std::string> pieces = letter_words(tok.lower);
+      name.insert(name.begin(), pieces.begin(), pieces.end());
+    }
+    bool time = false, rate = false;
+    for (size_t k = 0; k < name.size(); ++k) {
+      const std::string w = word_form(name[k]);
+      const bool after_per = k > 0 && name[k - 1] == "per";
+      if (w == "rate" || (after_per && (w == "time" || time_unit_word(name[k])))) rate = true;
+      else if (w == "time" || w == "duration" || w == "mtbf" || w == "mttr" || w == "interarrival") time = true;
+    }
+    if (v_.duration && !v_.period) v_.sense = ValueSense::Time;
+    else if (v_.period && !v_.duration) v_.sense = ValueSense::Rate;
+    else if (time != rate) v_.sense = time ? ValueSense::Time : ValueSense::Rate;
+  }
+
+  const Tokens& t_;
+  std::string_view text_;  // the normalised question the tokens' spans point into
+  const ReaderIndex& index_;
+  QualifiedValue v_;
+};
+
+// "per year", "in a year", "the year": a period, not a count of its units.
+bool names_a_period_before(std::string_view w) {
+  return w == "per" || w == "a" || w == "an" || w == "the" || w == "each" || w == "every" || w == "in";
+}
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<TimeUnit> time_unit_word(std::string_view w) {
+  static const std::unordered_map<std::string_view, TimeUnit> kWords = {
+      {"s", TimeUnit::Second},      {"sec", TimeUnit::Second},    {"secs", TimeUnit::Second},
+      {"second", TimeUnit::Second}, {"seconds", TimeUnit::Second}, {"min", TimeUnit::Minute},
+      {"mins", TimeUnit::Minute},   {"minute", TimeUnit::Minute}, {"minutes", TimeUnit::Minute},
+      {"h", TimeUnit::Hour},        {"hr", TimeUnit::Hour},       {"hrs", TimeUnit::Hour},
+      {"hour", TimeUnit::Hour},     {"hours", TimeUnit::Hour},    {"d", TimeUnit::Day},
+      {"day", TimeUnit::Day},       {"days", TimeUnit::Day},      {"wk", TimeUnit::Week},
+      {"wks", TimeUnit::Week},      {"week", TimeUnit::Week},     {"weeks", TimeUnit::Week},
+      {"mo", TimeUnit::Month},      {"mos", TimeUnit::Month},     {"mth", TimeUnit::Month},
+      {"mths", TimeUnit::Month},    {"month", TimeUnit::Month},   {"months", TimeUnit::Month},
+      {"qtr", TimeUnit::Quarter},   {"qtrs", TimeUnit::Quarter},  {"quarter", TimeUnit::Quarter},
+      {"quarters", TimeUnit::Quarter}, {"yr", TimeUnit::Year},    {"yrs", TimeUnit::Year},
+      {"year", TimeUnit::Year},     {"years", TimeUnit::Year},    {"annum", TimeUnit::Year},
+      {"night", TimeUnit::Day},     {"nights", TimeUnit::Day},
+      {"shift", TimeUnit::Shift},   {"shifts", TimeUnit::Shift}};
+  auto it = kWords.find(w);
+  if (it == kWords.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<TimeUnit> period_adjective(std::string_view w) {
+  static const std::unordered_map<std::string_view, TimeUnit> kWords = {
+      {"hourly", TimeUnit::Hour},     {"daily", TimeUnit::Day},      {"weekly", TimeUnit::Week},
+      {"monthly", TimeUnit::Month},   {"quarterly", TimeUnit::Quarter}, {"annual", TimeUnit::Year},
+      {"annually", TimeUnit::Year},   {"yearly", TimeUnit::Year}};
+  auto it = kWords.find(w);
+  if (it == kWords.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<double> time_ratio(TimeUnit from, TimeUnit to) {
+  if (from == to) return 1.0;
+  if (auto a = seconds_in(from), b = seconds_in(to); a && b) return *a / *b;
+  if (auto a = months_in(from), b = months_in(to); a && b) return *a / *b;
+  return std::nullopt;
+}
+
+const char* time_unit_name(TimeUnit u) {
+  switch (u) {
+    case TimeUnit::Second: return "second";
+    case TimeUnit::Minute: return "minute";
+    case TimeUnit::Hour: return "hour";
+    case TimeUnit::Day: return "day";
+    case TimeUnit::Week: return "week";
+    case TimeUnit::Month: return "month";
+    case TimeUnit::Quarter: return "quarter";
+    case TimeUnit::Year: return "year";
+    case TimeUnit::Shift: return "shift";
+  }
+  return "";
+}
+
+std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::string_view text, const ReaderIndex& index) {
+  std::vector<QualifiedValue> out;
+  std::vector<bool> inner(tokens.size(), false);
+  for (size_t p = 0; p < tokens.size(); ++p) {
+    if (!tokens[p].is_number() || tokens[p].joined || inner[p]) continue;
+    out.push_back(QualifierReader(tokens, text, index, p).read());
+    for (size_t k : out.back().inner_numbers) inner[k] = true;
+  }
+  return out;
+}
+
+InputTiming input_timing(const ProcedureInput& input) {
+  InputTiming t;
+  const std::string m = lower_text(input.meaning);
+  const std::string s = lower_text(input.symbol);
+  const bool decimal = contains(m, "decimal") || contains(m, "fraction") || contains(m, "probability");
+  t.percent_meaning = contains(m, "percent");
+  t.is_rate = !decimal && (contains(s, "rate") || contains(m, " rate"));
+  t.is_time = !t.is_rate && !decimal &&
+              (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 ||
+               contains(m, "periods") || contains(s, "period"));
+  // The unit or period the meaning states, unless it only gives one for example ("per day, say").
+  const std::vector<std::string> words = letter_words(m);
+  if (!contains(m, "say")) {
+    for (size_t k = 0; k < words.size() && !t.unit; ++k) {
+      std::optional<TimeUnit> u = period_adjective(words[k]);
+      if (!u && k > 0 && (words[k - 1] == "per" || words[k - 1] == "a")) u = time_unit_word(words[k]);
+      if (!u && contains(m, "(" + words[k] + ")") && words[k].size() > 2) u = time_unit_word(words[k]);
+      t.unit = u;
+    }
+  }
+  for (size_t k = 0; k < words.size(); ++k)
+    if (std::optional<TimeUnit> u = time_unit_word(words[k]); u && words[k].size() > 2 && (k == 0 || !names_a_period_before(words[k - 1])))
+      t.own_counts.push_back(*u);
+  // A capacity, an output or a demand is an amount per period, whatever words its meaning uses.
+  const bool per_period_amount = contains(m, "capacity") || contains(m, "output") || contains(m, "throughput") ||
+                                 contains(m, "demand") || contains(m, "production") || contains(m, "volume");
+  t.any_unit = !t.unit && !decimal &&
+               (t.is_time || t.is_rate || contains(m, "period") || contains(m, "time unit") || per_period_amount);
+  t.time_per_period = t.is_time && contains(m, "per period");
+  return t;
+}
+
+std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input) {
+  if (!v.understood) return std::nullopt;
+  const InputTiming t = input_timing(input);
+  double x = v.number * v.scale;
+  if (!t.percent_meaning) x *= v.percent;
+  if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
+  if (v.counts_things && !v.duration && t.is_time) return std::nullopt;
+  if (v.sense == ValueSense::Rate && t.is_time) return std::nullopt;
+  const std::optional<TimeUnit>& d = v.duration;
+  const std::optional<TimeUnit>& p = v.period;
+  if (!d && !p) return ValueFit{x, std::nullopt};
+  if (d && !p) {
+    if (std::find(t.own_counts.begin(), t.own_counts.end(), *d) != t.own_counts.end()) return ValueFit{x, std::nullopt};
+    if (!t.is_time) return std::nullopt;
+    if (t.unit) {
+      std::optional<double> r = time_ratio(*d, *t.unit);
+      if (!r) return std::nullopt;
+      return ValueFit{x * *r, std::nullopt};
+    }
+    // A time per period takes its own unit of time; its period is the one that binds.
+    if (t.time_per_period) return ValueFit{x, std::nullopt};
+    if (t.any_unit) return ValueFit{x, d};
+    return std::nullopt;
+  }
+  if (p && !d) {
+    if (t.is_time) return std::nullopt;
+    if (t.unit) {
+      // x per p is x * (how many p make one unit) per unit.
+      std::optional<double> r = time_ratio(*t.unit, *p);
+      if (!r) return std::nullopt;
+      return ValueFit{x * *r / v.period_count, std::nullopt};
+    }
+    if (t.any_unit) return ValueFit{x / v.period_count, p};
+    return std::nullopt;
+  }
+  // A time per period ("480 minutes per shift"): only an input of time in any unit takes it, and
+  // the period is what binds it to the question's other values.
+  if (t.is_time && t.any_unit) return ValueFit{x, t.time_per_period ? p : d};
+  return std::nullopt;
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,72 @@
+#pragma once
+// A stated number read once with every word that qualifies it: the words right after it up to
+// the next separator ("5 days", "2.5 mio", "10 pct", "40 cents", "4 per unit per year", "/yr",
+// "a week") and a period word before its name ("monthly demand"). The result decides both where
+// the number may go and whether the question can be answered.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/reader_index.h"
+#include "ask/tokens.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+// Units of time and the periods of a rate. Seconds to weeks convert exactly among themselves,
+// and months, quarters and years among themselves; a shift converts to nothing.
+enum class TimeUnit { Second, Minute, Hour, Day, Week, Month, Quarter, Year, Shift };
+
+// The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
+std::optional<TimeUnit> time_unit_word(std::string_view lower);
+// The period an adjective writes ("monthly", "annual", "daily").
+std::optional<TimeUnit> period_adjective(std::string_view lower);
+// How many of `from` make one `to`, when the two convert exactly ("day" -> "hour": 24).
+std::optional<double> time_ratio(TimeUnit from, TimeUnit to);
+const char* time_unit_name(TimeUnit u);
+
+// What the words around a number say it is.
+enum class ValueSense { Plain, Time, Rate };
+
+struct QualifiedValue {
+  size_t position = 0;
+  size_t last = 0;                    // the last token of the number and its qualifiers
+  double number = 0.0;                // as written
+  double scale = 1.0;                 // scale words applied ("k", "mio", "lakh")
+  double percent = 1.0;               // 0.01 for a percent word, 0.001 per mille, 1e-4 basis points
+  std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit
+  std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
+  double period_count = 1.0;          // "per 2 years"
+  bool understood = true;             // every qualifying word is one the reader applies
+  bool counts_things = false;         // "25 units": a count, never a time
+  ValueSense sense = ValueSense::Plain;
+  std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
+};
+
+// Every number token of the question (joined pieces aside) read with its qualifiers, in token
+// order. Words the index knows name something else and end a number's qualifiers; any other
+// word right after a number qualifies it, and unless the reader applies it the number is not
+// understood.
+std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::string_view text, const ReaderIndex& index);
+
+// What an input's own meaning says about time.
+struct InputTiming {
+  bool is_time = false;               // a duration ("lead time", "mttr")
+  bool is_rate = false;               // something per unit of time ("arrival rate")
+  bool any_unit = false;              // any unit of time, the same one for every value
+  bool time_per_period = false;       // a time available per period ("minutes per period")
+  std::optional<TimeUnit> unit;       // the unit or period its meaning states ("(hours)", "per year")
+  bool percent_meaning = false;       // the input takes the percent number itself
+  std::vector<TimeUnit> own_counts;   // units its meaning counts ("days in the year")
+};
+InputTiming input_timing(const ProcedureInput& input);
+
+// The number an input takes from a stated value, with the unit of time it binds the question to
+// when the input takes any unit; none when a qualifier does not apply to the input.
+struct ValueFit {
+  double value = 0.0;
+  std::optional<TimeUnit> free_unit;
+};
+std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input);
+
+}  // namespace qz::ask
