@@ -453,7 +453,7 @@ void place_numbers(ReadingState& s) {
     // A run the grammar reads as one number ("121,914") has no qualifier reading of its own: it
     // stands as written when nothing follows it that would qualify it.
     QualifiedValue run;
-    if (!stated && last > p && !units[r] && !pct) {
+    if (!stated && t[p].joined && !units[r] && !pct) {
       run.position = p, run.last = last, run.number = xs[r];
       stated = &run;
     }
@@ -533,7 +533,10 @@ void place_numbers(ReadingState& s) {
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = context_words(Tokens(t.begin(), t.begin() + static_cast<ptrdiff_t>(p) + 1), p, 0);
-    std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
+    // A period word ("annual demand") says per what the value is, not which quantity it is.
+    std::erase_if(described, [&](const ContextWord& w) {
+      return name_words.count(w.word) != 0 || period_adjective(w.word).has_value();
+    });
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {
