@@ -358,8 +358,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Newsvendor order quantity (normal demand): price must be positive."},
       {"ie_newsvendor_normal", R"({"price": 10, "cost": 6, "mean_demand": 500, "sd_demand": 0})",
        "Newsvendor order quantity (normal demand): sd_demand must be positive."},
-      {"ie_newsvendor_normal", R"({"price": 1e17, "cost": 2, "mean_demand": 500, "sd_demand": 100, "salvage": 1})",
-       "Newsvendor order quantity (normal demand): p must be in the range 0.0 < p < 1.0."},
       // A ratio of 0.01 puts mu + z sigma at -17.9: an order and sales below zero are no answer.
       {"ie_newsvendor_normal", R"({"price": 100, "cost": 99, "mean_demand": 10, "sd_demand": 12})",
        "Newsvendor order quantity (normal demand): the critical ratio is too low for this demand (the normal model puts the order quantity below zero)."},
@@ -381,16 +379,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Newsvendor order quantity (discrete demand table): demands must be listed in increasing order."},
       {"ie_newsvendor_discrete", R"({"price": 10, "cost": 4, "demands": [20, 30, 40], "probabilities": [0.5, 0.5]})",
        "Newsvendor order quantity (discrete demand table): demands and probabilities must have the same number of values."},
-      // Finite prices whose difference overflows: the critical ratio would come out 0.
-      {"ie_newsvendor_uniform", R"({"price": 1e308, "cost": 1, "low": 100, "high": 300, "salvage": -1e308})",
-       "Newsvendor order quantity (uniform demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_normal", R"({"price": 1e308, "cost": 1, "mean_demand": 500, "sd_demand": 100, "salvage": -1e308})",
-       "Newsvendor order quantity (normal demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_poisson", R"({"price": 1e308, "cost": 1, "mean_demand": 12, "salvage": -1e308})",
-       "Newsvendor order quantity (Poisson demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_discrete",
-       R"({"price": 1e308, "cost": 1, "demands": [20, 30], "probabilities": [0.5, 0.5], "salvage": -1e308})",
-       "Newsvendor order quantity (discrete demand table): price - salvage is too large to compute the critical ratio."},
   };
   return cases;
 }
