@@ -352,9 +352,14 @@ TEST(ForecastingCompute, ChecksOfValuesTheEngineNeverPasses) {
 // Values whose sums leave the double range are no answer: the self-check counts an infinite
 // output as a mismatch and the engine reports an internal error.
 TEST(ForecastingSolve, OverflowIsAnInternalError) {
+  // A mean of values in range is in range, and is answered however its sum overflows.
+  for (auto [key, inputs] : {std::pair{"ie_weighted_moving_average", R"({"data": [1e308, 1e308], "weights": [1, 1]})"},
+                             std::pair{"ie_moving_average_forecast", R"({"data": [1e308, 1e308], "periods": 2})"}}) {
+    qz::Answer a = solve_with(key, inputs);
+    ASSERT_EQ(a.outcome, "SOLVED") << key << " " << a.message;
+    EXPECT_EQ(value_texts(a)[0], "forecast=1e308") << key;
+  }
   const RefusalCase cases[] = {
-      {"ie_weighted_moving_average", R"({"data": [1e308, 1e308], "weights": [1, 1]})", "INTERNAL"},
-      {"ie_moving_average_forecast", R"({"data": [1e308, 1e308], "periods": 2})", "INTERNAL"},
       {"ie_holt_trend", R"({"data": [1e308], "alpha": 0.5, "beta": 0.5, "initial_level": 1e308, "initial_trend": 1e308})", "INTERNAL"},
       {"ie_forecast_errors", R"({"actual": [1e308, -1e308], "forecast": [-1e308, 1e308]})", "INTERNAL"},
   };
