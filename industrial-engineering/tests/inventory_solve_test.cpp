@@ -336,8 +336,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "(R, Q) reorder point for a target fill rate: fill_rate must lie strictly between 0 and 1 (write 95% or 0.95)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.1})",
        "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
-      {"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 1e9, "order_quantity": 1, "fill_rate": 0.99999999})",
-       "(R, Q) reorder point for a target fill rate: the fill rate is too close to 1 for this order quantity."},
       {"ie_order_up_to_level",
        R"({"mean_demand": 20, "sd_demand": 4, "review_period": 0, "lead_time": 7, "service_level": 0.95})",
        "Periodic review order-up-to level: review_period must be positive."},
@@ -434,12 +432,10 @@ TEST(InventorySolve, AbcSharesOnTheThreshold) {
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
 
-// The fill-rate search reaches z = -8: below it the target is refused as a negative reorder point
-// only when mu - 8 sigma already is one; a reorder point found below 0 is refused as such.
+// The fill-rate search reaches every root; a reorder point found below 0 is refused as such, and
+// a fill rate of 1 (no root) as too close to 1.
 TEST(InventorySolve, FillRateRefusalsSayWhy) {
   const RefusalCase cases[] = {
-      {"ie_rq_fill_rate", R"({"mean_ltd": 10000, "sd_ltd": 10, "order_quantity": 1000, "fill_rate": 0.5})",
-       "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the service factor z would lie below -8)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 10, "sd_ltd": 100, "order_quantity": 100, "fill_rate": 0.5})",
        "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 800, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.1})",
