@@ -14,7 +14,7 @@ namespace ie {
 
 namespace {
 
-constexpr size_t kHeaviest = 48;
+constexpr size_t kMostHeavy = 512;
 constexpr double kEps = 0x1p-53;
 
 }  // namespace
@@ -23,22 +23,37 @@ HeavyLoadScreen::HeavyLoadScreen(std::span<const double> x, std::span<const doub
     : x_(x), y_(y), w_(w) {
   std::vector<size_t> order(w.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  const size_t k = std::min(kHeaviest + 1, order.size());
-  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k), order.end(),
+  const size_t most = std::min(kMostHeavy + 1, order.size());
+  std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(most), order.end(),
                     [&](size_t a, size_t b) { return w[a] > w[b] || (w[a] == w[b] && a < b); });
+  double total = 0;
+  for (double v : w) total += v;
+  // K is the fewest heaviest points (from 16) whose loads leave a rest below a twentieth of theirs:
+  // only then can their pull beat the rest for most points. Loads of similar sizes leave no such K
+  // up to kMostHeavy, and the screen stays off (heaviest_ empty).
+  double top = 0;
+  size_t k = 0;
+  for (; k < most; ++k) {
+    if (k >= 16 && total - top <= 0.05 * top) break;
+    top += w[order[k]];
+  }
+  if (k == most || !std::isfinite(total)) return;
   // One more than K: a point among the heaviest is screened with the others of them.
-  heaviest_.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(k));
+  const size_t kept = std::min(k + 1, order.size());
+  heaviest_.assign(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept));
   double rest = 0;
-  for (size_t j = k; j < order.size(); ++j) rest += w[order[j]];
-  rest_ = rest * (1 + static_cast<double>(w.size() + 2) * kEps);
+  for (size_t j = 0; j < order.size(); ++j) rest += w[j];
+  for (size_t j : heaviest_) rest -= w[j];
+  rest_ = std::max(rest, 0.0) * (1 + static_cast<double>(w.size() + 2) * kEps) +
+          2 * static_cast<double>(w.size()) * kEps * total;
 }
 
 bool HeavyLoadScreen::certainly_fails(size_t i) const {
-  if (!std::isfinite(rest_)) return false;
+  if (heaviest_.empty() || !std::isfinite(rest_)) return false;
   // S is the K heaviest points other than i: for a point outside the K + 1 heaviest the last of
   // them leaves S, and its load joins the rest.
   const bool among = std::find(heaviest_.begin(), heaviest_.end(), i) != heaviest_.end();
-  const size_t used = among || heaviest_.size() <= kHeaviest ? heaviest_.size() : heaviest_.size() - 1;
+  const size_t used = among || heaviest_.size() < 2 ? heaviest_.size() : heaviest_.size() - 1;
   const double rest = used < heaviest_.size() ? (rest_ + w_[heaviest_.back()]) * (1 + 2 * kEps) : rest_;
   const double xi = x_[i], yi = y_[i];
   double ax = 0, ay = 0, loads = 0;

@@ -21,7 +21,7 @@ class HeavyLoadScreen {
 
  private:
   std::span<const double> x_, y_, w_;
-  std::vector<size_t> heaviest_;  // the K heaviest points, heaviest first
+  std::vector<size_t> heaviest_;  // the K + 1 heaviest points, heaviest first; empty: screen off
   double rest_ = 0;               // the loads of every other point, summed with its rounding bound
 };
 
