@@ -23,6 +23,8 @@
 //                        others' pull by the fraction `short`; the coordinates times s (default 1)
 //   @heavy(n, L, D)      x, y and weights of two loads L at (-D, 0) and (D, 0) and n - 2 unit loads
 //                        in [-1, 1]^2
+//   @span(n, e, s)       n pseudo-random values of magnitudes 10^u, u uniform in [-e, e), each of a
+//                        random sign when s is 1
 //
 // A key with several cases names each by its shape: "Worst/Solve/{key}/{shape}".
 #include <benchmark/benchmark.h>
@@ -120,6 +122,7 @@ const WorstCase kWorst[] = {
     // Two heavy loads that balance beside unit loads: near (the unit pulls vanish when added one by
     // one to 1e16) and far (every unit point's pull is far below the total load).
     {"ie_weber_location", R"(@heavy(10000, 1e16, 1000))", "heavy_1e16_near"},
+    {"ie_weber_location", R"({"x": @span(10000, 150, 1), "y": @span(10000, 150, 1), "weights": @span(10000, 150, 0)})", "span_1e-150_1e150"},
     {"ie_weber_location", R"(@heavy(10000, 1e12, 1e12))", "heavy_1e12_far"},
     {"ie_weber_location", R"(@heavy(10000, 1e13, 1e13))", "heavy_1e13_far"},
     {"ie_weber_location", R"(@heavy(10000, 1e150, 1e150))", "heavy_1e150_far"},
@@ -287,6 +290,14 @@ std::string generate(std::string_view name, const std::vector<double>& a, Lcg& g
   }
   if (name == "arc") return arc_inputs(static_cast<int>(n), a[1], a.size() > 2 ? a[2] : 1.0);
   if (name == "heavy") return heavy_inputs(n, a[1], a[2], g);
+  if (name == "span") {
+    std::vector<double> xs(n);
+    for (double& x : xs) {
+      x = std::pow(10.0, a[1] * (2 * g.next() - 1));
+      if (a[2] == 1 && g.next() < 0.5) x = -x;
+    }
+    return list(xs, 6);
+  }
   std::fprintf(stderr, "unknown generator %.*s\n", static_cast<int>(name.size()), name.data());
   std::abort();
 }

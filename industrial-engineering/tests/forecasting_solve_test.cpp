@@ -79,8 +79,9 @@ const std::vector<SolvedCase>& solved_cases() {
        {"forecast=5.0", "intercept=5.0", "slope=0.0"}},
       {"ie_linear_trend_forecast", R"({"data": [0, 0, 0]})",
        {"forecast=0.0", "intercept=0.0", "slope=0.0"}},
+      // The slope of the doubles given, (100.00000000001 - 100) / 2, however small.
       {"ie_linear_trend_forecast", R"({"data": [100, 100, 100.00000000001]})",
-       {"forecast=100.0", "intercept=100.0", "slope=0.0"}},
+       {"forecast=100.0", "intercept=100.0", "slope=5.00222085975e-12"}},
       {"ie_linear_trend_forecast", R"({"data": [100, 100, 100.000001]})",
        {"forecast=100.000001333", "intercept=99.9999993333", "slope=4.99999998738e-7"}},
       {"ie_linear_trend_forecast", R"({"data": [0.1, 0.1, 0.1], "horizon": 10000})",
@@ -351,9 +352,14 @@ TEST(ForecastingCompute, ChecksOfValuesTheEngineNeverPasses) {
 // Values whose sums leave the double range are no answer: the self-check counts an infinite
 // output as a mismatch and the engine reports an internal error.
 TEST(ForecastingSolve, OverflowIsAnInternalError) {
+  // A mean of values in range is in range, and is answered however its sum overflows.
+  for (auto [key, inputs] : {std::pair{"ie_weighted_moving_average", R"({"data": [1e308, 1e308], "weights": [1, 1]})"},
+                             std::pair{"ie_moving_average_forecast", R"({"data": [1e308, 1e308], "periods": 2})"}}) {
+    qz::Answer a = solve_with(key, inputs);
+    ASSERT_EQ(a.outcome, "SOLVED") << key << " " << a.message;
+    EXPECT_EQ(value_texts(a)[0], "forecast=1e308") << key;
+  }
   const RefusalCase cases[] = {
-      {"ie_weighted_moving_average", R"({"data": [1e308, 1e308], "weights": [1, 1]})", "INTERNAL"},
-      {"ie_moving_average_forecast", R"({"data": [1e308, 1e308], "periods": 2})", "INTERNAL"},
       {"ie_holt_trend", R"({"data": [1e308], "alpha": 0.5, "beta": 0.5, "initial_level": 1e308, "initial_trend": 1e308})", "INTERNAL"},
       {"ie_forecast_errors", R"({"actual": [1e308, -1e308], "forecast": [-1e308, 1e308]})", "INTERNAL"},
   };
@@ -377,9 +383,11 @@ TEST(ForecastingSolve, RegressionRefusesEqualValuesWhateverTheirCentredSums) {
   expect_refused({"ie_regression_forecast", R"({"x": [0.1, 0.1, 0.1], "y": [2, 3, 5], "x_new": 1})", refused});
   expect_refused({"ie_regression_forecast", R"({"x": [0.7, 0.7, 0.7, 0.7, 0.7], "y": [1, 2, 3, 4, 6]})", refused});
   expect_refused({"ie_regression_forecast", R"({"x": [1, 2, 3, 4], "y": [0.1, 0.1, 0.1, 0.1]})", refused});
-  // Distinct values so close that their deviations square to nothing are refused too, rather
-  // than divided by.
-  expect_refused({"ie_regression_forecast", R"({"x": [1e-200, 2e-200, 3e-200], "y": [1, 2, 4]})", refused});
+  // Distinct values so close that their deviations would square to nothing in floating point
+  // have a slope (1.5e200), from the exact sums.
+  qz::Answer tiny = solve_with("ie_regression_forecast", R"({"x": [1e-200, 2e-200, 3e-200], "y": [1, 2, 4]})");
+  EXPECT_EQ(tiny.outcome, "SOLVED") << tiny.message;
+  EXPECT_EQ(value_texts(tiny)[1], "slope=1.5e200");
   // Values that differ in the last bit vary.
   qz::Answer a = solve_with("ie_regression_forecast", R"({"x": [1, 1, 1.0000000000000002], "y": [1, 2, 4]})");
   EXPECT_EQ(a.outcome, "SOLVED") << a.message;

@@ -20,9 +20,8 @@ TEST(NewsvendorCommon, RatioAndRefusals) {
   EXPECT_EQ(show(newsvendor_common(I(0), I(6), I(2))), "!Value(\"price must be positive\")");
   EXPECT_EQ(show(newsvendor_common(I(10), F(NAN), I(2))), "!Value(\"cost must be a finite number\")");
   EXPECT_EQ(show(newsvendor_common(I(10), I(6), F(INFINITY))), "!Value(\"salvage must be a finite number\")");
-  // price - salvage beyond the float range would make the ratio 0 (the true one is about 0.5).
-  EXPECT_EQ(show(newsvendor_common(F(1e308), I(1), F(-1e308))),
-            "!Value(\"price - salvage is too large to compute the critical ratio\")");
+  // price - salvage beyond the float range: the ratio of the halves' differences.
+  EXPECT_EQ(show(newsvendor_common(F(1e308), I(1), F(-1e308))), "(1e+308, 1.0, -1e+308, 0.5)");
   // The largest spread that still fits is answered.
   EXPECT_EQ(show(newsvendor_common(F(8e307), I(1), F(-8e307))), "(8e+307, 1.0, -8e+307, 0.5)");
 }

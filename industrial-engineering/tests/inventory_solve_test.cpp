@@ -336,8 +336,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "(R, Q) reorder point for a target fill rate: fill_rate must lie strictly between 0 and 1 (write 95% or 0.95)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.1})",
        "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
-      {"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 1e9, "order_quantity": 1, "fill_rate": 0.99999999})",
-       "(R, Q) reorder point for a target fill rate: the fill rate is too close to 1 for this order quantity."},
       {"ie_order_up_to_level",
        R"({"mean_demand": 20, "sd_demand": 4, "review_period": 0, "lead_time": 7, "service_level": 0.95})",
        "Periodic review order-up-to level: review_period must be positive."},
@@ -358,8 +356,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Newsvendor order quantity (normal demand): price must be positive."},
       {"ie_newsvendor_normal", R"({"price": 10, "cost": 6, "mean_demand": 500, "sd_demand": 0})",
        "Newsvendor order quantity (normal demand): sd_demand must be positive."},
-      {"ie_newsvendor_normal", R"({"price": 1e17, "cost": 2, "mean_demand": 500, "sd_demand": 100, "salvage": 1})",
-       "Newsvendor order quantity (normal demand): p must be in the range 0.0 < p < 1.0."},
       // A ratio of 0.01 puts mu + z sigma at -17.9: an order and sales below zero are no answer.
       {"ie_newsvendor_normal", R"({"price": 100, "cost": 99, "mean_demand": 10, "sd_demand": 12})",
        "Newsvendor order quantity (normal demand): the critical ratio is too low for this demand (the normal model puts the order quantity below zero)."},
@@ -381,16 +377,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Newsvendor order quantity (discrete demand table): demands must be listed in increasing order."},
       {"ie_newsvendor_discrete", R"({"price": 10, "cost": 4, "demands": [20, 30, 40], "probabilities": [0.5, 0.5]})",
        "Newsvendor order quantity (discrete demand table): demands and probabilities must have the same number of values."},
-      // Finite prices whose difference overflows: the critical ratio would come out 0.
-      {"ie_newsvendor_uniform", R"({"price": 1e308, "cost": 1, "low": 100, "high": 300, "salvage": -1e308})",
-       "Newsvendor order quantity (uniform demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_normal", R"({"price": 1e308, "cost": 1, "mean_demand": 500, "sd_demand": 100, "salvage": -1e308})",
-       "Newsvendor order quantity (normal demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_poisson", R"({"price": 1e308, "cost": 1, "mean_demand": 12, "salvage": -1e308})",
-       "Newsvendor order quantity (Poisson demand): price - salvage is too large to compute the critical ratio."},
-      {"ie_newsvendor_discrete",
-       R"({"price": 1e308, "cost": 1, "demands": [20, 30], "probabilities": [0.5, 0.5], "salvage": -1e308})",
-       "Newsvendor order quantity (discrete demand table): price - salvage is too large to compute the critical ratio."},
   };
   return cases;
 }
@@ -446,12 +432,10 @@ TEST(InventorySolve, AbcSharesOnTheThreshold) {
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
 
-// The fill-rate search reaches z = -8: below it the target is refused as a negative reorder point
-// only when mu - 8 sigma already is one; a reorder point found below 0 is refused as such.
+// The fill-rate search reaches every root; a reorder point found below 0 is refused as such, and
+// a fill rate of 1 (no root) as too close to 1.
 TEST(InventorySolve, FillRateRefusalsSayWhy) {
   const RefusalCase cases[] = {
-      {"ie_rq_fill_rate", R"({"mean_ltd": 10000, "sd_ltd": 10, "order_quantity": 1000, "fill_rate": 0.5})",
-       "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the service factor z would lie below -8)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 10, "sd_ltd": 100, "order_quantity": 100, "fill_rate": 0.5})",
        "(R, Q) reorder point for a target fill rate: the fill rate is too low for this order quantity (the reorder point would be negative)."},
       {"ie_rq_fill_rate", R"({"mean_ltd": 800, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.1})",

@@ -1,6 +1,6 @@
 // Property: the queues near saturation, at utilizations from 1 - 1e-3 to 1 - 1e-15, answer
-// their measures to 12 significant digits, are refused only where the capacity equals the
-// arrival rate up to the rounding of the typed rates, and the Erlang C staffing picks the fewest
+// their measures to 12 significant digits, are refused only where the capacity does not
+// exceed the arrival rate, and the Erlang C staffing picks the fewest
 // servers meeting targets from 1e-9 to 1 - 1e-9. References by python3 in exact fractions of the
 // doubles given (exp in 60-digit decimals).
 #include <gtest/gtest.h>
@@ -22,13 +22,12 @@ using namespace ie::testing;
 
 namespace {
 
-// "mmc lam mu c", "mg1 lam es sd", "md1 lam mu" print "Lq Wq L" or "refused" (a capacity above
-// the arrival rate by at most 2^-52 of it); "staff lam mu t target" prints "servers level", the
+// "mmc lam mu c", "mg1 lam es sd", "md1 lam mu" print "Lq Wq L" or "refused" (a capacity not
+// above the arrival rate, compared exactly); "staff lam mu t target" prints "servers level", the
 // level 1 - C(c, a) e^-(c mu - lam) t, or "near" where a level lies within 1e-8 of the target on
 // the smaller side (the level, or 1 minus it; a decision within rounding, left out).
 const char* kQueueReference = R"PY(
 import math
-U = Fraction(1, 2**52)
 def erlang_c(a, c):
     # Exact below 200 servers; above, the Erlang B recursion in 80-digit decimals (the sum's
     # fractions grow to tens of thousands of digits), C = B / ((1 - rho) + rho B).
@@ -51,7 +50,7 @@ def queue(line):
     kind, *xs = line.split()
     if kind == 'mmc':
         lam, mu, c = Fraction(float(xs[0])), Fraction(float(xs[1])), int(xs[2])
-        if c * mu - lam <= U * lam:
+        if c * mu - lam <= 0:
             return 'refused'
         a, rho = lam / mu, lam / (c * mu)
         Lq = erlang_c(a, c) * rho / (1 - rho)
@@ -60,12 +59,12 @@ def queue(line):
         lam = Fraction(float(xs[0]))
         if kind == 'mg1':
             es, var = Fraction(float(xs[1])), Fraction(float(xs[2])) ** 2
-            if 1 - lam * es <= U:
+            if 1 - lam * es <= 0:
                 return 'refused'
         else:
             mu = Fraction(float(xs[1]))
             es, var = 1 / mu, 0
-            if mu - lam <= U * lam:
+            if mu - lam <= 0:
                 return 'refused'
         rho = lam * es
         Lq = lam * lam * (var + es * es) / (2 * (1 - rho))
@@ -74,7 +73,7 @@ def queue(line):
     a = lam / mu
     c = int(a) + 1
     while True:
-        if c * mu - lam > U * lam:
+        if c * mu - lam > 0:
             late = D(erlang_c(a, c)) * (-D(c * mu - lam) * D(t)).exp()
             # A decision within rounding is near either way: on the smaller side, within 1e-8.
             side, bound = (1 - late, D(target)) if target < Fraction(1, 2) else (late, 1 - D(target))

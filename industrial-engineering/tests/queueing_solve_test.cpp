@@ -223,54 +223,57 @@ TEST(QueueingSolve, DocumentedQuestions) {
   EXPECT_EQ(expect_documented_questions(kQueueing), 46);
 }
 
-// 1.16 / 0.04 / 29 is 0.9999999999999999 although 1.16 = 29 x 0.04: an arrival rate equal to the
-// capacity up to rounding is refused, not answered with a queue of 9e15.
+// An arrival rate equal to the capacity is refused, not answered with a queue of the reciprocal of
+// a rounding; the comparison is exact on the rates as given, so one a unit in the last place
+// below the capacity has a steady state (and 29 x 0.04 exceeds 1.16 as doubles).
 TEST(QueueingSolve, CapacityEqualToArrivalRateIsUnstable) {
   const char* msg = "the queue is stable only if the arrival rate is below servers x service rate.";
-  for (const char* inputs : {R"({"arrival_rate": 1.16, "service_rate": 0.04, "servers": 29})",
-                             R"({"arrival_rate": 0.3, "service_rate": 0.1, "servers": 3})"}) {
+  for (const char* inputs : {R"({"arrival_rate": 1.5, "service_rate": 0.5, "servers": 3})",
+                             R"({"arrival_rate": 3, "service_rate": 1, "servers": 3})"}) {
     qz::Answer a = solve_with("ie_mmc_queue", inputs);
     EXPECT_EQ(a.outcome, "INVALID_INPUT") << inputs;
     EXPECT_EQ(a.message, std::string("M/M/c queue (Erlang C): ") + msg);
   }
+  for (const char* inputs : {R"({"arrival_rate": 2.9999999999999996, "service_rate": 1, "servers": 3})",
+                             R"({"arrival_rate": 1.16, "service_rate": 0.04, "servers": 29})"}) {
+    qz::Answer a = solve_with("ie_mmc_queue", inputs);
+    EXPECT_EQ(a.outcome, "SOLVED") << inputs << " " << a.message;
+  }
   const char* g = "the queue is stable only if arrival rate x mean service time is below 1.";
   qz::Answer md1 = solve_with("ie_md1_queue", R"({"arrival_rate": 49, "service_rate": 49})");
   EXPECT_EQ(md1.message, std::string("M/D/1 queue (constant service time): ") + g);
-  for (const char* inputs : {R"({"arrival_rate": 49, "mean_service_time": 0.02040816326530612, "sd_service_time": 0})",
-                             R"({"arrival_rate": 49, "mean_service_time": 0.02040816326530612, "sd_service_time": 0.01})"}) {
+  for (const char* inputs : {R"({"arrival_rate": 64, "mean_service_time": 0.015625, "sd_service_time": 0})",
+                             R"({"arrival_rate": 64, "mean_service_time": 0.015625, "sd_service_time": 0.01})"}) {
     qz::Answer mg1 = solve_with("ie_mg1_queue", inputs);
     EXPECT_EQ(mg1.message, std::string("M/G/1 queue (Pollaczek-Khinchine): ") + g) << inputs;
   }
-  // A capacity above the arrival rate by up to 2^-52 of it is that rate up to the rounding of the
-  // typed rates; 3 ulps above 1 it is a (long) stable queue.
+  // One unit in the last place on either side decides.
   const qz::PyValue one = qz::PyValue::from_float(1.0);
-  EXPECT_FALSE(below_capacity(one, one, qz::PyValue::from_float(1.0 + 0x1p-52)).value());
-  EXPECT_TRUE(below_capacity(one, one, qz::PyValue::from_float(1.0 + 0x3p-52)).value());
+  EXPECT_FALSE(below_capacity(one, one, one).value());
+  EXPECT_TRUE(below_capacity(one, one, qz::PyValue::from_float(1.0 + 0x1p-52)).value());
+  EXPECT_FALSE(below_capacity(qz::PyValue::from_float(1.0 + 0x1p-52), one, one).value());
   EXPECT_FALSE(below_capacity(one, one, qz::PyValue::from_float(std::nan(""))).value());
-  EXPECT_FALSE(below_unit_load(one, qz::PyValue::from_float(1.0 - 0x1p-53)).value());
-  EXPECT_TRUE(below_unit_load(one, qz::PyValue::from_float(1.0 - 0x3p-53)).value());
+  EXPECT_FALSE(below_unit_load(one, one).value());
+  EXPECT_TRUE(below_unit_load(one, qz::PyValue::from_float(1.0 - 0x1p-53)).value());
+  EXPECT_FALSE(below_unit_load(one, qz::PyValue::from_float(1.0 + 0x1p-52)).value());
 }
 
-// The scans skip a candidate count whose capacity equals the arrival rate up to rounding (its
-// 1 - rho is 0 or a rounding error) instead of dividing by zero or choosing it.
+// The scans skip a candidate count whose capacity equals the arrival rate (its 1 - rho is 0)
+// instead of dividing by zero or choosing it.
 TEST(QueueingSolve, ScansSkipTheCountAtTheCapacityLimit) {
-  // Only server cost: the cheapest stable count is the first after 29.
+  // Only server cost: the cheapest stable count is the first after 3.
   qz::Answer cost = solve_with("ie_queue_server_cost",
-                               R"({"arrival_rate": 1.16, "service_rate": 0.04, "server_cost_rate": 25, "waiting_cost_rate": 0})");
+                               R"({"arrival_rate": 1.5, "service_rate": 0.5, "server_cost_rate": 25, "waiting_cost_rate": 0})");
   ASSERT_EQ(cost.outcome, "SOLVED") << cost.message;
-  EXPECT_EQ(value_texts(cost)[0], "servers=30");
-  qz::Answer both = solve_with("ie_queue_server_cost",
-                               R"({"arrival_rate": 1.16, "service_rate": 0.04, "server_cost_rate": 25, "waiting_cost_rate": 40})");
-  ASSERT_EQ(both.outcome, "SOLVED") << both.message;
-  EXPECT_EQ(value_texts(both), (std::vector<std::string>{"servers=34", "total_cost=2074.51036216", "L=30.6127590541"}));
-  // With max_servers 29 no stable count is left.
+  EXPECT_EQ(value_texts(cost)[0], "servers=4");
+  // With max_servers 3 no stable count is left.
   qz::Answer none = solve_with("ie_queue_server_cost",
-                               R"({"arrival_rate": 1.16, "service_rate": 0.04, "server_cost_rate": 25, "waiting_cost_rate": 40, "max_servers": 29})");
+                               R"({"arrival_rate": 1.5, "service_rate": 0.5, "server_cost_rate": 25, "waiting_cost_rate": 40, "max_servers": 3})");
   EXPECT_EQ(none.message, "Cost-optimal number of servers: max_servers is too small for a stable queue.");
   qz::Answer staff = solve_with("ie_erlang_c_staffing",
-                                R"({"arrival_rate": 1.16, "service_rate": 0.04, "target_time": 1, "target_level": 1e-300})");
+                                R"({"arrival_rate": 1.5, "service_rate": 0.5, "target_time": 1, "target_level": 1e-300})");
   ASSERT_EQ(staff.outcome, "SOLVED") << staff.message;
-  EXPECT_EQ(value_texts(staff)[0], "servers=30");
+  EXPECT_EQ(value_texts(staff)[0], "servers=4");
 }
 
 // From an offered load of about 706 the terms a^k/k! overflow; the probability of waiting then

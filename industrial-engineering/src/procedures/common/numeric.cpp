@@ -1,6 +1,8 @@
 #include "procedures/common/numeric.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -265,6 +267,49 @@ PyResult rounded_sort_keys(const PyValue& xs) {
     keys.push_back(rounds ? F(round_to_12_digits(x.as_float())) : x);
   }
   return qz::py_list_new(std::move(keys));
+}
+
+namespace {
+
+// The power of two that takes the largest magnitude among the floats below 1 (0 for all zeros).
+int exponent_above(const std::vector<PyValue>& xs) {
+  double m = 0.0;
+  for (const PyValue& x : xs) m = std::max(m, std::fabs(x.as_float()));
+  return m > 0.0 ? std::ilogb(m) + 1 : 0;
+}
+
+std::vector<PyValue> scaled_by(const std::vector<PyValue>& xs, int k) {
+  std::vector<PyValue> out;
+  out.reserve(xs.size());
+  for (const PyValue& x : xs) out.push_back(F(std::ldexp(x.as_float(), -k)));
+  return out;
+}
+
+}  // namespace
+
+PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights) {
+  const std::vector<PyValue>& v = values.list().items;
+  const std::vector<PyValue>& w = weights.list().items;
+  // Each product from the two mantissas, its exponent kept apart; then all of them scaled by the
+  // largest product's power of two. A value of 5e299 weighted 1e-280 beside a weight of 1e279
+  // keeps its product so, where scaling the weights alone would flush 1e-280 to 0.
+  std::vector<double> mantissa(v.size());
+  std::vector<int> exponent(v.size());
+  int largest = INT_MIN;
+  for (size_t i = 0; i < v.size(); ++i) {
+    int a = 0, b = 0;
+    const double fv = std::frexp(v[i].as_float(), &a), fw = std::frexp(w[i].as_float(), &b);
+    mantissa[i] = fv * fw;
+    exponent[i] = a + b;
+    if (mantissa[i] != 0.0) largest = std::max(largest, exponent[i]);
+  }
+  if (largest == INT_MIN) largest = 0;
+  std::vector<PyValue> products;
+  products.reserve(v.size());
+  for (size_t i = 0; i < v.size(); ++i) products.push_back(F(std::ldexp(mantissa[i], exponent[i] - largest)));
+  const int kw = exponent_above(w);
+  PyValue mean = TRY(TRY(py_sum(py_list_new(std::move(products)))) / TRY(py_sum(py_list_new(scaled_by(w, kw)))));
+  return F(std::ldexp(TRY(qz::py_float(mean)), largest - kw));
 }
 
 }  // namespace ie

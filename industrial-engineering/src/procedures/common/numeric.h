@@ -111,6 +111,12 @@ PyResult binomial_term(const PyValue& coefficient, const PyValue& n, const PyVal
 // "no solution in the admissible range" when f has the same non-zero sign at both ends.
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations);
 
+// sum(v * w) / sum(w) for lists of floats of one length, the weights not negative and not all 0,
+// formed on the values and weights scaled by powers of two to magnitudes below 1 and scaled back:
+// the same roundings as the plain quotient wherever its sums stay in range, and the mean of
+// values near 1.797e308 (whose products overflow) or of products that vanish below the range.
+PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights);
+
 // range(start, stop, step) as a new list of ints.
 PyValue int_range(int64_t start, int64_t stop, int64_t step);
 

@@ -1,8 +1,10 @@
 // Forecasts of the next period from a series given oldest first: the weighted and the plain
 // moving average of the latest observations, and simple exponential smoothing.
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -27,10 +29,8 @@ ComputeResult ie_weighted_moving_average(PyValue data, PyValue weights) {
   const std::vector<PyValue>& A = data.list().items;
   const std::vector<PyValue>& w = weights.list().items;
   const size_t first = A.size() - w.size();
-  std::vector<PyValue> products;
-  products.reserve(w.size());
-  for (size_t i = 0; i < w.size(); ++i) products.push_back(TRY(w[i] * A[first + i]));
-  PyValue forecast = TRY(py_sum(py_list_new(std::move(products))) / W);
+  std::vector<PyValue> recent(A.begin() + static_cast<std::ptrdiff_t>(first), A.end());
+  PyValue forecast = TRY(scaled_weighted_mean(py_list_new(std::move(recent)), weights));
   return finish(result_dict({{"forecast", forecast}, {"weight_sum", W}}));
 }
 
@@ -49,7 +49,18 @@ ComputeResult ie_moving_average_forecast(PyValue data, PyValue periods) {
   // which over every window of 10000 observations is quadratic.
   for (size_t t = window; t <= A.size(); ++t) {
     PyValue slice = py_list_new(std::vector<PyValue>(A.begin() + (t - window), A.begin() + t));
-    forecasts.push_back(TRY(py_sum(slice) / p));
+    PyValue total = TRY(py_sum(slice));
+    // A window near 1.797e308 sums past the range although its mean cannot: its halves (exact)
+    // are summed instead, and the mean doubled.
+    if (!std::isfinite(total.as_float())) {
+      std::vector<PyValue> halves;
+      halves.reserve(window);
+      for (const PyValue& a : slice.list().items) halves.push_back(TRY(0.5 * a));
+      PyValue half_total = TRY(py_sum(py_list_new(std::move(halves))));
+      forecasts.push_back(TRY(2 * TRY(half_total / p)));
+      continue;
+    }
+    forecasts.push_back(TRY(total / p));
   }
   PyValue forecast = forecasts.back();
   return finish(result_dict({{"forecast", forecast}, {"forecasts", py_list_new(std::move(forecasts))}}));

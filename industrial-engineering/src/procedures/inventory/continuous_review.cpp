@@ -2,6 +2,8 @@
 // point, and the reorder point that meets a target fill rate.
 #include <string_view>
 
+#include <cmath>
+
 #include "procedures/common/finish.h"
 #include "procedures/inventory/inventory.h"
 #include "procedures/inventory/helpers.h"
@@ -47,10 +49,11 @@ constexpr std::string_view kNegativeReorderPoint =
 
 }  // namespace
 
-// Solve sigma L(z) = (1 - beta) Q for z by bisection on [-8, 8]; R = mu + z sigma. A z below -8
-// is out of the search's reach: it is refused as a negative reorder point when even z = -8 gives
-// one (R = mu - 8 sigma <= 0), else as a z too low to find; a z found that puts R below 0 is
-// refused as a negative reorder point.
+// Solve sigma L(z) = (1 - beta) Q for z by bisection; R = mu + z sigma. L falls from +infinity
+// to 0 and can be evaluated wherever it matters, so the bracket is where it brackets, not a fixed
+// [-8, 8]: below, L(z) = -z + L(-z) >= -z, so L(-(t + 8)) > t; above, L(40) is 0.0 (phi(40) is
+// below the float range) and every positive t has its root below 40. A root is missing only for a
+// fill rate of 1 (t = 0), and a root whose reorder point is below 0 is refused as such.
 ComputeResult ie_rq_fill_rate(PyValue mean_ltd, PyValue sd_ltd, PyValue order_quantity,
                               PyValue fill_rate) {
   mean_ltd = TRY(check_finite("mean_ltd", mean_ltd));
@@ -58,15 +61,13 @@ ComputeResult ie_rq_fill_rate(PyValue mean_ltd, PyValue sd_ltd, PyValue order_qu
   order_quantity = TRY(check_positive("order_quantity", order_quantity));
   fill_rate = TRY(check_fraction("fill_rate", fill_rate, 0.0, 1.0));
   PyValue t = TRY((1 - fill_rate) * order_quantity / sd_ltd);
-  bool z_above_lowest = TRY(py_lt(t, TRY(normal_loss(F(-8.0)))));
-  PyValue reorder_at_lowest_z = TRY(mean_ltd + (-8.0) * sd_ltd);
-  TRY(require(z_above_lowest || TRY(py_lt(I(0), reorder_at_lowest_z)), kNegativeReorderPoint));
-  TRY(require(z_above_lowest,
-              "the fill rate is too low for this order quantity (the service factor z would lie below -8)"));
-  TRY(require(TRY(py_lt(TRY(normal_loss(F(8.0))), t)),
-              "the fill rate is too close to 1 for this order quantity"));
+  TRY(require(TRY(py_lt(I(0), t)), "the fill rate is too close to 1 for this order quantity"));
+  PyValue lowest = TRY(min(-8.0, TRY(-TRY(t + 8.0))));
+  PyValue highest = F(40.0);
   PyValue f = fill_rate_target(t);
-  PyValue z = TRY(bisect(f, F(-8.0), F(8.0), I(300)));
+  // Bisection halts where the midpoint equals an end; the cap only bounds a bracket of 2^2000.
+  // A t beyond the float range (Q / sigma overflows) puts z = -t beyond it too: no z to show.
+  PyValue z = std::isfinite(t.as_float()) ? TRY(bisect(f, lowest, highest, I(2100))) : TRY(-t);
   PyValue reorder = TRY(mean_ltd + z * sd_ltd);
   TRY(require(TRY(py_le(I(0), reorder)), kNegativeReorderPoint));
   PyValue safety = TRY(z * sd_ltd);

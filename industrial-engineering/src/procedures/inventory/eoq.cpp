@@ -1,6 +1,10 @@
 // The economic order quantity family: plain EOQ, EOQ with planned backorders, all-units quantity
 // discounts, the economic production quantity and the annual cost of a given order quantity.
 // Formulas are evaluated left to right with the runtime's operators, in the grouping written.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "procedures/common/finish.h"
@@ -12,6 +16,7 @@
 #include "procedures/common/validators.h"
 #include "py/arith.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
 #include "pymath/math.h"
 
@@ -38,20 +43,56 @@ ComputeResult ie_eoq(PyValue demand, PyValue order_cost, PyValue holding_cost) {
                              {"total_cost", total}}));
 }
 
-// EOQ with planned backorders: Q* = sqrt(2DS/H (H+B)/B), b* = Q* H/(H+B),
-// TC* = sqrt(2DSH B/(H+B)).
+namespace {
+
+// A factor of a product under a square root, raised to the power +1 or -1.
+struct Factor {
+  double value;
+  int power;
+};
+
+// sqrt(prod f^power) for positive finite factors, from their binary mantissas and exponents kept
+// apart (frexp), so that no partial product leaves the float range: 2 D S (H + B) / (H B) of costs
+// far apart (1e300 and 1e-300) overflows or vanishes on the way to a result that fits. Each
+// mantissa step rounds once; the exponents add exactly.
+double root_of_product(std::initializer_list<Factor> factors) {
+  double m = 1.0;
+  int64_t e = 0;
+  for (const Factor& f : factors) {
+    int k = 0;
+    const double mantissa = std::frexp(f.value, &k);
+    m = f.power > 0 ? m * mantissa : m / mantissa;
+    e += f.power > 0 ? k : -k;
+    m = std::frexp(m, &k);
+    e += k;
+  }
+  if (e % 2 != 0) m *= 2.0, e -= 1;
+  const double root_exponent = static_cast<double>(e / 2);
+  return std::ldexp(std::sqrt(m), static_cast<int>(std::clamp(root_exponent, -4000.0, 4000.0)));
+}
+
+}  // namespace
+
+// EOQ with planned backorders: Q* = sqrt(2DS/H (H+B)/B), b* = Q* H/(H+B), the largest inventory
+// Q* B/(H+B) (never Q* - b*, which keeps only the rounding of the two where B << H),
+// TC* = sqrt(2DSH B/(H+B)). Each is one square root of a product of the inputs and H + B, formed
+// apart from its binary exponent; H + B beyond the float range enters as 2 (H/2 + B/2).
 ComputeResult ie_eoq_backorders(PyValue demand, PyValue order_cost, PyValue holding_cost,
                                 PyValue backorder_cost) {
   PyValue d = TRY(check_positive("demand", demand));
   PyValue s = TRY(check_positive("order_cost", order_cost));
   PyValue h = TRY(check_positive("holding_cost", holding_cost));
   PyValue b = TRY(check_positive("backorder_cost", backorder_cost));
-  PyValue q = TRY(sqrt(2 * d * s / h * (h + b) / b));
-  PyValue max_backorder = TRY(q * h / (h + b));
-  PyValue max_inventory = TRY(q - max_backorder);
-  PyValue total = TRY(sqrt(2 * d * s * h * b / (h + b)));
-  PyValue orders_per_year = TRY(d / q);
-  PyValue fraction = TRY(h / (h + b));
+  const double D = TRY(py_float(d)), S = TRY(py_float(s)), H = TRY(py_float(h)), B = TRY(py_float(b));
+  const bool sum_fits = std::isfinite(H + B);
+  const Factor two{2.0, 1}, HB{sum_fits ? H + B : 0.5 * H + 0.5 * B, 1}, two_if_halved{sum_fits ? 1.0 : 2.0, 1};
+  auto inverse = [](Factor f) { return Factor{f.value, -f.power}; };
+  PyValue q = F(root_of_product({two, {D, 1}, {S, 1}, HB, two_if_halved, {H, -1}, {B, -1}}));
+  PyValue max_backorder = F(root_of_product({two, {D, 1}, {S, 1}, {H, 1}, {B, -1}, inverse(HB), inverse(two_if_halved)}));
+  PyValue max_inventory = F(root_of_product({two, {D, 1}, {S, 1}, {B, 1}, {H, -1}, inverse(HB), inverse(two_if_halved)}));
+  PyValue total = F(root_of_product({two, {D, 1}, {S, 1}, {H, 1}, {B, 1}, inverse(HB), inverse(two_if_halved)}));
+  PyValue orders_per_year = F(root_of_product({{D, 1}, {H, 1}, {B, 1}, inverse(two), {S, -1}, inverse(HB), inverse(two_if_halved)}));
+  PyValue fraction = sum_fits ? TRY(h / (h + b)) : F((0.5 * H) / HB.value);
   return finish(result_dict({{"Q", q},
                              {"max_backorder", max_backorder},
                              {"max_inventory", max_inventory},

@@ -27,10 +27,13 @@ PyResult newsvendor_common(const PyValue& price_in, const PyValue& cost_in,
   TRY(require(ordered, "the newsvendor needs salvage < cost < price"));
   PyValue underage = TRY(price - cost);
   PyValue spread = TRY(price - salvage);
-  // Two finite inputs can be too far apart for their difference (price 1e308, salvage -1e308):
-  // the ratio would then be 0 and every order quantity built on it wrong.
-  TRY(require(std::isfinite(spread.as_float()),
-              "price - salvage is too large to compute the critical ratio"));
+  // Two finite inputs can be too far apart for their difference (price 1e308, salvage -1e308).
+  // The ratio is a quotient of differences, the same for halves of the prices, whose differences
+  // are finite and exact halves of the true ones (a power of two scales without rounding).
+  if (!std::isfinite(spread.as_float())) {
+    underage = TRY(0.5 * price - 0.5 * cost);
+    spread = TRY(0.5 * price - 0.5 * salvage);
+  }
   PyValue ratio = TRY(underage / spread);
   return qz::py_tuple_new({std::move(price), std::move(cost), std::move(salvage), std::move(ratio)});
 }

@@ -1,5 +1,6 @@
 // The newsvendor: the single-period order quantity at the critical ratio Cu / (Cu + Co), for
 // uniform, normal, Poisson and tabulated demand.
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -34,6 +35,9 @@ qz::PyResultOf<Newsvendor> unpack_newsvendor(const PyValue& price, const PyValue
   PyValue t = TRY(newsvendor_common(price, cost, salvage));
   const std::vector<PyValue>& items = t.tuple().items;
   PyValue complement = TRY((items[1] - items[2]) / (items[0] - items[2]));
+  // Prices too far apart for p - v: the same quotient of halves (see newsvendor_common).
+  if (!std::isfinite(TRY(items[0] - items[2]).as_float()))
+    complement = TRY((0.5 * items[1] - 0.5 * items[2]) / (0.5 * items[0] - 0.5 * items[2]));
   return Newsvendor{items[0], items[1], items[2], items[3], std::move(complement)};
 }
 
@@ -104,7 +108,11 @@ ComputeResult ie_newsvendor_normal(PyValue price, PyValue cost, PyValue mean_dem
   Newsvendor n = TRY(unpack_newsvendor(price, cost, salvage));
   PyValue mu = TRY(check_finite("mean_demand", mean_demand));
   PyValue sigma = TRY(check_positive("sd_demand", sd_demand));
-  PyValue z = TRY(normal_inv_cdf(n.ratio));
+  // Above one half z is taken from the upper tail Co / (Cu + Co), itself a quotient of exact
+  // differences, as -Phi^-1(1 - CR): the ratio rounded to 1.0 has lost that tail (a price 1e7 times
+  // the cost with a salvage 1e-10 below it leaves a tail of 1e-17, z = 8.5), and
+  // Phi^-1 of a ratio near 1 keeps only the digits of the tail that the rounding left.
+  PyValue z = TRY(py_le(n.ratio, F(0.5))) ? TRY(normal_inv_cdf(n.ratio)) : TRY(-TRY(normal_inv_cdf(n.complement)));
   PyValue q = TRY(mu + z * sigma);
   // Demand below zero has no meaning; the normal model gives it weight, and for a ratio low
   // enough its best order is below zero, with sales below zero: no order quantity to answer.

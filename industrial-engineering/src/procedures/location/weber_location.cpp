@@ -7,8 +7,10 @@
 #include "procedures/common/finish.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
+#include "procedures/location/heavy_load_screen.h"
 #include "procedures/location/location.h"
 #include "procedures/location/location_sums.h"
+#include "procedures/location/weber_exact_pull.h"
 #include "procedures/location/weber_screens.h"
 #include "procedures/location/weiszfeld.h"
 #include "py/builtins.h"
@@ -61,12 +63,13 @@ PyResult at_demand_point(const LocationInputs& in, int64_t i) {
 }  // namespace
 
 // g = sum over the other points j of w_j (p_i - p_j) / d_ij, the pull of the other loads at p_i;
-// p_i is optimal when its own load is at least |g|, beyond the rounding of the sums. The pulls are
-// summed exactly and rounded once: beside two heavy loads that balance, the light loads' pulls
-// would each vanish when added one by one to a heavy one, and a point whose load falls short of
-// the whole pull would pass. Summed so,
-// |g| is within a few units of rounding of the terms' own sum whatever their magnitudes, which is
-// what lets the vertex screen settle the light points beside loads 1e150 times heavier.
+// p_i is optimal when its own load is at least |g|, decided as the exact numbers decide it. The
+// pulls are summed exactly and rounded once: beside two heavy loads that balance, the light loads'
+// pulls would each vanish when added one by one to a heavy one. Each term carries at most a few
+// roundings (the differences, hypot (glibc's, within an ulp), the quotient and the product: within
+// 8 units of 2^-53 of itself, and 2^-1074 of underflow), so the true |g| lies within a bound of the computed one; where
+// w_i lies outside that band the floats decide, and inside it (a load within a few units in the
+// last place of the pull) the pull is formed again in wider arithmetic (pull_reaches_load).
 PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const PyValue& weights,
                                      int64_t i) {
   const std::vector<PyValue>& xs = x.list().items;
@@ -74,31 +77,39 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
   const std::vector<PyValue>& ws = weights.list().items;
   std::vector<double> px, py;
   px.reserve(xs.size()), py.reserve(xs.size());
+  double spread = 0.0;  // sum of |terms|
+  bool finite = true;
+  const double xi = xs[i].as_float(), yi = ys[i].as_float();
   for (int64_t j = 0; j < static_cast<int64_t>(xs.size()); ++j) {
     if (j == i) continue;
-    PyValue dx = TRY(xs[i] - xs[j]);
-    PyValue dy = TRY(ys[i] - ys[j]);
-    PyValue d = TRY(hypot(dx, dy));
-    if (TRY(py_lt(I(0), d))) {
-      px.push_back(TRY(ws[j] * dx / d).as_float());
-      py.push_back(TRY(ws[j] * dy / d).as_float());
+    const double dx = xi - xs[j].as_float(), dy = yi - ys[j].as_float();
+    const double d = std::hypot(dx, dy);
+    if (d > 0.0) {
+      // w_j (dx / d): the unit vector first, so that no product overflows on the way.
+      const double wj = ws[j].as_float();
+      px.push_back(wj * (dx / d));
+      py.push_back(wj * (dy / d));
+      spread += std::fabs(px.back()) + std::fabs(py.back());
+      finite = finite && std::isfinite(px.back()) && std::isfinite(py.back());
     }
   }
-  const auto [gx, rx] = sum_and_remainder(px);
-  const auto [gy, ry] = sum_and_remainder(py);
-  const PyValue length = TRY(hypot(F(gx), F(gy)));
-  if (!TRY(py_le(length, ws[i]))) return false;
-  // A tie to the last bit is settled by what the sums' rounding left out: beside a load of 1e150
-  // the other loads' pull can exceed it by units, which |g| rounded to a double cannot show.
-  // Where |g| is close to w_i their difference is exact.
-  const double g = length.as_float(), w = ws[i].as_float();
-  const double left_out = g > 0 ? (gx / g) * rx + (gy / g) * ry : std::hypot(rx, ry);
-  return (g - w) + left_out <= 0.0;
+  const double w = ws[i].as_float();
+  if (finite && std::isfinite(spread)) {
+    const auto [gx, rx] = sum_and_remainder(px);
+    const auto [gy, ry] = sum_and_remainder(py);
+    const double g = std::hypot(gx, gy);
+    // The terms' roundings, the remainders left out of the sums and hypot's own rounding.
+    const double band = 8 * 0x1p-53 * spread + std::fabs(rx) + std::fabs(ry) + 2 * 0x1p-53 * g +
+                        static_cast<double>(2 * px.size()) * 0x1p-1074;
+    if (g + band < w) return true;
+    if (g - band > w) return false;
+  }
+  return pull_reaches_load(xs, ys, ws, i);
 }
 
 // Of the demand points that pass the vertex test the last one is the answer, so the points are
-// tried from the last one down and the first that passes ends the search; the screen spares the
-// exact test of the points that certainly fail it.
+// tried from the last one down and the first that passes ends the search; the screens (the
+// heaviest loads' pull, then the tree) spare the exact test of the points that certainly fail it.
 ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   LocationInputs in = TRY(check_xyw(x, y, weights));
   const int64_t n = static_cast<int64_t>(in.x.list().items.size());
@@ -106,8 +117,10 @@ ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   const std::vector<double> xd = doubles(in.x), yd = doubles(in.y), wd = doubles(in.weights);
   TRY(require(!has_repeated_point(xd, yd), "the points must be distinct"));
 
+  HeavyLoadScreen heavy(xd, yd, wd);
   VertexScreen screen(xd, yd, wd);
   for (int64_t i = n - 1; i >= 0; --i) {
+    if (heavy.certainly_fails(static_cast<size_t>(i))) continue;
     if (screen.certainly_fails(static_cast<size_t>(i))) continue;
     if (TRY(weber_point_optimal(in.x, in.y, in.weights, i))) return finish(TRY(at_demand_point(in, i)));
   }

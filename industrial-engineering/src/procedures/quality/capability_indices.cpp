@@ -1,6 +1,7 @@
 // Capability indices against two specification limits: Cp and Cpk of a process of given mean and
 // standard deviation, Pp and Ppk of a list of measurements, and Taguchi's Cpm. A mean outside the
 // limits gives a negative index, which is answered, not refused.
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -10,12 +11,23 @@
 #include "procedures/quality/quality.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "pymath/math.h"
 
 namespace ie {
 
 namespace {
 
 constexpr std::string_view kCrossedLimits = "the upper specification limit must exceed the lower one";
+
+// (USL - LSL) / (6 s), as written where the width and 6 s are in range; else from halves of the
+// limits (whose difference is then exact) and the quotients taken one at a time.
+PyResult width_over_six(const PyValue& usl, const PyValue& lsl, const PyValue& s) {
+  PyValue width = TRY(usl - lsl);
+  PyValue six_s = TRY(6 * s);
+  if (std::isfinite(width.as_float()) && std::isfinite(six_s.as_float())) return width / six_s;
+  PyValue half_width = TRY(0.5 * usl - 0.5 * lsl);
+  return (half_width / 3) / s;
+}
 
 }  // namespace
 
@@ -68,9 +80,13 @@ ComputeResult ie_cpm_taguchi(PyValue usl, PyValue lsl, PyValue mean, PyValue sd,
   TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
   bool between = TRY(qz::py_lt(lsl, target)) && TRY(qz::py_lt(target, usl));
   TRY(require(between, "the target must lie between the specification limits"));
-  PyValue tau = TRY(sqrt(sd * sd + pow(mean - target, 2)));
-  PyValue cpm = TRY((usl - lsl) / (6 * tau));
-  PyValue cp = TRY((usl - lsl) / (6 * sd));
+  // tau is the length of (sigma, mu - T), by hypot, whose squares never leave the range (a mean of
+  // 1e155 squares to infinity); a difference beyond the range is formed from halves, exactly.
+  PyValue off = TRY(mean - target);
+  PyValue tau = std::isfinite(off.as_float()) ? TRY(qz::math_hypot(sd, off))
+                                               : TRY(2 * TRY(qz::math_hypot(TRY(0.5 * sd), TRY(0.5 * mean - 0.5 * target))));
+  PyValue cpm = TRY(width_over_six(usl, lsl, tau));
+  PyValue cp = TRY(width_over_six(usl, lsl, sd));
   return finish(result_dict({{"cpm", cpm}, {"cp", cp}, {"tau", tau}}));
 }
 

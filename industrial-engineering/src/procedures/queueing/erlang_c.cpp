@@ -78,12 +78,12 @@ PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, cons
 
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
   PyValue spare = TRY(spare_capacity(lam, c, mu));
-  return py_lt(TRY(0x1p-52 * lam), spare);
+  return py_lt(I(0), spare);
 }
 
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es) {
   const double x = TRY(py_float(lam)), y = TRY(py_float(es));
-  return 0x1p-52 < std::fma(-x, y, 1.0);
+  return 0.0 < std::fma(-x, y, 1.0);
 }
 
 ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue servers) {

@@ -39,14 +39,14 @@ class ErlangCSeries {
   PyValue no_wait_ = PyValue::from_float(1.0);
 };
 
-// Whether the arrival rate lambda is below the capacity c mu, decided on the exact c mu - lambda
-// (one fused multiply-add), not on a rounded rho = lambda / (c mu): 49.99999999999995 against 50
-// gives a rho of 0.999999999999999, which no margin on 1 - rho tells from rounding noise. A
-// capacity above lambda by no more than 2^-52 lambda, the most that the rounding of typed rates
-// can make of a capacity equal to the arrival rate (29 x 0.04 exceeds 1.16 by 1.0e-16), is that
-// equality: the queue has no steady state, and its length would be the reciprocal of a rounding.
+// Whether the arrival rate lambda is below the capacity c mu, decided by the sign of the exact
+// c mu - lambda (one fused multiply-add: the product exact, the sign kept by the one rounding), not
+// on a rounded rho = lambda / (c mu): 49.99999999999995 against 50 gives a rho of
+// 0.999999999999999, which no margin on 1 - rho tells from rounding noise. Every queue decides so,
+// with no margin: the rates as given are the question, and a capacity one unit in the last place
+// above the arrival rate has a steady state, however long its queue.
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
-// Whether lambda E[S] < 1, decided the same way on the exact 1 - lambda E[S].
+// Whether lambda E[S] < 1, decided the same way by the sign of the exact 1 - lambda E[S].
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es);
 
 // The Pollaczek-Khinchine measures of an M/G/1 queue from the arrival rate, the mean service time
