@@ -34,13 +34,16 @@ def erlang_c(a, c):
     return last / (total + last)
 for line in sys.stdin:
     kind, lam, x, c = line.split()
+    written = lambda v: Fraction(repr(float(v)))
+    lam_w, x_w = written(lam), written(x)
     lam, x, c = Fraction(float(lam)), Fraction(float(x)), int(c)
+    # Stable only where the doubles and the decimals they write both say so.
     if kind == 'mg1':
         es = x
-        stable = lam * es < 1
+        stable = lam * es < 1 and lam_w * x_w < 1
     else:
         es = 1 / x
-        stable = lam < c * x
+        stable = lam < c * x and lam_w < c * x_w
     if not stable:
         print('unstable')
         continue
@@ -84,8 +87,15 @@ TEST(QueueStability, EveryQueueDecidesByTheExactComparisonAtTheLastBits) {
   std::uniform_int_distribution<int> exponent(-30, 30);
   std::vector<Queue> queues;
   // The capacities of the issue's own cases, then generated ones.
-  std::vector<std::pair<double, int>> capacities = {{1.0, 1}, {1.0, 3}, {0.1, 1}, {7.3, 2}, {1.0, 50}};
+  // 0.1 on 3 servers and 0.04 on 29: capacities whose doubles exceed the arrival rate the user
+  // wrote equal to them (0.3, 1.16).
+  std::vector<std::pair<double, int>> capacities = {{1.0, 1}, {1.0, 3}, {0.1, 1}, {7.3, 2}, {1.0, 50}, {0.1, 3}, {0.04, 29}};
   for (int k = 0; k < 40; ++k) capacities.push_back({std::ldexp(mantissa(rng), exponent(rng)), 1 + k % 7});
+  // Arrival rates a user writes equal to the capacity.
+  queues.push_back({"mmc", 0.3, 0.1, 3});
+  queues.push_back({"mmc", 1.16, 0.04, 29});
+  queues.push_back({"mmc", 0.7, 0.1, 7});
+  queues.push_back({"mg1", 0.3, 1.0 / 0.3, 1});
   for (auto [mu, c] : capacities) {
     const double capacity = c * mu;
     for (int k = -4; k <= 4; ++k) {

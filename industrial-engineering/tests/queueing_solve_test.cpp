@@ -224,18 +224,21 @@ TEST(QueueingSolve, DocumentedQuestions) {
 }
 
 // An arrival rate equal to the capacity is refused, not answered with a queue of the reciprocal of
-// a rounding; the comparison is exact on the rates as given, so one a unit in the last place
-// below the capacity has a steady state (and 29 x 0.04 exceeds 1.16 as doubles).
+// a rounding; the comparison is exact on the rates as given and as written, so one a unit in the
+// last place below the capacity has a steady state, while 1.16 on 29 servers of 0.04 is at its
+// capacity although 29 x 0.04 exceeds 1.16 as doubles.
 TEST(QueueingSolve, CapacityEqualToArrivalRateIsUnstable) {
   const char* msg = "the queue is stable only if the arrival rate is below servers x service rate.";
   for (const char* inputs : {R"({"arrival_rate": 1.5, "service_rate": 0.5, "servers": 3})",
-                             R"({"arrival_rate": 3, "service_rate": 1, "servers": 3})"}) {
+                             R"({"arrival_rate": 3, "service_rate": 1, "servers": 3})",
+                             R"({"arrival_rate": 1.16, "service_rate": 0.04, "servers": 29})",
+                             R"({"arrival_rate": 0.3, "service_rate": 0.1, "servers": 3})"}) {
     qz::Answer a = solve_with("ie_mmc_queue", inputs);
     EXPECT_EQ(a.outcome, "INVALID_INPUT") << inputs;
     EXPECT_EQ(a.message, std::string("M/M/c queue (Erlang C): ") + msg);
   }
   for (const char* inputs : {R"({"arrival_rate": 2.9999999999999996, "service_rate": 1, "servers": 3})",
-                             R"({"arrival_rate": 1.16, "service_rate": 0.04, "servers": 29})"}) {
+                             R"({"arrival_rate": 1.1599999999999997, "service_rate": 0.04, "servers": 29})"}) {
     qz::Answer a = solve_with("ie_mmc_queue", inputs);
     EXPECT_EQ(a.outcome, "SOLVED") << inputs << " " << a.message;
   }

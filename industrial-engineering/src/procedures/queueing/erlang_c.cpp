@@ -9,6 +9,7 @@
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "procedures/queueing/queueing.h"
+#include "pyfrac/fraction.h"
 #include "py/compare.h"
 #include "py/convert.h"
 
@@ -76,14 +77,35 @@ PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, cons
   return ErlangCSeries(arrival_rate, service_rate).at(servers);
 }
 
+namespace {
+
+// Whether a < b * k, with each double read as the decimal its shortest text writes: the rates as
+// the user typed them. 0.3 arrivals on 3 servers of 0.1 is a queue at its capacity, with no steady
+// state, though 3 x 0.1 exceeds 0.3 as doubles.
+qz::PyResultOf<bool> below_as_written(const PyValue& a, const PyValue& b, const PyValue& k) {
+  const std::optional<mpq_class> x = qz::fraction_from_text(TRY(py_float(a)));
+  const std::optional<mpq_class> y = qz::fraction_from_text(TRY(py_float(b)));
+  const std::optional<mpq_class> n = qz::fraction_from_text(TRY(py_float(k)));
+  if (!x || !y || !n) return false;
+  return *x < *y * *n;
+}
+
+}  // namespace
+
+// Stable where both the doubles given and the decimals they write put the arrival rate below the
+// capacity: the doubles decide at the last bit (0.9999999999999999 against 1), the decimals where
+// the doubles' rounding alone would lift a capacity the user wrote equal above the arrival rate.
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
   PyValue spare = TRY(spare_capacity(lam, c, mu));
-  return py_lt(I(0), spare);
+  return TRY(py_lt(I(0), spare)) && TRY(below_as_written(lam, mu, c));
 }
 
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es) {
   const double x = TRY(py_float(lam)), y = TRY(py_float(es));
-  return 0.0 < std::fma(-x, y, 1.0);
+  if (!(0.0 < std::fma(-x, y, 1.0))) return false;
+  // lambda E[S] < 1 as written: lambda < 1 / E[S], i.e. lambda E[S] < 1 in exact decimals.
+  const std::optional<mpq_class> l = qz::fraction_from_text(x), e = qz::fraction_from_text(y);
+  return l && e && *l * *e < 1;
 }
 
 ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue servers) {

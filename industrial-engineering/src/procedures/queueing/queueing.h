@@ -43,8 +43,9 @@ class ErlangCSeries {
 // c mu - lambda (one fused multiply-add: the product exact, the sign kept by the one rounding), not
 // on a rounded rho = lambda / (c mu): 49.99999999999995 against 50 gives a rho of
 // 0.999999999999999, which no margin on 1 - rho tells from rounding noise. Every queue decides so,
-// with no margin: the rates as given are the question, and a capacity one unit in the last place
-// above the arrival rate has a steady state, however long its queue.
+// with no margin: a capacity one unit in the last place above the arrival rate has a steady state,
+// however long its queue. The rates must also compare so as the decimals they write: 0.3 on 3
+// servers of 0.1 is at its capacity as the user typed it, though 3 x 0.1 exceeds 0.3 as doubles.
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
 // Whether lambda E[S] < 1, decided the same way by the sign of the exact 1 - lambda E[S].
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es);
