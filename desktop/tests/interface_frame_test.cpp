@@ -23,56 +23,23 @@ using namespace vornik;
 
 namespace {
 
-class Frames : public ::testing::Test {
+class Frames : public ::testing::Test, protected HeadlessSession {
  protected:
-  void SetUp() override {
-    app = std::make_unique<App>(start_headless_app(*ui));
-  }
-  void TearDown() override {
-    app.reset();
-    ImGui::DestroyContext();
-  }
-  // Lays out a frame; gives the number of vertices drawn.
-  int frame() {
-    ImGui::NewFrame();
-    update(*app, *ui);
-    ImGui::Render();
-    return ImGui::GetDrawData()->TotalVtxCount;
-  }
   // A frame in which Enter goes down, and one in which it comes up again.
   void press_enter() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeyMap[ImGuiKey_Enter] = kEnterKey;
-    io.KeysDown[kEnterKey] = true;
-    frame();
-    io.KeysDown[kEnterKey] = false;
-    frame();
+    ImGui::GetIO().KeyMap[ImGuiKey_Enter] = kEnterKey;
+    key(kEnterKey);
   }
   static std::string drawn_text(const char* name) { return probe::drawn_text(name); }
   static std::string without_spaces(std::string_view s) { return probe::without_spaces(s); }
   static std::string central() { return drawn_text("##central-panel"); }
-  // A click of the left button at `at` (down in one frame, up in the next).
-  void click(ImVec2 at) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = at;
-    frame();
-    io.MouseDown[0] = true;
-    frame();
-    io.MouseDown[0] = false;
-    frame();
-  }
   // Clicks into the question box, selects its text with Ctrl+A and types `text` over it, then
   // clicks the empty page below: the question is typed, never asked.
   void type_into_question_box(const char* text) {
     ImGuiIO& io = ImGui::GetIO();
     click(ImVec2(400, 20));
     io.KeyMap[ImGuiKey_A] = kAKey;
-    io.KeyCtrl = true;
-    io.KeysDown[kAKey] = true;
-    frame();
-    io.KeysDown[kAKey] = false;
-    io.KeyCtrl = false;
-    frame();
+    key(kAKey, true);
     io.AddInputCharactersUTF8(text);
     frame();
     click(ImVec2(io.DisplaySize.x - 30, io.DisplaySize.y - 10));
@@ -86,9 +53,6 @@ class Frames : public ::testing::Test {
 
   static constexpr int kEnterKey = 257;  // GLFW's number for Enter
   static constexpr int kAKey = 65;       // GLFW's number for A
-
-  std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
-  std::unique_ptr<App> app;
 };
 
 const char* kTricky = "100% of %s %n %d ##hidden ###id";

@@ -81,53 +81,20 @@ std::optional<ImVec2> drawn_at(const ImGuiWindow* window, std::string_view wante
 // rectangle, so their glyphs are drawn cut and read back as something else.
 constexpr const char* kCopy = "|Co|";
 
-class Session : public ::testing::Test {
+class Session : public ::testing::Test, protected HeadlessSession {
  protected:
   void SetUp() override {
-    app = std::make_unique<App>(start_headless_app(*ui));
     ImGuiIO& io = ImGui::GetIO();
     io.KeyMap[ImGuiKey_Enter] = kEnterKey;
     io.KeyMap[ImGuiKey_A] = kAKey;
     io.KeyMap[ImGuiKey_Backspace] = kBackspaceKey;
     frames(3);  // the window's regions laid out once, as a user first sees them
   }
-  void TearDown() override {
-    app.reset();
-    ImGui::DestroyContext();
-  }
-  static void resize(float w, float h) { ImGui::GetIO().DisplaySize = ImVec2(w, h); }
-  void frame() {
-    ImGui::NewFrame();
-    update(*app, *ui);
-    ImGui::Render();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-  // A key pressed in one frame and released in the next.
-  void key(int glfw_key, bool ctrl = false) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeyCtrl = ctrl;
-    io.KeysDown[glfw_key] = true;
-    frame();
-    io.KeysDown[glfw_key] = false;
-    io.KeyCtrl = false;
-    frame();
-  }
   // Selects what the focused field holds and types `text` over it (deletes it for no text).
   void type_over(const std::string& text) {
     key(kAKey, true);
     if (text.empty()) key(kBackspaceKey);
     ImGui::GetIO().AddInputCharactersUTF8(text.c_str());
-    frame();
-  }
-  void click(ImVec2 at) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = at;
-    frame();
-    io.MouseDown[0] = true;
-    frame();
-    io.MouseDown[0] = false;
     frame();
   }
   // The caret into the open page's field of `symbol`, as a question that left it empty puts it.
@@ -191,8 +158,6 @@ class Session : public ::testing::Test {
 
   CapabilityPage& page() { return *app->capability_page(); }
 
-  std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
-  std::unique_ptr<App> app;
   std::mt19937 rng{20261213};
 };
 

@@ -74,24 +74,8 @@ TEST(WindowTruth, EveryAnswerRowIsLabelledWithItsOwnOutputsMeaning) {
 namespace {
 
 // Whole frames of the window at a given size, driven as the user drives it.
-class Window : public ::testing::Test {
+class Window : public ::testing::Test, protected HeadlessSession {
  protected:
-  void SetUp() override {
-    app = std::make_unique<App>(start_headless_app(*ui));
-  }
-  void TearDown() override {
-    app.reset();
-    ImGui::DestroyContext();
-  }
-  static void resize(float w, float h) { ImGui::GetIO().DisplaySize = ImVec2(w, h); }
-  void frame() {
-    ImGui::NewFrame();
-    update(*app, *ui);
-    ImGui::Render();
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   static ImGuiWindow* central_window() { return ImGui::FindWindowByName("##central-panel"); }
   // What the central panel shows in its view (clipped text draws nothing).
   static std::string central() { return probe::drawn_text("##central-panel"); }
@@ -107,9 +91,6 @@ class Window : public ::testing::Test {
     app->question = question;
     submit_question(*app, *ui);
   }
-
-  std::shared_ptr<SyncUi> ui = std::make_shared<SyncUi>();
-  std::unique_ptr<App> app;
 };
 
 // The reader's answer to a question.

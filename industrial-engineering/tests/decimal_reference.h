@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ie::testing {
 
@@ -71,11 +72,32 @@ def Phi_inv(p):
     return z
 )PY";
 
+// The opening of a reference in exact fractions: sys, Decimal and Fraction imported, a decimal
+// context of 60 digits whose exponents never overflow, and D (a Fraction's exact decimal, to that
+// precision). The reference's own lines follow it.
+inline const char* kExactFractionPython = R"PY(
+import sys
+from decimal import Decimal, getcontext
+from fractions import Fraction
+getcontext().prec = 60
+getcontext().Emin = -999999
+getcontext().Emax = 999999
+def D(f):
+    return Decimal(f.numerator) / Decimal(f.denominator)
+)PY";
+
 // A double as the shortest text that reads back as the same double.
 inline std::string exact_text(double x) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.17g", x);
   return buf;
+}
+
+// Doubles as their exact texts joined by commas, as a reference reads a list.
+inline std::string exact_list(const std::vector<double>& xs) {
+  std::string s;
+  for (double x : xs) s += (s.empty() ? "" : ",") + exact_text(x);
+  return s;
 }
 
 // Whether a result shown to 12 significant digits is the reference so shown: within half a unit

@@ -24,15 +24,7 @@ using namespace ie::testing;
 namespace {
 
 // "d s h b" prints "Q max_backorder max_inventory total_cost".
-const char* kBackorderReference = R"PY(
-import sys
-from decimal import Decimal, getcontext
-from fractions import Fraction
-getcontext().prec = 60
-getcontext().Emin = -999999
-getcontext().Emax = 999999
-def D(f):
-    return Decimal(f.numerator) / Decimal(f.denominator)
+const std::string kBackorderReference = std::string(kExactFractionPython) + R"PY(
 for line in sys.stdin:
     d, s, h, b = (Fraction(float(x)) for x in line.split())
     Q = D(2 * d * s / h * (h + b) / b).sqrt()

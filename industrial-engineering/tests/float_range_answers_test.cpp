@@ -28,15 +28,7 @@ namespace {
 // "cog x.. y.. w..", "wma a.. w..", "trend y..", "cpm usl lsl mean sd target": each prints its
 // outputs (cog: x y; wma: forecast; trend: slope intercept forecast; cpm: cpm cp tau), "nan" for
 // one that does not fit in a double.
-const char* kRangeReference = R"PY(
-import sys
-from decimal import Decimal, getcontext
-from fractions import Fraction
-getcontext().prec = 60
-getcontext().Emin = -999999
-getcontext().Emax = 999999
-def D(f):
-    return Decimal(f.numerator) / Decimal(f.denominator)
+const std::string kRangeReference = std::string(kExactFractionPython) + R"PY(
 def fl(q):
     try:
         return repr(float(q))
@@ -67,12 +59,6 @@ for text in sys.stdin:
         print(fl(D(usl - lsl) / (6 * tau)), fl((usl - lsl) / (6 * sd)), fl(tau))
 )PY";
 
-std::string join(const std::vector<double>& xs) {
-  std::string s;
-  for (double x : xs) s += (s.empty() ? "" : ",") + exact_text(x);
-  return s;
-}
-
 struct Case {
   std::string kind;
   std::vector<std::vector<double>> lists;
@@ -80,7 +66,7 @@ struct Case {
 
 std::string line_of(const Case& c) {
   std::string s = c.kind;
-  for (const auto& l : c.lists) s += " " + join(l);
+  for (const auto& l : c.lists) s += " " + exact_list(l);
   return s;
 }
 

@@ -25,15 +25,7 @@ namespace {
 
 // "trend h y1,y2,..." prints "slope intercept forecast"; "reg xnew x1,.. y1,.." prints
 // "slope intercept forecast r r_squared standard_error".
-const char* kLineReference = R"PY(
-import sys
-from decimal import Decimal, getcontext
-from fractions import Fraction
-getcontext().prec = 60
-getcontext().Emin = -999999
-getcontext().Emax = 999999
-def D(f):
-    return Decimal(f.numerator) / Decimal(f.denominator)
+const std::string kLineReference = std::string(kExactFractionPython) + R"PY(
 def fl(q):
     return repr(float(q)) if not isinstance(q, Decimal) else repr(float(q))
 def line(xs, ys):
@@ -62,12 +54,6 @@ for text in sys.stdin:
         print(fl(b), fl(a), fl(a + b * Fraction(float(first))), fl(r), fl(r2), fl(se))
 )PY";
 
-std::string join(const std::vector<double>& xs) {
-  std::string s;
-  for (double x : xs) s += (s.empty() ? "" : ",") + exact_text(x);
-  return s;
-}
-
 struct Case {
   bool trend;
   double first;  // the horizon of a trend, the new x of a regression
@@ -76,8 +62,8 @@ struct Case {
 };
 
 std::string line_of(const Case& c) {
-  if (c.trend) return "trend " + std::to_string(static_cast<int>(c.first)) + " " + join(c.y);
-  return "reg " + exact_text(c.first) + " " + join(c.x) + " " + join(c.y);
+  if (c.trend) return "trend " + std::to_string(static_cast<int>(c.first)) + " " + exact_list(c.y);
+  return "reg " + exact_text(c.first) + " " + exact_list(c.x) + " " + exact_list(c.y);
 }
 
 double output(const qz::PyValue& dict, const char* key) {

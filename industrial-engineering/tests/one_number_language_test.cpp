@@ -26,25 +26,17 @@
 #include "lcg.h"
 #include "lib/model.h"
 #include "lib/reader.h"
+#include "tally.h"
 
 namespace ie {
 namespace {
 
 using qz::json::Value;
+using qz::testing::Tally;
 using testing::text_of;
 
-struct Tally {
-  size_t cases = 0, failures = 0;
-  void operator()(bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      if (failures <= 25) ADD_FAILURE() << what;
-    }
-  }
-  void report(const char* what) const { std::cout << what << ": " << cases << " cases, " << failures << " failed\n"; }
-  ~Tally() { EXPECT_EQ(failures, 0u); }
-};
+// The first failures are written out; the rest are counted.
+constexpr size_t kShownFailures = 25;
 
 struct Written {
   std::string text;
@@ -144,7 +136,7 @@ std::string eoq_request(const std::string& demand) {
 }
 
 TEST(OneNumberLanguage, ANumberReadsAlikeInAQuestionAFieldAndARequest) {
-  Tally check;
+  Tally check{kShownFailures};
   Gen gen(48);
   for (int i = 0; i < 600; ++i) {
     const Written w = gen.number();
@@ -238,7 +230,7 @@ void check_list(Tally& check, const std::string& text, const std::optional<std::
 }
 
 TEST(OneNumberLanguage, AListReadsEachItemAsAFieldReadsIt) {
-  Tally check;
+  Tally check{kShownFailures};
   Gen gen(50);
   for (int i = 0; i < 300; ++i) {
     std::vector<Written> items;
@@ -285,7 +277,7 @@ void splits(const std::vector<std::string>& pieces, size_t at, std::vector<doubl
 }
 
 TEST(OneNumberLanguage, AListWrittenWithCommasAloneIsReadOnlyWhenItSplitsOneWay) {
-  Tally check;
+  Tally check{kShownFailures};
   Gen gen(2150);
   size_t unread = 0;
   for (int i = 0; i < 400; ++i) {

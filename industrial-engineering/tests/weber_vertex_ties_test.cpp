@@ -46,12 +46,6 @@ for line in sys.stdin:
     print(repr(float(g)), ' '.join('1' if g <= D(v) else '0' for v in loads.split(',')))
 )PY";
 
-std::string join(const std::vector<double>& xs) {
-  std::string s;
-  for (double x : xs) s += (s.empty() ? "" : ",") + exact_text(x);
-  return s;
-}
-
 double step(double v, int k) {
   for (; k > 0; --k) v = std::nextafter(v, INFINITY);
   for (; k < 0; ++k) v = std::nextafter(v, 0.0);
@@ -81,7 +75,8 @@ TEST(WeberVertexTies, TheVertexTestFollowsTheExactComparisonAtTheLastBits) {
   }
   // First the pulls, then the loads around them.
   std::string input;
-  for (const Problem& p : problems) input += join(p.x) + " " + join(p.y) + " " + join(p.w) + " " + std::to_string(p.i) + " 1\n";
+  for (const Problem& p : problems)
+    input += exact_list(p.x) + " " + exact_list(p.y) + " " + exact_list(p.w) + " " + std::to_string(p.i) + " 1\n";
   auto pulls = qz::testing::run_python(kPullReference, input);
   ASSERT_TRUE(pulls && pulls->size() == problems.size());
   std::vector<std::vector<double>> loads(problems.size());
@@ -90,7 +85,8 @@ TEST(WeberVertexTies, TheVertexTestFollowsTheExactComparisonAtTheLastBits) {
     const double g = std::stod((*pulls)[k].substr(0, (*pulls)[k].find(' ')));
     for (int u = -4; u <= 4; ++u) loads[k].push_back(step(g, u));
     const Problem& p = problems[k];
-    input += join(p.x) + " " + join(p.y) + " " + join(p.w) + " " + std::to_string(p.i) + " " + join(loads[k]) + "\n";
+    input += exact_list(p.x) + " " + exact_list(p.y) + " " + exact_list(p.w) + " " + std::to_string(p.i) + " " +
+             exact_list(loads[k]) + "\n";
   }
   auto decisions = qz::testing::run_python(kPullReference, input);
   ASSERT_TRUE(decisions && decisions->size() == problems.size());
@@ -116,8 +112,8 @@ TEST(WeberVertexTies, TheVertexTestFollowsTheExactComparisonAtTheLastBits) {
       }
       if (!ok) {
         ++wrong;
-        ADD_FAILURE() << join(p.x) << " " << join(p.y) << " " << join(p.w) << " point " << p.i << ": |g| " << g
-                      << (optimal ? " <= " : " > ") << exact_text(wi) << ", decided otherwise";
+        ADD_FAILURE() << exact_list(p.x) << " " << exact_list(p.y) << " " << exact_list(p.w) << " point " << p.i
+                      << ": |g| " << g << (optimal ? " <= " : " > ") << exact_text(wi) << ", decided otherwise";
       }
     }
   }

@@ -17,11 +17,13 @@
 #include "ie_test_util.h"
 #include "json/json.h"
 #include "lib/reader.h"
+#include "tally.h"
 
 namespace ie {
 namespace {
 
 using qz::json::Value;
+using qz::testing::Tally;
 using testing::text_of;
 
 struct Spelling {
@@ -93,20 +95,6 @@ bool placed(const Value& response, const char* symbol) {
   const Value* inputs = response.find("inputs");
   return inputs && inputs->find(symbol);
 }
-
-// Each case checked, a failure for each that does not hold, and the count of both printed at the
-// end: how much of a class a rule was held to.
-struct Tally {
-  size_t cases = 0, failures = 0;
-  void operator()(bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      ADD_FAILURE() << what;
-    }
-  }
-  void report(const char* what) const { std::cout << what << ": " << cases << " cases, " << failures << " failed\n"; }
-};
 
 // The text the reading or refusal should name: the number as written, without a currency sign.
 std::string named_text(const std::string& spelling) { return spelling[0] == '$' ? spelling.substr(1) : spelling; }

@@ -15,24 +15,16 @@
 #include "json/json.h"
 #include "json/value_count.h"
 #include "lcg.h"
+#include "tally.h"
 
 namespace {
 
 using qz::json::count_values;
 using qz::json::numbers_in_text;
+using qz::testing::Tally;
 
-struct Tally {
-  size_t cases = 0, failures = 0;
-  void operator()(bool ok, const std::string& what) {
-    ++cases;
-    if (!ok) {
-      ++failures;
-      if (failures <= 20) ADD_FAILURE() << what;
-    }
-  }
-  void report(const char* what) const { std::cout << what << ": " << cases << " cases, " << failures << " failed\n"; }
-  ~Tally() { EXPECT_EQ(failures, 0u); }
-};
+// The first failures are written out; the rest are counted.
+constexpr size_t kShownFailures = 20;
 
 class Texts {
  public:
@@ -122,7 +114,7 @@ std::string escaped(const std::string& text, Texts& gen) {
 }
 
 TEST(RequestCountGrammar, TheCountOfATextIsWhatItsReaderReadsOrBoundsIt) {
-  Tally check;
+  Tally check{kShownFailures};
   Texts gen(20261213);
   for (int i = 0; i < 20000; ++i) {
     bool single_runs = false;
@@ -150,7 +142,7 @@ TEST(RequestCountGrammar, TheCountOfATextIsWhatItsReaderReadsOrBoundsIt) {
 }
 
 TEST(RequestCountGrammar, EscapesCountAsTheCharactersTheyWrite) {
-  Tally check;
+  Tally check{kShownFailures};
   Texts gen(7);
   for (int i = 0; i < 5000; ++i) {
     std::vector<std::string> texts;

@@ -1,8 +1,6 @@
 // Finding the capability a question names: its name's forms, matched unit by unit.
 #include "ask/named_capability.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <charconv>
 
@@ -35,19 +33,6 @@ std::string model_text(const Tokens& t, size_t from, size_t to) {
 
 bool all_digits(std::string_view s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// At least two characters, each an upper-case letter or a digit, at least one a letter ("EOQ").
-bool abbreviation(const QuestionToken& t) {
-  if (!t.is_word()) return false;
-  std::u32string chars = utf8_decode(t.text);
-  if (chars.size() < 2) return false;
-  bool letter = false;
-  for (char32_t c : chars) {
-    if (u_isupper(static_cast<UChar32>(c))) letter = true;
-    else if (!(c >= '0' && c <= '9')) return false;
-  }
-  return letter;
 }
 
 // How a question's unit matches a name's unit: not at all, letter for letter, or by a count written
@@ -142,7 +127,7 @@ std::vector<NameForm> name_forms(std::string_view name) {
   add(name_units(tokenize_question(spaced)));
   for (const std::string& r : remarks) {
     const Tokens t = tokenize_question(r);
-    if (t.size() != 1 || !abbreviation(t[0])) continue;
+    if (t.size() != 1 || !is_capitals_word(t[0])) continue;
     add(plain);
     add(name_units(t));
   }

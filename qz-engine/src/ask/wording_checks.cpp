@@ -1,8 +1,6 @@
 // The asked quantity and the checks of a reading's wording: the target and its fit, words the
 // capability does not know, capabilities with the same inputs that the question does not tell
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
-#include <unicode/uchar.h>
-
 #include <algorithm>
 
 #include "ask/asked_output.h"
@@ -17,19 +15,6 @@ namespace qz::ask {
 namespace {
 
 constexpr size_t kMaxSameInputRivals = 64;
-
-// At least two characters, each an upper-case letter or a digit, at least one a letter ("EOQ").
-bool capitals_word(const QuestionToken& t) {
-  if (!t.is_word()) return false;
-  std::u32string chars = utf8_decode(t.text);
-  if (chars.size() < 2) return false;
-  bool letter = false;
-  for (char32_t c : chars) {
-    if (u_isupper(static_cast<UChar32>(c))) letter = true;
-    else if (!(c >= '0' && c <= '9')) return false;
-  }
-  return letter;
-}
 
 std::string without_apostrophes(std::string_view w) {
   std::string out;
@@ -94,7 +79,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   if (!at) return std::nullopt;
   const Tokens& t = s.tokens;
   for (const QuestionToken& tok : t) {
-    if (!capitals_word(tok)) continue;
+    if (!is_capitals_word(tok)) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -106,7 +91,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     if (tok.is_symbol() && tok.text == "/" && joined) continue;
     if (tok.is_symbol() && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|")) return tok.text;
     if (!tok.is_word() || asks_how_many(t, i)) continue;
-    const bool capitals = capitals_word(tok);
+    const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
     pieces(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;

@@ -1,6 +1,8 @@
 // The reader's word tables and the word operations built on them.
 #include "ask/words.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 
 #include "lib/unicode.h"
@@ -127,6 +129,18 @@ bool is_request_word(std::string_view w) { return request_words().count(w) != 0;
 bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
 bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
 bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
+
+bool is_capitals_word(const QuestionToken& t) {
+  if (!t.is_word()) return false;
+  const std::u32string chars = utf8_decode(t.text);
+  if (chars.size() < 2) return false;
+  bool letter = false;
+  for (char32_t c : chars) {
+    if (u_isupper(static_cast<UChar32>(c))) letter = true;
+    else if (!(c >= '0' && c <= '9')) return false;
+  }
+  return letter;
+}
 
 std::string word_form(std::string_view word) {
   static const std::pair<std::string_view, std::string_view> kGreek[] = {

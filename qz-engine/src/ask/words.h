@@ -25,6 +25,10 @@ bool is_list_word(std::string_view w);       // 26 words naming a list or a gene
 bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic operation
 bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
 
+// A word of at least two characters, each an upper-case letter or a digit, at least one a letter
+// ("EOQ", "M2"): how an abbreviation is written.
+bool is_capitals_word(const QuestionToken& t);
+
 // The form in which the reader compares words: a Greek letter's name, a plural's singular.
 std::string word_form(std::string_view word);
 
