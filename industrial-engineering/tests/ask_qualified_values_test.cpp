@@ -240,6 +240,38 @@ std::vector<double> meant_values(double x, const Qualifier& q, const qz::Procedu
   return {};
 }
 
+// Whether an input takes its number in any unit of time, the one the question's values share: a
+// time or an amount per period whose meaning states no unit or period of its own.
+bool takes_any_unit(const qz::ProcedureInput& in) {
+  const std::string m = qz::ask::lower_text(in.meaning), s = qz::ask::lower_text(in.symbol);
+  if (counted_unit(in) || stated_period(in)) return false;
+  for (const char* w : {"decimal", "fraction", "probability", "percent"})
+    if (m.find(w) != std::string::npos) return false;
+  return s.find("time") != std::string::npos || s.find("rate") != std::string::npos ||
+         m.find("period") != std::string::npos || m.find("time unit") != std::string::npos;
+}
+
+// A length of time (not a time available per period), and a rate or an amount per period.
+bool a_length_of_time(const qz::ProcedureInput& in) {
+  const std::string m = qz::ask::lower_text(in.meaning), s = qz::ask::lower_text(in.symbol);
+  return s.find("time") != std::string::npos && s.find("rate") == std::string::npos &&
+         m.find("per period") == std::string::npos && m.find("available") == std::string::npos;
+}
+bool per_period(const qz::ProcedureInput& in) {
+  const std::string m = qz::ask::lower_text(in.meaning), s = qz::ask::lower_text(in.symbol);
+  return s.find("time") == std::string::npos && m.find("time") == std::string::npos;
+}
+
+// Whether a question writes a unit of time or a period anywhere ("lead time in days = 5", "daily
+// demand = 40").
+bool writes_time(const qz::ask::Tokens& t) {
+  static const std::set<std::string> kTimeWords = {
+      "second", "seconds", "sec", "secs", "s", "minute", "minutes", "min", "mins", "hour", "hours", "hr", "hrs", "h",
+      "hourly", "day", "days", "daily", "week", "weeks", "wk", "wks", "weekly", "month", "months", "monthly", "year",
+      "years", "yr", "yrs", "yearly", "annual", "annually", "quarter", "quarters", "quarterly", "shift", "shifts"};
+  return std::any_of(t.begin(), t.end(), [](const qz::ask::QuestionToken& x) { return kTimeWords.count(x.lower) != 0; });
+}
+
 bool near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
 struct StatedNumber {
@@ -309,9 +341,11 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
     const Value* inputs = form.find("inputs");
     if (!inputs || !inputs->is_object()) continue;
     const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
-    for (const StatedNumber& n : documented_numbers(text.tokens, *inputs)) {
+    const std::vector<StatedNumber> numbers = documented_numbers(text.tokens, *inputs);
+    for (const StatedNumber& n : numbers) {
       const qz::ProcedureInput* in = input_of(*proc, n.symbol);
       if (!in) continue;
+
       const qz::ask::QuestionToken& tok = text.tokens[n.position];
       const std::string written = text.normalised.substr(tok.begin, tok.end - tok.begin);
       std::vector<Qualifier> these = qualifiers;
@@ -335,6 +369,17 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
         ++asked;
         const Value* got_inputs = r.find("inputs");
         const Value* got = got_inputs ? got_inputs->find(n.symbol) : nullptr;
+        // A rate or an amount per period placed as written, with no period written anywhere: its
+        // period is the question's unnamed unit, so a length of time in a unit written after this
+        // number may not be in it, and only unplaced is right.
+        const bool beside_unnamed_unit = std::any_of(numbers.begin(), numbers.end(), [&](const StatedNumber& other) {
+          const qz::ProcedureInput* o = input_of(*proc, other.symbol);
+          const Value* placed = got_inputs ? got_inputs->find(other.symbol) : nullptr;
+          return other.position != n.position && o && takes_any_unit(*o) && per_period(*o) && placed &&
+                 placed->is_number() && near(*placed->as_double(), other.value);
+        });
+        if (q.time && beside_unnamed_unit && !writes_time(text.tokens) && takes_any_unit(*in) && a_length_of_time(*in))
+          meant.clear();
         const bool solved = text_of(r.find("outcome")) == "SOLVED";
         const bool same_capability = text_of(r.find("capability")) == key;
         const bool bare_meant = std::any_of(meant.begin(), meant.end(), [&](double m) { return near(m, n.value); });

@@ -2,7 +2,9 @@
 // placed as its words say, or left unplaced and named, and none is answered with the bare number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "json/json.h"
 #include "lib/reader.h"
@@ -108,6 +110,55 @@ TEST(AskQualifierFaults, EachValueIsReadWithTheWordsThatQualifyIt) {
       if (m.value.is_number() && std::string(c.question).find("not 0.95") != std::string::npos) {
         EXPECT_NE(*m.value.as_double(), 0.95) << m.key;
       }
+    }
+  }
+}
+
+// An input that takes any unit of time takes a unit only where the question binds it: its other
+// values in such inputs are in that unit too. Beside a rate whose period is not written, a lead
+// time in hours may not be that many of the rate's periods.
+TEST(AskQualifierFaults, AUnitOfTimeIsPlacedOnlyWhereTheQuestionBindsIt) {
+  struct AnyUnitCase {
+    const char* question;
+    std::vector<double> lead_time;  // the values lead_time may hold; empty: it holds none
+    const char* unread;             // text the message must name as not placed, or empty
+    bool solved;
+  };
+  const AnyUnitCase kCases[] = {
+      {"Reorder point with demand rate = 40, lead time = 20 hrs.", {}, "'20 hrs'", false},
+      {"Reorder point with demand rate = 40, lead time = 2 wks.", {}, "'2 wks'", false},
+      {"Reorder point with demand rate = 40, lead time = 90 secs.", {}, "'90 secs'", false},
+      {"Reorder point with demand rate = 40, lead time = 3 yrs.", {}, "'3 yrs'", false},
+      {"Reorder point with demand rate = 40, lead time = 3 shifts.", {}, "'3 shifts'", false},
+      {"Reorder point with demand rate = 40 per day, lead time = 5 days.", {5.0}, "", true},
+      // Converted exactly into the rate's period, or not placed; never the hours as days.
+      {"Reorder point with demand rate = 40 per day, lead time = 48 hrs.", {2.0}, "", false},
+      // The unit written in a value's name is its unit.
+      {"Reorder point with daily demand = 40, lead time in days = 5.", {5.0}, "", true},
+      {"Reorder point with demand rate = 40, lead time = 5.", {5.0}, "", true},
+  };
+  for (const AnyUnitCase& c : kCases) {
+    const Value r = ask(c.question);
+    SCOPED_TRACE(std::string(c.question) + "\n  -> " + qz::json::write(r));
+    const Value* inputs = r.find("inputs");
+    ASSERT_NE(inputs, nullptr);
+    const Value* got = inputs->find("lead_time");
+    const bool solved = text_of(r.find("outcome")) == "SOLVED";
+    if (got) {
+      ASSERT_TRUE(got->is_number());
+      EXPECT_NE(std::find(c.lead_time.begin(), c.lead_time.end(), *got->as_double()), c.lead_time.end())
+          << "lead_time " << *got->as_double();
+    } else {
+      EXPECT_FALSE(solved);
+    }
+    if (c.solved) {
+      EXPECT_TRUE(solved);
+    } else if (!got) {
+      EXPECT_FALSE(solved);
+    }
+    if (*c.unread) {
+      EXPECT_EQ(got, nullptr);
+      EXPECT_NE(text_of(r.find("message")).find(c.unread), std::string::npos);
     }
   }
 }

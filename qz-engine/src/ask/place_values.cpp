@@ -148,13 +148,65 @@ void leave_model_names(ReadingState& s) {
       s.consumed[p] = true;
 }
 
+// The unit of time a value's name writes before it ("lead time in days = 5", "demand per week is
+// 40"): the value is a number of that unit though no word after it says so.
+std::optional<TimeUnit> unit_in_name(const Tokens& t, size_t p) {
+  size_t j = p;
+  while (j > 0 && (t[j - 1].text == "=" || t[j - 1].text == ":" || t[j - 1].lower == "is" || t[j - 1].lower == "are" ||
+                   t[j - 1].lower == "of"))
+    --j;
+  for (size_t n = 0; j > 1 && n < 6 && t[j - 1].is_word() && t[j - 2].is_word(); ++n, --j) {
+    const std::string& before = t[j - 2].lower;
+    if (before == "in" || before == "per" || before == "a" || before == "each" || before == "every")
+      if (std::optional<TimeUnit> u = time_unit_word(t[j - 1].lower)) return u;
+    if (before == "and" || before == "with") break;
+  }
+  return std::nullopt;
+}
+
 // Whether the value's unit of time is the question's one, for an input that takes any unit: the
 // first such value sets it, and a value in another unit is not placed ("0.2 per minute and 15 per
-// hour" are not rates of one queue as written).
-bool takes_time_unit(ReadingState& s, const ValueFit& fit) {
-  if (!fit.free_unit) return true;
-  if (!s.free_unit) s.free_unit = fit.free_unit;
-  return *s.free_unit == *fit.free_unit;
+// hour" are not rates of one queue as written). A value it takes is noted with the unit it writes,
+// so that the question's values can be checked to agree on one unit once all are placed.
+bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
+                     size_t first, size_t last) {
+  if (fit.free_unit) {
+    if (!s.free_unit) s.free_unit = fit.free_unit;
+    if (*s.free_unit != *fit.free_unit) return false;
+  }
+  const InputTiming timing = input_timing(in);
+  if (!timing.any_unit) return true;
+  const bool qualified = v && (v->duration || v->period);
+  const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
+                                       : qualified   ? (v->period ? v->period : v->duration)
+                                                     : unit_in_name(s.tokens, first);
+  const bool time_in_unit = timing.is_time && !timing.time_per_period && v && v->duration && !v->period;
+  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last});
+  return true;
+}
+
+// A unit of time binds a time to an input that takes any unit only where the question says its
+// other values are in it: beside "demand rate = 40", whose period is not written, "lead time = 20
+// hrs" may not be 20 of the rate's periods, so it is named and not placed. Another value in the
+// same unit ("420 min available ... total task time 28 min") binds it; a rate that writes its
+// period ("0.5 per min") gives the question its unit for the times that write none.
+void bind_free_unit(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  const std::vector<Value>& values = s.free_unit_values;
+  if (std::none_of(values.begin(), values.end(), [](const Value& v) { return v.per_period && !v.unit; })) return;
+  std::vector<const Value*> unbound;
+  for (const Value& v : values) {
+    if (!v.time_in_unit) continue;
+    const bool bound = std::any_of(values.begin(), values.end(), [&](const Value& o) {
+      return &o != &v && o.unit == v.unit;
+    });
+    if (!bound) unbound.push_back(&v);
+  }
+  for (const Value* v : unbound) {
+    s.placed.erase(v->symbol);
+    s.withheld.push_back(v->symbol);
+    s.leave_unread(v->first, v->last);
+  }
 }
 
 bool is_label_word(std::string_view w) {
@@ -257,7 +309,7 @@ void explicit_assignments(ReadingState& s) {
         std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
         if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
-        } else if (fit && takes_time_unit(s, *fit)) {
+        } else if (fit && takes_time_unit(s, *input, *fit, stated, i + 2, stated->last)) {
           value = InputValue::of_float(fit->value);
           for (size_t k = i + 3; k <= stated->last; ++k) s.consumed[k] = true;
         } else {
@@ -553,7 +605,7 @@ void place_numbers(ReadingState& s) {
         continue;
       }
       const ValueFit& fit = *fits[r][c];
-      if (!takes_time_unit(s, fit)) {
+      if (!takes_time_unit(s, in, fit, s.stated_value(p), p, ends[r])) {
         s.leave_unread(p, ends[r]);
         continue;
       }
@@ -591,6 +643,7 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);
+  bind_free_unit(s);
   place_choices(s);
 }
 

@@ -38,6 +38,18 @@ struct ReadingState {
   std::vector<int> stated_at;
   // The one unit of time the question's values are in, for inputs that take any unit.
   std::optional<TimeUnit> free_unit;
+  // The values placed into inputs that take any unit of time, with the unit or period each writes
+  // after it or in its name ("lead time in days = 5"), none when it writes none; whether it is a
+  // time in a unit written after it, and whether it is a rate or an amount per period; and its
+  // tokens, first to last.
+  struct FreeUnitValue {
+    std::string symbol;
+    std::optional<TimeUnit> unit;
+    bool time_in_unit = false;
+    bool per_period = false;
+    size_t first = 0, last = 0;
+  };
+  std::vector<FreeUnitValue> free_unit_values;
   // Inputs whose stated value was read but not placed: no other value is placed there in its stead.
   std::vector<std::string> withheld;
   bool is_withheld(const std::string& symbol) const {
