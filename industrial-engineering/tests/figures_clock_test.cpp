@@ -142,6 +142,42 @@ TEST(FiguresClock, AJumpingClockDrawsTrueFiguresOrLeavesThemOut) {
   std::printf("%zu runs: %zu figures kept, %zu drawn from a cut\n", runs, kept, false_figures);
 }
 
+// The heaviest binomial sums (a sample of 2,000 accepted at up to 1,000 defectives; 500 of 1,000
+// units working) spend their time building big binomial coefficients. A clock that jumps 300 ms at
+// every solve draws for them what a standing clock draws: their solves are charged to the work
+// count, so the count, not the clock, decides how many the set makes.
+TEST(FiguresClock, HeavyBinomialSumsAreEndedByTheirWorkNotTheClock) {
+  uint64_t state = 7;
+  auto next = [&state](uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33) % n;
+  };
+  std::vector<std::string> requests = {
+      R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":2000,"acceptance_number":1000,"fraction_defective":0.5,"lot_size":1000000000}})",
+      R"({"key":"ie_k_out_of_n_reliability","inputs":{"component_reliability":0.5,"k":500,"n":1000}})"};
+  // Generated sums near the largest sizes: a sample of 1,800 to 2,000 accepted at a third to two
+  // thirds of it, and 900 to 1,000 units of which a third to two thirds must work.
+  for (int i = 0; i < 4; ++i) {
+    const uint64_t n = 1800 + next(201), c = n / 3 + next(n / 3);
+    requests.push_back(R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":)" + std::to_string(n) +
+                       R"(,"acceptance_number":)" + std::to_string(c) + R"(,"fraction_defective":0.)" +
+                       std::to_string(1 + next(9)) + R"(,"lot_size":100000}})");
+    const uint64_t units = 900 + next(101), k = units / 3 + next(units / 3);
+    requests.push_back(R"({"key":"ie_k_out_of_n_reliability","inputs":{"component_reliability":0.)" +
+                       std::to_string(1 + next(9)) + R"(,"k":)" + std::to_string(k) + R"(,"n":)" +
+                       std::to_string(units) + "}}");
+  }
+  size_t differ = 0;
+  for (const std::string& request : requests) {
+    const std::string standing = figures_with_clock(request, 0, 0, 1);
+    const std::string jumping = figures_with_clock(request, 300 * kMs, 300 * kMs, 1);
+    if (standing == jumping) continue;
+    ++differ;
+    ADD_FAILURE() << request << ": a clock that jumps 300 ms a solve draws other figures than a standing clock";
+  }
+  std::printf("%zu of %zu heavy binomial requests differ\n", differ, requests.size());
+}
+
 // The "(n solutions)" a caption counts, every one of them in the text.
 std::vector<uint64_t> caption_solution_counts(const std::string& json_text) {
   static const std::regex count("\\(([0-9]+) solutions\\)");

@@ -21,6 +21,11 @@ requests += [
                 "inputs": {"data": "878, 1411, 863, 1078, 855, 929, 1200, 990", "periods": 3}}),
     json.dumps({"key": "ie_erlang_c_staffing",
                 "inputs": {"arrival_rate": 2400, "service_rate": 10, "target_time": 0.0056, "target_level": 0.8}}),
+    # The heaviest binomial sums, whose big coefficients once went unseen by the work count.
+    json.dumps({"key": "ie_acceptance_sampling",
+                "inputs": {"sample_size": 2000, "acceptance_number": 1000, "fraction_defective": 0.5,
+                           "lot_size": 1000000000}}),
+    json.dumps({"key": "ie_k_out_of_n_reliability", "inputs": {"component_reliability": 0.5, "k": 500, "n": 1000}}),
 ]
 lines = "".join(r + "\n" for r in requests + requests).encode()
 

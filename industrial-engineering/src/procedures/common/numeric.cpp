@@ -13,6 +13,7 @@
 #include "py/compare.h"
 #include "py/convert.h"
 #include "py/subscript.h"
+#include "py/work_limit.h"
 #include "pyfrac/fraction.h"
 #include "pymath/math.h"
 #include "pymath/normal_dist.h"
@@ -221,10 +222,19 @@ PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterati
   return qz::py_mul(F(0.5), TRY(qz::py_add(lo, hi)));
 }
 
+PyResult binomial_coefficient(const PyValue& n, int64_t j) {
+  const int64_t whole = TRY(qz::py_to_i64(n));
+  const int64_t factors = std::max<int64_t>(0, std::min(j, whole - j));
+  uint64_t charge;
+  if (__builtin_mul_overflow(kWorkPerCombFactor, static_cast<uint64_t>(factors), &charge)) charge = UINT64_MAX;
+  if (!qz::count_work(charge)) return qz::work_limit_error();
+  return qz::math_comb(n, I(j));
+}
+
 PyResult binomial_tail_in_logs(const PyValue& n, const PyValue& p, int64_t first, int64_t last) {
   PyValue total = F(0.0);
   for (int64_t j = first; j <= last; ++j) {
-    PyValue coefficient = TRY(qz::math_comb(n, I(j)));
+    PyValue coefficient = TRY(binomial_coefficient(n, j));
     total = TRY(total + binomial_term_in_logs(coefficient, n, p, j));
   }
   return total;

@@ -92,6 +92,18 @@ PyResult complement_of_sum(const PyValue& xs);
 PyResult log_ratio(const PyValue& a, const PyValue& b);
 
 // sum_{j=first}^{last} C(n, j) p^j (1 - p)^(n - j) for 0 < p < 1, each term formed in logarithms,
+// The work one factor of a big binomial coefficient is charged: math.comb multiplies min(j, n - j)
+// factors into a big integer, each taking about 0.2 microseconds (an allocation and a product;
+// measured on C(2000, j), j up to 1000), some 6 of the runtime's counted operations at their
+// pace. Charged twice that, so that the work window ends a set of such sums well inside the
+// figure set's CPU-time window on a slower machine too.
+inline constexpr uint64_t kWorkPerCombFactor = 12;
+
+// C(n, j) by math.comb for a whole n and 0 <= j <= n, charged kWorkPerCombFactor for each of its
+// min(j, n - j) factors, so that the work counter sees what a sum of many big coefficients costs;
+// Unsupported "work limit" where the charge passes the limit.
+PyResult binomial_coefficient(const PyValue& n, int64_t j);
+
 // exp(log C(n, j) + j log p + (n - j) log(1 - p)): the small tail of a binomial distribution whose
 // other tail rounds to 1. Its terms are far below 1 while their factors may underflow (0.1^501
 // in the tail of 4.5e-225 below 500 of 1000 at p = 0.9) or overflow (C(2000, 1000)).

@@ -20,7 +20,7 @@ PyResult binomial_accept(const PyValue& c, const PyValue& n, const PyValue& p) {
   PyValue S = F(0.0);
   const int64_t last = TRY(qz::py_to_i64(c));
   for (int64_t j = 0; j <= last; ++j) {
-    PyValue B = TRY(qz::math_comb(n, I(j)));
+    PyValue B = TRY(binomial_coefficient(n, j));
     S = TRY(S + binomial_term(B, n, p, j));
   }
   return min(1.0, S);

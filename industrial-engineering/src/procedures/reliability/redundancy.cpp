@@ -30,7 +30,7 @@ ComputeResult ie_k_out_of_n_reliability(PyValue component_reliability, PyValue k
   PyValue total = F(0.0);
   const int64_t last = n_int.as_int();
   for (int64_t j = k_int.as_int(); j < last + 1; ++j) {
-    PyValue coefficient = TRY(math_comb(n_int, I(j)));
+    PyValue coefficient = TRY(binomial_coefficient(n_int, j));
     total = TRY(total + binomial_term(coefficient, n_int, r, j));
   }
   PyValue reliability = TRY(min(1.0, total));
