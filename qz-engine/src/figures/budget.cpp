@@ -16,6 +16,21 @@ namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 
+// Built with the address and undefined-behaviour checks, the procedures run some ten times
+// slower; the clock runs slower to match, so that the window backstops the same work there as in
+// a release build rather than cutting sets the work bound lets through.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int64_t kClockSlowdown = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int64_t kClockSlowdown = 10;
+#else
+constexpr int64_t kClockSlowdown = 1;
+#endif
+#else
+constexpr int64_t kClockSlowdown = 1;
+#endif
+
 uint64_t sat_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
 
 uint64_t sat_from_double(double x) {
@@ -33,7 +48,7 @@ FigureEnv FigureEnv::standard() {
   env.clock = [] {
     timespec t{};
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return int64_t{0};
-    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<int64_t>(t.tv_nsec);
+    return (static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<int64_t>(t.tv_nsec)) / kClockSlowdown;
   };
   env.solver = [](const ModelPack& m, std::string_view k, const InputList& in, const std::optional<std::string>& t) {
     return solve(m, k, in, t);

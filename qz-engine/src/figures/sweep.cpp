@@ -1,6 +1,7 @@
 // The sweep plot: the answer against one input moved around the user's value, every other input
 // as entered, with the user's point marked and category bands where a category output changes.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "figures/builders.h"
@@ -310,7 +311,8 @@ std::vector<bool> Sweep::undrawn(size_t k) const {
 
 // What the caption says of intervals left undrawn between two values with an answer.
 std::string Sweep::undrawn_note() const {
-  size_t stretches = 0, wholes = 0;
+  size_t stretches = 0;
+  double wholes = 0;  // a whole input may span more values than a count holds
   const std::vector<std::vector<std::optional<double>>> series = series_values();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     const std::vector<bool> gap = undrawn(k);
@@ -318,14 +320,19 @@ std::string Sweep::undrawn_note() const {
     for (size_t i = 0; i < gap.size(); ++i)
       if (gap[i] && (series[k][i] || series[k][i + 1])) {
         ++stretches;
-        wholes += static_cast<size_t>(samples_[i + 1].x - samples_[i].x - 1);
+        if (c_.integer) wholes += samples_[i + 1].x - samples_[i].x - 1;
       }
     if (stretches > 0) break;
   }
   if (stretches == 0) return "";
-  if (c_.integer)
-    return " Drawn only at the whole values solved; " + std::to_string(wholes) + " between them " +
+  if (c_.integer) {
+    char count[32];
+    const std::to_chars_result end = wholes < 0x1p53
+                                         ? std::to_chars(count, count + sizeof count, static_cast<uint64_t>(wholes))
+                                         : std::to_chars(count, count + sizeof count, wholes, std::chars_format::general, 3);
+    return " Drawn only at the whole values solved; " + std::string(count, end.ptr) + " between them " +
            (wholes == 1 ? "is" : "are") + " not.";
+  }
   return " Where the solves did not settle the curve between two of them (" + std::to_string(stretches) +
          (stretches == 1 ? " place" : " places") + "), it is left undrawn.";
 }
