@@ -177,6 +177,9 @@ const std::vector<SolvedCase>& solved_cases() {
        {"rty=0.9", "normalized_yield=0.9", "total_dpu=0.105360515658"}},
       {"ie_rolled_throughput_yield", R"({"yields": [1, 1, 1]})",
        {"rty=1.0", "normalized_yield=1.0", "total_dpu=0.0"}},
+      // A product below the float range (1e-400) rounds to 0, while its root and logarithm fit.
+      {"ie_rolled_throughput_yield", R"({"yields": [1e-200, 1e-200]})",
+       {"rty=0.0", "normalized_yield=1e-200", "total_dpu=921.034037198"}},
       {"ie_acceptance_sampling", R"({"sample_size": 50, "acceptance_number": 1, "fraction_defective": 0.02, "lot_size": 2000})",
        {"probability_accept=0.735771394462", "aoq=0.014347542192", "ati=565.2457808", "probability_reject=0.264228605538"}},
       {"ie_acceptance_sampling", R"({"sample_size": 89, "acceptance_number": 2, "fraction_defective": 0.01, "lot_size": 10000})",
@@ -356,8 +359,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Rolled throughput yield: every yield must lie in (0, 1]."},
       {"ie_rolled_throughput_yield", R"({"yields": []})",
        "Rolled throughput yield: yields needs at least 1 values."},
-      {"ie_rolled_throughput_yield", R"({"yields": [1e-200, 1e-200]})",
-       "Rolled throughput yield: math domain error."},
       {"ie_acceptance_sampling", R"({"sample_size": 50, "acceptance_number": 60, "fraction_defective": 0.02, "lot_size": 2000})",
        "Single sampling plan: OC, AOQ and ATI: the acceptance number must be below the sample size."},
       {"ie_acceptance_sampling", R"({"sample_size": 50, "acceptance_number": 50, "fraction_defective": 0.02, "lot_size": 2000})",

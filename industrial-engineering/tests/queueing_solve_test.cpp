@@ -379,17 +379,19 @@ TEST(QueueingSolve, FiniteCapacityComplementsOfNearlyCertainStates) {
 }
 
 // lambda^2 of the Pollaczek-Khinchine numerator leaves the float range (or falls below it) for
-// extreme rates with a service time in proportion, although Lq is an ordinary number: it is then
-// formed from rho^2. An Lq that is itself beyond the range stays an internal error.
+// extreme rates with a service time in proportion, although Lq is an ordinary number: it is
+// formed from rho^2 and (lambda sigma)^2. An Lq that is itself beyond the range stays an internal
+// error.
 TEST(QueueingSolve, PollaczekKhinchineWithExtremeRates) {
   expect_solved({"ie_md1_queue", R"({"arrival_rate": 1e200, "service_rate": 1e201})",
                  {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
                   "L=0.105555555556"}});
   expect_solved({"ie_md1_queue", R"({"arrival_rate": 5e-201, "service_rate": 1e-200})",
                  {"utilization=0.5", "Lq=0.25", "Wq=5e199", "W=1.5e200", "L=0.75"}});
+  // sigma = E[S]: Lq = (rho^2 + (lambda sigma)^2) / (2 (1 - rho)) = 0.02 / 1.8, twice the M/D/1 queue's.
   expect_solved({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1e-201})",
-                 {"utilization=0.1", "Lq=0.00555555555556", "Wq=5.55555555556e-203", "W=1.05555555556e-201",
-                  "L=0.105555555556"}});
+                 {"utilization=0.1", "Lq=0.0111111111111", "Wq=1.11111111111e-202", "W=1.11111111111e-201",
+                  "L=0.111111111111"}});
   expect_refused({"ie_mg1_queue", R"({"arrival_rate": 1e200, "mean_service_time": 1e-201, "sd_service_time": 1})",
                   "INTERNAL"});
 }

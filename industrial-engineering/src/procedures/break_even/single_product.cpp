@@ -2,10 +2,12 @@
 // margin has covered the fixed cost, and the volume that earns a target profit.
 #include "procedures/break_even/break_even.h"
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/methods.h"
 #include "py/subscript.h"
 
@@ -23,7 +25,9 @@ ComputeResult ie_break_even(PyValue fixed_cost, PyValue price, PyValue variable_
   TRY(require(TRY(py_lt(v, p)), "the price must exceed the variable cost per unit"));
   PyValue m = TRY(p - v);
   PyValue units = TRY(F_ / m);
-  PyValue revenue = TRY((p * F_) / m);
+  // p F / m formed apart from its binary exponent: p F of money near 1e200 overflows (near 1e-200
+  // vanishes) on the way to a revenue that fits.
+  PyValue revenue = F(product_of({{TRY(py_float(p)), 1}, {TRY(py_float(F_)), 1}, {TRY(py_float(m)), -1}}));
   PyValue ratio = TRY(m / p);
   PyValue out = result_dict({{"break_even_units", units},
                              {"break_even_revenue", revenue},

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -297,12 +298,15 @@ std::vector<PyValue> scaled_by(const std::vector<PyValue>& xs, int k) {
 
 }  // namespace
 
-PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights) {
+namespace {
+
+// The products v_i w_i of two float lists, each from the two mantissas (frexp) with its binary
+// exponent kept apart, all scaled by the largest product's power of two, which is returned
+// beside them. A value of 5e299 weighted 1e-280 beside a weight of 1e279 keeps its product so,
+// where scaling the weights alone would flush 1e-280 to 0.
+std::pair<std::vector<PyValue>, int> scaled_products(const PyValue& values, const PyValue& weights) {
   const std::vector<PyValue>& v = values.list().items;
   const std::vector<PyValue>& w = weights.list().items;
-  // Each product from the two mantissas, its exponent kept apart; then all of them scaled by the
-  // largest product's power of two. A value of 5e299 weighted 1e-280 beside a weight of 1e279
-  // keeps its product so, where scaling the weights alone would flush 1e-280 to 0.
   std::vector<double> mantissa(v.size());
   std::vector<int> exponent(v.size());
   int largest = INT_MIN;
@@ -317,9 +321,92 @@ PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights) {
   std::vector<PyValue> products;
   products.reserve(v.size());
   for (size_t i = 0; i < v.size(); ++i) products.push_back(F(std::ldexp(mantissa[i], exponent[i] - largest)));
+  return {std::move(products), largest};
+}
+
+}  // namespace
+
+PyResult scaled_mean(const PyValue& xs) {
+  const std::vector<PyValue>& x = xs.list().items;
+  const int k = exponent_above(x);
+  PyValue sum = TRY(py_sum(py_list_new(scaled_by(x, k))));
+  PyValue mean = TRY(sum / F(static_cast<double>(x.size())));
+  return F(std::ldexp(TRY(qz::py_float(mean)), k));
+}
+
+PyResult scaled_sample_sd(const PyValue& xs, const PyValue& mean) {
+  const std::vector<PyValue>& x = xs.list().items;
+  // The deviations on the data's scale (below 2 in magnitude, so none overflows), then scaled
+  // again so that the largest lies below 1 and the squares neither overflow nor vanish.
+  const int k = exponent_above(x);
+  const double m = std::ldexp(TRY(qz::py_float(mean)), -k);
+  std::vector<PyValue> deviations;
+  deviations.reserve(x.size());
+  for (const PyValue& xi : x) deviations.push_back(F(std::ldexp(xi.as_float(), -k) - m));
+  const int kd = exponent_above(deviations);
+  std::vector<PyValue> squares;
+  squares.reserve(x.size());
+  for (const PyValue& d : deviations) {
+    const double s = std::ldexp(d.as_float(), -kd);
+    squares.push_back(F(s * s));
+  }
+  PyValue sum = TRY(py_sum(py_list_new(std::move(squares))));
+  PyValue sd = TRY(sqrt(sum / F(static_cast<double>(x.size() - 1))));
+  return F(std::ldexp(TRY(qz::py_float(sd)), k + kd));
+}
+
+PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights) {
+  auto [products, largest] = scaled_products(values, weights);
+  const std::vector<PyValue>& w = weights.list().items;
   const int kw = exponent_above(w);
   PyValue mean = TRY(TRY(py_sum(py_list_new(std::move(products)))) / TRY(py_sum(py_list_new(scaled_by(w, kw)))));
   return F(std::ldexp(TRY(qz::py_float(mean)), largest - kw));
+}
+
+qz::PyResultOf<ScaledSum> scaled_dot_apart(const PyValue& values, const PyValue& weights) {
+  auto [products, largest] = scaled_products(values, weights);
+  PyValue sum = TRY(py_sum(py_list_new(std::move(products))));
+  return ScaledSum{TRY(qz::py_float(sum)), largest};
+}
+
+PyResult scaled_dot(const PyValue& values, const PyValue& weights) {
+  const ScaledSum s = TRY(scaled_dot_apart(values, weights));
+  return F(std::ldexp(s.mantissa, s.exponent));
+}
+
+namespace {
+
+// A product m 2^e, m in [0.5, 1) (or 0).
+struct Split {
+  double m;
+  int64_t e;
+};
+
+Split split_product(std::initializer_list<Factor> factors) {
+  double m = 1.0;
+  int64_t e = 0;
+  for (const Factor& f : factors) {
+    int k = 0;
+    const double mantissa = std::frexp(f.value, &k);
+    m = f.power > 0 ? m * mantissa : m / mantissa;
+    e += f.power > 0 ? k : -k;
+    m = std::frexp(m, &k);
+    e += k;
+  }
+  return {m, e};
+}
+
+}  // namespace
+
+double product_of(std::initializer_list<Factor> factors) {
+  const Split p = split_product(factors);
+  return std::ldexp(p.m, static_cast<int>(std::clamp<int64_t>(p.e, -4000, 4000)));
+}
+
+double root_of_product(std::initializer_list<Factor> factors) {
+  auto [m, e] = split_product(factors);
+  if (e % 2 != 0) m *= 2.0, e -= 1;
+  return std::ldexp(std::sqrt(m), static_cast<int>(std::clamp<int64_t>(e / 2, -4000, 4000)));
 }
 
 }  // namespace ie

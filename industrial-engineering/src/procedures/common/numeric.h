@@ -6,6 +6,7 @@
 // bisection, integer ranges, and the sort keys that order item indices by value (rounded_sort_keys
 // for keys that are computed).
 #include <cstdint>
+#include <initializer_list>
 
 #include "py/value.h"
 
@@ -128,6 +129,49 @@ PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterati
 // the same roundings as the plain quotient wherever its sums stay in range, and the mean of
 // values near 1.797e308 (whose products overflow) or of products that vanish below the range.
 PyResult scaled_weighted_mean(const PyValue& values, const PyValue& weights);
+
+// sum(v * w) for lists of floats of one length, formed on the products scaled by the largest
+// one's power of two and scaled back: the same roundings as the plain sum wherever its products
+// stay in range, and a sum that fits where products overflow or fall below the normal range.
+PyResult scaled_dot(const PyValue& values, const PyValue& weights);
+
+// That sum kept apart from a power of two, mantissa 2^exponent: sums of products far below the
+// normal range still compare by every digit.
+struct ScaledSum {
+  double mantissa;
+  int exponent;
+};
+qz::PyResultOf<ScaledSum> scaled_dot_apart(const PyValue& values, const PyValue& weights);
+
+// sum(xs) / len(xs) for a non-empty list of floats, formed on the values scaled by a power of two
+// to magnitudes below 1 and scaled back: the same roundings as the plain quotient wherever the sum
+// stays in range, and the mean of values near 1.797e308, whose sum overflows.
+PyResult scaled_mean(const PyValue& xs);
+
+// sqrt(sum((x - mean)^2) / (n - 1)), the sample standard deviation about the given mean of a list
+// of at least two floats, formed on the deviations scaled by a power of two to magnitudes below 1
+// and scaled back: the same roundings as the plain formula wherever its squares stay in range,
+// and the deviation of data near 1e200 (whose squares overflow) or near 1e-200 (whose squares
+// vanish).
+PyResult scaled_sample_sd(const PyValue& xs, const PyValue& mean);
+
+// A factor of a product of powers: value^power, the power +1 or -1.
+struct Factor {
+  double value;
+  int power;
+};
+
+// prod f^power for finite factors (a divisor not 0), from their binary mantissas and exponents kept
+// apart (frexp), so that no partial product leaves the float range: 2 D S of costs near 1e200
+// overflows, and p F / m of money near 1e-200 vanishes, on the way to a result that fits. Each
+// mantissa step rounds once and the exponents add exactly, so the result is within a few units
+// in the last place of the exact product; infinite only where that passes the float range,
+// subnormal or 0 only where it falls below it.
+double product_of(std::initializer_list<Factor> factors);
+
+// sqrt(prod f^power) for positive finite factors, the product formed as product_of forms it and
+// its exponent halved exactly.
+double root_of_product(std::initializer_list<Factor> factors);
 
 // range(start, stop, step) as a new list of ints.
 PyValue int_range(int64_t start, int64_t stop, int64_t step);

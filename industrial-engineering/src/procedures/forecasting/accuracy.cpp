@@ -1,6 +1,8 @@
 // The accuracy of a forecast, the error of a period being actual minus forecast (positive when
 // the forecast was too low): the error measures of the whole series, and the tracking signal
 // followed period by period with a running MAD.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
 
 namespace ie {
@@ -51,7 +54,18 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   terms.clear();
   for (const PyValue& et : e) terms.push_back(TRY(et * et));
   PyValue mse = TRY(sum_of(std::move(terms)) / n);
-  PyValue rmse = TRY(sqrt(mse));
+  // RMSE from the errors scaled by a power of two to magnitudes below 1 (the same roundings
+  // wherever e^2 stays in range): errors near 1e200 or 1e-200 have an MSE past the float range
+  // and an RMSE inside it.
+  double largest = 0.0;
+  for (const PyValue& et : e) largest = std::max(largest, std::fabs(TRY(py_float(et))));
+  const int k = largest > 0.0 ? std::ilogb(largest) + 1 : 0;
+  terms.clear();
+  for (const PyValue& et : e) {
+    const double scaled = std::ldexp(TRY(py_float(et)), -k);
+    terms.push_back(F(scaled * scaled));
+  }
+  PyValue rmse = F(std::ldexp(TRY(py_float(TRY(sqrt(TRY(sum_of(std::move(terms)) / n))))), k));
   PyValue errors = py_list_new(e);
   PyValue bias = TRY(py_sum(errors) / n);
   PyValue running_sum_of_errors = TRY(py_sum(errors));
@@ -68,8 +82,13 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
     for (size_t t = 0; t < A.size(); ++t) terms.push_back(TRY(abs(e[t] / A[t])));
     TRY(py_setitem(d, output_key("mape"), TRY(sum_of(std::move(terms)) * 100 / n)));
   }
-  if (TRY(py_lt(I(0), mad)))
-    TRY(py_setitem(d, output_key("tracking_signal"), TRY(py_sum(errors) / mad)));
+  // TS = sum e / (sum |e| / n), formed as (sum e / sum |e|) n: the ratio lies in [-1, 1], where
+  // MAD of errors near the bottom of the float range keeps fewer digits than they have.
+  terms.clear();
+  for (const PyValue& et : e) terms.push_back(TRY(abs(et)));
+  PyValue sum_abs = TRY(sum_of(std::move(terms)));
+  if (TRY(py_lt(I(0), sum_abs)))
+    TRY(py_setitem(d, output_key("tracking_signal"), TRY(TRY(py_sum(errors) / sum_abs) * n)));
   return finish(std::move(d));
 }
 
@@ -90,10 +109,11 @@ ComputeResult ie_tracking_signal(PyValue actual, PyValue forecast, PyValue limit
     PyValue error = TRY(A[t] - Fc[t]);
     sum_errors = TRY(py_iadd(sum_errors, error));
     sum_abs = TRY(py_iadd(sum_abs, TRY(abs(error))));
-    PyValue mad = TRY(sum_abs / static_cast<int64_t>(t + 1));
-    const bool spread = TRY(py_lt(I(0), mad));
+    // sum e / (sum |e| / t), formed as (sum e / sum |e|) t: the ratio lies in [-1, 1], where a
+    // MAD of errors near the bottom of the float range keeps fewer digits than they have.
+    const bool spread = TRY(py_lt(I(0), sum_abs));
     TRY(require(spread || py_eq(sum_errors, I(0)), "the tracking signal is undefined"));
-    PyValue signal = spread ? TRY(sum_errors / mad) : F(0.0);
+    PyValue signal = spread ? TRY(TRY(sum_errors / sum_abs) * static_cast<int64_t>(t + 1)) : F(0.0);
     signals.push_back(signal);
     if (py_eq(first_out, I(0)) && !TRY(at_least(limit, TRY(abs(signal)))))
       first_out = I(static_cast<int64_t>(t + 1));

@@ -24,54 +24,30 @@ namespace ie {
 
 using namespace qz;
 
-// Harris's EOQ: Q* = sqrt(2 D S / H); the annual cost at Q* is sqrt(2 D S H).
+
+
+// Harris's EOQ: Q* = sqrt(2 D S / H); the annual cost at Q* is sqrt(2 D S H), half of it for
+// ordering and half for holding (D S / Q* = H Q* / 2 = sqrt(D S H / 2)). Each output is one square
+// root of a product of the inputs, formed apart from its binary exponent (root_of_product below):
+// 2 D S of inputs near 1e200 overflows, and of inputs near 1e-200 vanishes, on the way to a Q that
+// fits.
 ComputeResult ie_eoq(PyValue demand, PyValue order_cost, PyValue holding_cost) {
   demand = TRY(check_positive("demand", demand));
   order_cost = TRY(check_positive("order_cost", order_cost));
   holding_cost = TRY(check_positive("holding_cost", holding_cost));
-  PyValue q = TRY(sqrt(2 * demand * order_cost / holding_cost));
-  PyValue orders_per_year = TRY(demand / q);
-  PyValue cycle_time = TRY(q / demand);
-  PyValue ordering = TRY(demand * order_cost / q);
-  PyValue holding = TRY(holding_cost * q / 2);
-  PyValue total = TRY(sqrt(2 * demand * order_cost * holding_cost));
+  const double D = TRY(py_float(demand)), S = TRY(py_float(order_cost)), H = TRY(py_float(holding_cost));
+  PyValue q = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {H, -1}}));
+  PyValue orders_per_year = F(root_of_product({{D, 1}, {H, 1}, {2.0, -1}, {S, -1}}));
+  PyValue cycle_time = F(root_of_product({{2.0, 1}, {S, 1}, {D, -1}, {H, -1}}));
+  PyValue half_cost = F(root_of_product({{D, 1}, {S, 1}, {H, 1}, {2.0, -1}}));
+  PyValue total = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {H, 1}}));
   return finish(result_dict({{"Q", q},
                              {"orders_per_year", orders_per_year},
                              {"cycle_time", cycle_time},
-                             {"ordering_cost", ordering},
-                             {"holding_cost_per_year", holding},
+                             {"ordering_cost", half_cost},
+                             {"holding_cost_per_year", half_cost},
                              {"total_cost", total}}));
 }
-
-namespace {
-
-// A factor of a product under a square root, raised to the power +1 or -1.
-struct Factor {
-  double value;
-  int power;
-};
-
-// sqrt(prod f^power) for positive finite factors, from their binary mantissas and exponents kept
-// apart (frexp), so that no partial product leaves the float range: 2 D S (H + B) / (H B) of costs
-// far apart (1e300 and 1e-300) overflows or vanishes on the way to a result that fits. Each
-// mantissa step rounds once; the exponents add exactly.
-double root_of_product(std::initializer_list<Factor> factors) {
-  double m = 1.0;
-  int64_t e = 0;
-  for (const Factor& f : factors) {
-    int k = 0;
-    const double mantissa = std::frexp(f.value, &k);
-    m = f.power > 0 ? m * mantissa : m / mantissa;
-    e += f.power > 0 ? k : -k;
-    m = std::frexp(m, &k);
-    e += k;
-  }
-  if (e % 2 != 0) m *= 2.0, e -= 1;
-  const double root_exponent = static_cast<double>(e / 2);
-  return std::ldexp(std::sqrt(m), static_cast<int>(std::clamp(root_exponent, -4000.0, 4000.0)));
-}
-
-}  // namespace
 
 // EOQ with planned backorders: Q* = sqrt(2DS/H (H+B)/B), b* = Q* H/(H+B), the largest inventory
 // Q* B/(H+B) (never Q* - b*, which keeps only the rounding of the two where B << H),
@@ -127,14 +103,17 @@ ComputeResult ie_eoq_quantity_discount(PyValue demand, PyValue order_cost, PyVal
     int64_t tier;
   };
   std::optional<Candidate> best;
+  const double D = TRY(py_float(d)), S = TRY(py_float(s)), rate = TRY(py_float(i));
   for (size_t k = 0; k < n; ++k) {
-    PyValue h = TRY(i * ps[k]);
-    PyValue q = TRY(sqrt(2 * d * s / h));
+    // Each product of the inputs formed apart from its binary exponent (as in EOQ).
+    const double price = TRY(py_float(ps[k]));
+    PyValue q = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {rate, -1}, {price, -1}}));
     if (k + 1 < n && TRY(py_le(bs[k + 1], q))) continue;
     if (TRY(py_lt(q, bs[k]))) q = bs[k];
-    PyValue ordering = TRY(d * s / q);
-    PyValue holding = TRY(h * q / 2);
-    PyValue cost = TRY(ordering + holding + d * ps[k]);
+    const double Q = TRY(py_float(q));
+    PyValue ordering = F(product_of({{D, 1}, {S, 1}, {Q, -1}}));
+    PyValue holding = F(product_of({{rate, 1}, {price, 1}, {Q, 1}, {2.0, -1}}));
+    PyValue cost = TRY(ordering + holding + F(product_of({{D, 1}, {price, 1}})));
     bool better = !best.has_value();
     if (!better) {
       PyValue margin = TRY(best->cost - 1e-12 * cost);
@@ -144,9 +123,10 @@ ComputeResult ie_eoq_quantity_discount(PyValue demand, PyValue order_cost, PyVal
   }
   // The last tier is never skipped, so a candidate always exists.
   const Candidate& c = *best;
-  PyValue ordering = TRY(d * s / c.q);
-  PyValue holding = TRY(i * c.price * c.q / 2);
-  PyValue purchase = TRY(d * c.price);
+  const double Q = TRY(py_float(c.q)), price = TRY(py_float(c.price));
+  PyValue ordering = F(product_of({{D, 1}, {S, 1}, {Q, -1}}));
+  PyValue holding = F(product_of({{rate, 1}, {price, 1}, {Q, 1}, {2.0, -1}}));
+  PyValue purchase = F(product_of({{D, 1}, {price, 1}}));
   return finish(result_dict({{"Q", c.q},
                              {"unit_price", c.price},
                              {"total_cost", c.cost},
@@ -167,12 +147,16 @@ ComputeResult ie_epq(PyValue demand, PyValue production_rate, PyValue order_cost
   // The share of time not producing, 1 - D/P, or (P - D)/P where that is the smaller side: for a
   // production rate barely above demand 1 minus the rounded D/P keeps only part of its digits.
   PyValue f = TRY(idle_share_of_capacity(TRY(d / p), d, I(1), p));
-  PyValue q = TRY(sqrt(2 * d * s / (h * f)));
-  PyValue max_inventory = TRY(q * f);
-  PyValue run_time = TRY(q / p);
-  PyValue cycle_time = TRY(q / d);
-  PyValue runs = TRY(d / q);
-  PyValue total = TRY(sqrt(2 * d * s * h * f));
+  // Each output one square root of a product of the inputs and f, formed apart from its binary
+  // exponent (as in EOQ): Q* / P = sqrt(2 D S / (H f P^2)), D / Q* = sqrt(D H f / (2 S)).
+  const double D = TRY(py_float(d)), P = TRY(py_float(p)), S = TRY(py_float(s)), H = TRY(py_float(h)),
+               Fr = TRY(py_float(f));
+  PyValue q = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {H, -1}, {Fr, -1}}));
+  PyValue max_inventory = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {Fr, 1}, {H, -1}}));
+  PyValue run_time = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {H, -1}, {Fr, -1}, {P, -1}, {P, -1}}));
+  PyValue cycle_time = F(root_of_product({{2.0, 1}, {S, 1}, {D, -1}, {H, -1}, {Fr, -1}}));
+  PyValue runs = F(root_of_product({{D, 1}, {H, 1}, {Fr, 1}, {2.0, -1}, {S, -1}}));
+  PyValue total = F(root_of_product({{2.0, 1}, {D, 1}, {S, 1}, {H, 1}, {Fr, 1}}));
   return finish(result_dict({{"Q", q},
                              {"max_inventory", max_inventory},
                              {"production_run_time", run_time},
@@ -189,10 +173,14 @@ ComputeResult ie_inventory_total_cost(PyValue demand, PyValue order_cost, PyValu
   holding_cost = TRY(check_positive("holding_cost", holding_cost));
   order_quantity = TRY(check_positive("order_quantity", order_quantity));
   unit_cost = TRY(check_nonnegative("unit_cost", unit_cost));
-  PyValue ordering = TRY(demand * order_cost / order_quantity);
-  PyValue holding = TRY(holding_cost * order_quantity / 2);
-  PyValue total = TRY(ordering + holding + demand * unit_cost);
-  PyValue purchase = TRY(demand * unit_cost);
+  // Each product formed apart from its binary exponent (as in EOQ): D S of inputs near 1e200
+  // overflows on the way to a D S / Q that fits.
+  const double D = TRY(py_float(demand)), S = TRY(py_float(order_cost)), H = TRY(py_float(holding_cost)),
+               Q = TRY(py_float(order_quantity)), c = TRY(py_float(unit_cost));
+  PyValue ordering = F(product_of({{D, 1}, {S, 1}, {Q, -1}}));
+  PyValue holding = F(product_of({{H, 1}, {Q, 1}, {2.0, -1}}));
+  PyValue purchase = c == 0.0 ? F(0.0) : F(product_of({{D, 1}, {c, 1}}));
+  PyValue total = TRY(ordering + holding + purchase);
   PyValue average = TRY(order_quantity / 2);
   return finish(result_dict({{"total_cost", total},
                              {"ordering_cost", ordering},

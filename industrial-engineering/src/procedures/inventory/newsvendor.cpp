@@ -90,8 +90,9 @@ ComputeResult ie_newsvendor_uniform(PyValue price, PyValue cost, PyValue low, Py
   // digits when Q lies close to a (a thin margin).
   PyValue above_low = TRY(n.ratio * (b - a));
   PyValue q = TRY(a + above_low);
-  PyValue square = TRY(pow(above_low, 2));
-  PyValue leftover = TRY(square / (2 * (b - a)));
+  // E[leftover] = (Q - a)^2 / (2 (b - a)) = CR (Q - a) / 2: the square of a quantity leaves the
+  // float range (or vanishes below it) where the leftover does not.
+  PyValue leftover = TRY(n.ratio * above_low / 2);
   PyValue sales = TRY(q - leftover);
   PyValue profit = TRY(expected_profit(n, sales, leftover));
   return finish(result_dict({{"Q", q},

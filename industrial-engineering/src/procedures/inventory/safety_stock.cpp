@@ -45,8 +45,11 @@ ComputeResult ie_safety_stock_variable_lead_time(PyValue mean_demand, PyValue sd
   bool varies = TRY(py_lt(I(0), sd_demand));
   if (!varies) varies = TRY(py_lt(I(0), sd_lead_time));
   TRY(require(varies, "demand or lead time must vary (a standard deviation must be positive)"));
-  PyValue s = TRY(sqrt(mean_lead_time * sd_demand * sd_demand +
-                       mean_demand * mean_demand * sd_lead_time * sd_lead_time));
+  // sqrt(L sd_d^2 + d^2 sd_L^2) as the hypotenuse of sqrt(L) sd_d and d sd_L (C99 hypot, without
+  // undue overflow or underflow): the squares leave the float range where the root does not.
+  PyValue spread_demand = TRY(TRY(sqrt(mean_lead_time)) * sd_demand);
+  PyValue spread_lead_time = TRY(mean_demand * sd_lead_time);
+  PyValue s = TRY(math_hypot(spread_demand, spread_lead_time));
   PyValue z = TRY(normal_inv_cdf(service_level));
   PyValue safety = TRY(z * s);
   PyValue reorder = TRY(mean_demand * mean_lead_time + z * s);

@@ -1,6 +1,8 @@
 // The minimum weighted-distance (Weber) location: a demand point when one is optimal by the vertex
 // test, else Weiszfeld's iteration from the centre of gravity (weiszfeld.cpp).
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "procedures/location/weiszfeld.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
+#include "py/subscript.h"
 
 namespace ie {
 
@@ -110,8 +114,10 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
 // Of the demand points that pass the vertex test the last one is the answer, so the points are
 // tried from the last one down and the first that passes ends the search; the screens (the
 // heaviest loads' pull, then the tree) spare the exact test of the points that certainly fail it.
-ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
-  LocationInputs in = TRY(check_xyw(x, y, weights));
+namespace {
+
+// The optimum of checked inputs, its dict not finished.
+PyResult weber_optimum(const LocationInputs& in) {
   const int64_t n = static_cast<int64_t>(in.x.list().items.size());
   TRY(require(2 <= n, "at least two points are needed"));
   const std::vector<double> xd = doubles(in.x), yd = doubles(in.y), wd = doubles(in.weights);
@@ -122,10 +128,46 @@ ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   for (int64_t i = n - 1; i >= 0; --i) {
     if (heavy.certainly_fails(static_cast<size_t>(i))) continue;
     if (screen.certainly_fails(static_cast<size_t>(i))) continue;
-    if (TRY(weber_point_optimal(in.x, in.y, in.weights, i))) return finish(TRY(at_demand_point(in, i)));
+    if (TRY(weber_point_optimal(in.x, in.y, in.weights, i))) return at_demand_point(in, i);
   }
   const WeberFound found = TRY(search_optimum(in, WeberPoints{xd, yd, wd}));
-  return finish(result_dict({{"x", F(found.x)}, {"y", F(found.y)}, {"total_weighted_distance", F(found.total)}}));
+  return result_dict({{"x", F(found.x)}, {"y", F(found.y)}, {"total_weighted_distance", F(found.total)}});
+}
+
+// The power of two that brings the largest magnitude of the lists into [1, 2) when it lies below
+// 1 (0 otherwise, and for all zeros).
+int exponent_up(std::initializer_list<const PyValue*> lists) {
+  double m = 0.0;
+  for (const PyValue* list : lists)
+    for (const PyValue& v : list->list().items) m = std::max(m, std::fabs(v.as_float()));
+  return m > 0.0 && m < 1.0 ? std::ilogb(m) : 0;
+}
+
+PyValue scaled_list(const PyValue& list, int k) {
+  std::vector<PyValue> out;
+  for (const PyValue& v : list.list().items) out.push_back(F(std::ldexp(v.as_float(), -k)));
+  return py_list_new(std::move(out));
+}
+
+}  // namespace
+
+// The optimum moves with the points and the total scales with the coordinates and the weights, so
+// coordinates (or weights) all below 1 are scaled up by a power of two, exactly, and the answer
+// scaled back: the search's thresholds (a step negligible against magnitudes of at least 1, a
+// distance to a demand point above 1e-300) are then met by points at 1e-200 or 1e-310 as by
+// points at 1.
+ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
+  LocationInputs in = TRY(check_xyw(x, y, weights));
+  const int kc = exponent_up({&in.x, &in.y}), kw = exponent_up({&in.weights});
+  if (kc == 0 && kw == 0) return finish(TRY(weber_optimum(in)));
+  const LocationInputs scaled{scaled_list(in.x, kc), scaled_list(in.y, kc), scaled_list(in.weights, kw)};
+  PyValue found = TRY(weber_optimum(scaled));
+  auto back = [&](const char* key, int k) -> PyResult {
+    return F(std::ldexp(TRY(py_float(TRY(py_getitem(found, S(key))))), k));
+  };
+  return finish(result_dict({{"x", TRY(back("x", kc))},
+                             {"y", TRY(back("y", kc))},
+                             {"total_weighted_distance", TRY(back("total_weighted_distance", kc + kw))}}));
 }
 
 }  // namespace ie

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -53,14 +54,10 @@ ComputeResult ie_process_performance(PyValue data, PyValue usl, PyValue lsl) {
   usl = TRY(check_finite("usl", usl));
   lsl = TRY(check_finite("lsl", lsl));
   TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
-  const std::vector<PyValue>& x = data.list().items;
-  PyValue n = TRY(qz::py_len(data));
-  PyValue mean = TRY(qz::py_sum(data) / n);
-  std::vector<PyValue> squares;
-  squares.reserve(x.size());
-  for (const PyValue& xi : x) squares.push_back(TRY(pow(xi - mean, 2)));
-  PyValue sum_of_squares = TRY(qz::py_sum(qz::py_list_new(std::move(squares))));
-  PyValue sd = TRY(sqrt(sum_of_squares / (n - 1)));
+  // The mean and the sample standard deviation on the data scaled by powers of two: data near
+  // 1e300 have a sum and squares past the float range, data near 1e-300 squares below it.
+  PyValue mean = TRY(scaled_mean(data));
+  PyValue sd = TRY(scaled_sample_sd(data, mean));
   TRY(require(TRY(qz::py_lt(I(0), sd)), "the data must vary"));
   PyValue upper = TRY((usl - mean) / (3 * sd));
   PyValue lower = TRY((mean - lsl) / (3 * sd));

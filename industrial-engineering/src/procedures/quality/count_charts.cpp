@@ -22,7 +22,9 @@ ComputeResult ie_c_chart_limits(PyValue c_bar) {
 ComputeResult ie_u_chart_limits(PyValue u_bar, PyValue units) {
   PyValue u = TRY(check_positive("u_bar", u_bar));
   PyValue n = TRY(check_positive("units", units));
-  PyValue sigma = TRY(sqrt(u / n));
+  // sqrt(u) / sqrt(n), not sqrt(u / n): the quotient of a small rate by a large count (or the
+  // reverse) leaves the float range where the standard deviation does not.
+  PyValue sigma = TRY(TRY(sqrt(u)) / TRY(sqrt(n)));
   PyValue ucl = TRY(u + 3 * sigma);
   PyValue lcl = TRY(max(0.0, u - 3 * sigma));
   return finish(result_dict({{"ucl", ucl}, {"lcl", lcl}, {"center", u}, {"sigma_u", sigma}}));

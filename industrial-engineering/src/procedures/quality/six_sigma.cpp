@@ -1,6 +1,7 @@
 // Six-sigma measures: defects per million opportunities with the short-term sigma level, and the
 // rolled throughput yield of the steps of a process.
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -44,7 +45,11 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
   // Units and opportunities whose product underflows to 0 leave no quotient to take. No DPO
   // below 1 is lost: a positive D is at least the smallest double, above the true product.
   TRY(require(TRY(qz::py_lt(I(0), UO)), kDpoRefusal));
-  PyValue DPO = TRY(D / UO);
+  // A product beyond the float range (units and opportunities near 1e200) leaves a DPO that fits:
+  // D / U / O formed apart from its binary exponent.
+  PyValue DPO = std::isfinite(TRY(qz::py_float(UO)))
+                    ? TRY(D / UO)
+                    : F(product_of({{TRY(qz::py_float(D)), 1}, {TRY(qz::py_float(U)), -1}, {TRY(qz::py_float(O)), -1}}));
   // DPO < 1 is D < U O, decided exactly: a DPO within 2^-53 of 1 rounds to 1.0, while its yield
   // is there to take.
   PyValue spare = TRY(opportunities_without_defect(U, O, D));
@@ -69,8 +74,9 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
                              {"sigma_level", sigma_level}}));
 }
 
-// RTY = product of the yields; normalized yield RTY^(1/k); total DPU = -ln RTY. A product that
-// underflows to 0 is refused by the logarithm ("math domain error").
+// RTY = product of the yields; normalized yield RTY^(1/k); total DPU = -ln RTY. A product below
+// the normal range (200 yields of 0.02) keeps few digits or none, while its logarithm and k-th root
+// fit: these are then formed from the sum of the yields' logarithms, -ln RTY = -sum ln y_i.
 ComputeResult ie_rolled_throughput_yield(PyValue yields) {
   PyValue Y = TRY(check_vector("yields", yields, 1, 200, false, false));
   const std::vector<PyValue>& ys = Y.list().items;
@@ -81,9 +87,18 @@ ComputeResult ie_rolled_throughput_yield(PyValue yields) {
   PyValue R = F(1.0);
   for (const PyValue& y : ys) R = TRY(R * y);
   PyValue k = TRY(qz::py_len(Y));
-  PyValue normalized_yield = TRY(pow(R, 1.0 / k));
-  // Adding 0.0 turns the -0.0 of a rolled yield of exactly 1 into 0.0.
-  PyValue total_dpu = TRY(-log(R) + 0.0);
+  PyValue normalized_yield, total_dpu;
+  if (R.as_float() >= std::numeric_limits<double>::min()) {
+    normalized_yield = TRY(pow(R, 1.0 / k));
+    // Adding 0.0 turns the -0.0 of a rolled yield of exactly 1 into 0.0.
+    total_dpu = TRY(-log(R) + 0.0);
+  } else {
+    std::vector<PyValue> logs;
+    for (const PyValue& y : ys) logs.push_back(TRY(log(y)));
+    PyValue log_rty = TRY(qz::py_sum(py_list_new(std::move(logs))));
+    normalized_yield = TRY(exp(log_rty / k));
+    total_dpu = TRY(-log_rty);
+  }
   return finish(result_dict({{"rty", R}, {"normalized_yield", normalized_yield}, {"total_dpu", total_dpu}}));
 }
 

@@ -14,8 +14,12 @@ namespace ie {
 
 using namespace qz;
 
-// Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho.
-PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const PyValue* service_rate) {
+// Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)) (Pollaczek-Khinchine; Gross and Harris,
+// Fundamentals of Queueing Theory, sec. 5.1), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho. The
+// numerator is formed as rho^2 + (lambda sigma)^2, whose two squares are of dimensionless numbers:
+// lambda^2 and sigma^2 apart leave the float range (or vanish below it) for rates and times far
+// from 1 in proportion, where the queue's measures are ordinary.
+PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& sd, const PyValue* service_rate) {
   PyValue rho = TRY(lam * es);
   const bool stable = service_rate ? TRY(below_capacity(lam, I(1), *service_rate)) : TRY(below_unit_load(lam, es));
   TRY(require(stable,
@@ -24,25 +28,12 @@ PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const Py
   PyValue idle = service_rate ? TRY(idle_share_of_capacity(rho, lam, I(1), *service_rate))
                               : TRY(idle_share_of_product(rho, lam, es));
   PyValue Lq;
-  if (TRY(py_lt(I(0), var))) {
-    PyValue a = TRY(lam * lam);
-    PyValue b = TRY(es * es);
-    PyValue c = TRY(var + b);
-    PyValue numerator = TRY(a * c);
-    PyValue d = TRY(2 * idle);
-    Lq = TRY(numerator / d);
+  if (TRY(py_lt(I(0), sd))) {
+    PyValue spread = TRY(lam * sd);
+    Lq = TRY((rho * rho + spread * spread) / (2 * idle));
   } else {
     // Without variance the term is left out rather than added as 0.0.
-    Lq = TRY(lam * lam * es * es / (2 * idle));
-  }
-  // A positive rho gives a positive, finite Lq; lambda^2 alone can still leave the float range
-  // (or vanish below it) for extreme rates with a service time in proportion. Lq is then formed
-  // as (rho^2 + lambda (lambda sigma^2)) / (2 (1 - rho)), whose terms stay in range.
-  if (TRY(py_lt(I(0), rho)) && !(Lq.as_float() > 0.0 && std::isfinite(Lq.as_float()))) {
-    if (TRY(py_lt(I(0), var)))
-      Lq = TRY((rho * rho + lam * (lam * var)) / (2 * idle));
-    else
-      Lq = TRY((rho * rho) / (2 * idle));
+    Lq = TRY(rho * rho / (2 * idle));
   }
   PyValue Wq = TRY(Lq / lam);
   PyValue W = TRY(Wq + es);
@@ -54,8 +45,7 @@ ComputeResult ie_mg1_queue(PyValue arrival_rate, PyValue mean_service_time, PyVa
   PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
   PyValue es = TRY(check_positive("mean_service_time", mean_service_time));
   PyValue sd = TRY(check_nonnegative("sd_service_time", sd_service_time));
-  PyValue var = TRY(sd * sd);
-  return finish(TRY(mg1(lam, es, var)));
+  return finish(TRY(mg1(lam, es, sd)));
 }
 
 ComputeResult ie_md1_queue(PyValue arrival_rate, PyValue service_rate) {

@@ -51,9 +51,9 @@ qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const 
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es);
 
 // The Pollaczek-Khinchine measures of an M/G/1 queue from the arrival rate, the mean service time
-// and the variance of the service time (and the service rate where E[S] is 1/mu); the dict is not
+// and the standard deviation of the service time (and the service rate where E[S] is 1/mu); the dict is not
 // finished (mg1.cpp).
-PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& var, const PyValue* service_rate = nullptr);
+PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& sd, const PyValue* service_rate = nullptr);
 
 // Multi-server queues (erlang_c.cpp, staffing.cpp).
 ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue servers);

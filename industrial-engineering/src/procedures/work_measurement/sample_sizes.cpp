@@ -44,7 +44,9 @@ ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accura
   PyValue h = TRY(check_fraction("accuracy", accuracy, 0.0, 1.0));
   PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
   PyValue z = TRY(two_sided_z(c));
-  PyValue n = TRY(pow((z * s) / (h * m), 2));
+  // n = (z (s / m) / h)^2: the coefficient of variation s / m first, a pure number, where z s
+  // and h m apart leave the float range (or fall below it) for times far from 1.
+  PyValue n = TRY(pow(z * (s / m) / h, 2));
   PyValue sample_size = TRY(tolerant_ceil(n));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
