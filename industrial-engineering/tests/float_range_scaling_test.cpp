@@ -293,10 +293,18 @@ template <class MapInput, class Expect>
 void check_case(const Law& law, const Value& base_inputs, const Outcome& base, const std::string& label,
                 const MapInput& map_input, const Expect& expect, Tally& tally) {
   Value inputs = base_inputs;
+  // Inputs below the normal range are exact but hold fewer than 53 bits: the answer must be given,
+  // and its digits are checked only where every input is normal.
+  bool subnormal_input = false;
   for (const auto& [name, power] : pairs_of(law.group)) {
     Value* v = inputs.find(name);
     ASSERT_NE(v, nullptr) << law.key << " has no input " << name;
-    if (!map_numbers(*v, [&](double x) { return map_input(x, parse_power(power)); })) return;
+    auto mapped = [&](double x) -> std::optional<double> {
+      const std::optional<double> y = map_input(x, parse_power(power));
+      subnormal_input = subnormal_input || (y && *y != 0.0 && std::fabs(*y) < 0x1p-1022);
+      return y;
+    };
+    if (!map_numbers(*v, mapped)) return;
   }
   // What the law says of each output: its expected numbers, whether one overflows.
   std::string star;
@@ -354,7 +362,8 @@ void check_case(const Law& law, const Value& base_inputs, const Outcome& base, c
     bool same = nums.size() == w.want.size() && texts == w.texts;
     // A result below the normal range keeps fewer than 12 digits: only its presence is checked.
     for (size_t i = 0; same && i < nums.size(); ++i)
-      same = (w.r1[i] != 0.0 && std::fabs(w.want[i]) < 0x1p-1022) || holds(nums[i], w.r1[i], w.factor[i], w.want[i]);
+      same = subnormal_input || (w.r1[i] != 0.0 && std::fabs(w.want[i]) < 0x1p-1022) ||
+             holds(nums[i], w.r1[i], w.factor[i], w.want[i]);
     if (!same) {
       ok = false;
       std::string shown;

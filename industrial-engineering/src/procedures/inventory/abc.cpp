@@ -1,4 +1,6 @@
 // ABC classification of items by annual usage value.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "procedures/common/finish.h"
@@ -40,6 +42,16 @@ ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyVa
   a_share = TRY(check_fraction("a_share", a_share, 0.0, 1.0));
   b_share = TRY(check_fraction("b_share", b_share, 0.0, 1.0));
   TRY(require(TRY(py_lt(a_share, b_share)), "a_share must be below b_share"));
+  // Every output is a rank, a count or a share: the values are taken scaled by the power of two
+  // that brings the largest below 1, exactly, so that values near 1e308 have a total that fits.
+  double largest = 0.0;
+  for (const PyValue& x : values.list().items) largest = std::max(largest, x.as_float());
+  if (largest > 0.0) {
+    const int k = std::ilogb(largest) + 1;
+    std::vector<PyValue> scaled;
+    for (const PyValue& x : values.list().items) scaled.push_back(F(std::ldexp(x.as_float(), -k)));
+    values = py_list_new(std::move(scaled));
+  }
   PyValue total = TRY(py_sum(values));
   TRY(require(TRY(py_lt(I(0), total)), "the annual values must not all be 0"));
 

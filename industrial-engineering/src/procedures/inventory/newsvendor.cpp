@@ -13,6 +13,7 @@
 #include "py/arith.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/power.h"
 #include "py/subscript.h"
 #include "pymath/math.h"
@@ -44,7 +45,11 @@ qz::PyResultOf<Newsvendor> unpack_newsvendor(const PyValue& price, const PyValue
 // p S + v L - c Q with Q = S + L, formed as (p - c) S - (c - v) L: on a thin margin p S and c Q
 // agree in all but their last digits, and their difference would keep only their rounding.
 PyResult expected_profit(const Newsvendor& n, const PyValue& sales, const PyValue& leftover) {
-  return (n.p - n.c) * sales - (n.c - n.v) * leftover;
+  PyValue profit = TRY((n.p - n.c) * sales - (n.c - n.v) * leftover);
+  if (std::isfinite(TRY(py_float(profit)))) return profit;
+  // The margin on sales can pass the float range while the profit, less the loss on leftovers,
+  // lies inside it: then formed on halved margins (exact) and doubled.
+  return 2 * (((n.p - n.c) * 0.5) * sales - ((n.c - n.v) * 0.5) * leftover);
 }
 
 // Where a cumulative probability F stands against the critical ratio, decided on the smaller

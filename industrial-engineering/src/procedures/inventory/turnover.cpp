@@ -19,7 +19,8 @@ ComputeResult ie_inventory_turnover(PyValue cost_of_goods_sold, PyValue average_
   PyValue days = TRY(check_positive("days_per_year", days_per_year));
   PyValue turnover = TRY(cogs / inventory);
   PyValue days_of_supply = TRY(days / turnover);
-  PyValue weeks = TRY(52 * inventory / cogs);
+  // 52 (I / COGS): the quotient first, where 52 I of an inventory near 1e307 overflows.
+  PyValue weeks = TRY(52 * (inventory / cogs));
   return finish(result_dict({{"turnover", turnover},
                              {"days_of_supply", days_of_supply},
                              {"weeks_of_supply", weeks}}));

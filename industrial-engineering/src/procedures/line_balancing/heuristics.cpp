@@ -1,7 +1,9 @@
 // Line balancing by two priority rules on the same station filler: the largest candidate rule
 // (the longest task first) and the ranked positional weight method of Helgeson and Birnie (the
 // task with the most work after it, its own time included, first).
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "procedures/line_balancing/line_balancing.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/sort.h"
 #include "py/subscript.h"
 
@@ -50,12 +53,47 @@ PyResult ranks_by(const PyValue& keys) {
   return py_list_new(std::move(rank));
 }
 
+// Times near the top of the float range (a cycle time near 1e308) have sums past it while every
+// assignment, count and efficiency is what it is at any unit of time: the line is then balanced on
+// its times scaled by a power of two (exactly), and the times among the outputs scaled back.
+constexpr int kLargeTimeExponent = 512;
+
+int time_scale_of(const Line& line) {
+  const int e = std::ilogb(line.C.as_float());
+  return e > kLargeTimeExponent ? e + 1 : 0;
+}
+
+Line scaled_line(const Line& line, int k) {
+  std::vector<PyValue> t;
+  for (const PyValue& x : line.t.list().items) t.push_back(F(std::ldexp(x.as_float(), -k)));
+  return Line{py_list_new(std::move(t)), F(std::ldexp(line.C.as_float(), -k)), line.preds};
+}
+
+PyStatus scale_times_back(PyValue& result, int k, std::initializer_list<const char*> keys) {
+  for (const char* key : keys) {
+    PyValue v = TRY(py_getitem(result, S(key)));
+    if (v.kind() == qz::Kind::List) {
+      std::vector<PyValue> xs;
+      for (const PyValue& x : v.list().items) xs.push_back(F(std::ldexp(TRY(py_float(x)), k)));
+      v = py_list_new(std::move(xs));
+    } else {
+      v = F(std::ldexp(TRY(py_float(v)), k));
+    }
+    TRY(py_setitem(result, S(key), v));
+  }
+  return {};
+}
+
 }  // namespace
 
 ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, PyValue cycle_time) {
   Line line = TRY(check_line(task_times, precedence, cycle_time));
+  const int k = time_scale_of(line);
+  if (k != 0) line = scaled_line(line, k);
   PyValue rank = TRY(ranks_by(line.t));
-  return finish(TRY(assign_stations(line.t, line.preds, line.C, rank)));
+  PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
+  if (k != 0) TRY(scale_times_back(result, k, {"station_times", "idle_time"}));
+  return finish(std::move(result));
 }
 
 // RPW_i = t_i + the times of every task that must follow task i, directly or through others.
@@ -63,6 +101,8 @@ ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, 
 // 0.1 + 0.2) tie, and the lower task ranks first.
 ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence, PyValue cycle_time) {
   Line line = TRY(check_line(task_times, precedence, cycle_time));
+  const int scale = time_scale_of(line);
+  if (scale != 0) line = scaled_line(line, scale);
   const std::vector<PyValue>& t = line.t.list().items;
   const size_t n = t.size();
   std::vector<std::vector<size_t>> successors(n);
@@ -93,6 +133,7 @@ ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence
   PyValue rank = TRY(ranks_by(TRY(rounded_sort_keys(positional_weights))));
   PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
   TRY(py_setitem(result, output_key("positional_weights"), positional_weights));
+  if (scale != 0) TRY(scale_times_back(result, scale, {"station_times", "idle_time", "positional_weights"}));
   return finish(std::move(result));
 }
 

@@ -43,17 +43,20 @@ PyResult weighted_median(const PyValue& values, const PyValue& weights) {
   std::vector<int64_t> loaded;
   for (const PyValue& j : order.list().items)
     if (TRY(py_lt(I(0), w[j.as_int()]))) loaded.push_back(j.as_int());
-  PyValue half = TRY(TRY(py_sum(weights)) / 2);
+  // The running load against half the total is compared as twice the load against the total:
+  // doubling is exact, halving a total below the normal range is not.
+  PyValue total = TRY(py_sum(weights));
   PyValue cum = F(0.0);
   for (size_t k = 0; k < loaded.size(); ++k) {
     const int64_t j = loaded[k];
     cum = TRY(cum + w[j]);
-    if (TRY(py_le(TRY(abs(cum - half)), TRY(kHalfTolerance * half)))) {
+    PyValue twice = TRY(2 * cum);
+    if (TRY(py_le(TRY(abs(twice - total)), TRY(kHalfTolerance * total)))) {
       const PyValue& nxt = k + 1 < loaded.size() ? v[loaded[k + 1]] : v[j];
       if (!py_eq(nxt, v[j])) return interval_refusal(v[j], nxt);
       return v[j];
     }
-    if (TRY(py_le(half, cum))) return v[j];
+    if (TRY(py_le(total, twice))) return v[j];
   }
   // Rounding kept the running load below half: the largest loaded value.
   return v[loaded.back()];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -135,13 +136,17 @@ PyResult weber_optimum(const LocationInputs& in) {
 }
 
 // The power of two that brings the largest magnitude of the lists into [1, 2) when it lies below
-// 1 (0 otherwise, and for all zeros).
-int exponent_up(std::initializer_list<const PyValue*> lists) {
+// 1, or above 2^above when that is given (0 otherwise, and for all zeros).
+int exponent_to_one(std::initializer_list<const PyValue*> lists, std::optional<int> above) {
   double m = 0.0;
   for (const PyValue* list : lists)
     for (const PyValue& v : list->list().items) m = std::max(m, std::fabs(v.as_float()));
-  return m > 0.0 && m < 1.0 ? std::ilogb(m) : 0;
+  if (m > 0.0 && m < 1.0) return std::ilogb(m);
+  return above && m > 0.0 && std::ilogb(m) > *above ? std::ilogb(m) : 0;
 }
+
+// Weights above this power of two are scaled down: their sum may pass the float range.
+constexpr int kLargeWeightExponent = 512;
 
 PyValue scaled_list(const PyValue& list, int k) {
   std::vector<PyValue> out;
@@ -155,10 +160,11 @@ PyValue scaled_list(const PyValue& list, int k) {
 // coordinates (or weights) all below 1 are scaled up by a power of two, exactly, and the answer
 // scaled back: the search's thresholds (a step negligible against magnitudes of at least 1, a
 // distance to a demand point above 1e-300) are then met by points at 1e-200 or 1e-310 as by
-// points at 1.
+// points at 1. Weights near the top of the float range, whose sum passes it, are scaled down.
 ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   LocationInputs in = TRY(check_xyw(x, y, weights));
-  const int kc = exponent_up({&in.x, &in.y}), kw = exponent_up({&in.weights});
+  const int kc = exponent_to_one({&in.x, &in.y}, std::nullopt);
+  const int kw = exponent_to_one({&in.weights}, kLargeWeightExponent);
   if (kc == 0 && kw == 0) return finish(TRY(weber_optimum(in)));
   const LocationInputs scaled{scaled_list(in.x, kc), scaled_list(in.y, kc), scaled_list(in.weights, kw)};
   PyValue found = TRY(weber_optimum(scaled));

@@ -2,6 +2,7 @@
 // target (Erlang C staffing), and the count with the least server plus waiting cost. Both try the
 // counts from the first one above the offered load, int(lambda/mu) + 1, upwards, taking each
 // count's Erlang C probability from one series that grows with the count.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,6 +14,8 @@
 #include "procedures/queueing/queueing.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
+#include "py/subscript.h"
 
 namespace ie {
 
@@ -27,12 +30,10 @@ constexpr char kNoStableCount[] = "max_servers is too small for a stable queue";
 
 // P(Wq <= t) = 1 - C(c, a) exp(-(c mu - lambda) t); the first c whose level reaches the target,
 // decided within rounding (with t = 0 the level 1 - C(c, a) can equal a decimal target exactly).
-ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
-                                   PyValue target_level) {
-  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
-  PyValue mu = TRY(check_positive("service_rate", service_rate));
-  PyValue t = TRY(check_nonnegative("target_time", target_time));
-  PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
+namespace {
+
+// The staffing search on checked inputs; the dict is not finished.
+PyResult erlang_c_staffing(const PyValue& lam, const PyValue& mu, const PyValue& t, const PyValue& target) {
   PyValue a = TRY(lam / mu);
   // An offered load beyond the float range has no whole number above it; it needs more servers
   // than any count tried.
@@ -65,11 +66,38 @@ ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, P
   }
   PyValue utilization = TRY(lam / (c * mu));
   PyValue mean_wait = TRY(p / TRY(spare_capacity(lam, c, mu)));
-  return finish(result_dict({{"servers", c},
-                             {"service_level", s},
-                             {"p_wait", p},
-                             {"utilization", utilization},
-                             {"mean_wait", mean_wait}}));
+  return result_dict({{"servers", c},
+                      {"service_level", s},
+                      {"p_wait", p},
+                      {"utilization", utilization},
+                      {"mean_wait", mean_wait}});
+}
+
+// Rates above this power of two are scaled down before the search.
+constexpr int kLargeRateExponent = 512;
+
+}  // namespace
+
+// Every output but the mean wait depends on the rates only through lambda / mu and mu t: rates
+// near the top of the float range (whose capacities c mu pass it for the counts tried) are scaled
+// down by a power of two, exactly, the target time up by the same, and the mean wait scaled back.
+ComputeResult ie_erlang_c_staffing(PyValue arrival_rate, PyValue service_rate, PyValue target_time,
+                                   PyValue target_level) {
+  PyValue lam = TRY(check_positive("arrival_rate", arrival_rate));
+  PyValue mu = TRY(check_positive("service_rate", service_rate));
+  PyValue t = TRY(check_nonnegative("target_time", target_time));
+  PyValue target = TRY(check_fraction("target_level", target_level, 0.0, 1.0));
+  const double L = TRY(py_float(lam)), M = TRY(py_float(mu));
+  const int e = std::ilogb(std::max(L, M)), k = e + 1;
+  // Rates so far apart that the smaller would leave the normal range are not scaled: their offered
+  // load needs more servers than any count tried.
+  if (e <= kLargeRateExponent || std::ilogb(std::min(L, M)) - k < -1022)
+    return finish(TRY(erlang_c_staffing(lam, mu, t, target)));
+  PyValue result = TRY(erlang_c_staffing(F(std::ldexp(L, -k)), F(std::ldexp(M, -k)),
+                                         F(std::ldexp(TRY(py_float(t)), k)), target));
+  PyValue wait = TRY(py_getitem(result, S("mean_wait")));
+  TRY(py_setitem(result, S("mean_wait"), F(std::ldexp(TRY(py_float(wait)), -k))));
+  return finish(std::move(result));
 }
 
 // Total cost c Cs + Cw L over every stable c up to max_servers; a later count wins only when

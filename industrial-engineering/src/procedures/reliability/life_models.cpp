@@ -1,15 +1,18 @@
 // Life models of components with a constant or a Weibull failure rate: exponential reliability,
 // the three-parameter Weibull distribution, a series system of constant-rate components and
 // identical constant-rate components in active parallel.
+#include <cmath>
 #include <limits>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "procedures/reliability/reliability.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
 #include "pymath/math.h"
 
@@ -53,10 +56,13 @@ ComputeResult ie_weibull_reliability(PyValue shape, PyValue scale, PyValue time,
   PyValue reliability = beyond_range ? F(0.0) : TRY(exp(-power));
   PyValue h;
   if (TRY(py_lt(I(0), z))) {
-    qz::PyResult hazard = (beta / eta) * pow(z, beta - 1);
-    TRY(require(!(hazard.is_err() && hazard.error().kind == qz::ErrKind::Overflow),
+    qz::PyResult rise = pow(z, beta - 1);
+    TRY(require(!(rise.is_err() && rise.error().kind == qz::ErrKind::Overflow),
                 "the hazard rate at this time is beyond the float range"));
-    h = TRY(std::move(hazard));
+    // beta z^(beta - 1) / eta formed apart from its binary exponent: beta / eta of a scale near
+    // 1e-308 passes the float range where the hazard does not.
+    h = F(product_of({{TRY(py_float(beta)), 1}, {TRY(py_float(TRY(std::move(rise)))), 1}, {TRY(py_float(eta)), -1}}));
+    TRY(require(std::isfinite(h.as_float()), "the hazard rate at this time is beyond the float range"));
   } else if (TRY(py_lt(I(1), beta))) {
     h = F(0.0);
   } else if (py_eq(beta, I(1))) {

@@ -1,5 +1,6 @@
 // The job sequencing core: the check of a job list, the measures of a job sequence on one
 // machine, the dispatching rules' names and the critical ratios.
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "procedures/scheduling/scheduling.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
 
 namespace ie {
@@ -54,9 +56,19 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   for (const PyValue& j : seq) numbers.push_back(TRY(j + 1));
   // Every fallible value is taken before the dict is built: a failure half-way through a braced
   // list would skip the destructors of the items already made.
-  PyValue mean_flow_time = TRY(TRY(py_sum(C)) / n);
-  PyValue average_jobs = TRY(TRY(py_sum(C)) / t);
-  PyValue utilization = TRY(t / TRY(py_sum(C)));
+  // The sum of the completion times is formed on them scaled by the makespan's power of two (the
+  // same roundings wherever it stays in range): times near 1e307 have a makespan that fits and a
+  // sum of completion times that does not.
+  const double makespan = TRY(py_float(t));
+  const int k = makespan > 0.0 ? std::ilogb(makespan) + 1 : 0;
+  std::vector<PyValue> scaled;
+  scaled.reserve(seq.size());
+  for (const PyValue& c : C.list().items) scaled.push_back(F(std::ldexp(c.as_float(), -k)));
+  PyValue scaled_sum = TRY(py_sum(py_list_new(std::move(scaled))));
+  PyValue scaled_makespan = F(std::ldexp(makespan, -k));
+  PyValue mean_flow_time = F(std::ldexp(TRY(py_float(TRY(scaled_sum / n))), k));
+  PyValue average_jobs = TRY(scaled_sum / scaled_makespan);
+  PyValue utilization = TRY(scaled_makespan / scaled_sum);
   PyValue result = result_dict({{"sequence", py_list_new(std::move(numbers))},
                                 {"mean_flow_time", mean_flow_time},
                                 {"makespan", t},
@@ -77,7 +89,7 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   PyValue L = py_list_new(std::move(lateness));
   PyValue T = py_list_new(std::move(tardiness));
   TRY(py_setitem(result, output_key("total_tardiness"), TRY(py_sum(T))));
-  TRY(py_setitem(result, output_key("mean_tardiness"), TRY(TRY(py_sum(T)) / n)));
+  TRY(py_setitem(result, output_key("mean_tardiness"), TRY(scaled_mean(T))));
   TRY(py_setitem(result, output_key("max_tardiness"), TRY(list_max(T))));
   TRY(py_setitem(result, output_key("max_lateness"), TRY(list_max(L))));
   TRY(py_setitem(result, output_key("tardy_jobs"), TRY(py_sum(py_list_new(std::move(tardy))))));

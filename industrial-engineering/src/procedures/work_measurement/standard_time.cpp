@@ -1,6 +1,7 @@
 // Standard time from a time study: the normal time (mean observed time x performance rating)
 // with an allowance, a share of the normal time on a job basis or of the workday on a shift basis.
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -21,7 +22,8 @@ ComputeResult ie_standard_time(PyValue observed_times, PyValue rating, PyValue a
   PyValue bases = py_tuple_new({S("job"), S("shift")});
   TRY(require(TRY(py_in(bases, basis)),
               "basis is 'job' (allowance as a fraction of normal time) or 'shift' (of the workday)"));
-  PyValue mean = TRY(py_sum(t) / py_len(t));
+  // The mean on the times scaled by a power of two: times near 1e307 have a sum past the range.
+  PyValue mean = TRY(scaled_mean(t));
   PyValue normal = TRY(mean * r);
   PyValue standard;
   if (py_eq(basis, S("job"))) standard = TRY(normal * (1 + a));
