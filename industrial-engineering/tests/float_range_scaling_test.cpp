@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -430,6 +431,7 @@ TEST_P(FloatRangeScaling, EveryCapabilityAnswersAtEveryScaleItsAnswerFits) {
           tally);
     }
   }
+  std::printf("scaled requests: %d, %d wrong\n", tally.cases, tally.wrong);
   EXPECT_EQ(tally.wrong, 0) << "of " << tally.cases << " scaled requests";
 }
 
@@ -437,7 +439,13 @@ TEST_P(FloatRangeScaling, LocationsShiftTheirResultsOrLeaveThem) {
   Tally tally;
   for (const Law* law : shard_of(std::begin(kShifts), std::end(kShifts), GetParam())) {
     if (std::string(law->group).empty()) continue;
-    const Value base_inputs = example_inputs(law->key);
+    // The example's located inputs rounded to multiples of 1/256 (10.1 to 10.1015625), so that
+    // offsets up to about 2^44 leave them exact; the answer there is the reference.
+    Value base_inputs = example_inputs(law->key);
+    for (const auto& [name, power] : pairs_of(law->group))
+      map_numbers(*base_inputs.find(name), [](double x) -> std::optional<double> {
+        return std::ldexp(std::nearbyint(std::ldexp(x, 8)), -8);
+      });
     const Outcome base = solve(law->key, base_inputs);
     ASSERT_EQ(base.outcome, "SOLVED") << law->key << ": " << base.message;
     for (int k = -60; k <= 1023; k += (k < 60 ? 1 : 13)) {
@@ -452,6 +460,7 @@ TEST_P(FloatRangeScaling, LocationsShiftTheirResultsOrLeaveThem) {
           [&](double r1, Power p) { return std::pair{p.num == 0 ? r1 : r1 + o, 1.0}; }, tally);
     }
   }
+  std::printf("shifted requests: %d, %d wrong\n", tally.cases, tally.wrong);
   EXPECT_EQ(tally.wrong, 0) << "of " << tally.cases << " shifted requests";
 }
 

@@ -54,13 +54,28 @@ ComputeResult ie_process_performance(PyValue data, PyValue usl, PyValue lsl) {
   usl = TRY(check_finite("usl", usl));
   lsl = TRY(check_finite("lsl", lsl));
   TRY(require(TRY(qz::py_lt(lsl, usl)), kCrossedLimits));
-  // The mean and the sample standard deviation on the data scaled by powers of two: data near
-  // 1e300 have a sum and squares past the float range, data near 1e-300 squares below it.
-  PyValue mean = TRY(scaled_mean(data));
-  PyValue sd = TRY(scaled_sample_sd(data, mean));
+  const std::vector<PyValue>& x = data.list().items;
+  // Every measure is taken about the first value c (the shifted-data algorithm; Chan, Golub and
+  // LeVeque, "Algorithms for computing the sample variance", Amer. Statist. 37 (1983)): data at an
+  // offset (1e12 and a few tenths either side) keep their spread to every digit, where the mean's
+  // own rounding at the offset would take most of it. Where a difference from c leaves the float
+  // range (data of opposite signs near 1e308), c is 0. The mean and the standard deviation are
+  // formed on values scaled by powers of two: data near 1e300 have a sum and squares past the
+  // float range, data near 1e-300 squares below it.
+  PyValue c = x.front();
+  std::vector<PyValue> shifted;
+  for (const PyValue& xi : x) shifted.push_back(TRY(xi - c));
+  PyValue usl_c = TRY(usl - c), lsl_c = TRY(lsl - c);
+  bool in_range = std::isfinite(usl_c.as_float()) && std::isfinite(lsl_c.as_float());
+  for (const PyValue& d : shifted) in_range = in_range && std::isfinite(d.as_float());
+  if (!in_range) c = F(0.0), shifted = x, usl_c = usl, lsl_c = lsl;
+  PyValue deviations = qz::py_list_new(std::move(shifted));
+  PyValue mean_c = TRY(scaled_mean(deviations));
+  PyValue mean = TRY(c + mean_c);
+  PyValue sd = TRY(scaled_sample_sd(deviations, mean_c));
   TRY(require(TRY(qz::py_lt(I(0), sd)), "the data must vary"));
-  PyValue upper = TRY((usl - mean) / (3 * sd));
-  PyValue lower = TRY((mean - lsl) / (3 * sd));
+  PyValue upper = TRY((usl_c - mean_c) / (3 * sd));
+  PyValue lower = TRY((mean_c - lsl_c) / (3 * sd));
   PyValue ppk = TRY(min(upper, lower));
   PyValue pp = TRY((usl - lsl) / (6 * sd));
   return finish(result_dict({{"ppk", ppk}, {"pp", pp}, {"mean", mean}, {"sd", sd}}));
