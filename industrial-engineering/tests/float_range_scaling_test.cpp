@@ -380,7 +380,7 @@ void check_case(const Law& law, const Value& base_inputs, const Outcome& base, c
 // input leaves the doubles or a result leaves the normal range.
 std::set<int> exponents(int min_k, int max_k) {
   std::set<int> ks;
-  for (int k = -1075; k <= 1025; k += 15) ks.insert(k);
+  for (int k = -1075; k <= 1025; k += 1) ks.insert(k);
   for (int k = -1075; k <= -1000; ++k) ks.insert(k);
   for (int k = 960; k <= 1025; ++k) ks.insert(k);
   for (int k = -60; k <= 60; ++k) ks.insert(k);

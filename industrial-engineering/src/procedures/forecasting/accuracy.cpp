@@ -47,27 +47,28 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   std::vector<PyValue> e;
   e.reserve(A.size());
   for (size_t t = 0; t < A.size(); ++t) e.push_back(TRY(A[t] - Fc[t]));
-  std::vector<PyValue> terms;
-  terms.reserve(e.size());
-  for (const PyValue& et : e) terms.push_back(TRY(abs(et)));
-  PyValue mad = TRY(sum_of(std::move(terms)) / n);
-  terms.clear();
-  for (const PyValue& et : e) terms.push_back(TRY(et * et));
-  PyValue mse = TRY(sum_of(std::move(terms)) / n);
-  // RMSE from the errors scaled by a power of two to magnitudes below 1 (the same roundings
-  // wherever e^2 stays in range): errors near 1e200 or 1e-200 have an MSE past the float range
-  // and an RMSE inside it.
+  // Every mean is formed on the errors scaled by a power of two to magnitudes below 1 and scaled
+  // back (the same roundings wherever the plain sums stay in range): errors near 1e300 have sums
+  // past the float range and means inside it, errors near 1e-200 squares below it and an RMSE
+  // above it.
   double largest = 0.0;
   for (const PyValue& et : e) largest = std::max(largest, std::fabs(TRY(py_float(et))));
   const int k = largest > 0.0 ? std::ilogb(largest) + 1 : 0;
+  std::vector<PyValue> scaled, terms;
+  scaled.reserve(e.size());
+  terms.reserve(e.size());
+  for (const PyValue& et : e) scaled.push_back(F(std::ldexp(TRY(py_float(et)), -k)));
+  for (const PyValue& st : scaled) terms.push_back(TRY(abs(st)));
+  PyValue scaled_abs_sum = TRY(sum_of(terms));
+  PyValue mad = F(std::ldexp(TRY(py_float(TRY(scaled_abs_sum / n))), k));
   terms.clear();
-  for (const PyValue& et : e) {
-    const double scaled = std::ldexp(TRY(py_float(et)), -k);
-    terms.push_back(F(scaled * scaled));
-  }
-  PyValue rmse = F(std::ldexp(TRY(py_float(TRY(sqrt(TRY(sum_of(std::move(terms)) / n))))), k));
+  for (const PyValue& st : scaled) terms.push_back(TRY(st * st));
+  PyValue scaled_mse = TRY(sum_of(std::move(terms)) / n);
+  PyValue mse = F(std::ldexp(TRY(py_float(scaled_mse)), 2 * k));
+  PyValue rmse = F(std::ldexp(TRY(py_float(TRY(sqrt(scaled_mse)))), k));
+  PyValue scaled_sum = TRY(py_sum(py_list_new(scaled)));
   PyValue errors = py_list_new(e);
-  PyValue bias = TRY(py_sum(errors) / n);
+  PyValue bias = F(std::ldexp(TRY(py_float(TRY(scaled_sum / n))), k));
   PyValue running_sum_of_errors = TRY(py_sum(errors));
   PyValue d = result_dict({{"mad", mad},
                            {"mse", mse},
@@ -82,13 +83,11 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
     for (size_t t = 0; t < A.size(); ++t) terms.push_back(TRY(abs(e[t] / A[t])));
     TRY(py_setitem(d, output_key("mape"), TRY(sum_of(std::move(terms)) * 100 / n)));
   }
-  // TS = sum e / (sum |e| / n), formed as (sum e / sum |e|) n: the ratio lies in [-1, 1], where
-  // MAD of errors near the bottom of the float range keeps fewer digits than they have.
-  terms.clear();
-  for (const PyValue& et : e) terms.push_back(TRY(abs(et)));
-  PyValue sum_abs = TRY(sum_of(std::move(terms)));
-  if (TRY(py_lt(I(0), sum_abs)))
-    TRY(py_setitem(d, output_key("tracking_signal"), TRY(TRY(py_sum(errors) / sum_abs) * n)));
+  // TS = sum e / (sum |e| / n), formed as (sum e / sum |e|) n on the scaled errors: the ratio lies
+  // in [-1, 1], where a MAD of errors near the bottom of the float range keeps fewer digits than
+  // they have.
+  if (TRY(py_lt(I(0), scaled_abs_sum)))
+    TRY(py_setitem(d, output_key("tracking_signal"), TRY(TRY(scaled_sum / scaled_abs_sum) * n)));
   return finish(std::move(d));
 }
 
