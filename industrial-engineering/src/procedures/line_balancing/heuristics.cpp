@@ -58,15 +58,16 @@ PyResult ranks_by(const PyValue& keys) {
 // its times scaled by a power of two (exactly), and the times among the outputs scaled back.
 constexpr int kLargeTimeExponent = 512;
 
-int time_scale_of(const Line& line) {
-  const int e = std::ilogb(line.C.as_float());
+// The cycle time may be an int as typed; the task times are floats.
+PyResultOf<int> time_scale_of(const Line& line) {
+  const int e = std::ilogb(TRY(py_float(line.C)));
   return e > kLargeTimeExponent ? e + 1 : 0;
 }
 
-Line scaled_line(const Line& line, int k) {
+PyResultOf<Line> scaled_line(const Line& line, int k) {
   std::vector<PyValue> t;
-  for (const PyValue& x : line.t.list().items) t.push_back(F(std::ldexp(x.as_float(), -k)));
-  return Line{py_list_new(std::move(t)), F(std::ldexp(line.C.as_float(), -k)), line.preds};
+  for (const PyValue& x : line.t.list().items) t.push_back(F(std::ldexp(TRY(py_float(x)), -k)));
+  return Line{py_list_new(std::move(t)), F(std::ldexp(TRY(py_float(line.C)), -k)), line.preds};
 }
 
 PyStatus scale_times_back(PyValue& result, int k, std::initializer_list<const char*> keys) {
@@ -88,8 +89,8 @@ PyStatus scale_times_back(PyValue& result, int k, std::initializer_list<const ch
 
 ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, PyValue cycle_time) {
   Line line = TRY(check_line(task_times, precedence, cycle_time));
-  const int k = time_scale_of(line);
-  if (k != 0) line = scaled_line(line, k);
+  const int k = TRY(time_scale_of(line));
+  if (k != 0) line = TRY(scaled_line(line, k));
   PyValue rank = TRY(ranks_by(line.t));
   PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
   if (k != 0) TRY(scale_times_back(result, k, {"station_times", "idle_time"}));
@@ -101,8 +102,8 @@ ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, 
 // 0.1 + 0.2) tie, and the lower task ranks first.
 ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence, PyValue cycle_time) {
   Line line = TRY(check_line(task_times, precedence, cycle_time));
-  const int scale = time_scale_of(line);
-  if (scale != 0) line = scaled_line(line, scale);
+  const int scale = TRY(time_scale_of(line));
+  if (scale != 0) line = TRY(scaled_line(line, scale));
   const std::vector<PyValue>& t = line.t.list().items;
   const size_t n = t.size();
   std::vector<std::vector<size_t>> successors(n);
