@@ -261,6 +261,22 @@ TEST(AskQualifiedValues, ATimeInAnotherUnitIsConvertedExactlyAndRoundedOnce) {
   check_words("durations into hours", 3600, kDurations, std::size(kDurations), Shape{"mttr", repair_time, false}, 12);
 }
 
+// A fraction is converted from the fraction written, not from the decimal nearest it: a third of
+// a day is 8 hours, never 7.999999999999999.
+TEST(AskQualifiedValues, AFractionOfATimeIsConvertedFromTheFractionWritten) {
+  const std::pair<const char*, double> kCases[] = {
+      {"1/3 days", 8.0},       {"2/3 day", 16.0},       {"1 1/3 days", 32.0},    {"1/7 weeks", 24.0},
+      {"1/3 wk", 56.0},        {"2 / 3 day", 16.0},     {"5/3 days", 40.0},      {"1/6 day", 4.0},
+      {"2/3 mins", 1.0 / 90.0}, {"1/3 min", 1.0 / 180.0}, {"7/9 days", 56.0 / 3.0}, {"10/3 days", 80.0}};
+  Tally check{kShownFailures};
+  for (const auto& [text, hours] : kCases) {
+    const std::string question = repair_time(text, "");
+    const std::optional<double> got = placed(ask(question), "mttr");
+    check(got == hours, question + "\n  placed " + bits(got) + "\n  meant " + bits(hours));
+  }
+  check.report("fractions of a time");
+}
+
 TEST(AskQualifiedValues, APerPeriodValueIsConvertedExactlyAndRoundedOnce) {
   check_words("periods into a year", 12, kPeriods, std::size(kPeriods), Shape{"demand", demand_per_period, false}, 12);
   Gen gen(52);

@@ -114,6 +114,8 @@ class QualifierReader {
     v_.number_text = run ? t[p].run_text : t[p].text;
     const uint32_t begin = run ? t[p].run_begin : t[p].begin, end = run ? t[p].run_end : t[p].end;
     read_own_words(text.substr(begin, end - begin));
+    // A fraction's token holds the decimal nearest it; its exact value is the fraction written.
+    if (fraction_) v_.number_text = std::string(text.substr(begin, end - begin));
   }
 
   QualifiedValue read() {
@@ -513,6 +515,7 @@ std::optional<mpq_class> exact_time_ratio(TimeUnit from, TimeUnit to) {
 // holds (then it is placed as it reads).
 std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent) {
   std::optional<mpq_class> x = decimal_literal_value(v.number_text);
+  if (!x) x = fraction_literal_value(v.number_text);
   if (!x) x = fraction_from_text(v.number);
   if (!x) return std::nullopt;
   *x *= word_factor_value(v.scale);

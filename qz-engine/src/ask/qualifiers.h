@@ -33,7 +33,7 @@ struct QualifiedValue {
   size_t position = 0;
   size_t last = 0;                    // the last token of the number and its qualifiers
   double number = 0.0;                // as written
-  std::string number_text;            // its decimal literal, whose exact value the words multiply
+  std::string number_text;            // its decimal literal or fraction, whose exact value the words multiply
   WordFactor scale;                   // the scale word applied ("k", "mio", "lakh"): one at most
   WordFactor percent;                 // 10^-2 for a percent word, 10^-3 per mille, 10^-4 basis points
   std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit

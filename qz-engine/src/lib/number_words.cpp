@@ -98,4 +98,33 @@ std::optional<mpq_class> decimal_literal_value(std::string_view text) {
   return q;
 }
 
+namespace {
+
+std::string_view trimmed(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+}  // namespace
+
+std::optional<mpq_class> fraction_literal_value(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) return std::nullopt;
+  std::string_view top = trimmed(text.substr(0, slash));
+  std::optional<mpq_class> whole;
+  if (const size_t gap = top.rfind(' '); gap != std::string_view::npos) {
+    whole = decimal_literal_value(trimmed(top.substr(0, gap)));
+    if (!whole) return std::nullopt;
+    top = top.substr(gap + 1);
+  }
+  const std::optional<mpq_class> p = decimal_literal_value(top);
+  const std::optional<mpq_class> q = decimal_literal_value(trimmed(text.substr(slash + 1)));
+  if (!p || !q || sgn(*q) == 0) return std::nullopt;
+  mpq_class x = *p / *q;
+  // The sign of a mixed number is its whole part's, and holds for the fraction too.
+  if (whole) x = sgn(*whole) < 0 || trimmed(text).front() == '-' ? mpq_class(*whole - x) : mpq_class(*whole + x);
+  return x;
+}
+
 }  // namespace qz

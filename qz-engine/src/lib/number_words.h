@@ -50,4 +50,10 @@ mpq_class word_factor_value(const WordFactor& f);
 // other text, and for an exponent so far out that the value is no double's (beyond 10^±20000).
 std::optional<mpq_class> decimal_literal_value(std::string_view text);
 
+// The exact value of a fraction as the grammar writes one: two decimal literals joined by "/"
+// (white space beside it allowed: "1/3", "3 / 4", "-3/-4"), or a whole number, white space and
+// such a fraction ("1 1/2", "-2 3/4" is -(2 + 3/4)). Nothing for any other text or a zero
+// denominator.
+std::optional<mpq_class> fraction_literal_value(std::string_view text);
+
 }  // namespace qz
