@@ -534,7 +534,10 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // The value is the exact number times every factor its words give, rounded to a double once.
   const std::optional<mpq_class> x = exact_stated(v, !t.percent_meaning);
   auto fit = [&](const mpq_class& factor, std::optional<TimeUnit> free_unit) {
-    return ValueFit{x ? mpq_nearest_double(*x * factor) : v.number, free_unit};
+    if (!x) return ValueFit{v.number, free_unit};
+    // Every factor is positive: a zero keeps the sign written ("-0 k" is -0, as in a field).
+    const double rounded = mpq_nearest_double(*x * factor);
+    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit};
   };
   const std::optional<TimeUnit>& d = v.duration;
   const std::optional<TimeUnit>& p = v.period;

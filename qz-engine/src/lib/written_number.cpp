@@ -119,8 +119,15 @@ std::optional<WrittenNumber> times_factor(WrittenNumber n, const WordFactor& f) 
       exponent -= static_cast<long>(digits.size() - point - 1);
       digits.erase(point, 1);
     }
-    const mpz_class twelve_times = mpz_class(digits, 10) * 12;
-    n.text = (negative ? "-" : "") + twelve_times.get_str() + "e" + std::to_string(exponent);
+    std::string mantissa = mpz_class(mpz_class(digits, 10) * 12).get_str();
+    if (exponent < 0) {
+      // The point back in its place, so that the text stays positional: "2.5 dozen" is "30.0".
+      const size_t places = static_cast<size_t>(-exponent);
+      if (mantissa.size() <= places) mantissa.insert(0, places - mantissa.size() + 1, '0');
+      mantissa.insert(mantissa.size() - places, ".");
+      exponent = 0;
+    }
+    n.text = (negative ? "-" : "") + mantissa + (exponent > 0 ? "e" + std::to_string(exponent) : "");
   }
   if (f.dozens == 0 && f.power == 0) return n;
   return rescaled(n, f.power);
