@@ -48,6 +48,7 @@ TEST(EngineReadInput, PercentTextsAreTheirShare) {
       {"95%", 0.95},  {"70%", 0.7},    {"110%", 1.1},   {"10%", 0.1},   {" 95 %", 0.95}, {"0.7%", 0.007},
       {"-95%", -0.95}, {"+5%", 0.05},  {".5%", 0.005},  {"5.%", 0.05},  {"0%", 0.0},     {"100%", 1.0},
       {"1234.5%", 12.345}, {"007%", 0.07}, {"1e2%", 1.0}, {"1,000%", 10.0}, {"2.5E-1%", 0.0025}, {"1e400%", std::numeric_limits<double>::infinity()},
+      {"95\u2030", 0.095}, {"5 pct", 0.05}, {"5 per cent", 0.05}, {"25 bps", 0.0025},
   };
   for (const auto& [text, want] : ok) {
     std::optional<double> d = read_plain_number(IT(text));
@@ -55,7 +56,7 @@ TEST(EngineReadInput, PercentTextsAreTheirShare) {
     EXPECT_EQ(*d, want) << text;
   }
   for (const char* text : {"%", " % ", "95%%", "%95", "9%5", "3/4%", "50%/2", "5kg%", "inf%", "nan%", "1,0%",
-                           "0x10%", "e%", "1e%", "-%", "95\u2030"}) {
+                           "0x10%", "e%", "1e%", "-%", "5 pct%", "5 per", "5 cent"}) {
     EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
   }
 }

@@ -269,11 +269,17 @@ void explicit_assignments(ReadingState& s) {
       }
       continue;
     }
-    if (v.is_number() && v.joined && is_scalar_type(input->type)) {
+    size_t run_last = i + 2;
+    while (v.joined && run_last + 2 < t.size() && t[run_last + 2].joined && t[run_last + 2].run_begin == v.run_begin)
+      run_last += 2;
+    // A run in whole groups of three with words that qualify it ("121,914 k") is read as any
+    // stated number is, with its qualifiers.
+    const QualifiedValue* qualified_run = v.joined ? s.stated_value(i + 2) : nullptr;
+    if (qualified_run && (qualified_run->last == run_last || input_dimensional(s.model, *input))) qualified_run = nullptr;
+    if (v.is_number() && v.joined && is_scalar_type(input->type) && !qualified_run) {
       // "demand = 121,914": an input of one number reads a run in whole groups of three as one
       // number, as its form field does; a pure number only, with nothing written after the run.
-      size_t last = i + 2;
-      while (last + 2 < t.size() && t[last + 2].joined && t[last + 2].run_begin == v.run_begin) last += 2;
+      const size_t last = run_last;
       const bool after_ok = last + 1 >= t.size() || t[last + 1].is_symbol() || t[last + 1].is_word();
       const bool one = v.begin == v.run_begin && !std::isnan(v.run_value) && t[last].end == v.run_end &&
                        !input_dimensional(s.model, *input) && after_ok && !unit_after_value(t, last) &&
@@ -383,7 +389,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     // thousand"): the list is read as neither, and named.
     if (const QualifiedValue* last = s.stated_value(run.back())) {
       // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
-      const bool qualified = last->scale != 1.0 || last->percent != 1.0;
+      const bool qualified = !last->scale.is_one() || !last->percent.is_one();
       if (qualified) {
         for (size_t k = p; k <= last->last; ++k) s.consumed[k] = true;
         s.leave_unread(p, last->last);
@@ -512,7 +518,7 @@ void place_numbers(ReadingState& s) {
     ends.push_back(stated ? std::max(stated->last, last) : last);
     size_t extra = (pct ? 1 : (units[r] ? units[r]->count : 0)) + (last - p);
     // Scale and percent words say how much, never what: "3 k" is not the input k.
-    if (stated && (stated->scale != 1.0 || stated->percent != 1.0)) extra = std::max(extra, stated->last - p);
+    if (stated && (!stated->scale.is_one() || !stated->percent.is_one())) extra = std::max(extra, stated->last - p);
     contexts.push_back(context_words(t, p, extra));
     // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
     const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
@@ -529,7 +535,7 @@ void place_numbers(ReadingState& s) {
         compatible = fits[r][c].has_value() || !units[r] || unit_dimensionless(*units[r]);
         if (compatible && in.type == "integer") {
           const double x = fits[r][c] ? fits[r][c]->value : xs[r];
-          compatible = x == std::floor(x) && !pct && (!stated || stated->percent == 1.0);
+          compatible = x == std::floor(x) && !pct && (!stated || stated->percent.is_one());
         }
       }
       if (compatible) table[r][c] = context_score(fits[r][c] ? contexts[r] : named, vocab[c], s.index.idf);

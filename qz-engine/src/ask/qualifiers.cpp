@@ -3,42 +3,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 #include "ask/context.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
+#include "num/nearest_double.h"
+#include "pyfrac/fraction.h"
 
 namespace qz::ask {
 
 namespace {
-
-using WordTable = std::unordered_map<std::string_view, double>;
-
-// Scale words: each multiplies the number by an exact power of ten (a dozen by twelve).
-const WordTable& scale_words() {
-  static const WordTable t = {
-      {"hundred", 1e2},   {"hundreds", 1e2},  {"dozen", 12},       {"thousand", 1e3},  {"thousands", 1e3},
-      {"k", 1e3},         {"thou", 1e3},      {"million", 1e6},    {"millions", 1e6},  {"mio", 1e6},
-      {"mln", 1e6},       {"mn", 1e6},        {"mil", 1e6},        {"mill", 1e6},      {"billion", 1e9},
-      {"billions", 1e9},  {"bn", 1e9},        {"bln", 1e9},        {"trillion", 1e12}, {"tn", 1e12},
-      {"lakh", 1e5},      {"lakhs", 1e5},     {"lac", 1e5},        {"lacs", 1e5},      {"crore", 1e7},
-      {"crores", 1e7},    {"cr", 1e7}};
-  return t;
-}
-
-// Letters that scale only an amount of money ("$2.5 M", "€3 B"); after any other number "m" is
-// a metre.
-const WordTable& money_scale_letters() {
-  static const WordTable t = {{"m", 1e6}, {"mm", 1e6}, {"b", 1e9}};
-  return t;
-}
-
-const WordTable& percent_words() {
-  static const WordTable t = {{"percent", 1e-2}, {"pct", 1e-2},    {"pc", 1e-2},  {"percentage", 1e-2},
-                              {"permille", 1e-3}, {"bps", 1e-4}, {"bp", 1e-4}};
-  return t;
-}
 
 // The hundredth parts of currencies: an amount in them is not an amount in the model's money.
 bool is_money_subunit(std::string_view w) {
@@ -127,10 +103,19 @@ std::vector<std::string> letter_words(std::string_view text) {
 
 class QualifierReader {
  public:
-  QualifierReader(const Tokens& t, std::string_view text, const ReaderIndex& index, size_t p)
+  // The number written by tokens p to last: one token, or a run the grammar reads as one number
+  // in whole groups of three ("121,914"), which is that number.
+  QualifierReader(const Tokens& t, std::string_view text, const ReaderIndex& index, size_t p, size_t last)
       : t_(t), text_(text), index_(index), v_() {
-    v_.position = v_.last = p;
-    v_.number = t[p].value;
+    v_.position = p;
+    v_.last = last;
+    const bool run = t[p].joined;
+    v_.number = run ? t[p].run_value : t[p].value;
+    v_.number_text = run ? t[p].run_text : t[p].text;
+    const uint32_t begin = run ? t[p].run_begin : t[p].begin, end = run ? t[p].run_end : t[p].end;
+    read_own_words(text.substr(begin, end - begin));
+    // A fraction's token holds the decimal nearest it; its exact value is the fraction written.
+    if (fraction_) v_.number_text = std::string(text.substr(begin, end - begin));
   }
 
   QualifiedValue read() {
@@ -156,6 +141,31 @@ class QualifierReader {
   }
 
   void take(size_t j) { v_.last = std::max(v_.last, j); }
+
+  // What the number's own text holds besides digits: a fraction ("1/2") takes no scale or percent
+  // word, and a magnitude the grammar took in ("150k", "1.2 million") is its one scale.
+  void read_own_words(std::string_view written) {
+    fraction_ = written.find('/') != std::string_view::npos;
+    auto digit = [&](size_t k) { return k < written.size() && written[k] >= '0' && written[k] <= '9'; };
+    for (size_t k = 0; k < written.size(); ++k) {
+      const char c = written[k];
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) continue;
+      const bool exponent = (c == 'e' || c == 'E') && k > 0 && (digit(k - 1) || written[k - 1] == '.') &&
+                            (digit(k + 1) || (k + 1 < written.size() && (written[k + 1] == '+' || written[k + 1] == '-') && digit(k + 2)));
+      if (!exponent) scales_ = 1;
+    }
+  }
+
+  // A number takes one scale word and one percent, as a text of one number does; a second of
+  // either, or either after a fraction, is a qualifier the reader does not apply.
+  void apply_scale(const WordFactor& f) {
+    if (fraction_ || scales_++ > 0) v_.understood = false;
+    v_.scale *= f;
+  }
+  void apply_percent(const WordFactor& f) {
+    if (fraction_ || percents_++ > 0) v_.understood = false;
+    v_.percent *= f;
+  }
 
   // Whether a unit of time or a period follows the word at i: "labour hours", "per day", "a
   // night", "/day".
@@ -212,10 +222,8 @@ class QualifierReader {
       set_period(*u, count);
     } else if (count_at) {
       return false;
-    } else if (x == "cent") {
-      v_.percent *= 1e-2;
-    } else if (x == "mille" || x == "mill") {
-      v_.percent *= 1e-3;
+    } else if (std::optional<WordFactor> f = percent_words("per", x)) {
+      apply_percent(*f);
     } else if (x == "annum") {
       set_period(TimeUnit::Year, 1.0);
     } else if (!is_count_noun(x) && !names_or_joins(x)) {
@@ -228,18 +236,15 @@ class QualifierReader {
   }
 
   void read_after() {
-    const size_t p = v_.position;
     const bool money = money_before();
     bool abbreviation = false;  // the word before was one written short, which a point may close
     bool counted = false;       // a word said what the number counts or its unit
-    for (size_t i = p + 1; i < t_.size();) {
+    for (size_t i = v_.last + 1; i < t_.size();) {
       const QuestionToken& tok = t_[i];
       if (line_break_before(i)) return;
       if (tok.is_symbol()) {
-        if (tok.text == "%") {
-          v_.percent *= 1e-2;
-        } else if (tok.text == "‰") {
-          v_.percent *= 1e-3;
+        if (std::optional<WordFactor> f = percent_word(tok.text)) {
+          apply_percent(*f);
         } else if (tok.text == "/" && word_at(i + 1)) {
           const std::string& x = t_[i + 1].lower;
           if (std::optional<TimeUnit> u = time_unit_word(x)) set_period(*u, 1.0);
@@ -293,17 +298,22 @@ class QualifierReader {
         if (v_.duration) v_.understood = false;
         v_.duration = d;
         abbreviation = utf8_length(w) <= 4;
-      } else if (auto s = scale_words().find(w); s != scale_words().end()) {
-        v_.scale *= s->second;
+      } else if (std::optional<WordFactor> s = scale_word(w)) {
+        apply_scale(*s);
         abbreviation = true;
-      } else if (auto m = money_scale_letters().find(w); money && m != money_scale_letters().end()) {
-        v_.scale *= m->second;
+      } else if (std::optional<WordFactor> m = money_scale_letter(w)) {
+        // "$2.5 M" is 2.5 million; after any other number the letter is a metre as well as a
+        // million, and the reader cannot tell which ("M/M/1" after a number is a model's name).
+        const bool model_name = i + 1 < t_.size() && t_[i + 1].text == "/" && !t_[i + 1].spaced;
+        if (model_name) return;
+        if (money) apply_scale(*m);
+        else v_.understood = false;
         abbreviation = true;
-      } else if (auto c = percent_words().find(w); c != percent_words().end()) {
-        v_.percent *= c->second;
+      } else if (std::optional<WordFactor> c = percent_word(w)) {
+        apply_percent(*c);
         abbreviation = true;
-      } else if (w == "basis" && word_at(i + 1) && (t_[i + 1].lower == "points" || t_[i + 1].lower == "point")) {
-        v_.percent *= 1e-4;
+      } else if (std::optional<WordFactor> b = word_at(i + 1) ? percent_words(w, t_[i + 1].lower) : std::nullopt) {
+        apply_percent(*b);
         take(++i);
       } else if (is_money_subunit(w)) {
         v_.understood = false;
@@ -370,6 +380,9 @@ class QualifierReader {
   std::string_view text_;  // the normalised question the tokens' spans point into
   const ReaderIndex& index_;
   QualifiedValue v_;
+  bool fraction_ = false;  // the number is written as a fraction
+  int scales_ = 0;         // scale words the number carries, in its own text or after it
+  int percents_ = 0;
 };
 
 // "per year", "in a year", "the year": a period, not a count of its units.
@@ -438,9 +451,19 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
   std::vector<QualifiedValue> out;
   std::vector<bool> inner(tokens.size(), false);
   for (size_t p = 0; p < tokens.size(); ++p) {
-    if (!tokens[p].is_number() || tokens[p].joined || inner[p]) continue;
-    out.push_back(QualifierReader(tokens, text, index, p).read());
+    if (!tokens[p].is_number() || inner[p]) continue;
+    size_t last = p;
+    if (tokens[p].joined) {
+      // Only a run that writes one number in whole groups of three is a number with qualifiers;
+      // the pieces of any other are no value of their own.
+      const QuestionToken& a = tokens[p];
+      if (a.begin != a.run_begin || std::isnan(a.run_value)) continue;
+      while (last + 2 < tokens.size() && tokens[last + 2].joined && tokens[last + 2].run_begin == a.run_begin) last += 2;
+      if (tokens[last].end != a.run_end) continue;
+    }
+    out.push_back(QualifierReader(tokens, text, index, p, last).read());
     for (size_t k : out.back().inner_numbers) inner[k] = true;
+    p = last;
   }
   return out;
 }
@@ -477,44 +500,78 @@ InputTiming input_timing(const ProcedureInput& input) {
   return t;
 }
 
+namespace {
+
+// How many of `from` make one `to`, exactly, when the two convert exactly.
+std::optional<mpq_class> exact_time_ratio(TimeUnit from, TimeUnit to) {
+  if (from == to) return mpq_class(1);
+  if (auto a = seconds_in(from), b = seconds_in(to); a && b) return mpq_class(*a) / mpq_class(*b);
+  if (auto a = months_in(from), b = months_in(to); a && b) return mpq_class(*a) / mpq_class(*b);
+  return std::nullopt;
+}
+
+// The number as written times its scale and percent words, exactly: the digits as written, not
+// the double they round to ("2.3 lakh" is 230000, not 2.3 * 1e5). Nothing for a number no double
+// holds (then it is placed as it reads).
+std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent) {
+  std::optional<mpq_class> x = decimal_literal_value(v.number_text);
+  if (!x) x = fraction_literal_value(v.number_text);
+  if (!x) x = fraction_from_text(v.number);
+  if (!x) return std::nullopt;
+  *x *= word_factor_value(v.scale);
+  if (take_percent) *x *= word_factor_value(v.percent);
+  return x;
+}
+
+}  // namespace
+
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input) {
   if (!v.understood) return std::nullopt;
   const InputTiming t = input_timing(input);
-  double x = v.number * v.scale;
-  if (!t.percent_meaning) x *= v.percent;
   if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
   if (v.counts_things && !v.duration && t.is_time) return std::nullopt;
   if (v.sense == ValueSense::Rate && t.is_time) return std::nullopt;
+  // The value is the exact number times every factor its words give, rounded to a double once.
+  const std::optional<mpq_class> x = exact_stated(v, !t.percent_meaning);
+  auto fit = [&](const mpq_class& factor, std::optional<TimeUnit> free_unit) {
+    if (!x) return ValueFit{v.number, free_unit};
+    // Every factor is positive: a zero keeps the sign written ("-0 k" is -0, as in a field).
+    const double rounded = mpq_nearest_double(*x * factor);
+    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit};
+  };
   const std::optional<TimeUnit>& d = v.duration;
   const std::optional<TimeUnit>& p = v.period;
-  if (!d && !p) return ValueFit{x, std::nullopt};
+  if (!d && !p) return fit(1, std::nullopt);
   if (d && !p) {
-    if (std::find(t.own_counts.begin(), t.own_counts.end(), *d) != t.own_counts.end()) return ValueFit{x, std::nullopt};
+    if (std::find(t.own_counts.begin(), t.own_counts.end(), *d) != t.own_counts.end()) return fit(1, std::nullopt);
     if (!t.is_time) return std::nullopt;
     if (t.unit) {
-      std::optional<double> r = time_ratio(*d, *t.unit);
+      std::optional<mpq_class> r = exact_time_ratio(*d, *t.unit);
       if (!r) return std::nullopt;
-      return ValueFit{x * *r, std::nullopt};
+      return fit(*r, std::nullopt);
     }
     // A time per period takes its own unit of time; its period is the one that binds.
-    if (t.time_per_period) return ValueFit{x, std::nullopt};
-    if (t.any_unit) return ValueFit{x, d};
+    if (t.time_per_period) return fit(1, std::nullopt);
+    if (t.any_unit) return fit(1, d);
     return std::nullopt;
   }
   if (p && !d) {
     if (t.is_time) return std::nullopt;
+    // "per 0 years" is no rate.
+    const std::optional<mpq_class> count = fraction_from_text(v.period_count);
+    if (!count || sgn(*count) <= 0) return std::nullopt;
     if (t.unit) {
       // x per p is x * (how many p make one unit) per unit.
-      std::optional<double> r = time_ratio(*t.unit, *p);
+      std::optional<mpq_class> r = exact_time_ratio(*t.unit, *p);
       if (!r) return std::nullopt;
-      return ValueFit{x * *r / v.period_count, std::nullopt};
+      return fit(*r / *count, std::nullopt);
     }
-    if (t.any_unit) return ValueFit{x / v.period_count, p};
+    if (t.any_unit) return fit(1 / *count, p);
     return std::nullopt;
   }
   // A time per period ("480 minutes per shift"): only an input of time in any unit takes it, and
   // the period is what binds it to the question's other values.
-  if (t.is_time && t.any_unit) return ValueFit{x, t.time_per_period ? p : d};
+  if (t.is_time && t.any_unit) return fit(1, t.time_per_period ? p : d);
   return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ask/reader_index.h"
 #include "ask/tokens.h"
+#include "lib/number_words.h"
 #include "pack/model_pack.h"
 
 namespace qz::ask {
@@ -32,8 +33,9 @@ struct QualifiedValue {
   size_t position = 0;
   size_t last = 0;                    // the last token of the number and its qualifiers
   double number = 0.0;                // as written
-  double scale = 1.0;                 // scale words applied ("k", "mio", "lakh")
-  double percent = 1.0;               // 0.01 for a percent word, 0.001 per mille, 1e-4 basis points
+  std::string number_text;            // its decimal literal or fraction, whose exact value the words multiply
+  WordFactor scale;                   // the scale word applied ("k", "mio", "lakh"): one at most
+  WordFactor percent;                 // 10^-2 for a percent word, 10^-3 per mille, 10^-4 basis points
   std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit
   std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
   double period_count = 1.0;          // "per 2 years"

@@ -15,37 +15,6 @@
 
 namespace qz {
 
-namespace {
-
-// "95" of "95%" as the share 0.95: the decimal point of the literal moves two places to the left
-// in its text ("95" -> "0.95", "12.5" -> "0.125", "1e3" -> "0.01e3"), so the result is the double
-// nearest the share the user wrote, as float("0.95") is; 95 / 100 can differ in the last bit.
-std::optional<double> read_percent(std::string_view number) {
-  if (!is_decimal_literal(number)) return std::nullopt;
-  std::string_view sign, digits = number, exponent;
-  if (digits[0] == '+' || digits[0] == '-') {
-    sign = digits.substr(0, 1);
-    digits.remove_prefix(1);
-  }
-  if (size_t e = digits.find_first_of("eE"); e != std::string_view::npos) {
-    exponent = digits.substr(e);
-    digits = digits.substr(0, e);
-  }
-  const size_t point = std::min(digits.find('.'), digits.size());
-  std::string_view whole = digits.substr(0, point);
-  std::string_view fraction = digits.substr(std::min(point + 1, digits.size()));
-  std::string shifted(sign);
-  if (whole.size() > 2) {
-    shifted.append(whole.substr(0, whole.size() - 2)).append(".").append(whole.substr(whole.size() - 2));
-  } else {
-    shifted.append("0.").append(2 - whole.size(), '0').append(whole);
-  }
-  shifted.append(fraction).append(exponent);
-  return read_decimal(shifted);
-}
-
-}  // namespace
-
 std::optional<double> read_plain_number(const InputValue& v) {
   switch (v.kind()) {
     case InputValue::Kind::Int: return static_cast<double>(v.as_int());
@@ -55,12 +24,12 @@ std::optional<double> read_plain_number(const InputValue& v) {
       return std::nullopt;
     case InputValue::Kind::Text: break;
   }
-  // One number as the grammar of written numbers reads it (a fraction too: "3/4", "1 1/2"), a "%"
-  // after it giving its share.
+  // One number as the grammar of written numbers reads it (a fraction too: "3/4", "1 1/2"), a
+  // percent after it giving its share.
   const std::string_view text = v.as_text();
   std::optional<WrittenQuantity> written = read_written_number(text);
   if (!written) return std::nullopt;
-  if (written->percent) return read_percent(written->number.text);
+  if (written->percent) return written->share.value;
   return written->number.value;
 }
 

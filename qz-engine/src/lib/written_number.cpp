@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "lib/number_words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
 #include "num/parse_float.h"
@@ -39,18 +40,27 @@ bool same_word(std::u32string_view a, std::u32string_view lower_word) {
   return true;
 }
 
-// The power of ten a magnitude writes: a joined suffix (letters exactly as written) or a word (in
-// any letter case); nothing for any other text.
+// The word in lower case, when it is ASCII letters only.
+std::optional<std::string> ascii_word(std::u32string_view w) {
+  std::string out;
+  for (char32_t c : w) {
+    if (!((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))) return std::nullopt;
+    out.push_back(static_cast<char>(ascii_lower(c)));
+  }
+  return out;
+}
+
+// The power of ten a magnitude writes: a joined suffix (letters exactly as written) or a word of
+// the scale words that running text takes in (in any letter case); nothing for any other text.
 std::optional<int> magnitude(std::u32string_view suffix, bool joined) {
   if (joined) {
     if (suffix == U"k" || suffix == U"K") return 3;
     if (suffix == U"M" || suffix == U"mn") return 6;
     if (suffix == U"bn") return 9;
   }
-  if (same_word(suffix, U"thousand")) return 3;
-  if (same_word(suffix, U"million")) return 6;
-  if (same_word(suffix, U"billion")) return 9;
-  return std::nullopt;
+  const std::optional<std::string> w = ascii_word(suffix);
+  if (!w || !scale_word_in_running_text(*w)) return std::nullopt;
+  return scale_word(*w)->power;
 }
 
 // The mantissa's digits with the point moved `shift` places to the right (0 to 30): "1.2", 6 ->
@@ -93,6 +103,34 @@ std::optional<WrittenNumber> rescaled(const WrittenNumber& n, int power) {
   const size_t e = unsigned_text.find('e');
   const long exponent = e == std::string::npos ? 0 : std::stol(unsigned_text.substr(e + 1));
   return scaled(negative ? "-" : "", unsigned_text.substr(0, e), exponent, true, power);
+}
+
+// A number read already, times an exact factor of scale or percent words: a dozen multiplies its
+// digits, a power of ten moves its point, so the text stays the exact decimal the words mean and
+// its value is that decimal rounded once ("2.5 dozen" is 30, "2.3 lakh" is 230000, "95 %" 0.95).
+std::optional<WrittenNumber> times_factor(WrittenNumber n, const WordFactor& f) {
+  for (int k = 0; k < f.dozens; ++k) {
+    const bool negative = !n.text.empty() && n.text[0] == '-';
+    std::string digits = n.text.substr(negative ? 1 : 0);
+    const size_t e = digits.find('e');
+    long exponent = e == std::string::npos ? 0 : std::stol(digits.substr(e + 1));
+    digits = digits.substr(0, e);
+    if (const size_t point = digits.find('.'); point != std::string::npos) {
+      exponent -= static_cast<long>(digits.size() - point - 1);
+      digits.erase(point, 1);
+    }
+    std::string mantissa = mpz_class(mpz_class(digits, 10) * 12).get_str();
+    if (exponent < 0) {
+      // The point back in its place, so that the text stays positional: "2.5 dozen" is "30.0".
+      const size_t places = static_cast<size_t>(-exponent);
+      if (mantissa.size() <= places) mantissa.insert(0, places - mantissa.size() + 1, '0');
+      mantissa.insert(mantissa.size() - places, ".");
+      exponent = 0;
+    }
+    n.text = (negative ? "-" : "") + mantissa + (exponent > 0 ? "e" + std::to_string(exponent) : "");
+  }
+  if (f.dozens == 0 && f.power == 0) return n;
+  return rescaled(n, f.power);
 }
 
 // A lead of one to three digits not led by 0 (an optional sign before it), digits only.
@@ -570,12 +608,52 @@ size_t values_in_text(std::string_view utf8) {
   return values_in_text(std::u32string_view(utf8_decode(utf8)));
 }
 
+namespace {
+
+// The words after the number of a text of one number, in lower case: a scale word (a money letter
+// after a currency sign), then a percent word or two ("per cent", "basis points"), each at most
+// once; a point may close a word written short ("2.5 Mio."). What they multiply the number by, and
+// the share's factor when a percent is among them; nothing when any word is no such word.
+struct NumberWords {
+  WordFactor scale;
+  std::optional<WordFactor> share;
+};
+std::optional<NumberWords> read_number_words(std::u32string_view rest, bool money, bool scaled_already) {
+  std::vector<std::string> words;
+  for (std::u32string_view piece : split(rest, [](char32_t c) { return is_unicode_space(c); })) {
+    if (piece.empty()) continue;
+    if (piece.size() > 1 && piece.back() == U'.') piece.remove_suffix(1);
+    std::optional<std::string> w = ascii_word(piece);
+    if (!w) return std::nullopt;
+    words.push_back(std::move(*w));
+  }
+  NumberWords out;
+  size_t i = 0;
+  if (i < words.size() && !scaled_already) {
+    std::optional<WordFactor> f = scale_word(words[i]);
+    if (!f && money) f = money_scale_letter(words[i]);
+    if (f) out.scale = *f, ++i;
+  }
+  if (i < words.size()) {
+    if (std::optional<WordFactor> p = percent_word(words[i])) {
+      out.share = *p, ++i;
+    } else if (i + 1 < words.size()) {
+      if (std::optional<WordFactor> two = percent_words(words[i], words[i + 1])) out.share = *two, i += 2;
+    }
+  }
+  if (i != words.size()) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
 std::optional<WrittenQuantity> read_written_number(std::string_view text) {
   const std::u32string decoded = visible(utf8_decode(text));
   std::u32string_view s = trim_unicode_space(std::u32string_view(decoded));
   WrittenQuantity q;
-  if (!s.empty() && s.back() == U'%') {
-    q.percent = true;
+  std::optional<WordFactor> share_sign;
+  if (!s.empty() && (s.back() == U'%' || s.back() == 0x2030)) {
+    share_sign = percent_word(s.back() == U'%' ? "%" : "\u2030");
     s = trim_unicode_space(s.substr(0, s.size() - 1));
   }
   std::u32string number;
@@ -583,34 +661,36 @@ std::optional<WrittenQuantity> read_written_number(std::string_view text) {
   if (i < s.size() && currency(s[i])) ++i;
   if (i < s.size() && sign(s[i])) number.push_back(s[i++]);
   if (i < s.size() && currency(s[i]) && (i == 0 || !currency(s[0]))) ++i;
+  const bool money = i > 0 && (currency(s[0]) || currency(s[i - 1]));
   std::u32string_view rest = s.substr(i);
   if (rest.find(U'/') != std::u32string_view::npos) {
-    // A fraction takes no percent sign and no magnitude: "3/4%" is no share.
-    if (q.percent) return std::nullopt;
+    // A fraction takes no percent and no scale word: "3/4%" is no share.
+    if (share_sign) return std::nullopt;
     number += rest;
     std::optional<WrittenNumber> n = read_fraction(number);
     if (!n) return std::nullopt;
     q.number = std::move(*n);
     return q;
   }
-  int power = 0;
   const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
-  if (gap < rest.size()) {
-    std::optional<int> p = magnitude(trim_unicode_space(rest.substr(gap)), false);
-    if (!p) return std::nullopt;
-    power = *p;
-    rest = rest.substr(0, gap);
-  }
-  number += rest;
+  number += rest.substr(0, gap);
   std::optional<WrittenNumber> n = read_item(number);
   if (!n) return std::nullopt;
-  if (power != 0) {
-    // A magnitude word after a joined one ("2k thousand") is one too many.
-    if (!digit(number.back()) && number.back() != U'.') return std::nullopt;
-    n = rescaled(*n, power);
-    if (!n) return std::nullopt;
-  }
+  // A magnitude joined to the digits ("2k") is the number's one scale: a word after it ("2k
+  // thousand") is one too many.
+  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != U'.';
+  std::optional<NumberWords> words = read_number_words(rest.substr(gap), money, scaled_already);
+  if (!words || (words->share && share_sign)) return std::nullopt;
+  n = times_factor(std::move(*n), words->scale);
+  if (!n) return std::nullopt;
   q.number = std::move(*n);
+  if (!share_sign) share_sign = words->share;
+  if (share_sign) {
+    std::optional<WrittenNumber> share = times_factor(q.number, *share_sign);
+    if (!share) return std::nullopt;
+    q.percent = true;
+    q.share = std::move(*share);
+  }
   return q;
 }
 
@@ -762,7 +842,8 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
     }
     return run;
   }
-  if (run.reading == RunReading::Pieces && magnitude_word_end(s, run.end)) run.as_one.reset();
+  // A magnitude word after a run read as a list is the whole list's ("8,12,5,10 thousand"), never
+  // taken into the run; where one number is read, the run is that number and the word its scale.
   if (run.reading != RunReading::Number) return run;
   if (std::optional<NumberRun> fraction = fraction_run(s, run)) return *fraction;
   if (ends_in_range(s, run)) return run;

@@ -5,7 +5,8 @@
 // A number is read whole: an optional sign, ASCII digits with an optional point, an optional
 // exponent, and a magnitude right after it (k or K, thousand; M, mn, million; bn, billion). A
 // single-letter magnitude counts only joined to the digits ("150k", "1.2M"); the words count after
-// white space too ("1.2 million"). A fraction of two decimals is a number ("1/2", "3 / 4",
+// white space too ("1.2 million"). A text of one number reads every scale word after white space
+// (read_written_number); in running text a question's reader applies the others. A fraction of two decimals is a number ("1/2", "3 / 4",
 // "-3/-4"), and so is a whole number and a proper fraction of whole numbers after white space
 // ("1 1/2"). Any other letter, digit or underscore joined to it ("5m", "3x", "1_0", "1O0", a
 // look-alike digit), an apostrophe between digits ("1'200"), a second point or slash, or commas
@@ -66,11 +67,14 @@ size_t values_in_text(std::string_view utf8);
 
 // A whole text that writes one number: white space around it, a currency sign ($, €, £, ¥) before
 // or after the sign, the number (with thousands separators in whole groups of three, or a
-// fraction), and a magnitude word after white space ("1.2 million"). A "%" after it is reported,
-// not applied.
+// fraction), then one scale word after white space ("1.2 million", "2.3 lakh", "1.1 k", "2.5 mio";
+// "$2.5 M" after a currency sign) and one percent ("7%", "10 pct", "5 per cent", "20 bps"), the
+// words of lib/number_words.h in any letter case. A fraction takes neither. The scale is applied
+// to the number; a percent is reported, with the share it gives beside the number.
 struct WrittenQuantity {
   WrittenNumber number;
   bool percent = false;
+  WrittenNumber share;  // with a percent: the number times its factor, rounded once ("95%": 0.95)
 };
 std::optional<WrittenQuantity> read_written_number(std::string_view text);
 
