@@ -179,6 +179,19 @@ std::string lower_text(std::string_view text) {
   return out;
 }
 
+// "No. of servers" is the number of servers, not a "no": the word and its point are one word,
+// "number", wherever "of" follows them.
+static void read_number_abbreviation(Tokens& tokens) {
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    QuestionToken& t = tokens[i];
+    if (!t.is_word() || (t.lower != "no" && t.lower != "nos")) continue;
+    if (tokens[i + 1].text != "." || tokens[i + 1].spaced || !tokens[i + 2].is_word() || tokens[i + 2].lower != "of") continue;
+    t.lower = "number";
+    t.end = tokens[i + 1].end;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
+
 TokenizedText tokenize_question_text(std::string_view text) {
   Normalised n = normalise(text);
   const std::u32string& s = n.chars;
@@ -337,6 +350,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
     ++pos;
   }
   mark_joined_numbers(n, tokens);
+  read_number_abbreviation(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }

@@ -83,9 +83,16 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
+  // The words a stated value's qualifiers are read from ("6.5 week", "8.5 per week") say what the
+  // value is, not what the question asks about.
+  std::vector<bool> qualifies(t.size(), false);
+  for (const QualifiedValue& v : s.stated)
+    if (v.understood)
+      for (size_t k = v.position + 1; k <= v.last && k < t.size(); ++k) qualifies[k] = true;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
+    if (qualifies[i]) continue;
     // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;

@@ -142,7 +142,29 @@ bool is_capitals_word(const QuestionToken& t) {
   return letter;
 }
 
-std::string word_form(std::string_view word) {
+namespace {
+
+// Words a user writes for the same quantity, each read as the one word the reader compares by.
+// WordNet 3.0 puts "average" and "mean" in one sense (adjective, sense 1: "average, mean"), and
+// "expected value" under "mean, mean value"; "avg" is the common abbreviation. The British
+// "-isation" is the American "-ization" (WordNet's "utilization, utilisation" is one sense).
+std::string same_quantity_word(std::string form) {
+  if (form == "average" || form == "avg" || form == "expected") return "mean";
+  const std::string_view british = "isation";
+  if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
+    form.replace(form.size() - british.size(), british.size(), "ization");
+  return form;
+}
+
+std::string singular_form(std::string_view word);
+
+}  // namespace
+
+std::string word_form(std::string_view word) { return same_quantity_word(singular_form(word)); }
+
+namespace {
+
+std::string singular_form(std::string_view word) {
   static const std::pair<std::string_view, std::string_view> kGreek[] = {
       {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"},
       {"α", "alpha"}, {"β", "beta"},   {"ρ", "rho"},   {"θ", "theta"},
@@ -162,6 +184,8 @@ std::string word_form(std::string_view word) {
   }
   return std::string(word);
 }
+
+}  // namespace
 
 WordList content_words_of(const Tokens& tokens) {
   WordList out;
