@@ -83,7 +83,7 @@ const Table& negation_words() {
 const Table& lead_fillers() {
   static const Table t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
                           "this", "that", "will", "much", "many", "their", "these", "would",
-                          "value", "exact", "total", "values", "needed", "required", "expected",
+                          "value", "exact", "total", "values", "needed", "required",
                           "resulting", "numerical", "approximate", "corresponding"};
   return t;
 }
