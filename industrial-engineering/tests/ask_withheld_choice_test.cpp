@@ -2,7 +2,8 @@
 // choice of capability: every number of the model's documented questions, written once with a
 // scale word the reader applies ("40 k") and once with a word it cannot apply (a money subunit, a
 // unit of GNU units' database that is no time), reads as the same capability both times, and the
-// second is never answered.
+// second is never answered; so does each value of every capability's worked example, written
+// with the capability's name as a user writes it, against the question as written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ask/tokens.h"
+#include "embed/embedded.h"
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
@@ -26,6 +28,7 @@ std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : s
 // Words after a number that leave it unplaced whatever input its words name: hundredths of a
 // currency, and units of length, mass and volume as GNU units' database names them.
 const char* const kUnappliable[] = {"cents", "pence", "furlongs", "fathoms", "gallons", "ounces"};
+
 
 TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
   size_t asked = 0, moved = 0, answered = 0;
@@ -70,6 +73,47 @@ TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
         if (++by_key[key] <= 2) std::printf("%s\n  %s\n", q.c_str(), fault.c_str());
       }
     }
+  }
+  // Each capability's worked example, written as a user names it: its name without a bracketed
+  // remark ("Reorder point with demand rate = 40, lead time = 5"), each value "name = value".
+  const Value doc = std::move(qz::json::parse(*qz::embedded("model/capabilities.json"))).value();
+  for (const qz::json::Member& cap : doc.find("caps")->members()) {
+    std::string name = cap.value.find("name")->text();
+    if (const size_t bracket = name.find(" ("); bracket != std::string::npos) name.erase(bracket);
+    std::vector<std::pair<std::string, std::string>> values;  // name as words, value as written
+    bool scalar_only = true;
+    for (const qz::json::Member& m : cap.value.find("example")->members()) {
+      const std::string v = m.value.items()[0].text();
+      if (v.find_first_of(",; ") != std::string::npos) scalar_only = false;
+      std::string words = m.key;
+      for (char& c : words) c = c == '_' ? ' ' : c;
+      values.emplace_back(words, v);
+    }
+    if (!scalar_only || values.empty()) continue;
+    auto question = [&](size_t qualified, const std::string& word) {
+      std::string q = name + " with ";
+      for (size_t k = 0; k < values.size(); ++k)
+        q += (k ? ", " : "") + values[k].first + " = " + values[k].second + (k == qualified ? " " + word : "");
+      return q + ".";
+    };
+    const Value plain = ask(question(values.size(), ""));
+    const std::string chosen = text_of(plain.find("capability"));
+    for (size_t k = 0; k < values.size(); ++k)
+      for (const char* word : kUnappliable) {
+        const std::string q = question(k, word);
+        const Value r = ask(q);
+        ++asked;
+        std::string fault;
+        if (text_of(r.find("outcome")) == "SOLVED") {
+          fault = "answered";
+          ++answered;
+        } else if (text_of(r.find("capability")) != chosen) {
+          fault = "read as " + text_of(r.find("capability")) + ", as written as " + chosen;
+          ++moved;
+        }
+        if (fault.empty()) continue;
+        if (++by_key[cap.key] <= 2) std::printf("%s\n  %s\n", q.c_str(), fault.c_str());
+      }
   }
   for (const auto& [key, n] : by_key) std::printf("%s: %zu\n", key.c_str(), n);
   std::printf("asked %zu: choice moved %zu, answered %zu\n", asked, moved, answered);
