@@ -267,6 +267,25 @@ void check_wording(ReadingState& s) {
               ", which is not what any result of this capability is called");
   }
 
+  // A'. A word the asked result is qualified by ("time in the queue") that the result read lacks
+  // while another result's meaning writes it ("mean wait in queue"): the question asks for another.
+  if (target && !asks_by_name) {
+    const WordSet own = output_own_words(cap, *target);
+    for (const std::string& q : asked.qualifiers) {
+      const std::string n = word_form(q);
+      if (utf8_length(n) < 3 || is_stop_word(n) || is_list_word(n) || own.count(n)) continue;
+      const bool elsewhere = std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) {
+        if (&o == target) return false;
+        const WordList words = content_words(o.meaning);
+        return std::find(words.begin(), words.end(), n) != words.end();
+      });
+      if (!elsewhere) continue;
+      s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) + " in '" + message_excerpt(q) +
+              "', which the result " + target->symbol + " does not name");
+      break;
+    }
+  }
+
   // B. Words the capability does not know.
   if (std::optional<std::string> word = unknown_word(s))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
