@@ -122,6 +122,8 @@ std::vector<Spelling> same_sense_spellings() {
       {{"mean", "average", "expected"}},
       {{"utilization", "utilisation"}},
       {{"number of", "no. of"}},
+      {{"number in", "no. in"}},
+      {{"number waiting", "no. waiting"}},
       // An article read or left out: "time in the system" is "time in system".
       {{"in the system", "in system"}},
       {{"in the queue", "in queue"}},
