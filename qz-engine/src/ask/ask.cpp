@@ -301,7 +301,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // capability that happens to take its values is offered beside it, never answered instead.
   if (named_first) {
     const Reading& N = readings.front();
-    if (N.complete() || complete == readings.end()) {
+    // A value withheld for its qualifier leaves the named capability's reading as sure as a complete one.
+    if (N.complete() || N.complete_but_withheld() || complete == readings.end()) {
       std::vector<std::string> others;
       if (!N.complete())
         for (size_t i = 1; i < readings.size() && others.size() < kMaxAlternatives; ++i)
