@@ -210,10 +210,29 @@ std::optional<double> in_units_of(const TimeLength& length, const TimeLength& un
   return std::nullopt;
 }
 
+// The unit of time a word of the question writes for a value ("daily demand", "lead time in days",
+// "per hour"), by the words' plain meaning.
+std::optional<TimeLength> unit_word(const std::string& w) {
+  static const std::map<std::string, TimeLength> kWords = {
+      {"hourly", {3600, 0}},  {"hour", {3600, 0}},     {"hours", {3600, 0}},     {"daily", {86400, 0}},
+      {"day", {86400, 0}},    {"days", {86400, 0}},    {"weekly", {604800, 0}},  {"week", {604800, 0}},
+      {"weeks", {604800, 0}}, {"monthly", {0, 1}},     {"month", {0, 1}},        {"months", {0, 1}},
+      {"quarterly", {0, 3}},  {"annual", {0, 12}},     {"yearly", {0, 12}},      {"year", {0, 12}},
+      {"years", {0, 12}}};
+  auto it = kWords.find(w);
+  if (it == kWords.end()) return std::nullopt;
+  return it->second;
+}
+
+// How many of `unit` one `length` is, when both lie in one family.
+std::optional<double> in_units_of(const TimeLength& length, const TimeLength& unit);
+
 // The values the qualified number may be placed as; empty when it may only be left unplaced.
-// `bare_allowed`: the input states no unit of its own, so a unit of time the question writes is
-// the question's own unit and the number stands as written.
-std::vector<double> meant_values(double x, const Qualifier& q, const qz::ProcedureInput& in) {
+// An input that states no unit of its own takes the question's unit: the first one a value of
+// the question writes before this number, into which this number's unit converts exactly, else
+// the number's own unit, and the number stands as written.
+std::vector<double> meant_values(double x, const Qualifier& q, const qz::ProcedureInput& in,
+                                 std::optional<TimeLength> question_unit = std::nullopt) {
   const std::optional<TimeLength> counted = counted_unit(in), period = stated_period(in);
   if (q.factor) {
     if (q.percent && qz::ask::lower_text(in.meaning).find("percent") != std::string::npos) return {x, x * *q.factor};
@@ -226,6 +245,10 @@ std::vector<double> meant_values(double x, const Qualifier& q, const qz::Procedu
       return {};
     }
     if (period) return {};
+    if (question_unit) {
+      if (std::optional<double> r = in_units_of(*q.time, *question_unit)) return {x * *r};
+      return {};
+    }
     return {x};
   }
   if (q.period) {
@@ -235,6 +258,10 @@ std::vector<double> meant_values(double x, const Qualifier& q, const qz::Procedu
       return {};
     }
     if (counted) return {};
+    if (question_unit) {
+      if (std::optional<double> r = in_units_of(*question_unit, *q.period)) return {x * *r / q.period_count};
+      return {};
+    }
     return {x / q.period_count};
   }
   return {};
@@ -354,7 +381,11 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
         std::string question = text.normalised;
         if (q.before_name) question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
         else question.insert(tok.end, " " + q.text);
-        std::vector<double> meant = meant_values(n.value, q, *in);
+        // The first unit of time the question writes before this number, for another value.
+        std::optional<TimeLength> question_unit;
+        if (takes_any_unit(*in) && !q.before_name)
+          for (size_t k = 0; k < n.position && !question_unit; ++k) question_unit = unit_word(text.tokens[k].lower);
+        std::vector<double> meant = meant_values(n.value, q, *in, question_unit);
         // A period word before a name that already says another period ("monthly annual demand")
         // leaves the value with two periods: only unplaced is right.
         if (q.before_name) {

@@ -75,10 +75,13 @@ TEST(AskQualifierFaults, EachValueIsReadWithTheWordsThatQualifyIt) {
        "{}", "demand", "'200 units'"},
       {"EOQ orders per year with demand = 1200 per 2 years, order cost = 100, holding cost = 6",
        R"({"demand":600.0,"order_cost":100.0,"holding_cost":6.0})", "backorder_cost", ""},
-      // A time is never a rate, and values in two units of time are not one queue's rates.
+      // A time is never a rate; rates in two units of time that convert exactly are one queue's
+      // rates in the first unit stated, and in two that do not, the second is not placed.
       {"M/M/1 queue: arrival rate 0.4, mean service time 2, mean time in system?", "{}", "service_rate", "'2'"},
       {"MM1 queue, lambda = 0.2 per minute and mu = 15 per hour. Find the mean time in system.",
-       R"({"arrival_rate":0.2})", "service_rate", "'15 per hour'"},
+       R"({"arrival_rate":0.2,"service_rate":0.25})", "", ""},
+      {"MM1 queue, lambda = 20 per month and mu = 1 per day. Find the mean time in system.",
+       R"({"arrival_rate":20.0})", "service_rate", "'1 per day'"},
       // Numbers that are no input's value.
       {"Exponential smoothing forecast for week 8 with demands [20, 22, 25, 24, 26, 28, 27] and alpha 0.3", "{}",
        "initial_forecast", "'week 8'"},

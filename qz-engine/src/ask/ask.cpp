@@ -301,7 +301,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // capability that happens to take its values is offered beside it, never answered instead.
   if (named_first) {
     const Reading& N = readings.front();
-    if (N.complete() || complete == readings.end()) {
+    // A value withheld for its qualifier leaves the named capability's reading as sure as a complete one.
+    if (N.complete() || N.complete_but_withheld() || complete == readings.end()) {
       std::vector<std::string> others;
       if (!N.complete())
         for (size_t i = 1; i < readings.size() && others.size() < kMaxAlternatives; ++i)
@@ -341,9 +342,13 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     return r;
   }
 
-  const Reading& T = readings.front();
+  // A value left unplaced for a qualifier the reader cannot apply does not move the choice: the
+  // reading complete but for it is chosen as a complete one would be, and names what is unplaced.
+  auto held = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete_but_withheld(); });
+  const bool held_chosen = held != readings.end() && (held == readings.begin() || held->score * kTopOverComplete > readings.front().score);
+  const Reading& T = held_chosen ? *held : readings.front();
   std::vector<std::string> others;
-  for (size_t i = 1; i < readings.size() && others.size() < kMaxAlternatives; ++i)
+  for (size_t i = 0; i < readings.size() && others.size() < kMaxAlternatives; ++i)
     if (readings[i].key != T.key) others.push_back(readings[i].key);
   return assemble_answer(model, T, "reader", alternatives_list(model, others));
 }

@@ -96,11 +96,23 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
       if (output_named_by(*ow.output, *head)) candidates.push_back(&ow);
     if (candidates.empty())
       for (const OutputWords& ow : outputs) candidates.push_back(&ow);
+    // Counted with the words that name no quantity by themselves ("number" of "mean number in
+    // system"), and the words the phrase is qualified by ("in the system"): they tell apart the
+    // results the head word names alike.
+    WordList counted_words = asked;
+    if (const std::optional<std::pair<size_t, size_t>> span = asked_span(tokens)) {
+      const NounPhrase phrase = noun_phrase(tokens, span->first, span->second);
+      for (const WordList* part : {&phrase.head, &phrase.qualifiers})
+        for (const std::string& w : *part)
+          if (const std::string form = word_form(w); is_list_word(form) || part == &phrase.qualifiers)
+            if (!is_stop_word(form) && std::find(counted_words.begin(), counted_words.end(), form) == counted_words.end())
+              counted_words.push_back(form);
+    }
     std::vector<std::pair<size_t, const OutputWords*>> counted;
     for (const OutputWords* ow : candidates) {
       if (!ow->words.count(*head)) continue;
       size_t count = 0;
-      for (const std::string& a : asked) count += ow->words.count(a);
+      for (const std::string& a : counted_words) count += ow->words.count(a);
       counted.emplace_back(count, ow);
     }
     if (counted.empty()) {

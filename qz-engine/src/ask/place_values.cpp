@@ -164,25 +164,82 @@ std::optional<TimeUnit> unit_in_name(const Tokens& t, size_t p) {
   return std::nullopt;
 }
 
-// Whether the value's unit of time is the question's one, for an input that takes any unit: the
-// first such value sets it, and a value in another unit is not placed ("0.2 per minute and 15 per
-// hour" are not rates of one queue as written). A value it takes is noted with the unit it writes,
-// so that the question's values can be checked to agree on one unit once all are placed.
+// How a value placed into an input that takes any unit of time converts into another unit: a rate
+// or an amount per period by the periods, a length of time by its unit. A time per period ("480
+// minutes per shift") converts by neither: its minutes and its shift are two units at once.
+ReadingState::FreeUnitValue::Form free_unit_form(const InputTiming& timing, const QualifiedValue* v, bool qualified) {
+  using Form = ReadingState::FreeUnitValue::Form;
+  if (!timing.is_time && (!qualified || (v->period && !v->duration))) return Form::Rate;
+  if (timing.is_time && !timing.time_per_period && (!qualified || (v->duration && !v->period))) return Form::Time;
+  return Form::Fixed;
+}
+
+// Whether the value's unit of time may stand beside the question's other values, for an input that
+// takes any unit: a rate or a time is taken in any unit, and brought into the question's one once
+// every value is placed ("0.2 per minute and 15 per hour" are 0.2 and 0.25 per minute); a value
+// that converts into no other unit is not placed beside one of its kind in another unit. A value it
+// takes is noted with the unit it writes, so that the question's values can be checked to agree on
+// one unit once all are placed.
 bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
                      size_t first, size_t last) {
-  if (fit.free_unit) {
+  const InputTiming timing = input_timing(in);
+  const bool qualified = v && (v->duration || v->period);
+  const ReadingState::FreeUnitValue::Form form = free_unit_form(timing, v, qualified);
+  if (fit.free_unit && form == ReadingState::FreeUnitValue::Form::Fixed) {
     if (!s.free_unit) s.free_unit = fit.free_unit;
     if (*s.free_unit != *fit.free_unit) return false;
   }
-  const InputTiming timing = input_timing(in);
   if (!timing.any_unit) return true;
-  const bool qualified = v && (v->duration || v->period);
   const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
                                        : qualified   ? (v->period ? v->period : v->duration)
                                                      : unit_in_name(s.tokens, first);
   const bool time_in_unit = timing.is_time && !timing.time_per_period && v && v->duration && !v->period;
-  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last});
+  // A time per period whose period is not written ("7.5 hours of production time per day") writes
+  // the unit of its time, which says nothing of the question's periods: it sets none.
+  const ReadingState::FreeUnitValue::Form noted =
+      form == ReadingState::FreeUnitValue::Form::Fixed && !fit.free_unit ? ReadingState::FreeUnitValue::Form::Own : form;
+  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last, noted});
   return true;
+}
+
+// The values placed into inputs that take any unit of time, brought into one unit: the unit of a
+// time per period where one is written (it converts to no other), else the first stated unit. A
+// rate x per u is x * (how many u make one U) per U; a time x u is x * (how many U one u is) U.
+// A value whose unit converts exactly into none of the question's is not placed, and named.
+void convert_to_one_unit(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  std::vector<Value>& values = s.free_unit_values;
+  const Value* chosen = nullptr;
+  for (const Value& v : values) {
+    if (!v.unit || v.form == Value::Form::Own) continue;
+    if (v.form == Value::Form::Fixed) {
+      chosen = &v;
+      break;
+    }
+    if (!chosen || v.first < chosen->first) chosen = &v;
+  }
+  if (!chosen) return;
+  const TimeUnit to = *chosen->unit;
+  std::vector<std::string> dropped;
+  for (Value& v : values) {
+    if (!v.unit || *v.unit == to || v.form == Value::Form::Own) continue;
+    auto it = s.placed.find(v.symbol);
+    if (it == s.placed.end()) continue;
+    std::optional<double> factor;
+    if (v.form == Value::Form::Rate) factor = time_ratio(to, *v.unit);
+    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, to);
+    if (!factor || !it->second.is_float()) {
+      s.placed.erase(it);
+      s.withheld.push_back(v.symbol);
+      s.leave_unread(v.first, v.last);
+      dropped.push_back(v.symbol);
+      continue;
+    }
+    it->second = InputValue::of_float(it->second.as_float() * *factor);
+    v.unit = to;
+    s.reading.converted_to = time_unit_name(to);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // A unit of time binds a time to an input that takes any unit only where the question says its
@@ -606,15 +663,12 @@ void place_numbers(ReadingState& s) {
     if (input_dimensional(s.model, in)) {
       value = InputValue::of_text(texts[r] + " " + (units[r] ? units[r]->unit_text : std::string()));
     } else {
-      if (!fits[r][c]) {
+      if (!fits[r][c] || !takes_time_unit(s, in, *fits[r][c], s.stated_value(p), p, ends[r])) {
         s.leave_unread(p, ends[r]);
+        s.withheld.push_back(in.symbol);
         continue;
       }
       const ValueFit& fit = *fits[r][c];
-      if (!takes_time_unit(s, in, fit, s.stated_value(p), p, ends[r])) {
-        s.leave_unread(p, ends[r]);
-        continue;
-      }
       value = in.type == "integer" ? InputValue::of_int(saturating_int(fit.value)) : InputValue::of_float(fit.value);
     }
     s.place(in.symbol, std::move(value));
@@ -649,6 +703,7 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);
+  convert_to_one_unit(s);
   bind_free_unit(s);
   place_choices(s);
 }

@@ -96,6 +96,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   }
 
   check_wording(s);
+  s.reading.withheld = std::move(s.withheld);
   return std::move(s.reading);
 }
 

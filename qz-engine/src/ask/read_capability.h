@@ -36,7 +36,8 @@ struct ReadingState {
   // Every stated number with its qualifiers, read once; by token position.
   std::vector<QualifiedValue> stated;
   std::vector<int> stated_at;
-  // The one unit of time the question's values are in, for inputs that take any unit.
+  // The unit of time of the values that convert into no other unit ("480 minutes per shift"), for
+  // inputs that take any unit: every such value of the question is in it.
   std::optional<TimeUnit> free_unit;
   // The values placed into inputs that take any unit of time, with the unit or period each writes
   // after it or in its name ("lead time in days = 5"), none when it writes none; whether it is a
@@ -48,6 +49,9 @@ struct ReadingState {
     bool time_in_unit = false;
     bool per_period = false;
     size_t first = 0, last = 0;
+    // A rate or amount per period, a length of time, a value that converts into no other unit, or
+    // one whose unit is its own and no period of the question's.
+    enum class Form { Rate, Time, Fixed, Own } form = Form::Fixed;
   };
   std::vector<FreeUnitValue> free_unit_values;
   // Inputs whose stated value was read but not placed: no other value is placed there in its stead.

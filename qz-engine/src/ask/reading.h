@@ -1,5 +1,6 @@
 #pragma once
 // One reading of a question as one capability, its completeness, and the reading order.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,23 @@ struct Reading {
   bool asks_nothing = false;         // the question names no quantity to compute
   float score = 0.0f;                // candidate score + asked_fit
   float asked_fit = 0.0f;            // the reading's own part of the score
+  // The unit of time that values stated in other units were converted into ("minute"), if any.
+  std::optional<std::string> converted_to;
+
+  // Inputs whose stated value its words give them but whose qualifier ("20 hrs" beside a rate of
+  // no period, "40 cents") the reading could not apply: held for them, not placed.
+  std::vector<std::string> withheld;
 
   // Everything read, every value placed and a result asked for: the reading may be answered.
   bool complete() const { return needs.empty() && doubts.empty() && unread == 0 && !asks_nothing; }
+  // Read in full but for the values withheld for their qualifiers: as sure a choice of capability
+  // as a complete reading, though it is not answered.
+  bool complete_but_withheld() const {
+    if (complete() || withheld.empty() || !doubts.empty() || asks_nothing || unread > withheld.size()) return false;
+    return std::all_of(needs.begin(), needs.end(), [&](const std::string& n) {
+      return std::find(withheld.begin(), withheld.end(), n) != withheld.end();
+    });
+  }
 };
 
 // By score descending, equal scores by key (byte order); stable.

@@ -125,7 +125,10 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   std::optional<std::string> target = formula ? reading.target : std::nullopt;
   Answer answer = solve(model, reading.key, reading.inputs, target);
   r.append("outcome", str(answer.outcome));
-  r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." : answer.message));
+  // Values stated in several units of time were brought into one: the answer is in it.
+  const std::string unit_note =
+      reading.converted_to ? " Values in other units of time were converted into the first one stated, the " + *reading.converted_to + "." : "";
+  r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
   r.append("answer", parsed.is_ok() ? std::move(parsed).value() : json::Value::null());
   return r;

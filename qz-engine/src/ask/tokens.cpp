@@ -179,6 +179,22 @@ std::string lower_text(std::string_view text) {
   return out;
 }
 
+// "No. of servers" and "mean no. in system" write a number, not a "no": the word and its point
+// are one word, "number", wherever "of" or a word in lower case follows them (after "no." ending
+// a sentence the next word opens with a capital).
+static void read_number_abbreviation(Tokens& tokens) {
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    QuestionToken& t = tokens[i];
+    if (!t.is_word() || (t.lower != "no" && t.lower != "nos")) continue;
+    const QuestionToken& next = tokens[i + 2];
+    const bool goes_on = next.is_word() && (next.lower == "of" || next.text == next.lower);
+    if (tokens[i + 1].text != "." || tokens[i + 1].spaced || !goes_on) continue;
+    t.lower = "number";
+    t.end = tokens[i + 1].end;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+}
+
 TokenizedText tokenize_question_text(std::string_view text) {
   Normalised n = normalise(text);
   const std::u32string& s = n.chars;
@@ -337,6 +353,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
     ++pos;
   }
   mark_joined_numbers(n, tokens);
+  read_number_abbreviation(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }

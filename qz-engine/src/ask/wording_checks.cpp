@@ -83,9 +83,16 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
+  // The words a stated value's qualifiers are read from ("6.5 week", "8.5 per week") say what the
+  // value is, not what the question asks about.
+  std::vector<bool> qualifies(t.size(), false);
+  for (const QualifiedValue& v : s.stated)
+    if (v.understood)
+      for (size_t k = v.position + 1; k <= v.last && k < t.size(); ++k) qualifies[k] = true;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
+    if (qualifies[i]) continue;
     // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;
@@ -258,6 +265,25 @@ void check_wording(ReadingState& s) {
     if (!asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
+  }
+
+  // A'. A word the asked result is qualified by ("time in the queue") that the result read lacks
+  // while another result's meaning writes it ("mean wait in queue"): the question asks for another.
+  if (target && !asks_by_name) {
+    const WordSet own = output_own_words(cap, *target);
+    for (const std::string& q : asked.qualifiers) {
+      const std::string n = word_form(q);
+      if (utf8_length(n) < 3 || is_stop_word(n) || is_list_word(n) || own.count(n)) continue;
+      const bool elsewhere = std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) {
+        if (&o == target) return false;
+        const WordList words = content_words(o.meaning);
+        return std::find(words.begin(), words.end(), n) != words.end();
+      });
+      if (!elsewhere) continue;
+      s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) + " in '" + message_excerpt(q) +
+              "', which the result " + target->symbol + " does not name");
+      break;
+    }
   }
 
   // B. Words the capability does not know.

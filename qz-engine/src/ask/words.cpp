@@ -83,7 +83,7 @@ const Table& negation_words() {
 const Table& lead_fillers() {
   static const Table t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
                           "this", "that", "will", "much", "many", "their", "these", "would",
-                          "value", "exact", "total", "values", "needed", "required", "expected",
+                          "value", "exact", "total", "values", "needed", "required",
                           "resulting", "numerical", "approximate", "corresponding"};
   return t;
 }
@@ -142,7 +142,29 @@ bool is_capitals_word(const QuestionToken& t) {
   return letter;
 }
 
-std::string word_form(std::string_view word) {
+namespace {
+
+// Words a user writes for the same quantity, each read as the one word the reader compares by.
+// WordNet 3.0 puts "average" and "mean" in one sense (adjective, sense 1: "average, mean"), and
+// "expected value" under "mean, mean value"; "avg" is the common abbreviation. The British
+// "-isation" is the American "-ization" (WordNet's "utilization, utilisation" is one sense).
+std::string same_quantity_word(std::string form) {
+  if (form == "average" || form == "avg" || form == "expected") return "mean";
+  const std::string_view british = "isation";
+  if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
+    form.replace(form.size() - british.size(), british.size(), "ization");
+  return form;
+}
+
+std::string singular_form(std::string_view word);
+
+}  // namespace
+
+std::string word_form(std::string_view word) { return same_quantity_word(singular_form(word)); }
+
+namespace {
+
+std::string singular_form(std::string_view word) {
   static const std::pair<std::string_view, std::string_view> kGreek[] = {
       {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"},
       {"α", "alpha"}, {"β", "beta"},   {"ρ", "rho"},   {"θ", "theta"},
@@ -162,6 +184,8 @@ std::string word_form(std::string_view word) {
   }
   return std::string(word);
 }
+
+}  // namespace
 
 WordList content_words_of(const Tokens& tokens) {
   WordList out;
@@ -265,6 +289,18 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
       const std::string& sep = tokens[from - 1].text;
       if (sep == "-" || sep == ":" || sep == ",") return std::pair{from, end};
     }
+  }
+  // Nor after a sentence that states the values: a question whose last sentence is words alone
+  // ending in "?" asks for what they name ("M/M/1 queue, arrival rate 2, service rate 3. Mean time
+  // in system?"), not for what its first sentence names.
+  if (!tokens.empty() && tokens.back().text == "?") {
+    const size_t last = tokens.size() - 1;
+    size_t from = last;
+    while (from > 0 && !is_sentence_end(tokens[from - 1])) --from;
+    const bool words = from < last && std::all_of(tokens.begin() + static_cast<ptrdiff_t>(from),
+                                                  tokens.begin() + static_cast<ptrdiff_t>(last),
+                                                  [](const QuestionToken& t) { return t.is_word(); });
+    if (from > 0 && words) return std::pair{from, last};
   }
   if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
   return std::pair{size_t{0}, end};
