@@ -80,6 +80,8 @@ const WorstCase kWorst[] = {
     {"ie_kanban_count", R"({"demand_rate": 1e9, "lead_time": 1e3, "container_size": 1, "safety_factor": 10})"},
     {"ie_newsvendor_discrete", R"({"price": 1e6, "cost": 1, "demands": @lin(200, 0, 1e6), "probabilities": @fill(200, 0.005), "salvage": 0.5})"},
     {"ie_newsvendor_normal", R"({"price": 1e6, "cost": 1, "mean_demand": 1e6, "sd_demand": 1e5, "salvage": 0.999999})"},
+    // The smallest tail the prices can give, 1e-632: z from the tail's logarithm.
+    {"ie_newsvendor_normal", R"({"price": 1.7e308, "cost": 5e-324, "mean_demand": 1e-10, "sd_demand": 1e-12, "salvage": 0})", "tail_1e-632"},
     {"ie_newsvendor_poisson", R"({"price": 1e6, "cost": 1, "mean_demand": 500, "salvage": 0})"},
     {"ie_newsvendor_uniform", R"({"price": 1e6, "cost": 1, "low": 0, "high": 1e9, "salvage": 0.999999})"},
     {"ie_order_up_to_level", R"({"mean_demand": 1e6, "sd_demand": 1e5, "review_period": 1000, "lead_time": 1000, "service_level": 0.999999999, "inventory_position": 1e9})"},

@@ -1,11 +1,13 @@
 // The newsvendor: the single-period order quantity at the critical ratio Cu / (Cu + Co), for
 // uniform, normal, Poisson and tabulated demand.
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "procedures/common/finish.h"
 #include "procedures/inventory/inventory.h"
 #include "procedures/inventory/helpers.h"
+#include "procedures/common/normal_tail_quantile.h"
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
@@ -118,8 +120,27 @@ ComputeResult ie_newsvendor_normal(PyValue price, PyValue cost, PyValue mean_dem
   // differences, as -Phi^-1(1 - CR): the ratio rounded to 1.0 has lost that tail (a price 1e7 times
   // the cost with a salvage 1e-10 below it leaves a tail of 1e-17, z = 8.5), and
   // Phi^-1 of a ratio near 1 keeps only the digits of the tail that the rounding left.
-  PyValue z = TRY(py_le(n.ratio, F(0.5))) ? TRY(normal_inv_cdf(n.ratio)) : TRY(-TRY(normal_inv_cdf(n.complement)));
+  const bool lower_side = TRY(py_le(n.ratio, F(0.5)));
+  const PyValue& tail = lower_side ? n.ratio : n.complement;
+  PyValue z;
+  if (tail.as_float() < 0x1p-1000) {
+    // A tail below the normal doubles (a price 1e300 times the cost: 1e-310, or 0.0) has lost its
+    // digits or all of itself; its logarithm has not. ln of the exact quotient of the exact
+    // differences, then z from it (normal_tail_quantile.cpp).
+    const double p = n.p.as_float(), c = n.c.as_float(), v = n.v.as_float();
+    const double log_tail = lower_side ? log_ratio_of_differences(p, c, p, v) : log_ratio_of_differences(c, v, p, v);
+    const std::optional<double> upper = normal_upper_quantile_of_log(log_tail);
+    TRY(require(upper.has_value(), "the critical ratio (price - cost) / (price - salvage) has no normal quantile"));
+    z = F(lower_side ? -*upper : *upper);
+  } else {
+    z = lower_side ? TRY(normal_inv_cdf(n.ratio)) : TRY(-TRY(normal_inv_cdf(n.complement)));
+  }
   PyValue q = TRY(mu + z * sigma);
+  // z sd_demand beyond the largest double where mean_demand brings Q back within it: the same sum
+  // of halves, doubled.
+  if (!std::isfinite(q.as_float())) q = TRY(2 * TRY(0.5 * mu + z * (0.5 * sigma)));
+  TRY(require(std::isfinite(q.as_float()),
+              "the order quantity mean_demand + z sd_demand is beyond the largest number a float holds"));
   // Demand below zero has no meaning; the normal model gives it weight, and for a ratio low
   // enough its best order is below zero, with sales below zero: no order quantity to answer.
   TRY(require(TRY(py_le(I(0), q)),

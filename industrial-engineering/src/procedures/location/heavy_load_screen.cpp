@@ -1,14 +1,18 @@
-// Rounding. Each term w_j (dx / d) carries at most five roundings (the two differences, hypot
-// within an ulp, the quotient and the product): within 8 units of 2^-53 of itself. The sum of the
-// K terms adds at most K units of the largest partial sum, and |A| one more rounding: so the
-// true pull of S is at least |A| - (8 + K + 1) 2^-53 sum_S w_j. The loads outside S are summed
-// upwards with a bound of n units of rounding of their sum; a point fails only when the pull's
-// lower bound exceeds that rest plus w_i by a further 2^-40 of the pull.
+// Rounding. Each term w_j u_ij is formed with the bound of pull_term.h, as a rounded pair and what
+// its rounding left out. The 2K values of each component summed one by one are within
+// gamma_2K = 2K u / (1 - 2K u) of the sum of their magnitudes (Higham, Accuracy and Stability of
+// Numerical Algorithms, 2nd ed., 2002, (4.4); u = 2^-53), and |A| within an ulp: so the true pull
+// of S is at least |A| (1 - 2u) - gamma_2K sum |values| - sum of the terms' bounds, the magnitudes
+// summed alongside the values. The loads outside S are summed with a bound of n units of rounding
+// of their sum; a point fails only when that lower bound of the pull exceeds the rest plus w_i by a
+// further 2^-40 of the pull, far above the rounding of the comparison itself.
 #include "procedures/location/heavy_load_screen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+#include "procedures/location/pull_term.h"
 
 namespace ie {
 
@@ -44,8 +48,10 @@ HeavyLoadScreen::HeavyLoadScreen(std::span<const double> x, std::span<const doub
   double rest = 0;
   for (size_t j = 0; j < order.size(); ++j) rest += w[j];
   for (size_t j : heaviest_) rest -= w[j];
+  // The n loads summed one by one are within gamma_(n-1) of their total, and each of the K + 1
+  // subtractions within u of it: (n + K + 1) u of the total, below 3 n u.
   rest_ = std::max(rest, 0.0) * (1 + static_cast<double>(w.size() + 2) * kEps) +
-          2 * static_cast<double>(w.size()) * kEps * total;
+          3 * static_cast<double>(w.size()) * kEps * total;
 }
 
 bool HeavyLoadScreen::certainly_fails(size_t i) const {
@@ -56,22 +62,30 @@ bool HeavyLoadScreen::certainly_fails(size_t i) const {
   const size_t used = among || heaviest_.size() < 2 ? heaviest_.size() : heaviest_.size() - 1;
   const double rest = used < heaviest_.size() ? (rest_ + w_[heaviest_.back()]) * (1 + 2 * kEps) : rest_;
   const double xi = x_[i], yi = y_[i];
-  double ax = 0, ay = 0, loads = 0;
+  // The terms and what their roundings left out, summed one by one with the magnitudes alongside.
+  double ax = 0, ay = 0, magnitudes = 0, errors = 0;
   size_t terms = 0;
   for (size_t k = 0; k < used; ++k) {
     const size_t j = heaviest_[k];
     if (j == i) continue;
-    const double dx = xi - x_[j], dy = yi - y_[j];
+    double dx = xi - x_[j], dy = yi - y_[j];
+    // Differences below 2^-1022 are exact but too short for hypot to keep its digits: scaled
+    // exactly, the unit vector is the same.
+    if (std::fabs(dx) < 0x1p-900 && std::fabs(dy) < 0x1p-900) dx *= 0x1p600, dy *= 0x1p600;
     const double d = std::hypot(dx, dy);
     if (!(d > 0) || !std::isfinite(d)) return false;
-    ax += w_[j] * (dx / d);
-    ay += w_[j] * (dy / d);
-    loads += w_[j];
-    ++terms;
+    const PullTerm t = pull_term(w_[j], dx, dy, d);
+    if (!t.ok) return false;
+    for (double v : {t.x, t.x_low}) ax += v, magnitudes += std::fabs(v);
+    for (double v : {t.y, t.y_low}) ay += v, magnitudes += std::fabs(v);
+    errors += t.error;
+    terms += 2;
   }
   const double pull = std::hypot(ax, ay);
-  if (!std::isfinite(pull) || !std::isfinite(loads)) return false;
-  const double lowest = pull - (8 + 2 * static_cast<double>(terms) + 2) * kEps * loads;
+  if (!std::isfinite(pull) || !std::isfinite(magnitudes)) return false;
+  const double K = static_cast<double>(terms);
+  const double gamma = K * kEps / (1 - K * kEps);
+  const double lowest = pull * (1 - 2 * kEps) - (gamma * magnitudes + errors) * (1 + 1e-9);
   return lowest - (rest + w_[i]) * (1 + 4 * kEps) > 0x1p-40 * pull;
 }
 

@@ -15,17 +15,17 @@
 //     W 0.5774 (r / (D - r))^2 + (offset + 1e-11 W r) / D.
 //
 // Cells are used whole only when r < opening x D, so the bound is small against the cell's load;
-// the cells near p are summed point by point, each term w_j (x_i - x_j) / d_ij formed exactly as
-// the exact test forms it (the same operations on the same doubles), so the two agree on it to
-// the bit. The margin covers only what the two computations do not share, and so it stays below
-// every point's own pull however heavy the loads elsewhere (two loads of 1e150 far off, which
-// balance, leave a unit load's pull of a few units to be decided):
-//  - the roundings of the exact test's terms for the points of the cells used whole, and of the
-//    cells' own terms: a few units of rounding of those cells' loads (kTermRounding);
-//  - the rounding of the screen's sums, which are compensated and carry a running bound of what
-//    the compensation itself lost;
-//  - the exact test's own sum, which is exactly rounded, and the lengths of both pulls: a few
-//    units of rounding of |g| (kPullRounding).
+// the cells near p are summed point by point, each term w_j ((x_i - x_j) / d_ij). The screen rules
+// a point out only where the true pull, not a rounded one, exceeds its load: the exact test decides
+// a load within a few units in the last place of the pull by exact arithmetic, so a screen that
+// trusted its own roundings would rule out points that the exact test passes (two heavy loads that
+// balance beside the point leave their roundings, of their own size, in a sum of a unit load's
+// size). So the margin covers every rounding:
+//  - each term, a cell's or a point's, with the bound of pull_term.h, which is tight where heavy
+//    loads balance, and a cell's load with the bound of its own compensated sum;
+//  - the screen's sums are compensated and carry a running bound of what the compensation lost;
+//  - the length of the pull and the comparison: a few units of rounding of |g| (kPullRounding).
+// A point whose bound does not clear its load falls through to the exact test.
 //
 // Scale. The test compares directions and ratios of loads, so the screen works on the loads scaled
 // by a power of two to a largest load in [1, 2) and on the coordinates scaled by a power of two to
@@ -36,12 +36,9 @@
 // keep their digits; the point-by-point sums take their directions from the coordinates as given,
 // scaled per pair. So the screen works alike at every scale, and no product can overflow.
 //
-// The exact test computes w_j (x_i - x_j) / d_ij with the loads as given. Where that product falls
-// below 2^-1022 it keeps only an absolute 2^-1075, that is 2^-1075 / d_ij after the division: when
-// the smallest load times the smallest gap between distinct coordinates is below 2^-1021, the
-// screen adds 2^-1075 / d_ij for every loaded point to its margin (summed with the pull, a cell
-// used whole counting its points at D - r), and always the n 2^-1075 of quotients that fall below
-// 2^-1022. Overflow needs no term: an infinite or undefined term makes the exact test fail.
+// Underflow is absolute, not relative: each term's bound (pull_term.h) counts 2^-1070 for what
+// its quotients and products may lose, and each value scaled here 2^-1074. A term that overflows
+// leaves the point to the exact test.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -59,7 +56,6 @@ constexpr uint32_t kLeafSize = 8;
 constexpr double kCurvature = 0.5774;
 constexpr double kOffsetRounding = 1e-11;
 constexpr double kEps = 0x1.0p-52;
-constexpr double kTermRounding = 16 * kEps;
 constexpr double kPullRounding = 8 * kEps;
 // The screen's opening angles: a coarse pass settles most points, a finer one most of the rest.
 constexpr double kCoarseOpening = 0.35;
@@ -103,27 +99,6 @@ int exponent_of_largest(std::span<const double> values) {
   return m > 0 ? std::ilogb(m) : 0;
 }
 
-// The smallest difference between two distinct values (infinity when all are equal).
-double smallest_gap(std::span<const double> values) {
-  std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
-  double gap = INFINITY;
-  for (size_t k = 1; k < sorted.size(); ++k)
-    if (sorted[k] != sorted[k - 1]) gap = std::min(gap, sorted[k] - sorted[k - 1]);
-  return gap;
-}
-
-// Whether some product w_j (x_i - x_j) or w_j (y_i - y_j) of the exact test may fall below
-// 2^-1022: the smallest load times the smallest gap between distinct coordinates does.
-bool products_may_underflow(std::span<const double> x, std::span<const double> y, std::span<const double> w) {
-  double lightest = INFINITY;
-  for (double v : w)
-    if (v > 0) lightest = std::min(lightest, v);
-  const double gap = std::min(smallest_gap(x), smallest_gap(y));
-  // No positive load (or one place only) leaves no product at all.
-  return std::isfinite(lightest) && std::isfinite(gap) && std::ilogb(lightest) + std::ilogb(gap) < -1020;
-}
-
 }  // namespace
 
 VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
@@ -147,8 +122,6 @@ VertexScreen::VertexScreen(std::span<const double> x, std::span<const double> y,
   load_exponent_ = load_exponent;
   load_scale_ = std::abs(load_exponent) <= 1000 ? std::ldexp(1.0, -load_exponent) : 0.0;
   coordinate_exponent_ = coordinate_exponent;
-  quotients_ = std::ldexp(static_cast<double>(x.size()), -1074 - load_exponent);
-  products_may_underflow_ = products_may_underflow(x, y, w);
   cells_.reserve(2 * order_.size() / kLeafSize + 2);
   build(0, static_cast<uint32_t>(order_.size()));
 }
@@ -157,16 +130,19 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
   Cell c;
   c.begin = begin;
   c.end = end;
-  // In extended precision, so that the cell's load is right to its last bit (its rounding would
-  // count against every pull it joins).
+  // The centre in extended precision (any centre will do; the offset measures what it misses).
   long double weight = 0, sx = 0, sy = 0;
+  CompensatedSum load;
   for (uint32_t k = begin; k < end; ++k) {
     const uint32_t j = order_[k];
     weight += ws_[j];
+    load.add(ws_[j]);
     sx += static_cast<long double>(ws_[j]) * xs_[j];
     sy += static_cast<long double>(ws_[j]) * ys_[j];
   }
-  c.weight = static_cast<double>(weight);
+  // The cell's load with a bound of its rounding, which counts against every pull it joins.
+  c.weight = load.value();
+  c.weight_error = load.error();
   c.cx = static_cast<double>(sx / weight);
   c.cy = static_cast<double>(sy / weight);
   double ox = 0, oy = 0;
@@ -228,19 +204,16 @@ int32_t VertexScreen::build(uint32_t begin, uint32_t end) {
 // digits, used whole as its coordinates were given (which keep them): the same bound, in the
 // given units, with 2^-1070 per point for what the centre's products may lose to underflow.
 // False when the cell is too close to point i or its sums overflowed.
-bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay,
-                                  double& bound, double& reciprocals) const {
+bool VertexScreen::whole_as_given(const Cell& c, size_t i, double opening, PullTerm& term, double& bound) const {
   const double dx = x_[i] - c.given_cx, dy = y_[i] - c.given_cy;
   const double D = std::hypot(dx, dy);
   if (!(c.given_radius < opening * D && D >= 0x1.0p-1060 && std::isfinite(D))) return false;
+  term = pull_term(c.weight, dx, dy, D);
+  if (!term.ok) return false;
   const double ratio = c.given_radius / (D - c.given_radius);
   const double count = c.end - c.begin;
   bound += c.weight * (kCurvature * ratio * ratio) +
            (c.given_offset + kOffsetRounding * c.weight * c.given_radius + count * 0x1.0p-1070) / D;
-  ax += c.weight * (dx / D);
-  ay += c.weight * (dy / D);
-  // 1 / d in the scaled coordinates is 2^coordinate_exponent_ / d in the given ones.
-  if (products_may_underflow_) reciprocals += std::ldexp(count / (D - c.given_radius), coordinate_exponent_);
   return true;
 }
 
@@ -254,15 +227,21 @@ bool VertexScreen::certainly_fails(size_t i) const {
   return bound_exceeds_load(i, kCoarseOpening) || bound_exceeds_load(i, kFineOpening);
 }
 
-// Whether |g_i| is certainly above w_i: the pull A summed cell by cell, its error bound E, and
-// |A| - E above w_i by what the screen's and the exact test's roundings can differ.
+// Whether |g_i| is certainly above w_i: the pull A summed cell by cell, the bound E of the cells
+// used whole, the terms' and the sums' roundings R, and |A| - E - R above w_i.
 bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
   const double px = xs_[i], py = ys_[i];
   CompensatedSum ax, ay;
   double bound = 0;
-  double whole = 0;        // the load of the cells used whole
-  double reciprocals = 0;  // sum of 1 / d_ij in the scaled coordinates, where products may underflow
-  double terms = 0;        // the exact test's terms summed here, each of which may underflow in the scaling
+  double rounding = 0;  // of the terms, in the scaled loads' units
+  double scalings = 0;  // values scaled here, each of which may lose 2^-1075 to underflow
+  const auto add = [&](const PullTerm& t, bool given_units) {
+    const auto scaled = [&](double v) { return given_units ? scaled_load(v) : v; };
+    ax.add(scaled(t.x)), ax.add(scaled(t.x_low));
+    ay.add(scaled(t.y)), ay.add(scaled(t.y_low));
+    rounding += scaled(t.error);
+    if (given_units) scalings += 5;
+  };
   int32_t stack[64];
   int depth = 0;
   stack[depth++] = 0;
@@ -271,51 +250,42 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
     const double dx = px - c.cx, dy = py - c.cy;
     // The scaled coordinates are below 1/2, so the squares cannot overflow.
     const double D = length(dx, dy);
-    double wx = 0, wy = 0;
-    if (c.radius < opening * D && D >= kNearestWholeCell) {
+    PullTerm term;
+    if (c.radius < opening * D && D >= kNearestWholeCell && (term = pull_term(c.weight, dx, dy, D)).ok) {
       const double ratio = c.radius / (D - c.radius);
       bound += c.weight * (kCurvature * ratio * ratio) + (c.offset + kOffsetRounding * c.weight * c.radius) / D;
       if (!placed_exactly_) {
         const double count = c.end - c.begin;
         bound += count * kPlacement / D + c.weight * kPlacement / (D - c.radius);
       }
-      ax.add(c.weight * (dx / D));
-      ay.add(c.weight * (dy / D));
-      whole += c.weight;
-      if (products_may_underflow_) reciprocals += (c.end - c.begin) / (D - c.radius);
-    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, wx, wy, bound, reciprocals)) {
-      ax.add(wx);
-      ay.add(wy);
-      whole += c.weight;
+      add(term, false);
+      rounding += c.weight_error;
+    } else if (!placed_exactly_ && D < kNearestWholeCell && whole_as_given(c, i, opening, term, bound)) {
+      add(term, false);
+      rounding += c.weight_error;
     } else if (c.left < 0) {
-      // The exact test's own terms, in the loads as given, then scaled like the loads.
+      // The terms point by point, in the loads as given, then scaled like the loads.
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];
         if (j == i) continue;
-        const double ex = x_[i] - x_[j], ey = y_[i] - y_[j];
+        double ex = x_[i] - x_[j], ey = y_[i] - y_[j];
+        // A difference below 2^-1022 is exact but has fewer digits than hypot needs to be within
+        // an ulp of the length: scaled by a power of two (exactly), the unit vector is unchanged.
+        if (std::fabs(ex) < 0x1.0p-900 && std::fabs(ey) < 0x1.0p-900) ex *= 0x1.0p600, ey *= 0x1.0p600;
         const double d = qz::math_hypot(ex, ey);
         if (!(0 < d)) continue;
-        const double tx = w_[j] * ex / d, ty = w_[j] * ey / d;
-        // An infinite or undefined term makes the exact test fail as well.
-        if (!std::isfinite(tx) || !std::isfinite(ty)) return true;
-        ax.add(scaled_load(tx));
-        ay.add(scaled_load(ty));
-        terms += 2;
-        if (products_may_underflow_) reciprocals += 1 / std::ldexp(d, -coordinate_exponent_);
+        const PullTerm t = pull_term(w_[j], ex, ey, d);
+        if (!t.ok) return false;
+        add(t, true);
       }
     } else {
       stack[depth++] = c.left;
       stack[depth++] = c.right;
     }
   }
-  // What the exact test may lose to underflow: 2^-1075 for each quotient, and 2^-1075 / d_ij for
-  // each product, in the scaled loads' units (d_ij = 2^coordinate_exponent_ x the scaled distance);
-  // and what scaling its terms here may lose.
-  const double allowance = quotients_ + std::ldexp(reciprocals, -1074 - load_exponent_ - coordinate_exponent_) +
-                           std::ldexp(terms, -1074);
   const double pull = std::hypot(ax.value(), ay.value());
-  const double rounding = kTermRounding * whole + ax.error() + ay.error() + kPullRounding * pull;
-  return pull - bound * (1 + 1e-9) - rounding - allowance > ws_[i] * (1 + kPullRounding);
+  rounding += ax.error() + ay.error() + kPullRounding * pull + std::ldexp(scalings, -1074);
+  return pull - bound * (1 + 1e-9) - rounding * (1 + 1e-9) > ws_[i] * (1 + kPullRounding);
 }
 
 }  // namespace ie

@@ -13,6 +13,7 @@
 #include "procedures/location/heavy_load_screen.h"
 #include "procedures/location/location.h"
 #include "procedures/location/location_sums.h"
+#include "procedures/location/pull_term.h"
 #include "procedures/location/weber_exact_pull.h"
 #include "procedures/location/weber_screens.h"
 #include "procedures/location/weiszfeld.h"
@@ -68,46 +69,50 @@ PyResult at_demand_point(const LocationInputs& in, int64_t i) {
 }  // namespace
 
 // g = sum over the other points j of w_j (p_i - p_j) / d_ij, the pull of the other loads at p_i;
-// p_i is optimal when its own load is at least |g|, decided as the exact numbers decide it. The
-// pulls are summed exactly and rounded once: beside two heavy loads that balance, the light loads'
-// pulls would each vanish when added one by one to a heavy one. Each term carries at most a few
-// roundings (the differences, hypot (glibc's, within an ulp), the quotient and the product: within
-// 8 units of 2^-53 of itself, and 2^-1074 of underflow), so the true |g| lies within a bound of the computed one; where
-// w_i lies outside that band the floats decide, and inside it (a load within a few units in the
-// last place of the pull) the pull is formed again in wider arithmetic (pull_reaches_load).
+// p_i is optimal when its own load is at least |g|, decided as the exact numbers decide it. Each
+// term is formed with the bound of pull_term.h (a rounded pair and what its rounding left out); the
+// pairs are summed exactly and rounded once, with what that rounding left: beside two heavy loads
+// that balance, the light loads' pulls would each vanish when added one by one to a heavy one. So
+// the true |g| lies within the terms' bounds, the sums' remainders and hypot's ulp of the computed
+// one; where w_i lies outside that band the floats decide, and inside it (a load within a few
+// units in the last place of the pull) the pull is formed again in wider arithmetic
+// (pull_reaches_load).
 PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const PyValue& weights,
                                      int64_t i) {
   const std::vector<PyValue>& xs = x.list().items;
   const std::vector<PyValue>& ys = y.list().items;
   const std::vector<PyValue>& ws = weights.list().items;
   std::vector<double> px, py;
-  px.reserve(xs.size()), py.reserve(xs.size());
-  double spread = 0.0;  // sum of |terms|
+  px.reserve(2 * xs.size()), py.reserve(2 * xs.size());
+  double errors = 0.0;
   bool finite = true;
   const double xi = xs[i].as_float(), yi = ys[i].as_float();
-  for (int64_t j = 0; j < static_cast<int64_t>(xs.size()); ++j) {
+  for (int64_t j = 0; j < static_cast<int64_t>(xs.size()) && finite; ++j) {
     if (j == i) continue;
-    const double dx = xi - xs[j].as_float(), dy = yi - ys[j].as_float();
+    double dx = xi - xs[j].as_float(), dy = yi - ys[j].as_float();
+    // Differences below 2^-1022 are exact but too short for hypot to keep its digits: scaled
+    // exactly, the unit vector is the same.
+    if (std::fabs(dx) < 0x1p-900 && std::fabs(dy) < 0x1p-900) dx *= 0x1p600, dy *= 0x1p600;
     const double d = std::hypot(dx, dy);
-    if (d > 0.0) {
-      // w_j (dx / d): the unit vector first, so that no product overflows on the way.
-      const double wj = ws[j].as_float();
-      px.push_back(wj * (dx / d));
-      py.push_back(wj * (dy / d));
-      spread += std::fabs(px.back()) + std::fabs(py.back());
-      finite = finite && std::isfinite(px.back()) && std::isfinite(py.back());
-    }
+    if (!(d > 0.0)) continue;
+    const PullTerm t = pull_term(ws[j].as_float(), dx, dy, d);
+    finite = t.ok && std::isfinite(d);
+    px.push_back(t.x), px.push_back(t.x_low);
+    py.push_back(t.y), py.push_back(t.y_low);
+    errors += t.error;
   }
   const double w = ws[i].as_float();
-  if (finite && std::isfinite(spread)) {
+  if (finite && std::isfinite(errors)) {
     const auto [gx, rx] = sum_and_remainder(px);
     const auto [gy, ry] = sum_and_remainder(py);
     const double g = std::hypot(gx, gy);
-    // The terms' roundings, the remainders left out of the sums and hypot's own rounding.
-    const double band = 8 * 0x1p-53 * spread + std::fabs(rx) + std::fabs(ry) + 2 * 0x1p-53 * g +
-                        static_cast<double>(2 * px.size()) * 0x1p-1074;
-    if (g + band < w) return true;
-    if (g - band > w) return false;
+    // The terms' bounds (their sum rounded, hence the factor), the remainders left out of the
+    // sums (each within u of itself) and hypot's own rounding.
+    const double band = errors * (1 + 1e-9) + (std::fabs(rx) + std::fabs(ry)) * (1 + 0x1p-50) + 2 * 0x1p-53 * g;
+    if (std::isfinite(g) && std::isfinite(band)) {
+      if (g + band < w) return true;
+      if (g - band > w) return false;
+    }
   }
   return pull_reaches_load(xs, ys, ws, i);
 }

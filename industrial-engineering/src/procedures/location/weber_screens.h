@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "procedures/location/pull_term.h"
+
 namespace ie {
 
 // Whether some two points (x[i], y[i]) and (x[j], y[j]) are equal coordinate by coordinate
@@ -18,10 +20,9 @@ bool has_repeated_point(std::span<const double> x, std::span<const double> y);
 // A bound on the pull g_i = sum over j != i of w_j (p_i - p_j) / |p_i - p_j| at each demand
 // point, from a tree of the loaded points: the points of a cell far from p_i act together at the
 // cell's weighted centre, with a proven bound on what that costs; the points near p_i are summed
-// with the exact test's own terms. A point is screened out only when even the smallest |g_i| the
-// bound allows exceeds its load by more than the screen's and the exact test's roundings can
-// differ, so the exact test would fail for it too. That margin is a few units of rounding of the
-// cells' loads and of |g_i|: below every point's own pull, however heavy the loads elsewhere.
+// one by one. A point is screened out only when even the smallest |g_i| that the bound and every
+// rounding of the screen allow exceeds its load, so the exact comparison would fail for it too.
+// That margin is a few units of rounding of the loads summed and of |g_i|.
 //
 // The points must be distinct, finite and at most 10000, the loads not negative. The screen works
 // in the data's own scale, so it screens alike whatever the magnitudes of coordinates and loads.
@@ -35,6 +36,7 @@ class VertexScreen {
  private:
   struct Cell {
     double weight = 0;    // total load of the cell's points
+    double weight_error = 0;  // a bound of that sum's rounding
     double cx = 0, cy = 0;  // their load-weighted centre
     double radius = 0;    // the largest distance of a point from that centre
     double offset = 0;    // |sum w_j (p_j - centre)|: what the rounding left of the centre's balance
@@ -48,8 +50,7 @@ class VertexScreen {
   int32_t build(uint32_t begin, uint32_t end);
   bool bound_exceeds_load(size_t i, double opening) const;
   double scaled_load(double v) const;
-  bool whole_as_given(const Cell& c, size_t i, double opening, double& ax, double& ay, double& bound,
-                      double& reciprocals) const;
+  bool whole_as_given(const Cell& c, size_t i, double opening, PullTerm& term, double& bound) const;
 
   std::span<const double> x_, y_, w_;   // the coordinates and loads as given
   std::vector<double> xs_, ys_, ws_;     // coordinates and loads scaled by powers of two
@@ -58,8 +59,6 @@ class VertexScreen {
   double total_ = 0;      // of the scaled loads
   int load_exponent_ = 0, coordinate_exponent_ = 0;  // the scalings: 2^-load_exponent_, ...
   double load_scale_ = 0;  // 2^-load_exponent_ where that is a normal double, else 0
-  double quotients_ = 0;  // what the exact test's quotients may lose to underflow (scaled loads)
-  bool products_may_underflow_ = false;
   bool placed_exactly_ = true;  // no coordinate lost digits in the scaling
 };
 

@@ -1,0 +1,85 @@
+// Newton's method on h(z) = ln Q(z) - ln t, in MPFR (whose exponents reach far below the doubles',
+// so Q(z) itself is held for tails down to 10^-300000000): h'(z) = -phi(z) / Q(z), so the step is
+// (ln Q(z) - ln t) Q(z) / phi(z). ln Q is concave and nearly linear in z^2 / 2 for large z, so the
+// iteration converges from the first term of the asymptotic expansion of the tail,
+//     Q(z) ~ phi(z) / z   (Abramowitz and Stegun, Handbook of Mathematical Functions, 26.2.12),
+// that is z0^2 = y - ln(2 pi y) with y = -2 ln t, which is within a few per cent of z at every tail
+// small enough to need it (t below 2^-1000, z above 37). Q(z) = erfc(z / sqrt 2) / 2 by MPFR's
+// correctly rounded erfc; at 128 bits the iteration settles z to far beyond a double's digits.
+#include "procedures/common/normal_tail_quantile.h"
+
+#include <mpfr.h>
+
+#include <cmath>
+
+namespace ie {
+
+namespace {
+
+class Wide {
+ public:
+  explicit Wide(mpfr_prec_t bits) { mpfr_init2(v_, bits); }
+  ~Wide() { mpfr_clear(v_); }
+  Wide(const Wide&) = delete;
+  Wide& operator=(const Wide&) = delete;
+  mpfr_ptr get() { return v_; }
+
+ private:
+  mpfr_t v_;
+};
+
+constexpr mpfr_prec_t kBits = 128;
+// Two doubles differ by at most 2^1025 and in steps of at least 2^-1074: 2100 bits hold any
+// difference exactly.
+constexpr mpfr_prec_t kDifferenceBits = 2100;
+
+}  // namespace
+
+double log_ratio_of_differences(double a, double b, double c, double d) {
+  Wide top(kDifferenceBits), bottom(kDifferenceBits), ln_top(kBits), ln_bottom(kBits);
+  mpfr_set_d(top.get(), a, MPFR_RNDN);
+  mpfr_sub_d(top.get(), top.get(), b, MPFR_RNDN);
+  mpfr_set_d(bottom.get(), c, MPFR_RNDN);
+  mpfr_sub_d(bottom.get(), bottom.get(), d, MPFR_RNDN);
+  mpfr_log(ln_top.get(), top.get(), MPFR_RNDN);
+  mpfr_log(ln_bottom.get(), bottom.get(), MPFR_RNDN);
+  mpfr_sub(ln_top.get(), ln_top.get(), ln_bottom.get(), MPFR_RNDN);
+  return mpfr_get_d(ln_top.get(), MPFR_RNDN);
+}
+
+std::optional<double> normal_upper_quantile_of_log(double log_tail) {
+  if (!std::isfinite(log_tail) || !(log_tail <= -M_LN2)) return std::nullopt;
+  // Near the centre the expansion is no guide; z = 0 starts Newton well there.
+  const double y = -2 * log_tail;
+  const double start = y > 4 ? std::sqrt(y - std::log(2 * M_PI * y)) : 0.0;
+  Wide z(kBits), q(kBits), lnq(kBits), density(kBits), t(kBits), step(kBits), target(kBits), root2pi(kBits);
+  mpfr_set_d(target.get(), log_tail, MPFR_RNDN);
+  mpfr_const_pi(root2pi.get(), MPFR_RNDN);
+  mpfr_mul_2ui(root2pi.get(), root2pi.get(), 1, MPFR_RNDN);
+  mpfr_sqrt(root2pi.get(), root2pi.get(), MPFR_RNDN);
+  mpfr_set_d(z.get(), start, MPFR_RNDN);
+  for (int k = 0; k < 100; ++k) {
+    // Q(z) = erfc(z / sqrt 2) / 2 and phi(z) = exp(-z^2 / 2) / sqrt(2 pi).
+    mpfr_sqrt_ui(t.get(), 2, MPFR_RNDN);
+    mpfr_div(t.get(), z.get(), t.get(), MPFR_RNDN);
+    mpfr_erfc(q.get(), t.get(), MPFR_RNDN);
+    mpfr_div_2ui(q.get(), q.get(), 1, MPFR_RNDN);
+    mpfr_log(lnq.get(), q.get(), MPFR_RNDN);
+    mpfr_sqr(t.get(), z.get(), MPFR_RNDN);
+    mpfr_div_2ui(t.get(), t.get(), 1, MPFR_RNDN);
+    mpfr_neg(t.get(), t.get(), MPFR_RNDN);
+    mpfr_exp(density.get(), t.get(), MPFR_RNDN);
+    mpfr_div(density.get(), density.get(), root2pi.get(), MPFR_RNDN);
+    mpfr_sub(step.get(), lnq.get(), target.get(), MPFR_RNDN);
+    mpfr_mul(step.get(), step.get(), q.get(), MPFR_RNDN);
+    mpfr_div(step.get(), step.get(), density.get(), MPFR_RNDN);
+    mpfr_add(z.get(), z.get(), step.get(), MPFR_RNDN);
+    // Settled when the step is below 2^-100 of z (or z is 0, the median, to 2^-100).
+    if (mpfr_zero_p(step.get())) break;
+    const mpfr_exp_t scale = mpfr_zero_p(z.get()) ? 0 : mpfr_get_exp(z.get());
+    if (mpfr_get_exp(step.get()) < scale - 100) break;
+  }
+  return mpfr_get_d(z.get(), MPFR_RNDN);
+}
+
+}  // namespace ie

@@ -1,0 +1,18 @@
+#pragma once
+// The standard normal quantile of a tail too small for a double: the z with Q(z) = t, Q the upper
+// tail 1 - Phi, taken from ln t, which a double holds for every tail a request can give (the
+// quotient of two differences of doubles reaches 1e-632; ln of it is about -1455).
+#include <optional>
+
+namespace ie {
+
+// ln((a - b) / (c - d)) for doubles with a > b and c > d, the differences taken exactly: ln of each
+// exact difference, their difference rounded once. The differences need no double: the quotient of
+// two differences of doubles can lie far below the smallest double.
+double log_ratio_of_differences(double a, double b, double c, double d);
+
+// The z > 0 with ln Q(z) = log_tail, for log_tail <= ln(1/2); none where log_tail is not finite
+// or above ln(1/2). Right to a few units in the last place of z for every such log_tail.
+std::optional<double> normal_upper_quantile_of_log(double log_tail);
+
+}  // namespace ie
