@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <atomic>
 #include <utility>
 #include <vector>
@@ -210,6 +211,16 @@ void upload_font_atlas() {
   atlas.ClearTexData();
 }
 
+// Mesa's software renderer (llvmpipe) starts one rasteriser thread per processor when the first
+// context is made, and each of them faults in its share of the window's buffers. On a virtual
+// machine every such fault in a process of many threads costs a shoot-down of the other
+// processors' address caches, and the window's start-up paid more for the threads than for its
+// own work. The interface's frames are flat and light, and kSoftwareRasteriserThreads threads
+// draw them in the time of a frame. Only llvmpipe reads the variable, so a hardware driver is
+// untouched; a count the user set is kept.
+constexpr const char* kSoftwareRasteriserThreads = "2";
+void limit_software_rasteriser_threads() { setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0); }
+
 std::string glfw_error() {
   const char* description = nullptr;
   glfwGetError(&description);
@@ -224,6 +235,8 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   // the first large free, so freed pictures would stay resident in the arenas for the whole run.
   mallopt(M_ARENA_MAX, 2);
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Before any thread of the window exists: the environment is read, never written, after this.
+  limit_software_rasteriser_threads();
   if (!glfwInit()) {
     error = "no display: " + glfw_error();
     return false;
@@ -245,7 +258,6 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
     return false;
   }
   glfwSetWindowSizeLimits(window, 760, 520, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  set_icon(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 
@@ -300,6 +312,9 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glfwSwapBuffers(window);
       if (first_frame) {
         first_frame = false;
+        // The icon is decoded once the window shows something: the first frame does not wait
+        // for it.
+        set_icon(window);
         first_frame_drawn();
       }
       if (ui::take_frame_request() || !ui->input.empty()) frames_due = std::max(frames_due, 1);
