@@ -7,13 +7,14 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "app/software_renderer.h"
+
 int main() {
-  setenv("LP_NUM_THREADS", "2", 0);
+  vornik::limit_software_rasteriser_threads();
   if (!glfwInit()) return 1;
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <atomic>
 #include <utility>
 #include <vector>
 
 #include "app/actions.h"
 #include "app/input_queue.h"
+#include "app/software_renderer.h"
 #include "embed/embedded.h"
 #include "ui/frame_requests.h"
 
@@ -210,16 +210,6 @@ void upload_font_atlas() {
   atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)));
   atlas.ClearTexData();
 }
-
-// Mesa's software renderer (llvmpipe) starts one rasteriser thread per processor when the first
-// context is made, and each of them faults in its share of the window's buffers. On a virtual
-// machine every such fault in a process of many threads costs a shoot-down of the other
-// processors' address caches, and the window's start-up paid more for the threads than for its
-// own work. The interface's frames are flat and light, and kSoftwareRasteriserThreads threads
-// draw them in the time of a frame. Only llvmpipe reads the variable, so a hardware driver is
-// untouched; a count the user set is kept.
-constexpr const char* kSoftwareRasteriserThreads = "2";
-void limit_software_rasteriser_threads() { setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0); }
 
 std::string glfw_error() {
   const char* description = nullptr;
