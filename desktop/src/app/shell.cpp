@@ -15,6 +15,7 @@
 
 #include "app/actions.h"
 #include "app/input_queue.h"
+#include "app/software_renderer.h"
 #include "embed/embedded.h"
 #include "ui/frame_requests.h"
 
@@ -224,6 +225,8 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   // the first large free, so freed pictures would stay resident in the arenas for the whole run.
   mallopt(M_ARENA_MAX, 2);
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Before any thread of the window exists: the environment is read, never written, after this.
+  limit_software_rasteriser_threads();
   if (!glfwInit()) {
     error = "no display: " + glfw_error();
     return false;
@@ -245,7 +248,6 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
     return false;
   }
   glfwSetWindowSizeLimits(window, 760, 520, GLFW_DONT_CARE, GLFW_DONT_CARE);
-  set_icon(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 
@@ -300,6 +302,9 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glfwSwapBuffers(window);
       if (first_frame) {
         first_frame = false;
+        // The icon is decoded once the window shows something: the first frame does not wait
+        // for it.
+        set_icon(window);
         first_frame_drawn();
       }
       if (ui::take_frame_request() || !ui->input.empty()) frames_due = std::max(frames_due, 1);

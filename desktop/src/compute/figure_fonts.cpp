@@ -1,13 +1,13 @@
 // The figures' font database: fontconfig given the three embedded DejaVu Sans faces and nothing
 // else, made the process's current configuration before the first render, so that Pango (under
 // librsvg) can only ever pick one of them.
-#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <mutex>
 #include <string>
 
+#include "compute/svg_library.h"
 #include "compute/svg_render.h"
 #include "math/fonts.h"
 #include "py/value.h"
@@ -48,18 +48,20 @@ constexpr const char* kFamilies = R"(<?xml version="1.0"?>
 }  // namespace
 
 FigureSvgOptions figure_fontdb() {
-  FcConfig* config = FcConfigCreate();
+  const SvgLibrary* fc = svg_library();
+  if (!fc) qz::py_panic("the figure fonts are loaded: fontconfig did not load");
+  FcConfig* config = fc->FcConfigCreate();
   if (!config) qz::py_panic("the figure fonts are loaded: no font configuration");
   for (const char* face : {"sans", "bold", "mono"}) {
     const std::string path = memory_font_path(font_file(face));
-    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+    if (!fc->FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
       qz::py_panic(std::string("the figure fonts are loaded: face ") + face);
   }
-  if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFamilies), FcTrue))
+  if (!fc->FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kFamilies), FcTrue))
     qz::py_panic("the figure fonts are loaded: family aliases");
-  FcConfigSetRescanInterval(config, 0);
-  FcConfigBuildFonts(config);
-  FcConfigSetCurrent(config);
+  fc->FcConfigSetRescanInterval(config, 0);
+  fc->FcConfigBuildFonts(config);
+  fc->FcConfigSetCurrent(config);
   FigureSvgOptions options;
   options.font_config = config;
   return options;

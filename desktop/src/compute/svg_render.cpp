@@ -1,8 +1,5 @@
 #include "compute/svg_render.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/svg_library.h"
 #include "compute/svg_rewrite.h"
 
 namespace vornik {
@@ -78,12 +76,12 @@ namespace {
 constexpr size_t kKeptCanvasWords = size_t{1040} * 680;
 
 // The document's size in user units: its width and height, else its viewBox, else 100 x 100.
-void document_size(RsvgHandle* handle, double& w, double& h) {
-  if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return;
+void document_size(const SvgLibrary& lib, RsvgHandle* handle, double& w, double& h) {
+  if (lib.rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h)) return;
   gboolean has_w, has_h, has_vb;
   RsvgLength lw, lh;
   RsvgRectangle vb;
-  rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
+  lib.rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &lw, &has_h, &lh, &has_vb, &vb);
   if (has_vb) {
     w = vb.width;
     h = vb.height;
@@ -96,19 +94,22 @@ void document_size(RsvgHandle* handle, double& w, double& h) {
 
 std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
   if (svg.empty()) return std::nullopt;
+  const SvgLibrary* loaded = svg_library();
+  if (!loaded) return std::nullopt;
+  const SvgLibrary& lib = *loaded;
   std::string text = rewrite_svg_attributes(svg);
   if (dark) text = recolour_dark(std::move(text));
   figure_svg_options();
 
   GError* error = nullptr;
   RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+      lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
   if (!handle) {
-    if (error) g_error_free(error);
+    if (error) lib.g_error_free(error);
     return std::nullopt;
   }
   double w = 0, h = 0;
-  document_size(handle, w, h);
+  document_size(lib, handle, w, h);
   FigurePicture picture;
   picture.width = picture_side(w, scale);
   picture.height = picture_side(h, scale);
@@ -117,31 +118,32 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   // fresh one would be mapped and faulted in page by page on every figure. It lasts as long as the
   // thread, and an interface worker's thread ends with its one computation.
   thread_local std::vector<uint32_t> canvas;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
+  const int stride = lib.cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.width));
   const size_t words = static_cast<size_t>(stride / 4) * picture.height;
   if (canvas.size() < words) canvas.resize(words);
   std::fill_n(canvas.begin(), words, 0u);
   cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
-                                          static_cast<int>(picture.width), static_cast<int>(picture.height), stride);
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, scale, scale);
+      lib.cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.data()), CAIRO_FORMAT_ARGB32,
+                                              static_cast<int>(picture.width), static_cast<int>(picture.height),
+                                              stride);
+  cairo_t* cr = lib.cairo_create(surface);
+  lib.cairo_scale(cr, scale, scale);
   const RsvgRectangle viewport{0, 0, w, h};
-  const bool drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
-  if (error) g_error_free(error);
-  cairo_destroy(cr);
-  g_object_unref(handle);
-  if (!drawn || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  const bool drawn = lib.rsvg_handle_render_document(handle, cr, &viewport, &error);
+  if (error) lib.g_error_free(error);
+  lib.cairo_destroy(cr);
+  lib.g_object_unref(handle);
+  if (!drawn || lib.cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    lib.cairo_surface_destroy(surface);
     if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
     return std::nullopt;
   }
-  cairo_surface_flush(surface);
+  lib.cairo_surface_flush(surface);
   picture.rgba.resize(static_cast<size_t>(picture.width) * picture.height * 4);
-  unpremultiply_argb32(cairo_image_surface_get_data(surface),
-                       static_cast<size_t>(cairo_image_surface_get_stride(surface)), picture.width,
+  unpremultiply_argb32(lib.cairo_image_surface_get_data(surface),
+                       static_cast<size_t>(lib.cairo_image_surface_get_stride(surface)), picture.width,
                        picture.height, picture.rgba.data());
-  cairo_surface_destroy(surface);
+  lib.cairo_surface_destroy(surface);
   // Only a page-sized canvas is worth keeping; an outsized document's memory goes back at once.
   if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
   return picture;

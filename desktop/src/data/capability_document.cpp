@@ -43,13 +43,19 @@ ReadResult<Explain> read_explain(StrictReader& r) {
   return e;
 }
 
+constexpr FieldSpec kCapDataFields[] = {
+    {"name", true},      {"kind", false},      {"purpose", false},  {"eq", false},
+    {"math", false},     {"conditions", false}, {"cond_math", false}, {"outputs", false},
+    {"question", false}, {"target", false},    {"example", false}};
+constexpr size_t kQuestionField = 8;
+
+constexpr FieldSpec kDocumentFields[] = {{"id", true},       {"dist", false}, {"display", true},
+                                         {"version", false}, {"caps", true},  {"explain", false}};
+constexpr size_t kCapsField = 4;
+
 ReadResult<CapData> read_capdata(StrictReader& r) {
-  static constexpr FieldSpec kFields[] = {
-      {"name", true},      {"kind", false},      {"purpose", false},  {"eq", false},
-      {"math", false},     {"conditions", false}, {"cond_math", false}, {"outputs", false},
-      {"question", false}, {"target", false},    {"example", false}};
   CapData c;
-  TRY(r.record("struct CapData", kFields, [&](size_t f) -> ReadStatus {
+  TRY(r.record("struct CapData", kCapDataFields, [&](size_t f) -> ReadStatus {
     switch (f) {
       case 0: c.name = TRY(r.text()); break;
       case 1: c.kind = TRY(r.text()); break;
@@ -112,9 +118,7 @@ ReadResult<CapData> read_capdata(StrictReader& r) {
 }
 
 ReadStatus read_document(StrictReader& r, CapabilityDocument& doc) {
-  static constexpr FieldSpec kFields[] = {{"id", true},       {"dist", false}, {"display", true},
-                                          {"version", false}, {"caps", true},  {"explain", false}};
-  return r.record("struct CapabilityDocument", kFields, [&](size_t f) -> ReadStatus {
+  return r.record("struct CapabilityDocument", kDocumentFields, [&](size_t f) -> ReadStatus {
     switch (f) {
       case 0: doc.id = TRY(r.text()); break;
       case 1: doc.dist = TRY(r.text()); break;
@@ -145,6 +149,26 @@ ReadResult<CapabilityDocument> read_capability_document(std::string_view text) {
   TRY(read_document(r, doc));
   TRY(r.finish());
   return doc;
+}
+
+ReadResult<std::unordered_map<std::string, std::string>> read_example_questions(std::string_view text) {
+  std::unordered_map<std::string, std::string> questions;
+  StrictReader r(text);
+  TRY(r.record("struct CapabilityDocument", kDocumentFields, [&](size_t f) -> ReadStatus {
+    if (f != kCapsField) return r.skip();
+    return r.map("a map", [&](std::string key) -> ReadStatus {
+      std::string question;  // a record without one has none, as in the whole reading
+      TRY(r.record("struct CapData", kCapDataFields, [&](size_t g) -> ReadStatus {
+        if (g != kQuestionField) return r.skip();
+        question = TRY(r.text());
+        return {};
+      }));
+      questions.insert_or_assign(std::move(key), std::move(question));
+      return {};
+    });
+  }));
+  TRY(r.finish());
+  return questions;
 }
 
 CapabilityDocument load_capdata(size_t i) {

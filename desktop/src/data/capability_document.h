@@ -62,6 +62,12 @@ CapabilityDocument load_capdata(size_t i);
 // Reads a capability document text, or tells why it does not read.
 ReadResult<CapabilityDocument> read_capability_document(std::string_view text);
 
+// The example question of each capability of a capability document's text, by key (empty for a
+// capability without one), as read_capability_document would read them, reading over everything
+// else without building it: the question box needs only these for the window's first frame, long
+// before any page needs the rest of the document.
+ReadResult<std::unordered_map<std::string, std::string>> read_example_questions(std::string_view text);
+
 const CapData* find_capability(const CapabilityDocument& doc, std::string_view key);
 const Explain* find_explain(const CapabilityDocument& doc, std::string_view key);
 

@@ -179,6 +179,11 @@ bool StrictReader::take_null() {
   return false;
 }
 
+ReadStatus StrictReader::skip() {
+  TRY(skip_value());
+  return {};
+}
+
 ReadResult<qz::json::Value> StrictReader::any() {
   const size_t depth = depth_;
   std::string_view extent = TRY(skip_value());

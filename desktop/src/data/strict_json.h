@@ -52,6 +52,8 @@ class StrictReader {
   ReadResult<uint8_t> u8();
   // True (and the null consumed) when the next value is null.
   bool take_null();
+  // Reads over the next value, checked as any() checks it, without building it.
+  ReadStatus skip();
 
   // A record: an object whose members go to on_field(index into fields), or an array whose
   // elements do, in order. `what` names the record in messages ("struct CapData").

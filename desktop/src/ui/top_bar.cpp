@@ -5,6 +5,8 @@
 
 #include "app/actions.h"
 #include "app/typed_text.h"
+#include "data/capability_document.h"
+#include "data/model_entry.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -57,16 +59,20 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
 const std::string& question_box_hint() {
   // The model's shortest example question (the smaller key on a tie): the reader reads each
   // example question as its own capability with its values, and the shortest fits the box best.
+  // Only the questions are read from the document here: the first frame shows this hint, and no
+  // page needs the rest of the document yet.
   static const std::string hint = [] {
-    const std::pair<const std::string, CapData>* shortest = nullptr;
-    for (const auto& entry : capability_document(0).caps) {
-      const std::string& q = entry.second.question;
+    auto read = read_example_questions(BUILTIN_MODELS[0].capability_document);
+    if (read.is_err()) return std::string("Ask in words");
+    const std::pair<const std::string, std::string>* shortest = nullptr;
+    for (const auto& entry : read.value()) {
+      const std::string& q = entry.second;
       if (q.empty()) continue;
-      if (!shortest || q.size() < shortest->second.question.size() ||
-          (q.size() == shortest->second.question.size() && entry.first < shortest->first))
+      if (!shortest || q.size() < shortest->second.size() ||
+          (q.size() == shortest->second.size() && entry.first < shortest->first))
         shortest = &entry;
     }
-    return shortest ? "Ask in words, e.g. " + shortest->second.question : std::string("Ask in words");
+    return shortest ? "Ask in words, e.g. " + shortest->second : std::string("Ask in words");
   }();
   return hint;
 }
