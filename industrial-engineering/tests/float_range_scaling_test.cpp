@@ -300,8 +300,9 @@ void check_case(const Law& law, const Value& base_inputs, const Outcome& base, c
   for (const auto& [name, power] : pairs_of(law.group)) {
     Value* v = inputs.find(name);
     ASSERT_NE(v, nullptr) << law.key << " has no input " << name;
+    const auto exponent = parse_power(power);
     auto mapped = [&](double x) -> std::optional<double> {
-      const std::optional<double> y = map_input(x, parse_power(power));
+      const std::optional<double> y = map_input(x, exponent);
       subnormal_input = subnormal_input || (y && *y != 0.0 && std::fabs(*y) < 0x1p-1022);
       return y;
     };
