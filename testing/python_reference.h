@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "reference_command.h"
 
 namespace qz::testing {
 
@@ -24,39 +25,19 @@ inline const char* python_command() {
 inline std::optional<std::vector<std::string>> run_python(const std::string& script,
                                                           const std::string& input = "") {
   char spath[] = "/tmp/qz_py_script_XXXXXX";
-  char ipath[] = "/tmp/qz_py_input_XXXXXX";
-  char epath[] = "/tmp/qz_py_error_XXXXXX";
-  int fds[3] = {mkstemp(spath), mkstemp(ipath), mkstemp(epath)};
-  for (int fd : fds) {
-    if (fd < 0) {
-      ADD_FAILURE() << "python3 reference: no temporary file";
-      return std::nullopt;
-    }
-    close(fd);
-  }
-  std::ofstream(spath, std::ios::binary) << script;
-  std::ofstream(ipath, std::ios::binary) << input;
-  std::string cmd = std::string(python_command()) + " " + spath + " < " + ipath + " 2> " + epath;
-  std::string out;
-  int rc = -1;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    rc = pclose(p);
-  }
-  std::ostringstream err;
-  err << std::ifstream(epath).rdbuf();
-  std::remove(spath);
-  std::remove(ipath);
-  std::remove(epath);
-  if (rc != 0) {
-    ADD_FAILURE() << "python3 reference did not run (exit status " << rc << "):\n" << err.str();
+  const int fd = mkstemp(spath);
+  if (fd < 0) {
+    ADD_FAILURE() << "python3 reference: no temporary file";
     return std::nullopt;
   }
+  close(fd);
+  std::ofstream(spath, std::ios::binary) << script;
+  const std::optional<std::string> out = reference_output({python_command(), spath}, input);
+  std::remove(spath);
+  if (!out) return std::nullopt;
   std::vector<std::string> lines;
   std::string cur;
-  for (char c : out) {
+  for (char c : *out) {
     if (c == '\n') {
       lines.push_back(std::move(cur));
       cur.clear();

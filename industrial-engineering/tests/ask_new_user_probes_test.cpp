@@ -13,18 +13,7 @@
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
-#include "own_words/break_even.h"
-#include "own_words/capacity.h"
-#include "own_words/forecasting.h"
-#include "own_words/inventory.h"
-#include "own_words/learning.h"
-#include "own_words/line_balancing.h"
-#include "own_words/location.h"
-#include "own_words/quality.h"
-#include "own_words/queueing.h"
-#include "own_words/reliability.h"
-#include "own_words/scheduling.h"
-#include "own_words/work_measurement.h"
+#include "own_words/families.h"
 #include "read_values.h"
 
 namespace ie {
@@ -259,13 +248,7 @@ TEST(AskNewUserProbes, NoneIsAnsweredOtherwiseThanMeant) {
 // time in system?"): answered only as the same capability, values and result.
 TEST(AskNewUserProbes, ALastSentenceOfWordsAloneAsksForWhatItNames) {
   std::vector<std::string> questions;
-  for (std::span<const own_words::OwnQuestion> family :
-       {std::span<const own_words::OwnQuestion>(own_words::kInventoryQuestions), std::span<const own_words::OwnQuestion>(own_words::kQualityQuestions),
-        std::span<const own_words::OwnQuestion>(own_words::kReliabilityQuestions), std::span<const own_words::OwnQuestion>(own_words::kQueueingQuestions),
-        std::span<const own_words::OwnQuestion>(own_words::kForecastingQuestions), std::span<const own_words::OwnQuestion>(own_words::kLearningQuestions),
-        std::span<const own_words::OwnQuestion>(own_words::kLocationQuestions), std::span<const own_words::OwnQuestion>(own_words::kBreakEvenQuestions),
-        std::span<const own_words::OwnQuestion>(own_words::kSchedulingQuestions), std::span<const own_words::OwnQuestion>(own_words::kLineBalancingQuestions),
-        std::span<const own_words::OwnQuestion>(own_words::kWorkMeasurementQuestions), std::span<const own_words::OwnQuestion>(own_words::kCapacityQuestions)})
+  for (std::span<const own_words::OwnQuestion> family : own_words::kFamilies)
     for (const own_words::OwnQuestion& q : family) questions.push_back(q.question);
   for (const Probe& p : kProbes) questions.push_back(p.question);
   size_t asked = 0, failed = 0;

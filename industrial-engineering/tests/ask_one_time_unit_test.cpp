@@ -16,6 +16,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "reference_command.h"
 
 namespace ie {
 namespace {
@@ -24,22 +25,13 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  char buf[256];
-  while (fgets(buf, sizeof buf, f)) out += buf;
-  pclose(f);
-  return out;
-}
-
-// How many `to` one `from` is, by GNU units' database.
+// How many `to` one `from` is, by GNU units' database (which exits 1 when the two do not conform).
 std::optional<double> gnu_units_ratio(const std::string& from, const std::string& to) {
-  const std::string out = run("units -t -d 15 -- '" + from + "' '" + to + "' 2>/dev/null");
-  std::istringstream in(out);
+  const std::optional<std::string> out = qz::testing::reference_output({"units", "-t", "-d", "15", "--", from, to}, "", 1);
+  if (!out) return std::nullopt;
+  std::istringstream in(*out);
   double x;
-  if (out.find("rror") == std::string::npos && (in >> x)) return x;
+  if (out->find("rror") == std::string::npos && (in >> x)) return x;
   return std::nullopt;
 }
 

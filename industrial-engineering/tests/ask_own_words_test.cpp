@@ -12,18 +12,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "own_words/break_even.h"
-#include "own_words/capacity.h"
-#include "own_words/forecasting.h"
-#include "own_words/inventory.h"
-#include "own_words/learning.h"
-#include "own_words/line_balancing.h"
-#include "own_words/location.h"
-#include "own_words/quality.h"
-#include "own_words/queueing.h"
-#include "own_words/reliability.h"
-#include "own_words/scheduling.h"
-#include "own_words/work_measurement.h"
+#include "own_words/families.h"
 #include "read_values.h"
 
 namespace ie {
@@ -33,21 +22,7 @@ using qz::json::Value;
 
 using own_words::OwnQuestion;
 
-// One table per capability family, each in its own file under own_words/.
-const std::span<const OwnQuestion> kFamilies[] = {
-    own_words::kInventoryQuestions,
-    own_words::kQualityQuestions,
-    own_words::kReliabilityQuestions,
-    own_words::kQueueingQuestions,
-    own_words::kForecastingQuestions,
-    own_words::kLearningQuestions,
-    own_words::kLocationQuestions,
-    own_words::kBreakEvenQuestions,
-    own_words::kSchedulingQuestions,
-    own_words::kLineBalancingQuestions,
-    own_words::kWorkMeasurementQuestions,
-    own_words::kCapacityQuestions,
-};
+using own_words::kFamilies;
 
 using testing::same_value;
 

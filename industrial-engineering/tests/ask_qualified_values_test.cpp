@@ -23,6 +23,7 @@
 #include "lib/model.h"
 #include "lib/reader.h"
 #include "procedures/common/dispatch.h"
+#include "reference_command.h"
 
 namespace ie {
 namespace {
@@ -49,16 +50,6 @@ struct Qualifier {
   double period_count = 1;           // "per 2 years"
 };
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  char buf[256];
-  while (fgets(buf, sizeof buf, f)) out += buf;
-  pclose(f);
-  return out;
-}
-
 // GNU units' reading of one unit name: its length in seconds, its value as a pure number, or
 // neither (another dimension).
 struct UnitMeaning {
@@ -74,10 +65,12 @@ UnitMeaning gnu_units_meaning(const std::string& name) {
     if (in >> x) return x;
     return std::nullopt;
   };
-  const std::string seconds = run("units -t -- '" + name + "' s 2>/dev/null");
-  if (seconds.find("error") == std::string::npos) m.seconds = number_of(seconds);
-  const std::string pure = run("units -t -- '" + name + "' 1 2>/dev/null");
-  if (pure.find("error") == std::string::npos) m.number = number_of(pure);
+  // units exits 1 when the name is not of that dimension.
+  auto units = [&](const char* to) { return qz::testing::reference_output({"units", "-t", "--", name, to}, "", 1); };
+  const std::optional<std::string> seconds = units("s");
+  if (seconds && seconds->find("error") == std::string::npos) m.seconds = number_of(*seconds);
+  const std::optional<std::string> pure = units("1");
+  if (pure && pure->find("error") == std::string::npos) m.number = number_of(*pure);
   return m;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
@@ -17,20 +18,10 @@
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
-#include "own_words/break_even.h"
-#include "own_words/capacity.h"
-#include "own_words/forecasting.h"
-#include "own_words/inventory.h"
-#include "own_words/learning.h"
-#include "own_words/line_balancing.h"
-#include "own_words/location.h"
-#include "own_words/quality.h"
-#include "own_words/queueing.h"
-#include "own_words/reliability.h"
-#include "own_words/scheduling.h"
-#include "own_words/work_measurement.h"
+#include "own_words/families.h"
 #include "procedures/common/dispatch.h"
 #include "read_values.h"
+#include "reference_command.h"
 
 namespace ie {
 namespace {
@@ -39,21 +30,18 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-std::string run(const std::string& command) {
-  std::string out;
-  FILE* f = popen(command.c_str(), "r");
-  if (!f) return out;
-  char buf[512];
-  while (fgets(buf, sizeof buf, f)) out += buf;
-  pclose(f);
-  return out;
+// WordNet's reply to one search; wn exits with the number of senses it found.
+std::string wordnet(const std::string& word, std::initializer_list<const char*> searches) {
+  std::vector<std::string> argv = {"wn", word};
+  argv.insert(argv.end(), searches.begin(), searches.end());
+  return qz::testing::reference_output(argv, "", 125).value_or("");
 }
 
 // WordNet's senses of a word as a noun and as an adjective: each sense's words, lower case, with
 // WordNet's markers ("mean(prenominal)") taken off and "_" read as a space.
 std::vector<std::vector<std::string>> wordnet_senses(const std::string& word) {
   std::vector<std::vector<std::string>> out;
-  const std::string text = run("wn '" + word + "' -synsn -synsa 2>/dev/null");
+  const std::string text = wordnet(word, {"-synsn", "-synsa"});
   std::istringstream in(text);
   std::string line;
   bool next_is_sense = false;
@@ -90,7 +78,7 @@ bool share_a_sense(const std::string& a, const std::string& b) {
 bool is_a_kind_of(const std::string& narrow, const std::string& wide) {
   std::string phrase = narrow;
   for (char& c : phrase) c = c == ' ' ? '_' : c;
-  const std::string text = run("wn '" + phrase + "' -hypen 2>/dev/null");
+  const std::string text = wordnet(phrase, {"-hypen"});
   std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) {
@@ -153,12 +141,7 @@ std::vector<std::string> respelled(const std::string& question, const std::vecto
   return out;
 }
 
-const std::span<const own_words::OwnQuestion> kFamilies[] = {
-    own_words::kInventoryQuestions,   own_words::kQualityQuestions,   own_words::kReliabilityQuestions,
-    own_words::kQueueingQuestions,    own_words::kForecastingQuestions, own_words::kLearningQuestions,
-    own_words::kLocationQuestions,    own_words::kBreakEvenQuestions, own_words::kSchedulingQuestions,
-    own_words::kLineBalancingQuestions, own_words::kWorkMeasurementQuestions, own_words::kCapacityQuestions,
-};
+using own_words::kFamilies;
 
 // The questions of the own-words sets, the probes, and the model's documented questions:
 // the reader reads the first two, the documented ones are first matched to their forms.

@@ -33,6 +33,21 @@ const char* const kUnappliable[] = {"cents", "pence", "furlongs", "fathoms", "ga
 TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
   size_t asked = 0, moved = 0, answered = 0;
   std::map<std::string, size_t> by_key;
+  // One question with a value qualified by a word no reader applies: not answered, and read as the
+  // capability `chosen` for the same question without that word (`chosen_as` says how that was asked).
+  auto check = [&](const std::string& q, const std::string& chosen, const std::string& chosen_as, const std::string& key) {
+    const Value r = ask(q);
+    ++asked;
+    std::string fault;
+    if (text_of(r.find("outcome")) == "SOLVED") {
+      fault = "answered";
+      ++answered;
+    } else if (text_of(r.find("capability")) != chosen) {
+      fault = "read as " + text_of(r.find("capability")) + ", " + chosen_as + " " + chosen;
+      ++moved;
+    }
+    if (!fault.empty() && ++by_key[key] <= 2) std::printf("%s\n  %s\n", q.c_str(), fault.c_str());
+  };
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
     const std::string key = text_of(form.find("key"));
@@ -57,21 +72,7 @@ TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
       };
       const Value applied = ask(with("k"));
       const std::string chosen = text_of(applied.find("capability"));
-      for (const char* word : kUnappliable) {
-        const std::string q = with(word);
-        const Value r = ask(q);
-        ++asked;
-        std::string fault;
-        if (text_of(r.find("outcome")) == "SOLVED") {
-          fault = "answered";
-          ++answered;
-        } else if (text_of(r.find("capability")) != chosen) {
-          fault = "read as " + text_of(r.find("capability")) + ", with 'k' as " + chosen;
-          ++moved;
-        }
-        if (fault.empty()) continue;
-        if (++by_key[key] <= 2) std::printf("%s\n  %s\n", q.c_str(), fault.c_str());
-      }
+      for (const char* word : kUnappliable) check(with(word), chosen, "with 'k' as", key);
     }
   }
   // Each capability's worked example, written as a user names it: its name without a bracketed
@@ -99,21 +100,7 @@ TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
     const Value plain = ask(question(values.size(), ""));
     const std::string chosen = text_of(plain.find("capability"));
     for (size_t k = 0; k < values.size(); ++k)
-      for (const char* word : kUnappliable) {
-        const std::string q = question(k, word);
-        const Value r = ask(q);
-        ++asked;
-        std::string fault;
-        if (text_of(r.find("outcome")) == "SOLVED") {
-          fault = "answered";
-          ++answered;
-        } else if (text_of(r.find("capability")) != chosen) {
-          fault = "read as " + text_of(r.find("capability")) + ", as written as " + chosen;
-          ++moved;
-        }
-        if (fault.empty()) continue;
-        if (++by_key[cap.key] <= 2) std::printf("%s\n  %s\n", q.c_str(), fault.c_str());
-      }
+      for (const char* word : kUnappliable) check(question(k, word), chosen, "as written as", cap.key);
   }
   for (const auto& [key, n] : by_key) std::printf("%s: %zu\n", key.c_str(), n);
   std::printf("asked %zu: choice moved %zu, answered %zu\n", asked, moved, answered);

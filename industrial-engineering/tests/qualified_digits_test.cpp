@@ -9,12 +9,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/read_input.h"
@@ -22,6 +19,7 @@
 #include "lcg.h"
 #include "lib/model.h"
 #include "lib/reader.h"
+#include "python_reference.h"
 #include "tally.h"
 
 namespace ie {
@@ -138,29 +136,17 @@ struct Case {
   long den;
 };
 std::vector<std::optional<double>> python_reference(const std::vector<Case>& cases) {
-  char path[] = "/tmp/qualified_digits_XXXXXX";
-  const int fd = mkstemp(path);
-  EXPECT_GE(fd, 0);
-  if (fd < 0) return {};
-  close(fd);
-  {
-    std::ofstream out(path);
-    for (const Case& c : cases) out << c.text << '\t' << c.num << '\t' << c.den << '\n';
-  }
-  const std::string command =
-      "python3 -c 'import sys\nfrom fractions import Fraction\n"
+  std::string input;
+  for (const Case& c : cases) input += c.text + '\t' + std::to_string(c.num) + '\t' + std::to_string(c.den) + '\n';
+  const std::optional<std::vector<std::string>> lines = qz::testing::run_python(
+      "import sys\nfrom fractions import Fraction\n"
       "for line in sys.stdin:\n"
       "    t, n, d = line.rstrip(\"\\n\").split(\"\\t\")\n"
-      "    print(float(Fraction(t.replace(\",\", \"\")) * Fraction(int(n), int(d))).hex())\n' < " +
-      std::string(path);
+      "    print(float(Fraction(t.replace(\",\", \"\")) * Fraction(int(n), int(d))).hex())\n",
+      input);
   std::vector<std::optional<double>> out;
-  FILE* f = popen(command.c_str(), "r");
-  EXPECT_NE(f, nullptr) << "python3 is missing";
-  if (!f) return out;
-  char buf[128];
-  while (fgets(buf, sizeof buf, f)) out.push_back(std::strtod(buf, nullptr));
-  EXPECT_EQ(pclose(f), 0);
-  std::remove(path);
+  if (lines)
+    for (const std::string& line : *lines) out.push_back(std::strtod(line.c_str(), nullptr));
   EXPECT_EQ(out.size(), cases.size()) << "python3 gave no reference for every case";
   out.resize(cases.size());
   return out;

@@ -12,21 +12,13 @@
 
 #include <cmath>
 
+#include "pympf/mpf.h"
+
 namespace ie {
 
 namespace {
 
-class Wide {
- public:
-  explicit Wide(mpfr_prec_t bits) { mpfr_init2(v_, bits); }
-  ~Wide() { mpfr_clear(v_); }
-  Wide(const Wide&) = delete;
-  Wide& operator=(const Wide&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
+using qz::MpfNum;
 
 constexpr mpfr_prec_t kBits = 128;
 // Two doubles differ by at most 2^1025 and in steps of at least 2^-1074: 2100 bits hold any
@@ -36,7 +28,7 @@ constexpr mpfr_prec_t kDifferenceBits = 2100;
 }  // namespace
 
 double log_ratio_of_differences(double a, double b, double c, double d) {
-  Wide top(kDifferenceBits), bottom(kDifferenceBits), ln_top(kBits), ln_bottom(kBits);
+  MpfNum top(kDifferenceBits), bottom(kDifferenceBits), ln_top(kBits), ln_bottom(kBits);
   mpfr_set_d(top.get(), a, MPFR_RNDN);
   mpfr_sub_d(top.get(), top.get(), b, MPFR_RNDN);
   mpfr_set_d(bottom.get(), c, MPFR_RNDN);
@@ -52,7 +44,7 @@ std::optional<double> normal_upper_quantile_of_log(double log_tail) {
   // Near the centre the expansion is no guide; z = 0 starts Newton well there.
   const double y = -2 * log_tail;
   const double start = y > 4 ? std::sqrt(y - std::log(2 * M_PI * y)) : 0.0;
-  Wide z(kBits), q(kBits), lnq(kBits), density(kBits), t(kBits), step(kBits), target(kBits), root2pi(kBits);
+  MpfNum z(kBits), q(kBits), lnq(kBits), density(kBits), t(kBits), step(kBits), target(kBits), root2pi(kBits);
   mpfr_set_d(target.get(), log_tail, MPFR_RNDN);
   mpfr_const_pi(root2pi.get(), MPFR_RNDN);
   mpfr_mul_2ui(root2pi.get(), root2pi.get(), 1, MPFR_RNDN);

@@ -11,27 +11,18 @@
 
 #include <cmath>
 
+#include "pympf/mpf.h"
+
 namespace ie {
 
 namespace {
 
-// MPFR numbers of one precision, released at the end of their scope.
-class Wide {
- public:
-  explicit Wide(mpfr_prec_t bits) { mpfr_init2(v_, bits); }
-  ~Wide() { mpfr_clear(v_); }
-  Wide(const Wide&) = delete;
-  Wide& operator=(const Wide&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
+using qz::MpfNum;
 
 // -1, 0 or 1: |g| below w, undecided, above w, at the given precision.
 int compare_at(const std::vector<qz::PyValue>& x, const std::vector<qz::PyValue>& y,
                const std::vector<qz::PyValue>& w, int64_t i, mpfr_prec_t bits) {
-  Wide gx(bits), gy(bits), dx(bits), dy(bits), d(bits), t(bits), spread(bits), g(bits), bound(bits), gap(bits);
+  MpfNum gx(bits), gy(bits), dx(bits), dy(bits), d(bits), t(bits), spread(bits), g(bits), bound(bits), gap(bits);
   mpfr_set_zero(gx.get(), 1);
   mpfr_set_zero(gy.get(), 1);
   mpfr_set_zero(spread.get(), 1);
