@@ -44,6 +44,15 @@ struct DrawnAxis {
     }
     return pa + (v - a) / (b - a) * (pb - pa);
   }
+  // How far a pixel read through the labelled ticks (pixel_of, value_at) may stand from where the
+  // figure put it: each tick is written to a tenth of a pixel, 0.05 off at most, and a reading
+  // between (or beyond) the first and last labelled ticks carries their errors in proportion.
+  double reading_slack(double p) const {
+    std::vector<const DrawnTick*> l = labelled();
+    if (l.size() < 2 || l.back()->pixel == l.front()->pixel) return 0.0;
+    const double pa = l.front()->pixel, pb = l.back()->pixel;
+    return 0.05 * (std::fabs(p - pa) + std::fabs(p - pb)) / std::fabs(pb - pa);
+  }
   // The value at a pixel, the inverse of pixel_of.
   std::optional<double> value_at(double p) const {
     std::vector<const DrawnTick*> l = labelled();
@@ -104,7 +113,9 @@ inline std::vector<std::pair<double, double>> pen_gaps(const std::vector<std::ve
   std::vector<std::pair<double, double>> gaps;
   double reach = -INFINITY;
   for (size_t i = 0; i < ends.size(); ++i) {
-    if (i > 0 && ends[i].first > reach) gaps.emplace_back(reach, ends[i].first);
+    // A run that begins where the last one ended, to the path's tenth of a pixel, still follows a
+    // lifted pen: what lies between them (a jump's riser narrower than the rounding) is undrawn.
+    if (i > 0 && ends[i].first >= reach) gaps.emplace_back(reach, ends[i].first);
     reach = std::max(reach, ends[i].second);
   }
   return gaps;
@@ -118,9 +129,10 @@ inline bool meets_gap(const std::vector<std::pair<double, double>>& gaps, double
 // How a curve's segments between its vertices stand from the answer along their length: at points
 // between the pixel columns (a quarter, a half and three quarters of a short segment; every column's
 // middle along a long one), the line drawn must lie within a pixel (and the 0.1 its one-decimal path
-// may round) of the answer there, or of the answer as near as that rounding moves the line, unless the answer jumps within half a pixel of the point and the
-// line lies between what it jumps from and to. Risers (vertical segments) are a step's, and
-// pass.
+// may round) of the answer there, or of the answer as near as the rounding moves the line along the
+// x axis (its vertices' tenth of a pixel, and the ticks' the axis is read from), unless the answer
+// jumps within half a pixel of the point and the line lies between what it jumps from and to.
+// Risers (vertical segments) are a step's, and pass.
 struct SegmentMisses {
   size_t points = 0, off = 0;
   std::string worst;
@@ -128,7 +140,7 @@ struct SegmentMisses {
 
 inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::function<std::optional<double>(double)>& f,
                                     double lo, double hi) {
-  constexpr double kTop = 44, kBottom = 278, kMiss = 1.1, kRounding = 0.05;
+  constexpr double kTop = 44, kBottom = 278, kMiss = 1.1, kVertexRounding = 0.05;
   SegmentMisses m;
   if (drawn.curve_runs.empty()) return m;
   double worst = 0;
@@ -184,10 +196,12 @@ inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::functio
         double miss = std::fabs(line - y);
         if (miss <= kMiss) continue;
         // The path's vertices stand where their one-decimal coordinates put them, each within
-        // 0.05 px of where it was meant, and so does every point of the line between them: on a
+        // 0.05 px of where it was meant, and so does every point of the line between them; the
+        // axis this check reads x through is as far off as its ticks' rounding makes it. On a
         // steep stretch the answer that near the point counts.
         {
-          const std::optional<double> l = pixel_answer(px - kRounding), r = pixel_answer(px + kRounding);
+          const double rounding = kVertexRounding + drawn.x.reading_slack(px);
+          const std::optional<double> l = pixel_answer(px - rounding), r = pixel_answer(px + rounding);
           if (l && r) {
             const double a = std::clamp(std::min({*l, *r, *answer}), kTop, kBottom);
             const double b = std::clamp(std::max({*l, *r, *answer}), kTop, kBottom);

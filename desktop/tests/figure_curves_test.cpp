@@ -453,6 +453,46 @@ TEST_P(FigureCurvesAtBudgets, EverySweepIsTrueOrLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(0, kShards));
 
+// The same at every budget from 14 to 400, the same every run: the requests built to break a
+// curve and every worked example, each request with all its budgets in one shard (its dense
+// answers solved once). A budget cuts the refinement at a different place each time: no place
+// may leave a line drawn off the answer.
+constexpr size_t kEveryBudgetShards = 16;
+
+class FigureCurvesAtEveryBudget : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FigureCurvesAtEveryBudget, EverySweepIsTrueOrLeftOut) {
+  std::vector<Request> requests = curve_requests();
+  for (Request& r : worked_example_requests()) requests.push_back(std::move(r));
+  size_t sweeps = 0, failed = 0, pairs = 0;
+  for (size_t k = GetParam(); k < requests.size(); k += kEveryBudgetShards) {
+    const Request& r = requests[k];
+    for (uint64_t budget = 14; budget <= 400; ++budget) {
+      const std::string request = with_budget(r.text, budget);
+      auto list = qz::json::parse(figures_without_hurry(request));
+      ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+      bool pair_failed = false;
+      for (const qz::json::Value& fig : list.value().items()) {
+        const std::string caption = fig.find("caption")->text();
+        if (!sweep_caption(caption)) continue;
+        ++sweeps;
+        const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption);
+        failed += !faults.empty();
+        pair_failed |= !faults.empty();
+        if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
+        for (const std::string& fault : faults)
+          ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << ", budget " << budget
+                        << "): " << fault;
+      }
+      pairs += pair_failed;
+    }
+  }
+  std::printf("%zu of %zu sweeps false, in %zu (request, budget) pairs\n", failed, sweeps, pairs);
+  EXPECT_GT(sweeps, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtEveryBudget, ::testing::Range<size_t>(0, kEveryBudgetShards));
+
 // The column check itself finds a curve drawn off the answer, a stretch left undrawn and a line
 // drawn across values without an answer.
 TEST(FigureCurvesCheck, FindsEachKindOfFault) {

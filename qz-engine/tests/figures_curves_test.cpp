@@ -12,6 +12,7 @@
 
 #include "drawn_figure.h"
 #include "lcg.h"
+#include "tally.h"
 #include "engine_test_util.h"
 #include "figure_test_model.h"
 #include "figures/axes.h"
@@ -321,6 +322,72 @@ TEST(FigureTurns, OpenIntervalsAndWhereToLookNext) {
   for (const OpenInterval& o : open_intervals({1, 100, 10000}, {0, 50, 1}, frame)) probes.push_back(o.probe);
   std::sort(probes.begin(), probes.end());
   EXPECT_EQ(probes, (std::vector<double>{10, 1000}));
+}
+
+// What a sweep draws between its samples, wherever a budget cut the refinement: curves drawn at
+// random, each sampled at the 41 steps of a sweep and then at the middles of intervals picked at
+// random, as any number of rounds of halving leaves it. Two lines meeting at a corner (a steep
+// line into a plateau, a V, a peak, a bend that climbs on), and smooth peaks and steps as narrow
+// as a few pixels (the bell of a capability index against the process mean, a logistic rise),
+// whose bends turn over between samples. Every interval drawn as a line, neither open nor beside
+// an open one, lies within a pixel of the curve along its whole length, as the plot clips both.
+TEST(FigureTurns, EveryLineDrawnBetweenSamplesIsWithinAPixel) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;  // one unit a pixel
+  testing::Lcg rng{20261213};
+  for (const char* family : {"corner", "smooth"}) {
+    testing::Tally tally(5);
+    for (int k = 0; k < 10000; ++k) {
+      const double centre = 4 + 400 * rng.next(), level = 10 + 214 * rng.next();
+      // Slopes in pixels a pixel, from flat to steeper than a sweep's first steps resolve.
+      auto slope = [&] {
+        const double s = rng.next() < 0.25 ? 0.0 : std::pow(10.0, -1 + 2.6 * rng.next());
+        return rng.next() < 0.5 ? -s : s;
+      };
+      const double left = slope(), right = slope();
+      // A smooth curve's width (pixels) and height (from its foot at level).
+      const double width = std::pow(10.0, 0.3 + 1.7 * rng.next()), height = (rng.next() - 0.5) * 400;
+      const bool bell = rng.next() < 0.5;
+      std::function<double(double)> f;
+      if (family == std::string("corner")) {
+        f = [=](double x) { return level + (x < centre ? left : right) * (x - centre); };
+      } else if (bell) {
+        f = [=](double x) { return level + height / (1 + (x - centre) * (x - centre) / (width * width)); };
+      } else {
+        f = [=](double x) { return level + height / (1 + std::exp(-(x - centre) / width)); };
+      }
+      std::vector<double> xs;
+      for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
+      const int halvings = static_cast<int>(300 * rng.next());
+      for (int h = 0; h < halvings; ++h) {
+        const size_t i = std::min(xs.size() - 2, static_cast<size_t>(rng.next() * static_cast<double>(xs.size() - 1)));
+        if (xs[i + 1] - xs[i] > 1e-3) xs.insert(xs.begin() + static_cast<std::ptrdiff_t>(i) + 1, xs[i] + (xs[i + 1] - xs[i]) / 2);
+      }
+      std::vector<std::optional<double>> ys;
+      for (double x : xs) ys.push_back(f(x));
+      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, frame);
+      double worst = 0, worst_at = 0;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        if (undrawn[i]) continue;
+        for (int t = 1; t < 32; ++t) {
+          const double x = xs[i] + (xs[i + 1] - xs[i]) * t / 32;
+          const double line = *ys[i] + (*ys[i + 1] - *ys[i]) * t / 32;
+          const double miss = std::fabs(std::clamp(line, 0.0, 234.0) - std::clamp(f(x), 0.0, 234.0));
+          if (miss > worst) worst = miss, worst_at = x;
+        }
+      }
+      char what[240];
+      std::snprintf(what, sizeof what,
+                    "%s at (%.4f, %.4f), slopes %.4g and %.4g, width %.4g, height %.4g, %s, %zu samples: a line %.3f px "
+                    "off at x %.4f",
+                    family, centre, level, left, right, width, height, bell ? "bell" : "rise", xs.size(), worst, worst_at);
+      tally(worst <= 1.0, what);
+    }
+    tally.report((std::string(family) + " curves sampled as a cut refinement leaves them").c_str());
+  }
 }
 
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {

@@ -295,17 +295,17 @@ std::vector<OpenInterval> Sweep::unsolved_wholes() const {
 // The intervals series k is not drawn across: for a whole input, from one solved whole value to
 // the next where whole values between them were not solved; else where the curve could still
 // stand off the line between two samples, or a step's riser off the tooth it ends (an interval
-// the refinement would have sampled next, had the budget allowed). A line is drawn only where what
-// lies between its ends is known: teeth finer than the solves resolve are left as their points.
+// the refinement would have sampled next, had the budget allowed), or beside such an interval. A
+// line is drawn only where what lies between its ends is known: teeth finer than the solves
+// resolve are left as their points.
 std::vector<bool> Sweep::undrawn(size_t k) const {
-  std::vector<bool> gap(samples_.size() > 1 ? samples_.size() - 1 : 0, false);
   if (c_.integer) {
+    std::vector<bool> gap(samples_.size() > 1 ? samples_.size() - 1 : 0, false);
     for (size_t i = 0; i + 1 < samples_.size(); ++i) gap[i] = samples_[i + 1].x - samples_[i].x > 1;
     return gap;
   }
   const std::vector<std::vector<std::optional<double>>> series = series_values();
-  for (const OpenInterval& o : open_intervals(swept_values(), series[k], curve_frame_now(), changed_counts()))
-    if (o.i < gap.size()) gap[o.i] = true;
+  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now(), changed_counts());
   return gap;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "figures/axis_range.h"
 
@@ -179,15 +181,59 @@ void open_bends(Samples& s) {
       known *= std::max(1.0, bend[i + 1] / bend[i + 2]);
     if (std::isinf(right) && i > 0 && std::isfinite(bend[i - 1]) && bend[i - 1] > 0)
       known *= std::max(1.0, bend[i] / bend[i - 1]);
+    // An end that does not bend may be where the curve turns from bending one way to the other
+    // (samples even about a rise's middle lie on a line): where the other end's bend carries on
+    // past it (the next sample out bends alike, within the factor slopes are alike in), the curve
+    // bends across this interval too, growing from nothing there, and stands off its line by
+    // about half what that bend would. A corner at a sample bends there alone, and is no such.
+    if (std::isfinite(left) && std::isfinite(right)) {
+      auto carried = [&](double near, size_t next) {
+        if (!(next < s.n) || !std::isfinite(bend[next])) return 0.0;
+        if (!(bend[next] >= near / kLikeSlopes && bend[next] <= near * kLikeSlopes)) return 0.0;
+        return std::min(near, bend[next]) / 2;
+      };
+      if (right > left && i + 2 < s.n) known = std::max(known, carried(right, i + 2));
+      if (left > right && i > 0) known = std::max(known, carried(left, i - 1));
+    }
     const double off = known * w * w / 8;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
   }
 }
 
+// How far, within the plot area, a curve that bends one way only from sample i - 1 to i + 2 may
+// stand off the chord from sample i to i + 1. Such a curve lies between the chord and the higher
+// (or lower) of the lines of its two sides, each through the two samples on its side extended
+// into the interval (the lines meet inside it at x). Both bounds are straight between the places
+// where a line meets x or an edge of the plot, so the widest gap between the two, clipped to the
+// plot as the drawing is, lies at one of those places.
+double gap_within_plot(const Samples& s, size_t i, double sl, double sr, double x) {
+  const double x0 = s.px[i], x1 = s.px[i + 1];
+  const double chord_slope = (s.raw[i + 1] - s.raw[i]) / (x1 - x0);
+  auto chord = [&](double at) { return s.raw[i] + chord_slope * (at - x0); };
+  auto side = [&](double at) { return at <= x ? s.raw[i] + sl * (at - x0) : s.raw[i + 1] + sr * (at - x1); };
+  struct Line {
+    double x, y, slope;
+  };
+  std::vector<double> at = {x};
+  for (double edge : {0.0, kPlotHeight})
+    for (const Line& l : {Line{x0, s.raw[i], chord_slope}, Line{x0, s.raw[i], sl}, Line{x1, s.raw[i + 1], sr}})
+      if (l.slope != 0) at.push_back(l.x + (edge - l.y) / l.slope);
+  double widest = 0.0;
+  for (double a : at) {
+    if (!(a > x0 && a < x1)) continue;
+    const double gap = std::fabs(std::clamp(chord(a), 0.0, kPlotHeight) - std::clamp(side(a), 0.0, kPlotHeight));
+    if (std::isfinite(gap)) widest = std::max(widest, gap);
+  }
+  return widest;
+}
+
 // A turn or a corner inside an interval: the lines of the curve's two sides, each through the two
-// samples on its side, meet within the interval beyond its chord. Closed in on until they meet on
-// it.
+// samples on its side, meet within the interval off its chord. Closed in on until they meet on
+// it. Beyond the chord's ends they meet at a turn (a peak, a V); between them, at a corner of a
+// curve that climbs on (a steep line into a plateau), where a bend measured at the samples falls
+// short of the truth: the curve there bends one way only, and how far it may stand off the chord
+// is bounded by how far the lines stand off it within the plot.
 void open_corners(Samples& s) {
   for (size_t i = 1; i + 2 < s.n; ++i) {
     if (!s.all_drawn(i - 1, i + 2)) continue;
@@ -203,8 +249,8 @@ void open_corners(Samples& s) {
     const double y = std::clamp(s.raw[i] + sl * (x - s.px[i]), -kPlotHeight, 2 * kPlotHeight);
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
-    if (beyond && !(std::fabs(y - chord) < kStraight) && !s.jumps_at_change(i))
-      s.open(i, std::fabs(y - chord), kNarrowestAtTurn);
+    const double off = beyond ? std::fabs(y - chord) : gap_within_plot(s, i, sl, sr, x);
+    if (!(off < kStraight) && !s.jumps_at_change(i)) s.open(i, off, kNarrowestAtTurn);
   }
 }
 
@@ -375,6 +421,17 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
     if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
   std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
   return out;
+}
+
+std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& changed) {
+  const size_t n = std::min(xs.size(), ys.size());
+  std::vector<bool> open(n > 1 ? n - 1 : 0, false), undrawn(open.size(), false);
+  for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+    if (o.i < open.size()) open[o.i] = true;
+  for (size_t i = 0; i < open.size(); ++i)
+    undrawn[i] = open[i] || (i > 0 && open[i - 1]) || (i + 1 < open.size() && open[i + 1]);
+  return undrawn;
 }
 
 std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,

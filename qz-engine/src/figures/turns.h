@@ -63,8 +63,12 @@ struct OpenInterval {
 // the bends measured at its two ends tell (their geometric mean; at the end of a stretch, its
 // inner end; a stretch of two samples tells nothing and is halved), is open down to a hundredth
 // of a pixel (a jump, while a pixel wide or more), and every interval wider than about five pixels
-// is open, last of all. A jump is also open while a side climbs a pixel or more across it. Where the lines of
-// the curve's two sides meet inside an interval beyond its chord (a corner, a V), or a sample
+// is open, last of all. An end that does not bend, beside one whose bend carries on past it, may
+// be where the curve turns from bending one way to the other: the interval then counts half that
+// bend. A jump is also open while a side climbs a pixel or more across it. Where the lines of
+// the curve's two sides meet inside an interval off its chord (a corner, a V; between the chord's
+// ends, a corner of a curve that climbs on, which stands off the chord by no more than the lines
+// do within the plot, where it bends one way only), or a sample
 // stands above or below both neighbours climbing alike on both sides (a peak, a cusp), the
 // interval is open down to a hundredth of a pixel, and so is a jump whose riser cannot yet be
 // drawn to where each side's curve would take it. An interval from a value to none (no answer, a
@@ -78,6 +82,13 @@ struct OpenInterval {
 // it is taken as the change, and no corner is drawn from a line across it.
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// The intervals (from sample i to i + 1) a curve is not drawn across: those open, and those beside
+// an open one. An interval's bends and sides are read from the samples beside it; beside an
+// interval still open those lie too far off to tell how the curve runs up to this one (a turn or
+// a corner between them bends its ends as well), and its line is not known to be true either.
+std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& changed = {});
 
 // An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
 // which the curve jumps: its values stand a pixel or more apart, more than the curve on either
