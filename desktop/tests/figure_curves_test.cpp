@@ -458,6 +458,19 @@ INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(
 // answers solved once). A budget cuts the refinement at a different place each time: no place
 // may leave a line drawn off the answer.
 constexpr size_t kEveryBudgetShards = 16;
+// The sanitizer tree runs the procedures some ten times slower: there every seventh budget is
+// walked (still the same every run), in the release tree every one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t kEveryBudgetStep = 7;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr uint64_t kEveryBudgetStep = 7;
+#else
+constexpr uint64_t kEveryBudgetStep = 1;
+#endif
+#else
+constexpr uint64_t kEveryBudgetStep = 1;
+#endif
 
 class FigureCurvesAtEveryBudget : public ::testing::TestWithParam<size_t> {};
 
@@ -467,7 +480,7 @@ TEST_P(FigureCurvesAtEveryBudget, EverySweepIsTrueOrLeftOut) {
   size_t sweeps = 0, failed = 0, pairs = 0;
   for (size_t k = GetParam(); k < requests.size(); k += kEveryBudgetShards) {
     const Request& r = requests[k];
-    for (uint64_t budget = 14; budget <= 400; ++budget) {
+    for (uint64_t budget = 14; budget <= 400; budget += kEveryBudgetStep) {
       const std::string request = with_budget(r.text, budget);
       auto list = qz::json::parse(figures_without_hurry(request));
       ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
