@@ -53,7 +53,9 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   // above it.
   double largest = 0.0;
   for (const PyValue& et : e) largest = std::max(largest, std::fabs(TRY(py_float(et))));
-  const int k = largest > 0.0 ? std::ilogb(largest) + 1 : 0;
+  // Errors past the float range (a difference of two values near the largest) are left to
+  // overflow as before: there is no power of two to scale an infinity by.
+  const int k = largest > 0.0 && std::isfinite(largest) ? std::ilogb(largest) + 1 : 0;
   std::vector<PyValue> scaled, terms;
   scaled.reserve(e.size());
   terms.reserve(e.size());

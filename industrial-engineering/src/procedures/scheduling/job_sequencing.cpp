@@ -60,7 +60,7 @@ PyResult sequence_metrics(const PyValue& order, const PyValue& p, const PyValue&
   // same roundings wherever it stays in range): times near 1e307 have a makespan that fits and a
   // sum of completion times that does not.
   const double makespan = TRY(py_float(t));
-  const int k = makespan > 0.0 ? std::ilogb(makespan) + 1 : 0;
+  const int k = makespan > 0.0 && std::isfinite(makespan) ? std::ilogb(makespan) + 1 : 0;
   std::vector<PyValue> scaled;
   scaled.reserve(seq.size());
   for (const PyValue& c : C.list().items) scaled.push_back(F(std::ldexp(c.as_float(), -k)));
