@@ -282,11 +282,12 @@ PyResult rounded_sort_keys(const PyValue& xs) {
 
 namespace {
 
-// The power of two that takes the largest magnitude among the floats below 1 (0 for all zeros).
+// The power of two that takes the largest magnitude among the floats below 1 (0 for all zeros,
+// and for an infinity, which no power of two scales).
 int exponent_above(const std::vector<PyValue>& xs) {
   double m = 0.0;
   for (const PyValue& x : xs) m = std::max(m, std::fabs(x.as_float()));
-  return m > 0.0 ? std::ilogb(m) + 1 : 0;
+  return m > 0.0 && std::isfinite(m) ? std::ilogb(m) + 1 : 0;
 }
 
 std::vector<PyValue> scaled_by(const std::vector<PyValue>& xs, int k) {
