@@ -11,4 +11,10 @@ std::optional<ReadingNote> reading_note(const RouteReading& reading) {
   return ReadingNote{reading.message, !read_in_full(reading)};
 }
 
+std::optional<std::string_view> converted_units_note(const RouteReading& reading) {
+  const size_t at = reading.message.find(qz::ask::kConvertedUnitsNote);
+  if (!reading.has_answer || at == std::string::npos) return std::nullopt;
+  return std::string_view(reading.message).substr(at);
+}
+
 }  // namespace vornik

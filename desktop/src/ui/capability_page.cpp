@@ -54,6 +54,9 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
       if (!in.unit.empty()) values += " " + in.unit;
     }
     ui::label("Read from the question: " + values + ".", ui::body(p.muted));
+    // The answer is in the unit the values were brought into: the card says which.
+    if (const std::optional<std::string_view> note = converted_units_note(reading))
+      ui::label(std::string(*note), ui::body(p.muted));
   }
   std::vector<const SearchResult*> others;
   if (!own) others.push_back(&reading.capability);

@@ -127,7 +127,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   r.append("outcome", str(answer.outcome));
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
-      reading.converted_to ? " Values in other units of time were converted into the first one stated, the " + *reading.converted_to + "." : "";
+      reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "";
   r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
   r.append("answer", parsed.is_ok() ? std::move(parsed).value() : json::Value::null());

@@ -19,6 +19,11 @@ namespace qz::ask {
 // form, and nothing is solved.
 inline constexpr std::string_view kReadOutcome = "READ";
 
+// The sentence that ends an answered reading's message when values stated in several units of
+// time were brought into one, the first stated ("..., the minute."): the answer is in that unit.
+inline constexpr std::string_view kConvertedUnitsNote =
+    "Values in other units of time were converted into the first one stated, the ";
+
 // {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
 json::Value fail_response(std::string_view outcome, std::string message);
 
