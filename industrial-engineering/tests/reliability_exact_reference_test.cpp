@@ -21,6 +21,7 @@
 #include "ie_test_util.h"
 #include "json/json.h"
 #include "python_reference.h"
+#include "tally.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST(ReliabilityExactReference, EveryAnswerThatFitsIsGivenToItsDigits) {
   const auto lines = qz::testing::run_python(kReference, input);
   ASSERT_TRUE(lines.has_value());
   ASSERT_EQ(lines->size(), all.size());
-  int wrong = 0;
+  qz::testing::Tally tally(40);
   for (size_t i = 0; i < all.size(); ++i) {
     const Case& c = all[i];
     const std::string request = c.key + " " + c.inputs;
@@ -290,17 +291,13 @@ TEST(ReliabilityExactReference, EveryAnswerThatFitsIsGivenToItsDigits) {
     const std::string& ref = (*lines)[i];
     if (ref == "BIG") {
       // More than the 10000 components the capability admits: its one refusal.
-      if (a.outcome != "INVALID_INPUT" ||
-          a.message.find("more than 10000 components would be needed") == std::string::npos) {
-        ++wrong;
-        ADD_FAILURE() << request << ": needs more than 10000 components, answered " << a.outcome << " "
-                      << a.message;
-      }
+      tally(a.outcome == "INVALID_INPUT" &&
+                a.message.find("more than 10000 components would be needed") != std::string::npos,
+            request + ": needs more than 10000 components, answered " + a.outcome + " " + a.message);
       continue;
     }
     if (a.outcome != "SOLVED") {
-      ++wrong;
-      ADD_FAILURE() << request << ": " << a.outcome << " " << a.message << " (exact: " << ref << ")";
+      tally(false, request + ": " + a.outcome + " " + a.message + " (exact: " + ref + ")");
       continue;
     }
     std::vector<std::string> want_texts;
@@ -349,12 +346,9 @@ TEST(ReliabilityExactReference, EveryAnswerThatFitsIsGivenToItsDigits) {
         ok = ok && twelve_digits(got, want);
       }
     }
-    if (!ok) {
-      ++wrong;
-      ADD_FAILURE() << request << ":" << shown << "; exact " << ref;
-    }
+    tally(ok, request + ":" + shown + "; exact " + ref);
   }
-  EXPECT_EQ(wrong, 0) << "of " << all.size() << " cases";
+  tally.report("structure reliabilities against exact references");
 }
 
 }  // namespace
