@@ -32,7 +32,6 @@ PyResult one_minus_product_of_complements(const std::vector<PyValue>& xs) {
   return -expm1(log_product);
 }
 
-
 // The most components the capability answers with.
 constexpr int64_t kMaxComponents = 10000;
 
@@ -107,10 +106,9 @@ ComputeResult ie_series_parallel_reliability(PyValue stage_reliabilities) {
 
 // The smallest m with 1 - (1 - r)^m >= target, that is (1 - r)^m <= 1 - target: the ceiling of the
 // real solution ln(1 - target) / ln(1 - r), a target met within the inputs' rounding (met_within)
-// counting as met. Both
-// logarithms come from log1p, right to a few units in the last place for r and targets down to
-// 2^-1074 and up to 1 - 2^-53, where the plain 1 - r and 1 - target keep few digits or none
-// (Goldberg, "What every computer scientist should know about floating-point arithmetic", ACM
+// counting as met. Both logarithms come from log1p, right to a few units in the last place for r
+// and targets down to 2^-1074 and up to 1 - 2^-53, where the plain 1 - r and 1 - target keep few
+// digits or none (Goldberg, "What every computer scientist should know about floating-point arithmetic", ACM
 // Computing Surveys 23(1), 1991, theorem 4 on ln(1 + x)). The reliability achieved,
 // 1 - (1 - r)^m, is -expm1(m ln(1 - r)) (the same paper): r itself at m = 1, not 0.0.
 ComputeResult ie_redundancy_needed(PyValue target_reliability, PyValue component_reliability) {
