@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "figure_sweeps.h"
 #include "num/float_text.h"
@@ -460,17 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(
 constexpr size_t kEveryBudgetShards = 16;
 // The sanitizer tree runs the procedures some ten times slower: there every seventh budget is
 // walked (still the same every run), in the release tree every one.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t kEveryBudgetStep = 7;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr uint64_t kEveryBudgetStep = 7;
-#else
-constexpr uint64_t kEveryBudgetStep = 1;
-#endif
-#else
-constexpr uint64_t kEveryBudgetStep = 1;
-#endif
+constexpr uint64_t kEveryBudgetStep = qz::kBuiltWithSanitizers ? 7 : 1;
 
 class FigureCurvesAtEveryBudget : public ::testing::TestWithParam<size_t> {};
 

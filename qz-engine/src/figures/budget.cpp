@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/sanitizers.h"
 #include "engine/solve.h"
 #include "figures/labels.h"
 #include "pack/load_model_pack.h"
@@ -19,17 +20,7 @@ constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
 // Built with the address and undefined-behaviour checks, the procedures run some ten times
 // slower; the clock runs slower to match, so that the window backstops the same work there as in
 // a release build rather than cutting sets the work bound lets through.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int64_t kClockSlowdown = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int64_t kClockSlowdown = 10;
-#else
-constexpr int64_t kClockSlowdown = 1;
-#endif
-#else
-constexpr int64_t kClockSlowdown = 1;
-#endif
+constexpr int64_t kClockSlowdown = kBuiltWithSanitizers ? 10 : 1;
 
 uint64_t sat_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
 

@@ -1,0 +1,18 @@
+#pragma once
+// Whether this build runs under the address sanitizer, which makes the code some ten times slower:
+// whatever sets an amount of work by the clock, or walks many cases in a test, allows for it.
+namespace qz {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBuiltWithSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kBuiltWithSanitizers = true;
+#else
+inline constexpr bool kBuiltWithSanitizers = false;
+#endif
+#else
+inline constexpr bool kBuiltWithSanitizers = false;
+#endif
+
+}  // namespace qz
