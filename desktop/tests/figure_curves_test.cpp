@@ -459,9 +459,9 @@ INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtBudgets, ::testing::Range<size_t>(
 // answers solved once). A budget cuts the refinement at a different place each time: no place
 // may leave a line drawn off the answer.
 constexpr size_t kEveryBudgetShards = 16;
-// The sanitizer tree runs the procedures some ten times slower: there every seventh budget is
-// walked (still the same every run), in the release tree every one.
-constexpr uint64_t kEveryBudgetStep = qz::kBuiltWithSanitizers ? 7 : 1;
+// The sanitizer tree runs the procedures some ten times slower: there every 23rd budget is walked
+// (still the same every run), in the release tree every one.
+constexpr uint64_t kEveryBudgetStep = qz::kBuiltWithSanitizers ? 23 : 1;
 
 class FigureCurvesAtEveryBudget : public ::testing::TestWithParam<size_t> {};
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ask/words.h"
+#include "common/sanitizers.h"
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
@@ -304,7 +305,7 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
       if (!words.empty() && result_word(words.back())) pool.insert(words.back());
     }
   }
-  size_t asked = 0, failed = 0;
+  size_t asked = 0, failed = 0, turn = 0;
   for (const qz::ProcedureRecord& p : model.procedures) {
     std::set<std::string> known;  // every word any output of p is known by
     for (const qz::ProcedureOutput& o : p.outputs)
@@ -324,6 +325,7 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
           for (const std::string& phrase : {f + " " + shared, shared + " " + f}) {
             for (const std::string& q : {p.name + " with " + values + ". What is the " + phrase + "?",
                                          p.name + " with " + values + " - " + phrase + "?"}) {
+              if (!qz::walked_here(turn++, 3)) continue;
               ++asked;
               const Value r = ask(q);
               const Value* key = r.find("capability");
@@ -339,7 +341,7 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
     }
   }
   std::printf("questions asking for a result by a foreign word: %zu, answered: %zu\n", asked, failed);
-  EXPECT_GT(asked, 1000u);
+  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 300u : 1000u);
   EXPECT_EQ(failed, 0u);
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ask/index_cache.h"
+#include "common/sanitizers.h"
 #include "ask/tokens.h"
 #include "ask/words.h"
 #include "json/json.h"
@@ -351,7 +352,7 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
   std::vector<Qualifier> qualifiers = word_qualifiers();
   const std::vector<Qualifier> gnu = gnu_unit_qualifiers(40);
   ASSERT_GE(gnu.size(), 60u);
-  size_t asked = 0, failed = 0, bare_solved = 0, gnu_turn = 0;
+  size_t asked = 0, failed = 0, bare_solved = 0, gnu_turn = 0, turn = 0;
   std::map<std::string, size_t> failed_by_key;
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
@@ -371,6 +372,7 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
       std::vector<Qualifier> these = qualifiers;
       for (size_t k = 0; k < 6; ++k) these.push_back(gnu[gnu_turn++ % gnu.size()]);
       for (const Qualifier& q : these) {
+        if (!qz::walked_here(turn++, 5)) continue;
         std::string question = text.normalised;
         if (q.before_name) question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
         else question.insert(tok.end, " " + q.text);
@@ -441,7 +443,7 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
   }
   for (const auto& [key, n] : failed_by_key) std::printf("%s: %zu\n", key.c_str(), n);
   std::printf("qualified questions: %zu, failed: %zu, answered with the bare number: %zu\n", asked, failed, bare_solved);
-  EXPECT_GT(asked, 5000u);
+  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 1000u : 5000u);
   EXPECT_EQ(bare_solved, 0u);
   EXPECT_EQ(failed, 0u);
 }

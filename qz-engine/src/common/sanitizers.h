@@ -15,4 +15,11 @@ inline constexpr bool kBuiltWithSanitizers = false;
 inline constexpr bool kBuiltWithSanitizers = false;
 #endif
 
+// Whether a generated test walks its case at `index`: in the sanitizer tree every `every`-th case
+// (the same ones every run), which is enough to find a memory or undefined-behaviour fault; the
+// release tree walks them all and holds the property.
+inline constexpr bool walked_here(unsigned long index, unsigned long every) {
+  return !kBuiltWithSanitizers || index % every == 0;
+}
+
 }  // namespace qz
