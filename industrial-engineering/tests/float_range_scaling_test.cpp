@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "decimal_reference.h"
+#include "engine/finish.h"
 #include "ie_test_util.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -44,6 +45,10 @@ struct Law {
   const char* why;
   int max_k = 1100;
   int min_k = -1100;
+  // Inputs put in place of the worked example's (a JSON object), where the example's own values
+  // never take an intermediate out of the range before an input leaves it: six sds wider than the
+  // limits, sums of many values, a capacity of many servers.
+  const char* base = nullptr;
 };
 
 // clang-format off
@@ -163,6 +168,21 @@ const Law kLaws[] = {
   {"ie_xbar_r_limits", "grand_mean mean_range", "*:1 A2:0 D3:0 D4:0", "limits in the measured quantity's unit; factors are pure numbers"},
   {"ie_xbar_s_limits", "grand_mean mean_sd", "*:1 A3:0 B3:0 B4:0", "limits in the measured quantity's unit; factors are pure numbers"},
   {"ie_k_out_of_n_reliability", "component_reliability", "", "a binomial tail follows no power of a common factor", 0},
+  {"ie_process_capability", "usl lsl mean sd", "*:0", "6 sd passes the range before the limits do", 1100, -1100, R"({"usl":1,"lsl":0,"mean":0.4,"sd":0.4})"},
+  {"ie_process_capability", "usl lsl mean", "*:1", "limits of opposite signs: their width passes the range first", 1100, -1100, R"({"usl":1,"lsl":-1,"mean":0.25,"sd":1e-3})"},
+  {"ie_process_performance", "data usl lsl", "ppk:0 pp:0 mean:1 sd:1", "the data's sum passes the range before a value does", 1100, -1100, R"({"data":[1,1.5,1.7,1.25],"usl":1.79,"lsl":0})"},
+  {"ie_process_performance", "data usl lsl", "ppk:0 pp:0 mean:1 sd:1", "values of opposite signs: differences pass the range", 1100, -1100, R"({"data":[1,-1.5,1.75,-1],"usl":1.5,"lsl":-1.25})"},
+  {"ie_cpm_taguchi", "usl lsl mean sd target", "cpm:0 cp:0 tau:1", "6 tau and 6 sd pass the range before the limits do", 1100, -1100, R"({"usl":1,"lsl":-1,"mean":0.5,"sd":0.75,"target":0})"},
+  {"ie_mmc_queue", "arrival_rate service_rate", "*:0 Wq:-1 W:-1", "c mu passes the range before lambda does", 1100, -1100, R"({"arrival_rate":100,"service_rate":1,"servers":180})"},
+  {"ie_erlang_c_staffing", "arrival_rate service_rate target_time:-1", "*:0 mean_wait:-1", "c mu passes the range before lambda does", 1100, -1100, R"({"arrival_rate":100,"service_rate":1,"target_time":0.0625,"target_level":0.8})"},
+  {"ie_mm1k_queue", "arrival_rate service_rate", "*:0 effective_arrival_rate:1 W:-1 Wq:-1", "a saturated queue: lambda_eff is near mu", 1100, -1100, R"({"arrival_rate":8,"service_rate":1,"capacity":6})"},
+  {"ie_tracking_signal", "actual forecast", "*:0", "running sums of errors pass the range before a value does", 1100, -1100, R"({"actual":[1,-1.5,1.75,1],"forecast":[-1,1.25,-1.5,0]})"},
+  {"ie_exponential_smoothing", "data initial_forecast", "*:1", "differences of values of opposite signs pass the range", 1100, -1100, R"({"data":[1,-1,0.75,-1.5],"alpha":0.5,"initial_forecast":-1.25})"},
+  {"ie_seasonal_index", "data", "indices:0 season_averages:1 overall_average:1", "sums down the seasons pass the range before a value does", 1100, -1100, R"({"data":[[1.5,1.75,1.25],[1.5,1.25,1.75],[1.75,1.5,1.5]]})"},
+  {"ie_forecast_errors", "actual forecast", "mad:1 mse:2 rmse:1 bias:1 mape:0 tracking_signal:0", "errors of opposite signs near the top of the range", 1100, -1100, R"({"actual":[1,-1.5,1.75,1],"forecast":[0.5,-1,1.25,0.75]})"},
+  {"ie_line_efficiency", "task_times cycle_time", "*:0 idle_time:1 total_task_time:1", "N C passes the range before the cycle does", 1100, -1100, R"({"task_times":[0.75,0.5,1,0.875,0.625],"cycle_time":1,"stations":4})"},
+  {"ie_largest_candidate_rule", "task_times cycle_time", "*:0 station_times:1 idle_time:1", "N C passes the range before the cycle does", 1100, -1100, R"({"task_times":[0.75,0.5,1,0.875,0.625],"precedence":[],"cycle_time":1})"},
+  {"ie_ranked_positional_weight", "task_times cycle_time", "*:0 station_times:1 idle_time:1 positional_weights:1", "N C and the weights pass the range before the cycle does", 1100, -1100, R"({"task_times":[0.75,0.5,1,0.875,0.625],"precedence":[[1,2],[2,3],[3,4],[4,5]],"cycle_time":1})"},
 };
 
 // Inputs of a location: added to, each result shifts by the same amount (1) or stays (0).
@@ -214,6 +234,19 @@ std::vector<std::pair<std::string, std::string>> pairs_of(const std::string& tex
 }
 
 // The worked example's inputs, as a JSON object.
+Value example_inputs(std::string_view key);
+
+// The inputs a law scales: the worked example's, with the law's own in place of some.
+Value law_inputs(const Law& law) {
+  Value inputs = example_inputs(law.key);
+  if (!law.base) return inputs;
+  auto parsed = qz::json::parse(law.base);
+  EXPECT_TRUE(parsed.is_ok()) << law.base;
+  if (parsed.is_err()) return inputs;
+  for (const qz::json::Member& m : parsed.value().members()) inputs.set(m.key, m.value);
+  return inputs;
+}
+
 Value example_inputs(std::string_view key) {
   const qz::ProcedureRecord* rec = qz::find_procedure(ie::ie_model().procedures, key);
   EXPECT_NE(rec, nullptr) << key;
@@ -336,7 +369,8 @@ void check_case(const Law& law, const Value& base_inputs, const Outcome& base, c
   const Outcome got = solve(law.key, inputs);
   const std::string request = std::string(law.key) + " " + label + " " + qz::json::write(inputs);
   if (overflows) {
-    const bool truthful = got.outcome == "INTERNAL_ERROR" ||
+    // The engine's own "not showing it", or a refusal naming an input: never the defect answer.
+    const bool truthful = (got.outcome == "INTERNAL_ERROR" && got.message == qz::kUncheckedMessage) ||
                           (got.outcome == "INVALID_INPUT" && names_an_input(law.key, got.message));
     if (!truthful) {
       ++tally.wrong;
@@ -409,7 +443,7 @@ TEST_P(FloatRangeScaling, EveryCapabilityAnswersAtEveryScaleItsAnswerFits) {
   Tally tally;
   for (const Law* law : shard_of(std::begin(kLaws), std::end(kLaws), GetParam())) {
     if (std::string(law->outputs).empty()) continue;
-    const Value base_inputs = example_inputs(law->key);
+    const Value base_inputs = law_inputs(*law);
     const Outcome base = solve(law->key, base_inputs);
     ASSERT_EQ(base.outcome, "SOLVED") << law->key << ": " << base.message;
     for (int k : exponents(law->min_k, law->max_k)) {

@@ -456,7 +456,7 @@ TEST(QualitySolve, InfiniteOutputsAreInternalErrors) {
   } cases[] = {
       {"ie_xbar_r_limits", R"({"grand_mean": 1e308, "mean_range": 1e308, "subgroup_size": 5})"},
       {"ie_u_chart_limits", R"({"u_bar": 1e308, "units": 1e-308})"},
-      {"ie_process_capability", R"({"usl": 1e308, "lsl": -1e308, "mean": 0, "sd": 1})"},
+      {"ie_process_capability", R"({"usl": 1e308, "lsl": -1e308, "mean": 0, "sd": 1e-300})"},
   };
   for (const Case& c : cases) {
     qz::Answer a = solve_with(c.key, c.inputs);

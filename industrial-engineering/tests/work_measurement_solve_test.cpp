@@ -189,8 +189,9 @@ TEST(WorkMeasurementSolve, ComputeFunctions) {
   EXPECT_EQ(show(ie_standard_time(FL({4.2}), F(1.0), F(-0.0), S("shift"))),
             "{'standard_time': 4.2, 'normal_time': 4.2, 'mean_observed_time': 4.2}");
   EXPECT_EQ(show(ie_oee(F(inf), F(0.0), F(1.0), F(1.0), F(1.0))), "!Value(\"planned_time must be a finite number\")");
-  // h x h underflows to 0.0, or to a subnormal that leaves n beyond the float range.
-  EXPECT_EQ(show(ie_work_sampling_sample_size(F(0.5), F(1e-170), F(0.95))), "!ZeroDivision");
+  // h x h underflows to 0.0, or to a subnormal: n, formed apart from the exponents, is beyond
+  // the float range, and its ceiling says so.
+  EXPECT_EQ(show(ie_work_sampling_sample_size(F(0.5), F(1e-170), F(0.95))), "!Overflow");
   EXPECT_EQ(show(ie_work_sampling_sample_size(F(0.5), F(1e-155), F(0.95))), "!Overflow");
   EXPECT_EQ(show(ie_time_study_sample_size(F(1e-300), F(1e300), F(0.5), F(0.95))), "!Overflow");
   // s / m = 1e300 over h = 1e-30: n near 1e660 is past the float range (h m underflowing to 0 is

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedures/common/exact_sum.h"
 #include "procedures/common/finish.h"
 #include "procedures/common/term.h"
 #include "py/arith.h"
@@ -168,7 +169,11 @@ PyResult idle_share_of_capacity(const PyValue& rho, const PyValue& lam, const Py
   PyValue idle = TRY(1 - rho);
   if (!TRY(qz::py_lt(idle, F(kDirectComplementBelow)))) return idle;
   const double servers = TRY(qz::py_float(c)), rate = TRY(qz::py_float(mu));
-  return F(TRY(qz::py_float(TRY(spare_capacity(lam, c, mu)))) / (servers * rate));
+  const double spare = TRY(qz::py_float(TRY(spare_capacity(lam, c, mu))));
+  const double capacity = servers * rate;
+  // A capacity past the float range (180 servers of 1e306) leaves the share of it as a product.
+  if (std::isfinite(capacity)) return F(spare / capacity);
+  return F(product_of({{spare, 1}, {servers, -1}, {rate, -1}}));
 }
 
 PyResult idle_share_of_product(const PyValue& rho, const PyValue& x, const PyValue& y) {
@@ -329,10 +334,12 @@ std::pair<std::vector<PyValue>, int> scaled_products(const PyValue& values, cons
 
 PyResult scaled_mean(const PyValue& xs) {
   const std::vector<PyValue>& x = xs.list().items;
-  const int k = exponent_above(x);
-  PyValue sum = TRY(py_sum(py_list_new(scaled_by(x, k))));
-  PyValue mean = TRY(sum / F(static_cast<double>(x.size())));
-  return F(std::ldexp(TRY(qz::py_float(mean)), k));
+  // The work of the plain sum and its quotient.
+  if (!qz::count_work(x.size() + 1)) return qz::work_limit_error();
+  std::vector<double> values;
+  values.reserve(x.size());
+  for (const PyValue& xi : x) values.push_back(TRY(qz::py_float(xi)));
+  return F(exact_mean(values));
 }
 
 PyResult scaled_sample_sd(const PyValue& xs, const PyValue& mean) {
@@ -399,9 +406,9 @@ Split split_product(std::initializer_list<Factor> factors) {
 
 }  // namespace
 
-double product_of(std::initializer_list<Factor> factors) {
+double product_of(std::initializer_list<Factor> factors, int64_t two_power) {
   const Split p = split_product(factors);
-  return std::ldexp(p.m, static_cast<int>(std::clamp<int64_t>(p.e, -4000, 4000)));
+  return std::ldexp(p.m, static_cast<int>(std::clamp<int64_t>(p.e + two_power, -4000, 4000)));
 }
 
 double root_of_product(std::initializer_list<Factor> factors) {

@@ -143,9 +143,9 @@ struct ScaledSum {
 };
 qz::PyResultOf<ScaledSum> scaled_dot_apart(const PyValue& values, const PyValue& weights);
 
-// sum(xs) / len(xs) for a non-empty list of floats, formed on the values scaled by a power of two
-// to magnitudes below 1 and scaled back: the same roundings as the plain quotient wherever the sum
-// stays in range, and the mean of values near 1.797e308, whose sum overflows.
+// sum(xs) / len(xs) for a non-empty list of floats, the sum exact and rounded once (exact_mean):
+// the mean of values near 1.797e308, whose plain sum overflows, and of values that cancel
+// (1e20, -1e20 and 5 have the mean 5/3, not 0.0).
 PyResult scaled_mean(const PyValue& xs);
 
 // sqrt(sum((x - mean)^2) / (n - 1)), the sample standard deviation about the given mean of a list
@@ -166,8 +166,9 @@ struct Factor {
 // overflows, and p F / m of money near 1e-200 vanishes, on the way to a result that fits. Each
 // mantissa step rounds once and the exponents add exactly, so the result is within a few units
 // in the last place of the exact product; infinite only where that passes the float range,
-// subnormal or 0 only where it falls below it.
-double product_of(std::initializer_list<Factor> factors);
+// subnormal or 0 only where it falls below it. `two_power` multiplies the product by 2^two_power
+// before it is made a double: a factor kept apart from its exponent (a ScaledSum) enters whole.
+double product_of(std::initializer_list<Factor> factors, int64_t two_power = 0);
 
 // sqrt(prod f^power) for positive finite factors, the product formed as product_of forms it and
 // its exponent halved exactly.

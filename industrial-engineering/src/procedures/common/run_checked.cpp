@@ -227,6 +227,13 @@ qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
   if (result.is_err()) {
     const qz::PyError& e = result.error();
     if (e.kind == qz::ErrKind::Value) return qz::NativeOutcome::refused(e.msg);
+    // A value past the float range met where a whole number or a math function's result is taken
+    // (the ceiling of a count of 1e400 kanbans): a result that does not fit, answered as an
+    // infinite output is, by a check that cannot pass, not as a defect of the engine.
+    if (e.kind == qz::ErrKind::Overflow) {
+      if (qz_debug_enabled()) debug_line("beyond the float range: " + ie_error_debug(e));
+      return qz::NativeOutcome::solved({}, kInfinity);
+    }
     if (qz_debug_enabled()) debug_line("internal error: " + ie_error_debug(e));
     return qz::NativeOutcome::not_handled();
   }

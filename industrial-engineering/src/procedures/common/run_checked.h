@@ -11,7 +11,9 @@
 namespace ie {
 
 // The generic run wrapper: `recompute` supplies the declared inputs (with the dispatcher's
-// defaults) and the compute function of the second run. Takes the first run's result.
+// defaults) and the compute function of the second run. Takes the first run's result. A Value
+// error is the refusal; an Overflow error (a result past the float range) is a set of no outputs
+// whose check fails, as that of an infinite output does; any other error is not handled.
 qz::NativeOutcome run_checked(ComputeResult result, const qz::ArgMap& args,
                               const Procedure& recompute);
 

@@ -2,6 +2,7 @@
 // the forecast was too low): the error measures of the whole series, and the tracking signal
 // followed period by period with a running MAD.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -99,8 +100,23 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
 ComputeResult ie_tracking_signal(PyValue actual, PyValue forecast, PyValue limit) {
   PyValue pair = TRY(check_actual_forecast(actual, forecast));
   limit = TRY(check_positive("limit", limit));
-  const std::vector<PyValue>& A = pair.tuple().items[0].list().items;
-  const std::vector<PyValue>& Fc = pair.tuple().items[1].list().items;
+  // The signals are ratios of sums of errors, the same at every unit of the data: values so large
+  // that a running sum would pass the float range (errors of 2 x 1.797e308) are scaled down by the
+  // least power of two that keeps every sum in range (exactly, but for values that fall below the
+  // normal range beside them).
+  std::vector<PyValue> A = pair.tuple().items[0].list().items;
+  std::vector<PyValue> Fc = pair.tuple().items[1].list().items;
+  double largest = 0.0;
+  for (size_t t = 0; t < A.size(); ++t)
+    largest = std::max({largest, std::fabs(TRY(py_float(A[t]))), std::fabs(TRY(py_float(Fc[t])))});
+  // |a sum| < 2 n 2^(ilogb(largest) + 1) <= 2^(ilogb(largest) + 2 + bit_width(n)).
+  const int bits = largest > 0.0 ? std::ilogb(largest) + 2 + static_cast<int>(std::bit_width(A.size())) : 0;
+  if (bits > 1023) {
+    for (size_t t = 0; t < A.size(); ++t) {
+      A[t] = F(std::ldexp(TRY(py_float(A[t])), 1023 - bits));
+      Fc[t] = F(std::ldexp(TRY(py_float(Fc[t])), 1023 - bits));
+    }
+  }
   PyValue sum_errors = F(0.0);
   PyValue sum_abs = F(0.0);
   std::vector<PyValue> signals;

@@ -11,6 +11,7 @@
 #include "procedures/forecasting/forecasting.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 
 namespace ie {
 
@@ -79,7 +80,11 @@ ComputeResult ie_exponential_smoothing(PyValue data, PyValue alpha, PyValue init
   forecasts.reserve(A.size() + 1);
   forecasts.push_back(F);
   for (const PyValue& a : A) {
-    F = TRY(F + alpha * (a - F));
+    PyValue step = TRY(a - F);
+    // A difference past the float range (data 1e308 and -1e308) is taken on halves, which are
+    // then exact: F + alpha (a - F) = 2 (F/2 + alpha (a/2 - F/2)).
+    if (std::isfinite(TRY(py_float(step)))) F = TRY(F + alpha * step);
+    else F = TRY(2 * (0.5 * F + alpha * (0.5 * a - 0.5 * F)));
     forecasts.push_back(F);
   }
   return finish(result_dict({{"forecast", F}, {"forecasts", py_list_new(std::move(forecasts))}}));

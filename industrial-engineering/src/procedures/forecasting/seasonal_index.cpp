@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
@@ -29,7 +30,6 @@ ComputeResult ie_seasonal_index(PyValue data, PyValue next_year_total) {
   TRY(check_row_count("data", data, kMaxYears));
   data = TRY(check_matrix("data", data, 1, std::nullopt, 2, 366));
   const std::vector<PyValue>& rows = data.list().items;
-  PyValue Y = TRY(py_len(data));
   PyValue s = TRY(py_len(rows[0]));
   // Each season is summed down its own column; no row totals are formed.
   std::vector<PyValue> season_averages;
@@ -40,10 +40,12 @@ ComputeResult ie_seasonal_index(PyValue data, PyValue next_year_total) {
   for (size_t k = 0; k < seasons; ++k) {
     column.clear();
     for (const PyValue& row : rows) column.push_back(row.list().items[k]);
-    season_averages.push_back(TRY(py_sum(py_list_new(column)) / Y));
+    season_averages.push_back(TRY(scaled_mean(py_list_new(column))));
   }
+  // Each mean is the exact sum over the count (scaled_mean): demands near 1e308 have sums past
+  // the float range and means within it.
   PyValue averages = py_list_new(std::move(season_averages));
-  PyValue overall_average = TRY(py_sum(averages) / s);
+  PyValue overall_average = TRY(scaled_mean(averages));
   TRY(require(TRY(py_lt(I(0), overall_average)), "the average demand must be positive"));
   std::vector<PyValue> indices;
   indices.reserve(seasons);

@@ -3,11 +3,11 @@
 // task with the most work after it, its own time included, first).
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "procedures/common/exact_sum.h"
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
@@ -55,7 +55,8 @@ PyResult ranks_by(const PyValue& keys) {
 
 // Times near the top of the float range (a cycle time near 1e308) have sums past it while every
 // assignment, count and efficiency is what it is at any unit of time: the line is then balanced on
-// its times scaled by a power of two (exactly), and the times among the outputs scaled back.
+// its times scaled by a power of two (exactly), and the times among the outputs stated again on
+// the times as given (restate_times).
 constexpr int kLargeTimeExponent = 512;
 
 // The cycle time may be an int as typed; the task times are floats.
@@ -70,30 +71,15 @@ PyResultOf<Line> scaled_line(const Line& line, int k) {
   return Line{py_list_new(std::move(t)), F(std::ldexp(TRY(py_float(line.C)), -k)), line.preds};
 }
 
-PyStatus scale_times_back(PyValue& result, int k, std::initializer_list<const char*> keys) {
-  for (const char* key : keys) {
-    PyValue v = TRY(py_getitem(result, S(key)));
-    if (v.kind() == qz::Kind::List) {
-      std::vector<PyValue> xs;
-      for (const PyValue& x : v.list().items) xs.push_back(F(std::ldexp(TRY(py_float(x)), k)));
-      v = py_list_new(std::move(xs));
-    } else {
-      v = F(std::ldexp(TRY(py_float(v)), k));
-    }
-    TRY(py_setitem(result, S(key), v));
-  }
-  return {};
-}
-
 }  // namespace
 
 ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, PyValue cycle_time) {
-  Line line = TRY(check_line(task_times, precedence, cycle_time));
-  const int k = TRY(time_scale_of(line));
-  if (k != 0) line = TRY(scaled_line(line, k));
+  const Line given = TRY(check_line(task_times, precedence, cycle_time));
+  const int k = TRY(time_scale_of(given));
+  const Line line = k != 0 ? TRY(scaled_line(given, k)) : given;
   PyValue rank = TRY(ranks_by(line.t));
   PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
-  if (k != 0) TRY(scale_times_back(result, k, {"station_times", "idle_time"}));
+  if (k != 0) TRY(restate_times(result, given.t, given.C));
   return finish(std::move(result));
 }
 
@@ -101,22 +87,27 @@ ComputeResult ie_largest_candidate_rule(PyValue task_times, PyValue precedence, 
 // The weights are sums, ranked by their rounded keys: weights equal in exact arithmetic (0.3 and
 // 0.1 + 0.2) tie, and the lower task ranks first.
 ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence, PyValue cycle_time) {
-  Line line = TRY(check_line(task_times, precedence, cycle_time));
-  const int scale = TRY(time_scale_of(line));
-  if (scale != 0) line = TRY(scaled_line(line, scale));
-  const std::vector<PyValue>& t = line.t.list().items;
+  const Line given = TRY(check_line(task_times, precedence, cycle_time));
+  const int scale = TRY(time_scale_of(given));
+  const Line line = scale != 0 ? TRY(scaled_line(given, scale)) : given;
+  const std::vector<PyValue>& t = given.t.list().items;
   const size_t n = t.size();
   std::vector<std::vector<size_t>> successors(n);
   for (size_t j = 0; j < n; ++j)
     for (const PyValue& p : line.preds.list().items[j].list().items)
       successors[static_cast<size_t>(p.as_int())].push_back(j);
 
-  std::vector<PyValue> weights;
+  // Each weight is the exact sum of its times rounded once, on the times as given: a task of
+  // 1e-300 keeps its weight beside one of 1e300. Weights past the float range are ranked in the
+  // scaled unit (the answer then does not fit).
+  std::vector<PyValue> weights, scaled_weights;
   weights.reserve(n);
+  scaled_weights.reserve(n);
+  bool finite = true;
   for (size_t i = 0; i < n; ++i) {
-    // Depth-first walk; the followers' times are summed in the order they were first reached.
+    // Depth-first walk from task i over everything that must follow it.
     std::vector<bool> seen(n, false);
-    std::vector<PyValue> followers;
+    std::vector<double> times = {TRY(py_float(t[i]))};
     std::vector<size_t> stack = {i};
     while (!stack.empty()) {
       size_t k = stack.back();
@@ -124,17 +115,21 @@ ComputeResult ie_ranked_positional_weight(PyValue task_times, PyValue precedence
       for (size_t s : successors[k]) {
         if (seen[s]) continue;
         seen[s] = true;
-        followers.push_back(t[s]);
+        times.push_back(TRY(py_float(t[s])));
         stack.push_back(s);
       }
     }
-    weights.push_back(TRY(t[i] + py_sum(py_list_new(std::move(followers)))));
+    const ScaledSum sum = exact_sum_apart(times);
+    weights.push_back(F(std::ldexp(sum.mantissa, sum.exponent)));
+    scaled_weights.push_back(F(std::ldexp(sum.mantissa, sum.exponent - scale)));
+    finite = finite && std::isfinite(weights.back().as_float());
   }
   PyValue positional_weights = py_list_new(std::move(weights));
-  PyValue rank = TRY(ranks_by(TRY(rounded_sort_keys(positional_weights))));
+  PyValue keys = finite ? positional_weights : py_list_new(std::move(scaled_weights));
+  PyValue rank = TRY(ranks_by(TRY(rounded_sort_keys(keys))));
   PyValue result = TRY(assign_stations(line.t, line.preds, line.C, rank));
   TRY(py_setitem(result, output_key("positional_weights"), positional_weights));
-  if (scale != 0) TRY(scale_times_back(result, scale, {"station_times", "idle_time", "positional_weights"}));
+  if (scale != 0) TRY(restate_times(result, given.t, given.C));
   return finish(std::move(result));
 }
 

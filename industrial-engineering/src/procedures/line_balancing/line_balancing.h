@@ -24,6 +24,14 @@ PyResult parse_precedence(const PyValue& n, const PyValue& rows);
 // (stations, assignment, station_times, efficiency, idle_time, minimum_stations).
 PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const PyValue& cycle_time,
                          const PyValue& priority);
+// The idle time N C - sum t of a balance: 0.0 for stations filled exactly up to rounding, else
+// N C - sum t for the decimals typed (exact_idle).
+PyResult idle_time_of(const PyValue& N, const PyValue& cycle_time, const PyValue& task_times);
+// A balance found on times scaled by a power of two, its times stated again on the times as
+// given: each station's time the exact sum of its tasks' times, rounded once, and the idle time
+// by idle_time_of. Task times far below the cycle time (1e-300 beside 1e300) keep their digits,
+// which the scaled times lost below the float range.
+qz::PyStatus restate_times(PyValue& balance, const PyValue& task_times, const PyValue& cycle_time);
 
 // Cycle time and measures of a line (line_measures.cpp).
 

@@ -2,6 +2,7 @@
 // efficiency, balance delay and idle time of a line run at a given cycle time.
 #include <gmpxx.h>
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -79,7 +80,11 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
   TRY(require(TRY(py_le(longest, TRY(C * (1 + F(1e-12))))), "every task must fit within the cycle time"));
   TRY(require(TRY(py_le(total, TRY((N * C) * (1 + F(1e-12))))),
               "the stations cannot hold the total work at this cycle time"));
-  PyValue E = TRY(total / (N * C));
+  // N C past the float range (4 stations at a cycle of 1e308) leaves E a product of the three.
+  PyValue capacity = TRY(N * C);
+  PyValue E = std::isfinite(TRY(py_float(capacity)))
+                  ? TRY(total / capacity)
+                  : F(product_of({{TRY(py_float(total)), 1}, {TRY(py_float(N)), -1}, {TRY(py_float(C)), -1}}));
   PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * C), total));
   PyValue balance_delay = F(0.0);
   if (!py_eq(idle_time, I(0))) {

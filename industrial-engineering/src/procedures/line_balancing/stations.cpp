@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedures/common/exact_sum.h"
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
@@ -13,6 +14,7 @@
 #include "procedures/line_balancing/line_balancing.h"
 #include "py/builtins.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "py/subscript.h"
 
 namespace ie {
@@ -60,10 +62,7 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
   // Every fallible value is taken before the dict is built: a failure half-way through a braced
   // list would skip the destructors of the items already made.
   PyValue efficiency = TRY(total / (N * cycle_time));
-  // 0.0 for stations filled exactly up to rounding; otherwise N C - sum t for the decimals typed, as
-  // the line's efficiency measures take it.
-  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * cycle_time), total));
-  if (!py_eq(idle_time, I(0))) idle_time = TRY(exact_idle(N, cycle_time, task_times)).idle_time;
+  PyValue idle_time = TRY(idle_time_of(N, cycle_time, task_times));
   PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / cycle_time)));
   return result_dict({{"stations", N},
                       {"assignment", py_list_new(std::move(assignment))},
@@ -71,6 +70,31 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
                       {"efficiency", efficiency},
                       {"idle_time", idle_time},
                       {"minimum_stations", minimum_stations}});
+}
+
+PyResult idle_time_of(const PyValue& N, const PyValue& cycle_time, const PyValue& task_times) {
+  // 0.0 for stations filled exactly up to rounding; otherwise N C - sum t for the decimals typed, as
+  // the line's efficiency measures take it. A sum or N C past the float range is not a difference
+  // within rounding: the exact one decides.
+  PyValue total = TRY(py_sum(task_times));
+  PyValue idle_time = TRY(difference_beyond_rounding(TRY(N * cycle_time), total));
+  if (!py_eq(idle_time, I(0))) idle_time = TRY(exact_idle(N, cycle_time, task_times)).idle_time;
+  return idle_time;
+}
+
+qz::PyStatus restate_times(PyValue& balance, const PyValue& task_times, const PyValue& cycle_time) {
+  const std::vector<PyValue>& t = task_times.list().items;
+  PyValue N = TRY(py_getitem(balance, S("stations")));
+  PyValue assignment = TRY(py_getitem(balance, S("assignment")));
+  std::vector<std::vector<double>> tasks_of(static_cast<size_t>(N.as_int()));
+  for (size_t j = 0; j < t.size(); ++j)
+    tasks_of[static_cast<size_t>(assignment.list().items[j].as_int() - 1)].push_back(TRY(py_float(t[j])));
+  std::vector<PyValue> station_times;
+  station_times.reserve(tasks_of.size());
+  for (const std::vector<double>& times : tasks_of) station_times.push_back(F(exact_sum(times)));
+  TRY(py_setitem(balance, S("station_times"), py_list_new(std::move(station_times))));
+  TRY(py_setitem(balance, S("idle_time"), TRY(idle_time_of(N, cycle_time, task_times))));
+  return {};
 }
 
 }  // namespace ie

@@ -126,7 +126,9 @@ ComputeResult ie_mmc_queue(PyValue arrival_rate, PyValue service_rate, PyValue s
   PyValue p0 = TRY(1 / (total + last));
   PyValue C = TRY(last * p0);
   PyValue Lq = TRY((C * rho) / idle);
-  PyValue Wq = TRY(Lq / lam);
+  // Wq = Lq / lambda = C / (c mu - lambda), from the rates: an Lq below the float range (C rho of
+  // 1e-400 at an arrival rate of 1e-99) would take a wait that fits with it.
+  PyValue Wq = TRY(C / TRY(spare_capacity(lam, c, mu)));
   PyValue W = TRY(Wq + (1 / mu));
   PyValue L = TRY(Lq + a);
   return finish(result_dict({{"utilization", rho},

@@ -15,7 +15,7 @@ namespace ie {
 using namespace qz;
 
 // Lq = lambda^2 (sigma^2 + E[S]^2) / (2 (1 - rho)) (Pollaczek-Khinchine; Gross and Harris,
-// Fundamentals of Queueing Theory, sec. 5.1), Wq = Lq / lambda, W = Wq + E[S], L = Lq + rho. The
+// Fundamentals of Queueing Theory, sec. 5.1), Wq = Lq / lambda = lambda (sigma^2 + E[S]^2) / (2 (1 - rho)), W = Wq + E[S], L = Lq + rho. The
 // numerator is formed as rho^2 + (lambda sigma)^2, whose two squares are of dimensionless numbers:
 // lambda^2 and sigma^2 apart leave the float range (or vanish below it) for rates and times far
 // from 1 in proportion, where the queue's measures are ordinary.
@@ -27,15 +27,19 @@ PyResult mg1(const PyValue& lam, const PyValue& es, const PyValue& sd, const PyV
   // With a service rate given, E[S] = 1/mu is itself rounded: 1 - rho is then (mu - lambda)/mu.
   PyValue idle = service_rate ? TRY(idle_share_of_capacity(rho, lam, I(1), *service_rate))
                               : TRY(idle_share_of_product(rho, lam, es));
-  PyValue Lq;
+  // Wq = Lq / lambda is formed from the times, (rho E[S] + (lambda sigma) sigma) / (2 (1 - rho)):
+  // an Lq below the float range (rho^2 of 1e-400 at a rho of 1e-200) would take a wait that fits
+  // with it.
+  PyValue Lq, Wq;
   if (TRY(py_lt(I(0), sd))) {
     PyValue spread = TRY(lam * sd);
     Lq = TRY((rho * rho + spread * spread) / (2 * idle));
+    Wq = TRY((rho * es + spread * sd) / (2 * idle));
   } else {
     // Without variance the term is left out rather than added as 0.0.
     Lq = TRY(rho * rho / (2 * idle));
+    Wq = TRY(rho * es / (2 * idle));
   }
-  PyValue Wq = TRY(Lq / lam);
   PyValue W = TRY(Wq + es);
   PyValue L = TRY(Lq + rho);
   return result_dict({{"utilization", rho}, {"Lq", Lq}, {"Wq", Wq}, {"W", W}, {"L", L}});

@@ -1,12 +1,15 @@
 // How many observations a study needs: random observations of work sampling for a proportion
 // within an absolute accuracy, and cycles to time in a time study for a mean within a relative
 // accuracy, both at a two-sided confidence level.
+#include <cmath>
+
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "procedures/work_measurement/work_measurement.h"
+#include "py/convert.h"
 
 namespace ie {
 
@@ -32,7 +35,13 @@ ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy,
   PyValue h = TRY(check_fraction("accuracy", accuracy, 0.0, 1.0));
   PyValue c = TRY(check_fraction("confidence", confidence, 0.0, 1.0));
   PyValue z = TRY(two_sided_z(c));
-  PyValue n = TRY(z * z * p * (1 - p) / (h * h));
+  // An accuracy whose square falls below the float range (1e-163) leaves n a product of the
+  // factors apart from their exponents: past the range itself, or within it.
+  PyValue h_squared = TRY(h * h);
+  PyValue n = std::isnormal(TRY(py_float(h_squared)))
+                  ? TRY(z * z * p * (1 - p) / h_squared)
+                  : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(p)), 1},
+                                  {TRY(py_float(TRY(1 - p))), 1}, {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
   PyValue sample_size = TRY(tolerant_ceil(n));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
