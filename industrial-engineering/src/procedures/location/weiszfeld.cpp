@@ -236,6 +236,8 @@ qz::PyResultOf<std::pair<double, double>> weiszfeld_step(const WeberPoints& pts,
   for (size_t i = 0; i < pts.x.size(); ++i) {
     const double d = qz::math_hypot(px - pts.x[i], py - pts.y[i]);
     if (!(1e-300 < d)) return qz::py_value_error("the iteration reached a demand point");
+    // A distance past the float range: the total weighted distance is past it too.
+    if (std::isinf(d)) return qz::PyError::overflow();
     sx = sx + pts.w[i] * pts.x[i] / d;
     sy = sy + pts.w[i] * pts.y[i] / d;
     sw = sw + pts.w[i] / d;
