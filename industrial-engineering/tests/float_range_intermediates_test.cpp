@@ -255,4 +255,29 @@ TEST(FloatRangeIntermediates, GeneratedCasesAnswerAsTheReference) {
   hold_to_reference(walked, "generated cases");
 }
 
+// Results past the float range met where a whole number or a quotient is taken: each answer is
+// the engine's "did not pass the checks" (or a refusal naming an input), as an infinite output's
+// is, never the defect answer.
+TEST(FloatRangeIntermediates, ResultsPastTheRangeAreNotDefects) {
+  // clang-format off
+  const Request past[] = {
+    {"ie_takt_time", R"({"available_time":1,"demand":1e300,"total_task_time":1e10})"},  // 1e310 stations
+    {"ie_kanban_count", R"({"demand_rate":1e308,"lead_time":10,"container_size":1e-10})"},  // 1e319 kanbans
+    {"ie_inventory_turnover", R"({"cost_of_goods_sold":1e308,"average_inventory":1e-10})"},  // turns of 1e318
+    {"ie_work_sampling_sample_size", R"({"proportion":0.5,"accuracy":1e-170,"confidence":0.95})"},  // 1e340
+    {"ie_time_study_sample_size", R"({"mean":1e-300,"sd":1e300,"accuracy":0.5,"confidence":0.95})"},  // 1e1200
+    {"ie_line_efficiency", R"({"task_times":[1e308,1e308],"cycle_time":1.1e308,"stations":3})"},  // 2e308 of work
+    {"ie_weber_location", R"({"x":[0,1.1235582092889474e308,5.617791046444737e307,2.247116418577895e307],"y":[0,0,8.98846567431158e307,6.741349255733685e307],"weights":[1,1,1,1]})"},
+  };
+  // clang-format on
+  qz::testing::Tally tally;
+  for (const Request& r : past) {
+    const qz::Answer a = ie::testing::solve_with(r.key, r.inputs);
+    const bool truthful = (a.outcome == "INVALID_INPUT" && names_an_input(r.key, a.message)) ||
+                          (a.outcome == "INTERNAL_ERROR" && a.message == qz::kUncheckedMessage);
+    tally(truthful, r.key + " " + r.inputs + ": " + a.outcome + " " + a.message);
+  }
+  tally.report("results past the range");
+}
+
 }  // namespace

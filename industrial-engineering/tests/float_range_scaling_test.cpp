@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sanitizers.h"
 #include "decimal_reference.h"
 #include "engine/finish.h"
 #include "ie_test_util.h"
@@ -446,7 +447,10 @@ TEST_P(FloatRangeScaling, EveryCapabilityAnswersAtEveryScaleItsAnswerFits) {
     const Value base_inputs = law_inputs(*law);
     const Outcome base = solve(law->key, base_inputs);
     ASSERT_EQ(base.outcome, "SOLVED") << law->key << ": " << base.message;
+    unsigned long turn = 0;
     for (int k : exponents(law->min_k, law->max_k)) {
+      // The laws on inputs of their own are walked in part in the sanitizer tree.
+      if (law->base && !qz::walked_here(turn++, 9)) continue;
       check_case(
           *law, base_inputs, base, "t=2^" + std::to_string(k),
           [&](double x, Power p) -> std::optional<double> {
