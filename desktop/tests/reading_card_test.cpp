@@ -188,13 +188,16 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
   const struct {
     const char* question;
     const char* unit;  // nullptr: no values converted
+    const char* conversions;
   } cases[] = {
-      {"MM1 queue, lambda = 0.2 per minute and mu = 15 per hour. Find the mean time in system.", "minute"},
-      {"M/M/1 queue, arrival rate 2 per minute, service rate 150 per hour, mean number in system?", "minute"},
-      {"Reorder point: demand 20 per day, lead time 2 weeks.", "day"},
-      {"Kanban: demand 400 per hour, lead time 15 minutes, container 50, safety 10%.", "hour"},
-      {"M/M/1 queue with lambda = 18 per hour and mu = 20 per hour, what is the mean time in system?", nullptr},
-      {"Economic order quantity with annual demand = 2400, ordering cost = 75, carrying cost = 12.", nullptr},
+      {"MM1 queue, lambda = 0.2 per minute and mu = 15 per hour. Find the mean time in system.", "minute",
+       "1 hour = 60 minutes"},
+      {"M/M/1 queue, arrival rate 2 per minute, service rate 150 per hour, mean number in system?", "minute",
+       "1 hour = 60 minutes"},
+      {"Reorder point: demand 20 per day, lead time 2 weeks.", "day", "1 week = 7 days"},
+      {"Kanban: demand 400 per hour, lead time 15 minutes, container 50, safety 10%.", "hour", "1 hour = 60 minutes"},
+      {"M/M/1 queue with lambda = 18 per hour and mu = 20 per hour, what is the mean time in system?", nullptr, nullptr},
+      {"Economic order quantity with annual demand = 2400, ordering cost = 75, carrying cost = 12.", nullptr, nullptr},
   };
   for (const auto& c : cases) {
     const Route route = route_question(c.question);
@@ -207,7 +210,9 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
       continue;
     }
     ASSERT_TRUE(note) << c.question << "\n" << r->message;
-    EXPECT_EQ(*note, "Values in other units of time were converted into the first one stated, the " + std::string(c.unit) + ".")
+    // The unit, and each conversion with its factor: a calendar factor is never used unnamed.
+    EXPECT_EQ(*note, "Values in other units of time were converted into the first one stated, the " + std::string(c.unit) +
+                         ". Units converted by " + c.conversions + ".")
         << c.question;
   }
 }
