@@ -214,7 +214,12 @@ void read_bracket_list_unit(ReadingState& s, FoundList& found) {
   const size_t next = found.position + 1;
   // A unit word that is itself the name of the next value ("[4, 7] days = 3") is no unit of the list.
   auto a_name = [&](size_t last) { return last + 1 < t.size() && (t[last + 1].text == "=" || t[last + 1].text == ":"); };
-  if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/"))
+  // A period word after a list names the next value ("[0, 1000, 2000] annual holding cost"), and a
+  // line break ends the list's clause.
+  const bool adjective = next < t.size() && t[next].is_word() && period_adjective(t[next].lower).has_value();
+  const bool broken = next < t.size() && s.text.substr(t[found.position].end, t[next].begin - t[found.position].end)
+                                                 .find_first_of("\n\r\t") != std::string_view::npos;
+  if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/") && !adjective && !broken)
     if (std::optional<ClauseUnit> after = unit_words_at(t, next); after && !a_name(after->last)) {
       take_list_unit(found, after->duration, after->period);
       s.mark_unit_words(after->first, after->last);
@@ -418,13 +423,17 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     }
     // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
     // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
+    // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
+    // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
+    // and 1,000 tons") are the list's own, as they are for a number.
     FoundList found{p, run.back(), std::move(list), std::nullopt, std::nullopt, true};
-    for (size_t k : run)
-      if (const QualifiedValue* item = s.stated_value(k)) {
-        take_list_unit(found, item->duration, item->period);
-        found.understood = found.understood && item->understood;
-        found.last = std::max(found.last, item->last);
-      }
+    if (std::optional<ClauseUnit> named = unit_in_value_name(t, p)) take_list_unit(found, named->duration, named->period);
+    for (size_t k : run) {
+      const QualifiedValue* item = s.stated_value(k);
+      if (!item || (k == p && item->last == k)) continue;
+      take_list_unit(found, item->duration, item->period);
+      found.last = std::max(found.last, item->last);
+    }
     lists.push_back(std::move(found));
     p = run.back();
   }

@@ -506,7 +506,9 @@ InputTiming input_timing(const ProcedureInput& input) {
     for (size_t k = 0; k < words.size() && !t.unit; ++k) {
       std::optional<TimeUnit> u = period_adjective(words[k]);
       if (!u && k > 0 && (words[k - 1] == "per" || words[k - 1] == "a")) u = time_unit_word(words[k]);
-      if (!u && contains(m, "(" + words[k] + ")") && words[k].size() > 2) u = time_unit_word(words[k]);
+      // "(second)" after "machine 2" is the ordinal, not the unit.
+      if (!u && contains(m, "(" + words[k] + ")") && words[k].size() > 2 && words[k] != "second")
+        u = time_unit_word(words[k]);
       t.unit = u;
     }
   }
