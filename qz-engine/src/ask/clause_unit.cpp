@@ -89,6 +89,18 @@ std::optional<ClauseUnit> unit_in_value_name(const Tokens& t, size_t p) {
   return found;
 }
 
+std::optional<size_t> unit_bracket_closed_at(const Tokens& t, size_t close) {
+  if (!is_symbol(t, close, ")")) return std::nullopt;
+  // "(weeks)", "(in weeks)", "(per hour)": the bracket opens two or three tokens before.
+  for (size_t back = 2; back <= 3 && back <= close; ++back) {
+    const size_t open = close - back;
+    if (!is_symbol(t, open, "(")) continue;
+    std::optional<ClauseUnit> u = unit_words_at(t, open);
+    if (u && u->last == close) return open;
+  }
+  return std::nullopt;
+}
+
 std::optional<ClauseUnit> unit_in_brackets_after(const Tokens& t, size_t last) {
   if (!is_symbol(t, last + 1, "(")) return std::nullopt;
   return unit_words_at(t, last + 1);

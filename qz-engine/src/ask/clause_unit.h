@@ -26,6 +26,9 @@ std::optional<ClauseUnit> unit_words_at(const Tokens& t, size_t i);
 // start of the name: a bracket ("(in weeks)", "(per hour)"), "in weeks" or "per week".
 std::optional<ClauseUnit> unit_in_value_name(const Tokens& t, size_t p);
 
+// Where the bracket of a unit opens that closes at the token `close` ("(in weeks)"), if one does.
+std::optional<size_t> unit_bracket_closed_at(const Tokens& t, size_t close);
+
 // The unit in brackets right after the token at last: "= 2 (weeks)".
 std::optional<ClauseUnit> unit_in_brackets_after(const Tokens& t, size_t last);
 

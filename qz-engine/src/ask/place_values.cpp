@@ -261,20 +261,24 @@ void explicit_assignments(ReadingState& s) {
     if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
-    const bool numbered_name = ends_name(t, i);
+    // A unit in brackets between a name and its "=" ("lead time (in weeks) = 2") is the value's:
+    // the name ends before it.
+    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
+    const size_t n = unit_open && *unit_open > 0 ? *unit_open - 1 : i;
+    const bool numbered_name = !unit_open && ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
-    if (!t[i].is_word() && !numbered_name) continue;
+    if (!t[n].is_word() && !numbered_name) continue;
     if (s.consumed[i + 2]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
-    const ProcedureInput* input = input_named_by_words(s, i);
-    if (!input && !numbered_name) input = input_named_by_symbol(s, i);
+    const ProcedureInput* input = input_named_by_words(s, n);
+    if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[i + 2];
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
       // by its words.
-      if (s.index.input_symbols.count(t[i].lower) && name_of_one_word(t, i) && (v.is_number() || v.is_group())) {
+      if (s.index.input_symbols.count(t[n].lower) && name_of_one_word(t, n) && (v.is_number() || v.is_group())) {
         s.consumed[i + 2] = true;
         s.leave_unread(i + 2, i + 2);
       }
