@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "ask/tokens.h"
 #include "common/sanitizers.h"
 #include "json/json.h"
+#include "lib/model.h"
 #include "lib/reader.h"
 #include "reference_command.h"
 
@@ -360,6 +362,62 @@ TEST(AskClauseUnits, AValueOfNoUnitBesideSeveralAndADeviationPerPeriodAreNotPlac
   }
   std::printf("asked %zu, answered %zu, failed %zu (seed %u)\n", asked, answered, failed, seed);
   EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 10u : 40u);
+  EXPECT_EQ(failed, 0u);
+}
+
+
+// The model's documented questions, each number named with "=" given a unit of time in brackets
+// after its name, with or without "in", or in brackets after the number: the reading is the one of
+// the same unit written right after the number (which the qualifier tests check against GNU units),
+// placed alike or left unplaced and named alike.
+TEST(AskClauseUnits, ADocumentedValuesUnitReadsAlikeInEveryPositionOfItsClause) {
+  const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 57u;
+  std::mt19937 gen(seed);
+  size_t asked = 0, failed = 0, placed_alike = 0, turn = 0;
+  for (const Value& form : ie_model().forms) {
+    if (text_of(form.find("outcome")) != "SOLVED") continue;
+    const Value* inputs = form.find("inputs");
+    if (!inputs || !inputs->is_object()) continue;
+    const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
+    const qz::ask::Tokens& t = text.tokens;
+    for (const qz::json::Member& m : inputs->members()) {
+      if (!m.value.is_number()) continue;
+      std::vector<size_t> at;
+      for (size_t p = 0; p < t.size(); ++p)
+        if (t[p].is_number() && !t[p].joined && t[p].value == *m.value.as_double()) at.push_back(p);
+      if (at.size() != 1 || at[0] < 2 || t[at[0] - 1].text != "=" || !t[at[0] - 2].is_word()) continue;
+      if (at[0] + 1 < t.size() && !t[at[0] + 1].spaced && t[at[0] + 1].is_word()) continue;
+      // Every other number in the release tree; a fixed share of them under the sanitizers.
+      if (turn++ % 2 != 0 || !qz::walked_here(turn, 5)) continue;
+      const size_t p = at[0];
+      const Unit& u = units()[gen() % units().size()];
+      const bool rate = gen() % 2 == 0;
+      const std::string word = rate ? std::string("per ") + u.per[gen() % u.per.size()] : u.spellings[gen() % u.spellings.size()];
+      const Position where = kPositions[1 + gen() % 3];
+      std::string after = text.normalised, moved = text.normalised;
+      after.insert(t[p].end, " " + word);
+      if (where == Position::ValueBracket) moved.insert(t[p].end, " (" + word + ")");
+      else moved.insert(t[p - 1].begin, std::string("(") + (where == Position::NameBracketIn && !rate ? "in " : "") + word + ") ");
+      const Value want = ask(after), got = ask(moved);
+      asked += 2;
+      const Value* w = placed(want, m.key);
+      const Value* g = placed(got, m.key);
+      std::string fault;
+      if (solved(want) != solved(got)) fault = solved(got) ? "answered, where the unit after the number is not" : "not answered";
+      else if ((w != nullptr) != (g != nullptr)) fault = g ? "placed, where the unit after the number is not" : "not placed";
+      else if (w && g && !(w->is_number() && g->is_number() && near(*w->as_double(), *g->as_double(), 1e-12)))
+        fault = "placed as " + qz::json::write(*g) + ", not " + qz::json::write(*w);
+      else if (!g && text_of(got.find("capability")) == text_of(form.find("key")) && message(got).find(t[p].text) == std::string::npos)
+        fault = "not named";
+      else if (g) ++placed_alike;
+      if (fault.empty()) continue;
+      if (++failed <= 12)
+        ADD_FAILURE() << moved << "\n  " << m.key << ": " << fault << " (seed " << seed << ")\n  " << message(got) << "\n  beside: "
+                      << after << "\n  " << message(want);
+    }
+  }
+  std::printf("asked %zu, placed alike %zu, failed %zu (seed %u)\n", asked, placed_alike, failed, seed);
+  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 40u : 200u);
   EXPECT_EQ(failed, 0u);
 }
 

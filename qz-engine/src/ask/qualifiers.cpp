@@ -365,6 +365,7 @@ class QualifierReader {
   void read_period_before_name() {
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
       if (is_stop_word(w) || is_connector_word(w)) break;
@@ -379,6 +380,7 @@ class QualifierReader {
     std::vector<std::string> name;  // in question order
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     for (; j > 0 && name.size() < 6; --j) {
       const QuestionToken& tok = t_[j - 1];
       if (!tok.is_word()) break;
