@@ -48,14 +48,18 @@ std::optional<double> output(const Value& r, const std::string& name) {
 
 bool near(double a, double b, double rel = 1e-9) { return std::fabs(a - b) <= rel * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 
-// How many `to` one `from` is, by GNU units' database (which exits 1 when the two do not conform).
+// How many `to` one `from` is, by GNU units' database (which exits 1 when the two do not conform);
+// each pair asked of it once.
 std::optional<double> gnu_units_ratio(const std::string& from, const std::string& to) {
+  static std::map<std::pair<std::string, std::string>, std::optional<double>> known;
+  if (auto it = known.find({from, to}); it != known.end()) return it->second;
+  std::optional<double>& answer = known[{from, to}];
   const std::optional<std::string> out = qz::testing::reference_output({"units", "-t", "-d", "17", "--", from, to}, "", 1);
   if (!out || out->find("rror") != std::string::npos) return std::nullopt;
   std::istringstream in(*out);
   double x;
-  if (in >> x) return x;
-  return std::nullopt;
+  if (in >> x) answer = x;
+  return answer;
 }
 
 // Each example of the faults: what it is answered with, or which values it leaves unplaced, and
@@ -236,13 +240,8 @@ const Template kTemplates[] = {
 TEST(AskClauseUnits, AUnitWrittenAnywhereInItsClauseIsItsValuesUnit) {
   const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 55u;
   std::mt19937 gen(seed);
-  std::map<std::pair<int, int>, double> ratios;  // GNU units: how many of the first one of the second is
-  auto ratio = [&](int from, int to) -> std::optional<double> {
-    auto key = std::make_pair(from, to);
-    if (auto it = ratios.find(key); it != ratios.end()) return it->second;
-    std::optional<double> r = gnu_units_ratio(units()[static_cast<size_t>(from)].gnu, units()[static_cast<size_t>(to)].gnu);
-    if (r) ratios[key] = *r;
-    return r;
+  auto ratio = [&](int from, int to) {
+    return gnu_units_ratio(units()[static_cast<size_t>(from)].gnu, units()[static_cast<size_t>(to)].gnu);
   };
   size_t asked = 0, failed = 0, turn = 0;
   for (const Template& t : kTemplates) {

@@ -3,11 +3,10 @@
 #include "ask/one_time_unit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "ask/clause_unit.h"
-#include "lib/unicode.h"
+#include "lib/excerpt.h"
 
 namespace qz::ask {
 
@@ -74,7 +73,7 @@ void leave_values_of_no_unit(ReadingState& s) {
   for (const Value& v : values) {
     if (v.unit || v.form == Value::Form::Own || !s.is_placed(v.symbol)) continue;
     const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
-    withhold(s, v, "'" + written_text + "' writes no unit of time, beside values in " + units);
+    withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside values in " + units);
     dropped.push_back(v.symbol);
   }
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
