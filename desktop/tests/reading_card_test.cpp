@@ -183,18 +183,23 @@ TEST(ReadingCard, AReadingWithADoubtIsNeverReadInFull) {
 }
 
 // An answer read from values in several units of time is in the first unit stated: the card of an
-// answered reading says which, and says nothing of units when every value stood as written.
+// answered reading says which, names every conversion with its factor, and says nothing of units
+// when every value stood as written.
 TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
   const struct {
     const char* question;
-    const char* unit;  // nullptr: no values converted
+    const char* unit;         // nullptr: none brought into the first unit stated
+    const char* conversions;  // nullptr: no values converted
   } cases[] = {
-      {"MM1 queue, lambda = 0.2 per minute and mu = 15 per hour. Find the mean time in system.", "minute"},
-      {"M/M/1 queue, arrival rate 2 per minute, service rate 150 per hour, mean number in system?", "minute"},
-      {"Reorder point: demand 20 per day, lead time 2 weeks.", "day"},
-      {"Kanban: demand 400 per hour, lead time 15 minutes, container 50, safety 10%.", "hour"},
-      {"M/M/1 queue with lambda = 18 per hour and mu = 20 per hour, what is the mean time in system?", nullptr},
-      {"Economic order quantity with annual demand = 2400, ordering cost = 75, carrying cost = 12.", nullptr},
+      {"MM1 queue, lambda = 0.2 per minute and mu = 15 per hour. Find the mean time in system.", "minute",
+       "1 hour = 60 minutes"},
+      {"M/M/1 queue, arrival rate 2 per minute, service rate 150 per hour, mean number in system?", "minute",
+       "1 hour = 60 minutes"},
+      {"Reorder point: demand 20 per day, lead time 2 weeks.", "day", "1 week = 7 days"},
+      {"Kanban: demand 400 per hour, lead time 15 minutes, container 50, safety 10%.", "hour", "1 hour = 60 minutes"},
+      {"Availability with MTBF = 500, MTTR = 5 days.", nullptr, "1 day = 24 hours"},
+      {"M/M/1 queue with lambda = 18 per hour and mu = 20 per hour, what is the mean time in system?", nullptr, nullptr},
+      {"Economic order quantity with annual demand = 2400, ordering cost = 75, carrying cost = 12.", nullptr, nullptr},
   };
   for (const auto& c : cases) {
     const Route route = route_question(c.question);
@@ -202,13 +207,16 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
     ASSERT_NE(r, nullptr) << c.question;
     ASSERT_TRUE(r->has_answer) << c.question << "\n" << r->message;
     const std::optional<std::string_view> note = converted_units_note(*r);
-    if (!c.unit) {
+    if (!c.conversions) {
       EXPECT_FALSE(note) << c.question << "\n" << *note;
       continue;
     }
     ASSERT_TRUE(note) << c.question << "\n" << r->message;
-    EXPECT_EQ(*note, "Values in other units of time were converted into the first one stated, the " + std::string(c.unit) + ".")
-        << c.question;
+    // The unit, and each conversion with its factor: a calendar factor is never used unnamed, nor
+    // one into an input's own unit.
+    const std::string unit =
+        c.unit ? "Values in other units of time were converted into the first one stated, the " + std::string(c.unit) + ". " : "";
+    EXPECT_EQ(*note, unit + "Units converted by " + c.conversions + ".") << c.question;
   }
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "ask/clause_unit.h"
 #include "ask/context.h"
+#include "ask/one_time_unit.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/words.h"
@@ -148,124 +150,6 @@ void leave_model_names(ReadingState& s) {
       s.consumed[p] = true;
 }
 
-// The unit of time a value's name writes before it ("lead time in days = 5", "demand per week is
-// 40"): the value is a number of that unit though no word after it says so.
-std::optional<TimeUnit> unit_in_name(const Tokens& t, size_t p) {
-  size_t j = p;
-  while (j > 0 && (t[j - 1].text == "=" || t[j - 1].text == ":" || t[j - 1].lower == "is" || t[j - 1].lower == "are" ||
-                   t[j - 1].lower == "of"))
-    --j;
-  for (size_t n = 0; j > 1 && n < 6 && t[j - 1].is_word() && t[j - 2].is_word(); ++n, --j) {
-    const std::string& before = t[j - 2].lower;
-    if (before == "in" || before == "per" || before == "a" || before == "each" || before == "every")
-      if (std::optional<TimeUnit> u = time_unit_word(t[j - 1].lower)) return u;
-    if (before == "and" || before == "with") break;
-  }
-  return std::nullopt;
-}
-
-// How a value placed into an input that takes any unit of time converts into another unit: a rate
-// or an amount per period by the periods, a length of time by its unit. A time per period ("480
-// minutes per shift") converts by neither: its minutes and its shift are two units at once.
-ReadingState::FreeUnitValue::Form free_unit_form(const InputTiming& timing, const QualifiedValue* v, bool qualified) {
-  using Form = ReadingState::FreeUnitValue::Form;
-  if (!timing.is_time && (!qualified || (v->period && !v->duration))) return Form::Rate;
-  if (timing.is_time && !timing.time_per_period && (!qualified || (v->duration && !v->period))) return Form::Time;
-  return Form::Fixed;
-}
-
-// Whether the value's unit of time may stand beside the question's other values, for an input that
-// takes any unit: a rate or a time is taken in any unit, and brought into the question's one once
-// every value is placed ("0.2 per minute and 15 per hour" are 0.2 and 0.25 per minute); a value
-// that converts into no other unit is not placed beside one of its kind in another unit. A value it
-// takes is noted with the unit it writes, so that the question's values can be checked to agree on
-// one unit once all are placed.
-bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
-                     size_t first, size_t last) {
-  const InputTiming timing = input_timing(in);
-  const bool qualified = v && (v->duration || v->period);
-  const ReadingState::FreeUnitValue::Form form = free_unit_form(timing, v, qualified);
-  if (fit.free_unit && form == ReadingState::FreeUnitValue::Form::Fixed) {
-    if (!s.free_unit) s.free_unit = fit.free_unit;
-    if (*s.free_unit != *fit.free_unit) return false;
-  }
-  if (!timing.any_unit) return true;
-  const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
-                                       : qualified   ? (v->period ? v->period : v->duration)
-                                                     : unit_in_name(s.tokens, first);
-  const bool time_in_unit = timing.is_time && !timing.time_per_period && v && v->duration && !v->period;
-  // A time per period whose period is not written ("7.5 hours of production time per day") writes
-  // the unit of its time, which says nothing of the question's periods: it sets none.
-  const ReadingState::FreeUnitValue::Form noted =
-      form == ReadingState::FreeUnitValue::Form::Fixed && !fit.free_unit ? ReadingState::FreeUnitValue::Form::Own : form;
-  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last, noted});
-  return true;
-}
-
-// The values placed into inputs that take any unit of time, brought into one unit: the unit of a
-// time per period where one is written (it converts to no other), else the first stated unit. A
-// rate x per u is x * (how many u make one U) per U; a time x u is x * (how many U one u is) U.
-// A value whose unit converts exactly into none of the question's is not placed, and named.
-void convert_to_one_unit(ReadingState& s) {
-  using Value = ReadingState::FreeUnitValue;
-  std::vector<Value>& values = s.free_unit_values;
-  const Value* chosen = nullptr;
-  for (const Value& v : values) {
-    if (!v.unit || v.form == Value::Form::Own) continue;
-    if (v.form == Value::Form::Fixed) {
-      chosen = &v;
-      break;
-    }
-    if (!chosen || v.first < chosen->first) chosen = &v;
-  }
-  if (!chosen) return;
-  const TimeUnit to = *chosen->unit;
-  std::vector<std::string> dropped;
-  for (Value& v : values) {
-    if (!v.unit || *v.unit == to || v.form == Value::Form::Own) continue;
-    auto it = s.placed.find(v.symbol);
-    if (it == s.placed.end()) continue;
-    std::optional<double> factor;
-    if (v.form == Value::Form::Rate) factor = time_ratio(to, *v.unit);
-    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, to);
-    if (!factor || !it->second.is_float()) {
-      s.placed.erase(it);
-      s.withheld.push_back(v.symbol);
-      s.leave_unread(v.first, v.last);
-      dropped.push_back(v.symbol);
-      continue;
-    }
-    it->second = InputValue::of_float(it->second.as_float() * *factor);
-    v.unit = to;
-    s.reading.converted_to = time_unit_name(to);
-  }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
-}
-
-// A unit of time binds a time to an input that takes any unit only where the question says its
-// other values are in it: beside "demand rate = 40", whose period is not written, "lead time = 20
-// hrs" may not be 20 of the rate's periods, so it is named and not placed. Another value in the
-// same unit ("420 min available ... total task time 28 min") binds it; a rate that writes its
-// period ("0.5 per min") gives the question its unit for the times that write none.
-void bind_free_unit(ReadingState& s) {
-  using Value = ReadingState::FreeUnitValue;
-  const std::vector<Value>& values = s.free_unit_values;
-  if (std::none_of(values.begin(), values.end(), [](const Value& v) { return v.per_period && !v.unit; })) return;
-  std::vector<const Value*> unbound;
-  for (const Value& v : values) {
-    if (!v.time_in_unit) continue;
-    const bool bound = std::any_of(values.begin(), values.end(), [&](const Value& o) {
-      return &o != &v && o.unit == v.unit;
-    });
-    if (!bound) unbound.push_back(&v);
-  }
-  for (const Value* v : unbound) {
-    s.placed.erase(v->symbol);
-    s.withheld.push_back(v->symbol);
-    s.leave_unread(v->first, v->last);
-  }
-}
-
 bool is_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
 }
@@ -299,6 +183,76 @@ void leave_numbers_that_are_no_values(ReadingState& s) {
   }
 }
 
+struct FoundList {
+  size_t position;
+  size_t last;  // its last token, the unit written once for its items included
+  json::Value list;
+  // The unit of time written once for every item: in the list's name or after it.
+  std::optional<TimeUnit> duration, period;
+  bool understood = true;  // its items and its name write no units that disagree
+};
+
+// Takes the unit a clause writes into a list's unit; two different ones leave the list not understood.
+void take_list_unit(FoundList& found, std::optional<TimeUnit> duration, std::optional<TimeUnit> period) {
+  auto take = [&](std::optional<TimeUnit>& into, std::optional<TimeUnit> u) {
+    if (!u) return;
+    if (into && *into != *u) found.understood = false;
+    into = u;
+  };
+  take(found.duration, duration);
+  take(found.period, period);
+}
+
+// The unit of a bracket list at p: in its name ("processing times (days) = [4, 7]") or right after
+// it ("[4, 7, 2, 5] days", "[2, 3] (weeks)").
+void read_bracket_list_unit(ReadingState& s, FoundList& found) {
+  const Tokens& t = s.tokens;
+  if (std::optional<ClauseUnit> named = unit_in_value_name(t, found.position)) {
+    take_list_unit(found, named->duration, named->period);
+    s.mark_unit_words(named->first, named->last);
+  }
+  const size_t next = found.position + 1;
+  // A unit word that is itself the name of the next value ("[4, 7] days = 3") is no unit of the list.
+  auto a_name = [&](size_t last) { return last + 1 < t.size() && (t[last + 1].text == "=" || t[last + 1].text == ":"); };
+  // A period word after a list names the next value ("[0, 1000, 2000] annual holding cost"), and a
+  // line break ends the list's clause.
+  const bool adjective = next < t.size() && t[next].is_word() && period_adjective(t[next].lower).has_value();
+  const bool broken = next < t.size() && s.text.substr(t[found.position].end, t[next].begin - t[found.position].end)
+                                                 .find_first_of("\n\r\t") != std::string_view::npos;
+  if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/") && !adjective && !broken)
+    if (std::optional<ClauseUnit> after = unit_words_at(t, next); after && !a_name(after->last)) {
+      take_list_unit(found, after->duration, after->period);
+      s.mark_unit_words(after->first, after->last);
+      found.last = after->last;
+    }
+}
+
+// A list goes into its input in the unit written once for it ("4, 7, 2, 5 days", "[2, 3] weeks"),
+// as a number would: converted where the input states its own unit, noted for the question's one
+// unit where it takes any. A list whose unit the input cannot take is named and not placed. True
+// when the input had a value already.
+bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
+  QualifiedValue each;  // the unit of every item, read as the unit of the number 1
+  each.position = found.position;
+  each.last = found.last;
+  each.number = 1.0;
+  each.number_text = "1";
+  each.duration = found.duration;
+  each.period = found.period;
+  each.understood = found.understood;
+  if (each.duration && !each.period) each.sense = ValueSense::Time;
+  if (each.period && !each.duration) each.sense = ValueSense::Rate;
+  const std::optional<ValueFit> fit = fit_stated_value(each, in);
+  std::optional<InputValue> value = InputValue::of_json(std::move(found.list));
+  if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
+  if (!fit || !value || !takes_time_unit(s, in, *fit, &each, found.position, found.last)) {
+    s.leave_unread(found.position, found.last);
+    s.withheld.push_back(in.symbol);
+    return false;
+  }
+  return s.place(in.symbol, std::move(*value));
+}
+
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s) {
   const Tokens& t = s.tokens;
@@ -307,20 +261,24 @@ void explicit_assignments(ReadingState& s) {
     if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
-    const bool numbered_name = ends_name(t, i);
+    // A unit in brackets between a name and its "=" ("lead time (in weeks) = 2") is the value's:
+    // the name ends before it.
+    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
+    const size_t n = unit_open && *unit_open > 0 ? *unit_open - 1 : i;
+    const bool numbered_name = !unit_open && ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
-    if (!t[i].is_word() && !numbered_name) continue;
+    if (!t[n].is_word() && !numbered_name) continue;
     if (s.consumed[i + 2]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
-    const ProcedureInput* input = input_named_by_words(s, i);
-    if (!input && !numbered_name) input = input_named_by_symbol(s, i);
+    const ProcedureInput* input = input_named_by_words(s, n);
+    if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[i + 2];
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
       // by its words.
-      if (s.index.input_symbols.count(t[i].lower) && name_of_one_word(t, i) && (v.is_number() || v.is_group())) {
+      if (s.index.input_symbols.count(t[n].lower) && name_of_one_word(t, n) && (v.is_number() || v.is_group())) {
         s.consumed[i + 2] = true;
         s.leave_unread(i + 2, i + 2);
       }
@@ -382,7 +340,13 @@ void explicit_assignments(ReadingState& s) {
         }
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
-      if (std::optional<json::Value> list = read_bracket_list(v.text)) value = InputValue::of_json(std::move(*list));
+      if (std::optional<json::Value> list = read_bracket_list(v.text)) {
+        FoundList found{i + 2, i + 2, std::move(*list), std::nullopt, std::nullopt, true};
+        read_bracket_list_unit(s, found);
+        if (place_list(s, *input, found)) s.doubt(input->symbol + " is given twice");
+        for (size_t k = i; k <= found.last; ++k) s.consumed[k] = true;
+        continue;
+      }
     } else if (v.is_word() && (input->type == "choice" || input->type == "text")) {
       const bool ends = i + 3 >= t.size() || t[i + 3].text == "," || t[i + 3].text == "." ||
                         t[i + 3].text == ";" || t[i + 3].text == "?" || t[i + 3].text == "!" ||
@@ -396,11 +360,6 @@ void explicit_assignments(ReadingState& s) {
   }
 }
 
-struct FoundList {
-  size_t position;
-  size_t last;  // its last token
-  json::Value list;
-};
 
 // B. Bracket groups and written runs of at least three numbers.
 std::vector<FoundList> find_lists(ReadingState& s) {
@@ -415,8 +374,15 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) lists.push_back({p, p, std::move(*list)});
-      else s.doubt("'" + message_excerpt(t[p].text) + "' is not read as a list of numbers");
+      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) {
+        FoundList found{p, p, std::move(*list), std::nullopt, std::nullopt, true};
+        read_bracket_list_unit(s, found);
+        for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
+        p = found.last;
+        lists.push_back(std::move(found));
+        continue;
+      }
+      s.doubt("'" + message_excerpt(t[p].text) + "' is not read as a list of numbers");
       s.consumed[p] = true;
       continue;
     }
@@ -459,7 +425,20 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
     }
-    lists.push_back({p, run.back(), std::move(list)});
+    // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
+    // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
+    // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
+    // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
+    // and 1,000 tons") are the list's own, as they are for a number.
+    FoundList found{p, run.back(), std::move(list), std::nullopt, std::nullopt, true};
+    if (std::optional<ClauseUnit> named = unit_in_value_name(t, p)) take_list_unit(found, named->duration, named->period);
+    for (size_t k : run) {
+      const QualifiedValue* item = s.stated_value(k);
+      if (!item || (k == p && item->last == k)) continue;
+      take_list_unit(found, item->duration, item->period);
+      found.last = std::max(found.last, item->last);
+    }
+    lists.push_back(std::move(found));
     p = run.back();
   }
   return lists;
@@ -491,13 +470,13 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   const Assignment a = assign_values(table, 1.25f);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
   if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
-    for (auto [r, c] : a.pairs) s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
   }
   if (several && positive) s.doubt("which list is which is not clear from the words before them");
   std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
   for (auto [r, c] : a.pairs) {
-    s.place(inputs[c]->symbol, InputValue::of_json(std::move(lists[r].list)));
+    place_list(s, *inputs[c], lists[r]);
     taken[c] = by_words[r] = true;
   }
   size_t cursor = 0;
@@ -510,7 +489,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (; k < inputs.size(); ++k) {
       if (taken[k]) continue;
       if (takes_shape(*inputs[k], depth)) {
-        s.place(inputs[k]->symbol, InputValue::of_json(std::move(found.list)));
+        place_list(s, *inputs[k], found);
         cursor = k + 1;
         placed = true;
         break;
@@ -703,8 +682,7 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s);
   place_lists(s, find_lists(s));
   place_numbers(s);
-  convert_to_one_unit(s);
-  bind_free_unit(s);
+  agree_on_one_time_unit(s);
   place_choices(s);
 }
 

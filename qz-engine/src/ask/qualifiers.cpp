@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "ask/clause_unit.h"
 #include "ask/context.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
@@ -120,6 +121,7 @@ class QualifierReader {
 
   QualifiedValue read() {
     read_after();
+    read_clause_unit();
     read_period_before_name();
     read_sense();
     return std::move(v_);
@@ -339,10 +341,31 @@ class QualifierReader {
     }
   }
 
+  // The unit the rest of the value's clause writes: in brackets right after the number ("= 2
+  // (weeks)") or in its name ("lead time (in weeks) = 2", "demand per week is 40").
+  void read_clause_unit() {
+    auto apply = [&](const ClauseUnit& u) {
+      if (u.duration) {
+        if (v_.duration && *v_.duration != *u.duration) v_.understood = false;
+        v_.duration = u.duration;
+      }
+      if (u.period) set_period(*u.period, 1.0);
+    };
+    if (std::optional<ClauseUnit> after = unit_in_brackets_after(t_, v_.last)) {
+      apply(*after);
+      take(after->last);
+    }
+    if (std::optional<ClauseUnit> named = unit_in_value_name(t_, v_.position)) {
+      apply(*named);
+      v_.name_unit = std::make_pair(named->first, named->last);
+    }
+  }
+
   // "monthly demand is 200": a period word within the name just before the number.
   void read_period_before_name() {
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
       if (is_stop_word(w) || is_connector_word(w)) break;
@@ -357,6 +380,7 @@ class QualifierReader {
     std::vector<std::string> name;  // in question order
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     for (; j > 0 && name.size() < 6; --j) {
       const QuestionToken& tok = t_[j - 1];
       if (!tok.is_word()) break;
@@ -476,7 +500,7 @@ InputTiming input_timing(const ProcedureInput& input) {
   t.percent_meaning = contains(m, "percent");
   t.is_rate = !decimal && (contains(s, "rate") || contains(m, " rate"));
   t.is_time = !t.is_rate && !decimal &&
-              (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 ||
+              (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 || contains(m, "due date") ||
                contains(m, "periods") || contains(s, "period"));
   // The unit or period the meaning states, unless it only gives one for example ("per day, say").
   const std::vector<std::string> words = letter_words(m);
@@ -484,7 +508,9 @@ InputTiming input_timing(const ProcedureInput& input) {
     for (size_t k = 0; k < words.size() && !t.unit; ++k) {
       std::optional<TimeUnit> u = period_adjective(words[k]);
       if (!u && k > 0 && (words[k - 1] == "per" || words[k - 1] == "a")) u = time_unit_word(words[k]);
-      if (!u && contains(m, "(" + words[k] + ")") && words[k].size() > 2) u = time_unit_word(words[k]);
+      // "(second)" after "machine 2" is the ordinal, not the unit.
+      if (!u && contains(m, "(" + words[k] + ")") && words[k].size() > 2 && words[k] != "second")
+        u = time_unit_word(words[k]);
       t.unit = u;
     }
   }
@@ -534,10 +560,15 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // The value is the exact number times every factor its words give, rounded to a double once.
   const std::optional<mpq_class> x = exact_stated(v, !t.percent_meaning);
   auto fit = [&](const mpq_class& factor, std::optional<TimeUnit> free_unit) {
-    if (!x) return ValueFit{v.number, free_unit};
+    if (!x) return ValueFit{v.number, free_unit, std::nullopt};
     // Every factor is positive: a zero keeps the sign written ("-0 k" is -0, as in a field).
     const double rounded = mpq_nearest_double(*x * factor);
-    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit};
+    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit, std::nullopt};
+  };
+  // A conversion between two units is named in the reading.
+  auto converted = [](ValueFit f, TimeUnit from, TimeUnit to) {
+    if (from != to) f.converted = {from, to};
+    return f;
   };
   const std::optional<TimeUnit>& d = v.duration;
   const std::optional<TimeUnit>& p = v.period;
@@ -548,7 +579,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     if (t.unit) {
       std::optional<mpq_class> r = exact_time_ratio(*d, *t.unit);
       if (!r) return std::nullopt;
-      return fit(*r, std::nullopt);
+      return converted(fit(*r, std::nullopt), *d, *t.unit);
     }
     // A time per period takes its own unit of time; its period is the one that binds.
     if (t.time_per_period) return fit(1, std::nullopt);
@@ -564,7 +595,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
       // x per p is x * (how many p make one unit) per unit.
       std::optional<mpq_class> r = exact_time_ratio(*t.unit, *p);
       if (!r) return std::nullopt;
-      return fit(*r / *count, std::nullopt);
+      return converted(fit(*r / *count, std::nullopt), *p, *t.unit);
     }
     if (t.any_unit) return fit(1 / *count, p);
     return std::nullopt;

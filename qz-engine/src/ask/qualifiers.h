@@ -5,6 +5,7 @@
 // the number may go and whether the question can be answered.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/reader_index.h"
@@ -43,6 +44,8 @@ struct QualifiedValue {
   bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
+  // The tokens of a unit its name writes ("lead time (in weeks) = 2"), first to last.
+  std::optional<std::pair<size_t, size_t>> name_unit;
 };
 
 // Every number token of the question (joined pieces aside) read with its qualifiers, in token
@@ -68,6 +71,7 @@ InputTiming input_timing(const ProcedureInput& input);
 struct ValueFit {
   double value = 0.0;
   std::optional<TimeUnit> free_unit;
+  std::optional<std::pair<TimeUnit, TimeUnit>> converted;  // from one unit into the input's own
 };
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input);
 

@@ -63,13 +63,16 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                            const TokenizedText& text, std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, {}, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, {}, {}, {}, {}, {}, {}};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
   s.stated = read_qualified_values(tokens, text.normalised, index);
   s.stated_at.assign(tokens.size(), -1);
   for (size_t k = 0; k < s.stated.size(); ++k) s.stated_at[s.stated[k].position] = static_cast<int>(k);
+  s.unit_words.assign(tokens.size(), false);
+  for (const QualifiedValue& v : s.stated)
+    if (v.name_unit) s.mark_unit_words(v.name_unit->first, v.name_unit->second);
 
   place_stated_values(s);
   place_model_count(s);

@@ -54,6 +54,12 @@ struct ReadingState {
     enum class Form { Rate, Time, Fixed, Own } form = Form::Fixed;
   };
   std::vector<FreeUnitValue> free_unit_values;
+  // The tokens read as a value's unit of time away from its number ("(in weeks)", a list's "days"):
+  // they say what a value is, not what the question asks about.
+  std::vector<bool> unit_words;
+  void mark_unit_words(size_t first, size_t last) {
+    for (size_t k = first; k <= last && k < unit_words.size(); ++k) unit_words[k] = true;
+  }
   // Inputs whose stated value was read but not placed: no other value is placed there in its stead.
   std::vector<std::string> withheld;
   bool is_withheld(const std::string& symbol) const {

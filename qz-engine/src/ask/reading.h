@@ -23,6 +23,12 @@ struct Reading {
   float asked_fit = 0.0f;            // the reading's own part of the score
   // The unit of time that values stated in other units were converted into ("minute"), if any.
   std::optional<std::string> converted_to;
+  // Each conversion between two units of time the reading made, named with its factor ("1 week =
+  // 7 days"), each once.
+  std::vector<std::string> conversions;
+  // Why values were left unplaced for their units ("a standard deviation per day is not converted
+  // into one per week ..."), each once.
+  std::vector<std::string> unplaced_reasons;
 
   // Inputs whose stated value its words give them but whose qualifier ("20 hrs" beside a rate of
   // no period, "40 cents") the reading could not apply: held for them, not placed.

@@ -42,6 +42,12 @@ std::string unread_note(const Reading& reading) {
          " placed in no input";
 }
 
+// " Units converted by 1 week = 7 days, 1 day = 24 hours.", or nothing when none was converted.
+std::string conversions_note(const Reading& reading) {
+  if (reading.conversions.empty()) return "";
+  return " " + std::string(kConversionsNote) + join(reading.conversions, ", ") + ".";
+}
+
 }  // namespace
 
 const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
@@ -114,11 +120,13 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
     std::vector<std::string> notes;
     if (!reading.needs.empty()) notes.push_back("it needs: " + join(reading.needs, ", "));
     if (reading.unread != 0) notes.push_back(unread_note(reading));
+    notes.insert(notes.end(), reading.unplaced_reasons.begin(), reading.unplaced_reasons.end());
     notes.insert(notes.end(), reading.doubts.begin(), reading.doubts.end());
     r.append("outcome", str(outcome::kNeedsInput));
     r.append("needs", std::move(needs));
     r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (" +
-                                            join(notes, "; ") + "). Check the inputs and solve it from the form."));
+                                            join(notes, "; ") + "). Check the inputs and solve it from the form." +
+                                            conversions_note(reading)));
     return r;
   }
 
@@ -127,7 +135,8 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   r.append("outcome", str(answer.outcome));
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
-      reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "";
+      (reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "") +
+      conversions_note(reading);
   r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
   r.append("answer", parsed.is_ok() ? std::move(parsed).value() : json::Value::null());

@@ -24,6 +24,11 @@ inline constexpr std::string_view kReadOutcome = "READ";
 inline constexpr std::string_view kConvertedUnitsNote =
     "Values in other units of time were converted into the first one stated, the ";
 
+// The sentence that names every conversion between units of time a reading made, with its factor
+// ("Units converted by 1 week = 7 days."), in an answer's message and in a reading's that is not
+// answered.
+inline constexpr std::string_view kConversionsNote = "Units converted by ";
+
 // {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
 json::Value fail_response(std::string_view outcome, std::string message);
 

@@ -92,7 +92,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i]) continue;
+    if (qualifies[i] || s.unit_words[i]) continue;
     // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;

@@ -1,0 +1,237 @@
+// One unit of time for the values of a question: what each value writes, whether the values
+// agree, and the conversions into the question's one unit.
+#include "ask/one_time_unit.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "ask/clause_unit.h"
+#include "lib/excerpt.h"
+
+namespace qz::ask {
+
+namespace {
+
+using Value = ReadingState::FreeUnitValue;
+
+const ProcedureInput* input_of(const ReadingState& s, const std::string& symbol) {
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.symbol == symbol) return &in;
+  return nullptr;
+}
+
+// The standard deviation of the quantity an input is the mean of: "sd_demand" beside
+// "mean_demand" or "demand".
+const ProcedureInput* deviation_of(const ProcedureRecord& capability, const ProcedureInput& mean) {
+  if (deviation_per_period(mean)) return nullptr;
+  std::string quantity = mean.symbol;
+  if (quantity.rfind("mean_", 0) == 0) quantity = quantity.substr(5);
+  for (const ProcedureInput& in : capability.inputs)
+    if (in.symbol == "sd_" + quantity && deviation_per_period(in)) return &in;
+  return nullptr;
+}
+
+// The unit of time the name of the value at p writes ("lead time in days = 5", "demand per week
+// is 40").
+std::optional<TimeUnit> unit_of_name(const Tokens& t, size_t p) {
+  const std::optional<ClauseUnit> u = unit_in_value_name(t, p);
+  if (!u) return std::nullopt;
+  return u->period ? u->period : u->duration;
+}
+
+void name_conversion(ReadingState& s, TimeUnit from, TimeUnit to) {
+  if (from == to) return;
+  std::string text = conversion_text(from, to);
+  std::vector<std::string>& named = s.reading.conversions;
+  if (std::find(named.begin(), named.end(), text) == named.end()) named.push_back(std::move(text));
+}
+
+// A value left unplaced for its unit of time: named, and the reason said once where there is one.
+void withhold(ReadingState& s, const Value& v, std::string reason) {
+  s.placed.erase(v.symbol);
+  s.withheld.push_back(v.symbol);
+  s.leave_unread(v.first, v.last);
+  std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+  if (!reason.empty() && std::find(reasons.begin(), reasons.end(), reason) == reasons.end())
+    reasons.push_back(std::move(reason));
+}
+
+// The values that write no unit of time, where the question's other values write different ones
+// ("review interval of 7 wks, lead time 2, mean demand 40 per day"): which unit they are in is not
+// said, and none is assumed. They are named and not placed.
+void leave_values_of_no_unit(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  std::vector<TimeUnit> written;
+  for (const Value& v : values)
+    if (v.unit && v.form != Value::Form::Own && std::find(written.begin(), written.end(), *v.unit) == written.end())
+      written.push_back(*v.unit);
+  if (written.size() < 2) return;
+  std::string units;
+  for (size_t k = 0; k < written.size(); ++k)
+    units += (k == 0 ? "" : k + 1 == written.size() ? " and " : ", ") + std::string(time_unit_name(written[k])) + "s";
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.unit || v.form == Value::Form::Own || !s.is_placed(v.symbol)) continue;
+    const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
+    withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside values in " + units);
+    dropped.push_back(v.symbol);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
+// How a value placed into an input that takes any unit of time converts into another unit: a rate
+// or an amount per period by the periods, a length of time by its unit. A time per period ("480
+// minutes per shift") converts by neither: its minutes and its shift are two units at once.
+ReadingState::FreeUnitValue::Form free_unit_form(const InputTiming& timing, const QualifiedValue* v, bool qualified) {
+  using Form = ReadingState::FreeUnitValue::Form;
+  if (!timing.is_time && (!qualified || (v->period && !v->duration))) return Form::Rate;
+  if (timing.is_time && !timing.time_per_period && (!qualified || (v->duration && !v->period))) return Form::Time;
+  return Form::Fixed;
+}
+
+// The values placed into inputs that take any unit of time, brought into one unit: the unit of a
+// time per period where one is written (it converts to no other), else the first stated unit. A
+// rate x per u is x * (how many u make one U) per U; a time x u is x * (how many U one u is) U.
+// A value whose unit converts exactly into none of the question's is not placed, and named. A
+// standard deviation per period is never converted (per week it is sqrt(7) times per day only if
+// the days are independent, which the question does not say), and the mean of the same quantity
+// is not converted while its deviation stays unplaced: both are named.
+void convert_to_one_unit(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  std::vector<Value>& values = s.free_unit_values;
+  const Value* chosen = nullptr;
+  for (const Value& v : values) {
+    if (!v.unit || v.form == Value::Form::Own) continue;
+    if (v.form == Value::Form::Fixed) {
+      chosen = &v;
+      break;
+    }
+    if (!chosen || v.first < chosen->first) chosen = &v;
+  }
+  if (!chosen) return;
+  const TimeUnit to = *chosen->unit;
+  auto converts = [&](const Value& v) {
+    return v.unit && *v.unit != to && v.form != Value::Form::Own && s.placed.count(v.symbol) != 0;
+  };
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    const ProcedureInput* in = input_of(s, v.symbol);
+    if (!converts(v) || !in || !deviation_per_period(*in)) continue;
+    withhold(s, v, "a standard deviation per " + std::string(time_unit_name(*v.unit)) + " is not converted into one per " +
+                       time_unit_name(to) + ": that would take the " + time_unit_name(*v.unit) + "s as independent");
+    dropped.push_back(v.symbol);
+  }
+  for (Value& v : values) {
+    if (!converts(v)) continue;
+    auto it = s.placed.find(v.symbol);
+    const ProcedureInput* in = input_of(s, v.symbol);
+    const ProcedureInput* deviation = in ? deviation_of(s.capability, *in) : nullptr;
+    if (deviation && s.is_withheld(deviation->symbol)) {
+      withhold(s, v, v.symbol + " is not converted into one per " + std::string(time_unit_name(to)) +
+                         " while its standard deviation " + deviation->symbol + " is not placed");
+      dropped.push_back(v.symbol);
+      continue;
+    }
+    std::optional<double> factor;
+    if (v.form == Value::Form::Rate) factor = time_ratio(to, *v.unit);
+    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, to);
+    std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+    if (!scaled) {
+      withhold(s, v, "");
+      dropped.push_back(v.symbol);
+      continue;
+    }
+    it->second = std::move(*scaled);
+    name_conversion(s, *v.unit, to);
+    v.unit = to;
+    s.reading.converted_to = time_unit_name(to);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
+// A unit of time binds a time to an input that takes any unit only where the question says its
+// other values are in it: beside "demand rate = 40", whose period is not written, "lead time = 20
+// hrs" may not be 20 of the rate's periods, so it is named and not placed. Another value in the
+// same unit ("420 min available ... total task time 28 min") binds it; a rate that writes its
+// period ("0.5 per min") gives the question its unit for the times that write none.
+void bind_free_unit(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  const std::vector<Value>& values = s.free_unit_values;
+  if (std::none_of(values.begin(), values.end(), [](const Value& v) { return v.per_period && !v.unit; })) return;
+  std::vector<const Value*> unbound;
+  for (const Value& v : values) {
+    if (!v.time_in_unit) continue;
+    const bool bound = std::any_of(values.begin(), values.end(), [&](const Value& o) {
+      return &o != &v && o.unit == v.unit;
+    });
+    if (!bound) unbound.push_back(&v);
+  }
+  for (const Value* v : unbound) withhold(s, *v, "");
+}
+
+}  // namespace
+
+// Whether the value's unit of time may stand beside the question's other values, for an input that
+// takes any unit: a rate or a time is taken in any unit, and brought into the question's one once
+// every value is placed ("0.2 per minute and 15 per hour" are 0.2 and 0.25 per minute); a value
+// that converts into no other unit is not placed beside one of its kind in another unit. A value it
+// takes is noted with the unit it writes, so that the question's values can be checked to agree on
+// one unit once all are placed.
+bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
+                     size_t first, size_t last) {
+  const InputTiming timing = input_timing(in);
+  const bool qualified = v && (v->duration || v->period);
+  const ReadingState::FreeUnitValue::Form form = free_unit_form(timing, v, qualified);
+  if (fit.free_unit && form == ReadingState::FreeUnitValue::Form::Fixed) {
+    if (!s.free_unit) s.free_unit = fit.free_unit;
+    if (*s.free_unit != *fit.free_unit) return false;
+  }
+  if (fit.converted) name_conversion(s, fit.converted->first, fit.converted->second);
+  if (!timing.any_unit) return true;
+  const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
+                                       : qualified   ? (v->period ? v->period : v->duration)
+                                                     : unit_of_name(s.tokens, first);
+  const bool time_in_unit = timing.is_time && !timing.time_per_period && v && v->duration && !v->period;
+  // A time per period whose period is not written ("7.5 hours of production time per day") writes
+  // the unit of its time, which says nothing of the question's periods: it sets none.
+  const ReadingState::FreeUnitValue::Form noted =
+      form == ReadingState::FreeUnitValue::Form::Fixed && !fit.free_unit ? ReadingState::FreeUnitValue::Form::Own : form;
+  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last, noted});
+  return true;
+}
+
+std::optional<InputValue> scaled_value(const InputValue& value, double factor) {
+  if (value.is_float()) return InputValue::of_float(value.as_float() * factor);
+  if (!value.is_json() || !value.as_json().is_array()) return std::nullopt;
+  json::Value list = json::Value::array();
+  for (const json::Value& item : value.as_json().items()) {
+    const std::optional<double> x = item.is_number() ? item.as_double() : std::nullopt;
+    if (!x) return std::nullopt;
+    list.push_back(json::Value::number(*x * factor));
+  }
+  return InputValue::of_json(std::move(list));
+}
+
+bool deviation_per_period(const ProcedureInput& in) {
+  return lower_text(in.meaning).find("standard deviation") != std::string::npos && !input_timing(in).is_time;
+}
+
+std::string conversion_text(TimeUnit a, TimeUnit b) {
+  std::optional<double> r = time_ratio(a, b);
+  if (r && *r < 1.0) {
+    std::swap(a, b);
+    r = time_ratio(a, b);
+  }
+  if (!r) return "";
+  char count[32];
+  std::snprintf(count, sizeof count, "%.17g", *r);
+  return std::string("1 ") + time_unit_name(a) + " = " + count + " " + time_unit_name(b) + (*r == 1.0 ? "" : "s");
+}
+
+void agree_on_one_time_unit(ReadingState& s) {
+  leave_values_of_no_unit(s);
+  convert_to_one_unit(s);
+  bind_free_unit(s);
+}
+
+}  // namespace qz::ask
