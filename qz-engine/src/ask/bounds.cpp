@@ -40,17 +40,27 @@ bool phrase_before(const Tokens& t, size_t end, const std::vector<std::string_vi
   return true;
 }
 
-bool bound_before(const Tokens& t, size_t first) {
+bool money_at(const Tokens& t, size_t i) {
+  return i < t.size() && (is_currency_sign(t[i].text) || (t[i].is_word() && is_currency_word(t[i].lower)));
+}
+
+// Where the words of a bound before the number at `first` begin, if they stand there.
+std::optional<size_t> bound_before(const Tokens& t, size_t first) {
   size_t j = first;
   // "up to $1,200", "at least USD 5".
-  if (j > 0 && (is_currency_sign(t[j - 1].text) || (t[j - 1].is_word() && is_currency_word(t[j - 1].lower)))) --j;
-  for (const auto& phrase : kBoundsBefore)
-    if (phrase_before(t, j, phrase)) return true;
-  if (j == 0) return false;
+  if (j > 0 && money_at(t, j - 1)) --j;
+  for (const auto& phrase : kBoundsBefore) {
+    if (!phrase_before(t, j, phrase)) continue;
+    const size_t start = j - phrase.size();
+    // "no more than", "not less than".
+    return start > 0 && (word_is(t, start - 1, "no") || word_is(t, start - 1, "not")) ? start - 1 : start;
+  }
+  if (j == 0) return std::nullopt;
   // "< 5", "≥ 1200", ">= 1200".
   const std::string& s = t[j - 1].text;
-  if (t[j - 1].is_symbol() && (s == "<" || s == ">" || s == "≤" || s == "≥")) return true;
-  return s == "=" && j >= 2 && (symbol_is(t, j - 2, "<") || symbol_is(t, j - 2, ">")) && !t[j - 1].spaced;
+  if (t[j - 1].is_symbol() && (s == "<" || s == ">" || s == "≤" || s == "≥")) return j - 1;
+  if (s == "=" && j >= 2 && (symbol_is(t, j - 2, "<") || symbol_is(t, j - 2, ">")) && !t[j - 1].spaced) return j - 2;
+  return std::nullopt;
 }
 
 // "two shifts of 8 hours", "5 days of 7.5 hours", "2 x 8 hours": the number is one factor of the
@@ -91,6 +101,17 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
     if (word_is(t, next, w) && next + 1 < t.size() && t[next + 1].is_word() && time_unit_word(t[next + 1].lower))
       return NotOneValue{next + 1, {}};
   return std::nullopt;
+}
+
+size_t number_of_value(const Tokens& t, size_t from) {
+  if (from >= t.size() || t[from].is_number()) return from;
+  if (money_at(t, from) && number_at(t, from + 1)) return from + 1;
+  for (size_t j = from + 1; j < t.size() && j <= from + 5; ++j) {
+    if (!number_at(t, j)) continue;
+    if (bound_before(t, j) == from) return j;
+    break;
+  }
+  return from;
 }
 
 }  // namespace qz::ask

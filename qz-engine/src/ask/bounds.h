@@ -19,4 +19,9 @@ struct NotOneValue {
 // Whether the number written by tokens first to last stands in such words.
 std::optional<NotOneValue> bound_or_range(const Tokens& tokens, size_t first, size_t last);
 
+// The number a value written from token `from` on begins with: that token, or the number after a
+// currency and the words of a bound that open the value ("= $10,000", "= USD 2.5M", "= at least
+// 1200"). `from` itself when another word stands there.
+size_t number_of_value(const Tokens& tokens, size_t from);
+
 }  // namespace qz::ask

@@ -39,10 +39,11 @@ const std::unordered_map<std::string_view, ExactPeriod>& exact_periods() {
 }
 
 // The endings of period words: a word that ends so and is not in the table above writes a period
-// the reader does not know ("biweekly", "bi-monthly", "tri-annual", "twice-daily", "quadrennial").
-constexpr std::array<std::string_view, 14> kPeriodEndings = {
-    "hourly", "daily", "nightly", "weekly", "monthly", "quarterly", "yearly",
-    "annual", "annually", "ennial", "ennially", "fortnightly", "annualized", "annualised"};
+// the reader does not know ("biweekly", "bi-monthly", "tri-annual", "twice-daily", "quadrennial",
+// "bimestrial").
+constexpr std::array<std::string_view, 18> kPeriodEndings = {
+    "hourly", "daily",     "nightly",  "weekly",     "monthly",    "quarterly", "yearly",   "annual",  "annually",
+    "ennial", "ennially",  "fortnightly", "annualized", "annualised", "mestrial", "mestral", "mestrially", "diurnal"};
 
 bool ends_with(std::string_view w, std::string_view end) {
   return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
@@ -54,6 +55,14 @@ std::optional<double> count_word(std::string_view w) {
   static const std::unordered_map<std::string_view, double> kWords = {
       {"one", 1},   {"two", 2},   {"three", 3}, {"four", 4},     {"five", 5},     {"six", 6},    {"seven", 7},
       {"eight", 8}, {"nine", 9},  {"ten", 10},  {"eleven", 11},  {"twelve", 12},  {"other", 2}, {"half", 0.5}};
+  auto it = kWords.find(w);
+  if (it == kWords.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<double> ordinal_word(std::string_view w) {
+  static const std::unordered_map<std::string_view, double> kWords = {
+      {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5}, {"sixth", 6}};
   auto it = kWords.find(w);
   if (it == kWords.end()) return std::nullopt;
   return it->second;

@@ -24,4 +24,7 @@ std::optional<PeriodWord> period_word(std::string_view lower);
 // "every half year" (0.5).
 std::optional<double> count_word(std::string_view lower);
 
+// An ordinal that counts periods before a unit: "every second year" (2), "every third week" (3).
+std::optional<double> ordinal_word(std::string_view lower);
+
 }  // namespace qz::ask

@@ -5,8 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/bounds.h"
 #include "ask/context.h"
-#include "ask/money_words.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/words.h"
@@ -346,11 +346,9 @@ void explicit_assignments(ReadingState& s) {
     const bool numbered_name = ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
     if (!t[i].is_word() && !numbered_name) continue;
-    // A currency written after "=" is the value's as it is before any number: "fixed costs = $10,000".
-    const size_t at = i + 3 < t.size() && t[i + 3].is_number() &&
-                              (is_currency_sign(t[i + 2].text) || (t[i + 2].is_word() && is_currency_word(t[i + 2].lower)))
-                          ? i + 3
-                          : i + 2;
+    // A currency after "=" is the value's as it is anywhere ("fixed costs = $10,000"), and so are the
+    // words of a bound ("demand = at least 1200", which is then named and not placed).
+    const size_t at = number_of_value(t, i + 2);
     if (s.consumed[at]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
@@ -393,7 +391,8 @@ void explicit_assignments(ReadingState& s) {
         }
       }
       leave_joined_number(s, at);
-      s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = s.consumed[at] = true;
+      for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
+      s.withheld.push_back(input->symbol);
       continue;
     }
     std::optional<UnitReading> unit = unit_after_value(t, at);
@@ -434,7 +433,7 @@ void explicit_assignments(ReadingState& s) {
     if (!value) continue;
     const QualifiedValue* written = s.stated_value(at);
     place_assigned(s, spans, input->symbol, std::move(*value), at, written ? std::max(written->last, at) : at);
-    s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = s.consumed[at] = true;
+    for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
   }
 }
 

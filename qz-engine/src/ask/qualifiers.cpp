@@ -290,6 +290,10 @@ class QualifierReader {
         std::optional<size_t> count_at;
         if (w == "every" && j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
         else if (std::optional<double> n = w == "every" && word_at(j) ? count_word(t_[j].lower) : std::nullopt) count = *n, ++j;
+        else if (std::optional<double> o = w == "every" && word_at(j) && word_at(j + 1) && time_unit_word(t_[j + 1].lower)
+                                               ? ordinal_word(t_[j].lower)
+                                               : std::nullopt)
+          count = *o, ++j;  // "every second year"
         const QuestionToken* x = word_at(j);
         std::optional<TimeUnit> u = x ? time_unit_word(x->lower) : std::nullopt;
         if (!u) {
