@@ -335,10 +335,9 @@ void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& sy
 }
 
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
-void explicit_assignments(ReadingState& s) {
+void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
-  AssignedSpans spans;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
@@ -565,8 +564,29 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   }
 }
 
+// A value left over whose words name, above every other input, one that a name with "=" already
+// gave a value ("lower spec 9.4 ... lsl = 10.4"): the input is named twice, and neither value is
+// placed.
+void name_again(ReadingState& s, const AssignedSpans& spans, const std::vector<ContextWord>& words) {
+  const ProcedureInput* best = nullptr;
+  float top = 0.0f, rival = 0.0f;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar_type(in.type)) continue;
+    const float score = context_score(words, input_vocabulary(in), s.index.idf);
+    if (score > top) rival = top, top = score, best = &in;
+    else rival = std::max(rival, score);
+  }
+  if (!best || rival * 1.5f > top) return;
+  auto span = spans.find(best->symbol);
+  auto placed = s.placed.find(best->symbol);
+  if (span == spans.end() || placed == s.placed.end()) return;
+  s.placed.erase(placed);
+  s.withheld.push_back(best->symbol);
+  s.leave_unread(span->second.first, span->second.second);
+}
+
 // E to H. The remaining numbers into the scalar inputs by the words around them.
-void place_numbers(ReadingState& s) {
+void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   // Each stated number: its first and last token, its value and its text. A run the grammar reads
   // as one number in whole groups of three only ("121,914") is that number for an input of one.
@@ -601,6 +621,7 @@ void place_numbers(ReadingState& s) {
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
   std::vector<size_t> ends;  // the last token of each value with its qualifiers
+  std::vector<std::vector<ContextWord>> named_contexts;  // each value's words, its qualifiers left out
   for (size_t r = 0; r < values.size(); ++r) {
     const size_t p = values[r], last = lasts[r];
     units.push_back(unit_after_value(t, last));
@@ -620,6 +641,7 @@ void place_numbers(ReadingState& s) {
     contexts.push_back(context_words(t, p, extra));
     // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
     const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
+    named_contexts.push_back(named);
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -669,8 +691,10 @@ void place_numbers(ReadingState& s) {
       }
     }
   }
-  if (left != 0)
+  if (left != 0) {
     for (size_t r : a.rows_left) s.leave_unread(values[r], ends[r]);
+    for (size_t r : a.rows_left) name_again(s, spans, named_contexts[r]);
+  }
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
   // capability, not the value: its words do not describe a result there.
@@ -741,9 +765,10 @@ void place_choices(ReadingState& s) {
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
   leave_numbers_that_are_no_values(s);
-  explicit_assignments(s);
+  AssignedSpans spans;
+  explicit_assignments(s, spans);
   place_lists(s, find_lists(s));
-  place_numbers(s);
+  place_numbers(s, spans);
   convert_to_one_unit(s);
   bind_free_unit(s);
   place_choices(s);
