@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,6 @@ struct Assigned {
   double value;
   size_t clause_begin;  // where its name begins: after the previous ",", "with", "and" or ":"
   size_t number_begin, number_end;
-  size_t opening_end;   // the end of the words before the first value: "Economic order quantity with"
 };
 
 std::vector<Assigned> assigned_values(const qz::ask::TokenizedText& text, const Value& inputs) {
@@ -49,10 +49,7 @@ std::vector<Assigned> assigned_values(const qz::ask::TokenizedText& text, const 
     while (k > 0 && !(t[k - 1].text == "," || t[k - 1].text == ":" || t[k - 1].lower == "with" || t[k - 1].lower == "and"))
       --k;
     if (k == 0) continue;
-    size_t opening = 0;
-    while (opening < t.size() && !(t[opening].lower == "with" || t[opening].text == ":")) ++opening;
-    if (opening >= t.size()) continue;
-    out.push_back({m.key, v, t[k].begin, t[at[0]].begin, t[at[0]].end, t[opening].end});
+    out.push_back({m.key, v, t[k].begin, t[at[0]].begin, t[at[0]].end});
   }
   return out;
 }
@@ -101,17 +98,22 @@ bool holds(const Value& reply, const std::string& symbol, double value) {
   return got && got->is_number() && testing::same_value(*got, Value::number(value));
 }
 
-// Every documented value named again by the words of its input's symbol, with another value.
-TEST(AskNamedOnce, AnInputNamedTwiceWithTwoValuesIsPlacedWithNeither) {
-  size_t asked = 0, failed = 0, turn = 0;
+// Each value written right after "=" in every documented question the model answers.
+void for_each_assigned(const std::function<void(const std::string&, const qz::ask::TokenizedText&, const Assigned&)>& visit) {
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
-    const std::string key = text_of(form.find("key"));
     const Value* inputs = form.find("inputs");
     if (!inputs || !inputs->is_object()) continue;
     const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
-    for (const Assigned& a : assigned_values(text, *inputs)) {
-      if (!qz::walked_here(turn++, 3)) continue;
+    for (const Assigned& a : assigned_values(text, *inputs)) visit(text_of(form.find("key")), text, a);
+  }
+}
+
+// Every documented value named again by the words of its input's symbol, with another value.
+TEST(AskNamedOnce, AnInputNamedTwiceWithTwoValuesIsPlacedWithNeither) {
+  size_t asked = 0, failed = 0, turn = 0;
+  for_each_assigned([&](const std::string& key, const qz::ask::TokenizedText& text, const Assigned& a) {
+      if (!qz::walked_here(turn++, 3)) return;
       const double other = a.value + 1;
       const std::string other_text = qz::json::write(Value::number(other));
       std::string base = text.normalised;
@@ -123,22 +125,22 @@ TEST(AskNamedOnce, AnInputNamedTwiceWithTwoValuesIsPlacedWithNeither) {
       without.erase(a.clause_begin, a.number_end - a.clause_begin);
       for (size_t at = without.find(", ,"); at != std::string::npos; at = without.find(", ,")) without.erase(at, 2);
       while (!without.empty() && (without.back() == ' ' || without.back() == ',')) without.pop_back();
-      if (!holds(ask(without + ", " + again + "."), a.symbol, other)) continue;
+      if (!holds(ask(without + ", " + again + "."), a.symbol, other)) return;
       // ... and where the documented name is a name of the input: the input's meaning holds each of
       // its words, and no other input's meaning holds them all ("ordering cost" is not "order cost").
-      if (!names_only(key, a.symbol, text.normalised.substr(a.clause_begin, a.number_begin - a.clause_begin))) continue;
+      if (!names_only(key, a.symbol, text.normalised.substr(a.clause_begin, a.number_begin - a.clause_begin))) return;
       const std::string renamed = base + ", " + again + ".";
       const Value r = ask(renamed);
       ++asked;
       const bool solved = text_of(r.find("outcome")) == "SOLVED";
       const bool placed_either = holds(r, a.symbol, a.value) || holds(r, a.symbol, other);
       const std::string message = text_of(r.find("message"));
-      const bool named = message.find(other_text) != std::string::npos;
-      if (!solved && !placed_either && named) continue;
+      const std::string written = text.normalised.substr(a.number_begin, a.number_end - a.number_begin);
+      const bool named = message.find(other_text) != std::string::npos && message.find(written) != std::string::npos;
+      if (!solved && !placed_either && named) return;
       ++failed;
       std::printf("%s\n  %s: %s\n", renamed.c_str(), a.symbol.c_str(), qz::json::write(r).c_str());
-    }
-  }
+  });
   std::printf("questions naming an input twice: %zu, failed: %zu\n", asked, failed);
   EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 30u : 100u);
   EXPECT_EQ(failed, 0u);
@@ -147,20 +149,14 @@ TEST(AskNamedOnce, AnInputNamedTwiceWithTwoValuesIsPlacedWithNeither) {
 // Every documented amount of money written after "=" with a currency sign or code before it.
 TEST(AskNamedOnce, ACurrencyAfterEqualsReadsAsTheAmount) {
   size_t asked = 0, failed = 0;
-  for (const Value& form : ie_model().forms) {
-    if (text_of(form.find("outcome")) != "SOLVED") continue;
-    const std::string key = text_of(form.find("key"));
-    const Value* inputs = form.find("inputs");
-    if (!inputs || !inputs->is_object()) continue;
-    const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
-    for (const Assigned& a : assigned_values(text, *inputs)) {
+  for_each_assigned([&](const std::string& key, const qz::ask::TokenizedText& text, const Assigned& a) {
       const qz::ProcedureInput* in = input_of(key, a.symbol);
-      if (!in || !is_money(*in)) continue;
+      if (!in || !is_money(*in)) return;
       // The amount with its currency written after it, as the reader has always read it.
       std::string after = text.normalised;
       after.insert(a.number_end, " dollars");
       const Value plain = ask(after);
-      if (!holds(plain, a.symbol, a.value)) continue;
+      if (!holds(plain, a.symbol, a.value)) return;
       for (const char* currency : {"$", "USD ", "€", "₹ "}) {
         std::string question = text.normalised;
         question.insert(a.number_begin, currency);
@@ -171,8 +167,7 @@ TEST(AskNamedOnce, ACurrencyAfterEqualsReadsAsTheAmount) {
         ++failed;
         std::printf("%s\n  %s: %s\n", question.c_str(), a.symbol.c_str(), qz::json::write(r).c_str());
       }
-    }
-  }
+  });
   std::printf("amounts after '=' with a currency: %zu, failed: %zu\n", asked, failed);
   EXPECT_GT(asked, 60u);
   EXPECT_EQ(failed, 0u);
