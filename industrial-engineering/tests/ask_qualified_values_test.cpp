@@ -49,6 +49,8 @@ struct Qualifier {
   std::optional<TimeLength> time;    // a duration in this unit
   std::optional<TimeLength> period;  // per this period
   double period_count = 1;           // "per 2 years"
+  std::string before_number;         // words written right before the number ("at least")
+  bool joined = false;               // the text follows the number with no space ("-9")
 };
 
 // GNU units' reading of one unit name: its length in seconds, its value as a pure number, or
@@ -174,6 +176,204 @@ std::vector<Qualifier> word_qualifiers() {
   return out;
 }
 
+// WordNet's overview of a word ("wn WORD -over"); wn exits with the number of senses it found.
+std::string wordnet_overview(const std::string& word) {
+  static std::map<std::string, std::string> asked;
+  auto it = asked.find(word);
+  if (it == asked.end())
+    it = asked.emplace(word, qz::testing::reference_output({"wn", word, "-over"}, "", 125).value_or("")).first;
+  return it->second;
+}
+
+// The periods a WordNet gloss writes, by the plain words of English: "every two weeks", "every
+// half year", "every second year", "twice a month", "once a month", "every hour", "by the hour".
+struct GlossPeriod {
+  TimeLength base;
+  double count = 1;
+  double seconds_long() const { return base.seconds * count; }
+  double months_long() const { return base.months * count; }
+};
+
+std::vector<GlossPeriod> gloss_periods(const std::string& gloss) {
+  static const std::map<std::string, double> kCounts = {
+      {"two", 2},    {"three", 3}, {"four", 4}, {"five", 5},  {"six", 6},     {"seven", 7}, {"eight", 8},
+      {"ten", 10},   {"twelve", 12}, {"second", 2}, {"third", 3}, {"fourth", 4}, {"other", 2}, {"half", 0.5}};
+  std::vector<std::string> w;
+  {
+    std::string cur;
+    for (char c : gloss) {
+      if (std::isalpha(static_cast<unsigned char>(c))) cur.push_back(static_cast<char>(std::tolower(c)));
+      else if (!cur.empty()) w.push_back(cur), cur.clear();
+    }
+    if (!cur.empty()) w.push_back(cur);
+  }
+  auto unit = [](std::string u) -> std::optional<TimeLength> {
+    if (u.size() > 1 && u.back() == 's') u.pop_back();
+    if (u == "hour") return seconds(3600);
+    if (u == "day" || u == "night") return seconds(86400);
+    if (u == "week") return seconds(604800);
+    if (u == "fortnight") return seconds(1209600);
+    if (u == "month") return months(1);
+    if (u == "quarter") return months(3);
+    if (u == "year") return months(12);
+    return std::nullopt;
+  };
+  std::vector<GlossPeriod> out;
+  for (size_t i = 0; i + 1 < w.size(); ++i) {
+    const bool once = i > 0 && (w[i - 1] == "twice" || w[i - 1] == "once");
+    if ((w[i] == "every" || w[i] == "each") && !once) {
+      if (std::optional<TimeLength> u = unit(w[i + 1])) out.push_back({*u, 1});
+      auto c = kCounts.find(w[i + 1]);
+      if (c != kCounts.end() && i + 2 < w.size())
+        if (std::optional<TimeLength> u = unit(w[i + 2])) out.push_back({*u, c->second});
+    }
+    if ((w[i] == "twice" || w[i] == "once") && i + 2 < w.size() && (w[i + 1] == "a" || w[i + 1] == "each"))
+      if (std::optional<TimeLength> u = unit(w[i + 2])) out.push_back({*u, w[i] == "twice" ? 0.5 : 1});
+    if (w[i] == "by" && w[i + 1] == "the" && i + 2 < w.size())
+      if (std::optional<TimeLength> u = unit(w[i + 2])) out.push_back({*u, 1});
+    // "in three month intervals"
+    auto c = kCounts.find(w[i]);
+    if (c != kCounts.end() && i + 2 < w.size() && w[i + 2] == "intervals")
+      if (std::optional<TimeLength> u = unit(w[i + 1])) out.push_back({*u, c->second});
+  }
+  return out;
+}
+
+bool same_length(const GlossPeriod& a, const GlossPeriod& b) {
+  return a.seconds_long() == b.seconds_long() && a.months_long() == b.months_long();
+}
+
+// A word's meaning as a period by WordNet: the periods its adjective and adverb senses' glosses
+// write, and the words of those senses. One period: the word writes it; several: the word is
+// ambiguous; none: the word writes no period WordNet knows.
+struct WordNetPeriod {
+  std::vector<GlossPeriod> periods;
+  std::vector<std::string> synonyms;
+};
+
+WordNetPeriod wordnet_period(const std::string& word) {
+  WordNetPeriod out;
+  std::istringstream in(wordnet_overview(word));
+  std::string line;
+  bool modifier = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("Overview of ", 0) == 0) {
+      modifier = line.rfind("Overview of adj", 0) == 0 || line.rfind("Overview of adv", 0) == 0;
+      continue;
+    }
+    const size_t dash = line.find(" -- (");
+    if (!modifier || dash == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    const std::vector<GlossPeriod> periods = gloss_periods(line.substr(dash + 5));
+    if (periods.empty()) continue;
+    for (const GlossPeriod& p : periods)
+      if (std::none_of(out.periods.begin(), out.periods.end(), [&](const GlossPeriod& q) { return same_length(p, q); }))
+        out.periods.push_back(p);
+    // "1. (37) daily -- (...)", "1. semiannual, biannual, biyearly, half-yearly -- (...)".
+    std::string words = line.substr(line.find(". ") + 2, dash - line.find(". ") - 2);
+    if (!words.empty() && words[0] == '(') words = words.substr(words.find(") ") + 2);
+    std::istringstream list(words);
+    std::string synonym;
+    while (std::getline(list, synonym, ',')) {
+      while (!synonym.empty() && synonym.front() == ' ') synonym.erase(synonym.begin());
+      if (!synonym.empty() && synonym.find(' ') == std::string::npos) out.synonyms.push_back(synonym);
+    }
+  }
+  return out;
+}
+
+// Period words taken from WordNet: the seeds below, a few common spellings of them that WordNet
+// writes without the hyphen ("semi-annual") or as a count and an adjective ("six-monthly"), and
+// every one-word synonym of their period senses. Each is written before a value's name, and the
+// phrases of the glosses ("every two weeks", "every half year") after the number.
+std::vector<Qualifier> wordnet_period_qualifiers() {
+  const std::vector<std::string> seeds = {"hourly",     "daily",      "nightly",     "weekly",     "fortnightly",
+                                          "biweekly",   "semiweekly", "monthly",     "bimonthly",  "semimonthly",
+                                          "quarterly",  "yearly",     "annual",      "semiannual", "biannual",
+                                          "half-yearly", "biennial",  "triennial"};
+  std::vector<std::string> words = seeds;
+  for (const std::string& seed : seeds)
+    for (const std::string& w : wordnet_period(seed).synonyms)
+      if (std::find(words.begin(), words.end(), w) == words.end()) words.push_back(w);
+  const size_t from_wordnet = words.size();
+  for (const char* w : {"semi-annual", "semi-monthly", "bi-weekly", "bi-monthly", "bi-annual", "tri-annual",
+                        "six-monthly", "three-monthly", "two-weekly"})
+    words.push_back(w);
+  std::vector<Qualifier> out;
+  std::set<std::string> phrases;
+  for (size_t k = 0; k < words.size(); ++k) {
+    std::string looked_up = words[k];
+    double times = 1;
+    if (k >= from_wordnet) {
+      // WordNet writes these without the hyphen, or not at all: "six-monthly" is every six of the
+      // period "monthly" writes.
+      const size_t dash = looked_up.find('-');
+      const std::string prefix = looked_up.substr(0, dash);
+      if (prefix == "six" || prefix == "three" || prefix == "two") {
+        times = prefix == "six" ? 6 : prefix == "three" ? 3 : 2;
+        looked_up = looked_up.substr(dash + 1);
+      } else {
+        looked_up.erase(dash, 1);
+      }
+    }
+    const WordNetPeriod meaning = wordnet_period(looked_up);
+    Qualifier q;
+    q.text = words[k];
+    q.before_name = true;
+    if (meaning.periods.size() == 1) {
+      q.period = meaning.periods[0].base;
+      q.period_count = meaning.periods[0].count * times;
+    }
+    out.push_back(q);
+    // The phrases WordNet glosses the period with.
+    std::istringstream in(wordnet_overview(looked_up));
+    std::string line;
+    while (std::getline(in, line)) {
+      for (size_t at = line.find("every "); at != std::string::npos; at = line.find("every ", at + 1)) {
+        std::string phrase = line.substr(at);
+        const size_t end = phrase.find_first_of(";,)\"");
+        phrase = phrase.substr(0, end);
+        const std::vector<GlossPeriod> p = gloss_periods(phrase);
+        if (p.size() == 1 && std::count(phrase.begin(), phrase.end(), ' ') <= 2 && phrases.insert(phrase).second) {
+          Qualifier after;
+          after.text = phrase;
+          after.period = p[0].base;
+          after.period_count = p[0].count;
+          out.push_back(after);
+        }
+      }
+    }
+  }
+  return out;
+}
+
+// Bounds and ranges written around a number: no value of it is meant, so only unplaced is right.
+std::vector<Qualifier> bound_qualifiers() {
+  std::vector<Qualifier> out;
+  for (const char* before : {"at least", "up to", "no more than", "not less than", "at most", "more than",
+                             "fewer than", "in excess of"}) {
+    Qualifier q;
+    q.before_number = before;
+    out.push_back(q);
+  }
+  for (const char* after : {"or more", "or less", "and above", "to 9999", "or 9999"}) {
+    Qualifier q;
+    q.text = after;
+    out.push_back(q);
+  }
+  Qualifier range;
+  range.text = "-9999";
+  range.joined = true;
+  out.push_back(range);
+  Qualifier between;
+  between.before_number = "between";
+  between.text = "and 9999";
+  out.push_back(between);
+  Qualifier calendar;
+  calendar.text = "business days";
+  out.push_back(calendar);
+  return out;
+}
+
 // The unit of time an input's meaning counts its number in ("(hours)", "operating hours in a year"),
 // and the period it states its number per ("per year", "annual"), read from the model's own text;
 // none when it states none or only an example ("per day, say").
@@ -256,7 +456,12 @@ std::vector<double> meant_values(double x, const Qualifier& q, const qz::Procedu
       if (std::optional<double> r = in_units_of(*question_unit, *q.period)) return {x * *r / q.period_count};
       return {};
     }
-    return {x / q.period_count};
+    // The input takes the value per any unit of time: x per period, in any unit of the period's
+    // family ("every seven days" is x/7 per day or x per week).
+    std::vector<double> any = {x / q.period_count};
+    for (const TimeLength& u : {seconds(3600), seconds(86400), seconds(604800), months(1), months(3), months(12)})
+      if (std::optional<double> r = in_units_of(u, *q.period)) any.push_back(x * *r / q.period_count);
+    return any;
   }
   return {};
 }
@@ -348,11 +553,19 @@ const qz::ProcedureInput* input_of(const qz::ProcedureRecord& p, const std::stri
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlaced) {
-  std::vector<Qualifier> qualifiers = word_qualifiers();
-  const std::vector<Qualifier> gnu = gnu_unit_qualifiers(40);
-  ASSERT_GE(gnu.size(), 60u);
-  size_t asked = 0, failed = 0, bare_solved = 0, gnu_turn = 0, turn = 0;
+// The questions of the tally: each documented number with each qualifier, and with `per_number`
+// further ones taken in turn from `rotating`; every `walk`th case in the sanitizer tree.
+struct QualifiedTally {
+  size_t asked = 0, failed = 0, bare_solved = 0;
+};
+
+QualifiedTally ask_qualified(const std::vector<Qualifier>& qualifiers, const std::vector<Qualifier>& rotating,
+                             size_t per_number, size_t walk) {
+  QualifiedTally tally;
+  size_t& asked = tally.asked;
+  size_t& failed = tally.failed;
+  size_t& bare_solved = tally.bare_solved;
+  size_t gnu_turn = 0, turn = 0;
   std::map<std::string, size_t> failed_by_key;
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
@@ -370,12 +583,20 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
       const qz::ask::QuestionToken& tok = text.tokens[n.position];
       const std::string written = text.normalised.substr(tok.begin, tok.end - tok.begin);
       std::vector<Qualifier> these = qualifiers;
-      for (size_t k = 0; k < 6; ++k) these.push_back(gnu[gnu_turn++ % gnu.size()]);
+      for (size_t k = 0; k < per_number && !rotating.empty(); ++k) these.push_back(rotating[gnu_turn++ % rotating.size()]);
       for (const Qualifier& q : these) {
-        if (!qz::walked_here(turn++, 5)) continue;
+        if (!qz::walked_here(turn++, walk)) continue;
         std::string question = text.normalised;
-        if (q.before_name) question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
-        else question.insert(tok.end, " " + q.text);
+        if (q.before_name) {
+          question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
+        } else {
+          if (!q.text.empty()) question.insert(tok.end, (q.joined ? "" : " ") + q.text);
+          if (!q.before_number.empty()) {
+            // Before a currency sign joined to the number: "at least $25".
+            const bool sign = n.position > 0 && !tok.spaced && text.tokens[n.position - 1].is_symbol();
+            question.insert(sign ? text.tokens[n.position - 1].begin : tok.begin, q.before_number + " ");
+          }
+        }
         // The first unit of time the question writes before this number, for another value.
         std::optional<TimeLength> question_unit;
         if (takes_any_unit(*in) && !q.before_name)
@@ -388,7 +609,10 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
             const std::string& w = text.tokens[k].lower;
             const bool period = w == "annual" || w == "monthly" || w == "weekly" || w == "daily" ||
                                 w == "quarterly" || w == "yearly";
-            if (period && w != qz::ask::lower_text(q.text)) meant.clear();
+            const std::optional<TimeLength> other = unit_word(w);
+            const bool same = q.period && other && q.period_count == 1 && q.period->seconds == other->seconds &&
+                              q.period->months == other->months;
+            if (period && w != qz::ask::lower_text(q.text) && !same) meant.clear();
           }
         }
         const Value r = ask(question);
@@ -443,9 +667,37 @@ TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlac
   }
   for (const auto& [key, n] : failed_by_key) std::printf("%s: %zu\n", key.c_str(), n);
   std::printf("qualified questions: %zu, failed: %zu, answered with the bare number: %zu\n", asked, failed, bare_solved);
-  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 1000u : 5000u);
-  EXPECT_EQ(bare_solved, 0u);
-  EXPECT_EQ(failed, 0u);
+  return tally;
+}
+
+TEST(AskQualifiedValues, AQualifiedNumberIsPlacedAsItIsQualifiedOrNamedAsNotPlaced) {
+  const std::vector<Qualifier> gnu = gnu_unit_qualifiers(40);
+  ASSERT_GE(gnu.size(), 60u);
+  const QualifiedTally tally = ask_qualified(word_qualifiers(), gnu, 6, 5);
+  EXPECT_GT(tally.asked, qz::kBuiltWithSanitizers ? 1000u : 5000u);
+  EXPECT_EQ(tally.bare_solved, 0u);
+  EXPECT_EQ(tally.failed, 0u);
+}
+
+// Period words of WordNet before a value's name, and the phrases of their glosses after its number:
+// a word of one period is applied exactly where its period converts exactly, and any other leaves
+// the value unplaced and named.
+TEST(AskQualifiedValues, APeriodWordOfWordNetIsReadAsItsGlossSaysOrNamed) {
+  const std::vector<Qualifier> words = wordnet_period_qualifiers();
+  ASSERT_GE(words.size(), 30u);
+  // Six words to each documented number, in turn: every word meets some thirty numbers.
+  const QualifiedTally tally = ask_qualified({}, words, 6, 5);
+  EXPECT_GT(tally.asked, qz::kBuiltWithSanitizers ? 300u : 1500u);
+  EXPECT_EQ(tally.bare_solved, 0u);
+  EXPECT_EQ(tally.failed, 0u);
+}
+
+// A bound or a range around a documented number is no value: it is named and placed nowhere.
+TEST(AskQualifiedValues, ABoundOrARangeIsNamedAndNotPlaced) {
+  const QualifiedTally tally = ask_qualified({}, bound_qualifiers(), 4, 5);
+  EXPECT_GT(tally.asked, qz::kBuiltWithSanitizers ? 250u : 1200u);
+  EXPECT_EQ(tally.bare_solved, 0u);
+  EXPECT_EQ(tally.failed, 0u);
 }
 
 }  // namespace

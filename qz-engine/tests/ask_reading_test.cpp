@@ -93,9 +93,13 @@ TEST_F(Fixture, ACompleteReading) {
 
 TEST_F(Fixture, ExplicitAssignments) {
   const ProcedureRecord& eoq = model.procedures[0];
+  // An input named twice with two values is placed with neither, and both are named.
   Reading twice = read(eoq, "what is the EOQ with demand = 5 and demand = 7");
-  EXPECT_EQ(inputs(twice), R"({"demand":7.0})");
-  EXPECT_EQ(twice.doubts.front(), "demand is given twice");
+  EXPECT_EQ(inputs(twice), "{}");
+  EXPECT_EQ(twice.unread_texts, (std::vector<std::string>{"5", "7"}));
+  Reading same = read(eoq, "what is the EOQ with demand = 5 and demand = 5");
+  EXPECT_EQ(inputs(same), R"({"demand":5.0})");
+  EXPECT_EQ(same.doubts.front(), "demand is given twice");
   Reading unit = read(eoq, "EOQ with demand = 3 m");
   EXPECT_EQ(unit.doubts.front(), "demand is a pure number, but a unit is written after it");
   Reading percent = read(eoq, "EOQ with demand = 5 %");

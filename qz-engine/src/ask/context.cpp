@@ -3,6 +3,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "ask/money_words.h"
+
 namespace qz::ask {
 
 namespace {
@@ -48,7 +50,10 @@ bool names_next_value(const Tokens& tokens, size_t i) {
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
   std::vector<ContextWord> out;
   size_t read = 0;
-  const size_t from = p > 0 && binds_name(tokens[p - 1]) ? p - 1 : p;
+  // A currency before the number is the value's, not a word of its name: "ordering cost = $100".
+  const bool money = p > 0 && (is_currency_sign(tokens[p - 1].text) || (tokens[p - 1].is_word() && is_currency_word(tokens[p - 1].lower)));
+  const size_t number = money ? p - 1 : p;
+  const size_t from = number > 0 && binds_name(tokens[number - 1]) ? number - 1 : number;
   for (size_t i = from; i-- > 0 && read < 6;) {
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t)) break;

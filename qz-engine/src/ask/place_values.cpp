@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
+#include "ask/bounds.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
@@ -253,8 +255,41 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   return s.place(in.symbol, std::move(*value));
 }
 
+bool same_input_value(const InputValue& a, const InputValue& b) {
+  if (a.is_float() && b.is_float()) return a.as_float() == b.as_float();
+  if (a.is_int() && b.is_int()) return a.as_int() == b.as_int();
+  if (a.is_text() && b.is_text()) return a.as_text() == b.as_text();
+  if (a.is_json() && b.is_json()) return a.as_json() == b.as_json();
+  return false;
+}
+
+// Where each input's value was named, first to last token.
+using AssignedSpans = std::unordered_map<std::string, std::pair<size_t, size_t>>;
+
+// An input is named once. Named again with another value (its name and a synonym, "carrying cost
+// = 6 ... holding cost = 100") neither value is placed and both are named; with the same value it
+// stays placed, and the reading says it is given twice.
+void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& symbol, InputValue value, size_t first,
+                    size_t last) {
+  auto it = s.placed.find(symbol);
+  auto span = spans.find(symbol);
+  if (it == s.placed.end() || span == spans.end()) {
+    if (s.place(symbol, std::move(value))) s.doubt(symbol + " is given twice");
+    spans[symbol] = {first, last};
+    return;
+  }
+  if (same_input_value(it->second, value)) {
+    s.doubt(symbol + " is given twice");
+    return;
+  }
+  s.placed.erase(it);
+  s.withheld.push_back(symbol);
+  s.leave_unread(span->second.first, span->second.second);
+  s.leave_unread(first, last);
+}
+
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
-void explicit_assignments(ReadingState& s) {
+void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
@@ -268,28 +303,31 @@ void explicit_assignments(ReadingState& s) {
     const bool numbered_name = !unit_open && ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
     if (!t[n].is_word() && !numbered_name) continue;
-    if (s.consumed[i + 2]) continue;
+    // A currency after "=" is the value's as it is anywhere ("fixed costs = $10,000"), and so are the
+    // words of a bound ("demand = at least 1200", which is then named and not placed).
+    const size_t at = number_of_value(t, i + 2);
+    if (s.consumed[at]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
     const ProcedureInput* input = input_named_by_words(s, n);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
-    const QuestionToken& v = t[i + 2];
+    const QuestionToken& v = t[at];
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
       // by its words.
       if (s.index.input_symbols.count(t[n].lower) && name_of_one_word(t, n) && (v.is_number() || v.is_group())) {
-        s.consumed[i + 2] = true;
-        s.leave_unread(i + 2, i + 2);
+        s.consumed[at] = true;
+        s.leave_unread(at, at);
       }
       continue;
     }
-    size_t run_last = i + 2;
+    size_t run_last = at;
     while (v.joined && run_last + 2 < t.size() && t[run_last + 2].joined && t[run_last + 2].run_begin == v.run_begin)
       run_last += 2;
     // A run in whole groups of three with words that qualify it ("121,914 k") is read as any
     // stated number is, with its qualifiers.
-    const QualifiedValue* qualified_run = v.joined ? s.stated_value(i + 2) : nullptr;
+    const QualifiedValue* qualified_run = v.joined ? s.stated_value(at) : nullptr;
     if (qualified_run && (qualified_run->last == run_last || input_dimensional(s.model, *input))) qualified_run = nullptr;
     if (v.is_number() && v.joined && is_scalar_type(input->type) && !qualified_run) {
       // "demand = 121,914": an input of one number reads a run in whole groups of three as one
@@ -304,59 +342,61 @@ void explicit_assignments(ReadingState& s) {
         if (input->type != "integer" || whole) {
           InputValue value = input->type == "integer" ? InputValue::of_int(saturating_int(v.run_value))
                                                       : InputValue::of_float(v.run_value);
-          if (s.place(input->symbol, std::move(value))) s.doubt(input->symbol + " is given twice");
+          place_assigned(s, spans, input->symbol, std::move(value), at, last);
           for (size_t k = i; k <= last; ++k) s.consumed[k] = true;
           continue;
         }
       }
-      leave_joined_number(s, i + 2);
-      s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
+      leave_joined_number(s, at);
+      for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
+      s.withheld.push_back(input->symbol);
       continue;
     }
-    std::optional<UnitReading> unit = unit_after_value(t, i + 2);
+    std::optional<UnitReading> unit = unit_after_value(t, at);
     std::optional<InputValue> value;
     if (v.is_number() && is_scalar_type(input->type)) {
       if (input_dimensional(s.model, *input)) {
         if (unit && unit->quantity.dim == *kind_dimension(s.model, *input)) {
           value = InputValue::of_text(v.text + " " + unit->unit_text);
-          for (size_t k = 1; k <= unit->count; ++k) s.consumed[i + 2 + k] = true;
+          for (size_t k = 1; k <= unit->count; ++k) s.consumed[at + k] = true;
         } else {
           s.doubt(input->symbol + " needs a unit of its kind");
         }
-      } else if (const QualifiedValue* stated = s.stated_value(i + 2)) {
+      } else if (const QualifiedValue* stated = s.stated_value(at)) {
         // The number with every word that qualifies it. A unit of another dimension leaves the
         // number to the numbers read by their words; any other qualifier the named input cannot
         // take leaves it unread here, so that no other input takes it by its qualifier's words.
         std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
         if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
-        } else if (fit && takes_time_unit(s, *input, *fit, stated, i + 2, stated->last)) {
+        } else if (fit && takes_time_unit(s, *input, *fit, stated, at, stated->last)) {
           value = InputValue::of_float(fit->value);
-          for (size_t k = i + 3; k <= stated->last; ++k) s.consumed[k] = true;
+          for (size_t k = at + 1; k <= stated->last; ++k) s.consumed[k] = true;
         } else {
           for (size_t k = i; k <= stated->last; ++k) s.consumed[k] = true;
-          s.leave_unread(i + 2, stated->last);
+          s.leave_unread(at, stated->last);
           s.withheld.push_back(input->symbol);
         }
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
       if (std::optional<json::Value> list = read_bracket_list(v.text)) {
-        FoundList found{i + 2, i + 2, std::move(*list), std::nullopt, std::nullopt, true};
+        FoundList found{at, at, std::move(*list), std::nullopt, std::nullopt, true};
         read_bracket_list_unit(s, found);
         if (place_list(s, *input, found)) s.doubt(input->symbol + " is given twice");
         for (size_t k = i; k <= found.last; ++k) s.consumed[k] = true;
         continue;
       }
     } else if (v.is_word() && (input->type == "choice" || input->type == "text")) {
-      const bool ends = i + 3 >= t.size() || t[i + 3].text == "," || t[i + 3].text == "." ||
-                        t[i + 3].text == ";" || t[i + 3].text == "?" || t[i + 3].text == "!" ||
-                        t[i + 3].lower == "and" || names_next_value(t, i + 3);
+      const bool ends = at + 1 >= t.size() || t[at + 1].text == "," || t[at + 1].text == "." ||
+                        t[at + 1].text == ";" || t[at + 1].text == "?" || t[at + 1].text == "!" ||
+                        t[at + 1].lower == "and" || names_next_value(t, at + 1);
       if (ends) value = InputValue::of_text(v.text);
       else s.doubt(input->symbol + " is written as an expression this reader does not read");
     }
     if (!value) continue;
-    if (s.place(input->symbol, std::move(*value))) s.doubt(input->symbol + " is given twice");
-    s.consumed[i] = s.consumed[i + 1] = s.consumed[i + 2] = true;
+    const QualifiedValue* written = s.stated_value(at);
+    place_assigned(s, spans, input->symbol, std::move(*value), at, written ? std::max(written->last, at) : at);
+    for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
   }
 }
 
@@ -503,8 +543,29 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   }
 }
 
+// A value left over whose words name, above every other input, one that a name with "=" already
+// gave a value ("lower spec 9.4 ... lsl = 10.4"): the input is named twice, and neither value is
+// placed.
+void name_again(ReadingState& s, const AssignedSpans& spans, const std::vector<ContextWord>& words) {
+  const ProcedureInput* best = nullptr;
+  float top = 0.0f, rival = 0.0f;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar_type(in.type)) continue;
+    const float score = context_score(words, input_vocabulary(in), s.index.idf);
+    if (score > top) rival = top, top = score, best = &in;
+    else rival = std::max(rival, score);
+  }
+  if (!best || rival * 1.5f > top) return;
+  auto span = spans.find(best->symbol);
+  auto placed = s.placed.find(best->symbol);
+  if (span == spans.end() || placed == s.placed.end()) return;
+  s.placed.erase(placed);
+  s.withheld.push_back(best->symbol);
+  s.leave_unread(span->second.first, span->second.second);
+}
+
 // E to H. The remaining numbers into the scalar inputs by the words around them.
-void place_numbers(ReadingState& s) {
+void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   // Each stated number: its first and last token, its value and its text. A run the grammar reads
   // as one number in whole groups of three only ("121,914") is that number for an input of one.
@@ -539,6 +600,7 @@ void place_numbers(ReadingState& s) {
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
   std::vector<size_t> ends;  // the last token of each value with its qualifiers
+  std::vector<std::vector<ContextWord>> named_contexts;  // each value's words, its qualifiers left out
   for (size_t r = 0; r < values.size(); ++r) {
     const size_t p = values[r], last = lasts[r];
     units.push_back(unit_after_value(t, last));
@@ -558,6 +620,7 @@ void place_numbers(ReadingState& s) {
     contexts.push_back(context_words(t, p, extra));
     // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
     const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
+    named_contexts.push_back(named);
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -607,8 +670,10 @@ void place_numbers(ReadingState& s) {
       }
     }
   }
-  if (left != 0)
+  if (left != 0) {
     for (size_t r : a.rows_left) s.leave_unread(values[r], ends[r]);
+    for (size_t r : a.rows_left) name_again(s, spans, named_contexts[r]);
+  }
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
   // capability, not the value: its words do not describe a result there.
@@ -679,9 +744,10 @@ void place_choices(ReadingState& s) {
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
   leave_numbers_that_are_no_values(s);
-  explicit_assignments(s);
+  AssignedSpans spans;
+  explicit_assignments(s, spans);
   place_lists(s, find_lists(s));
-  place_numbers(s);
+  place_numbers(s, spans);
   agree_on_one_time_unit(s);
   place_choices(s);
 }

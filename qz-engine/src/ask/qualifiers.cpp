@@ -6,8 +6,11 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "ask/bounds.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
+#include "ask/money_words.h"
+#include "ask/period_words.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
 #include "num/nearest_double.h"
@@ -16,24 +19,6 @@
 namespace qz::ask {
 
 namespace {
-
-// The hundredth parts of currencies: an amount in them is not an amount in the model's money.
-bool is_money_subunit(std::string_view w) {
-  static const std::array<std::string_view, 28> kWords = {
-      "cent",    "cents",    "ct",      "cts",      "penny",   "pence",   "pennies", "paise",   "paisa",   "kopek",
-      "kopeks",  "kopeck",   "kopecks", "centime",  "centimes", "rappen", "groschen", "pfennig", "pfennigs", "centavo",
-      "centavos", "centesimo", "centesimi", "satang", "sen",     "öre",     "øre",     "halala"};
-  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
-}
-
-bool is_currency_word(std::string_view w) {
-  static const std::array<std::string_view, 26> kWords = {
-      "dollar", "dollars", "usd", "eur", "euro", "euros", "gbp", "inr", "rupee", "rupees", "rs", "yen", "jpy",
-      "chf",    "franc",   "francs", "cad", "aud", "cny", "yuan", "rmb", "sek", "nok", "dkk", "bucks", "eurs"};
-  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
-}
-
-bool is_currency_sign(std::string_view t) { return t == "$" || t == "€" || t == "£" || t == "¥" || t == "₹"; }
 
 // Words that count what a number counts and say nothing about its size: "200 units per month".
 bool is_count_noun(std::string_view w) {
@@ -120,6 +105,11 @@ class QualifierReader {
   }
 
   QualifiedValue read() {
+    if (std::optional<NotOneValue> bound = bound_or_range(t_, v_.position, v_.last)) {
+      v_.understood = false;
+      take(bound->last);
+      v_.inner_numbers = std::move(bound->inner_numbers);
+    }
     read_after();
     read_clause_unit();
     read_period_before_name();
@@ -143,6 +133,13 @@ class QualifierReader {
   }
 
   void take(size_t j) { v_.last = std::max(v_.last, j); }
+
+  // A period word applies its period where it writes one plainly ("half-yearly": 6 months);
+  // one that writes two ("biweekly") or one unknown leaves the number not understood.
+  void read_period_word(const PeriodWord& p) {
+    if (p.clear) set_period(p.unit, p.count);
+    else v_.understood = false;
+  }
 
   // What the number's own text holds besides digits: a fraction ("1/2") takes no scale or percent
   // word, and a magnitude the grammar took in ("150k", "1.2 million") is its one scale.
@@ -217,11 +214,17 @@ class QualifierReader {
     double count = 1.0;
     std::optional<size_t> count_at;
     if (j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
+    // "per 8-hour shift": a period of 8 hours, named by the word after it.
+    const bool joined_unit = count_at && j + 1 < t_.size() && t_[j].text == "-" && !t_[j].spaced && !t_[j + 1].spaced;
+    if (joined_unit) ++j;
     const QuestionToken* w = word_at(j);
     if (!w) return false;
     const std::string& x = w->lower;
     if (std::optional<TimeUnit> u = time_unit_word(x)) {
       set_period(*u, count);
+      if (joined_unit && word_at(j + 1) && time_unit_word(t_[j + 1].lower)) ++j;
+    } else if (joined_unit) {
+      return false;
     } else if (count_at) {
       return false;
     } else if (std::optional<WordFactor> f = percent_words("per", x)) {
@@ -247,6 +250,16 @@ class QualifierReader {
       if (tok.is_symbol()) {
         if (std::optional<WordFactor> f = percent_word(tok.text)) {
           apply_percent(*f);
+        } else if (is_money_subunit(tok.text)) {
+          v_.understood = false;  // "45¢"
+        } else if (tok.text == "-" && !tok.spaced && i == v_.last + 1 && word_at(i + 1) && !t_[i + 1].spaced &&
+                   time_unit_word(t_[i + 1].lower)) {
+          // "a 3-day lead time": the number is a time in the unit joined to it.
+          if (v_.duration) v_.understood = false;
+          v_.duration = time_unit_word(t_[i + 1].lower);
+          take(i + 1);
+          i += 2;
+          continue;
         } else if (tok.text == "/" && word_at(i + 1)) {
           const std::string& x = t_[i + 1].lower;
           if (std::optional<TimeUnit> u = time_unit_word(x)) set_period(*u, 1.0);
@@ -278,6 +291,11 @@ class QualifierReader {
         double count = 1.0;
         std::optional<size_t> count_at;
         if (w == "every" && j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
+        else if (std::optional<double> n = w == "every" && word_at(j) ? count_word(t_[j].lower) : std::nullopt) count = *n, ++j;
+        else if (std::optional<double> o = w == "every" && word_at(j) && word_at(j + 1) && time_unit_word(t_[j + 1].lower)
+                                               ? ordinal_word(t_[j].lower)
+                                               : std::nullopt)
+          count = *o, ++j;  // "every second year"
         const QuestionToken* x = word_at(j);
         std::optional<TimeUnit> u = x ? time_unit_word(x->lower) : std::nullopt;
         if (!u) {
@@ -294,8 +312,8 @@ class QualifierReader {
         i = j + 1;
         continue;
       }
-      if (std::optional<TimeUnit> u = period_adjective(w); u && !starts_name_after(i)) {
-        set_period(*u, 1.0);
+      if (std::optional<PeriodWord> p = period_word(w); p && !starts_name_after(i)) {
+        read_period_word(*p);
       } else if (std::optional<TimeUnit> d = time_unit_word(w)) {
         if (v_.duration) v_.understood = false;
         v_.duration = d;
@@ -310,6 +328,11 @@ class QualifierReader {
         if (model_name) return;
         if (money) apply_scale(*m);
         else v_.understood = false;
+        abbreviation = true;
+      } else if (w == "p" && i + 2 < t_.size() && t_[i + 1].text == "." && !t_[i + 1].spaced && t_[i + 2].lower == "c" &&
+                 !t_[i + 2].spaced) {
+        apply_percent(*percent_word("pc"));  // "10 p.c.": per centum, written short
+        i += 2;
         abbreviation = true;
       } else if (std::optional<WordFactor> c = percent_word(w)) {
         apply_percent(*c);
@@ -370,7 +393,7 @@ class QualifierReader {
       const std::string& w = t_[j - 1].lower;
       if (is_stop_word(w) || is_connector_word(w)) break;
       // Every period word of the name counts: "monthly annual demand" says two periods.
-      if (std::optional<TimeUnit> u = period_adjective(w)) set_period(*u, 1.0);
+      if (std::optional<PeriodWord> p = period_word(w)) read_period_word(*p);
     }
   }
 
@@ -440,13 +463,9 @@ std::optional<TimeUnit> time_unit_word(std::string_view w) {
 }
 
 std::optional<TimeUnit> period_adjective(std::string_view w) {
-  static const std::unordered_map<std::string_view, TimeUnit> kWords = {
-      {"hourly", TimeUnit::Hour},     {"daily", TimeUnit::Day},      {"weekly", TimeUnit::Week},
-      {"monthly", TimeUnit::Month},   {"quarterly", TimeUnit::Quarter}, {"annual", TimeUnit::Year},
-      {"annually", TimeUnit::Year},   {"yearly", TimeUnit::Year}};
-  auto it = kWords.find(w);
-  if (it == kWords.end()) return std::nullopt;
-  return it->second;
+  const std::optional<PeriodWord> p = period_word(w);
+  if (!p || !p->clear || p->count != 1.0) return std::nullopt;
+  return p->unit;
 }
 
 std::optional<double> time_ratio(TimeUnit from, TimeUnit to) {

@@ -21,7 +21,7 @@ enum class TimeUnit { Second, Minute, Hour, Day, Week, Month, Quarter, Year, Shi
 
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);
-// The period an adjective writes ("monthly", "annual", "daily").
+// The period of one unit an adjective writes ("monthly", "annual", "daily").
 std::optional<TimeUnit> period_adjective(std::string_view lower);
 // How many of `from` make one `to`, when the two convert exactly ("day" -> "hour": 24).
 std::optional<double> time_ratio(TimeUnit from, TimeUnit to);

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "ask/asked_output.h"
+#include "ask/money_words.h"
 #include "ask/named_capability.h"
+#include "ask/period_words.h"
 #include "ask/read_capability.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -93,6 +95,9 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
     if (qualifies[i] || s.unit_words[i]) continue;
+    // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
+    if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
+      continue;
     // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;

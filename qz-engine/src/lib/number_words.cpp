@@ -26,7 +26,9 @@ std::optional<WordFactor> scale_word(std::string_view w) {
       {"mil", ten_to(6)},       {"mill", ten_to(6)},      {"billion", ten_to(9)},      {"billions", ten_to(9)},
       {"bn", ten_to(9)},        {"bln", ten_to(9)},       {"trillion", ten_to(12)},    {"tn", ten_to(12)},
       {"lakh", ten_to(5)},      {"lakhs", ten_to(5)},     {"lac", ten_to(5)},          {"lacs", ten_to(5)},
-      {"crore", ten_to(7)},     {"crores", ten_to(7)},    {"cr", ten_to(7)}};
+      {"crore", ten_to(7)},     {"crores", ten_to(7)},    {"cr", ten_to(7)},
+      // A thousand of money: GNU units defines "grand" as 1000 US$.
+      {"grand", ten_to(3)}};
   auto it = t.find(w);
   if (it == t.end()) return std::nullopt;
   return it->second;

@@ -1,0 +1,117 @@
+// Bounds, ranges, parts of products and calendars around a stated number.
+#include "ask/bounds.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "ask/money_words.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+bool symbol_is(const Tokens& t, size_t i, std::string_view s) { return i < t.size() && t[i].is_symbol() && t[i].text == s; }
+bool number_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number(); }
+
+// The words that bound a number written after them, each ending right before it.
+const std::vector<std::vector<std::string_view>> kBoundsBefore = {
+    {"at", "least"}, {"at", "most"}, {"up", "to"}, {"upto"}, {"more", "than"}, {"less", "than"},
+    {"fewer", "than"}, {"greater", "than"}, {"higher", "than"}, {"lower", "than"}, {"in", "excess", "of"},
+    {"maximum", "of"}, {"minimum", "of"}, {"exceeding"}, {"above"}, {"below"}, {"between"},
+    {"not", "exceed"}};
+
+// The words that bound a number written before them: "3 or more", "1200 and above".
+constexpr std::array<std::string_view, 9> kBoundsAfterOr = {"more", "less", "fewer", "above", "below",
+                                                            "higher", "lower", "greater", "over"};
+
+// The words that say which days or hours count: a calendar the reader does not keep.
+constexpr std::array<std::string_view, 5> kCalendarWords = {"business", "working", "work", "banking", "trading"};
+
+// The phrase ends at token `end` (exclusive).
+bool phrase_before(const Tokens& t, size_t end, const std::vector<std::string_view>& phrase) {
+  if (end < phrase.size()) return false;
+  size_t i = end - phrase.size();
+  for (std::string_view w : phrase)
+    if (!word_is(t, i++, w)) return false;
+  return true;
+}
+
+bool money_at(const Tokens& t, size_t i) {
+  return i < t.size() && (is_currency_sign(t[i].text) || (t[i].is_word() && is_currency_word(t[i].lower)));
+}
+
+// Where the words of a bound before the number at `first` begin, if they stand there.
+std::optional<size_t> bound_before(const Tokens& t, size_t first) {
+  size_t j = first;
+  // "up to $1,200", "at least USD 5".
+  if (j > 0 && money_at(t, j - 1)) --j;
+  for (const auto& phrase : kBoundsBefore) {
+    if (!phrase_before(t, j, phrase)) continue;
+    const size_t start = j - phrase.size();
+    // "no more than", "not less than".
+    return start > 0 && (word_is(t, start - 1, "no") || word_is(t, start - 1, "not")) ? start - 1 : start;
+  }
+  if (j == 0) return std::nullopt;
+  // "< 5", "≥ 1200", ">= 1200".
+  const std::string& s = t[j - 1].text;
+  if (t[j - 1].is_symbol() && (s == "<" || s == ">" || s == "≤" || s == "≥")) return j - 1;
+  if (s == "=" && j >= 2 && (symbol_is(t, j - 2, "<") || symbol_is(t, j - 2, ">")) && !t[j - 1].spaced) return j - 2;
+  return std::nullopt;
+}
+
+// "two shifts of 8 hours", "5 days of 7.5 hours", "2 x 8 hours": the number is one factor of the
+// amount meant.
+bool part_of_product(const Tokens& t, size_t first) {
+  if (first >= 2 && (symbol_is(t, first - 1, "x") || symbol_is(t, first - 1, "×") || word_is(t, first - 1, "x")) &&
+      number_at(t, first - 2))
+    return true;
+  if (first < 3 || !word_is(t, first - 1, "of") || !t[first - 2].is_word() || !time_unit_word(t[first - 2].lower))
+    return false;
+  return number_at(t, first - 3) || (t[first - 3].is_word() && count_word(t[first - 3].lower));
+}
+
+}  // namespace
+
+std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t last) {
+  NotOneValue out{last, {}};
+  const size_t next = last + 1;
+  // A range: "3-5", "3 to 5", "3 or 4", "between 3 and 5".
+  const bool between = word_is(t, first > 0 ? first - 1 : t.size(), "between");
+  const bool range_word = symbol_is(t, next, "-") || word_is(t, next, "to") || word_is(t, next, "or") ||
+                          (between && word_is(t, next, "and"));
+  if (range_word && number_at(t, next + 1)) {
+    out.last = next + 1;
+    out.inner_numbers.push_back(next + 1);
+    return out;
+  }
+  if (bound_before(t, first) || part_of_product(t, first)) return out;
+  // "3 or more", "1200 and above", "1200+".
+  if (word_is(t, next, "or") || word_is(t, next, "and")) {
+    for (std::string_view w : kBoundsAfterOr)
+      if (word_is(t, next + 1, w)) return NotOneValue{next + 1, {}};
+    if (word_is(t, next, "and") && word_is(t, next + 1, "up")) return NotOneValue{next + 1, {}};
+  }
+  if (symbol_is(t, next, "+") && !t[next].spaced && !number_at(t, next + 1)) return NotOneValue{next, {}};
+  // "3 business days", "40 working hours".
+  for (std::string_view w : kCalendarWords)
+    if (word_is(t, next, w) && next + 1 < t.size() && t[next + 1].is_word() && time_unit_word(t[next + 1].lower))
+      return NotOneValue{next + 1, {}};
+  return std::nullopt;
+}
+
+size_t number_of_value(const Tokens& t, size_t from) {
+  if (from >= t.size() || t[from].is_number()) return from;
+  if (money_at(t, from) && number_at(t, from + 1)) return from + 1;
+  for (size_t j = from + 1; j < t.size() && j <= from + 5; ++j) {
+    if (!number_at(t, j)) continue;
+    if (bound_before(t, j) == from) return j;
+    break;
+  }
+  return from;
+}
+
+}  // namespace qz::ask
