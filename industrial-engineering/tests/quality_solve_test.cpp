@@ -345,8 +345,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "DPMO and sigma level: defects per opportunity must lie strictly between 0 and 1."},
       {"ie_dpmo_sigma_level", R"({"defects": 21, "units": 500, "opportunities": 0})",
        "DPMO and sigma level: opportunities must be positive."},
-      {"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e9, "opportunities": 1e9})",
-       "DPMO and sigma level: p must be in the range 0.0 < p < 1.0."},
       {"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e-200, "opportunities": 1e-200})",
        "DPMO and sigma level: defects per opportunity must lie strictly between 0 and 1."},
       {"ie_dpmo_sigma_level", R"({"defects": 0, "units": 1e-200, "opportunities": 1e-200})",
@@ -668,7 +666,9 @@ TEST(QualitySolve, ComplementsKeepEveryDigitShown) {
        {"arl=506797345.897", "detection_probability=1.97317529008e-9", "arl_in_control=506797345.897"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
-  // A DPO so small that 1 - DPO is 1.0 is still refused by the quantile.
-  expect_refused({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e20, "opportunities": 1})",
-                  "DPMO and sigma level: p must be in the range 0.0 < p < 1.0."});
+  // A DPO so small that 1 - DPO is 1.0 keeps its quantile, taken from the DPO itself.
+  expect_tie_decided({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e20, "opportunities": 1})",
+                      {"yield=1.0", "sigma_level=10.7623400898"}});
+  expect_tie_decided({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e9, "opportunities": 1e9})",
+                      {"yield=1.0", "sigma_level=10.2572903488"}});
 }
