@@ -367,7 +367,7 @@ TEST(ReliabilitySolve, ValidatorRefusalsOfTheComputeFunctions) {
   EXPECT_EQ(refusal_of(ie_parallel_reliability(FL({nan, 1.5}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_series_reliability(L({F(0.5), B(true)}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({}))), "stage_reliabilities needs at least 1 rows");
-  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({L({})}))), "stage_reliabilities has the wrong number of columns");
+  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({L({})}))), "stage_reliabilities has the wrong number of columns: at least 1, got 0");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({FL({0.9, 0.9}), FL({0.8})}))),
             "stage_reliabilities must be rectangular (rows of equal length)");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({FL({0.9, 1.9}), FL({0.8})}))),

@@ -194,7 +194,13 @@ PyResult complement_of_sum(const PyValue& xs) {
 PyResult log_ratio(const PyValue& a, const PyValue& b) {
   const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
   if (near) return log1p((a - b) / b);
-  return log(a / b);
+  // A quotient beyond the float range, or below its normal part, is 0.0, infinite or short of
+  // digits (5e-324 / 1.8e308): the difference of the two logarithms is then the ratio's, and
+  // far apart they do not cancel.
+  PyValue q = TRY(a / b);
+  const double quotient = TRY(qz::py_float(q));
+  if (quotient >= DBL_MIN && std::isfinite(quotient)) return log(q);
+  return log(a) - log(b);
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {

@@ -89,7 +89,7 @@ PyResult complement_of_sum(const PyValue& xs);
 // ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
 // a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the
 // digits of their difference that the quotient's rounding left (ln(1.000000001) from 1e-9 with
-// its last 7 digits lost).
+// its last 7 digits lost); for a quotient outside the normal float range as ln a - ln b.
 PyResult log_ratio(const PyValue& a, const PyValue& b);
 
 // sum_{j=first}^{last} C(n, j) p^j (1 - p)^(n - j) for 0 < p < 1, each term formed in logarithms,
