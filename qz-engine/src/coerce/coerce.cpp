@@ -94,7 +94,11 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
     std::optional<WrittenQuantity> q = read_written_number(v.as_text());
     if (q && !q->percent && q->number.text.find_first_of(".e") == std::string::npos) {
       value = signed_digits(q->number.text);
-      if (!value) return refuse(inexact);
+      if (!value) {
+        if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
+          return refuse(std::move(*m));
+        return refuse(inexact);
+      }
     }
   }
   if (!value) {
