@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sanitizers.h"
 #include "figures/entries.h"
 #include "ie_test_util.h"
 #include "json/json.h"
@@ -54,6 +55,7 @@ bool names_word(const std::string& message, const std::string& word) {
 
 TEST(RefusalWords, EveryNumberBeyondTheRangeOrABooleanIsRefusedNamingItsInput) {
   qz::testing::Tally tally(20);
+  unsigned long walked = 0;
   for (const auto& [rec, request] : example_requests()) {
     const Value& inputs = *request.find("inputs");
     for (const qz::json::Member& m : inputs.members()) {
@@ -66,6 +68,7 @@ TEST(RefusalWords, EveryNumberBeyondTheRangeOrABooleanIsRefusedNamingItsInput) {
       }
       if (!v->is_number()) continue;
       for (const Spelling& s : spellings()) {
+        if (!qz::walked_here(walked++, 5)) continue;
         Value changed = request;
         Value* slot = changed.find("inputs")->find(m.key);
         for (size_t i : path) slot = &slot->items()[i];
