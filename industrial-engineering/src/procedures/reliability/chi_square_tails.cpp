@@ -2,10 +2,11 @@
 //     P(X > x) = sum_{i<k} T_i,   P(X <= x) = sum_{i>=k} T_i,   T_i = e^-z z^i / i!
 // (Abramowitz and Stegun, Handbook of Mathematical Functions, 26.4.21). Each side is summed from
 // its largest term T_m outwards by the term ratios i / z (down) and z / (i + 1) (up), relative to
-// T_m, so no term under- or overflows, and ln T_m = -z + m ln z - ln m! is taken in MPFR at 128
-// bits: in a double the three parts, up to 1e5 in size at k = 10001, would leave an error of 1e-11
-// in the tail. All terms are positive, so the sum keeps its digits; it is formed in long double,
-// where the 1000 ratio steps to the last significant term lose no digit that the result shows.
+// T_m, so no term under- or overflows, and ln T_m = -z + m ln z - ln m! is taken in long double
+// (64-bit mantissa): in a double the three parts, up to 1e5 in size at k = 10001, would leave an
+// error of 1e-11 in the tail, in long double one of 1e-14. All terms are positive, so the sum
+// keeps its digits; it too is formed in long double, where the 1000 ratio steps to the last
+// significant term lose no digit that the result shows.
 //
 // The lower side is summed only below z = k, where its terms fall off above the peak; beyond it
 // the upper side is at most about 1/2 and the lower one is 1 minus it, which the subtraction
@@ -16,40 +17,25 @@
 // on two neighbouring doubles, whichever is nearer the target in ln of the tail.
 #include "procedures/reliability/chi_square_tails.h"
 
-#include <mpfr.h>
+#include <math.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
-#include "pympf/mpf.h"
-
 namespace ie {
 
 namespace {
 
-using qz::MpfNum;
-
-constexpr mpfr_prec_t kBits = 128;
 // Terms below this share of the sum no longer move it in long double.
 constexpr long double kNegligible = 1e-24L;
 
-// ln T_m = -z + m ln z - ln m! for z > 0.
-double log_poisson_term(double z, int64_t m) {
-  MpfNum total(kBits), part(kBits);
-  mpfr_set_d(total.get(), z, MPFR_RNDN);
-  mpfr_neg(total.get(), total.get(), MPFR_RNDN);
-  if (m > 0) {
-    mpfr_set_d(part.get(), z, MPFR_RNDN);
-    mpfr_log(part.get(), part.get(), MPFR_RNDN);
-    mpfr_mul_si(part.get(), part.get(), static_cast<long>(m), MPFR_RNDN);
-    mpfr_add(total.get(), total.get(), part.get(), MPFR_RNDN);
-    mpfr_set_si(part.get(), static_cast<long>(m + 1), MPFR_RNDN);
-    mpfr_lngamma(part.get(), part.get(), MPFR_RNDN);
-    mpfr_sub(total.get(), total.get(), part.get(), MPFR_RNDN);
-  }
-  return mpfr_get_d(total.get(), MPFR_RNDN);
+// ln T_m = -z + m ln z - ln m! for z > 0 (lgammal_r: the reentrant form, which sets no global sign).
+long double log_poisson_term(double z, int64_t m) {
+  const long double zz = z, mm = static_cast<long double>(m);
+  int sign = 0;
+  return -zz + (m > 0 ? mm * std::log(zz) - lgammal_r(mm + 1.0L, &sign) : 0.0L);
 }
 
 // ln sum_{first <= i <= last} T_i for z > 0, the peak m within [first, last] (last may be
@@ -72,7 +58,7 @@ double log_poisson_range(double z, int64_t first, int64_t last) {
     sum += term;
     if (term < kNegligible * sum) break;
   }
-  return log_poisson_term(z, m) + static_cast<double>(std::log(sum));
+  return static_cast<double>(log_poisson_term(z, m) + std::log(sum));
 }
 
 }  // namespace
