@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev
   libimgui-dev libglfw3-dev libgl-dev librsvg2-dev libcairo2-dev libfontconfig-dev libstb-dev libpng-dev xvfb xauth xdotool locales
-  fonts-dejavu-core fonts-dejavu-extra units wordnet
+  fonts-dejavu-core fonts-dejavu-extra units wordnet python3-mpmath
 )
 
 missing=()

@@ -195,7 +195,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_seasonal_index", R"({"data": [[10, 30]], "next_year_total": -1})",
        "Seasonal indices (average method): next_year_total must not be negative."},
       {"ie_seasonal_index", R"({"data": [[5], [6]]})",
-       "Seasonal indices (average method): data has the wrong number of columns."},
+       "Seasonal indices (average method): data has the wrong number of columns: at least 2, got 1."},
       {"ie_forecast_errors", R"({"actual": [100, 110, 120], "forecast": [105, 108]})",
        "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: actual and forecast must have the same number of values."},
       {"ie_forecast_errors", R"({"actual": [], "forecast": [105, 108]})",
@@ -315,7 +315,7 @@ TEST(ForecastingSolve, SizeLimits) {
   ASSERT_EQ(a.outcome, "SOLVED") << a.message;
   EXPECT_EQ(value_texts(a)[2], "overall_average=183.5");
   expect_refused({"ie_seasonal_index", ("{\"data\": [" + row367 + "]}").c_str(),
-                  "Seasonal indices (average method): data has the wrong number of columns."});
+                  "Seasonal indices (average method): data has the wrong number of columns: at most 366, got 367."});
 }
 
 // The compute functions called with runtime values, as a caller other than the dispatcher might:

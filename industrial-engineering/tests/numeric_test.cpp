@@ -84,6 +84,21 @@ TEST(TolerantCeil, LargeValuesStillRoundUp) {
   }
 }
 
+// Past 2^53 a float is whole and cannot tell which whole number its exact value rounds up to: it
+// comes back as the float. A Fraction, the exact rational of inputs as written, gives its ceiling
+// exactly at every size.
+TEST(TolerantCeil, PastTwoToThe53OnlyExactValuesGiveAnInt) {
+  EXPECT_EQ(show(tolerant_ceil(F(9007199254740990.0))), "9007199254740990");
+  EXPECT_EQ(show(tolerant_ceil(F(9007199254740992.0))), "9007199254740992.0");
+  EXPECT_EQ(show(tolerant_ceil(F(-1e20))), "-1e+20");
+  PyValue q = as_written(F(1e20)).value();
+  PyValue sum = qz::py_add(q, as_written(F(10.5)).value()).value();
+  EXPECT_EQ(show(tolerant_ceil(sum)), "100000000000000000011");
+  EXPECT_EQ(show(as_written(F(0.1))), "Fraction(1, 10)");
+  EXPECT_EQ(show(as_written(F(1e-19))), "Fraction(1, 10000000000000000000)");
+  EXPECT_EQ(show(as_written(I(7))), "7");
+}
+
 TEST(Bisect, EndsAndBrackets) {
   // f(lo) == 0 wins even when f(hi) == 0 too.
   EXPECT_EQ(show(bisect(fn([](double x) { return x * (x - 1.0); }), F(0.0), F(1.0), I(300))), "0.0");

@@ -1,12 +1,17 @@
 #pragma once
 // A capability's structured example, written as a Python call, turned into a solve request.
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "json/json.h"
+#include "lib/model.h"
 
 namespace ie::testing {
 
@@ -94,5 +99,19 @@ class PyLiteralToJson {
   std::string_view s_;
   size_t i_ = 0;
 };
+
+// Each capability's worked example as a request {"key": ..., "inputs": {...}}.
+inline std::vector<std::pair<const qz::ProcedureRecord*, qz::json::Value>> example_requests() {
+  std::vector<std::pair<const qz::ProcedureRecord*, qz::json::Value>> out;
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    std::optional<std::string> text = PyLiteralToJson(rec.structured_example).request();
+    EXPECT_TRUE(text.has_value()) << rec.key;
+    auto parsed = qz::json::parse(text.value_or("{}"));
+    EXPECT_TRUE(parsed.is_ok() && parsed.value().find("inputs")) << rec.key;
+    if (parsed.is_ok()) out.emplace_back(&rec, std::move(parsed).value());
+  }
+  EXPECT_EQ(out.size(), 94u);
+  return out;
+}
 
 }  // namespace ie::testing

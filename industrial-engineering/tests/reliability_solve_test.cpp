@@ -367,7 +367,7 @@ TEST(ReliabilitySolve, ValidatorRefusalsOfTheComputeFunctions) {
   EXPECT_EQ(refusal_of(ie_parallel_reliability(FL({nan, 1.5}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_series_reliability(L({F(0.5), B(true)}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({}))), "stage_reliabilities needs at least 1 rows");
-  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({L({})}))), "stage_reliabilities has the wrong number of columns");
+  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({L({})}))), "stage_reliabilities has the wrong number of columns: at least 1, got 0");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({FL({0.9, 0.9}), FL({0.8})}))),
             "stage_reliabilities must be rectangular (rows of equal length)");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({FL({0.9, 1.9}), FL({0.8})}))),
@@ -422,14 +422,13 @@ TEST(ReliabilitySolve, MtbfBoundsForManyFailures) {
   }
 }
 
-// A confidence so close to 1 that 1 - a/2 rounds to 1 has no two-sided lower quantile: refused
-// rather than answered with the end of the bisection bracket.
-TEST(ReliabilitySolve, ConfidenceTooCloseToOne) {
+// A confidence so close to 1 that 1 - a/2 rounds to 1 keeps its two-sided bounds: each is taken
+// from its tail a/2 itself.
+TEST(ReliabilitySolve, ConfidenceCloseToOne) {
   qz::Answer a = solve_with("ie_mtbf_confidence", R"({"total_time": 10000, "failures": 4, "confidence": 0.9999999999999999})");
-  EXPECT_EQ(a.outcome, "INVALID_INPUT");
-  EXPECT_EQ(a.message, "Confidence bounds on MTBF (chi-square): confidence is too close to 1 for the two-sided bounds.");
-  qz::Answer b = solve_with("ie_mtbf_confidence", R"({"total_time": 10000, "failures": 4, "confidence": 0.9999999999999998})");
-  EXPECT_EQ(b.outcome, "SOLVED") << b.message;
+  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  EXPECT_EQ(value_texts(a), (std::vector<std::string>{"mtbf=2500.0", "lower_one_sided=203.138770493",
+                                                      "lower_two_sided=200.080053564", "upper_two_sided=52340219.068"}));
 }
 
 // Thirteen equal times leave a centred sum of squares of 6.4e-31 by rounding, not 0: they are

@@ -16,22 +16,9 @@
 
 namespace {
 
+using ie::testing::example_requests;
 using qz::json::Member;
 using qz::json::Value;
-
-// Each capability's worked example as a request {"key": ..., "inputs": {...}}.
-std::vector<std::pair<const qz::ProcedureRecord*, Value>> example_requests() {
-  std::vector<std::pair<const qz::ProcedureRecord*, Value>> out;
-  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
-    std::optional<std::string> text = ie::testing::PyLiteralToJson(rec.structured_example).request();
-    EXPECT_TRUE(text.has_value()) << rec.key;
-    auto parsed = qz::json::parse(text.value_or("{}"));
-    EXPECT_TRUE(parsed.is_ok() && parsed.value().find("inputs")) << rec.key;
-    if (parsed.is_ok()) out.emplace_back(&rec, std::move(parsed).value());
-  }
-  EXPECT_EQ(out.size(), 94u);
-  return out;
-}
 
 // The object's members with the one at `at` written a second time right after it.
 Value with_repeated(const Value& object, size_t at) {

@@ -192,7 +192,7 @@ TEST(SchedulingSolve, RefusalsOfTheComputeFunctions) {
             "!Value(\"every value of processing_times must be positive\")");
   EXPECT_EQ(show(ie_johnson_two_machine(FL({1, inf}), FL({1, -2}))), "!Value(\"machine1_times must be a finite number\")");
   EXPECT_EQ(show(ie_flow_shop_makespan(L({}))), "!Value(\"times needs at least 1 rows\")");
-  EXPECT_EQ(show(ie_flow_shop_makespan(L({L({})}))), "!Value(\"times has the wrong number of columns\")");
+  EXPECT_EQ(show(ie_flow_shop_makespan(L({L({})}))), "!Value(\"times has the wrong number of columns: at least 1, got 0\")");
   EXPECT_EQ(show(ie_flow_shop_makespan(L({FL({1, 2}), FL({3})}))),
             "!Value(\"times must be rectangular (rows of equal length)\")");
   EXPECT_EQ(show(ie_flow_shop_makespan(L({FL({1, 2}), F(3.0)}))), "!Value(\"times must be a matrix (a list of rows)\")");

@@ -118,7 +118,7 @@ TEST(Validators, Matrices) {
        "!Value(\"m must be a finite number\")"},
       {"no rows", show(check_matrix("m", L({}), 1, std::nullopt, 1, std::nullopt)), "!Value(\"m needs at least 1 rows\")"},
       {"one value per row", show(check_matrix("data", L({FL({1}), FL({2})}), 1, std::nullopt, 2, 366)),
-       "!Value(\"data has the wrong number of columns\")"},
+       "!Value(\"data has the wrong number of columns: at least 2, got 1\")"},
       {"columns of scores", show(check_matrix("scores", L({FL({1, 2, 3}), FL({4, 5, 6})}), 1, 2, 1, std::nullopt)),
        "!Value(\"scores must have 2 columns\")"},
       {"good", show(check_matrix("m", T({T({I(1), I(2)}), L({F(3.5), I(4)})}), 1, 2, 1, std::nullopt)),

@@ -32,8 +32,12 @@ const std::vector<SolvedCase>& solved_cases() {
        {"sample_size=9584468531", "exact=9584468530.21", "z=1.95996398454"}},
       {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 0.9999999999999998})",
        {"sample_size=4314", "exact=4313.37496476", "z=8.2095361516"}},
+      {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 0.9999999999999999})",
+       {"sample_size=4401", "exact=4400.84814155", "z=8.29236107581"}},
+      {"ie_time_study_sample_size", R"({"mean": 3, "sd": 0.5, "accuracy": 0.05, "confidence": 0.9999999999999999})",
+       {"sample_size=765", "exact=764.036135685", "z=8.29236107581"}},
       {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 1e-17})",
-       {"sample_size=0", "exact=0.0", "z=0.0"}},
+       {"sample_size=0", "exact=1.00530964915e-32", "z=1.25331413732e-17"}},
       {"ie_time_study_sample_size", R"({"mean": 3, "sd": 0.5, "accuracy": 0.05, "confidence": 0.95})",
        {"sample_size=43", "exact=42.6828757855", "z=1.95996398454"}},
       {"ie_time_study_sample_size", R"({"mean": 12, "sd": 2.2, "accuracy": 0.1, "confidence": 0.99})",
@@ -70,8 +74,6 @@ const std::vector<SolvedCase>& solved_cases() {
 
 const std::vector<RefusalCase>& refusal_cases() {
   static const std::vector<RefusalCase> cases = {
-      {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 0.9999999999999999})",
-       "Work sampling sample size: p must be in the range 0.0 < p < 1.0."},
       {"ie_work_sampling_sample_size", R"({"proportion": 1.2, "accuracy": 0.05, "confidence": 0.95})",
        "Work sampling sample size: proportion must lie strictly between 0 and 1 (write 95% or 0.95)."},
       {"ie_work_sampling_sample_size", R"({"proportion": 1.2, "accuracy": 1.05, "confidence": 0.95})",
@@ -90,8 +92,6 @@ const std::vector<RefusalCase>& refusal_cases() {
        "Number of cycles to time in a time study: sd must be positive."},
       {"ie_time_study_sample_size", R"({"mean": 0, "sd": 0, "accuracy": 0.05, "confidence": 0.95})",
        "Number of cycles to time in a time study: mean must be positive."},
-      {"ie_time_study_sample_size", R"({"mean": 3, "sd": 0.5, "accuracy": 0.05, "confidence": 0.9999999999999999})",
-       "Number of cycles to time in a time study: p must be in the range 0.0 < p < 1.0."},
       {"ie_time_study_sample_size", R"({"mean": 1e-300, "sd": 1e300, "accuracy": 0.5, "confidence": 0.95})",
        "INTERNAL"},
       {"ie_standard_time", R"({"observed_times": [4.2, 4.5], "rating": 1.1, "allowance": 1.5, "basis": "job"})",
@@ -197,9 +197,10 @@ TEST(WorkMeasurementSolve, ComputeFunctions) {
   // s / m = 1e300 over h = 1e-30: n near 1e660 is past the float range (h m underflowing to 0 is
   // not met on the way).
   EXPECT_EQ(show(ie_time_study_sample_size(F(1e-300), F(1.0), F(1e-30), F(0.95))), "!Overflow");
-  // A sample size beyond 64 bits is a big int.
+  // A sample size past 2^53 is the float of its rounded value, not the digits of a double passed
+  // off as an exact count (960364705173531025997824 is no count the rule gives).
   EXPECT_EQ(show(ie_work_sampling_sample_size(F(0.5), F(1e-12), F(0.95))),
-            "{'sample_size': 960364705173531025997824, 'exact': 9.60364705174e+23, 'z': 1.95996398454}");
+            "{'sample_size': 9.60364705174e+23, 'exact': 9.60364705174e+23, 'z': 1.95996398454}");
 }
 
 TEST(WorkMeasurementSolve, ObservedTimesLimit) {

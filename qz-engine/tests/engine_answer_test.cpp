@@ -23,9 +23,13 @@ TEST(EngineAnswer, InputFromJson) {
   ASSERT_TRUE(IJ("3.0").is_float());
   EXPECT_EQ(IJ("3.0").as_float(), 3.0);
   EXPECT_EQ(IJ("1e3").as_float(), 1000.0);
-  EXPECT_TRUE(std::isnan(IJ("1e999").as_float()));
-  EXPECT_TRUE(std::isnan(IJ("-1e999").as_float()));
-  EXPECT_EQ(IJ("1e-400").as_float(), 0.0);
+  // Beyond the doubles' range either way a number stays as written, for the reader to refuse it
+  // as the user wrote it; a zero written with any exponent is 0.0.
+  EXPECT_EQ(IJ("1e999").as_json(), J("1e999"));
+  EXPECT_EQ(IJ("-1e999").as_json(), J("-1e999"));
+  EXPECT_EQ(IJ("1e-400").as_json(), J("1e-400"));
+  EXPECT_EQ(IJ("0e-400").as_float(), 0.0);
+  EXPECT_EQ(IJ("4e-324").as_float(), 5e-324);
   EXPECT_EQ(IJ("\"5 kg\"").as_text(), "5 kg");
   EXPECT_TRUE(IJ("true").is_json());
   EXPECT_TRUE(IJ("null").is_json());

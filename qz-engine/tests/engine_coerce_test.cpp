@@ -145,7 +145,10 @@ TEST(EngineCoerce, Integer) {
       {IF(kNaN), "name: nan is not a finite number"},
       {IJ("null"), "name: None is not a number"},
       {IJ("[1]"), "name: [1] is not a number"},
-      {IJ("1e400"), "name: nan is not a finite number"},
+      {IJ("1e400"), "name: 1e400 is beyond the largest number this program computes with (about 1.8e308)"},
+      {IJ("-1e400"), "name: -1e400 is beyond the largest number this program computes with (about 1.8e308)"},
+      {IJ("1e-400"), "name: 1e-400 is nearer 0 than the smallest number this program computes with (5e-324)"},
+      {IT("2.5e-400"), "name: 2.5e-400 is nearer 0 than the smallest number this program computes with (5e-324)"},
   };
   for (const auto& [v, want] : bad) EXPECT_EQ(refusal(in, v), want);
 }
@@ -211,7 +214,9 @@ TEST(EngineCoerce, Vector) {
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
   EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of whole numbers");
   EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: expected a number, got True");
-  EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: nan is not a finite number");
+  EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: 1e999 is beyond the largest number this program computes with (about 1.8e308)");
+  EXPECT_EQ(refusal(in, IJ("[1, 1e-999]")), "name: 1e-999 is nearer 0 than the smallest number this program computes with (5e-324)");
+  EXPECT_EQ(refusal(in, IJ("[1, 0e-999, 0.0]")), "<accepted>");
   EXPECT_EQ(refusal(in, IJ("[[1]]")), "name: [1] is not a number");
   in.min_length = 2;
   EXPECT_EQ(refusal(in, IT("[]")), "name: needs at least 2 entries, got 0");

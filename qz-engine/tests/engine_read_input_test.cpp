@@ -20,7 +20,7 @@ TEST(EngineReadInput, PlainNumbers) {
       {IT("12"), 12.0},        {IT("1e-3"), 0.001},      {IT(".5"), 0.5},       {IT("5."), 5.0},
       {IT(" 1,200.5 "), 1200.5}, {IT("$1.2M"), 1.2e6},     {IT("3/4"), 0.75},  {IT("-3/-4"), 0.75},
       {IT("1,000"), 1000.0},     {IT("1.2 million"), 1.2e6}, {IT("150k"), 150000.0},
-      {IT("1 1/2"), 1.5},      {IT("+7E+2"), 700.0},     {IJ("true"), 1.0},     {IJ("false"), 0.0},
+      {IT("1 1/2"), 1.5},      {IT("+7E+2"), 700.0},
       {II(7), 7.0},            {IF(2.5), 2.5},           {IT("1 / 2"), 0.5},    {IT("-0"), -0.0},
   };
   for (const auto& [v, want] : ok) {
@@ -35,6 +35,9 @@ TEST(EngineReadInput, PlainNumbers) {
                            "nan", "--1", "1e5.5", "\u0661", "1_000", "+", "."}) {
     EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
   }
+  // true and false are no numbers (read as 1 and 0 they would answer a request nobody made).
+  EXPECT_FALSE(read_plain_number(IJ("true")).has_value());
+  EXPECT_FALSE(read_plain_number(IJ("false")).has_value());
   EXPECT_FALSE(read_plain_number(IJ("null")).has_value());
   EXPECT_FALSE(read_plain_number(IJ("[1]")).has_value());
   EXPECT_FALSE(read_plain_number(IJ("{}")).has_value());

@@ -94,7 +94,11 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
     std::optional<WrittenQuantity> q = read_written_number(v.as_text());
     if (q && !q->percent && q->number.text.find_first_of(".e") == std::string::npos) {
       value = signed_digits(q->number.text);
-      if (!value) return refuse(inexact);
+      if (!value) {
+        if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
+          return refuse(std::move(*m));
+        return refuse(inexact);
+      }
     }
   }
   if (!value) {
@@ -286,6 +290,10 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       std::optional<WrittenQuantity> q = read_written_number(value.as_text());
       if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not a number";
       x = q->number.value;
+      if (x == 0.0 || std::isinf(x)) {
+        if (std::optional<std::string> m = written_number_beyond_range(symbol, value.as_text(), q->number.text))
+          return std::move(*m);
+      }
       break;
     }
     case InputValue::Kind::Json: {
@@ -293,6 +301,10 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       if (j.is_bool()) return sym() + ": expected a number, got " + python_bool(j.as_bool());
       if (j.is_number()) {
         std::optional<double> d = decimal_to_double(j.text());
+        if (d && (*d == 0.0 || std::isinf(*d))) {
+          if (std::optional<std::string> m = written_number_beyond_range(symbol, j.text(), j.text()))
+            return std::move(*m);
+        }
         if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not a number";
         x = *d;
       } else if (j.is_string()) {

@@ -26,9 +26,18 @@ Result<CoercedInput, CoerceRefusal> coerce_input(const ProcedureInput& input, co
 // is the message, naming the text.
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value);
 
+// The refusal of a number written beyond the doubles' range, naming the input and the bound it
+// passes: a JSON number, or a text whose one written number, lies above the largest double or,
+// not being 0, below the smallest positive one; nothing for any other value.
+std::optional<std::string> number_beyond_range(std::string_view symbol, const InputValue& value);
+// The same for a number written as `written` whose plain decimal literal is `decimal`.
+std::optional<std::string> written_number_beyond_range(std::string_view symbol, std::string_view written,
+                                                       std::string_view decimal);
+
 // One item of a JSON array as coerce_list_items gives it: a number as an int (when it is written
-// as a whole number that fits) or a float (NaN when it does not read as a finite one), a string as
-// a text, anything else as itself.
+// as a whole number that fits) or a float (NaN when it does not read as a finite one), a number
+// beyond the doubles' range as itself (for number_beyond_range), a string as a text, anything else
+// as itself.
 InputValue json_list_item(const json::Value& item);
 
 // The items of a JSON array (as InputValues) or the member names of a JSON object; nothing for

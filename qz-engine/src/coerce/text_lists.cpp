@@ -12,6 +12,7 @@ namespace qz {
 InputValue json_list_item(const json::Value& item) {
   if (item.is_number()) {
     if (std::optional<int64_t> i = decimal_to_i64(item.text())) return InputValue::of_int(*i);
+    if (decimal_range(item.text()) != DecimalRange::inside) return InputValue::of_json(item);
     std::optional<double> d = decimal_to_double(item.text());
     return InputValue::of_float(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
   }

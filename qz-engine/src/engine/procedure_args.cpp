@@ -50,6 +50,9 @@ Result<double, Answer> read_number_input(const ModelPack& pack, const ProcedureI
                                          const std::string& name, const InputValue& value) {
   auto kind = std::string_view(in.kind) == "number" ? pack.kinds.end() : pack.kinds.find(in.kind);
   if (kind != pack.kinds.end()) return read_kind_value(name, value, kind->second);
+  if (std::optional<std::string> beyond = number_beyond_range(name, value)) {
+    return answer_new(outcome::kInvalidInput, *beyond + ".");
+  }
   std::optional<double> d = read_plain_number(value);
   if (!d) {
     return answer_new(outcome::kInvalidInput, name + "=" + input_literal(value) + " is not a number.");

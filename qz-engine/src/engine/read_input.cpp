@@ -20,7 +20,7 @@ std::optional<double> read_plain_number(const InputValue& v) {
     case InputValue::Kind::Int: return static_cast<double>(v.as_int());
     case InputValue::Kind::Float: return v.as_float();
     case InputValue::Kind::Json:
-      if (v.as_json().is_bool()) return v.as_json().as_bool() ? 1.0 : 0.0;
+      // true and false are no numbers: read as 1 and 0 they would answer a request nobody made.
       return std::nullopt;
     case InputValue::Kind::Text: break;
   }

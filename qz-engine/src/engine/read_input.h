@@ -13,9 +13,10 @@
 
 namespace qz {
 
-// The value as a plain number: integers and doubles as themselves, JSON true/false as 1/0, a text
+// The value as a plain number: integers and doubles as themselves, a text
 // as the grammar of written numbers reads one number (a fraction "p/q" or "1 1/2" included), and a
-// number followed by "%" as its hundredth ("95%" is 0.95). Nothing when unreadable.
+// number followed by "%" as its hundredth ("95%" is 0.95). Nothing when unreadable, and nothing
+// for JSON true and false, which are no numbers.
 std::optional<double> read_plain_number(const InputValue& v);
 
 // The value split into a number and a unit text; a bare number takes the kind's unit.

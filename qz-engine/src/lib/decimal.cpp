@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -100,6 +101,15 @@ std::optional<double> decimal_to_double(std::string_view text) {
   double d = strtod_l(copy.c_str(), &end, c_locale());
   if (end != copy.c_str() + copy.size()) return std::nullopt;
   return d;
+}
+
+DecimalRange decimal_range(std::string_view text) {
+  std::optional<double> d = decimal_to_double(text);
+  if (!d) return DecimalRange::inside;
+  if (std::isinf(*d)) return DecimalRange::above;
+  if (*d != 0.0) return DecimalRange::inside;
+  const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
+  return mantissa.find_first_of("123456789") == std::string_view::npos ? DecimalRange::inside : DecimalRange::below;
 }
 
 std::optional<int64_t> decimal_to_i64(std::string_view s) {

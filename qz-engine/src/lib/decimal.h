@@ -14,6 +14,12 @@ bool is_decimal_literal(std::string_view text);
 // below it); nothing when the text is not such a literal.
 std::optional<double> decimal_to_double(std::string_view text);
 
+// Where a decimal literal lies against the doubles: inside their range, above it (its nearest
+// double is infinite) or below it (a number other than 0 whose nearest double is 0). A text that
+// is no decimal literal counts as inside: the readers refuse it on their own terms.
+enum class DecimalRange { inside, above, below };
+DecimalRange decimal_range(std::string_view text);
+
 // An optional "-" and decimal digits within the signed 64-bit range; nothing otherwise.
 std::optional<int64_t> decimal_to_i64(std::string_view text);
 

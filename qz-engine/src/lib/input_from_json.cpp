@@ -16,6 +16,10 @@ InputValue input_of(const json::Value& v, KeepJson keep_json) {
       return InputValue::of_text(v.text());
     case json::Type::Number: {
       if (std::optional<int64_t> i = decimal_to_i64(v.text())) return InputValue::of_int(*i);
+      // A number beyond the doubles' range either way stays the number as written, for the
+      // reader to refuse in the user's terms: as infinity or 0.0 it would be refused as another
+      // number (or taken as 0).
+      if (decimal_range(v.text()) != DecimalRange::inside) return keep_json(v);
       std::optional<double> d = decimal_to_double(v.text());
       if (d && std::isfinite(*d)) return InputValue::of_float(*d);
       return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());

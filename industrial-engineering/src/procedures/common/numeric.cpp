@@ -118,6 +118,8 @@ PyResult normal_window(const PyValue& a, const PyValue& b, const PyValue& d) {
 PyResult normal_inv_cdf(const PyValue& p) { return qz::normal_dist_call("inv_cdf", p); }
 
 PyResult tolerant_ceil(const PyValue& x) {
+  constexpr double kWholeFloatsFrom = 9007199254740992.0;  // 2^53
+  if (x.is(Kind::Float) && std::isfinite(x.as_float()) && std::fabs(x.as_float()) >= kWholeFloatsFrom) return x;
   PyValue n = TRY(round_half_even(x));
   PyValue d = TRY(qz::py_abs(TRY(qz::py_sub(x, n))));
   PyValue scale_args[] = {TRY(qz::py_abs(x)), F(1.0)};
@@ -125,6 +127,13 @@ PyResult tolerant_ceil(const PyValue& x) {
   PyValue tol = TRY(rounding_tolerance(scale));
   if (TRY(qz::py_le(d, tol))) return qz::py_int(n);
   return ceil_int(x);
+}
+
+PyResult as_written(const PyValue& x) {
+  if (!x.is(Kind::Float)) return x;
+  std::optional<mpq_class> q = qz::fraction_from_text(x.as_float());
+  if (!q) return qz::PyError::value("cannot convert a float that is not finite to a fraction");
+  return qz::py_fraction_from_parts(q->get_num(), q->get_den());
 }
 
 PyResult rounding_tolerance(const PyValue& magnitude) {
@@ -199,7 +208,13 @@ PyResult complement_of_sum(const PyValue& xs) {
 PyResult log_ratio(const PyValue& a, const PyValue& b) {
   const bool near = TRY(qz::py_le(a, TRY(2 * b))) && TRY(qz::py_le(b, TRY(2 * a)));
   if (near) return log1p((a - b) / b);
-  return log(a / b);
+  // A quotient beyond the float range, or below its normal part, is 0.0, infinite or short of
+  // digits (5e-324 / 1.8e308): the difference of the two logarithms is then the ratio's, and
+  // far apart they do not cancel.
+  PyValue q = TRY(a / b);
+  const double quotient = TRY(qz::py_float(q));
+  if (quotient >= DBL_MIN && std::isfinite(quotient)) return log(q);
+  return log(a) - log(b);
 }
 
 PyResult bisect(const PyValue& f, PyValue lo, PyValue hi, const PyValue& iterations) {

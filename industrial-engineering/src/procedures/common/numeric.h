@@ -35,8 +35,16 @@ PyResult normal_inv_cdf(const PyValue& p);
 
 // The smallest int not below x, except that an x within the tolerance of a whole number counts
 // as that number (noise of a floating-point computation adds no unit). The tolerance is 1e-9
-// relative (1e-9 absolute below 1) and never more than kCeilAbsoluteTolerance.
+// relative (1e-9 absolute below 1) and never more than kCeilAbsoluteTolerance. A float from 2^53
+// on is whole and its neighbours lie 2 or more apart, so it cannot tell which whole number its
+// exact value rounds up to: it is given back as the float, which is shown to 12 digits as the
+// rounded number it is, where an int would claim every one of its digits. A Fraction (an exact
+// rational of the inputs, see as_written) gives its ceiling exactly at every size.
 PyResult tolerant_ceil(const PyValue& x);
+
+// A float as the rational its shortest round-trip text spells, as the user wrote it (0.1 is
+// 1/10, 1e-19 is 10^-19), a Fraction; ints as themselves.
+PyResult as_written(const PyValue& x);
 inline constexpr double kCeilAbsoluteTolerance = 1e-6;
 
 // The rounding tolerance at a magnitude: 1e-9 of it, never more than kCeilAbsoluteTolerance.
@@ -89,7 +97,7 @@ PyResult complement_of_sum(const PyValue& xs);
 // ln(a / b) for positive a and b; for a within a factor 2 of b as log1p((a - b) / b), where
 // a - b is exact: the logarithm of the rounded quotient of two near-equal values keeps only the
 // digits of their difference that the quotient's rounding left (ln(1.000000001) from 1e-9 with
-// its last 7 digits lost).
+// its last 7 digits lost); for a quotient outside the normal float range as ln a - ln b.
 PyResult log_ratio(const PyValue& a, const PyValue& b);
 
 // sum_{j=first}^{last} C(n, j) p^j (1 - p)^(n - j) for 0 < p < 1, each term formed in logarithms,

@@ -192,9 +192,12 @@ PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
   ok = !cols.has_value();
   if (!ok) ok = qz::py_eq(width, int_value(*cols));
   if (!ok) return refusal(name, " must have ", cols, " columns");
-  ok = TRY(qz::py_le(int_value(min_cols), width));
-  if (ok && max_cols.has_value()) ok = TRY(qz::py_le(width, int_value(*max_cols)));
-  if (!ok) return refusal(name, " has the wrong number of columns");
+  // The refusal says the bound that the width passes and the width given.
+  const int64_t given = TRY(qz::py_to_i64(width));
+  if (!TRY(qz::py_le(int_value(min_cols), width)))
+    return refusal(name, " has the wrong number of columns: at least ", min_cols, ", got ", given);
+  if (max_cols.has_value() && !TRY(qz::py_le(width, int_value(*max_cols))))
+    return refusal(name, " has the wrong number of columns: at most ", max_cols, ", got ", given);
   return qz::py_list_new(std::move(rows));
 }
 

@@ -12,6 +12,8 @@ namespace ie {
 using namespace qz;
 
 // N = ceil(d L (1 + alpha) / C), floating-point noise above a whole count not adding a container.
+// The count is the ceiling of the exact rational of the inputs as written: in floats 1 + 1e-19
+// is 1, and 1e20 (1 + 1e-19) would give 100000000000000000000 kanbans for 100000000000000000010.
 ComputeResult ie_kanban_count(PyValue demand_rate, PyValue lead_time, PyValue container_size,
                               PyValue safety_factor) {
   PyValue d = TRY(check_positive("demand_rate", demand_rate));
@@ -19,8 +21,9 @@ ComputeResult ie_kanban_count(PyValue demand_rate, PyValue lead_time, PyValue co
   PyValue c = TRY(check_positive("container_size", container_size));
   PyValue alpha = TRY(check_nonnegative("safety_factor", safety_factor));
   PyValue exact = TRY(d * l * (1 + alpha) / c);
-  PyValue kanbans = TRY(tolerant_ceil(exact));
-  PyValue max_inventory = TRY(tolerant_ceil(exact) * c);
+  PyValue written = TRY(as_written(d) * as_written(l) * (1 + as_written(alpha)) / as_written(c));
+  PyValue kanbans = TRY(tolerant_ceil(written));
+  PyValue max_inventory = TRY(kanbans * c);
   return finish(result_dict({{"kanbans", kanbans}, {"exact", exact}, {"max_inventory", max_inventory}}));
 }
 

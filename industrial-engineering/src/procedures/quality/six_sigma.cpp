@@ -31,12 +31,11 @@ PyResult opportunities_without_defect(const PyValue& U, const PyValue& O, const 
 
 }  // namespace
 
-// DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. A DPO so small that
-// 1 - DPO is 1.0 is refused by the quantile. Each of the yield and the quantile is taken from the
-// smaller of DPO and 1 - DPO, whose digits no subtraction has cut: the yield below 1/2 as
-// (U O - D) / (U O) with U O - D from one rounding, and the quantile of a yield above 1/2 as
-// -Phi^-1(DPO) (the rounding of 1 - DPO to 0.999999999997 moves the quantile of a DPO of 3e-12
-// in its 7th digit).
+// DPO = D / (U O), DPMO = 1e6 DPO, sigma level = Phi^-1(1 - DPO) + 1.5. Each of the yield and
+// the quantile is taken from the smaller of DPO and 1 - DPO, whose digits no subtraction has cut:
+// the yield below 1/2 as (U O - D) / (U O) with U O - D from one rounding, and the quantile of a
+// yield above 1/2 as -Phi^-1(DPO) (the rounding of 1 - DPO to 0.999999999997 moves the quantile of a DPO of 3e-12
+// in its 7th digit, and a DPO below 1.1e-16, whose yield rounds to 1.0, keeps its quantile so).
 ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opportunities) {
   PyValue D = TRY(check_nonnegative("defects", defects));
   PyValue U = TRY(check_positive("units", units));
@@ -60,7 +59,6 @@ ComputeResult ie_dpmo_sigma_level(PyValue defects, PyValue units, PyValue opport
   PyValue yield, z;
   if (TRY(qz::py_lt(DPO, F(kDirectComplementBelow)))) {
     yield = TRY(1 - DPO);
-    TRY(normal_inv_cdf(yield));  // a yield that rounds to 1.0 has no quantile: refused
     z = TRY(-normal_inv_cdf(DPO));
   } else {
     yield = TRY(spare / UO);

@@ -1,6 +1,6 @@
 // Chi-square confidence bounds of the MTBF from a life test with a constant failure rate, and the
 // chi-square distribution they need: the closed form for an even number of degrees of freedom,
-// inverted by bisection.
+// and its quantiles taken from the tail on their own side (chi_square_tails.cpp).
 #include <cfloat>
 #include <cmath>
 
@@ -9,8 +9,10 @@
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
+#include "procedures/reliability/chi_square_tails.h"
 #include "procedures/reliability/reliability.h"
 #include "py/compare.h"
+#include "py/convert.h"
 #include "pymath/math.h"
 
 namespace ie {
@@ -42,12 +44,11 @@ PyResult poisson_lower_tail_from_log(const PyValue& z, int64_t k) {
   return total;
 }
 
-// A function value x -> chi2_cdf(x, k) - p, whose root is the quantile.
-PyValue chi2_target(PyValue k, PyValue p) {
-  return py_function_new([k = std::move(k), p = std::move(p)](std::span<const PyValue> args) -> PyResult {
-    PyValue x = args.empty() ? PyValue::none() : args[0];
-    return chi2_cdf(x, k) - p;
-  });
+// The quantile of the tail t on the given side, with k as half the degrees of freedom.
+PyResult tail_quantile(const PyValue& t, const PyValue& k, ChiSquareSide side) {
+  const double tail = TRY(py_float(t));
+  const int64_t half_degrees = TRY(py_to_i64(k));
+  return F(chi2_tail_quantile(tail, half_degrees, side));
 }
 
 }  // namespace
@@ -68,13 +69,11 @@ PyResult chi2_cdf(const PyValue& x, const PyValue& k) {
   return 1.0 - total;
 }
 
-// The x > 0 with chi2_cdf(x, k) = p, bracketed from 2k + 10 upwards and bisected to the
-// resolution of a double.
+// The x > 0 with chi2_cdf(x, k) = p, for 0 < p < 1: from the lower tail p up to one half, else
+// from the upper tail 1 - p, which is exact there.
 PyResult chi2_quantile(const PyValue& p, const PyValue& k) {
-  PyValue hi = TRY(2.0 * k + 10.0);
-  while (TRY(py_lt(TRY(chi2_cdf(hi, k)), p))) hi = TRY(hi * 2);
-  PyValue target = chi2_target(k, p);
-  return bisect(target, F(0.0), hi, I(300));
+  if (TRY(py_le(p, F(0.5)))) return tail_quantile(p, k, ChiSquareSide::lower);
+  return tail_quantile(TRY(1 - p), k, ChiSquareSide::upper);
 }
 
 // MTBF_L = 2T / chi2(C; d) with d = 2r + 2 (time-terminated) or 2r (failure-terminated); the
@@ -86,10 +85,10 @@ ComputeResult ie_mtbf_confidence(PyValue total_time, PyValue failures, PyValue c
   PyValue tests = py_tuple_new({S("time"), S("failure")});
   TRY(require(TRY(py_in(tests, test)), "test is 'time' (time-terminated) or 'failure' (failure-terminated)"));
   PyValue d = py_eq(test, S("time")) ? TRY(2 * r + 2) : TRY(2 * r);
-  PyValue a = TRY(1 - c);
-  // Below a of about 1.1e-16, 1 - a/2 rounds to 1 and the two-sided lower bound would be the end
-  // of the bisection bracket, not a quantile.
-  TRY(require(TRY(py_lt(TRY(1 - a / 2), I(1))), "confidence is too close to 1 for the two-sided bounds"));
+  // The significance a = 1 - c, exact for c from one half up. Each two-sided quantile is taken
+  // from its tail a / 2 itself: 1 - a / 2 keeps only the digits of a that its rounding left (and
+  // is 1.0 below a of 1.1e-16).
+  PyValue half_a = TRY((1 - c) / 2);
   PyValue half_d = TRY(floordiv(d, 2));
   // 2T / q; for a total time above half the largest double 2T is infinite although the bound
   // need not be, and T / (q / 2) is the same quotient (halving is exact) without the overflow.
@@ -100,8 +99,8 @@ ComputeResult ie_mtbf_confidence(PyValue total_time, PyValue failures, PyValue c
   };
   PyValue mtbf = TRY(T / r);
   PyValue lower_one_sided = TRY(bound(TRY(chi2_quantile(c, half_d))));
-  PyValue lower_two_sided = TRY(bound(TRY(chi2_quantile(TRY(1 - a / 2), half_d))));
-  PyValue upper_two_sided = TRY(bound(TRY(chi2_quantile(TRY(a / 2), r))));
+  PyValue lower_two_sided = TRY(bound(TRY(tail_quantile(half_a, half_d, ChiSquareSide::upper))));
+  PyValue upper_two_sided = TRY(bound(TRY(tail_quantile(half_a, r, ChiSquareSide::lower))));
   return finish(result_dict({{"mtbf", mtbf},
                              {"lower_one_sided", lower_one_sided},
                              {"lower_two_sided", lower_two_sided},

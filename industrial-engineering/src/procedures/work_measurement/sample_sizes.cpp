@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "procedures/common/finish.h"
+#include "procedures/common/normal_tail_quantile.h"
 #include "procedures/common/numeric.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "procedures/common/validators.h"
 #include "procedures/work_measurement/work_measurement.h"
+#include "py/compare.h"
 #include "py/convert.h"
 
 namespace ie {
@@ -17,13 +19,15 @@ using namespace qz;
 
 namespace {
 
-// z of a two-sided confidence c: the standard normal quantile of 1 - (1 - c) / 2. A confidence
-// so close to 1 that the probability rounds to 1.0 is refused by the quantile. The value is taken
-// as -Phi^-1((1 - c) / 2), from the tail itself: the rounding of 1 - (1 - c) / 2 moves z of a
-// confidence of 0.999999 in its 11th digit.
+// z of a two-sided confidence c: the standard normal quantile of 1 - (1 - c) / 2, taken from the
+// side whose probability keeps its digits. From c of one half up, -Phi^-1((1 - c) / 2) from the
+// tail itself (1 - c is exact there): the rounding of 1 - (1 - c) / 2 moves z of a confidence of
+// 0.999999 in its 11th digit, and makes it 1.0 from 1 - 1.1e-16 on. Below one half, z is the
+// central quantile of c: 1/2 + c/2 keeps only the digits of c that its rounding left (3 of z at a
+// confidence of 1e-12).
 PyResult two_sided_z(const PyValue& c) {
+  if (TRY(py_lt(c, F(0.5)))) return F(normal_central_quantile(TRY(py_float(c))));
   PyValue tail = TRY((1 - c) / 2);
-  TRY(normal_inv_cdf(TRY(1 - tail)));
   return -normal_inv_cdf(tail);
 }
 
