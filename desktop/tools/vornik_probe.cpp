@@ -31,6 +31,7 @@
 
 #include "app/actions.h"
 #include "app/command_line.h"
+#include "app/reading_card.h"
 #include "app/shell.h"
 #include "json/json.h"
 
@@ -58,6 +59,16 @@ json::Value state_of(App& app) {
   s.append("failure", app.last_failure ? json::Value::string(app.last_failure->message) : json::Value());
   s.append("reading", app.last_reading ? json::Value::string(app.last_reading->capability.key) : json::Value());
   s.append("active_widget", json::Value::boolean(ImGui::IsAnyItemActive()));
+  if (const std::optional<ReadingCardText> card = reading_card_text(app)) {
+    json::Value c = json::Value::object();
+    auto text = [](const std::optional<std::string>& t) { return t ? json::Value::string(*t) : json::Value(); };
+    c.append("note", text(card->note));
+    c.append("note_is_error", json::Value::boolean(card->note_is_error));
+    c.append("read", text(card->read_values));
+    c.append("changed", text(card->changed));
+    c.append("answered_from_form", text(card->answered_from_form));
+    s.append("card", std::move(c));
+  }
   if (CapabilityPage* p = app.capability_page()) {
     s.append("key", json::Value::string(p->key));
     s.append("title", json::Value::string(p->title));

@@ -43,7 +43,7 @@ std::optional<ReadingCardText> reading_card_text(const App& app) {
     // The reading computed nothing: an answer on its page was computed from the form by hand, and
     // what the reader said of the question no longer stands above it.
     if (page->answer) {
-      card.note = kAnsweredFromFormNote;
+      card.answered_from_form = kAnsweredFromFormNote;
     } else if (const std::optional<ReadingNote> note = reading_note(reading)) {
       card.note = std::string(note->text);
       card.note_is_error = note->incomplete;

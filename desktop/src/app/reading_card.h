@@ -11,13 +11,14 @@ namespace vornik {
 
 struct ReadingCardText {
   bool own = false;  // the page shows the reading's own capability, not another reading chosen
-  // The reader's note on a reading it did not answer; once an answer computed from the form is
-  // on the page, a note saying so in its place.
+  // The reader's note on a reading it did not answer, until an answer computed from the form is on
+  // the page; then `answered_from_form` says so in its place, after the values.
   std::optional<std::string> note;
   bool note_is_error = false;  // the note says the reading is incomplete
   std::optional<std::string> read_values;  // "Read from the question: ..."
   std::optional<std::string> units_note;   // the unit of time an answered reading brought values into
   std::optional<std::string> changed;      // "Changed in the form since: ..."
+  std::optional<std::string> answered_from_form;
 };
 
 inline constexpr const char* kAnsweredFromFormNote =

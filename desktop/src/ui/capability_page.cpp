@@ -41,6 +41,7 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
   // The answer is in the unit the values were brought into: the card says which.
   if (card.units_note) ui::label(*card.units_note, ui::body(p.muted));
   if (card.changed) ui::label(*card.changed, ui::body(p.text));
+  if (card.answered_from_form) ui::label(*card.answered_from_form, ui::body(p.muted));
   std::vector<const SearchResult*> others;
   if (!card.own) others.push_back(&reading.capability);
   for (const SearchResult& a : reading.alternatives)
