@@ -33,6 +33,7 @@
 #include "app/command_line.h"
 #include "app/reading_card.h"
 #include "app/shell.h"
+#include "gl_driver_pin.h"
 #include "json/json.h"
 
 using namespace vornik;
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;
+      pin_gl_drivers();
       // What the first frame cost: the CPU time of every thread so far and the resident memory.
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
