@@ -53,6 +53,7 @@ class Frames : public ::testing::Test, protected HeadlessSession {
 
   static constexpr int kEnterKey = 257;  // GLFW's number for Enter
   static constexpr int kAKey = 65;       // GLFW's number for A
+  static constexpr int kEscapeKey = 256;  // GLFW's number for Escape
 };
 
 const char* kTricky = "100% of %s %n %d ##hidden ###id";
@@ -407,4 +408,33 @@ TEST_F(Frames, AFittedTextIsTheLongestStartOfWholeWordsThatFitsWithItsEllipsis) 
     }
   }
   ImGui::EndFrame();
+}
+
+// Escape closes the About window, whatever has the focus; it opens again with its button.
+TEST_F(Frames, EscapeClosesAbout) {
+  ImGui::GetIO().KeyMap[ImGuiKey_Escape] = kEscapeKey;
+  for (const bool on_a_page : {false, true}) {
+    if (on_a_page) open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+    app->about_open = true;
+    frames(2);
+    ASSERT_NE(drawn_text("###about").find("Version"), std::string::npos);
+    key(kEscapeKey);
+    EXPECT_FALSE(app->about_open) << (on_a_page ? "on a capability page" : "on the home page");
+    frames(2);
+    EXPECT_EQ(drawn_text("###about"), "");
+  }
+}
+
+// The About window points nowhere the user cannot go: no web site or contact that the README
+// (which it sends the user to) does not hold.
+TEST_F(Frames, AboutSaysOnlyWhatIsSo) {
+  app->about_open = true;
+  frames(2);
+  std::string about;
+  for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+    if (std::string_view(w->Name).find("###about") != std::string_view::npos && w->WasActive)
+      about += probe::drawn_text(w->Name);
+  ASSERT_NE(about.find("Version1.2.0"), std::string::npos) << about;
+  for (const char* claim : {"Website", "website", "contact", "Contact", "e-mail", "http"})
+    EXPECT_EQ(about.find(claim), std::string::npos) << claim << " in: " << about;
 }

@@ -21,6 +21,7 @@
 #include "lib/excerpt.h"
 #include "lib/reader.h"
 #include "lib/unicode.h"
+#include "common/sanitizers.h"
 #include "py/codepoints.h"
 #include "sync_ui.h"
 #include "ui/regions.h"
@@ -409,4 +410,131 @@ TEST_F(Session, TheReasonOfARefusalIsInViewInASmallWindow) {
         }
       }
   EXPECT_EQ(unseen, 0u) << "of " << cases;
+}
+
+namespace {
+
+// What the reading card drew: the glyphs from "Read as:" up to the header card's breadcrumb (the
+// model's name in capitals), or nothing without a card.
+std::string card_text(const std::string& page) {
+  const size_t from = page.find("Readas:");
+  if (from == std::string::npos) return {};
+  const size_t to = page.find("INDUSTRIALENGINEERING", from);
+  return page.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The card's sentence that starts with `lead`, with its final stop: up to a stop before the next
+// sentence (a capital letter) or the next thing drawn that is not a glyph.
+std::string card_line(const std::string& card, const std::string& lead) {
+  const size_t at = card.find(probe::without_spaces(lead));
+  if (at == std::string::npos) return {};
+  size_t end = at;
+  while (end < card.size() && card[end] != '|' &&
+         !(card[end] == '.' && end + 1 < card.size() && std::isupper(static_cast<unsigned char>(card[end + 1]))))
+    ++end;
+  return card.substr(at, end < card.size() && card[end] == '.' ? end + 1 - at : end - at);
+}
+
+// Whether a card line lists "symbol = value": after the line's colon or a comma, and before a comma
+// or the final stop.
+bool lists(const std::string& line, const std::string& symbol, const std::string& value) {
+  const std::string item = probe::without_spaces(symbol + "=" + value);
+  for (size_t at = line.find(item); at != std::string::npos; at = line.find(item, at + 1)) {
+    const bool starts = at > 0 && (line[at - 1] == ':' || line[at - 1] == ',');
+    const size_t end = at + item.size();
+    const bool ends = end < line.size() && (line[end] == ',' || (line[end] == '.' && end + 1 == line.size()));
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+constexpr const char* kReadLead = "Read from the question:";
+constexpr const char* kChangedLead = "Changed in the form since:";
+
+}  // namespace
+
+// The card above an answer is about that answer: on a page a question opened, the answer's every
+// input is either a value the card says was read from the question or one it says was changed in
+// the form since, and the reader's "could not be read completely" gives way once the form filled by
+// hand is computed. Three routes over every capability's own question: the question answered as
+// read; a value typed over after the reading and computed with Ctrl+Enter; and the capability's
+// name alone asked, the form filled by hand with the worked example and computed.
+TEST_F(Session, TheReadingCardAgreesWithTheAnswerUnderIt) {
+  const std::vector<std::string> keys = capability_keys();
+  size_t routes = 0, wrong = 0;
+  // The answer's inputs against the card: the reading's values unchanged under "Read from the
+  // question", every other value under "Changed in the form since", and nothing listed as changed
+  // that the reading holds as it is.
+  auto check = [&](const std::string& route, const std::string& key) {
+    const CapabilityPage& p = page();
+    if (!p.answer || !p.answered_for || !app->last_reading) return;
+    ++routes;
+    const std::string card = card_text(whole_page());
+    const std::string read = card_line(card, kReadLead), changed = card_line(card, kChangedLead);
+    std::string why;
+    if (card.empty()) why += " no reading card;";
+    if (card.find("couldnotbereadcompletely") != std::string::npos)
+      why += " the reader's \"could not be read completely\" stands above an answer computed from the form;";
+    for (size_t i = 0; i < p.form.rows.size(); ++i) {
+      const FormRow& row = p.form.rows[i];
+      if (p.form.target && *p.form.target == row.symbol) continue;
+      const auto& [value, unit] = p.answered_for->rows[i];
+      const RoutedInput* in = nullptr;
+      for (const RoutedInput& r : app->last_reading->inputs)
+        if (r.symbol == row.symbol) in = &r;
+      const bool as_read = in ? in->value == value : value.empty();
+      const std::string shown = value.empty() ? "(empty)" : value;
+      if (as_read && in && !lists(read, row.symbol, in->unit.empty() ? in->value : in->value + " " + in->unit))
+        why += " " + row.symbol + " = " + value + " read, not listed as read;";
+      if (!as_read && !lists(changed, row.symbol, shown) && !lists(changed, row.symbol, shown + " " + unit))
+        why += " " + row.symbol + " = " + shown + " not listed as changed;";
+      if (as_read && changed.find(":" + probe::without_spaces(row.symbol) + "=") != std::string::npos)
+        why += " " + row.symbol + " listed as changed, though it holds what was read;";
+    }
+    if (!why.empty()) {
+      ++wrong;
+      ADD_FAILURE() << key << ", " << route << ":" << why << "\n  card: " << card;
+    }
+  };
+  // Every fourth capability (every 28th in the sanitizer tree): each route computes with figures.
+  for (size_t k = 0; k < keys.size(); k += 4) {
+    if (!qz::walked_here(k / 4, 7)) continue;
+    const std::string& key = keys[k];
+    const CapData* data = find_capability(key);
+    if (!data || data->question.empty()) continue;
+    // 1. The question, answered as read.
+    ask(data->question);
+    frames(3);
+    if (!app->capability_page() || page().key != key) continue;
+    if (!page().answer) control_enter();
+    check("asked", key);
+    // 2. A value read, typed over and computed.
+    const std::vector<size_t> rows = typed_rows(page().form);
+    std::vector<size_t> read_rows;
+    for (size_t r : rows)
+      for (const RoutedInput& in : app->last_reading->inputs)
+        if (in.symbol == page().form.rows[r].symbol) read_rows.push_back(r);
+    if (!read_rows.empty()) {
+      const size_t r = read_rows[std::uniform_int_distribution<size_t>(0, read_rows.size() - 1)(rng)];
+      focus_field(page().form.rows[r].symbol);
+      type_over(another_value(page().form.rows[r].value, rng));
+      control_enter();
+      check("edited after the reading", key);
+    }
+    // 3. The name alone: what the reader leaves empty is typed in from the worked example.
+    ask(data->name);
+    frames(3);
+    if (!app->capability_page() || page().key != key || page().answer) continue;
+    for (size_t r : typed_rows(page().form)) {
+      const FormRow& row = page().form.rows[r];
+      if (!row.value.empty() || row.example_value.empty() || (page().form.target && *page().form.target == row.symbol))
+        continue;
+      focus_field(row.symbol);
+      type_over(row.example_value);
+    }
+    control_enter();
+    check("filled by hand", key);
+  }
+  EXPECT_GT(routes, qz::kBuiltWithSanitizers ? 6u : 60u);
+  EXPECT_EQ(wrong, 0u) << "of " << routes << " routes";
 }

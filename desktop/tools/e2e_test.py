@@ -72,6 +72,24 @@ check(s["reading"] == "ie_eoq" and s["request_counter"] == 1, "one computation f
 img = probe.shot("02-question-light.png")
 check(count_colour(img, LIGHT_SUCCESS, (350, 60, 1320, 860), tol=10) > 20, "the answer heading shows in green")
 
+card = s.get("card") or {}
+check(card.get("read") == "Read from the question: demand = 1200, holding_cost = 6, order_cost = 100." and
+      card.get("changed") is None, "the reading card lists the values read, none changed: %s" % card)
+
+# 1b. A value read, typed over and computed: the card names it as changed since the reading.
+counter = s["request_counter"]
+probe.send("focus demand")
+time.sleep(0.3)
+key("ctrl+a")
+type_text("5000")
+key("ctrl+Return")
+s = probe.wait_for(lambda s: s["request_counter"] == counter + 1 and not s["computing"], "Ctrl+Enter computes the edit")
+card = s.get("card") or {}
+check(s.get("values", {}).get("Q", "").startswith("408.248") and
+      card.get("changed") == "Changed in the form since: demand = 5000.",
+      "the answer to the edited form sits under a card that names the edit: %s %s" % (s.get("values"), card))
+probe.shot("02b-edited-after-reading-light.png")
+
 # 2. Ctrl+K, a search, and the first result opened with a click.
 counter = s["request_counter"]
 key("ctrl+k")
@@ -107,6 +125,10 @@ s = probe.wait_for(lambda s: s["request_counter"] == counter + 1 and s.get("outc
                    "typing into the focused inputs and Enter computes")
 check(s["form"].get("order_cost") == "100" and s["form"].get("holding_cost") == "6" and
       s.get("values", {}).get("Q") == "200.0", "the typed inputs reach the answer")
+card = s.get("card") or {}
+check(card.get("note") is None and card.get("answered_from_form") and
+      card.get("changed") == "Changed in the form since: order_cost = 100, holding_cost = 6.",
+      "the card above the answer to the form filled by hand says so, not that the reading is incomplete: %s" % card)
 probe.shot("04-typed-light.png")
 
 # 4. Ctrl+Enter from the form field computes exactly once (the field never sees it).

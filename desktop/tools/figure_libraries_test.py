@@ -33,4 +33,5 @@ after_figures = loaded(mapped(probe.p.pid), FIGURE_LIBRARIES)
 check("librsvg-2.so" in after_figures and "libcairo.so" in after_figures,
       "the figures' libraries are loaded once figures are drawn (loaded: %s)" % after_figures)
 probe.quit()
+check(probe.p.returncode == 0, "the program ends normally, no leak reported (exit code %s)" % probe.p.returncode)
 finish()

@@ -32,6 +32,9 @@ for _ in range(RUNS):
 with open("/proc/loadavg") as f:
     load = f.read().split()[0]
 print("%d starts each, load average %s at the end" % (RUNS, load))
+medians = {name: statistics.median(c for c, _ in values) for name, values in runs.items()}
+print("ratio of the medians of CPU to the first frame, vornik / bare window: %.2f (goal: at most 1.2)" %
+      (medians["vornik"] / medians["bare window"]))
 for name, values in runs.items():
     cpu = [c for c, _ in values]
     rss = [r for _, r in values]

@@ -14,6 +14,7 @@
 #include "json/json.h"
 #include "math/draw_formula.h"
 #include "math/fonts.h"
+#include "gl_driver_pin.h"
 
 using namespace vornik;
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   glfwMakeContextCurrent(window);
+  pin_gl_drivers();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   ImGui::StyleColorsLight();

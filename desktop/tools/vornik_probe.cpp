@@ -31,7 +31,9 @@
 
 #include "app/actions.h"
 #include "app/command_line.h"
+#include "app/reading_card.h"
 #include "app/shell.h"
+#include "gl_driver_pin.h"
 #include "json/json.h"
 
 using namespace vornik;
@@ -58,6 +60,16 @@ json::Value state_of(App& app) {
   s.append("failure", app.last_failure ? json::Value::string(app.last_failure->message) : json::Value());
   s.append("reading", app.last_reading ? json::Value::string(app.last_reading->capability.key) : json::Value());
   s.append("active_widget", json::Value::boolean(ImGui::IsAnyItemActive()));
+  if (const std::optional<ReadingCardText> card = reading_card_text(app)) {
+    json::Value c = json::Value::object();
+    auto text = [](const std::optional<std::string>& t) { return t ? json::Value::string(*t) : json::Value(); };
+    c.append("note", text(card->note));
+    c.append("note_is_error", json::Value::boolean(card->note_is_error));
+    c.append("read", text(card->read_values));
+    c.append("changed", text(card->changed));
+    c.append("answered_from_form", text(card->answered_from_form));
+    s.append("card", std::move(c));
+  }
   if (CapabilityPage* p = app.capability_page()) {
     s.append("key", json::Value::string(p->key));
     s.append("title", json::Value::string(p->title));
@@ -121,6 +133,7 @@ int main(int argc, char** argv) {
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;
+      pin_gl_drivers();
       // What the first frame cost: the CPU time of every thread so far and the resident memory.
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);

@@ -50,6 +50,9 @@ struct CapabilityPage {
   // The form as the latest computation took it, and as the shown answer was computed from it.
   FormEntries computing_for;
   std::optional<FormEntries> answered_for;
+  // The form as a question's reading filled it, on a page a reading opened: the reading card names
+  // the values changed since.
+  std::optional<FormEntries> read_into;
 
   // The answer no longer describes the form: an input was edited after it was computed.
   bool answer_out_of_date() const { return answer && answered_for && *answered_for != form_entries(form); }

@@ -155,6 +155,8 @@ void update(App& app, UiContext& ui) {
   central_panel(app, ui, p);
   ImGui::End();
 
+  // Escape closes the About window, as it closes a popup.
+  if (app.about_open && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) app.about_open = false;
   if (app.about_open) {
     about_shadow(app.dark);
     const std::string title = "About " + window_title() + "###about";

@@ -59,18 +59,23 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   const size_t placed = std::count_if(form.rows.begin(), form.rows.end(), [&](const FormRow& r) {
     return !is_target(form, r) && value_for(reading, r.symbol);
   });
-  if (placed == 0 && !own) {
+  // Another reading that placed nothing here is the worked example, computed.
+  const bool fill = placed > 0 || own;
+  if (fill) {
+    for (FormRow& row : form.rows) {
+      if (is_target(form, row)) continue;
+      if (const RoutedInput* in = value_for(reading, row.symbol)) {
+        row.value = in->value;
+        if (!row.declared_unit.empty() && row.declared_unit != "1") row.unit_text = in->unit;
+      } else {
+        row.value.clear();
+      }
+    }
+  }
+  page->read_into = form_entries(form);
+  if (!fill) {
     start_compute(app, ui);
     return;
-  }
-  for (FormRow& row : form.rows) {
-    if (is_target(form, row)) continue;
-    if (const RoutedInput* in = value_for(reading, row.symbol)) {
-      row.value = in->value;
-      if (!row.declared_unit.empty() && row.declared_unit != "1") row.unit_text = in->unit;
-    } else {
-      row.value.clear();
-    }
   }
   std::optional<std::string> first_missing;
   for (const FormRow& row : form.rows)

@@ -16,6 +16,7 @@
 #include "app/actions.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
+#include "app/window_placement.h"
 #include "embed/embedded.h"
 #include "ui/frame_requests.h"
 
@@ -211,6 +212,24 @@ void upload_font_atlas() {
   atlas.ClearTexData();
 }
 
+// The primary monitor's work area in screen coordinates; empty when there is no monitor.
+Rect primary_work_area() {
+  Rect r;
+  if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorWorkarea(monitor, &r.x, &r.y, &r.w, &r.h);
+  return r;
+}
+
+// The window's size, smallest size and place, with the window manager's frame (as far as it tells
+// it before the window shows) inside the work area.
+void place_in_work_area(GLFWwindow* window, const Rect& work_area) {
+  FrameMargins frame;
+  glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+  const WindowPlacement p = place_window(work_area, frame);
+  glfwSetWindowSizeLimits(window, p.min_w, p.min_h, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  glfwSetWindowSize(window, p.inside.w, p.inside.h);
+  if (work_area.w > 0 && work_area.h > 0) glfwSetWindowPos(window, p.inside.x, p.inside.y);
+}
+
 std::string glfw_error() {
   const char* description = nullptr;
   glfwGetError(&description);
@@ -241,13 +260,18 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
   glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
-  GLFWwindow* window = glfwCreateWindow(1320, 860, title.c_str(), nullptr, nullptr);
+  // Made hidden, and shown once placed within the screen's work area.
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  const Rect work_area = primary_work_area();
+  const WindowPlacement first_guess = place_window(work_area, {});
+  GLFWwindow* window = glfwCreateWindow(first_guess.inside.w, first_guess.inside.h, title.c_str(), nullptr, nullptr);
   if (!window) {
     error = "no OpenGL 3 window: " + glfw_error();
     glfwTerminate();
     return false;
   }
-  glfwSetWindowSizeLimits(window, 760, 520, GLFW_DONT_CARE, GLFW_DONT_CARE);
+  place_in_work_area(window, work_area);
+  glfwShowWindow(window);
   glfwMakeContextCurrent(window);
   glfwSwapInterval(1);
 

@@ -1,10 +1,8 @@
 #include "app/theme.h"
 
-#include <gio/gio.h>
 #include <imgui.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/app.h"
 #include "math/fonts.h"
@@ -28,39 +26,6 @@ bool choose_theme(const std::optional<std::string>& option, bool system_dark) {
   if (option && *option == "dark") return true;
   if (option && *option == "light") return false;
   return system_dark;
-}
-
-bool system_prefers_dark() {
-  // The freedesktop settings portal answers org.freedesktop.appearance color-scheme: 1 prefers
-  // dark, 2 prefers light, 0 has no preference. Without a session bus there is nothing to ask.
-  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
-  GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!bus) {
-    g_clear_error(&error);
-    return true;
-  }
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
-      "Read", g_variant_new("(ss)", "org.freedesktop.appearance", "color-scheme"), G_VARIANT_TYPE("(v)"),
-      G_DBUS_CALL_FLAGS_NONE, 150, nullptr, &error);
-  bool dark = true;
-  if (reply) {
-    GVariant* v = nullptr;
-    g_variant_get(reply, "(v)", &v);
-    // Read wraps the value in one more variant.
-    while (v && g_variant_is_of_type(v, G_VARIANT_TYPE_VARIANT)) {
-      GVariant* inner = g_variant_get_variant(v);
-      g_variant_unref(v);
-      v = inner;
-    }
-    if (v && g_variant_is_of_type(v, G_VARIANT_TYPE_UINT32)) dark = g_variant_get_uint32(v) != 2;
-    if (v) g_variant_unref(v);
-    g_variant_unref(reply);
-  }
-  g_clear_error(&error);
-  g_object_unref(bus);
-  return dark;
 }
 
 Premultiplied scaled_accent(bool dark, float factor) {

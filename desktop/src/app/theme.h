@@ -15,7 +15,8 @@ struct TextStyles {
 // The theme chosen at start: "dark" or "light" exactly, else the system's preference.
 bool choose_theme(const std::optional<std::string>& option, bool system_dark);
 // The desktop's light or dark preference where the session offers one (the settings portal),
-// else dark, the toolkit's own fallback.
+// else dark, the toolkit's own fallback. GIO is loaded for it on the first call, so that a start
+// with a named theme never loads it.
 bool system_prefers_dark();
 
 // Fills the toolkit's style with the chosen theme's visuals, text styles and spacing.

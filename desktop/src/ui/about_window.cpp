@@ -33,9 +33,10 @@ void about_content(Colour muted, Colour accent) {
   ui::space(6);
   ui::label("Everything is computed on this computer. The app makes no network connection.");
   ui::space(6);
-  ui::label("Keyboard: Ctrl+K search · Enter compute · ↑ ↓ choose a search result · Esc clear the search", ui::small());
+  ui::label("Keyboard: Ctrl+K search · Enter compute · ↑ ↓ choose a search result · Esc clear the search or close "
+            "this window",
+            ui::small());
   ui::space(6);
-  ui::label("Web site and contact: see the README that came with this copy.", ui::small());
   ui::label("© the VORNIK team. Fonts: DejaVu (Bitstream Vera licence).", ui::small(muted));
 }
 

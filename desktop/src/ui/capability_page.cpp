@@ -1,19 +1,15 @@
 #include <imgui.h>
 
 #include "app/actions.h"
+#include "app/reading_card.h"
 #include "math/draw_formula.h"
 #include "math/formula_node.h"
-#include "search/read_in_full.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
 namespace vornik {
 
 namespace {
-
-bool same(const SearchResult& r, std::string_view model_id, std::string_view key) {
-  return model_id == r.model_id && key == r.key;
-}
 
 std::string display_name(std::string_view model_id) {
   for (const IndexModel& m : model_index())
@@ -22,9 +18,9 @@ std::string display_name(std::string_view model_id) {
 }
 
 // The reading card; gives the reading chosen among the other readings, if any.
-std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Reading& reading, const Palette& p) {
+std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Reading& reading,
+                                          const ReadingCardText& card, const Palette& p) {
   const std::string_view model_id = page.model->id;
-  const bool own = same(reading.capability, model_id, page.key);
   std::optional<CapabilityRef> chosen;
   ui::begin_card(p);
   {
@@ -33,35 +29,23 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
     ui::label_line("Read as:", ui::bold(TextStyles::body));
     row.next(ui::text_width(page.title, ui::bold(TextStyles::body)));
     ui::label_line(page.title, ui::bold(TextStyles::body, p.accent));
-    if (!own) {
+    if (!card.own) {
       row.next(ui::text_width("(your choice)"));
       ui::label_line("(your choice)", ui::body(p.muted));
     }
   }
   // A long question is in the question box whole; its echo gives way to what the card says of it.
   ui::label_lines(question_echo(reading.question), {"proportional", TextStyles::body, p.muted, true}, kQuestionEchoLines);
-  if (own && !reading.has_answer) {
-    // A question read in full that names no result is answered by Compute, not refused; any other
-    // reading shows what the reader missed or doubts.
-    if (const std::optional<ReadingNote> note = reading_note(reading))
-      ui::label(note->text, ui::body(note->incomplete ? p.error : p.muted));
-  }
-  if (own && !reading.inputs.empty()) {
-    std::string values;
-    for (const RoutedInput& in : reading.inputs) {
-      if (!values.empty()) values += ", ";
-      values += in.symbol + " = " + in.value;
-      if (!in.unit.empty()) values += " " + in.unit;
-    }
-    ui::label("Read from the question: " + values + ".", ui::body(p.muted));
-    // The answer is in the unit the values were brought into: the card says which.
-    if (const std::optional<std::string_view> note = converted_units_note(reading))
-      ui::label(std::string(*note), ui::body(p.muted));
-  }
+  if (card.note) ui::label(*card.note, ui::body(card.note_is_error ? p.error : p.muted));
+  if (card.read_values) ui::label(*card.read_values, ui::body(p.muted));
+  // The answer is in the unit the values were brought into: the card says which.
+  if (card.units_note) ui::label(*card.units_note, ui::body(p.muted));
+  if (card.changed) ui::label(*card.changed, ui::body(p.text));
+  if (card.answered_from_form) ui::label(*card.answered_from_form, ui::body(p.muted));
   std::vector<const SearchResult*> others;
-  if (!own) others.push_back(&reading.capability);
+  if (!card.own) others.push_back(&reading.capability);
   for (const SearchResult& a : reading.alternatives)
-    if (!same(a, model_id, page.key)) others.push_back(&a);
+    if (!same_capability(a, model_id, page.key)) others.push_back(&a);
   if (!others.empty()) {
     ui::WrappedRow row;
     row.next(ui::text_width("Or read as:"));
@@ -144,17 +128,12 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   // On a page a question opened, the answer follows the reading: the two are the response to Ask,
   // and in view together, above the capability's description and form.
   bool answer_beside_reading = false;
-  if (reading && app.routed_capability && *app.routed_capability == CapabilityRef{page->model->id, page->key}) {
-    const std::string_view model_id = page->model->id;
-    bool known = same(reading->capability, model_id, page->key);
-    for (const SearchResult& a : reading->alternatives) known = known || same(a, model_id, page->key);
-    if (known) {
-      const float top = ImGui::GetCursorScreenPos().y;
-      chosen_reading = reading_card(*page, *reading, p);
-      answer_beside_reading = true;
-      answer_cards(*page, p);
-      app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
-    }
+  if (const std::optional<ReadingCardText> card = reading_card_text(app)) {
+    const float top = ImGui::GetCursorScreenPos().y;
+    chosen_reading = reading_card(*page, *reading, *card, p);
+    answer_beside_reading = true;
+    answer_cards(*page, p);
+    app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
   }
 
   header_card(*page, p);
