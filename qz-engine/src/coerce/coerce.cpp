@@ -98,7 +98,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
     }
   }
   if (!value) {
-    Result<double, std::string> d = coerce_number(in.symbol, v);
+    Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
     if (d.is_err()) return refuse(std::move(d).error());
     double x = d.value();
     if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return refuse(inexact);
@@ -116,9 +116,13 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   return CoercedInput::integer(*value);
 }
 
-// A list text with an item that is not one whole number: the whole text is named, never a piece.
+// A list or matrix text with an item that does not read as one number: the whole text is named,
+// never a piece, with the kind of value the input takes.
 std::string not_a_list(const ProcedureInput& in, const InputValue& v) {
-  return head(in) + input_literal(v) + " is not a list of whole numbers";
+  return head(in) + input_literal(v) + " is not a list of numbers";
+}
+std::string not_a_matrix(const ProcedureInput& in, const InputValue& v) {
+  return head(in) + input_literal(v) + " is not a matrix of numbers";
 }
 
 CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
@@ -195,7 +199,7 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     for (const std::string& row_text : matrix_text_rows(v.as_text())) {
       std::vector<InputValue> row;
       std::optional<std::vector<std::string>> texts = list_text_items(row_text);
-      if (!texts) return refuse(not_a_list(in, v));
+      if (!texts) return refuse(not_a_matrix(in, v));
       for (std::string& t : *texts) row.push_back(InputValue::of_text(std::move(t)));
       rows.push_back(std::move(row));
     }
@@ -273,6 +277,10 @@ CoerceResult coerce_edges(const ProcedureInput& in, const InputValue& v) {
 }  // namespace
 
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value) {
+  return coerce_number_as(symbol, value, "a number");
+}
+
+Result<double, std::string> coerce_number_as(std::string_view symbol, const InputValue& value, std::string_view kind) {
   // Every item of a list passes here: the symbol becomes text only for a refusal.
   const auto sym = [symbol] { return std::string(symbol); };
   double x = 0.0;
@@ -284,7 +292,7 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       break;
     case InputValue::Kind::Text: {
       std::optional<WrittenQuantity> q = read_written_number(value.as_text());
-      if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not a number";
+      if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
       x = q->number.value;
       break;
     }
@@ -293,12 +301,12 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       if (j.is_bool()) return sym() + ": expected a number, got " + python_bool(j.as_bool());
       if (j.is_number()) {
         std::optional<double> d = decimal_to_double(j.text());
-        if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not a number";
+        if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
         x = *d;
       } else if (j.is_string()) {
-        return coerce_number(symbol, InputValue::of_text(j.text()));
+        return coerce_number_as(symbol, InputValue::of_text(j.text()), kind);
       } else {
-        return sym() + ": " + input_literal(value) + " is not a number";
+        return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
       }
       break;
     }
