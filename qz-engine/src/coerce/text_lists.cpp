@@ -62,14 +62,8 @@ std::optional<std::vector<std::vector<InputValue>>> list_rows(const std::vector<
 }
 
 std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
-  const std::u32string decoded = utf8_decode(text);
-  std::u32string_view body = trim_unicode_space(std::u32string_view(decoded));
-  if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
-    body = trim_unicode_space(body.substr(1, body.size() - 2));
-    // One comma may close a bracketed list, as it may in Python: "[1, 2,]".
-    if (!body.empty() && body.back() == U',') body.remove_suffix(1);
-  }
-  std::optional<std::vector<WrittenNumber>> numbers = read_number_list(body);
+  // One comma may close a bracketed list, as it may in Python: "[1, 2,]".
+  std::optional<std::vector<WrittenNumber>> numbers = read_list_text(text);
   if (!numbers) return std::nullopt;
   std::vector<std::string> items;
   items.reserve(numbers->size());

@@ -33,7 +33,8 @@ size_t digits_end(S s, size_t i) {
 
 char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
-bool same_word(std::u32string_view a, std::u32string_view lower_word) {
+template <class S>
+bool same_word(S a, std::u32string_view lower_word) {
   if (a.size() != lower_word.size()) return false;
   for (size_t k = 0; k < a.size(); ++k)
     if (ascii_lower(a[k]) != lower_word[k]) return false;
@@ -41,7 +42,8 @@ bool same_word(std::u32string_view a, std::u32string_view lower_word) {
 }
 
 // The word in lower case, when it is ASCII letters only.
-std::optional<std::string> ascii_word(std::u32string_view w) {
+template <class S>
+std::optional<std::string> ascii_word(S w) {
   std::string out;
   for (char32_t c : w) {
     if (!((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))) return std::nullopt;
@@ -52,7 +54,11 @@ std::optional<std::string> ascii_word(std::u32string_view w) {
 
 // The power of ten a magnitude writes: a joined suffix (letters exactly as written) or a word of
 // the scale words that running text takes in (in any letter case); nothing for any other text.
-std::optional<int> magnitude(std::u32string_view suffix, bool joined) {
+template <class S>
+std::optional<int> magnitude(S written, bool joined) {
+  // No magnitude is longer than its longest word: a longer text is none, whatever its length.
+  if (written.size() > 16) return std::nullopt;
+  const std::u32string suffix(written.begin(), written.end());
   if (joined) {
     if (suffix == U"k" || suffix == U"K") return 3;
     if (suffix == U"M" || suffix == U"mn") return 6;
@@ -167,11 +173,12 @@ struct SimpleDecimal {
   double value = 0.0;
   bool whole = false;     // digits only, no sign, no point
 };
-std::optional<SimpleDecimal> simple_decimal(std::u32string_view t) {
+template <class S>
+std::optional<SimpleDecimal> simple_decimal(S t) {
   size_t i = !t.empty() && sign(t[0]) ? 1 : 0;
   const size_t int_end = digits_end(t, i);
   size_t digits = int_end - i, end = int_end;
-  const bool point = end < t.size() && t[end] == U'.';
+  const bool point = end < t.size() && t[end] == '.';
   if (point) {
     const size_t frac_end = digits_end(t, end + 1);
     digits += frac_end - end - 1;
@@ -185,17 +192,63 @@ std::optional<SimpleDecimal> simple_decimal(std::u32string_view t) {
   return SimpleDecimal{*v, i == 0 && !point};
 }
 
+// read_plain_item over a text of any character width.
+template <class S>
+std::optional<WrittenNumber> read_plain(S item) {
+  size_t i = 0;
+  std::string sign_text;
+  if (i < item.size() && sign(item[i])) {
+    if (item[i] != '+') sign_text = "-";
+    ++i;
+  }
+  std::string mantissa;
+  const size_t int_end = digits_end(item, i);
+  mantissa.reserve(digits_end(item, int_end + 1) - i);
+  for (size_t k = i; k < int_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
+  size_t digits = int_end - i;
+  i = int_end;
+  if (i < item.size() && item[i] == '.') {
+    mantissa.push_back('.');
+    const size_t frac_end = digits_end(item, i + 1);
+    for (size_t k = i + 1; k < frac_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
+    digits += frac_end - i - 1;
+    i = frac_end;
+  }
+  if (digits == 0) return std::nullopt;
+  long exponent = 0;
+  bool has_exponent = false;
+  if (i < item.size() && (item[i] == 'e' || item[i] == 'E') && i + 1 < item.size() &&
+      (digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && digit(item[i + 2])))) {
+    size_t k = i + 1;
+    const bool negative = sign(item[k]) && item[k] != '+';
+    if (sign(item[k])) ++k;
+    const size_t end = digits_end(item, k);
+    for (; k < end; ++k) exponent = std::min(exponent * 10 + static_cast<long>(item[k] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+    has_exponent = true;
+    i = end;
+  }
+  int power = 0;
+  if (i < item.size()) {
+    std::optional<int> p = magnitude(item.substr(i), true);
+    if (!p) return std::nullopt;
+    power = *p;
+  }
+  return scaled(sign_text, mantissa, exponent, has_exponent, power);
+}
+
 // Whole numbers below 2^53 are doubles exactly, so one division of two of them is the double
 // nearest the fraction (IEEE 754-2019, 5.4.1: division is correctly rounded).
 constexpr double kExactWhole = 9007199254740992.0;
 
 // A fraction: "p/q" or "p / q" of two decimals, or a whole number, white space and a proper
 // fraction of whole numbers ("1 1/2", "-2 3/4"). Its text is the shortest decimal of its value.
-std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
-  const size_t slash = t.find(U'/');
-  if (slash == std::u32string_view::npos || t.find(U'/', slash + 1) != std::u32string_view::npos) return std::nullopt;
-  std::u32string_view numerator = trim_unicode_space(t.substr(0, slash));
-  std::u32string_view whole_part;
+template <class S>
+std::optional<WrittenNumber> read_fraction(S t) {
+  const size_t slash = t.find('/');
+  if (slash == S::npos || t.find('/', slash + 1) != S::npos) return std::nullopt;
+  S numerator = trim_unicode_space(t.substr(0, slash));
+  S whole_part;
   const size_t gap = std::find_if(numerator.rbegin(), numerator.rend(), [](char32_t c) { return space(c); }) - numerator.rbegin();
   if (gap < numerator.size()) {
     const size_t at = numerator.size() - gap - 1;
@@ -208,7 +261,7 @@ std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
   double value = p->value / q->value;
   if (!whole_part.empty()) {
     // A mixed number: a whole number and a proper fraction of whole numbers.
-    const bool negative = sign(whole_part[0]) && whole_part[0] != U'+';
+    const bool negative = sign(whole_part[0]) && whole_part[0] != '+';
     std::optional<SimpleDecimal> w = simple_decimal(whole_part.substr(sign(whole_part[0]) ? 1 : 0));
     if (!w || !w->whole || !p->whole || !q->whole || !(p->value < q->value)) return std::nullopt;
     const double top = w->value * q->value + p->value;  // exact while below 2^53
@@ -220,31 +273,33 @@ std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
 }
 
 // One item that holds no comma: a plain number or a fraction.
-std::optional<WrittenNumber> read_single(std::u32string_view item) {
-  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
-  return read_plain_item(item);
+template <class S>
+std::optional<WrittenNumber> read_single(S item) {
+  if (item.find('/') != S::npos) return read_fraction(item);
+  return read_plain(item);
 }
 
 // A text that is one number in whole groups of three: a lead of one to three digits not led by 0
 // (a sign before it), then groups ",ddd"; the last group may carry a fraction, exponent and
 // magnitude ("121,914", "-1,234.5", "12,345,678k"). Read in one pass.
-std::optional<WrittenNumber> read_grouped(std::u32string_view t) {
+template <class S>
+std::optional<WrittenNumber> read_grouped(S t) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   size_t i = digits_end(t, from);
-  if (i - from < 1 || i - from > 3 || t[from] == U'0') return std::nullopt;
-  std::u32string joined(t.substr(0, i));
+  if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
+  std::basic_string<typename S::value_type> joined(t.substr(0, i));
   bool grouped = false;
-  while (i < t.size() && t[i] == U',') {
+  while (i < t.size() && t[i] == ',') {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
     joined.append(t.substr(i + 1, 3));
     i += 4;
     grouped = true;
   }
   if (!grouped) return std::nullopt;
-  std::u32string_view rest = t.substr(i);
-  if (rest.find(U',') != std::u32string_view::npos) return std::nullopt;
+  S rest = t.substr(i);
+  if (rest.find(',') != S::npos) return std::nullopt;
   joined.append(rest);
-  return read_plain_item(joined);
+  return read_plain(S(joined));
 }
 
 // How text written with commas alone splits when it shows thousands separators: into numbers
@@ -318,14 +373,15 @@ std::vector<S> comma_chunks(S text) {
 }
 
 // Text written with commas alone, as the header says; offsets are relative to `base`.
-std::optional<std::vector<NumberPiece>> read_comma_chunks(std::u32string_view text, size_t base) {
-  const std::vector<std::u32string_view> chunks = comma_chunks(text);
-  for (std::u32string_view c : chunks)
+template <class S>
+std::optional<std::vector<NumberPiece>> read_comma_chunks(S text, size_t base) {
+  const std::vector<S> chunks = comma_chunks(text);
+  for (S c : chunks)
     if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
-  auto offset = [&](std::u32string_view c) { return base + static_cast<size_t>(c.data() - text.data()); };
+  auto offset = [&](S c) { return base + static_cast<size_t>(c.data() - text.data()); };
   std::vector<NumberPiece> pieces;
   if (!shows_thousands(chunks)) {
-    for (std::u32string_view c : chunks) {
+    for (S c : chunks) {
       std::optional<WrittenNumber> n = read_single(c);
       if (!n) return std::nullopt;
       pieces.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
@@ -336,9 +392,9 @@ std::optional<std::vector<NumberPiece>> read_comma_chunks(std::u32string_view te
   if (!split.one_way) return std::nullopt;
   size_t start = 0;
   for (size_t end : split.ends) {
-    std::u32string joined;
+    std::basic_string<typename S::value_type> joined;
     for (size_t k = start; k < end; ++k) joined += chunks[k];
-    std::optional<WrittenNumber> n = read_plain_item(joined);
+    std::optional<WrittenNumber> n = read_plain(S(joined));
     if (!n) return std::nullopt;
     pieces.push_back({offset(chunks[start]), offset(chunks[end - 1]) + chunks[end - 1].size(), std::move(*n)});
     start = end;
@@ -348,11 +404,12 @@ std::optional<std::vector<NumberPiece>> read_comma_chunks(std::u32string_view te
 
 // One item of a list: a number, in whole groups of three when it holds commas, or a fraction, and
 // a currency sign before it.
-std::optional<WrittenNumber> read_item(std::u32string_view item) {
+template <class S>
+std::optional<WrittenNumber> read_item(S item) {
   if (!item.empty() && currency(item[0])) item.remove_prefix(1);
   if (item.empty()) return std::nullopt;
-  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
-  if (item.find(U',') == std::u32string_view::npos) return read_plain_item(item);
+  if (item.find('/') != S::npos) return read_fraction(item);
+  if (item.find(',') == S::npos) return read_plain(item);
   return read_grouped(item);
 }
 
@@ -380,47 +437,7 @@ std::vector<S> split(S s, bool (*at)(char32_t)) {
 
 }  // namespace
 
-std::optional<WrittenNumber> read_plain_item(std::u32string_view item) {
-  size_t i = 0;
-  std::string sign_text;
-  if (i < item.size() && sign(item[i])) {
-    if (item[i] != U'+') sign_text = "-";
-    ++i;
-  }
-  std::string mantissa;
-  const size_t int_end = digits_end(item, i);
-  for (size_t k = i; k < int_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
-  size_t digits = int_end - i;
-  i = int_end;
-  if (i < item.size() && item[i] == U'.') {
-    mantissa.push_back('.');
-    const size_t frac_end = digits_end(item, i + 1);
-    for (size_t k = i + 1; k < frac_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
-    digits += frac_end - i - 1;
-    i = frac_end;
-  }
-  if (digits == 0) return std::nullopt;
-  long exponent = 0;
-  bool has_exponent = false;
-  if (i < item.size() && (item[i] == U'e' || item[i] == U'E') && i + 1 < item.size() &&
-      (digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && digit(item[i + 2])))) {
-    size_t k = i + 1;
-    const bool negative = item[k] == U'-' || item[k] == 0x2212;
-    if (sign(item[k])) ++k;
-    const size_t end = digits_end(item, k);
-    for (; k < end; ++k) exponent = std::min(exponent * 10 + static_cast<long>(item[k] - U'0'), 100000L);
-    if (negative) exponent = -exponent;
-    has_exponent = true;
-    i = end;
-  }
-  int power = 0;
-  if (i < item.size()) {
-    std::optional<int> p = magnitude(item.substr(i), true);
-    if (!p) return std::nullopt;
-    power = *p;
-  }
-  return scaled(sign_text, mantissa, exponent, has_exponent, power);
-}
+std::optional<WrittenNumber> read_plain_item(std::u32string_view item) { return read_plain(item); }
 
 bool shows_nothing(char32_t c) {
   return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
@@ -449,9 +466,10 @@ ListSeparator separator_of(S body) {
 }
 
 // The items of a list whose separator is not commas alone; white space around them kept.
-std::vector<std::u32string_view> separated_items(std::u32string_view body, ListSeparator sep) {
+template <class S>
+std::vector<S> separated_items(S body, ListSeparator sep) {
   if (sep == ListSeparator::Semicolons) return split(body, [](char32_t c) { return c == U';'; });
-  std::vector<std::u32string_view> items;
+  std::vector<S> items;
   if (sep == ListSeparator::SpacedCommas) {
     size_t from = 0;
     for (size_t i = 0; i <= body.size(); ++i) {
@@ -462,33 +480,36 @@ std::vector<std::u32string_view> separated_items(std::u32string_view body, ListS
     }
     return items;
   }
-  for (std::u32string_view item : split(body, [](char32_t c) { return is_unicode_space(c); }))
+  for (S item : split(body, [](char32_t c) { return is_unicode_space(c); }))
     if (!item.empty()) items.push_back(item);
   return items;
 }
 
-std::optional<std::vector<WrittenNumber>> read_visible_list(std::u32string_view body) {
+template <class S>
+std::optional<std::vector<WrittenNumber>> read_visible_list(S body) {
   body = trim_unicode_space(body);
   std::vector<WrittenNumber> out;
   if (body.empty()) return out;
   const ListSeparator sep = separator_of(body);
   if (sep == ListSeparator::CommasAlone) {
     // Commas alone (or one number, "$1,200" with its currency sign).
-    std::u32string_view text = body;
+    S text = body;
     if (currency(text[0])) text.remove_prefix(1);
     std::optional<std::vector<NumberPiece>> pieces = read_comma_chunks(text, 0);
     if (!pieces) return std::nullopt;
     for (NumberPiece& p : *pieces) out.push_back(std::move(p.number));
     return out;
   }
-  const std::vector<std::u32string_view> items = separated_items(body, sep);
+  const std::vector<S> items = separated_items(body, sep);
+  out.reserve(items.size());
   for (size_t k = 0; k < items.size(); ++k) {
-    std::u32string_view item = trim_unicode_space(items[k]);
+    S item = trim_unicode_space(items[k]);
     // "1 1/2": one mixed number, or a whole number and a fraction; the list does not say which.
-    if (sep == ListSeparator::Spaces && k > 0 && item.find(U'/') != std::u32string_view::npos &&
-        items[k - 1].find_first_of(U"/.eE") == std::u32string_view::npos)
+    if (sep == ListSeparator::Spaces && k > 0 && item.find('/') != S::npos &&
+        std::none_of(items[k - 1].begin(), items[k - 1].end(),
+                     [](char32_t c) { return c == U'/' || c == U'.' || c == U'e' || c == U'E'; }))
       return std::nullopt;
-    const bool mixed = sep != ListSeparator::Spaces && item.find(U'/') != std::u32string_view::npos;
+    const bool mixed = sep != ListSeparator::Spaces && item.find('/') != S::npos;
     if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }))
       return std::nullopt;
     std::optional<WrittenNumber> n = read_item(item);
@@ -567,7 +588,8 @@ size_t values_in_piece(S body) {
 
 std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body) {
   if (std::none_of(body.begin(), body.end(), shows_nothing)) return read_visible_list(body);
-  return read_visible_list(visible(body));
+  const std::u32string shown = visible(body);
+  return read_visible_list(std::u32string_view(shown));
 }
 
 namespace {
@@ -595,6 +617,14 @@ size_t values_in_visible(S text) {
 
 std::u32string_view list_body(std::u32string_view text) { return list_body_of(text); }
 
+std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text) {
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return read_visible_list(list_body_of(text));
+  const std::u32string decoded = utf8_decode(text);
+  return read_number_list(list_body(decoded));
+}
+
 size_t values_in_text(std::u32string_view text) {
   if (std::none_of(text.begin(), text.end(), shows_nothing)) return values_in_visible(text);
   const std::u32string shown = visible(text);
@@ -618,11 +648,24 @@ struct NumberWords {
   WordFactor scale;
   std::optional<WordFactor> share;
 };
-std::optional<NumberWords> read_number_words(std::u32string_view rest, bool money, bool scaled_already) {
+// No such word is longer than this, and no more than three of them follow a number.
+constexpr size_t kLongestNumberWord = 16;
+constexpr size_t kMostNumberWords = 3;
+
+template <class S>
+std::optional<NumberWords> read_number_words(S rest, bool money, bool scaled_already) {
   std::vector<std::string> words;
-  for (std::u32string_view piece : split(rest, [](char32_t c) { return is_unicode_space(c); })) {
-    if (piece.empty()) continue;
-    if (piece.size() > 1 && piece.back() == U'.') piece.remove_suffix(1);
+  for (size_t from = 0; from < rest.size();) {
+    if (is_unicode_space(rest[from])) {
+      ++from;
+      continue;
+    }
+    size_t end = from;
+    while (end < rest.size() && !is_unicode_space(rest[end])) ++end;
+    S piece = rest.substr(from, end - from);
+    from = end;
+    if (piece.size() > 1 && piece.back() == '.') piece.remove_suffix(1);
+    if (piece.size() > kLongestNumberWord || words.size() == kMostNumberWords) return std::nullopt;
     std::optional<std::string> w = ascii_word(piece);
     if (!w) return std::nullopt;
     words.push_back(std::move(*w));
@@ -645,40 +688,39 @@ std::optional<NumberWords> read_number_words(std::u32string_view rest, bool mone
   return out;
 }
 
-}  // namespace
-
-std::optional<WrittenQuantity> read_written_number(std::string_view text) {
-  const std::u32string decoded = visible(utf8_decode(text));
-  std::u32string_view s = trim_unicode_space(std::u32string_view(decoded));
+// read_written_number over the text's visible characters, of any width.
+template <class S>
+std::optional<WrittenQuantity> read_quantity(S s) {
+  s = trim_unicode_space(s);
   WrittenQuantity q;
   std::optional<WordFactor> share_sign;
-  if (!s.empty() && (s.back() == U'%' || s.back() == 0x2030)) {
-    share_sign = percent_word(s.back() == U'%' ? "%" : "\u2030");
+  if (const char32_t last = s.empty() ? U'\0' : s.back(); last == U'%' || last == 0x2030) {
+    share_sign = percent_word(last == U'%' ? "%" : "\u2030");
     s = trim_unicode_space(s.substr(0, s.size() - 1));
   }
-  std::u32string number;
+  std::basic_string<typename S::value_type> number;
   size_t i = 0;
   if (i < s.size() && currency(s[i])) ++i;
   if (i < s.size() && sign(s[i])) number.push_back(s[i++]);
   if (i < s.size() && currency(s[i]) && (i == 0 || !currency(s[0]))) ++i;
   const bool money = i > 0 && (currency(s[0]) || currency(s[i - 1]));
-  std::u32string_view rest = s.substr(i);
-  if (rest.find(U'/') != std::u32string_view::npos) {
+  S rest = s.substr(i);
+  if (rest.find('/') != S::npos) {
     // A fraction takes no percent and no scale word: "3/4%" is no share.
     if (share_sign) return std::nullopt;
     number += rest;
-    std::optional<WrittenNumber> n = read_fraction(number);
+    std::optional<WrittenNumber> n = read_fraction(S(number));
     if (!n) return std::nullopt;
     q.number = std::move(*n);
     return q;
   }
   const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
   number += rest.substr(0, gap);
-  std::optional<WrittenNumber> n = read_item(number);
+  std::optional<WrittenNumber> n = read_item(S(number));
   if (!n) return std::nullopt;
   // A magnitude joined to the digits ("2k") is the number's one scale: a word after it ("2k
   // thousand") is one too many.
-  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != U'.';
+  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != '.';
   std::optional<NumberWords> words = read_number_words(rest.substr(gap), money, scaled_already);
   if (!words || (words->share && share_sign)) return std::nullopt;
   n = times_factor(std::move(*n), words->scale);
@@ -692,6 +734,16 @@ std::optional<WrittenQuantity> read_written_number(std::string_view text) {
     q.share = std::move(*share);
   }
   return q;
+}
+
+}  // namespace
+
+std::optional<WrittenQuantity> read_written_number(std::string_view text) {
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return read_quantity(text);
+  const std::u32string decoded = visible(utf8_decode(text));
+  return read_quantity(std::u32string_view(decoded));
 }
 
 bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
@@ -746,7 +798,7 @@ std::optional<NumberRun> fraction_run(std::u32string_view s, const NumberRun& ru
     return out;
   }
   std::u32string text(s.substr(run.begin, end - run.begin));
-  if (std::optional<WrittenNumber> n = read_fraction(text)) {
+  if (std::optional<WrittenNumber> n = read_fraction(std::u32string_view(text))) {
     out.reading = RunReading::Number;
     out.pieces.push_back({out.begin, out.end, std::move(*n)});
   }
