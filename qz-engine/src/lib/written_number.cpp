@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "lib/decimal.h"
 #include "lib/number_words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -86,17 +87,19 @@ std::string point_moved(const std::string& mantissa, long shift) {
 // The number with its decimal exponent raised by `power`: the digits stay as written, so the value
 // is the double nearest the number the text means ("1.2M" is float("1200000"), not 1.2 * 1e6). The
 // text is positional while the exponent is small and not negative ("1.2M" -> "1200000").
-std::optional<WrittenNumber> scaled(const std::string& sign, const std::string& mantissa, long exponent, bool has_exponent,
+std::optional<WrittenNumber> scaled(const std::string& sign, std::string mantissa, long exponent, bool has_exponent,
                                     int power) {
   WrittenNumber n;
   const long shift = exponent + power;
   if ((has_exponent || power != 0) && shift >= 0 && shift <= 30) {
     n.text = sign + point_moved(mantissa, shift);
   } else {
-    n.text = sign + mantissa;
+    n.text = std::move(mantissa);
+    n.text.insert(0, sign);
     if (has_exponent || power != 0) n.text += "e" + std::to_string(shift);
   }
-  std::optional<double> v = parse_float_text(n.text);
+  // The text is a plain decimal literal of any length: its reading keeps a bounded number of digits.
+  std::optional<double> v = decimal_to_double(n.text);
   if (!v) return std::nullopt;
   n.value = *v;
   return n;
@@ -234,7 +237,7 @@ std::optional<WrittenNumber> read_plain(S item) {
     if (!p) return std::nullopt;
     power = *p;
   }
-  return scaled(sign_text, mantissa, exponent, has_exponent, power);
+  return scaled(sign_text, std::move(mantissa), exponent, has_exponent, power);
 }
 
 // Whole numbers below 2^53 are doubles exactly, so one division of two of them is the double
