@@ -1,6 +1,7 @@
 // Coercion of given input values to their declared types.
 #include "coerce/coerce.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,10 +51,22 @@ CoerceResult coerce_text(const ProcedureInput& in, const InputValue& v) {
   return refuse(head(in) + "expected text, got " + input_literal(v));
 }
 
+// Whether a text is too long to be any of the choices in any letter case: lowering a character
+// shortens its UTF-8 at most threefold (the Kelvin sign's three bytes become "k"), so a text more
+// than three times as long as every lowered choice lowers to none of them.
+bool longer_than_every_choice(const ProcedureInput& in, const InputValue& v) {
+  if (!v.is_text()) return false;
+  size_t longest = 0;
+  for (const std::string& choice : in.choices) longest = std::max(longest, unicode_lower(choice).size());
+  return trim_unicode_space(v.as_text()).size() > 3 * longest;
+}
+
 CoerceResult coerce_choice(const ProcedureInput& in, const InputValue& v) {
-  std::string given = lowered_plain_text(v);
-  for (const std::string& choice : in.choices) {
-    if (unicode_lower(choice) == given) return CoercedInput::text(choice);
+  if (!longer_than_every_choice(in, v)) {
+    const std::string given = lowered_plain_text(v);
+    for (const std::string& choice : in.choices) {
+      if (unicode_lower(choice) == given) return CoercedInput::text(choice);
+    }
   }
   std::string joined;
   for (size_t i = 0; i < in.choices.size(); ++i) {
@@ -65,7 +78,9 @@ CoerceResult coerce_choice(const ProcedureInput& in, const InputValue& v) {
 
 CoerceResult coerce_boolean(const ProcedureInput& in, const InputValue& v) {
   if (v.is_json() && v.as_json().is_bool()) return CoercedInput::boolean(v.as_json().as_bool());
-  std::string t = lowered_plain_text(v);
+  // No word of a truth value is longer than five letters, which lower to at least a third of that.
+  const bool too_long = v.is_text() && trim_unicode_space(v.as_text()).size() > 3 * 5;
+  const std::string t = too_long ? std::string() : lowered_plain_text(v);
   if (t == "1" || t == "yes" || t == "true") return CoercedInput::boolean(true);
   if (t == "0" || t == "no" || t == "false") return CoercedInput::boolean(false);
   return refuse(head(in) + "expected true or false, got " + input_literal(v));
