@@ -164,12 +164,6 @@ bool shows_thousands_at(S prev, S c) {
   return group_lead(prev) && lead_digits(prev) <= 2 && digits_end(c, 0) == 3;
 }
 
-template <class S>
-bool shows_thousands(const std::vector<S>& chunks) {
-  for (size_t k = 1; k < chunks.size(); ++k)
-    if (shows_thousands_at(chunks[k - 1], chunks[k])) return true;
-  return false;
-}
 
 // A decimal without exponent: an optional sign, digits with an optional point, one digit at least.
 struct SimpleDecimal {
@@ -207,13 +201,13 @@ std::optional<WrittenNumber> read_plain(S item) {
   std::string mantissa;
   const size_t int_end = digits_end(item, i);
   mantissa.reserve(digits_end(item, int_end + 1) - i);
-  for (size_t k = i; k < int_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
+  mantissa.append(item.begin() + i, item.begin() + int_end);
   size_t digits = int_end - i;
   i = int_end;
   if (i < item.size() && item[i] == '.') {
     mantissa.push_back('.');
     const size_t frac_end = digits_end(item, i + 1);
-    for (size_t k = i + 1; k < frac_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
+    mantissa.append(item.begin() + i + 1, item.begin() + frac_end);
     digits += frac_end - i - 1;
     i = frac_end;
   }
@@ -290,7 +284,9 @@ std::optional<WrittenNumber> read_grouped(S t) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   size_t i = digits_end(t, from);
   if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
-  std::basic_string<typename S::value_type> joined(t.substr(0, i));
+  std::basic_string<typename S::value_type> joined;
+  joined.reserve(t.size());
+  joined.append(t.substr(0, i));
   bool grouped = false;
   while (i < t.size() && t[i] == ',') {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
@@ -305,53 +301,85 @@ std::optional<WrittenNumber> read_grouped(S t) {
   return read_plain(S(joined));
 }
 
+// The pieces of a text between its commas, one after the other, without a list of them.
+template <class S>
+struct CommaPieces {
+  S text;
+  size_t from = 0;
+  bool done = false;
+  // The next piece; false after the last.
+  bool next(S& piece) {
+    if (done) return false;
+    const size_t comma = text.find(',', from);
+    piece = text.substr(from, (comma == S::npos ? text.size() : comma) - from);
+    if (comma == S::npos) done = true;
+    else from = comma + 1;
+    return true;
+  }
+};
+
 // How text written with commas alone splits when it shows thousands separators: into numbers
 // that are each a lead and one or more groups, or a three-digit number of its own. Counted in one
-// pass from the end, each count kept at most 2 (two ways are as many as matter): the numbers an
-// end can close form a run of pieces, summed from a running total.
+// pass from the end over a byte of each piece's class, each count kept at most 2 (two ways are as
+// many as matter): the numbers a lead begins end after one of the pure groups that follow it, or
+// after the group with a tail that ends their run, and the counts of these are carried back piece
+// by piece.
 struct CommaSplit {
   bool one_way = false;
   std::vector<size_t> ends;  // one way: where each number ends (a piece index past its last)
 };
 
+enum PieceClass : uint8_t {
+  kPure = 1,  // three digits
+  kTail = 2,  // three digits, then more
+  kLone = 4,  // three digits not led by 0, a number of its own
+  kLead = 8,  // one to three digits not led by 0, a sign before them: a number's first group
+};
+
 template <class S>
-CommaSplit split_grouped(const std::vector<S>& chunks) {
-  const size_t m = chunks.size();
-  auto pure_group = [&](size_t k) { return chunks[k].size() == 3 && digits_end(chunks[k], 0) == 3; };
-  auto tail_group = [&](size_t k) { return chunks[k].size() > 3 && digits_end(chunks[k], 0) == 3; };
-  auto lone = [&](size_t k) { return digits_end(chunks[k], 0) == 3 && chunks[k][0] != U'0'; };
-  if (m == 0) return {};
-  // 32-bit counts and indices: a text of 2^31 pieces between commas is beyond any admitted one.
-  std::vector<uint32_t> ways(m + 1, 0);
-  std::vector<uint32_t> total(m + 2, 0);     // total[k]: the sum of ways[k..m]
-  std::vector<uint32_t> pure_run(m + 1, 0);  // pure groups from k on
-  std::vector<uint32_t> next_way(m + 1, static_cast<uint32_t>(m));  // the first index from k on whose ways are not 0
+uint8_t piece_class(S c) {
+  const size_t lead = digits_end(c, 0);
+  uint8_t out = group_lead(c) ? kLead : 0;
+  if (lead == 3) {
+    out |= c.size() == 3 ? kPure : kTail;
+    if (c[0] != '0') out |= kLone;
+  }
+  return out;
+}
+
+template <class S>
+CommaSplit split_grouped(S text) {
+  std::vector<uint8_t> cls;
+  cls.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  CommaPieces<S> pieces{text};
+  for (S c; pieces.next(c);) cls.push_back(piece_class(c));
+  const size_t m = cls.size();
+  auto capped = [](size_t w) { return static_cast<uint8_t>(std::min<size_t>(w, 2)); };
+  std::vector<uint8_t> ways(m + 1, 0);
   ways[m] = 1;
-  total[m] = 1;
+  // For the piece after k: the ways after each pure group of the run that starts there, summed,
+  // and the ways after the group with a tail that ends the run (0 when none does).
+  size_t run_ways = 0, tail_ways = 0;
   for (size_t k = m; k-- > 0;) {
-    pure_run[k] = pure_group(k) ? pure_run[k + 1] + 1 : 0;
-    size_t w = lone(k) ? ways[k + 1] : 0;
-    if (group_lead(chunks[k]) && k + 1 < m) {
-      // The number's last group is a pure group at k+1 .. k+run, or a group with a tail after them.
-      const size_t run = pure_run[k + 1];
-      if (run > 0) w += total[k + 2] - total[k + 2 + run];
-      const size_t tail = k + 1 + run;
-      if (tail < m && tail_group(tail)) w += ways[tail + 1];
+    size_t w = (cls[k] & kLone) ? ways[k + 1] : 0;
+    if ((cls[k] & kLead) && k + 1 < m) w += run_ways + tail_ways;
+    ways[k] = capped(w);
+    if (cls[k] & kPure) {
+      run_ways = capped(run_ways + ways[k + 1]);
+    } else {
+      run_ways = 0;
+      tail_ways = (cls[k] & kTail) ? ways[k + 1] : 0;
     }
-    ways[k] = static_cast<uint32_t>(std::min<size_t>(w, 2));
-    total[k] = total[k + 1] + ways[k];
-    next_way[k] = ways[k] ? static_cast<uint32_t>(k) : next_way[k + 1];
   }
   CommaSplit out;
   if (ways[0] != 1) return out;
   for (size_t k = 0; k < m;) {
-    size_t end;
-    if (lone(k) && ways[k + 1] == 1) {
-      end = k + 1;
-    } else {
-      const size_t run = pure_run[k + 1];
-      const size_t first = run > 0 && k + 2 <= m ? next_way[k + 2] : m + 1;
-      end = first <= k + 1 + run ? first : k + 2 + run;
+    size_t end = k + 1;
+    if (!((cls[k] & kLone) && ways[k + 1] == 1)) {
+      // The first end after a pure group of the run that has ways on; else the group with a tail.
+      end = k + 2;
+      while (end <= m && (cls[end - 1] & kPure) && ways[end] == 0) ++end;
+      end = std::min(end, m);
     }
     out.ends.push_back(end);
     k = end;
@@ -360,49 +388,47 @@ CommaSplit split_grouped(const std::vector<S>& chunks) {
   return out;
 }
 
-template <class S>
-std::vector<S> comma_chunks(S text) {
-  std::vector<S> chunks;
-  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-  size_t from = 0;
-  for (;;) {
-    const size_t comma = text.find(',', from);
-    const size_t end = comma == S::npos ? text.size() : comma;
-    chunks.push_back(text.substr(from, end - from));
-    if (comma == S::npos) break;
-    from = comma + 1;
-  }
-  return chunks;
-}
-
 // Text written with commas alone, as the header says; offsets are relative to `base`.
 template <class S>
 std::optional<std::vector<NumberPiece>> read_comma_chunks(S text, size_t base) {
-  const std::vector<S> chunks = comma_chunks(text);
-  for (S c : chunks)
-    if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
+  bool shows = false;
+  {
+    CommaPieces<S> pieces{text};
+    S prev, c;
+    for (bool first = true; pieces.next(c); first = false) {
+      if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
+      shows = shows || (!first && shows_thousands_at(prev, c));
+      prev = c;
+    }
+  }
   auto offset = [&](S c) { return base + static_cast<size_t>(c.data() - text.data()); };
-  std::vector<NumberPiece> pieces;
-  if (!shows_thousands(chunks)) {
-    for (S c : chunks) {
+  std::vector<NumberPiece> out;
+  CommaPieces<S> pieces{text};
+  if (!shows) {
+    for (S c; pieces.next(c);) {
       std::optional<WrittenNumber> n = read_single(c);
       if (!n) return std::nullopt;
-      pieces.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
+      out.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
     }
-    return pieces;
+    return out;
   }
-  const CommaSplit split = split_grouped(chunks);
+  const CommaSplit split = split_grouped(text);
   if (!split.one_way) return std::nullopt;
   size_t start = 0;
   for (size_t end : split.ends) {
     std::basic_string<typename S::value_type> joined;
-    for (size_t k = start; k < end; ++k) joined += chunks[k];
+    S first, last;
+    for (size_t k = start; k < end; ++k) {
+      pieces.next(last);
+      if (k == start) first = last;
+      joined += last;
+    }
     std::optional<WrittenNumber> n = read_plain(S(joined));
     if (!n) return std::nullopt;
-    pieces.push_back({offset(chunks[start]), offset(chunks[end - 1]) + chunks[end - 1].size(), std::move(*n)});
+    out.push_back({offset(first), offset(last) + last.size(), std::move(*n)});
     start = end;
   }
-  return pieces;
+  return out;
 }
 
 // One item of a list: a number, in whole groups of three when it holds commas, or a fraction, and
@@ -570,7 +596,7 @@ size_t values_in_piece(S body) {
       from = comma + 1;
     }
     if (!empty_piece && shows) {
-      const CommaSplit split = split_grouped(comma_chunks(text));
+      const CommaSplit split = split_grouped(text);
       if (split.one_way) return split.ends.size();
     }
     return std::max(pieces, pieces_between_separators(text));
