@@ -140,6 +140,25 @@ std::string not_a_matrix(const ProcedureInput& in, const InputValue& v) {
   return head(in) + input_literal(v) + " is not a matrix of numbers";
 }
 
+// The numbers of a list written as text, each as the grammar of written numbers read it (items
+// are plain numbers, never a percent); an item beyond the double range is named as
+// coerce_number names it. Nothing when the text is not read whole as a list.
+std::optional<Result<std::vector<double>, std::string>> list_text_numbers(std::string_view symbol,
+                                                                         std::string_view text) {
+  std::optional<std::vector<WrittenNumber>> numbers = read_list_text(text);
+  if (!numbers) return std::nullopt;
+  std::vector<double> xs;
+  xs.reserve(numbers->size());
+  for (WrittenNumber& n : *numbers) {
+    if (!std::isfinite(n.value)) {
+      return std::string(symbol) + ": " + input_literal(InputValue::of_text(std::move(n.text))) +
+             " is not a finite number";
+    }
+    xs.push_back(n.value);
+  }
+  return xs;
+}
+
 CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
   if (v.is_json() && v.as_json().is_array()) {
     // Each item converted as it is read: no list of the items is built first.
@@ -153,16 +172,16 @@ CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
     if (std::optional<std::string> m = check_count(in, xs.size())) return refuse(*m);
     return CoercedInput::vector(std::move(xs));
   }
-  std::vector<InputValue> items;
   if (v.is_text()) {
-    std::optional<std::vector<std::string>> texts = list_text_items(v.as_text());
-    if (!texts) return refuse(not_a_list(in, v));
-    for (std::string& t : *texts) items.push_back(InputValue::of_text(std::move(t)));
-  } else {
-    std::optional<std::vector<InputValue>> got = coerce_list_items(v);
-    if (!got) return refuse_silently();
-    items = std::move(*got);
+    std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, v.as_text());
+    if (!xs) return refuse(not_a_list(in, v));
+    if (xs->is_err()) return refuse(std::move(*xs).error());
+    if (std::optional<std::string> m = check_count(in, xs->value().size())) return refuse(*m);
+    return CoercedInput::vector(std::move(*xs).value());
   }
+  std::optional<std::vector<InputValue>> got = coerce_list_items(v);
+  if (!got) return refuse_silently();
+  std::vector<InputValue> items = std::move(*got);
   std::vector<double> xs;
   xs.reserve(items.size());
   for (const InputValue& item : items) {
@@ -209,25 +228,29 @@ std::optional<CoerceResult> coerce_json_rows(const ProcedureInput& in, const Inp
 
 CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
   if (std::optional<CoerceResult> fast = coerce_json_rows(in, v)) return std::move(*fast);
-  std::vector<std::vector<InputValue>> rows;
   if (v.is_text()) {
+    // Every row is read before any number is looked at: a row that does not read is the refusal.
+    std::vector<Result<std::vector<double>, std::string>> read;
     for (const std::string& row_text : matrix_text_rows(v.as_text())) {
-      std::vector<InputValue> row;
-      std::optional<std::vector<std::string>> texts = list_text_items(row_text);
-      if (!texts) return refuse(not_a_matrix(in, v));
-      for (std::string& t : *texts) row.push_back(InputValue::of_text(std::move(t)));
-      rows.push_back(std::move(row));
+      std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, row_text);
+      if (!xs) return refuse(not_a_matrix(in, v));
+      read.push_back(std::move(*xs));
     }
-  } else {
-    std::optional<std::vector<InputValue>> items = coerce_list_items(v);
-    if (!items) return refuse_silently();
-    std::optional<std::vector<std::vector<InputValue>>> got = list_rows(*items);
-    if (!got) return refuse_silently();
-    rows = std::move(*got);
+    CoercedInput::Matrix m;
+    m.reserve(read.size());
+    for (Result<std::vector<double>, std::string>& row : read) {
+      if (row.is_err()) return refuse(std::move(row).error());
+      m.push_back(std::move(row).value());
+    }
+    return rectangular_matrix(in, v, std::move(m));
   }
+  std::optional<std::vector<InputValue>> items = coerce_list_items(v);
+  if (!items) return refuse_silently();
+  std::optional<std::vector<std::vector<InputValue>>> rows = list_rows(*items);
+  if (!rows) return refuse_silently();
   CoercedInput::Matrix m;
-  m.reserve(rows.size());
-  for (const std::vector<InputValue>& row : rows) {
+  m.reserve(rows->size());
+  for (const std::vector<InputValue>& row : *rows) {
     std::vector<double> xs;
     xs.reserve(row.size());
     for (const InputValue& item : row) {
