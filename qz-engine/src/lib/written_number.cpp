@@ -727,25 +727,35 @@ std::optional<WrittenQuantity> read_quantity(S s) {
     share_sign = percent_word(last == U'%' ? "%" : "\u2030");
     s = trim_unicode_space(s.substr(0, s.size() - 1));
   }
-  std::basic_string<typename S::value_type> number;
   size_t i = 0;
   if (i < s.size() && currency(s[i])) ++i;
-  if (i < s.size() && sign(s[i])) number.push_back(s[i++]);
+  const size_t sign_at = i < s.size() && sign(s[i]) ? i++ : S::npos;
   if (i < s.size() && currency(s[i]) && (i == 0 || !currency(s[0]))) ++i;
   const bool money = i > 0 && (currency(s[0]) || currency(s[i - 1]));
   S rest = s.substr(i);
+  // The sign and the digits, where they stand in the text; joined apart only when a currency sign
+  // stands between them ("-$5").
+  std::basic_string<typename S::value_type> joined;
+  auto number_of = [&](size_t length) {
+    if (sign_at == S::npos || sign_at + 1 == i) {
+      const size_t from = sign_at == S::npos ? i : sign_at;
+      return s.substr(from, i - from + length);
+    }
+    joined.assign(1, s[sign_at]);
+    joined.append(rest.substr(0, length));
+    return S(joined);
+  };
   if (rest.find('/') != S::npos) {
     // A fraction takes no percent and no scale word: "3/4%" is no share.
     if (share_sign) return std::nullopt;
-    number += rest;
-    std::optional<WrittenNumber> n = read_fraction(S(number));
+    std::optional<WrittenNumber> n = read_fraction(number_of(rest.size()));
     if (!n) return std::nullopt;
     q.number = std::move(*n);
     return q;
   }
   const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
-  number += rest.substr(0, gap);
-  std::optional<WrittenNumber> n = read_item(S(number));
+  const S number = number_of(gap);
+  std::optional<WrittenNumber> n = read_item(number);
   if (!n) return std::nullopt;
   // A magnitude joined to the digits ("2k") is the number's one scale: a word after it ("2k
   // thousand") is one too many.
