@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -148,10 +149,23 @@ std::string kept_digits(std::string_view s) {
 std::optional<double> decimal_to_double(std::string_view text) {
   if (!is_decimal_literal(text)) return std::nullopt;
   if (std::optional<double> x = short_decimal_to_double(text)) return x;
-  std::string copy = text.size() > 2 * kKeptDigits ? kept_digits(text) : std::string(text);
+  // The C library reads a text ended by a NUL: a literal of usual length is copied onto the stack
+  // (each item of a long list passes here), a longer one is first cut to its kept digits.
+  std::string kept;
+  char short_copy[2 * kKeptDigits + 1];
+  const char* start = short_copy;
+  size_t length = text.size();
+  if (length <= 2 * kKeptDigits) {
+    std::memcpy(short_copy, text.data(), length);
+    short_copy[length] = '\0';
+  } else {
+    kept = kept_digits(text);
+    start = kept.c_str();
+    length = kept.size();
+  }
   char* end = nullptr;
-  double d = strtod_l(copy.c_str(), &end, c_locale());
-  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  const double d = strtod_l(start, &end, c_locale());
+  if (end != start + length) return std::nullopt;
   return d;
 }
 
