@@ -17,9 +17,9 @@
 
 #include <string>
 
-#include "figures/entries.h"
 #include "json/value_count.h"
 #include "lib/model.h"
+#include "solve_bench_util.h"
 
 namespace {
 
@@ -53,14 +53,7 @@ const std::string kErrorsTail = R"(","forecast":"6"}})";
 const std::string kDigits62 = "12345678901234567890123456789012345678901234567890123456789012";
 const std::string kDigits63 = kDigits62 + "3";
 
-void run(benchmark::State& state, const std::string& request) {
-  const qz::ModelPack& model = ie::ie_model();
-  std::string answer;
-  for (auto _ : state) benchmark::DoNotOptimize(answer = qz::solve_json(model, request));
-  // The answer's beginning, to show which way the line went.
-  state.SetLabel(answer.substr(0, 90));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(request.size()));
-}
+void run(benchmark::State& state, const std::string& request) { ie::bench::solve_text(state, request); }
 
 void BM_Number(benchmark::State& s) { run(s, filled(kEoqHead, "1.", '7', kEoqTail)); }
 void BM_Digits(benchmark::State& s) { run(s, filled(kEoqHead, "", '7', kEoqTail)); }
