@@ -75,7 +75,12 @@ std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
 namespace {
 
 std::string utf8_of(std::string_view row) { return std::string(row); }
-std::string utf8_of(std::u32string_view row) { return utf8_encode(row); }
+std::string utf8_of(std::u16string_view row) {
+  std::string out;
+  out.reserve(row.size());
+  for (char16_t c : row) utf8_append(out, c);
+  return out;
+}
 
 // matrix_text_rows over a trimmed text of any character width: each row a piece of the text.
 template <class S>
@@ -122,11 +127,12 @@ std::vector<std::string> rows_of(S s) {
 }  // namespace
 
 std::vector<std::string> matrix_text_rows(std::string_view text) {
-  // ASCII, as long texts are, is cut in place; any other text decoded first.
+  // ASCII, as long texts are, is cut in place; any other text decoded first, two bytes a character
+  // (a character beyond them is read as U+FFFD, which no row reads as a number either).
   if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
     return rows_of(trim_unicode_space(text));
-  const std::u32string decoded = utf8_decode(text);
-  return rows_of(trim_unicode_space(std::u32string_view(decoded)));
+  const std::u16string decoded = utf8_decode_bmp(text);
+  return rows_of(trim_unicode_space(std::u16string_view(decoded)));
 }
 
 }  // namespace qz

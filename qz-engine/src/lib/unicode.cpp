@@ -47,6 +47,16 @@ std::u32string utf8_decode(std::string_view text) {
   return out;
 }
 
+std::u16string utf8_decode_bmp(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = decode_one(text, i);
+    out.push_back(c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c));
+  }
+  return out;
+}
+
 void utf8_append(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -110,6 +120,12 @@ std::string_view trim_unicode_space(std::string_view text) {
   return text.substr(start, end - start);
 }
 std::u32string_view trim_unicode_space(std::u32string_view text) {
+  size_t a = 0, b = text.size();
+  while (a < b && is_unicode_space(text[a])) ++a;
+  while (b > a && is_unicode_space(text[b - 1])) --b;
+  return text.substr(a, b - a);
+}
+std::u16string_view trim_unicode_space(std::u16string_view text) {
   size_t a = 0, b = text.size();
   while (a < b && is_unicode_space(text[a])) ++a;
   while (b > a && is_unicode_space(text[b - 1])) --b;

@@ -443,12 +443,24 @@ std::optional<WrittenNumber> read_item(S item) {
 }
 
 // The text without the characters that show nothing.
-std::u32string visible(std::u32string_view s) {
-  std::u32string out;
+template <class S>
+std::basic_string<typename S::value_type> visible(S s) {
+  std::basic_string<typename S::value_type> out;
   out.reserve(s.size());
   for (char32_t c : s)
-    if (!shows_nothing(c)) out.push_back(c);
+    if (!shows_nothing(c)) out.push_back(static_cast<typename S::value_type>(c));
   return out;
+}
+
+// A text of characters beyond ASCII, two bytes a character, without those that show nothing.
+std::u16string shown_bmp(std::string_view utf8) {
+  std::u16string decoded = utf8_decode_bmp(utf8);
+  if (std::none_of(decoded.begin(), decoded.end(), [](char16_t c) { return shows_nothing(c); })) return decoded;
+  return visible(std::u16string_view(decoded));
+}
+
+bool all_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 template <class S>
@@ -617,7 +629,7 @@ size_t values_in_piece(S body) {
 
 std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body) {
   if (std::none_of(body.begin(), body.end(), shows_nothing)) return read_visible_list(body);
-  const std::u32string shown = visible(body);
+  const std::u32string shown = visible(std::u32string_view(body));
   return read_visible_list(std::u32string_view(shown));
 }
 
@@ -647,24 +659,25 @@ size_t values_in_visible(S text) {
 std::u32string_view list_body(std::u32string_view text) { return list_body_of(text); }
 
 std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text) {
-  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return read_visible_list(list_body_of(text));
-  const std::u32string decoded = utf8_decode(text);
-  return read_number_list(list_body(decoded));
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
+  // other text is decoded two bytes a character.
+  if (all_ascii(text)) return read_visible_list(list_body_of(text));
+  const std::u16string shown = shown_bmp(text);
+  return read_visible_list(list_body_of(std::u16string_view(shown)));
 }
 
 size_t values_in_text(std::u32string_view text) {
   if (std::none_of(text.begin(), text.end(), shows_nothing)) return values_in_visible(text);
-  const std::u32string shown = visible(text);
+  const std::u32string shown = visible(std::u32string_view(text));
   return values_in_visible(std::u32string_view(shown));
 }
 
 size_t values_in_text(std::string_view utf8) {
-  // ASCII, as long request texts are, is counted in place; any other text decoded first.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return values_in_visible(utf8);
-  return values_in_text(std::u32string_view(utf8_decode(utf8)));
+  // ASCII, as long request texts are, is counted in place; any other text decoded first, two bytes
+  // a character.
+  if (all_ascii(utf8)) return values_in_visible(utf8);
+  const std::u16string shown = shown_bmp(utf8);
+  return values_in_visible(std::u16string_view(shown));
 }
 
 namespace {
@@ -778,11 +791,11 @@ std::optional<WrittenQuantity> read_quantity(S s) {
 }  // namespace
 
 std::optional<WrittenQuantity> read_written_number(std::string_view text) {
-  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing.
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return read_quantity(text);
-  const std::u32string decoded = visible(utf8_decode(text));
-  return read_quantity(std::u32string_view(decoded));
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
+  // other text is decoded two bytes a character.
+  if (all_ascii(text)) return read_quantity(text);
+  const std::u16string shown = shown_bmp(text);
+  return read_quantity(std::u16string_view(shown));
 }
 
 bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
