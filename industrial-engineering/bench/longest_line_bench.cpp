@@ -13,6 +13,9 @@
 //   matrix       65,279 rows of four numbers of 63 digits, "; " between rows (ie_seasonal_index)
 //   json_list    262,143 numbers of 63 digits as a JSON array (ie_forecast_errors actual)
 //   choice       16.7 million letters in a choice input (ie_standard_time basis)
+//   euro_number  "€" and 16.7 million digits: a text beyond ASCII (ie_eoq demand)
+//   euro_list    258,111 items "€" and 60 digits, ", " between them (ie_forecast_errors actual)
+//   accented     8.4 million letters "é" in a choice input (ie_standard_time basis)
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,6 +81,16 @@ void BM_Choice(benchmark::State& s) {
                 "", 'x', R"("}})"));
 }
 
+void BM_EuroNumber(benchmark::State& s) { run(s, filled(kEoqHead, "\u20ac", '7', kEoqTail)); }
+void BM_EuroList(benchmark::State& s) {
+  run(s, longest(kErrorsHead, "\u20ac" + kDigits62.substr(0, 60), ", ", kErrorsTail));
+}
+void BM_Accented(benchmark::State& s) {
+  const std::string head =
+      R"({"key":"ie_standard_time","inputs":{"observed_times":[1,2],"rating":1.1,"allowance":0.15,"basis":")";
+  run(s, longest(head, "\u00e9", "", R"("}})"));
+}
+
 BENCHMARK(BM_Number)->Name("Longest/number")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Digits)->Name("Longest/digits")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Grouped)->Name("Longest/grouped")->Unit(benchmark::kMillisecond);
@@ -88,5 +101,8 @@ BENCHMARK(BM_List)->Name("Longest/list")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Matrix)->Name("Longest/matrix")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonList)->Name("Longest/json_list")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Choice)->Name("Longest/choice")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EuroNumber)->Name("Longest/euro_number")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EuroList)->Name("Longest/euro_list")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Accented)->Name("Longest/accented")->Unit(benchmark::kMillisecond);
 
 }  // namespace

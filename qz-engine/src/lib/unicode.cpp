@@ -48,12 +48,20 @@ std::u32string utf8_decode(std::string_view text) {
 }
 
 std::u16string utf8_decode_bmp(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  // Written in place and cut to its length once: a long text is mostly ASCII, a byte a character.
+  std::u16string out(text.size(), u'\0');
+  size_t n = 0;
   for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out[n++] = b;
+      ++i;
+      continue;
+    }
     const char32_t c = decode_one(text, i);
-    out.push_back(c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c));
+    out[n++] = c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c);
   }
+  out.resize(n);
   return out;
 }
 
