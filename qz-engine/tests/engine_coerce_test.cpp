@@ -135,16 +135,16 @@ TEST(EngineCoerce, Integer) {
       {IF(2.5), "name: expected a whole number written exactly, got 2.5"},
       {IJ("true"), "name: expected a whole number, got True"},
       {IJ("false"), "name: expected a whole number, got False"},
-      {IT("abc"), "name: 'abc' is not a number"},
-      {IT("1 000"), "name: '1 000' is not a number"},
-      {IT("1_000"), "name: '1_000' is not a number"},
-      {IT("5,0"), "name: '5,0' is not a number"},
-      {IT("1,,0"), "name: '1,,0' is not a number"},
-      {IT(",1,0,"), "name: ',1,0,' is not a number"},
-      {IT("inf"), "name: 'inf' is not a number"},
+      {IT("abc"), "name: 'abc' is not a whole number"},
+      {IT("1 000"), "name: '1 000' is not a whole number"},
+      {IT("1_000"), "name: '1_000' is not a whole number"},
+      {IT("5,0"), "name: '5,0' is not a whole number"},
+      {IT("1,,0"), "name: '1,,0' is not a whole number"},
+      {IT(",1,0,"), "name: ',1,0,' is not a whole number"},
+      {IT("inf"), "name: 'inf' is not a whole number"},
       {IF(kNaN), "name: nan is not a finite number"},
-      {IJ("null"), "name: None is not a number"},
-      {IJ("[1]"), "name: [1] is not a number"},
+      {IJ("null"), "name: None is not a whole number"},
+      {IJ("[1]"), "name: [1] is not a whole number"},
       {IJ("1e400"), "name: 1e400 is beyond the largest number this program computes with (about 1.8e308)"},
       {IJ("-1e400"), "name: -1e400 is beyond the largest number this program computes with (about 1.8e308)"},
       {IJ("1e-400"), "name: 1e-400 is nearer 0 than the smallest number this program computes with (5e-324)"},
@@ -212,7 +212,7 @@ TEST(EngineCoerce, Vector) {
   EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "name: 'a' is not a number");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
-  EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of whole numbers");
+  EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of numbers");
   EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: expected a number, got True");
   EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: 1e999 is beyond the largest number this program computes with (about 1.8e308)");
   EXPECT_EQ(refusal(in, IJ("[1, 1e-999]")), "name: 1e-999 is nearer 0 than the smallest number this program computes with (5e-324)");
@@ -223,7 +223,7 @@ TEST(EngineCoerce, Vector) {
   in.max_length = 3;
   EXPECT_EQ(refusal(in, IT("1 2 3 4")), "name: allows at most 3 entries, got 4");
   // The item messages come before the count.
-  EXPECT_EQ(refusal(in, IT("1 2 3 x")), "name: '1 2 3 x' is not a list of whole numbers");
+  EXPECT_EQ(refusal(in, IT("1 2 3 x")), "name: '1 2 3 x' is not a list of numbers");
 }
 
 TEST(EngineCoerce, Matrix) {
@@ -243,7 +243,7 @@ TEST(EngineCoerce, Matrix) {
   for (const InputValue& v : {IJ("[]"), IJ("[[]]"), IT("[]"), IT(" [ ] "), IT("[[]]"), IT("[[ ]]")}) {
     EXPECT_TRUE(accepted(in, v).as_matrix().empty()) << input_literal(v);
   }
-  EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: '1 2; 3 y' is not a list of whole numbers");
+  EXPECT_EQ(refusal(in, IT("1 2; 3 y")), "name: '1 2; 3 y' is not a matrix of numbers");
   EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
   EXPECT_EQ(refusal(in, IJ("5")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
@@ -362,7 +362,7 @@ TEST(EngineCoerce, ListsWrittenAsTextAreReadWholeOrRefused) {
     if (want) {
       EXPECT_EQ(accepted(in, IT(text)).as_vector(), *want);
     } else {
-      EXPECT_EQ(refusal(in, IT(text)), "name: " + input_literal(IT(text)) + " is not a list of whole numbers");
+      EXPECT_EQ(refusal(in, IT(text)), "name: " + input_literal(IT(text)) + " is not a list of numbers");
     }
   }
 
@@ -375,7 +375,7 @@ TEST(EngineCoerce, ListsWrittenAsTextAreReadWholeOrRefused) {
       {"1,000, 2; 3, 4,000", {{1000, 2}, {3, 4000}}},
   };
   for (const auto& [text, want] : matrices) EXPECT_EQ(accepted(m, IT(text)).as_matrix(), want) << text;
-  EXPECT_EQ(refusal(m, IT("[[1,000,2],[3,4]]")), "name: '[[1,000,2],[3,4]]' is not a list of whole numbers");
+  EXPECT_EQ(refusal(m, IT("[[1,000,2],[3,4]]")), "name: '[[1,000,2],[3,4]]' is not a matrix of numbers");
 }
 
 // A message quotes at most 100 characters of what was given, then "…", never half a character.
@@ -401,11 +401,11 @@ TEST(EngineCoerce, MessagesQuoteAtMostAHundredCharactersOfAnInput) {
   ProcedureInput choice = input("choice");
   choice.choices = {"a", "b"};
   const std::pair<std::pair<ProcedureInput, InputValue>, std::string> cases[] = {
-      {{input("integer"), IT(fifty_thousand)}, "name: " + cut + " is not a number"},
+      {{input("integer"), IT(fifty_thousand)}, "name: " + cut + " is not a whole number"},
       {{input("vector"), IT("[1, " + fifty_thousand + "]")},
-       "name: " + input_literal(IT("[1, " + fifty_thousand + "]")) + " is not a list of whole numbers"},
+       "name: " + input_literal(IT("[1, " + fifty_thousand + "]")) + " is not a list of numbers"},
       {{input("matrix"), IT("1 " + fifty_thousand)},
-       "name: " + input_literal(IT("1 " + fifty_thousand)) + " is not a list of whole numbers"},
+       "name: " + input_literal(IT("1 " + fifty_thousand)) + " is not a matrix of numbers"},
       {{input("boolean"), IT(fifty_thousand)}, "name: expected true or false, got " + cut},
       {{choice, IT(fifty_thousand)}, "name: one of a, b; got " + cut},
       {{input("text"), IJ(many)}, "name: expected text, got " + many.substr(0, 100) + "\u2026"},

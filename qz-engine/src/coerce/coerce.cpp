@@ -1,6 +1,7 @@
 // Coercion of given input values to their declared types.
 #include "coerce/coerce.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,10 +51,22 @@ CoerceResult coerce_text(const ProcedureInput& in, const InputValue& v) {
   return refuse(head(in) + "expected text, got " + input_literal(v));
 }
 
+// Whether a text is too long to be any of the choices in any letter case: lowering a character
+// shortens its UTF-8 at most threefold (the Kelvin sign's three bytes become "k"), so a text more
+// than three times as long as every lowered choice lowers to none of them.
+bool longer_than_every_choice(const ProcedureInput& in, const InputValue& v) {
+  if (!v.is_text()) return false;
+  size_t longest = 0;
+  for (const std::string& choice : in.choices) longest = std::max(longest, unicode_lower(choice).size());
+  return trim_unicode_space(v.as_text()).size() > 3 * longest;
+}
+
 CoerceResult coerce_choice(const ProcedureInput& in, const InputValue& v) {
-  std::string given = lowered_plain_text(v);
-  for (const std::string& choice : in.choices) {
-    if (unicode_lower(choice) == given) return CoercedInput::text(choice);
+  if (!longer_than_every_choice(in, v)) {
+    const std::string given = lowered_plain_text(v);
+    for (const std::string& choice : in.choices) {
+      if (unicode_lower(choice) == given) return CoercedInput::text(choice);
+    }
   }
   std::string joined;
   for (size_t i = 0; i < in.choices.size(); ++i) {
@@ -65,7 +78,9 @@ CoerceResult coerce_choice(const ProcedureInput& in, const InputValue& v) {
 
 CoerceResult coerce_boolean(const ProcedureInput& in, const InputValue& v) {
   if (v.is_json() && v.as_json().is_bool()) return CoercedInput::boolean(v.as_json().as_bool());
-  std::string t = lowered_plain_text(v);
+  // No word of a truth value is longer than five letters, which lower to at least a third of that.
+  const bool too_long = v.is_text() && trim_unicode_space(v.as_text()).size() > 3 * 5;
+  const std::string t = too_long ? std::string() : lowered_plain_text(v);
   if (t == "1" || t == "yes" || t == "true") return CoercedInput::boolean(true);
   if (t == "0" || t == "no" || t == "false") return CoercedInput::boolean(false);
   return refuse(head(in) + "expected true or false, got " + input_literal(v));
@@ -102,7 +117,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
     }
   }
   if (!value) {
-    Result<double, std::string> d = coerce_number(in.symbol, v);
+    Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
     if (d.is_err()) return refuse(std::move(d).error());
     double x = d.value();
     if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return refuse(inexact);
@@ -120,9 +135,32 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   return CoercedInput::integer(*value);
 }
 
-// A list text with an item that is not one whole number: the whole text is named, never a piece.
+// A list or matrix text with an item that does not read as one number: the whole text is named,
+// never a piece, with the kind of value the input takes.
 std::string not_a_list(const ProcedureInput& in, const InputValue& v) {
-  return head(in) + input_literal(v) + " is not a list of whole numbers";
+  return head(in) + input_literal(v) + " is not a list of numbers";
+}
+std::string not_a_matrix(const ProcedureInput& in, const InputValue& v) {
+  return head(in) + input_literal(v) + " is not a matrix of numbers";
+}
+
+// The numbers of a list written as text, each as the grammar of written numbers read it (items
+// are plain numbers, never a percent); an item beyond the double range is named as
+// coerce_number names it. Nothing when the text is not read whole as a list.
+std::optional<Result<std::vector<double>, std::string>> list_text_numbers(std::string_view symbol,
+                                                                         std::string_view text) {
+  std::optional<std::vector<WrittenNumber>> numbers = read_list_text(text);
+  if (!numbers) return std::nullopt;
+  std::vector<double> xs;
+  xs.reserve(numbers->size());
+  for (WrittenNumber& n : *numbers) {
+    if (!std::isfinite(n.value)) {
+      return std::string(symbol) + ": " + input_literal(InputValue::of_text(std::move(n.text))) +
+             " is not a finite number";
+    }
+    xs.push_back(n.value);
+  }
+  return xs;
 }
 
 CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
@@ -138,16 +176,16 @@ CoerceResult coerce_vector(const ProcedureInput& in, const InputValue& v) {
     if (std::optional<std::string> m = check_count(in, xs.size())) return refuse(*m);
     return CoercedInput::vector(std::move(xs));
   }
-  std::vector<InputValue> items;
   if (v.is_text()) {
-    std::optional<std::vector<std::string>> texts = list_text_items(v.as_text());
-    if (!texts) return refuse(not_a_list(in, v));
-    for (std::string& t : *texts) items.push_back(InputValue::of_text(std::move(t)));
-  } else {
-    std::optional<std::vector<InputValue>> got = coerce_list_items(v);
-    if (!got) return refuse_silently();
-    items = std::move(*got);
+    std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, v.as_text());
+    if (!xs) return refuse(not_a_list(in, v));
+    if (xs->is_err()) return refuse(std::move(*xs).error());
+    if (std::optional<std::string> m = check_count(in, xs->value().size())) return refuse(*m);
+    return CoercedInput::vector(std::move(*xs).value());
   }
+  std::optional<std::vector<InputValue>> got = coerce_list_items(v);
+  if (!got) return refuse_silently();
+  std::vector<InputValue> items = std::move(*got);
   std::vector<double> xs;
   xs.reserve(items.size());
   for (const InputValue& item : items) {
@@ -194,25 +232,29 @@ std::optional<CoerceResult> coerce_json_rows(const ProcedureInput& in, const Inp
 
 CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
   if (std::optional<CoerceResult> fast = coerce_json_rows(in, v)) return std::move(*fast);
-  std::vector<std::vector<InputValue>> rows;
   if (v.is_text()) {
+    // Every row is read before any number is looked at: a row that does not read is the refusal.
+    std::vector<Result<std::vector<double>, std::string>> read;
     for (const std::string& row_text : matrix_text_rows(v.as_text())) {
-      std::vector<InputValue> row;
-      std::optional<std::vector<std::string>> texts = list_text_items(row_text);
-      if (!texts) return refuse(not_a_list(in, v));
-      for (std::string& t : *texts) row.push_back(InputValue::of_text(std::move(t)));
-      rows.push_back(std::move(row));
+      std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, row_text);
+      if (!xs) return refuse(not_a_matrix(in, v));
+      read.push_back(std::move(*xs));
     }
-  } else {
-    std::optional<std::vector<InputValue>> items = coerce_list_items(v);
-    if (!items) return refuse_silently();
-    std::optional<std::vector<std::vector<InputValue>>> got = list_rows(*items);
-    if (!got) return refuse_silently();
-    rows = std::move(*got);
+    CoercedInput::Matrix m;
+    m.reserve(read.size());
+    for (Result<std::vector<double>, std::string>& row : read) {
+      if (row.is_err()) return refuse(std::move(row).error());
+      m.push_back(std::move(row).value());
+    }
+    return rectangular_matrix(in, v, std::move(m));
   }
+  std::optional<std::vector<InputValue>> items = coerce_list_items(v);
+  if (!items) return refuse_silently();
+  std::optional<std::vector<std::vector<InputValue>>> rows = list_rows(*items);
+  if (!rows) return refuse_silently();
   CoercedInput::Matrix m;
-  m.reserve(rows.size());
-  for (const std::vector<InputValue>& row : rows) {
+  m.reserve(rows->size());
+  for (const std::vector<InputValue>& row : *rows) {
     std::vector<double> xs;
     xs.reserve(row.size());
     for (const InputValue& item : row) {
@@ -277,6 +319,10 @@ CoerceResult coerce_edges(const ProcedureInput& in, const InputValue& v) {
 }  // namespace
 
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value) {
+  return coerce_number_as(symbol, value, "a number");
+}
+
+Result<double, std::string> coerce_number_as(std::string_view symbol, const InputValue& value, std::string_view kind) {
   // Every item of a list passes here: the symbol becomes text only for a refusal.
   const auto sym = [symbol] { return std::string(symbol); };
   double x = 0.0;
@@ -288,7 +334,7 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
       break;
     case InputValue::Kind::Text: {
       std::optional<WrittenQuantity> q = read_written_number(value.as_text());
-      if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not a number";
+      if (!q || q->percent) return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
       x = q->number.value;
       if (x == 0.0 || std::isinf(x)) {
         if (std::optional<std::string> m = written_number_beyond_range(symbol, value.as_text(), q->number.text))
@@ -305,12 +351,12 @@ Result<double, std::string> coerce_number(std::string_view symbol, const InputVa
           if (std::optional<std::string> m = written_number_beyond_range(symbol, j.text(), j.text()))
             return std::move(*m);
         }
-        if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not a number";
+        if (!d || std::isinf(*d)) return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
         x = *d;
       } else if (j.is_string()) {
-        return coerce_number(symbol, InputValue::of_text(j.text()));
+        return coerce_number_as(symbol, InputValue::of_text(j.text()), kind);
       } else {
-        return sym() + ": " + input_literal(value) + " is not a number";
+        return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
       }
       break;
     }

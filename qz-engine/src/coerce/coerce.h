@@ -25,6 +25,9 @@ Result<CoercedInput, CoerceRefusal> coerce_input(const ProcedureInput& input, co
 // number by the grammar of written numbers ("1,200", "150k", "$1.2M"); must be finite. The error
 // is the message, naming the text.
 Result<double, std::string> coerce_number(std::string_view symbol, const InputValue& value);
+// The same, with the kind of value the input takes named in the refusal of a value that is none
+// ("a whole number": "n: 'abc' is not a whole number").
+Result<double, std::string> coerce_number_as(std::string_view symbol, const InputValue& value, std::string_view kind);
 
 // The refusal of a number written beyond the doubles' range, naming the input and the bound it
 // passes: a JSON number, or a text whose one written number, lies above the largest double or,

@@ -1,4 +1,5 @@
 // Lists, matrices and whole numbers written as text, and the items of JSON lists.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,14 +64,8 @@ std::optional<std::vector<std::vector<InputValue>>> list_rows(const std::vector<
 }
 
 std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
-  const std::u32string decoded = utf8_decode(text);
-  std::u32string_view body = trim_unicode_space(std::u32string_view(decoded));
-  if (body.size() >= 2 && body.front() == U'[' && body.back() == U']') {
-    body = trim_unicode_space(body.substr(1, body.size() - 2));
-    // One comma may close a bracketed list, as it may in Python: "[1, 2,]".
-    if (!body.empty() && body.back() == U',') body.remove_suffix(1);
-  }
-  std::optional<std::vector<WrittenNumber>> numbers = read_number_list(body);
+  // One comma may close a bracketed list, as it may in Python: "[1, 2,]".
+  std::optional<std::vector<WrittenNumber>> numbers = read_list_text(text);
   if (!numbers) return std::nullopt;
   std::vector<std::string> items;
   items.reserve(numbers->size());
@@ -78,50 +73,67 @@ std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
   return items;
 }
 
-std::vector<std::string> matrix_text_rows(std::string_view text) {
-  std::u32string s(trim_unicode_space(utf8_decode(text)));
-  std::vector<std::u32string> rows;
-  if (s.size() >= 2 && s[0] == U'[' && s[1] == U'[') {
-    std::u32string_view body = s;
-    while (!body.empty() && (body.front() == U'[' || body.front() == U']')) body.remove_prefix(1);
-    while (!body.empty() && (body.back() == U'[' || body.back() == U']')) body.remove_suffix(1);
+namespace {
+
+std::string utf8_of(std::string_view row) { return std::string(row); }
+std::string utf8_of(std::u16string_view row) {
+  std::string out;
+  out.reserve(row.size());
+  for (char16_t c : row) utf8_append(out, c);
+  return out;
+}
+
+// matrix_text_rows over a trimmed text of any character width: each row a piece of the text.
+template <class S>
+std::vector<std::string> rows_of(S s) {
+  std::vector<S> rows;
+  if (s.size() >= 2 && s[0] == '[' && s[1] == '[') {
+    S body = s;
+    while (!body.empty() && (body.front() == '[' || body.front() == ']')) body.remove_prefix(1);
+    while (!body.empty() && (body.back() == '[' || body.back() == ']')) body.remove_suffix(1);
     // Cut at "]", optional blanks, at most one ",", optional blanks, "[".
-    std::u32string row;
-    size_t i = 0;
+    size_t row_start = 0, i = 0;
     while (i < body.size()) {
-      if (body[i] == U']') {
+      if (body[i] == ']') {
         size_t j = i + 1;
         while (j < body.size() && is_unicode_space(body[j])) ++j;
-        if (j < body.size() && body[j] == U',') ++j;
+        if (j < body.size() && body[j] == ',') ++j;
         while (j < body.size() && is_unicode_space(body[j])) ++j;
-        if (j < body.size() && body[j] == U'[') {
-          rows.push_back(std::move(row));
-          row.clear();
-          i = j + 1;
+        if (j < body.size() && body[j] == '[') {
+          rows.push_back(body.substr(row_start, i - row_start));
+          row_start = i = j + 1;
           continue;
         }
       }
-      row.push_back(body[i]);
       ++i;
     }
-    rows.push_back(std::move(row));
+    rows.push_back(body.substr(row_start));
   } else {
-    std::u32string row;
-    for (char32_t c : s) {
-      if (c == U';') {
-        rows.push_back(std::move(row));
-        row.clear();
-      } else {
-        row.push_back(c);
+    size_t row_start = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+      if (i == s.size() || s[i] == ';') {
+        rows.push_back(s.substr(row_start, i - row_start));
+        row_start = i + 1;
       }
     }
-    rows.push_back(std::move(row));
   }
   std::vector<std::string> out;
-  for (const std::u32string& r : rows) {
-    if (!trim_unicode_space(std::u32string_view(r)).empty()) out.push_back(utf8_encode(r));
+  out.reserve(rows.size());
+  for (S r : rows) {
+    if (!trim_unicode_space(r).empty()) out.push_back(utf8_of(r));
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> matrix_text_rows(std::string_view text) {
+  // ASCII, as long texts are, is cut in place; any other text decoded first, two bytes a character
+  // (a character beyond them is read as U+FFFD, which no row reads as a number either).
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return rows_of(trim_unicode_space(text));
+  const std::u16string decoded = utf8_decode_bmp(text);
+  return rows_of(trim_unicode_space(std::u16string_view(decoded)));
 }
 
 }  // namespace qz

@@ -296,10 +296,15 @@ bool Reader::read_number(Value& out) {
 bool Reader::read_string(std::string& out) {
   ++pos_;  // the opening quotation mark
   for (;;) {
-    // Copy the longest run of plain ASCII in one go.
-    const size_t run = pos_ + plain_ascii_run(s_.data() + pos_, s_.size() - pos_);
-    out.append(s_.data() + pos_, run - pos_);
-    pos_ = run;
+    // Copy the longest run that needs no escape in one go: plain ASCII and whole UTF-8 sequences,
+    // each sequence checked as the run passes it.
+    const size_t start = pos_;
+    for (;;) {
+      pos_ += plain_ascii_run(s_.data() + pos_, s_.size() - pos_);
+      if (at_end() || static_cast<unsigned char>(peek()) < 0x80) break;
+      if (!read_utf8()) return false;
+    }
+    out.append(s_.data() + start, pos_ - start);
     if (at_end()) return fail("unexpected end of input in a string");
     const auto c = static_cast<unsigned char>(peek());
     if (c == '"') {
@@ -308,12 +313,8 @@ bool Reader::read_string(std::string& out) {
     }
     if (c == '\\') {
       if (!read_escape(out)) return false;
-    } else if (c < 0x20) {
-      return fail("control character in a string");
     } else {
-      const size_t start = pos_;
-      if (!read_utf8()) return false;
-      out.append(s_.data() + start, pos_ - start);
+      return fail("control character in a string");
     }
   }
 }

@@ -123,6 +123,8 @@ class Counter {
       return;
     }
     if (!count_strings_) return counted(text);
+    // A text without escapes, as nearly every one is, is counted where it stands.
+    if (text.find('\\') == std::string_view::npos) return counted(text, std::max<size_t>(1, numbers_in_text(text)));
     decoded_.clear();
     decode_escapes(text, decoded_);
     counted(text, std::max<size_t>(1, numbers_in_text(decoded_)));

@@ -3,8 +3,10 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -91,15 +93,80 @@ std::optional<double> short_decimal_to_double(std::string_view s) {
   return negative ? -x : x;
 }
 
+// The significant digits a literal keeps when it is read: the exact value of a double's halfway
+// point between two neighbours has at most 767 significant digits (its binary expansion ends at
+// 2^-1075), so the first 800 digits and whether any digit after them is not zero decide the
+// nearest double exactly (Clinger 1990; the bound as used by Lemire, "Number Parsing at a
+// Gigabyte per Second", 2021, section 11).
+constexpr size_t kKeptDigits = 800;
+
+// A literal of as many digits as a line can hold, written again with at most kKeptDigits
+// significant digits, then a 1 standing for every non-zero digit dropped, and the exponent that
+// keeps its value's place; a zero is written "0". Linear in the text, and the text it gives is
+// short whatever the literal's length.
+std::string kept_digits(std::string_view s) {
+  std::string out;
+  size_t i = 0;
+  if (s[i] == '+' || s[i] == '-') out.push_back(s[i++]);
+  // The exponent is far outside the double range once it passes a billion: it is held there.
+  constexpr int64_t kFar = 1000000000;
+  int64_t point = 0;  // the place of the point after the first kept digit's, in digits
+  bool started = false, dropped_non_zero = false;
+  size_t kept = 0;
+  auto take = [&](char c, bool before_point) {
+    if (!started && c == '0') {
+      if (!before_point) --point;
+      return;
+    }
+    started = true;
+    if (before_point) ++point;
+    if (kept < kKeptDigits) {
+      out.push_back(c);
+      ++kept;
+    } else if (c != '0') {
+      dropped_non_zero = true;
+    }
+  };
+  for (; i < s.size() && digit(s[i]); ++i) take(s[i], true);
+  if (i < s.size() && s[i] == '.')
+    for (++i; i < s.size() && digit(s[i]); ++i) take(s[i], false);
+  int64_t exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool minus = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
+    for (; i < s.size() && digit(s[i]); ++i) exponent = std::min<int64_t>(exponent * 10 + (s[i] - '0'), kFar);
+    if (minus) exponent = -exponent;
+  }
+  if (!started) return out + "0";
+  if (dropped_non_zero) out.push_back('1');
+  const int64_t digits_after_point = static_cast<int64_t>(out.size()) - (out[0] == '+' || out[0] == '-') - point;
+  out += "e" + std::to_string(std::clamp<int64_t>(exponent - digits_after_point, -4 * kFar, 4 * kFar));
+  return out;
+}
+
 }  // namespace
 
 std::optional<double> decimal_to_double(std::string_view text) {
   if (!is_decimal_literal(text)) return std::nullopt;
   if (std::optional<double> x = short_decimal_to_double(text)) return x;
-  std::string copy(text);
+  // The C library reads a text ended by a NUL: a literal of usual length is copied onto the stack
+  // (each item of a long list passes here), a longer one is first cut to its kept digits.
+  std::string kept;
+  char short_copy[2 * kKeptDigits + 1];
+  const char* start = short_copy;
+  size_t length = text.size();
+  if (length <= 2 * kKeptDigits) {
+    std::memcpy(short_copy, text.data(), length);
+    short_copy[length] = '\0';
+  } else {
+    kept = kept_digits(text);
+    start = kept.c_str();
+    length = kept.size();
+  }
   char* end = nullptr;
-  double d = strtod_l(copy.c_str(), &end, c_locale());
-  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  const double d = strtod_l(start, &end, c_locale());
+  if (end != start + length) return std::nullopt;
   return d;
 }
 

@@ -47,6 +47,24 @@ std::u32string utf8_decode(std::string_view text) {
   return out;
 }
 
+std::u16string utf8_decode_bmp(std::string_view text) {
+  // Written in place and cut to its length once: a long text is mostly ASCII, a byte a character.
+  std::u16string out(text.size(), u'\0');
+  size_t n = 0;
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out[n++] = b;
+      ++i;
+      continue;
+    }
+    const char32_t c = decode_one(text, i);
+    out[n++] = c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c);
+  }
+  out.resize(n);
+  return out;
+}
+
 void utf8_append(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -88,21 +106,34 @@ bool is_unicode_numeric(char32_t c) {
 }
 
 std::string_view trim_unicode_space(std::string_view text) {
-  // Find the first and last code points that are not white space.
-  size_t start = text.size(), end = 0;
+  // The first code point that is not white space, from the front.
+  size_t start = 0;
   for (size_t i = 0; i < text.size();) {
-    size_t at = i;
-    char32_t c = decode_one(text, i);
-    if (!is_unicode_space(c)) {
-      if (start == text.size()) start = at;
-      end = i;
-    }
+    if (!is_unicode_space(decode_one(text, i))) break;
+    start = i;
   }
-  if (start == text.size()) return text.substr(0, 0);
+  // Then code points from the back while they are white space. A character's first byte is never
+  // a continuation byte (10xxxxxx), so no sequence before it takes it in: the last character
+  // begins at the first byte that is not one, at most three bytes back, when it decodes from there
+  // to the end. Any other ending is no white space.
+  size_t end = text.size();
+  while (end > start) {
+    size_t lead = end - 1;
+    while (lead > start && end - lead < 4 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    size_t i = lead;
+    const char32_t c = decode_one(text, i);
+    if (i != end || !is_unicode_space(c)) break;
+    end = lead;
+  }
   return text.substr(start, end - start);
 }
-
 std::u32string_view trim_unicode_space(std::u32string_view text) {
+  size_t a = 0, b = text.size();
+  while (a < b && is_unicode_space(text[a])) ++a;
+  while (b > a && is_unicode_space(text[b - 1])) --b;
+  return text.substr(a, b - a);
+}
+std::u16string_view trim_unicode_space(std::u16string_view text) {
   size_t a = 0, b = text.size();
   while (a < b && is_unicode_space(text[a])) ++a;
   while (b > a && is_unicode_space(text[b - 1])) --b;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "lib/decimal.h"
 #include "lib/number_words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -33,7 +34,8 @@ size_t digits_end(S s, size_t i) {
 
 char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
-bool same_word(std::u32string_view a, std::u32string_view lower_word) {
+template <class S>
+bool same_word(S a, std::u32string_view lower_word) {
   if (a.size() != lower_word.size()) return false;
   for (size_t k = 0; k < a.size(); ++k)
     if (ascii_lower(a[k]) != lower_word[k]) return false;
@@ -41,7 +43,8 @@ bool same_word(std::u32string_view a, std::u32string_view lower_word) {
 }
 
 // The word in lower case, when it is ASCII letters only.
-std::optional<std::string> ascii_word(std::u32string_view w) {
+template <class S>
+std::optional<std::string> ascii_word(S w) {
   std::string out;
   for (char32_t c : w) {
     if (!((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))) return std::nullopt;
@@ -52,7 +55,11 @@ std::optional<std::string> ascii_word(std::u32string_view w) {
 
 // The power of ten a magnitude writes: a joined suffix (letters exactly as written) or a word of
 // the scale words that running text takes in (in any letter case); nothing for any other text.
-std::optional<int> magnitude(std::u32string_view suffix, bool joined) {
+template <class S>
+std::optional<int> magnitude(S written, bool joined) {
+  // No magnitude is longer than its longest word: a longer text is none, whatever its length.
+  if (written.size() > 16) return std::nullopt;
+  const std::u32string suffix(written.begin(), written.end());
   if (joined) {
     if (suffix == U"k" || suffix == U"K") return 3;
     if (suffix == U"M" || suffix == U"mn") return 6;
@@ -80,17 +87,19 @@ std::string point_moved(const std::string& mantissa, long shift) {
 // The number with its decimal exponent raised by `power`: the digits stay as written, so the value
 // is the double nearest the number the text means ("1.2M" is float("1200000"), not 1.2 * 1e6). The
 // text is positional while the exponent is small and not negative ("1.2M" -> "1200000").
-std::optional<WrittenNumber> scaled(const std::string& sign, const std::string& mantissa, long exponent, bool has_exponent,
+std::optional<WrittenNumber> scaled(const std::string& sign, std::string mantissa, long exponent, bool has_exponent,
                                     int power) {
   WrittenNumber n;
   const long shift = exponent + power;
   if ((has_exponent || power != 0) && shift >= 0 && shift <= 30) {
     n.text = sign + point_moved(mantissa, shift);
   } else {
-    n.text = sign + mantissa;
+    n.text = std::move(mantissa);
+    n.text.insert(0, sign);
     if (has_exponent || power != 0) n.text += "e" + std::to_string(shift);
   }
-  std::optional<double> v = parse_float_text(n.text);
+  // The text is a plain decimal literal of any length: its reading keeps a bounded number of digits.
+  std::optional<double> v = decimal_to_double(n.text);
   if (!v) return std::nullopt;
   n.value = *v;
   return n;
@@ -155,23 +164,18 @@ bool shows_thousands_at(S prev, S c) {
   return group_lead(prev) && lead_digits(prev) <= 2 && digits_end(c, 0) == 3;
 }
 
-template <class S>
-bool shows_thousands(const std::vector<S>& chunks) {
-  for (size_t k = 1; k < chunks.size(); ++k)
-    if (shows_thousands_at(chunks[k - 1], chunks[k])) return true;
-  return false;
-}
 
 // A decimal without exponent: an optional sign, digits with an optional point, one digit at least.
 struct SimpleDecimal {
   double value = 0.0;
   bool whole = false;     // digits only, no sign, no point
 };
-std::optional<SimpleDecimal> simple_decimal(std::u32string_view t) {
+template <class S>
+std::optional<SimpleDecimal> simple_decimal(S t) {
   size_t i = !t.empty() && sign(t[0]) ? 1 : 0;
   const size_t int_end = digits_end(t, i);
   size_t digits = int_end - i, end = int_end;
-  const bool point = end < t.size() && t[end] == U'.';
+  const bool point = end < t.size() && t[end] == '.';
   if (point) {
     const size_t frac_end = digits_end(t, end + 1);
     digits += frac_end - end - 1;
@@ -185,17 +189,63 @@ std::optional<SimpleDecimal> simple_decimal(std::u32string_view t) {
   return SimpleDecimal{*v, i == 0 && !point};
 }
 
+// read_plain_item over a text of any character width.
+template <class S>
+std::optional<WrittenNumber> read_plain(S item) {
+  size_t i = 0;
+  std::string sign_text;
+  if (i < item.size() && sign(item[i])) {
+    if (item[i] != '+') sign_text = "-";
+    ++i;
+  }
+  std::string mantissa;
+  const size_t int_end = digits_end(item, i);
+  mantissa.reserve(digits_end(item, int_end + 1) - i);
+  mantissa.append(item.begin() + i, item.begin() + int_end);
+  size_t digits = int_end - i;
+  i = int_end;
+  if (i < item.size() && item[i] == '.') {
+    mantissa.push_back('.');
+    const size_t frac_end = digits_end(item, i + 1);
+    mantissa.append(item.begin() + i + 1, item.begin() + frac_end);
+    digits += frac_end - i - 1;
+    i = frac_end;
+  }
+  if (digits == 0) return std::nullopt;
+  long exponent = 0;
+  bool has_exponent = false;
+  if (i < item.size() && (item[i] == 'e' || item[i] == 'E') && i + 1 < item.size() &&
+      (digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && digit(item[i + 2])))) {
+    size_t k = i + 1;
+    const bool negative = sign(item[k]) && item[k] != '+';
+    if (sign(item[k])) ++k;
+    const size_t end = digits_end(item, k);
+    for (; k < end; ++k) exponent = std::min(exponent * 10 + static_cast<long>(item[k] - '0'), 100000L);
+    if (negative) exponent = -exponent;
+    has_exponent = true;
+    i = end;
+  }
+  int power = 0;
+  if (i < item.size()) {
+    std::optional<int> p = magnitude(item.substr(i), true);
+    if (!p) return std::nullopt;
+    power = *p;
+  }
+  return scaled(sign_text, std::move(mantissa), exponent, has_exponent, power);
+}
+
 // Whole numbers below 2^53 are doubles exactly, so one division of two of them is the double
 // nearest the fraction (IEEE 754-2019, 5.4.1: division is correctly rounded).
 constexpr double kExactWhole = 9007199254740992.0;
 
 // A fraction: "p/q" or "p / q" of two decimals, or a whole number, white space and a proper
 // fraction of whole numbers ("1 1/2", "-2 3/4"). Its text is the shortest decimal of its value.
-std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
-  const size_t slash = t.find(U'/');
-  if (slash == std::u32string_view::npos || t.find(U'/', slash + 1) != std::u32string_view::npos) return std::nullopt;
-  std::u32string_view numerator = trim_unicode_space(t.substr(0, slash));
-  std::u32string_view whole_part;
+template <class S>
+std::optional<WrittenNumber> read_fraction(S t) {
+  const size_t slash = t.find('/');
+  if (slash == S::npos || t.find('/', slash + 1) != S::npos) return std::nullopt;
+  S numerator = trim_unicode_space(t.substr(0, slash));
+  S whole_part;
   const size_t gap = std::find_if(numerator.rbegin(), numerator.rend(), [](char32_t c) { return space(c); }) - numerator.rbegin();
   if (gap < numerator.size()) {
     const size_t at = numerator.size() - gap - 1;
@@ -208,7 +258,7 @@ std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
   double value = p->value / q->value;
   if (!whole_part.empty()) {
     // A mixed number: a whole number and a proper fraction of whole numbers.
-    const bool negative = sign(whole_part[0]) && whole_part[0] != U'+';
+    const bool negative = sign(whole_part[0]) && whole_part[0] != '+';
     std::optional<SimpleDecimal> w = simple_decimal(whole_part.substr(sign(whole_part[0]) ? 1 : 0));
     if (!w || !w->whole || !p->whole || !q->whole || !(p->value < q->value)) return std::nullopt;
     const double top = w->value * q->value + p->value;  // exact while below 2^53
@@ -220,80 +270,116 @@ std::optional<WrittenNumber> read_fraction(std::u32string_view t) {
 }
 
 // One item that holds no comma: a plain number or a fraction.
-std::optional<WrittenNumber> read_single(std::u32string_view item) {
-  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
-  return read_plain_item(item);
+template <class S>
+std::optional<WrittenNumber> read_single(S item) {
+  if (item.find('/') != S::npos) return read_fraction(item);
+  return read_plain(item);
 }
 
 // A text that is one number in whole groups of three: a lead of one to three digits not led by 0
 // (a sign before it), then groups ",ddd"; the last group may carry a fraction, exponent and
 // magnitude ("121,914", "-1,234.5", "12,345,678k"). Read in one pass.
-std::optional<WrittenNumber> read_grouped(std::u32string_view t) {
+template <class S>
+std::optional<WrittenNumber> read_grouped(S t) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   size_t i = digits_end(t, from);
-  if (i - from < 1 || i - from > 3 || t[from] == U'0') return std::nullopt;
-  std::u32string joined(t.substr(0, i));
+  if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
+  std::basic_string<typename S::value_type> joined;
+  joined.reserve(t.size());
+  joined.append(t.substr(0, i));
   bool grouped = false;
-  while (i < t.size() && t[i] == U',') {
+  while (i < t.size() && t[i] == ',') {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
     joined.append(t.substr(i + 1, 3));
     i += 4;
     grouped = true;
   }
   if (!grouped) return std::nullopt;
-  std::u32string_view rest = t.substr(i);
-  if (rest.find(U',') != std::u32string_view::npos) return std::nullopt;
+  S rest = t.substr(i);
+  if (rest.find(',') != S::npos) return std::nullopt;
   joined.append(rest);
-  return read_plain_item(joined);
+  return read_plain(S(joined));
 }
+
+// The pieces of a text between its commas, one after the other, without a list of them.
+template <class S>
+struct CommaPieces {
+  S text;
+  size_t from = 0;
+  bool done = false;
+  // The next piece; false after the last.
+  bool next(S& piece) {
+    if (done) return false;
+    const size_t comma = text.find(',', from);
+    piece = text.substr(from, (comma == S::npos ? text.size() : comma) - from);
+    if (comma == S::npos) done = true;
+    else from = comma + 1;
+    return true;
+  }
+};
 
 // How text written with commas alone splits when it shows thousands separators: into numbers
 // that are each a lead and one or more groups, or a three-digit number of its own. Counted in one
-// pass from the end, each count kept at most 2 (two ways are as many as matter): the numbers an
-// end can close form a run of pieces, summed from a running total.
+// pass from the end over a byte of each piece's class, each count kept at most 2 (two ways are as
+// many as matter): the numbers a lead begins end after one of the pure groups that follow it, or
+// after the group with a tail that ends their run, and the counts of these are carried back piece
+// by piece.
 struct CommaSplit {
   bool one_way = false;
   std::vector<size_t> ends;  // one way: where each number ends (a piece index past its last)
 };
 
+enum PieceClass : uint8_t {
+  kPure = 1,  // three digits
+  kTail = 2,  // three digits, then more
+  kLone = 4,  // three digits not led by 0, a number of its own
+  kLead = 8,  // one to three digits not led by 0, a sign before them: a number's first group
+};
+
 template <class S>
-CommaSplit split_grouped(const std::vector<S>& chunks) {
-  const size_t m = chunks.size();
-  auto pure_group = [&](size_t k) { return chunks[k].size() == 3 && digits_end(chunks[k], 0) == 3; };
-  auto tail_group = [&](size_t k) { return chunks[k].size() > 3 && digits_end(chunks[k], 0) == 3; };
-  auto lone = [&](size_t k) { return digits_end(chunks[k], 0) == 3 && chunks[k][0] != U'0'; };
-  if (m == 0) return {};
-  // 32-bit counts and indices: a text of 2^31 pieces between commas is beyond any admitted one.
-  std::vector<uint32_t> ways(m + 1, 0);
-  std::vector<uint32_t> total(m + 2, 0);     // total[k]: the sum of ways[k..m]
-  std::vector<uint32_t> pure_run(m + 1, 0);  // pure groups from k on
-  std::vector<uint32_t> next_way(m + 1, static_cast<uint32_t>(m));  // the first index from k on whose ways are not 0
+uint8_t piece_class(S c) {
+  const size_t lead = digits_end(c, 0);
+  uint8_t out = group_lead(c) ? kLead : 0;
+  if (lead == 3) {
+    out |= c.size() == 3 ? kPure : kTail;
+    if (c[0] != '0') out |= kLone;
+  }
+  return out;
+}
+
+template <class S>
+CommaSplit split_grouped(S text) {
+  std::vector<uint8_t> cls;
+  cls.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  CommaPieces<S> pieces{text};
+  for (S c; pieces.next(c);) cls.push_back(piece_class(c));
+  const size_t m = cls.size();
+  auto capped = [](size_t w) { return static_cast<uint8_t>(std::min<size_t>(w, 2)); };
+  std::vector<uint8_t> ways(m + 1, 0);
   ways[m] = 1;
-  total[m] = 1;
+  // For the piece after k: the ways after each pure group of the run that starts there, summed,
+  // and the ways after the group with a tail that ends the run (0 when none does).
+  size_t run_ways = 0, tail_ways = 0;
   for (size_t k = m; k-- > 0;) {
-    pure_run[k] = pure_group(k) ? pure_run[k + 1] + 1 : 0;
-    size_t w = lone(k) ? ways[k + 1] : 0;
-    if (group_lead(chunks[k]) && k + 1 < m) {
-      // The number's last group is a pure group at k+1 .. k+run, or a group with a tail after them.
-      const size_t run = pure_run[k + 1];
-      if (run > 0) w += total[k + 2] - total[k + 2 + run];
-      const size_t tail = k + 1 + run;
-      if (tail < m && tail_group(tail)) w += ways[tail + 1];
+    size_t w = (cls[k] & kLone) ? ways[k + 1] : 0;
+    if ((cls[k] & kLead) && k + 1 < m) w += run_ways + tail_ways;
+    ways[k] = capped(w);
+    if (cls[k] & kPure) {
+      run_ways = capped(run_ways + ways[k + 1]);
+    } else {
+      run_ways = 0;
+      tail_ways = (cls[k] & kTail) ? ways[k + 1] : 0;
     }
-    ways[k] = static_cast<uint32_t>(std::min<size_t>(w, 2));
-    total[k] = total[k + 1] + ways[k];
-    next_way[k] = ways[k] ? static_cast<uint32_t>(k) : next_way[k + 1];
   }
   CommaSplit out;
   if (ways[0] != 1) return out;
   for (size_t k = 0; k < m;) {
-    size_t end;
-    if (lone(k) && ways[k + 1] == 1) {
-      end = k + 1;
-    } else {
-      const size_t run = pure_run[k + 1];
-      const size_t first = run > 0 && k + 2 <= m ? next_way[k + 2] : m + 1;
-      end = first <= k + 1 + run ? first : k + 2 + run;
+    size_t end = k + 1;
+    if (!((cls[k] & kLone) && ways[k + 1] == 1)) {
+      // The first end after a pure group of the run that has ways on; else the group with a tail.
+      end = k + 2;
+      while (end <= m && (cls[end - 1] & kPure) && ways[end] == 0) ++end;
+      end = std::min(end, m);
     }
     out.ends.push_back(end);
     k = end;
@@ -302,67 +388,79 @@ CommaSplit split_grouped(const std::vector<S>& chunks) {
   return out;
 }
 
-template <class S>
-std::vector<S> comma_chunks(S text) {
-  std::vector<S> chunks;
-  chunks.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-  size_t from = 0;
-  for (;;) {
-    const size_t comma = text.find(',', from);
-    const size_t end = comma == S::npos ? text.size() : comma;
-    chunks.push_back(text.substr(from, end - from));
-    if (comma == S::npos) break;
-    from = comma + 1;
-  }
-  return chunks;
-}
-
 // Text written with commas alone, as the header says; offsets are relative to `base`.
-std::optional<std::vector<NumberPiece>> read_comma_chunks(std::u32string_view text, size_t base) {
-  const std::vector<std::u32string_view> chunks = comma_chunks(text);
-  for (std::u32string_view c : chunks)
-    if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
-  auto offset = [&](std::u32string_view c) { return base + static_cast<size_t>(c.data() - text.data()); };
-  std::vector<NumberPiece> pieces;
-  if (!shows_thousands(chunks)) {
-    for (std::u32string_view c : chunks) {
+template <class S>
+std::optional<std::vector<NumberPiece>> read_comma_chunks(S text, size_t base) {
+  bool shows = false;
+  {
+    CommaPieces<S> pieces{text};
+    S prev, c;
+    for (bool first = true; pieces.next(c); first = false) {
+      if (c.empty()) return std::nullopt;  // an empty piece: "1,,0", ",1"
+      shows = shows || (!first && shows_thousands_at(prev, c));
+      prev = c;
+    }
+  }
+  auto offset = [&](S c) { return base + static_cast<size_t>(c.data() - text.data()); };
+  std::vector<NumberPiece> out;
+  CommaPieces<S> pieces{text};
+  if (!shows) {
+    for (S c; pieces.next(c);) {
       std::optional<WrittenNumber> n = read_single(c);
       if (!n) return std::nullopt;
-      pieces.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
+      out.push_back({offset(c), offset(c) + c.size(), std::move(*n)});
     }
-    return pieces;
+    return out;
   }
-  const CommaSplit split = split_grouped(chunks);
+  const CommaSplit split = split_grouped(text);
   if (!split.one_way) return std::nullopt;
   size_t start = 0;
   for (size_t end : split.ends) {
-    std::u32string joined;
-    for (size_t k = start; k < end; ++k) joined += chunks[k];
-    std::optional<WrittenNumber> n = read_plain_item(joined);
+    std::basic_string<typename S::value_type> joined;
+    S first, last;
+    for (size_t k = start; k < end; ++k) {
+      pieces.next(last);
+      if (k == start) first = last;
+      joined += last;
+    }
+    std::optional<WrittenNumber> n = read_plain(S(joined));
     if (!n) return std::nullopt;
-    pieces.push_back({offset(chunks[start]), offset(chunks[end - 1]) + chunks[end - 1].size(), std::move(*n)});
+    out.push_back({offset(first), offset(last) + last.size(), std::move(*n)});
     start = end;
   }
-  return pieces;
+  return out;
 }
 
 // One item of a list: a number, in whole groups of three when it holds commas, or a fraction, and
 // a currency sign before it.
-std::optional<WrittenNumber> read_item(std::u32string_view item) {
+template <class S>
+std::optional<WrittenNumber> read_item(S item) {
   if (!item.empty() && currency(item[0])) item.remove_prefix(1);
   if (item.empty()) return std::nullopt;
-  if (item.find(U'/') != std::u32string_view::npos) return read_fraction(item);
-  if (item.find(U',') == std::u32string_view::npos) return read_plain_item(item);
+  if (item.find('/') != S::npos) return read_fraction(item);
+  if (item.find(',') == S::npos) return read_plain(item);
   return read_grouped(item);
 }
 
 // The text without the characters that show nothing.
-std::u32string visible(std::u32string_view s) {
-  std::u32string out;
+template <class S>
+std::basic_string<typename S::value_type> visible(S s) {
+  std::basic_string<typename S::value_type> out;
   out.reserve(s.size());
   for (char32_t c : s)
-    if (!shows_nothing(c)) out.push_back(c);
+    if (!shows_nothing(c)) out.push_back(static_cast<typename S::value_type>(c));
   return out;
+}
+
+// A text of characters beyond ASCII, two bytes a character, without those that show nothing.
+std::u16string shown_bmp(std::string_view utf8) {
+  std::u16string decoded = utf8_decode_bmp(utf8);
+  if (std::none_of(decoded.begin(), decoded.end(), [](char16_t c) { return shows_nothing(c); })) return decoded;
+  return visible(std::u16string_view(decoded));
+}
+
+bool all_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 template <class S>
@@ -380,47 +478,7 @@ std::vector<S> split(S s, bool (*at)(char32_t)) {
 
 }  // namespace
 
-std::optional<WrittenNumber> read_plain_item(std::u32string_view item) {
-  size_t i = 0;
-  std::string sign_text;
-  if (i < item.size() && sign(item[i])) {
-    if (item[i] != U'+') sign_text = "-";
-    ++i;
-  }
-  std::string mantissa;
-  const size_t int_end = digits_end(item, i);
-  for (size_t k = i; k < int_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
-  size_t digits = int_end - i;
-  i = int_end;
-  if (i < item.size() && item[i] == U'.') {
-    mantissa.push_back('.');
-    const size_t frac_end = digits_end(item, i + 1);
-    for (size_t k = i + 1; k < frac_end; ++k) mantissa.push_back(static_cast<char>(item[k]));
-    digits += frac_end - i - 1;
-    i = frac_end;
-  }
-  if (digits == 0) return std::nullopt;
-  long exponent = 0;
-  bool has_exponent = false;
-  if (i < item.size() && (item[i] == U'e' || item[i] == U'E') && i + 1 < item.size() &&
-      (digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && digit(item[i + 2])))) {
-    size_t k = i + 1;
-    const bool negative = item[k] == U'-' || item[k] == 0x2212;
-    if (sign(item[k])) ++k;
-    const size_t end = digits_end(item, k);
-    for (; k < end; ++k) exponent = std::min(exponent * 10 + static_cast<long>(item[k] - U'0'), 100000L);
-    if (negative) exponent = -exponent;
-    has_exponent = true;
-    i = end;
-  }
-  int power = 0;
-  if (i < item.size()) {
-    std::optional<int> p = magnitude(item.substr(i), true);
-    if (!p) return std::nullopt;
-    power = *p;
-  }
-  return scaled(sign_text, mantissa, exponent, has_exponent, power);
-}
+std::optional<WrittenNumber> read_plain_item(std::u32string_view item) { return read_plain(item); }
 
 bool shows_nothing(char32_t c) {
   return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
@@ -449,9 +507,10 @@ ListSeparator separator_of(S body) {
 }
 
 // The items of a list whose separator is not commas alone; white space around them kept.
-std::vector<std::u32string_view> separated_items(std::u32string_view body, ListSeparator sep) {
+template <class S>
+std::vector<S> separated_items(S body, ListSeparator sep) {
   if (sep == ListSeparator::Semicolons) return split(body, [](char32_t c) { return c == U';'; });
-  std::vector<std::u32string_view> items;
+  std::vector<S> items;
   if (sep == ListSeparator::SpacedCommas) {
     size_t from = 0;
     for (size_t i = 0; i <= body.size(); ++i) {
@@ -462,33 +521,36 @@ std::vector<std::u32string_view> separated_items(std::u32string_view body, ListS
     }
     return items;
   }
-  for (std::u32string_view item : split(body, [](char32_t c) { return is_unicode_space(c); }))
+  for (S item : split(body, [](char32_t c) { return is_unicode_space(c); }))
     if (!item.empty()) items.push_back(item);
   return items;
 }
 
-std::optional<std::vector<WrittenNumber>> read_visible_list(std::u32string_view body) {
+template <class S>
+std::optional<std::vector<WrittenNumber>> read_visible_list(S body) {
   body = trim_unicode_space(body);
   std::vector<WrittenNumber> out;
   if (body.empty()) return out;
   const ListSeparator sep = separator_of(body);
   if (sep == ListSeparator::CommasAlone) {
     // Commas alone (or one number, "$1,200" with its currency sign).
-    std::u32string_view text = body;
+    S text = body;
     if (currency(text[0])) text.remove_prefix(1);
     std::optional<std::vector<NumberPiece>> pieces = read_comma_chunks(text, 0);
     if (!pieces) return std::nullopt;
     for (NumberPiece& p : *pieces) out.push_back(std::move(p.number));
     return out;
   }
-  const std::vector<std::u32string_view> items = separated_items(body, sep);
+  const std::vector<S> items = separated_items(body, sep);
+  out.reserve(items.size());
   for (size_t k = 0; k < items.size(); ++k) {
-    std::u32string_view item = trim_unicode_space(items[k]);
+    S item = trim_unicode_space(items[k]);
     // "1 1/2": one mixed number, or a whole number and a fraction; the list does not say which.
-    if (sep == ListSeparator::Spaces && k > 0 && item.find(U'/') != std::u32string_view::npos &&
-        items[k - 1].find_first_of(U"/.eE") == std::u32string_view::npos)
+    if (sep == ListSeparator::Spaces && k > 0 && item.find('/') != S::npos &&
+        std::none_of(items[k - 1].begin(), items[k - 1].end(),
+                     [](char32_t c) { return c == U'/' || c == U'.' || c == U'e' || c == U'E'; }))
       return std::nullopt;
-    const bool mixed = sep != ListSeparator::Spaces && item.find(U'/') != std::u32string_view::npos;
+    const bool mixed = sep != ListSeparator::Spaces && item.find('/') != S::npos;
     if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }))
       return std::nullopt;
     std::optional<WrittenNumber> n = read_item(item);
@@ -546,7 +608,7 @@ size_t values_in_piece(S body) {
       from = comma + 1;
     }
     if (!empty_piece && shows) {
-      const CommaSplit split = split_grouped(comma_chunks(text));
+      const CommaSplit split = split_grouped(text);
       if (split.one_way) return split.ends.size();
     }
     return std::max(pieces, pieces_between_separators(text));
@@ -567,7 +629,8 @@ size_t values_in_piece(S body) {
 
 std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view body) {
   if (std::none_of(body.begin(), body.end(), shows_nothing)) return read_visible_list(body);
-  return read_visible_list(visible(body));
+  const std::u32string shown = visible(std::u32string_view(body));
+  return read_visible_list(std::u32string_view(shown));
 }
 
 namespace {
@@ -595,17 +658,26 @@ size_t values_in_visible(S text) {
 
 std::u32string_view list_body(std::u32string_view text) { return list_body_of(text); }
 
+std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text) {
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
+  // other text is decoded two bytes a character.
+  if (all_ascii(text)) return read_visible_list(list_body_of(text));
+  const std::u16string shown = shown_bmp(text);
+  return read_visible_list(list_body_of(std::u16string_view(shown)));
+}
+
 size_t values_in_text(std::u32string_view text) {
   if (std::none_of(text.begin(), text.end(), shows_nothing)) return values_in_visible(text);
-  const std::u32string shown = visible(text);
+  const std::u32string shown = visible(std::u32string_view(text));
   return values_in_visible(std::u32string_view(shown));
 }
 
 size_t values_in_text(std::string_view utf8) {
-  // ASCII, as long request texts are, is counted in place; any other text decoded first.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return values_in_visible(utf8);
-  return values_in_text(std::u32string_view(utf8_decode(utf8)));
+  // ASCII, as long request texts are, is counted in place; any other text decoded first, two bytes
+  // a character.
+  if (all_ascii(utf8)) return values_in_visible(utf8);
+  const std::u16string shown = shown_bmp(utf8);
+  return values_in_visible(std::u16string_view(shown));
 }
 
 namespace {
@@ -618,11 +690,24 @@ struct NumberWords {
   WordFactor scale;
   std::optional<WordFactor> share;
 };
-std::optional<NumberWords> read_number_words(std::u32string_view rest, bool money, bool scaled_already) {
+// No such word is longer than this, and no more than three of them follow a number.
+constexpr size_t kLongestNumberWord = 16;
+constexpr size_t kMostNumberWords = 3;
+
+template <class S>
+std::optional<NumberWords> read_number_words(S rest, bool money, bool scaled_already) {
   std::vector<std::string> words;
-  for (std::u32string_view piece : split(rest, [](char32_t c) { return is_unicode_space(c); })) {
-    if (piece.empty()) continue;
-    if (piece.size() > 1 && piece.back() == U'.') piece.remove_suffix(1);
+  for (size_t from = 0; from < rest.size();) {
+    if (is_unicode_space(rest[from])) {
+      ++from;
+      continue;
+    }
+    size_t end = from;
+    while (end < rest.size() && !is_unicode_space(rest[end])) ++end;
+    S piece = rest.substr(from, end - from);
+    from = end;
+    if (piece.size() > 1 && piece.back() == '.') piece.remove_suffix(1);
+    if (piece.size() > kLongestNumberWord || words.size() == kMostNumberWords) return std::nullopt;
     std::optional<std::string> w = ascii_word(piece);
     if (!w) return std::nullopt;
     words.push_back(std::move(*w));
@@ -645,40 +730,49 @@ std::optional<NumberWords> read_number_words(std::u32string_view rest, bool mone
   return out;
 }
 
-}  // namespace
-
-std::optional<WrittenQuantity> read_written_number(std::string_view text) {
-  const std::u32string decoded = visible(utf8_decode(text));
-  std::u32string_view s = trim_unicode_space(std::u32string_view(decoded));
+// read_written_number over the text's visible characters, of any width.
+template <class S>
+std::optional<WrittenQuantity> read_quantity(S s) {
+  s = trim_unicode_space(s);
   WrittenQuantity q;
   std::optional<WordFactor> share_sign;
-  if (!s.empty() && (s.back() == U'%' || s.back() == 0x2030)) {
-    share_sign = percent_word(s.back() == U'%' ? "%" : "\u2030");
+  if (const char32_t last = s.empty() ? U'\0' : s.back(); last == U'%' || last == 0x2030) {
+    share_sign = percent_word(last == U'%' ? "%" : "\u2030");
     s = trim_unicode_space(s.substr(0, s.size() - 1));
   }
-  std::u32string number;
   size_t i = 0;
   if (i < s.size() && currency(s[i])) ++i;
-  if (i < s.size() && sign(s[i])) number.push_back(s[i++]);
+  const size_t sign_at = i < s.size() && sign(s[i]) ? i++ : S::npos;
   if (i < s.size() && currency(s[i]) && (i == 0 || !currency(s[0]))) ++i;
   const bool money = i > 0 && (currency(s[0]) || currency(s[i - 1]));
-  std::u32string_view rest = s.substr(i);
-  if (rest.find(U'/') != std::u32string_view::npos) {
+  S rest = s.substr(i);
+  // The sign and the digits, where they stand in the text; joined apart only when a currency sign
+  // stands between them ("-$5").
+  std::basic_string<typename S::value_type> joined;
+  auto number_of = [&](size_t length) {
+    if (sign_at == S::npos || sign_at + 1 == i) {
+      const size_t from = sign_at == S::npos ? i : sign_at;
+      return s.substr(from, i - from + length);
+    }
+    joined.assign(1, s[sign_at]);
+    joined.append(rest.substr(0, length));
+    return S(joined);
+  };
+  if (rest.find('/') != S::npos) {
     // A fraction takes no percent and no scale word: "3/4%" is no share.
     if (share_sign) return std::nullopt;
-    number += rest;
-    std::optional<WrittenNumber> n = read_fraction(number);
+    std::optional<WrittenNumber> n = read_fraction(number_of(rest.size()));
     if (!n) return std::nullopt;
     q.number = std::move(*n);
     return q;
   }
   const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
-  number += rest.substr(0, gap);
+  const S number = number_of(gap);
   std::optional<WrittenNumber> n = read_item(number);
   if (!n) return std::nullopt;
   // A magnitude joined to the digits ("2k") is the number's one scale: a word after it ("2k
   // thousand") is one too many.
-  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != U'.';
+  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != '.';
   std::optional<NumberWords> words = read_number_words(rest.substr(gap), money, scaled_already);
   if (!words || (words->share && share_sign)) return std::nullopt;
   n = times_factor(std::move(*n), words->scale);
@@ -692,6 +786,16 @@ std::optional<WrittenQuantity> read_written_number(std::string_view text) {
     q.share = std::move(*share);
   }
   return q;
+}
+
+}  // namespace
+
+std::optional<WrittenQuantity> read_written_number(std::string_view text) {
+  // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
+  // other text is decoded two bytes a character.
+  if (all_ascii(text)) return read_quantity(text);
+  const std::u16string shown = shown_bmp(text);
+  return read_quantity(std::u16string_view(shown));
 }
 
 bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
@@ -746,7 +850,7 @@ std::optional<NumberRun> fraction_run(std::u32string_view s, const NumberRun& ru
     return out;
   }
   std::u32string text(s.substr(run.begin, end - run.begin));
-  if (std::optional<WrittenNumber> n = read_fraction(text)) {
+  if (std::optional<WrittenNumber> n = read_fraction(std::u32string_view(text))) {
     out.reading = RunReading::Number;
     out.pieces.push_back({out.begin, out.end, std::move(*n)});
   }

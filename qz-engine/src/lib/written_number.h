@@ -58,6 +58,9 @@ std::optional<std::vector<WrittenNumber>> read_number_list(std::u32string_view b
 // allows ("[1, 2,]" -> "1, 2").
 std::u32string_view list_body(std::u32string_view text);
 
+// A whole text that writes a list: read_number_list of its list_body.
+std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text);
+
 // How many values a text can give any reader of lists, matrices or edges written as text, found
 // without reading one: what read_number_list reads from its list_body when that reads, else the
 // pieces between separators (commas, semicolons, white space, brackets, dashes), which bound the
