@@ -1,4 +1,4 @@
-// The re-solve budget of a figure set: counts, work allowance, the clock, and the figure entry
+// The re-solve budget of a figure set: counts, work allowance, and the figure entry
 // that reads a request's budget and ms and reuses the thread's last answer.
 #include <gtest/gtest.h>
 
@@ -74,25 +74,20 @@ TEST(FigureBudget, MeasuringSolveAndLimitedSolves) {
   EXPECT_FALSE(work_exceeded);
 }
 
-TEST(FigureBudget, TheClockEndsTheWindow) {
+// The work window ends a set of solves too heavy for the count to: each solve of 400,000 units
+// leaves room for 19 more in the window, and exactly those 19 are made, whatever they took.
+TEST(FigureBudget, TheWorkWindowEndsTheSet) {
   FigureTestModel m = one_number_model();
-  int64_t now = 0;
   FigureEnv env = m.env();
-  env.clock = [&] { return now; };
   InputList in{{"x", InputValue::of_text("2")}};
+  m.work_per_solve = kWindowWork / 20;
   FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
-  now = 200'000'000;  // 200 ms for the first solve
   ASSERT_TRUE(solve_within_budget(b, in));
-  // How long the solve took does not shrink the plan: only the count and the work do.
-  EXPECT_EQ(solves_left(b), 399u);
-  EXPECT_EQ(b.clock_refusals, 0u);
-  now = b.start - 5;
-  EXPECT_EQ(b.elapsed(), 0u);  // a reading before the start counts as 0
-  now = b.start + 250'000'000;
+  EXPECT_EQ(solves_left(b), 19u);
+  for (int k = 0; k < 19; ++k) EXPECT_TRUE(solve_within_budget(b, in)) << k;
   EXPECT_EQ(solves_left(b), 0u);
   EXPECT_FALSE(solve_within_budget(b, in));
-  EXPECT_EQ(m.solves, 1);
-  EXPECT_EQ(b.clock_refusals, 2u);  // each refusal of the window is noted
+  EXPECT_EQ(m.solves, 20);
 }
 
 // A solve so heavy that the work window holds fewer than ten more of it starts no re-solve; one
@@ -110,7 +105,6 @@ TEST(FigureBudget, AHeavySolveStartsNoReSolve) {
     EXPECT_EQ(solves_left(b), heavy ? 0u : 9u) << work;
     EXPECT_EQ(solve_within_budget(b, in).has_value(), !heavy) << work;
     EXPECT_EQ(m.solves, heavy ? 1 : 2) << work;
-    EXPECT_EQ(b.clock_refusals, 0u);
   }
 }
 

@@ -20,15 +20,6 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   FigureBudget& b = start->budget;
   const FigureContext& ctx = start->context;
   auto push = [&](std::optional<FigureParts> parts) { svg_document(start->summary, start->slug, figures, std::move(parts)); };
-  // A builder's figure, left out when the window refused it a solve or a plan: where its solves
-  // stopped was chosen by the clock, so what it would draw is neither the same on every run nor
-  // known to be true. Builders that run after the window closed and solve nothing draw as usual.
-  auto uncut = [&b](auto&& builder) -> std::optional<FigureParts> {
-    const uint64_t before = b.clock_refusals;
-    std::optional<FigureParts> parts = builder();
-    if (b.clock_refusals != before) return std::nullopt;
-    return parts;
-  };
 
   // 2. Sweep plan.
   std::vector<SweepCandidate> ranked = rank_sweep_candidates(ctx, b);
@@ -38,25 +29,20 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   if (!ranked.empty() && b.may_start()) {
     uint64_t r = solves_left(b);
     size_t n = static_cast<size_t>(std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 2 / 5)));
-    std::optional<FigureParts> parts = uncut([&] { return sweep_plot(b, ctx, ranked[0], n); });
+    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[0], n);
     first_drawn = parts.has_value();
     push(std::move(parts));
   }
   // 3.2 Choice bars; 3.3 truth table.
-  push(uncut([&] { return choice_bars(b, ctx); }));
-  push(uncut([&] { return truth_table_figure(b, ctx); }));
+  push(choice_bars(b, ctx));
+  push(truth_table_figure(b, ctx));
   // 3.4 Genotype bars and grid.
-  {
-    const uint64_t before = b.clock_refusals;
-    std::vector<FigureParts> genotype = genotype_figures(ctx, b);
-    if (b.clock_refusals == before)
-      for (FigureParts& parts : genotype) push(std::move(parts));
-  }
+  for (FigureParts& parts : genotype_figures(ctx, b)) push(std::move(parts));
   // 3.5 Further builders, every one run, the first two drawn kept.
   std::vector<std::optional<FigureParts>> held;
   held.push_back(network_graph(ctx));
   held.push_back(plane_plot(ctx));
-  held.push_back(uncut([&] { return complex_roots_plot(b, ctx, ranked.empty() ? nullptr : &ranked[0]); }));
+  held.push_back(complex_roots_plot(b, ctx, ranked.empty() ? nullptr : &ranked[0]));
   held.push_back(list_plot(ctx));
   held.push_back(matrix_heat_map(ctx));
   held.push_back(object_output_bars(ctx, 2));
@@ -70,7 +56,7 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   // 3.6 Two-input map.
   if (ranked.size() >= 2 && ranked[0].kind == 0 && ranked[1].kind == 0 && !ranked[0].in_text() &&
       !ranked[1].in_text() && ranked[0].label_output)
-    push(uncut([&] { return category_map(b, ctx, ranked[0], ranked[1]); }));
+    push(category_map(b, ctx, ranked[0], ranked[1]));
   // 3.7 Further sweeps.
   if (figures.size() >= 3) return figures;
   size_t next = first_drawn ? 1 : 0;
@@ -81,13 +67,13 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
     // Only the prefix figure, for a set that would hold one figure, may solve after this sweep.
     SweepShare share = figures.empty() ? SweepShare::kHalf : SweepShare::kAll;
     std::optional<FigureParts> parts =
-        uncut([&] { return sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)), share); });
+        sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)), share);
     bool drawn = parts.has_value();
     push(std::move(parts));
     if (drawn) break;
   }
   // 3.8 Text prefixes.
-  if (figures.size() < 2) push(uncut([&] { return text_prefix_figure(b, ctx); }));
+  if (figures.size() < 2) push(text_prefix_figure(b, ctx));
   // 3.9 Fallback bars.
   if (figures.size() < 2) push(one_unit_bars(ctx, 2));
   if (figures.empty()) push(object_output_bars(ctx, 1));
