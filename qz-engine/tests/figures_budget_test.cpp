@@ -37,9 +37,11 @@ TEST(FigureBudget, BudgetClampAndCaps) {
   EXPECT_EQ(b.total_allowance(), 225u * 20000u);
   b.ms.reset();
   EXPECT_EQ(b.count_cap(), 5u);
-  EXPECT_EQ(b.total_allowance(), 20000u * 5 * 3 / 2);
+  // Without a hint the budget counts solves and the window bounds their work, whatever the
+  // user's solve took.
+  EXPECT_EQ(b.total_allowance(), kWindowWork);
   b.base_work = UINT64_MAX / 2;
-  EXPECT_EQ(b.total_allowance(), UINT64_MAX / 2);  // overflow saturates before the halving
+  EXPECT_EQ(b.total_allowance(), kWindowWork);
 }
 
 TEST(FigureBudget, MeasuringSolveAndLimitedSolves) {
@@ -189,6 +191,20 @@ TEST(FigureEntries, RequestsAndTheLastAnswer) {
                   json::write(json::parse(no_budget).value()))
         << request;
     EXPECT_EQ(m.solves, 0) << request;
+  }
+  // A request that gives one name twice is refused naming it, as the solve entry refuses it.
+  for (const auto& [request, name] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"key":"t_square","budget":5,"budget":6,"inputs":{"x":"3"}})", "budget"},
+           {R"({"key":"t_square","inputs":{"x":"3","x":"4"}})", "x"},
+           {R"({"key":"t_square","inputs":[["x","3"],["x","4"]]})", "x"}}) {
+    m.solves = 0;
+    const std::string refusal = "not a figure request: the name \"" + name + "\" is given twice";
+    auto answer = json::parse(figures_json(m.pack, request, env));
+    ASSERT_TRUE(answer.is_ok() && answer.value().is_object()) << request;
+    EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT") << request;
+    EXPECT_EQ(answer.value().find("message")->text(), refusal) << request;
+    EXPECT_EQ(m.solves, 0) << request;
+    EXPECT_EQ(json::parse(solved_figures_json(m.pack, request)).value().find("message")->text(), refusal) << request;
   }
   for (const char* admitted : {"0", "+400", "400"}) {
     const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + admitted + "}";

@@ -53,9 +53,10 @@ uint64_t FigureBudget::count_cap() const {
 uint64_t FigureBudget::total_allowance() const {
   uint64_t bw = base_work.value_or(0);
   if (ms) return sat_from_double(std::min(450.0 / *ms, 400.0) * static_cast<double>(bw));
-  uint64_t p;
-  if (__builtin_mul_overflow(bw, budget, &p) || __builtin_mul_overflow(p, uint64_t{3}, &p)) p = kMax;
-  return p / 2;
+  // The budget counts solves alone: solves of one request differ in their work (a sum that takes
+  // another path at another value), and an allowance of the user's solve times the budget ran out
+  // after a few dozen cheap ones where the window holds thousands.
+  return kWindowWork;
 }
 
 uint64_t FigureBudget::work_allowance() const { return std::min(total_allowance(), kWindowWork); }

@@ -58,7 +58,8 @@ struct FigureBudget {
                             std::optional<uint64_t> budget, std::optional<double> ms, const FigureEnv& env);
 
   uint64_t count_cap() const;
-  // Defined only when base_work is known.
+  // Defined only when base_work is known: the work window, or with an ms hint its share of the
+  // user's solve.
   uint64_t total_allowance() const;
   // What the set may spend: the total allowance, never beyond the work window.
   uint64_t work_allowance() const;
