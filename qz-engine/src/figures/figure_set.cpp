@@ -11,6 +11,16 @@ namespace qz::fig {
 
 namespace {
 
+// A whole number with its thousands grouped ("8,000,000").
+std::string grouped(uint64_t n) {
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
 // Why no input of the answer is swept, where the bound on the set's solves is the reason: one
 // solve of the user's inputs takes more of the work window than a sweep can be drawn from, or the
 // budget leaves no solve beyond the answer's own. Empty where a sweep was drawn, none was to be
@@ -20,8 +30,8 @@ std::string unswept_note(const FigureBudget& b, const std::vector<SweepCandidate
   if (swept || ranked.empty()) return "";
   const std::string what = " No figure shows how the answer changes with " + ranked[0].symbol + ": ";
   if (b.too_heavy_to_re_solve())
-    return what + "one solve of these inputs counts " + std::to_string(*b.base_work) +
-           " units of work, and the figures of an answer may count " + std::to_string(kWindowWork) +
+    return what + "one solve of these inputs counts " + grouped(*b.base_work) +
+           " units of work, and the figures of an answer may count " + grouped(kWindowWork) +
            ", fewer than the " + std::to_string(kFewestReSolves + 1) + " solves such a figure needs.";
   if (budget_spent_at_start)
     return what + "the budget of " + std::to_string(b.budget) + (b.budget == 1 ? " solve" : " solves") +
