@@ -12,6 +12,7 @@
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
+#include "test_seed.h"
 
 namespace vornik {
 
@@ -20,14 +21,7 @@ inline std::string figures_without_hurry(const std::string& request) {
   return qz::figures_json(ie::ie_model(), request);
 }
 
-// A test's seed: the named environment variable's when set (to explore others), else the fixed
-// one, so that the test's verdict is a function of the code alone. Printed either way.
-inline uint64_t test_seed(const char* variable, uint64_t fixed) {
-  const char* given = std::getenv(variable);
-  const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : fixed;
-  std::printf("seed %s=%llu%s\n", variable, static_cast<unsigned long long>(seed), given ? "" : " (the fixed one)");
-  return seed;
-}
+using qz::testing::test_seed;
 
 // The request with a budget of solves for its figures.
 inline std::string with_budget(const std::string& request, uint64_t budget) {

@@ -1,8 +1,8 @@
 // A figure is a function of its request alone: every capability's worked example and generated
 // requests, among them the heaviest ones whose solves fill the figures' work window, give the same
-// bytes on a quiet machine and on one whose every core is kept busy (threads spinning beside the
-// figures in this process for the whole second run). Generated requests come from a fixed seed,
-// printed; FIGURE_LOAD_SEED draws others.
+// bytes on a quiet machine and on a busy one (threads spinning beside the figures in this process
+// for the whole second run). Generated requests come from a fixed seed, printed; FIGURE_LOAD_SEED
+// draws others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "lib/model.h"
 #include "procedures/common/dispatch.h"
 #include "tally.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -29,13 +30,6 @@ struct Request {
   std::string name;
   std::string text;
 };
-
-uint64_t load_seed() {
-  const char* given = std::getenv("FIGURE_LOAD_SEED");
-  const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : 56;
-  std::printf("seed FIGURE_LOAD_SEED=%llu%s\n", static_cast<unsigned long long>(seed), given ? "" : " (the fixed one)");
-  return seed;
-}
 
 std::string number_list(qz::testing::Lcg& g, size_t n, double lo, double hi) {
   std::string out = "[";
@@ -62,7 +56,7 @@ std::vector<Request> requests() {
                  R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":45,"learning_rate":0.8,"units":30000}})"});
   out.push_back({"OC curve of a plan of 125",
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
-  qz::testing::Lcg g{load_seed()};
+  qz::testing::Lcg g{qz::testing::test_seed("FIGURE_LOAD_SEED", 56)};
   for (int k = 0; k < 3; ++k) {
     const size_t units = whole(g, 20000, 200000);
     out.push_back({"learning curve of " + std::to_string(units) + " units",
@@ -91,11 +85,12 @@ std::string figures_of(const std::string& request) {
   return qz::figures_json(ie::ie_model(), request);
 }
 
-// Threads that keep every core busy while they live.
+// Threads that keep the cores busy while they live: as many as there are, two to four (more would
+// only take time from the tests that run beside this one).
 class BusyMachine {
  public:
   BusyMachine() {
-    const unsigned n = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
     for (unsigned k = 0; k < n; ++k)
       threads_.emplace_back([this] {
         uint64_t x = 1;
