@@ -4,8 +4,9 @@
 //
 // Nothing here reads a clock: the count and the work alone decide how many solves a figure makes,
 // so that one request gives the same figures, byte for byte, on a quiet and on a busy machine, fast
-// or slow. The work window is set so that the heaviest request takes about a quarter of a second
-// here (industrial-engineering/bench/figures_work_bench.cpp measures it).
+// or slow. The work window is set so that a set that fills it takes at most about a quarter of a
+// second here at the pace of the slowest procedures; the heaviest sets measured take about 0.1 s
+// (industrial-engineering/bench/figures_work_bench.cpp and worst_inputs_bench.cpp measure them).
 #include <cstdint>
 #include <functional>
 #include <optional>
