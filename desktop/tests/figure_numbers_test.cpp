@@ -389,7 +389,7 @@ TEST(FigureNumbers, EveryNumberColourLabelAndTitleTellsTheTruth) {
   EXPECT_GT(figures, 150u);
 }
 
-// The same at every budget of the run, the worked examples drawn with a clock that stands still:
+// The same at every budget of the run, the worked examples drawn as any machine draws them:
 // a figure of a few solves says nothing its numbers contradict. The budgets in shards, each a test
 // of its own.
 class FigureNumbersAtBudgets : public ::testing::TestWithParam<size_t> {};

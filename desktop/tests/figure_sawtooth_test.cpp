@@ -212,21 +212,22 @@ below_done:
 }
 
 TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
-  const char* given = std::getenv("FIGURE_SAWTOOTH_SEED");
-  const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device{}();
-  std::printf("sawtooths drawn with FIGURE_SAWTOOTH_SEED=%llu\n", static_cast<unsigned long long>(seed));
+  const uint64_t seed = test_seed("FIGURE_SAWTOOTH_SEED", 611684291);
   std::mt19937_64 draw(seed);
-  std::uniform_real_distribution<double> unit(0.0, 1.0);
-  size_t sweeps = 0, failed = 0, fewest = SIZE_MAX, most = 0, of_arrival = 0;
-  // Requests until sixteen sweeps of a rate are drawn (a set may sweep the target instead).
-  for (int k = 0; k < 48 && sweeps < 16; ++k) {
+  // Drawn by hand from the sequence: the standard library's distributions differ between its makers.
+  auto unit = [&draw] { return static_cast<double>(draw() >> 11) * 0x1.0p-53; };
+  size_t sweeps = 0, failed = 0, fewest = SIZE_MAX, most = 0, of_arrival = 0, requests = 0;
+  // Requests until sixteen sweeps of a rate are drawn: a set that sweeps the target instead meets
+  // no precondition of this test, and the next request takes its place. The bound only keeps a
+  // sequence that never sweeps a rate from running for ever.
+  for (int k = 0; k < 400 && sweeps < 16; ++k, ++requests) {
     // Teeth across a sweep of the service rate from a quarter to 1.75 times it: about 3.4 times
     // the servers busy; of the arrival rate, about 1.5 times. Drawn log-uniformly over 10 to 1,000.
-    const double teeth = std::exp(std::log(10.0) + unit(draw) * (std::log(1000.0) - std::log(10.0)));
+    const double teeth = std::exp(std::log(10.0) + unit() * (std::log(1000.0) - std::log(10.0)));
     const double load = teeth / 3.43;
-    const double service = std::exp(std::log(0.5) + unit(draw) * std::log(200.0));
+    const double service = std::exp(std::log(0.5) + unit() * std::log(200.0));
     const double arrival = load * service;
-    const double time = (0.05 + 0.5 * unit(draw)) / service, level = 0.6 + 0.35 * unit(draw);
+    const double time = (0.05 + 0.5 * unit()) / service, level = 0.6 + 0.35 * unit();
     const uint64_t budget = k % 3 == 0 ? 400 : 20 + draw() % 381;
     const std::string request = staffing_request(arrival, service, time, level);
     qz::json::Value with = qz::json::parse(request).value();
@@ -248,8 +249,8 @@ TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
         ADD_FAILURE() << request << " at budget " << budget << ", " << c->swept << " (" << seen << " teeth): " << fault;
     }
   }
-  std::printf("%zu of %zu staffing sawtooths (%zu of the arrival rate; %zu to %zu teeth) drawn false\n", failed, sweeps,
-              of_arrival, fewest, most);
+  std::printf("%zu of %zu staffing sawtooths (%zu of the arrival rate; %zu to %zu teeth) drawn false, from %zu requests\n",
+              failed, sweeps, of_arrival, fewest, most, requests);
   EXPECT_GE(sweeps, 16u);
 }
 

@@ -19,7 +19,7 @@ struct CountingEnv {
   int own_solves = 0;
   int solves = 0;
   qz::InputList own;
-  qz::fig::FigureEnv env = ie::testing::fixed_clock_env();
+  qz::fig::FigureEnv env = qz::fig::FigureEnv::standard();
   explicit CountingEnv(qz::InputList user) : own(std::move(user)) {
     env.solver = [this](const qz::ModelPack& m, std::string_view k, const qz::InputList& in,
                         const std::optional<std::string>& t) {

@@ -1,5 +1,5 @@
 // The figures of every capability's worked example: 1 to 4 figures, each a document librsvg
-// parses and renders, the same on every run under a fixed clock.
+// parses and renders, the same on every run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +41,7 @@ TEST(FiguresOfExamples, EveryWorkedExampleDrawsOneToFourRenderableFigures) {
   // Every family with procedures takes part; the check grows as the others land.
   EXPECT_EQ(examples.size(), ie::native_procedures().size());
   ASSERT_GE(examples.size(), 18u);
-  qz::fig::FigureEnv env = ie::testing::fixed_clock_env();
+  qz::fig::FigureEnv env = qz::fig::FigureEnv::standard();
   for (const Example& ex : examples) {
     SCOPED_TRACE(ex.key);
     qz::solve_json(ie::ie_model(), ex.request);
@@ -60,7 +60,7 @@ TEST(FiguresOfExamples, EveryWorkedExampleDrawsOneToFourRenderableFigures) {
       EXPECT_EQ(ie::testing::render_error(svg), "") << f.find("title")->text();
       EXPECT_FALSE(f.find("title")->text().empty());
     }
-    // Identical under the fixed clock, whether or not the thread's last answer is reused.
+    // Identical on every run, whether or not the thread's last answer is reused.
     qz::solve_json(ie::ie_model(), "{}");
     EXPECT_EQ(qz::figures_json(ie::ie_model(), ex.request, env), text);
   }
@@ -72,7 +72,7 @@ TEST(FiguresOfExamples, AMarkerReadsApartFromTheCurveItSitsOn) {
   const std::string request =
       R"({"key": "ie_xbar_r_limits", "inputs": {"grand_mean": 1253.456789, "mean_range": 0.0375, "subgroup_size": 4}})";
   qz::solve_json(ie::ie_model(), request);
-  auto parsed = qz::json::parse(qz::figures_json(ie::ie_model(), request, ie::testing::fixed_clock_env()));
+  auto parsed = qz::json::parse(qz::figures_json(ie::ie_model(), request, qz::fig::FigureEnv::standard()));
   ASSERT_TRUE(parsed.is_ok());
   ASSERT_FALSE(parsed.value().items().empty());
   const std::string& svg = parsed.value().items()[0].find("svg")->text();

@@ -63,7 +63,7 @@ TEST(FigureNoneBoundary, ACusumStopsSignallingWhereItsLargestSumIs) {
                                   {"target", qz::InputValue::of_text("20")},
                                   {"k", qz::InputValue::of_text(qz::float_repr(k))},
                                   {"h", qz::InputValue::of_text("4")}};
-    qz::fig::FigureEnv env = ie::testing::fixed_clock_env();
+    qz::fig::FigureEnv env = qz::fig::FigureEnv::standard();
     auto start = qz::fig::figure_context(model, "ie_tabular_cusum", inputs, std::nullopt, std::nullopt, std::nullopt,
                                          std::nullopt, env);
     ASSERT_TRUE(start);

@@ -20,6 +20,13 @@ using ie::testing::example_requests;
 using qz::json::Member;
 using qz::json::Value;
 
+// The figure entry's answer to a request that gives `name` twice: refused naming it, as the solve
+// entry refuses it.
+std::string figure_refusal(const std::string& name) {
+  return R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a figure request: the name \")" + name +
+         R"(\" is given twice"})";
+}
+
 // The object's members with the one at `at` written a second time right after it.
 Value with_repeated(const Value& object, size_t at) {
   Value out = Value::object();
@@ -48,7 +55,7 @@ TEST(RequestRefusal, ANameGivenTwiceInAnyObjectIsRefusedNamingIt) {
       ASSERT_TRUE(answer.is_ok());
       EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT");
       EXPECT_EQ(answer.value().find("message")->text(), "not a JSON request: the name \"" + name + "\" is given twice");
-      EXPECT_EQ(qz::figures_json(ie::ie_model(), text), "[]");
+      EXPECT_EQ(qz::figures_json(ie::ie_model(), text), figure_refusal(name));
     }
     // The request as written is read.
     auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), qz::json::write(request)));
@@ -160,7 +167,7 @@ TEST(RequestRefusal, ANameGivenTwiceAsAPairIsRefusedNamingIt) {
       const bool ok = answer.is_ok() && answer.value().find("outcome")->text() == "UNRECOGNIZED_FORMAT" &&
                       answer.value().find("message")->text() ==
                           "not a JSON request: the name \"" + inputs.members()[i].key + "\" is given twice" &&
-                      qz::figures_json(ie::ie_model(), text) == "[]";
+                      qz::figures_json(ie::ie_model(), text) == figure_refusal(inputs.members()[i].key);
       if (!ok) {
         ++failures;
         ADD_FAILURE() << text << "\n  -> " << qz::solve_json(ie::ie_model(), text);

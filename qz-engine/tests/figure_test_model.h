@@ -51,10 +51,9 @@ struct FigureTestModel {
     return a;
   }
 
-  // A clock that never moves and this model's solver.
+  // This model's solver.
   fig::FigureEnv env() {
     fig::FigureEnv e;
-    e.clock = [] { return int64_t{5'000'000'000}; };
     e.solver = [this](const ModelPack&, std::string_view, const InputList& in, const std::optional<std::string>&) {
       return solve(in);
     };

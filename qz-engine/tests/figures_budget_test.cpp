@@ -1,4 +1,4 @@
-// The re-solve budget of a figure set: counts, work allowance, the clock, and the figure entry
+// The re-solve budget of a figure set: counts, work allowance, and the figure entry
 // that reads a request's budget and ms and reuses the thread's last answer.
 #include <gtest/gtest.h>
 
@@ -37,9 +37,11 @@ TEST(FigureBudget, BudgetClampAndCaps) {
   EXPECT_EQ(b.total_allowance(), 225u * 20000u);
   b.ms.reset();
   EXPECT_EQ(b.count_cap(), 5u);
-  EXPECT_EQ(b.total_allowance(), 20000u * 5 * 3 / 2);
+  // Without a hint the budget counts solves and the window bounds their work, whatever the
+  // user's solve took.
+  EXPECT_EQ(b.total_allowance(), kWindowWork);
   b.base_work = UINT64_MAX / 2;
-  EXPECT_EQ(b.total_allowance(), UINT64_MAX / 2);  // overflow saturates before the halving
+  EXPECT_EQ(b.total_allowance(), kWindowWork);
 }
 
 TEST(FigureBudget, MeasuringSolveAndLimitedSolves) {
@@ -74,25 +76,20 @@ TEST(FigureBudget, MeasuringSolveAndLimitedSolves) {
   EXPECT_FALSE(work_exceeded);
 }
 
-TEST(FigureBudget, TheClockEndsTheWindow) {
+// The work window ends a set of solves too heavy for the count to: each solve of 400,000 units
+// leaves room for 19 more in the window, and exactly those 19 are made, whatever they took.
+TEST(FigureBudget, TheWorkWindowEndsTheSet) {
   FigureTestModel m = one_number_model();
-  int64_t now = 0;
   FigureEnv env = m.env();
-  env.clock = [&] { return now; };
   InputList in{{"x", InputValue::of_text("2")}};
+  m.work_per_solve = kWindowWork / 20;
   FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
-  now = 200'000'000;  // 200 ms for the first solve
   ASSERT_TRUE(solve_within_budget(b, in));
-  // How long the solve took does not shrink the plan: only the count and the work do.
-  EXPECT_EQ(solves_left(b), 399u);
-  EXPECT_EQ(b.clock_refusals, 0u);
-  now = b.start - 5;
-  EXPECT_EQ(b.elapsed(), 0u);  // a reading before the start counts as 0
-  now = b.start + 250'000'000;
+  EXPECT_EQ(solves_left(b), 19u);
+  for (int k = 0; k < 19; ++k) EXPECT_TRUE(solve_within_budget(b, in)) << k;
   EXPECT_EQ(solves_left(b), 0u);
   EXPECT_FALSE(solve_within_budget(b, in));
-  EXPECT_EQ(m.solves, 1);
-  EXPECT_EQ(b.clock_refusals, 2u);  // each refusal of the window is noted
+  EXPECT_EQ(m.solves, 20);
 }
 
 // A solve so heavy that the work window holds fewer than ten more of it starts no re-solve; one
@@ -110,7 +107,6 @@ TEST(FigureBudget, AHeavySolveStartsNoReSolve) {
     EXPECT_EQ(solves_left(b), heavy ? 0u : 9u) << work;
     EXPECT_EQ(solve_within_budget(b, in).has_value(), !heavy) << work;
     EXPECT_EQ(m.solves, heavy ? 1 : 2) << work;
-    EXPECT_EQ(b.clock_refusals, 0u);
   }
 }
 
@@ -195,6 +191,20 @@ TEST(FigureEntries, RequestsAndTheLastAnswer) {
                   json::write(json::parse(no_budget).value()))
         << request;
     EXPECT_EQ(m.solves, 0) << request;
+  }
+  // A request that gives one name twice is refused naming it, as the solve entry refuses it.
+  for (const auto& [request, name] : std::vector<std::pair<std::string, std::string>>{
+           {R"({"key":"t_square","budget":5,"budget":6,"inputs":{"x":"3"}})", "budget"},
+           {R"({"key":"t_square","inputs":{"x":"3","x":"4"}})", "x"},
+           {R"({"key":"t_square","inputs":[["x","3"],["x","4"]]})", "x"}}) {
+    m.solves = 0;
+    const std::string refusal = "not a figure request: the name \"" + name + "\" is given twice";
+    auto answer = json::parse(figures_json(m.pack, request, env));
+    ASSERT_TRUE(answer.is_ok() && answer.value().is_object()) << request;
+    EXPECT_EQ(answer.value().find("outcome")->text(), "UNRECOGNIZED_FORMAT") << request;
+    EXPECT_EQ(answer.value().find("message")->text(), refusal) << request;
+    EXPECT_EQ(m.solves, 0) << request;
+    EXPECT_EQ(json::parse(solved_figures_json(m.pack, request)).value().find("message")->text(), refusal) << request;
   }
   for (const char* admitted : {"0", "+400", "400"}) {
     const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + admitted + "}";

@@ -1,5 +1,5 @@
 // Figure kinds on small test models: choice bars, truth tables, category maps, sweeps, value bars
-// and text prefixes, each driven by a scripted solver under a fixed clock.
+// and text prefixes, each driven by a scripted solver.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,5 @@
 // Whole figure sets on small test models, one per figure kind the industrial model may not reach
-// yet: every figure a document librsvg parses and renders, the same on every run under the fixed
-// clock, and the kind expected among the titles.
+// yet: every figure a document librsvg parses and renders, the same on every run, and the kind expected among the titles.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The plane figures on small test models: network graphs, points and vectors, and roots in the
-// complex plane, each from scripted outputs under a fixed clock.
+// complex plane, each from scripted outputs.
 #include <gtest/gtest.h>
 
 #include <set>

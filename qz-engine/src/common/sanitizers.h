@@ -1,6 +1,6 @@
 #pragma once
 // Whether this build runs under the address sanitizer, which makes the code some ten times slower:
-// whatever sets an amount of work by the clock, or walks many cases in a test, allows for it.
+// a test that walks many cases allows for it.
 namespace qz {
 
 #if defined(__SANITIZE_ADDRESS__)

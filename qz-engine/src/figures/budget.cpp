@@ -1,11 +1,8 @@
 #include "figures/budget.h"
 
-#include <time.h>
-
 #include <cmath>
 #include <limits>
 
-#include "common/sanitizers.h"
 #include "engine/solve.h"
 #include "figures/labels.h"
 #include "pack/load_model_pack.h"
@@ -16,11 +13,6 @@ namespace qz::fig {
 namespace {
 
 constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
-
-// Built with the address and undefined-behaviour checks, the procedures run some ten times
-// slower; the clock runs slower to match, so that the window backstops the same work there as in
-// a release build rather than cutting sets the work bound lets through.
-constexpr int64_t kClockSlowdown = kBuiltWithSanitizers ? 10 : 1;
 
 uint64_t sat_add(uint64_t a, uint64_t b) { return a > kMax - b ? kMax : a + b; }
 
@@ -34,13 +26,6 @@ uint64_t sat_from_double(double x) {
 
 FigureEnv FigureEnv::standard() {
   FigureEnv env;
-  // The thread's own CPU time: a busy machine gives this thread fewer turns but does not move its
-  // clock while it waits, so the window closes after the same work on a quiet and a loaded machine.
-  env.clock = [] {
-    timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return int64_t{0};
-    return (static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<int64_t>(t.tv_nsec)) / kClockSlowdown;
-  };
   env.solver = [](const ModelPack& m, std::string_view k, const InputList& in, const std::optional<std::string>& t) {
     return solve(m, k, in, t);
   };
@@ -50,7 +35,6 @@ FigureEnv FigureEnv::standard() {
 FigureBudget FigureBudget::begin(const ModelPack& model, std::string_view key, std::optional<std::string> target,
                                  std::optional<uint64_t> budget, std::optional<double> ms, const FigureEnv& env) {
   FigureBudget b;
-  b.start = env.clock();
   b.env = &env;
   b.ms = ms;
   b.model = &model;
@@ -69,24 +53,13 @@ uint64_t FigureBudget::count_cap() const {
 uint64_t FigureBudget::total_allowance() const {
   uint64_t bw = base_work.value_or(0);
   if (ms) return sat_from_double(std::min(450.0 / *ms, 400.0) * static_cast<double>(bw));
-  uint64_t p;
-  if (__builtin_mul_overflow(bw, budget, &p) || __builtin_mul_overflow(p, uint64_t{3}, &p)) p = kMax;
-  return p / 2;
+  // The budget counts solves alone: solves of one request differ in their work (a sum that takes
+  // another path at another value), and an allowance of the user's solve times the budget ran out
+  // after a few dozen cheap ones where the window holds thousands.
+  return kWindowWork;
 }
 
 uint64_t FigureBudget::work_allowance() const { return std::min(total_allowance(), kWindowWork); }
-
-uint64_t FigureBudget::elapsed() const {
-  int64_t now = env->clock();
-  if (now <= start) return 0;
-  return static_cast<uint64_t>(now - start) / 1000;
-}
-
-bool FigureBudget::window_closed() const {
-  if (elapsed() < kWindowMicros) return false;
-  ++clock_refusals;
-  return true;
-}
 
 bool FigureBudget::too_heavy_to_re_solve() const {
   return base_work && kWindowWork / *base_work < kFewestReSolves + 1;
@@ -95,8 +68,7 @@ bool FigureBudget::too_heavy_to_re_solve() const {
 bool FigureBudget::may_start() const {
   if (solves_started >= count_cap()) return false;
   if (too_heavy_to_re_solve()) return false;
-  if (base_work && work_allowance() <= work_used) return false;
-  return !window_closed();
+  return !(base_work && work_allowance() <= work_used);
 }
 
 namespace {
@@ -164,9 +136,6 @@ uint64_t solves_left(const FigureBudget& b) {
     r = std::min(r, work_left);
     if (b.too_heavy_to_re_solve()) r = 0;
   }
-  // How long the solves took so far is not asked: it depends on what else the machine runs, and
-  // a plan made from it would draw a different figure on every run.
-  if (r > 0 && b.window_closed()) return 0;
   return r;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The re-solve budget of one figure set: a count of solves, an allowance of work units and a
-// 250 ms window of the thread's own CPU time from the start of the set. Every re-solve of every
-// builder goes through it.
+// The re-solve budget of one figure set: a count of solves and an allowance of counted work units.
+// Every re-solve of every builder goes through it.
 //
-// Only the count and the work decide how many solves a figure plans, so that one request gives the
-// same figures on a quiet and on a busy machine. The window is the backstop for work the count of
-// operations does not see; a figure whose solves it cut is left out (figure_set.cpp).
+// Nothing here reads a clock: the count and the work alone decide how many solves a figure makes,
+// so that one request gives the same figures, byte for byte, on a quiet and on a busy machine, fast
+// or slow. The work window is set so that a set that fills it takes at most about a quarter of a
+// second here at the pace of the slowest procedures; the heaviest sets measured take about 0.1 s
+// (industrial-engineering/bench/figures_work_bench.cpp and worst_inputs_bench.cpp measure them).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,21 +20,16 @@
 
 namespace qz::fig {
 
-// The clock and the solver a figure set uses; tests put a fixed clock or a scripted solver in.
+// The solver a figure set uses; tests put a scripted solver in.
 struct FigureEnv {
-  // Monotonic nanoseconds. The standard clock is the thread's CPU time: what else the machine runs
-  // does not move it. Tests put in a clock that stands still or one that jumps at every solve.
-  std::function<int64_t()> clock;
   std::function<Answer(const ModelPack&, std::string_view, const InputList&, const std::optional<std::string>&)>
       solver;
-  // The thread's CPU-time clock and the engine's solve.
+  // The engine's solve.
   static FigureEnv standard();
 };
 
-inline constexpr uint64_t kWindowMicros = 250000;
-// The work of a whole figure set, the measuring solve's included: about the 250 ms window at the
-// pace of the slowest procedures on a large list (some 30 counted operations a microsecond), but
-// the same on every machine and every run.
+// The work of a whole figure set, the measuring solve's included: about a quarter of a second at
+// the pace of the slowest procedures, but the same count on every machine and every run.
 inline constexpr uint64_t kWindowWork = 8'000'000;
 // The least work a solve is charged for each value of its inputs: reading a list into the runtime
 // and checking it costs about two microseconds a value, and the counted operations do not see it.
@@ -45,7 +41,6 @@ inline constexpr uint64_t kFewestReSolves = 9;
 struct FigureBudget {
   std::optional<double> ms;
   std::optional<uint64_t> base_work;
-  int64_t start = 0;  // clock reading, nanoseconds
   const ModelPack* model = nullptr;
   std::string key;
   std::optional<std::string> target;
@@ -57,26 +52,20 @@ struct FigureBudget {
   uint64_t limited_solves = 0;
   uint64_t work_used = 0;
   bool exceeded = false;
-  // How many times the window refused a solve or a plan; a builder during whose run this grows
-  // was cut by the clock.
-  mutable uint64_t clock_refusals = 0;
   const FigureEnv* env = nullptr;
 
-  // The request's budget clamped to 1..400, 400 when absent; the clock read now.
+  // The request's budget clamped to 1..400, 400 when absent.
   static FigureBudget begin(const ModelPack& model, std::string_view key, std::optional<std::string> target,
                             std::optional<uint64_t> budget, std::optional<double> ms, const FigureEnv& env);
 
   uint64_t count_cap() const;
-  // Defined only when base_work is known.
+  // Defined only when base_work is known: the work window, or with an ms hint its share of the
+  // user's solve.
   uint64_t total_allowance() const;
   // What the set may spend: the total allowance, never beyond the work window.
   uint64_t work_allowance() const;
-  // Whole microseconds since start; an earlier reading counts as 0.
-  uint64_t elapsed() const;
-  // Whether a re-solve may start now: below the count cap, below the allowance, inside the window.
+  // Whether a re-solve may start now: below the count cap and below the allowance.
   bool may_start() const;
-  // Whether the window is over (noted as a refusal of the clock).
-  bool window_closed() const;
   // Whether one solve of the user's inputs is so heavy that the work window holds fewer than
   // kFewestReSolves more of them.
   bool too_heavy_to_re_solve() const;
@@ -90,8 +79,7 @@ uint64_t input_work(const InputList& inputs);
 // its work limit, or any outcome but SOLVED).
 std::optional<Answer> solve_within_budget(FigureBudget& budget, const InputList& inputs);
 
-// How many more re-solves fit, by count and work; none once the window is over. The time a solve
-// took never enters the plan.
+// How many more re-solves fit, by count and work.
 uint64_t solves_left(const FigureBudget& budget);
 // The solves a sweep may spend on drawing its curve (the same as solves_left: a set started from the
 // last answer counts that answer's solve as its first, so it draws what it would have drawn without it).

@@ -99,16 +99,24 @@ std::optional<Answer> refusal_of_size(const ModelPack& model, std::string_view r
   return solve(model, key, {}, std::nullopt);
 }
 
-// The refusal of a request whose JSON text is no request: not JSON, or an object or an "inputs"
-// list of [name, value] pairs that gives one name twice (which of the two it means cannot be told). Nothing for a request to solve.
+// Why a request that is JSON is no request: an object, or an "inputs" list of [name, value] pairs,
+// that gives one name twice (which of the two it means cannot be told). Nothing for a request to
+// answer. The solve and the figure entry both refuse it so.
+std::optional<std::string> repeated_name_refusal(const json::Value& request) {
+  std::optional<std::string_view> name = json::repeated_name(request);
+  if (!name) name = json::repeated_input_pair(request);
+  if (!name) return std::nullopt;
+  return "the name \"" + message_excerpt(*name) + "\" is given twice";
+}
+
+// The refusal of a request whose JSON text is no request: not JSON, or a name given twice. Nothing
+// for a request to solve.
 std::optional<std::string> refusal_of_format(const Result<json::Value, json::ParseError>& parsed) {
   std::string why;
   if (parsed.is_err()) {
     why = parsed.error().to_string();
-  } else if (std::optional<std::string_view> name = json::repeated_name(parsed.value())) {
-    why = "the name \"" + message_excerpt(*name) + "\" is given twice";
-  } else if (std::optional<std::string_view> input = json::repeated_input_pair(parsed.value())) {
-    why = "the name \"" + message_excerpt(*input) + "\" is given twice";
+  } else if (std::optional<std::string> repeated = repeated_name_refusal(parsed.value())) {
+    why = std::move(*repeated);
   } else {
     return std::nullopt;
   }
@@ -149,8 +157,9 @@ std::string solve_json(const ModelPack& model, std::string_view request) {
 
 namespace {
 
-// The figures of a request whose size was found admitted: none for a request that is refused
-// before it is solved; an error for a budget that is no count of solves the figure set can keep to.
+// The figures of a request whose size was found admitted: none for a text that is not JSON; an
+// error for a request that gives one name twice, as the solve entry answers it, and for a budget
+// that is no count of solves the figure set can keep to.
 Result<std::vector<fig::Figure>, std::string> admitted_figures(const ModelPack& model, std::string_view request,
                                                                const fig::FigureEnv& env) {
   std::optional<CachedAnswer> cached;
@@ -161,7 +170,8 @@ Result<std::vector<fig::Figure>, std::string> admitted_figures(const ModelPack& 
     shared = std::move(last->request);
   } else {
     auto parsed = json::parse(request);
-    if (refusal_of_format(parsed)) return std::vector<fig::Figure>{};
+    if (parsed.is_err()) return std::vector<fig::Figure>{};
+    if (std::optional<std::string> repeated = repeated_name_refusal(parsed.value())) return std::move(*repeated);
     shared = std::make_shared<const json::Value>(std::move(parsed).value());
     if (auto found = last_answer_find(*shared)) cached = CachedAnswer{std::move(found->first), "", found->second};
   }

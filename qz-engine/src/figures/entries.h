@@ -16,7 +16,7 @@ std::string solve_json(const ModelPack& model, std::string_view request);
 // answered {"outcome": "UNRECOGNIZED_FORMAT", "message": ...} naming it, as the solve entry answers
 // a request that is not JSON.
 std::string figures_json(const ModelPack& model, std::string_view request);
-// The figure entry with its own clock and solver.
+// The figure entry with its own solver.
 std::string figures_json(const ModelPack& model, std::string_view request, const fig::FigureEnv& env);
 // The figures of a request solved on this thread first, as the desktop asks for them: one count of
 // the request's text serves both entries.

@@ -9,6 +9,38 @@
 
 namespace qz::fig {
 
+namespace {
+
+// A whole number with its thousands grouped ("8,000,000").
+std::string grouped(uint64_t n) {
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// Why no input of the answer is swept, where the bound on the set's solves is the reason: one
+// solve of the user's inputs takes more of the work window than a sweep can be drawn from, or the
+// budget leaves no solve beyond the answer's own. Empty where a sweep was drawn, none was to be
+// had, or the bound was not what stopped it.
+std::string unswept_note(const FigureBudget& b, const std::vector<SweepCandidate>& ranked, bool swept,
+                         bool budget_spent_at_start) {
+  if (swept || ranked.empty()) return "";
+  const std::string what = " No figure shows how the answer changes with " + ranked[0].symbol + ": ";
+  if (b.too_heavy_to_re_solve())
+    return what + "one solve of these inputs counts " + grouped(*b.base_work) +
+           " units of work, and the figures of an answer may count " + grouped(kWindowWork) +
+           ", fewer than the " + std::to_string(kFewestReSolves + 1) + " solves such a figure needs.";
+  if (budget_spent_at_start)
+    return what + "the budget of " + std::to_string(b.budget) + (b.budget == 1 ? " solve" : " solves") +
+           " leaves none beyond the answer's own.";
+  return "";
+}
+
+}  // namespace
+
 std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view key, const InputList& inputs,
                                        const std::optional<std::string>& target, std::optional<uint64_t> budget,
                                        std::optional<double> ms, std::optional<CachedAnswer> cached,
@@ -19,44 +51,37 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   if (!start) return figures;
   FigureBudget& b = start->budget;
   const FigureContext& ctx = start->context;
-  auto push = [&](std::optional<FigureParts> parts) { svg_document(start->summary, start->slug, figures, std::move(parts)); };
-  // A builder's figure, left out when the window refused it a solve or a plan: where its solves
-  // stopped was chosen by the clock, so what it would draw is neither the same on every run nor
-  // known to be true. Builders that run after the window closed and solve nothing draw as usual.
-  auto uncut = [&b](auto&& builder) -> std::optional<FigureParts> {
-    const uint64_t before = b.clock_refusals;
-    std::optional<FigureParts> parts = builder();
-    if (b.clock_refusals != before) return std::nullopt;
-    return parts;
+  // The parts of the figures drawn, at most four; made documents once the set is complete, so
+  // that the first can say what the bound left out.
+  std::vector<FigureParts> drawn;
+  auto push = [&](std::optional<FigureParts> parts) {
+    if (parts && drawn.size() < 4) drawn.push_back(std::move(*parts));
   };
 
   // 2. Sweep plan.
   std::vector<SweepCandidate> ranked = rank_sweep_candidates(ctx, b);
 
   // 3.1 Sweep of the top candidate.
-  bool first_drawn = false;
+  bool first_drawn = false, swept = false;
+  const bool budget_spent_at_start = b.solves_started >= b.count_cap();
   if (!ranked.empty() && b.may_start()) {
     uint64_t r = solves_left(b);
     size_t n = static_cast<size_t>(std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 2 / 5)));
-    std::optional<FigureParts> parts = uncut([&] { return sweep_plot(b, ctx, ranked[0], n); });
+    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[0], n);
     first_drawn = parts.has_value();
     push(std::move(parts));
   }
+  swept = first_drawn;
   // 3.2 Choice bars; 3.3 truth table.
-  push(uncut([&] { return choice_bars(b, ctx); }));
-  push(uncut([&] { return truth_table_figure(b, ctx); }));
+  push(choice_bars(b, ctx));
+  push(truth_table_figure(b, ctx));
   // 3.4 Genotype bars and grid.
-  {
-    const uint64_t before = b.clock_refusals;
-    std::vector<FigureParts> genotype = genotype_figures(ctx, b);
-    if (b.clock_refusals == before)
-      for (FigureParts& parts : genotype) push(std::move(parts));
-  }
+  for (FigureParts& parts : genotype_figures(ctx, b)) push(std::move(parts));
   // 3.5 Further builders, every one run, the first two drawn kept.
   std::vector<std::optional<FigureParts>> held;
   held.push_back(network_graph(ctx));
   held.push_back(plane_plot(ctx));
-  held.push_back(uncut([&] { return complex_roots_plot(b, ctx, ranked.empty() ? nullptr : &ranked[0]); }));
+  held.push_back(complex_roots_plot(b, ctx, ranked.empty() ? nullptr : &ranked[0]));
   held.push_back(list_plot(ctx));
   held.push_back(matrix_heat_map(ctx));
   held.push_back(object_output_bars(ctx, 2));
@@ -70,28 +95,34 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   // 3.6 Two-input map.
   if (ranked.size() >= 2 && ranked[0].kind == 0 && ranked[1].kind == 0 && !ranked[0].in_text() &&
       !ranked[1].in_text() && ranked[0].label_output)
-    push(uncut([&] { return category_map(b, ctx, ranked[0], ranked[1]); }));
-  // 3.7 Further sweeps.
-  if (figures.size() >= 3) return figures;
-  size_t next = first_drawn ? 1 : 0;
-  for (int attempt = 0; attempt < 2 && next < ranked.size() && figures.size() <= 2; ++attempt, ++next) {
-    uint64_t r = solves_left(b);
-    uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 3 / 5);
-    if (m < 5) break;
-    // Only the prefix figure, for a set that would hold one figure, may solve after this sweep.
-    SweepShare share = figures.empty() ? SweepShare::kHalf : SweepShare::kAll;
-    std::optional<FigureParts> parts =
-        uncut([&] { return sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)), share); });
-    bool drawn = parts.has_value();
-    push(std::move(parts));
-    if (drawn) break;
+    push(category_map(b, ctx, ranked[0], ranked[1]));
+  if (drawn.size() < 3) {
+    // 3.7 Further sweeps.
+    size_t next = first_drawn ? 1 : 0;
+    for (int attempt = 0; attempt < 2 && next < ranked.size() && drawn.size() <= 2; ++attempt, ++next) {
+      uint64_t r = solves_left(b);
+      uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 3 / 5);
+      if (m < 5) break;
+      // Only the prefix figure, for a set that would hold one figure, may solve after this sweep.
+      SweepShare share = drawn.empty() ? SweepShare::kHalf : SweepShare::kAll;
+      std::optional<FigureParts> parts =
+          sweep_plot(b, ctx, ranked[next], static_cast<size_t>(std::min<uint64_t>(m, 29)), share);
+      bool made = parts.has_value();
+      push(std::move(parts));
+      if (made) {
+        swept = true;
+        break;
+      }
+    }
+    // 3.8 Text prefixes.
+    if (drawn.size() < 2) push(text_prefix_figure(b, ctx));
+    // 3.9 Fallback bars.
+    if (drawn.size() < 2) push(one_unit_bars(ctx, 2));
+    if (drawn.empty()) push(object_output_bars(ctx, 1));
+    if (drawn.empty()) push(one_unit_bars(ctx, 1));
   }
-  // 3.8 Text prefixes.
-  if (figures.size() < 2) push(uncut([&] { return text_prefix_figure(b, ctx); }));
-  // 3.9 Fallback bars.
-  if (figures.size() < 2) push(one_unit_bars(ctx, 2));
-  if (figures.empty()) push(object_output_bars(ctx, 1));
-  if (figures.empty()) push(one_unit_bars(ctx, 1));
+  if (!drawn.empty()) drawn[0].caption += unswept_note(b, ranked, swept, budget_spent_at_start);
+  for (FigureParts& parts : drawn) svg_document(start->summary, start->slug, figures, std::move(parts));
   return figures;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The figures of one solved request: at most four, chosen and ordered from end to end within one
-// budget of re-solves, work units and 250 ms of the thread's CPU time.
+// budget of re-solves and counted work units, so that they are a function of the request alone.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,7 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
                                        std::optional<double> ms, std::optional<CachedAnswer> cached,
                                        const FigureEnv& env);
 
-// The same with the thread's CPU-time clock and the engine's solve.
+// The same with the engine's solve.
 std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view key, const InputList& inputs,
                                        const std::optional<std::string>& target, std::optional<uint64_t> budget,
                                        std::optional<double> ms, std::optional<CachedAnswer> cached);

@@ -11,6 +11,7 @@
 #include "procedures/learning/learning.h"
 #include "py/arith.h"
 #include "py/compare.h"
+#include "py/work_limit.h"
 #include "pymath/math.h"
 
 namespace ie {
@@ -38,6 +39,15 @@ PyResultOf<Curve> check_curve(const PyValue& first_unit_time, const PyValue& lea
 
 constexpr int64_t kMostUnits = 1000000000000;  // 10**12: the closed forms take any count up to it
 constexpr int64_t kMostSummedUnits = 200000;   // the total sums one power per unit
+// A power of a float takes some 35 ns, seven times a counted addition of two floats (measured by
+// industrial-engineering/bench/figures_work_bench.cpp), and counts no work of its own: the sum
+// charges it per unit, so that the work a solve is charged tells its time.
+constexpr uint64_t kWorkPerPower = 7;
+
+PyStatus charge_powers(int64_t n) {
+  if (!count_work(kWorkPerPower * static_cast<uint64_t>(n))) return work_limit_error();
+  return {};
+}
 
 }  // namespace
 
@@ -60,6 +70,7 @@ ComputeResult ie_learning_curve_total(PyValue first_unit_time, PyValue learning_
   PyValue b = TRY(learning_exponent(c.r));
   PyValue S = F(0.0);
   const int64_t N = c.N.as_int();
+  TRY(charge_powers(N));
   for (int64_t i = 1; i < N + 1; ++i) S = TRY(py_iadd(S, TRY(pow(i, b))));
   PyValue total = TRY(c.T1 * S);
   PyValue average = TRY((c.T1 * S) / c.N);

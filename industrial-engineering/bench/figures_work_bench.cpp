@@ -1,0 +1,111 @@
+// How long a figure set takes for the work it is allowed: the figures of an answer (solved on the
+// thread first, as the desktop asks for them) for every capability's worked example, the same with
+// each list input stretched to 1,000, 4,000 and 10,000 values, and the requests whose sizes sit
+// where a set's solves fill its work window. Each reports the counted work units of the set
+// ("work") and the time per unit ("ns_per_unit"): the work window (figures/budget.h) is set so that
+// the slowest of these takes about 250 ms on the development machine. Run with
+//   build/bin/industrial_engineering_bench --benchmark_filter=FiguresWork --benchmark_min_time=0.05
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "../tests/py_literal.h"
+#include "figures/entries.h"
+#include "json/json.h"
+#include "lib/model.h"
+#include "procedures/common/dispatch.h"
+#include "py/work_limit.h"
+
+namespace {
+
+struct Named {
+  std::string name;
+  std::string request;
+};
+
+// The request with every list input's items repeated in turn up to n of them; nothing when it has
+// no list input.
+std::optional<std::string> stretched(const std::string& request, size_t n) {
+  qz::json::Value v = qz::json::parse(request).value();
+  const qz::json::Value* in = v.find("inputs");
+  if (!in || !in->is_object()) return std::nullopt;
+  qz::json::Value inputs = qz::json::Value::object();
+  bool any = false;
+  for (const qz::json::Member& m : in->members()) {
+    if (m.value.is_array() && !m.value.items().empty() && !m.value.items()[0].is_array()) {
+      qz::json::Value list = qz::json::Value::array();
+      for (size_t i = 0; i < n; ++i) list.push_back(m.value.items()[i % m.value.items().size()]);
+      inputs.append(m.key, std::move(list));
+      any = true;
+    } else {
+      inputs.append(m.key, m.value);
+    }
+  }
+  if (!any) return std::nullopt;
+  v.set("inputs", std::move(inputs));
+  return qz::json::write(v);
+}
+
+std::string numbers(size_t n, double lo, double hi) {
+  std::string out = "[";
+  uint64_t s = 12345;
+  for (size_t i = 0; i < n; ++i) {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double x = lo + (hi - lo) * static_cast<double>(s >> 11) * 0x1.0p-53;
+    out += (i ? "," : "") + std::to_string(static_cast<int64_t>(x * 100) / 100.0);
+  }
+  return out + "]";
+}
+
+std::vector<Named> requests() {
+  std::vector<Named> out;
+  for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
+    if (!ie::find_native_procedure(rec.key)) continue;
+    std::optional<std::string> request = ie::testing::PyLiteralToJson(rec.structured_example).request();
+    if (!request) continue;
+    out.push_back({rec.key, *request});
+    for (size_t n : {1000, 4000, 10000})
+      if (std::optional<std::string> s = stretched(*request, n)) out.push_back({rec.key + "/" + std::to_string(n), *s});
+  }
+  for (int units : {3000, 30000, 100000, 200000})
+    out.push_back({"ie_learning_curve_total/units-" + std::to_string(units),
+                   R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":45,"learning_rate":0.8,"units":)" +
+                       std::to_string(units) + "}}"});
+  for (size_t n : {7000, 8001, 9000})
+    out.push_back({"ie_exponential_smoothing/values-" + std::to_string(n),
+                   R"({"key":"ie_exponential_smoothing","inputs":{"data":)" + numbers(n, 50, 150) + R"(,"alpha":0.2}})"});
+  out.push_back({"ie_acceptance_sampling/n-125",
+                 R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
+  out.push_back({"ie_acceptance_sampling/n-2000",
+                 R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":2000,"acceptance_number":1000,"fraction_defective":0.5,"lot_size":1000000000}})"});
+  out.push_back({"ie_k_out_of_n_reliability/n-1000",
+                 R"({"key":"ie_k_out_of_n_reliability","inputs":{"component_reliability":0.5,"k":500,"n":1000}})"});
+  return out;
+}
+
+void figures_work(benchmark::State& state, const std::string& request) {
+  uint64_t work = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    qz::solve_json(ie::ie_model(), request);
+    state.ResumeTiming();
+    const uint64_t w0 = qz::work_count;
+    benchmark::DoNotOptimize(qz::figures_json(ie::ie_model(), request).data());
+    work = qz::work_count - w0;
+  }
+  state.counters["work"] = static_cast<double>(work);
+  state.counters["ns_per_unit"] =
+      benchmark::Counter(static_cast<double>(work) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+}
+
+const bool kRegistered = [] {
+  for (const Named& r : requests())
+    benchmark::RegisterBenchmark(("FiguresWork/" + r.name).c_str(),
+                                 [request = r.request](benchmark::State& state) { figures_work(state, request); })
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
