@@ -305,7 +305,7 @@ std::vector<bool> Sweep::undrawn(size_t k) const {
     return gap;
   }
   const std::vector<std::vector<std::optional<double>>> series = series_values();
-  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now(), changed_counts());
+  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now());
   return gap;
 }
 
@@ -425,7 +425,7 @@ std::vector<PlotSeries> Sweep::curves() const {
   const CurveFrame frame = curve_frame_now();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
-    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame, changed_counts());
+    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame);
     const std::vector<bool> gap = undrawn(k);
     size_t present = 0, next_step = 0;
     for (size_t i = 0; i < xs.size(); ++i) {

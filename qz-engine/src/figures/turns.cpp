@@ -138,6 +138,24 @@ struct Samples {
   }
 };
 
+// A sample that bends alone, its neighbours on either side bending far less: a corner at the
+// sample itself, or a jump whose two sides the samples happen to meet on one line (a value that
+// steps from -4 through 0 at one point to +4, sampled evenly about that point, reads as a ramp
+// between two corners). Only a sample inside tells which: the intervals on both sides are halved
+// until they are narrower than a pixel, where a line is drawn true either way (a corner's side, or
+// a jump's riser within its column).
+void open_lone_bends(Samples& s, const std::vector<double>& bend) {
+  for (size_t j = 2; j + 2 < s.n; ++j) {
+    if (!std::isfinite(bend[j]) || !std::isfinite(bend[j - 1]) || !std::isfinite(bend[j + 1])) continue;
+    if (!(bend[j - 1] * kLikeSlopes < bend[j] && bend[j + 1] * kLikeSlopes < bend[j])) continue;
+    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
+    const double off = bend[j] * d1 * d2 / 2;
+    if (!(off >= kStraight)) continue;
+    s.open(j - 1, off, kNarrowestStep);
+    s.open(j, off, kNarrowestStep);
+  }
+}
+
 // The midpoint test, made a measure of bending: how far each sample stands off the chord of its
 // neighbours, over the product of its distances to them, is half the curve's bend there. The line
 // drawn over an interval stands off a curve bending like that by an eighth of the bend times the
@@ -199,6 +217,7 @@ void open_bends(Samples& s) {
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
   }
+  open_lone_bends(s, bend);
 }
 
 // How far, within the plot area, a curve that bends one way only from sample i - 1 to i + 2 may
@@ -307,6 +326,9 @@ void open_jump_ends(Samples& s) {
         climb = std::max(climb, std::fabs(c->py - (side < 0 ? s.py[i] : s.py[i + 1])));
       }
     if (doubt >= kRiserDoubt || climb >= kRiserClimb) s.open(i, std::max(doubt, climb), kNarrowestAtTurn);
+    // However straight its sides, a jump of a pixel or more is located to a pixel: a line wider
+    // than that across it would stand a pixel or more off the tread beside it.
+    if (std::fabs(s.py[i + 1] - s.py[i]) >= 2 * kStraight) s.open(i, std::fabs(s.py[i + 1] - s.py[i]), kNarrowestStep);
   }
 }
 
