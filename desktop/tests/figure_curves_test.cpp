@@ -73,6 +73,11 @@ std::vector<Request> curve_requests() {
       {"ie_tabular_cusum", {{"data", observations}, {"target", "20"}, {"k", "0.25"}, {"h", "4"}}},
       {"ie_p_chart_from_samples", {{"defectives", counts}, {"sample_size", "500"}}},
       {"ie_k_out_of_n_reliability", {{"component_reliability", "0.995"}, {"k", "2"}, {"n", "4"}}},
+      // A straight line whose rounded count steps between every two samples; a signal that steps
+      // from -4 through 0 to +4 at the user's value.
+      {"ie_kanban_count", {{"demand_rate", "532"}, {"lead_time", "5.69"}, {"container_size", "5"}}},
+      {"ie_tracking_signal", {{"actual", "100, 100, 100, 100"}, {"forecast", "100, 100, 100, 100"}}},
+      {"ie_k_out_of_n_reliability", {{"component_reliability", "0.951"}, {"k", "10"}, {"n", "12"}}},
   };
   std::vector<Request> out;
   for (const auto& [key, inputs] : edits)
@@ -279,8 +284,10 @@ std::vector<TrueTurn> true_turns(const std::string& request, const SweepCaption&
 
 // Of the columns where the answer is smooth (answered at the column and both beside it, moving
 // less than 3 px from one to the next and bending less than a pixel), how many lie where the pen
-// is lifted. A curve is left undrawn only where its own value jumps or has no answer: a rounded
-// output of the same answer that steps there is no reason.
+// is lifted, in a continuous sweep: one whose answer nowhere jumps from a column to the next (more
+// than 3 px, and four times what it moves to either side). A curve is left undrawn only where its
+// own value jumps or has no answer: a rounded output of the same answer that steps there is no
+// reason. (A sawtooth of many teeth may spend the budget on its jumps before its treads.)
 struct SmoothUndrawn {
   size_t smooth = 0, undrawn = 0;
   double first = NAN;  // the swept value of the first smooth column left undrawn
@@ -290,6 +297,13 @@ SmoothUndrawn smooth_columns_undrawn(const qz::testing::DrawnFigure& f, const De
   SmoothUndrawn s;
   if (d.whole || f.curve_runs.empty()) return s;
   const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
+  std::vector<std::optional<double>> py;
+  for (const std::optional<double>& y : d.ys) py.push_back(y ? f.y.pixel_of(*y) : std::nullopt);
+  auto moves = [&](size_t i) {  // from column i to i + 1; 0 where either has no value
+    return i + 1 < py.size() && py[i] && py[i + 1] ? std::fabs(*py[i + 1] - *py[i]) : 0.0;
+  };
+  for (size_t i = 0; i + 1 < py.size(); ++i)
+    if (moves(i) > 3 && moves(i) > 4 * (i > 0 ? moves(i - 1) : 0.0) && moves(i) > 4 * moves(i + 1)) return s;
   for (size_t i = 1; i + 1 < d.xs.size(); ++i) {
     if (!d.ys[i - 1] || !d.ys[i] || !d.ys[i + 1]) continue;
     std::optional<double> a = f.y.pixel_of(*d.ys[i - 1]), b = f.y.pixel_of(*d.ys[i]), c = f.y.pixel_of(*d.ys[i + 1]);
