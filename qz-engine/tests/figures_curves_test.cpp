@@ -415,8 +415,7 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
   };
   for (const char* family : {"step", "plateaus", "pole"}) {
     testing::Tally tally(5);
-    const int cases = qz::kBuiltWithSanitizers ? 300 : 3000;
-    for (int k = 0; k < cases; ++k) {
+    for (int k = 0; k < 3000; ++k) {
       const std::string kind = family;
       // A place on a sample of the sweep's first 41 (as a user's value is), or anywhere.
       auto place = [&] {
@@ -467,6 +466,8 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
         };
       }
       const int budget = static_cast<int>(361 * rng.next());
+      // The sanitizer tree refines every 10th case (the same ones every run).
+      if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
       std::vector<double> xs;
       for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
       int spent = 0;

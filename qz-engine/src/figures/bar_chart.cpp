@@ -64,9 +64,6 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
       if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
       if (inside && (box.y0 < bar.top || box.y1 > bottom || box.x0 < bar.left || box.x1 > bar.right))
         continue;
-      // Outside, a pixel clear of its bar's end (the first row, held within the plot area, may
-      // reach into a bar that ends at the area's edge).
-      if (!inside && (bar.below ? box.y0 < bottom + 1 : box.y1 > bar.top - 1)) continue;
       // Two pixels between neighbours, so that two numbers never run into one.
       const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
       if (std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return room.overlaps(o); })) {
