@@ -73,6 +73,11 @@ std::vector<Request> curve_requests() {
       {"ie_tabular_cusum", {{"data", observations}, {"target", "20"}, {"k", "0.25"}, {"h", "4"}}},
       {"ie_p_chart_from_samples", {{"defectives", counts}, {"sample_size", "500"}}},
       {"ie_k_out_of_n_reliability", {{"component_reliability", "0.995"}, {"k", "2"}, {"n", "4"}}},
+      // A straight line whose rounded count steps between every two samples; a signal that steps
+      // from -4 through 0 to +4 at the user's value.
+      {"ie_kanban_count", {{"demand_rate", "532"}, {"lead_time", "5.69"}, {"container_size", "5"}}},
+      {"ie_tracking_signal", {{"actual", "100, 100, 100, 100"}, {"forecast", "100, 100, 100, 100"}}},
+      {"ie_k_out_of_n_reliability", {{"component_reliability", "0.951"}, {"k", "10"}, {"n", "12"}}},
   };
   std::vector<Request> out;
   for (const auto& [key, inputs] : edits)
@@ -277,6 +282,40 @@ std::vector<TrueTurn> true_turns(const std::string& request, const SweepCaption&
   return turns;
 }
 
+// Of the columns where the answer is smooth (answered at the column and both beside it, moving
+// less than 3 px from one to the next and bending less than a pixel), how many lie where the pen
+// is lifted, in a continuous sweep: one whose answer nowhere jumps from a column to the next (more
+// than 3 px, and four times what it moves to either side). A curve is left undrawn only where its
+// own value jumps or has no answer: a rounded output of the same answer that steps there is no
+// reason. (A sawtooth of many teeth may spend the budget on its jumps before its treads.)
+struct SmoothUndrawn {
+  size_t smooth = 0, undrawn = 0;
+  double first = NAN;  // the swept value of the first smooth column left undrawn
+};
+
+SmoothUndrawn smooth_columns_undrawn(const qz::testing::DrawnFigure& f, const Dense& d) {
+  SmoothUndrawn s;
+  if (d.whole || f.curve_runs.empty()) return s;
+  const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
+  std::vector<std::optional<double>> py;
+  for (const std::optional<double>& y : d.ys) py.push_back(y ? f.y.pixel_of(*y) : std::nullopt);
+  auto moves = [&](size_t i) {  // from column i to i + 1; 0 where either has no value
+    return i + 1 < py.size() && py[i] && py[i + 1] ? std::fabs(*py[i + 1] - *py[i]) : 0.0;
+  };
+  for (size_t i = 0; i + 1 < py.size(); ++i)
+    if (moves(i) > 3 && moves(i) > 4 * (i > 0 ? moves(i - 1) : 0.0) && moves(i) > 4 * moves(i + 1)) return s;
+  for (size_t i = 1; i + 1 < d.xs.size(); ++i) {
+    if (!d.ys[i - 1] || !d.ys[i] || !d.ys[i + 1]) continue;
+    std::optional<double> a = f.y.pixel_of(*d.ys[i - 1]), b = f.y.pixel_of(*d.ys[i]), c = f.y.pixel_of(*d.ys[i + 1]);
+    std::optional<double> px = f.x.pixel_of(d.xs[i]);
+    if (!a || !b || !c || !px) continue;
+    if (std::fabs(*b - *a) >= 3 || std::fabs(*c - *b) >= 3 || std::fabs(*a - 2 * *b + *c) >= 1) continue;
+    ++s.smooth;
+    if (qz::testing::meets_gap(gaps, *px - 0.5, *px + 0.5) && s.undrawn++ == 0) s.first = d.xs[i];
+  }
+  return s;
+}
+
 // The range the caption names: "runs from {lo} to {hi}".
 std::optional<std::pair<double, double>> caption_range(const std::string& caption) {
   static const std::regex runs(R"( runs from (-?[0-9.]+(?:e[-+][0-9]+)?) to (-?[0-9.]+(?:e[-+][0-9]+)?))");
@@ -285,7 +324,10 @@ std::optional<std::pair<double, double>> caption_range(const std::string& captio
   return std::pair{std::stod(m[1]), std::stod(m[2])};
 }
 
-std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, const std::string& caption_text) {
+// With the whole budget (`whole_budget`), a sweep leaves at most a tenth of the columns where its
+// answer is smooth undrawn.
+std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, const std::string& caption_text,
+                                      bool whole_budget = false) {
   std::vector<std::string> faults;
   std::optional<SweepCaption> c = sweep_caption(caption_text);
   if (!c || c->swept.starts_with("the number in ")) return faults;
@@ -326,6 +368,13 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   const bool undrawn_said = caption_text.find(" it is left undrawn.") != std::string::npos ||
                             caption_text.find(" Drawn only at the whole values solved;") != std::string::npos;
   for (const std::string& t : column_faults(f, d, c->swept, undrawn_said)) faults.push_back(t);
+  if (whole_budget) {
+    const SmoothUndrawn u = smooth_columns_undrawn(f, d);
+    if (u.smooth > 0 && 10 * u.undrawn > u.smooth)
+      faults.push_back(std::to_string(u.undrawn) + " of " + std::to_string(u.smooth) +
+                       " columns where the answer is smooth left undrawn, the first at " + c->swept + " = " +
+                       number_text(u.first));
+  }
   // Between its vertices, along its length: each line within a pixel of the answer. A whole input
   // has no values between its whole ones.
   if (!whole_input) {
@@ -404,7 +453,7 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
 class FigureCurves : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
-  size_t sweeps = 0;
+  size_t sweeps = 0, failed = 0;
   for (const std::string& key : shard_keys(GetParam()))
     for (const Request& r : requests_by_key().at(key)) {
       auto list = qz::json::parse(figures_without_hurry(r.text));
@@ -413,11 +462,13 @@ TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
         const std::string caption = fig.find("caption")->text();
         if (!sweep_caption(caption)) continue;
         ++sweeps;
-        for (const std::string& fault : sweep_faults(r, fig.find("svg")->text(), caption))
+        const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption, true);
+        failed += !faults.empty();
+        for (const std::string& fault : faults)
           ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
       }
     }
-  std::printf("%zu sweeps held against their answers\n", sweeps);
+  std::printf("%zu sweeps held against their answers, %zu false\n", sweeps, failed);
   EXPECT_GT(sweeps, 10u);
 }
 

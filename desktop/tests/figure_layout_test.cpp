@@ -473,6 +473,99 @@ TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
   EXPECT_GT(figures, 200u);
 }
 
+// ---- Texts apart from each other, the bars and the edge ----------------------------------------
+// Stricter than the check above, which lets glyph boxes touch: no two texts of a figure come
+// within a pixel of each other, none within a pixel of the canvas's edge, and none crosses a
+// bar's edge (a value label stands outside its bar, a pixel clear, or wholly inside it). Also no
+// text of a figure (caption and title included, as the window shows them) cuts a number.
+
+// The bars of a bar chart: rectangles of the bar classes, wider than a legend swatch's 12 x 10.
+std::vector<Box> figure_bars(const std::string& svg) {
+  std::vector<Box> out;
+  static const std::regex bar(R"re(<rect class="qzp-b[0-9]*" x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)"/>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), bar); it != std::sregex_iterator(); ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = std::stod((*it)[3]), h = std::stod((*it)[4]);
+    if (w == 12 && h == 10) continue;
+    out.push_back({x, y, x + w, y + h});
+  }
+  return out;
+}
+
+// Whether two boxes come within `gap` pixels of each other in both directions.
+bool within(const Box& a, const Box& b, double gap) {
+  return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > -gap && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > -gap;
+}
+
+std::vector<std::string> spacing_faults(const std::string& svg) {
+  constexpr double kGap = 1.0;
+  std::vector<std::string> faults;
+  const std::vector<Text> texts = figure_texts(svg);
+  for (const Text& t : texts) {
+    const Box& b = t.box;
+    if (t.content.empty() || b.empty()) continue;
+    if (b.x0 < kGap || b.y0 < kGap || b.x1 > kWidth - kGap || b.y1 > kHeight - kGap)
+      faults.push_back("at the edge: \"" + t.content + "\" " + box_text(b));
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const Box &a = texts[i].box, &b = texts[j].box;
+      if (!a.empty() && !b.empty() && within(a, b, kGap))
+        faults.push_back("touching: \"" + texts[i].content + "\" and \"" + texts[j].content + "\"");
+    }
+  for (const Box& bar : figure_bars(svg))
+    for (const Text& t : texts) {
+      const Box& b = t.box;
+      if (b.empty() || !within(b, bar, kGap)) continue;
+      const bool inside = b.x0 >= bar.x0 && b.x1 <= bar.x1 && b.y0 >= bar.y0 && b.y1 <= bar.y1;
+      if (!inside) faults.push_back("across a bar's edge: \"" + t.content + "\" " + box_text(b) + " by the bar " + box_text(bar));
+    }
+  return faults;
+}
+
+TEST(FigureLayout, FindsTextsThatTouch) {
+  auto faults = [](const std::string& body) {
+    std::vector<qz::fig::Figure> figures;
+    qz::fig::svg_document("", "touch", figures, qz::fig::FigureParts{"Touch", body, ""});
+    return spacing_faults(figures[0].svg);
+  };
+  const std::string apart = "<text class=\"qzp-lt\" x=\"200\" y=\"100\">720.7</text>"
+                            "<text class=\"qzp-lt\" x=\"260\" y=\"100\">762.6</text>";
+  EXPECT_TRUE(faults(apart).empty()) << ::testing::PrintToString(faults(apart));
+  const std::string touching = "<text class=\"qzp-lt\" x=\"200\" y=\"100\">720.7</text>"
+                               "<text class=\"qzp-lt\" x=\"235\" y=\"100\">762.6</text>";
+  EXPECT_EQ(faults(touching), std::vector<std::string>{"touching: \"720.7\" and \"762.6\""});
+  const std::vector<std::string> edge = faults("<text class=\"qzp-lt\" x=\"520\" y=\"100\" text-anchor=\"end\">edge</text>");
+  ASSERT_EQ(edge.size(), 1u);
+  EXPECT_TRUE(edge[0].starts_with("at the edge: \"edge\""));
+  const std::string across = "<rect class=\"qzp-b\" x=\"190\" y=\"95\" width=\"40\" height=\"100\"/>"
+                             "<text class=\"qzp-lt\" x=\"200\" y=\"100\">-4</text>";
+  ASSERT_EQ(faults(across).size(), 1u);
+  EXPECT_TRUE(faults(across)[0].starts_with("across a bar's edge: \"-4\""));
+  const std::string inside = "<rect class=\"qzp-b\" x=\"190\" y=\"80\" width=\"40\" height=\"100\"/>"
+                             "<text class=\"qzp-lt\" x=\"200\" y=\"100\">-4</text>";
+  EXPECT_TRUE(faults(inside).empty());
+}
+
+TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
+  size_t figures = 0, failing = 0;
+  for (const Request& r : worked_example_requests()) {
+    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    auto list = qz::json::parse(text);
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key;
+    for (const qz::json::Value& f : list.value().items()) {
+      ++figures;
+      std::vector<std::string> faults = spacing_faults(f.find("svg")->text());
+      for (const char* member : {"title", "caption"})
+        if (const qz::json::Value* t = f.find(member); t && cuts_a_number(t->text()))
+          faults.push_back(std::string("number cut in the ") + member + ": \"" + t->text() + "\"");
+      failing += !faults.empty();
+      for (const std::string& fault : faults) ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << ": " << fault;
+    }
+  }
+  std::printf("%zu figures of the worked examples, %zu with texts too close\n", figures, failing);
+  EXPECT_GT(figures, 150u);
+}
+
 // ---- Curves and axes that read true ----------------------------------------------------------
 // A log axis says so in its title and carries three labels or more, placed as a log scale places
 // them (a linear axis's labels as a linear one does); an integer output listed entry by entry has

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <string>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <array>
 
+#include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "lcg.h"
 #include "tally.h"
@@ -387,6 +389,130 @@ TEST(FigureTurns, EveryLineDrawnBetweenSamplesIsWithinAPixel) {
       tally(worst <= 1.0, what);
     }
     tally.report((std::string(family) + " curves sampled as a cut refinement leaves them").c_str());
+  }
+}
+
+// Where a curve's own value jumps or has no answer, no line is drawn across: generated steps
+// (sides flat or sloped; the jump between samples or on one, with a value of its own there, as a
+// tracking signal that reads -4, 0 at one point and +4, sampled evenly about it, lies on one line),
+// staircases of plateaus (treads as wide as the sweep's first steps or wider), and poles (a value running off to both infinities, no answer at the
+// pole itself). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
+// eight probes a round, until nothing is open or a budget of 0 to 360 solves is spent. A line
+// drawn across a jump is allowed only inside one pixel column (a step's riser); across a pole,
+// none. FIGURE_JUMPS_SEED replaces the seed to explore others.
+TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = -117;
+  frame.y_hi = 117;  // one unit a pixel, zero in the middle
+  const char* seed_text = std::getenv("FIGURE_JUMPS_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  testing::Lcg rng{seed};
+  struct Jump {
+    double at;
+    bool pole;
+  };
+  for (const char* family : {"step", "plateaus", "pole"}) {
+    testing::Tally tally(5);
+    for (int k = 0; k < 3000; ++k) {
+      const std::string kind = family;
+      // A place on a sample of the sweep's first 41 (as a user's value is), or anywhere.
+      auto place = [&] {
+        return rng.next() < 0.5 ? 408.0 * (1 + static_cast<int>(39 * rng.next())) / 40 : 2 + 404 * rng.next();
+      };
+      auto sign = [&] { return rng.next() < 0.5 ? -1.0 : 1.0; };
+      std::vector<Jump> jumps;
+      std::function<std::optional<double>(double)> f;
+      if (kind == "step") {
+        const double c = place(), level = -60 + 120 * rng.next(), jump = sign() * (3 + 147 * rng.next());
+        const double slope = rng.next() < 0.5 ? 0.0 : sign() * std::pow(10.0, -2 + 2 * rng.next());
+        jumps.push_back({c, false});
+        f = [=](double x) -> std::optional<double> {
+          if (x == c) return level;
+          return level + slope * (x - c) + (x > c ? jump / 2 : -jump / 2);
+        };
+      } else if (kind == "plateaus") {
+        // Treads at least as wide as the sweep's first steps: a narrower pulse between two samples
+        // that read alike no sampling short of every column finds. Places too close are drawn anew.
+        std::vector<double> at, up;
+        const int steps = 2 + static_cast<int>(5 * rng.next());
+        auto too_close = [&] {
+          for (size_t j = 0; j + 1 < at.size(); ++j)
+            if (at[j + 1] - at[j] < 408.0 / 40) return true;
+          return false;
+        };
+        do {
+          at.clear();
+          for (int j = 0; j < steps; ++j) at.push_back(place());
+          std::sort(at.begin(), at.end());
+        } while (too_close());
+        for (double c : at) {
+          jumps.push_back({c, false});
+          up.push_back(sign() * (3 + 57 * rng.next()));
+        }
+        const double level = -40 + 80 * rng.next();
+        f = [=](double x) -> std::optional<double> {
+          double y = level;
+          for (size_t j = 0; j < at.size(); ++j) y += x >= at[j] ? up[j] : 0.0;
+          return y;
+        };
+      } else {
+        const double c = place(), level = -50 + 100 * rng.next(), strength = sign() * std::pow(10.0, 1 + 2.3 * rng.next());
+        jumps.push_back({c, true});
+        f = [=](double x) -> std::optional<double> {
+          if (x == c) return std::nullopt;
+          return level + strength / (x - c);
+        };
+      }
+      const int budget = static_cast<int>(361 * rng.next());
+      // The sanitizer tree refines every 10th case (the same ones every run).
+      if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
+      std::vector<double> xs;
+      for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
+      int spent = 0;
+      while (spent < budget) {
+        std::vector<std::optional<double>> ys;
+        for (double x : xs) ys.push_back(f(x));
+        std::vector<double> probes;
+        for (const OpenInterval& o : open_intervals(xs, ys, frame))
+          if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
+              std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+            probes.push_back(o.probe);
+        if (probes.empty()) break;
+        spent += static_cast<int>(probes.size());
+        for (double p : probes) xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
+      }
+      std::vector<std::optional<double>> ys;
+      for (double x : xs) ys.push_back(f(x));
+      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, frame);
+      std::string fault;
+      for (size_t i = 0; i + 1 < xs.size() && fault.empty(); ++i) {
+        if (undrawn[i] || !ys[i] || !ys[i + 1]) continue;
+        // The line plot lifts its pen at a step through zero of more than 0.6 of the plot's height.
+        if (*ys[i] * *ys[i + 1] < 0 && std::fabs(*ys[i + 1] - *ys[i]) > 0.6 * 234) continue;
+        for (const Jump& j : jumps) {
+          // Across: the jump inside, or at an end whose value is not the one the curve takes
+          // beside it inside the interval.
+          const double a = xs[i], b = xs[i + 1];
+          auto apart = [&](double end, double towards) {
+            return std::fabs(*f(end) - *f(std::nextafter(end, towards))) > 1e-6;
+          };
+          const bool inside = (j.at > a && j.at < b) || (j.at == a && apart(a, b)) || (j.at == b && apart(b, a));
+          if (!inside || (!j.pole && b - a < 1.0)) continue;
+          char what[200];
+          std::snprintf(what, sizeof what, "a line from (%.6g, %.6g) to (%.6g, %.6g) across the %s at %.6g", a, *ys[i], b,
+                        *ys[i + 1], j.pole ? "pole" : "jump", j.at);
+          fault = what;
+          break;
+        }
+      }
+      char what[360];
+      std::snprintf(what, sizeof what, "seed %llu, %s case %d, budget %d, %zu samples: %s",
+                    static_cast<unsigned long long>(seed), family, k, budget, xs.size(), fault.c_str());
+      tally(fault.empty(), what);
+    }
+    tally.report((std::string(family) + " curves refined as a sweep refines them").c_str());
   }
 }
 

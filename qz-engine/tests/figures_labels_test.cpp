@@ -25,6 +25,13 @@ TEST(FigureLabels, CuttingAndCase) {
   EXPECT_EQ(truncate_text(std::string(48, 'a'), 48), std::string(48, 'a'));
   EXPECT_EQ(truncate_text("ééééé", 4), "é...");
   EXPECT_EQ(truncate_text("abcd", 3), "...");
+  // A number the cut splits goes with it ("1..." could be a cut 120); a whole one stands apart
+  // from the ellipsis.
+  EXPECT_EQ(truncate_text("80 85 105 110; 70 85 85 120", 26), "80 85 105 110; 70 85 ...");
+  EXPECT_EQ(truncate_text("80 85 105 110; 70 85 85 120", 24), "80 85 105 110; 70 85 ...");
+  EXPECT_EQ(truncate_text("80 85 105 110; 70 85 85 120", 23), "80 85 105 110; 70 ...");
+  EXPECT_EQ(truncate_text("10.1, 9.9, 10.2, 10.0, 9.8", 19), "10.1, 9.9, 10.2,...");
+  EXPECT_EQ(truncate_text("1234567890", 8), "12345...");
   EXPECT_EQ(tail_label("throughput_rate", 6), "..rate");
   EXPECT_EQ(tail_label("rate", 6), "rate");
   EXPECT_EQ(tail_label("abc", 2), "..");

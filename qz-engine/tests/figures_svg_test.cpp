@@ -293,9 +293,10 @@ TEST(FigureBarChart, ValueLabelsNeverMeet) {
       {"twelve months", {{"", months}}, 12},
       {"a first bar beside the tick labels", {{"", {0.9967, 0.2}}}, 2},
       {"negative bars reaching the bottom", {{"", {-5, -4.99, 3, -4.98}}}, 4},
-      // Six labels side by side under tall negative bars: three rows would not do, their ends take
-      // the rest.
-      {"many deep negative bars", {{"", {-1.001e5, -1.002e5, -1.003e5, -1.004e5, -1.005e5, -1.006e5, -1.007e5, -1.008e5, 10}}}, 9},
+      // Labels side by side under tall negative bars: three rows would not do, and a bar's end
+      // takes a label only when it holds it whole (one wider than its bar would cross its sides):
+      // none, rather than some.
+      {"many deep negative bars", {{"", {-1.001e5, -1.002e5, -1.003e5, -1.004e5, -1.005e5, -1.006e5, -1.007e5, -1.008e5, 10}}}, 0},
       {"two series under a legend", {{"r", {1.192e5, 8.937e4, 1.489e5}}, {"u", {2383, 1117, 4256}}}, 6},
       // No room for all: none, rather than some.
       {"sixty bars", {{"", sixty}}, 0},

@@ -14,11 +14,12 @@ namespace qz::fig {
 
 namespace {
 
-// A bar as its value label sees it: the middle of the bar, its top and height in pixels, its value
-// and whether it hangs below the zero line.
+// A bar as its value label sees it: the middle of the bar, its top and height in pixels, its value,
+// whether it hangs below the zero line, and its sides.
 struct LabelledBar {
   double x, top, height, value;
   bool below;
+  double left, right;  // the bar's sides
 };
 
 // Value labels, 13 px bold: digits reach 10 px above the baseline.
@@ -61,7 +62,8 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
       const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
       const bool inside = r >= kRowsOut;
       if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
-      if (inside && (box.y0 < bar.top || box.y1 > bottom)) continue;
+      if (inside && (box.y0 < bar.top || box.y1 > bottom || box.x0 < bar.left || box.x1 > bar.right))
+        continue;
       // Two pixels between neighbours, so that two numbers never run into one.
       const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
       if (std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return room.overlaps(o); })) {
@@ -175,7 +177,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
       out += "\" height=\"";
       put1(out, height);
       out += "\"/>";
-      bars.push_back({x + b / 2, top, height, v, !ya.log && v < 0});
+      bars.push_back({x + b / 2, top, height, v, !ya.log && v < 0, x, x + width});
     }
   }
   // The headline ends 24 px down; a legend takes the band above the plot.

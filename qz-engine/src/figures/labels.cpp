@@ -55,8 +55,28 @@ std::string unit_suffix(std::string_view unit) {
 std::string truncate_text(std::string_view text, size_t max) {
   std::u32string cps = utf8_decode(text);
   if (cps.size() <= max) return std::string(text);
-  std::u32string head = cps.substr(0, max >= 3 ? max - 3 : 0);
-  while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
+  const size_t room = max >= 3 ? max - 3 : 0;
+  std::u32string head = cps.substr(0, room);
+  auto in_number = [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; };
+  auto trim = [&] {
+    while (!head.empty() && is_unicode_space(head.back())) head.pop_back();
+  };
+  // A number the cut splits goes with it ("70 85 1..." could be a cut "70 85 120"), unless it is
+  // all there is; a whole number left at the cut stands a space apart from the ellipsis, which
+  // would otherwise read as cutting it.
+  auto drop_number = [&] {
+    size_t keep = head.size();
+    while (keep > 0 && in_number(head[keep - 1])) --keep;
+    if (keep > 0) head.resize(keep);
+    return keep > 0;
+  };
+  if (!head.empty() && in_number(head.back()) && in_number(cps[room]) && !drop_number()) return utf8_encode(head) + "...";
+  trim();
+  while (!head.empty() && in_number(head.back())) {
+    if (head.size() + 1 <= room) return utf8_encode(head) + " ...";
+    if (!drop_number()) break;
+    trim();
+  }
   return utf8_encode(head) + "...";
 }
 

@@ -12,7 +12,8 @@
 namespace qz::fig {
 
 // Lengths count Unicode scalar values. A text longer than max becomes its first max - 3
-// characters without trailing white space, then "..." (max >= 3).
+// characters without trailing white space, less a number the cut ends in (unless it is all that
+// is left), then "..." (max >= 3).
 std::string truncate_text(std::string_view text, size_t max);
 // A text longer than max becomes ".." and its last max - 2 characters (max >= 2).
 std::string tail_label(std::string_view text, size_t max);

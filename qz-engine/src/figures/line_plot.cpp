@@ -150,11 +150,25 @@ std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::o
   return values;
 }
 
-// Step 3: no y axis without values; logarithmic over more than three decades.
-std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker) {
+// The swept values of the drawn points and the marker's.
+std::vector<double> plotted_xs(const std::vector<PlotSeries>& series, std::optional<std::pair<double, double>> marker) {
+  std::vector<double> xs;
+  for (const PlotSeries& s : series)
+    for (const PlotPoint& p : s.points)
+      if (p.present && !p.riser) xs.push_back(p.x);
+  if (marker) xs.push_back(marker->first);
+  return xs;
+}
+
+// Step 3: no y axis without values; logarithmic over more than three decades. Points drawn as
+// dots (an integer input, each value a point of its own) are all held within the axis; along a
+// curve, a few far out may be left beyond it.
+std::optional<Axis> line_y_axis(const std::vector<double>& values, std::optional<std::pair<double, double>> marker,
+                                bool dots) {
   if (values.empty()) return std::nullopt;
-  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), kLineLogRatio,
-                    [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
+  return value_axis(min_ignoring_nan(values), max_ignoring_nan(values), kLineLogRatio, [&](double& mn, double& mx) {
+    if (!dots) trim_outliers(values, marker, mn, mx);
+  });
 }
 
 }  // namespace
@@ -324,13 +338,9 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
   // 2.-3. The axes; one whose values are all whole numbers (an integer input, a count) has
   // whole ticks only.
   Axis xa = line_x_axis(x_min, x_max, dots, log_x_wanted);
-  std::optional<Axis> ya = line_y_axis(values, marker);
-  std::vector<double> xs;
-  for (const PlotSeries& s : series)
-    for (const PlotPoint& p : s.points)
-      if (p.present && !p.riser) xs.push_back(p.x);
-  if (marker) xs.push_back(marker->first);
+  const std::vector<double> xs = plotted_xs(series, marker);
   xa.whole = whole_axis(xs);
+  std::optional<Axis> ya = line_y_axis(values, marker, dots);
   if (ya) ya->whole = whole_axis(values);
 
   // 4. Bands.
@@ -357,9 +367,9 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
 }
 
 std::vector<double> line_plot_y_ticks(const std::vector<PlotSeries>& series,
-                                      std::optional<std::pair<double, double>> marker) {
+                                      std::optional<std::pair<double, double>> marker, bool dots) {
   std::vector<double> values = plotted_values(series, marker);
-  std::optional<Axis> ya = line_y_axis(values, marker);
+  std::optional<Axis> ya = line_y_axis(values, marker, dots);
   if (!ya) return {};
   ya->whole = whole_axis(values);
   return axis_ticks(*ya);

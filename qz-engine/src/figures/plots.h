@@ -39,10 +39,10 @@ void line_plot(std::string& out, const std::vector<PlotSeries>& series, const st
                std::optional<std::pair<double, double>> marker, std::string_view marker_label,
                std::string_view note, bool dots, bool log_x_wanted);
 
-// The tick values of the y axis line_plot draws for these series and marker: the marker's number
-// is written to read consistently with them.
+// The tick values of the y axis line_plot draws for these series, marker and dots: the marker's
+// number is written to read consistently with them.
 std::vector<double> line_plot_y_ticks(const std::vector<PlotSeries>& series,
-                                      std::optional<std::pair<double, double>> marker);
+                                      std::optional<std::pair<double, double>> marker, bool dots = false);
 
 struct BarSeries {
   std::string name;

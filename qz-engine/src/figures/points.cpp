@@ -55,8 +55,10 @@ LabelPlace vector_label_place(double px, double py, size_t chars, std::vector<Te
   constexpr double kCharWidth = 9.05;
   const double half = kCharWidth * static_cast<double>(chars) / 2 + 2;  // 2 px clear of the frame
   auto box_of = [&](const LabelPlace& p) { return text_box(p.x, p.y, p.anchor, chars, kCharWidth, 10.0, 3.0); };
+  // Two pixels between labels: a parenthesis reaches past the digits' ascent and descent.
   auto clear = [&](const TextBox& b) {
-    return b.inside(kPlotArea) && std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return b.overlaps(o); });
+    const TextBox room{b.x0 - 2, b.y0 - 2, b.x1 + 2, b.y1 + 2};
+    return b.inside(kPlotArea) && std::none_of(placed.begin(), placed.end(), [&](const TextBox& o) { return room.overlaps(o); });
   };
   const double centre = std::clamp(px, kPlotArea.x0 + half, std::max(kPlotArea.x0 + half, kPlotArea.x1 - half));
   for (int k = 0; k <= 24; ++k) {

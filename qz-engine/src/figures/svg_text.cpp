@@ -1,5 +1,8 @@
 #include "figures/svg_text.h"
 
+#include "figures/text_boxes.h"
+#include "lib/unicode.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -186,7 +189,14 @@ std::vector<std::string> distinct_numbers(const std::vector<double>& values) {
 
 void note_line(std::string& out, std::string_view note) {
   if (note.empty()) return;
-  out += "<text class=\"qzp-mt\" x=\"96\" y=\"20\">";
+  // Above the plot from its left edge; a note too long for that starts further left, so that it
+  // ends two pixels inside the canvas (520 wide; 15 px monospace).
+  const double width = static_cast<double>(utf8_length(note)) * mono_advance(15.0);
+  const double x = std::max(2.0, std::min(96.0, 518.0 - width));
+  out += "<text class=\"qzp-mt\" x=\"";
+  if (x == 96.0) out += "96";
+  else put1(out, x);
+  out += "\" y=\"20\">";
   xml_escape_to(out, note);
   out += "</text>";
 }

@@ -45,7 +45,8 @@ std::vector<std::string> distinct_numbers(const std::vector<double>& values);
 inline constexpr std::string_view kHaloOpen = "<g class=\"qzp-h\">";
 inline constexpr std::string_view kHaloClose = "</g>";
 
-// Appends "<text class="qzp-mt" x="96" y="20">{escaped note}</text>" when the note is not empty.
+// Appends "<text class="qzp-mt" x="96" y="20">{escaped note}</text>" when the note is not empty;
+// a note too long to end inside the canvas from x 96 starts further left (x 2 at the least).
 void note_line(std::string& out, std::string_view note);
 
 }  // namespace qz::fig

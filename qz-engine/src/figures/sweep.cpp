@@ -75,13 +75,13 @@ std::string marker_text(const std::string& series, double y, const std::string& 
 // The digits of every number the figure writes: the headline's, the caption's range and marked
 // point, and the marker's beside the ticks of the y axis, so that any two read their true difference.
 int figure_digits(const FigureContext& ctx, double x_lo, double x_hi, std::optional<std::pair<double, double>> marker,
-                  const std::vector<PlotSeries>& plotted) {
+                  const std::vector<PlotSeries>& plotted, bool dots) {
   std::vector<double> numbers;
   figure_headline(ctx.primary, ctx.outputs, ctx.series, 4, &numbers);
   numbers.insert(numbers.end(), {x_lo, x_hi});
   if (marker) {
     numbers.insert(numbers.end(), {marker->first, marker->second});
-    for (double tick : line_plot_y_ticks(plotted, marker)) numbers.push_back(tick);
+    for (double tick : line_plot_y_ticks(plotted, marker, dots)) numbers.push_back(tick);
   }
   return distinguishing_digits(numbers);
 }
@@ -256,6 +256,10 @@ void Sweep::refine_curve() {
     for (const auto& ys : series)
       for (const OpenInterval& o : open_intervals(xs, ys, frame, changed)) open.push_back(o);
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+    // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
+    // for the intervals a pixel wide or more: a curve is drawn across the whole range first.
+    std::stable_partition(open.begin(), open.end(),
+                          [&](const OpenInterval& o) { return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= 1.0; });
     // A whole input is drawn only at the whole values solved: once the curve's own places are
     // closed in on, what is left goes to the whole values between those solved, so that a range
     // the budget covers is drawn at every whole value.
@@ -305,7 +309,7 @@ std::vector<bool> Sweep::undrawn(size_t k) const {
     return gap;
   }
   const std::vector<std::vector<std::optional<double>>> series = series_values();
-  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now(), changed_counts());
+  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now());
   return gap;
 }
 
@@ -425,7 +429,7 @@ std::vector<PlotSeries> Sweep::curves() const {
   const CurveFrame frame = curve_frame_now();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
-    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame, changed_counts());
+    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame);
     const std::vector<bool> gap = undrawn(k);
     size_t present = 0, next_step = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
@@ -537,7 +541,9 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   bool marked = own_y.has_value() && !is_flat;
   double y0 = own_y.value_or(0.0);
   std::string swept = candidate_label(c_);
-  const int digits = figure_digits(ctx_, r.x_lo, r.x_hi, marked ? std::optional{std::pair{c_.base, y0}} : std::nullopt, plotted);
+  const bool dots = c_.integer || c_.step_kind == 1;
+  const int digits =
+      figure_digits(ctx_, r.x_lo, r.x_hi, marked ? std::optional{std::pair{c_.base, y0}} : std::nullopt, plotted, dots);
   std::string marker_label =
       marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, digits) : "your " + swept + " = " + sig4(c_.base);
   std::optional<std::pair<double, double>> marker;
@@ -545,7 +551,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   // 14. Body.
   FigureParts parts;
   line_plot(parts.body, plotted, bands, r.lo, r.hi, candidate_axis_label(c_), y_title(plotted), marker, marker_label,
-            figure_headline(ctx_.primary, ctx_.outputs, ctx_.series, digits), c_.integer || c_.step_kind == 1, c_.decades);
+            figure_headline(ctx_.primary, ctx_.outputs, ctx_.series, digits), dots, c_.decades);
   // 15. Title.
   std::string subject_bare;
   if (!c_.series.empty() && !is_flat) subject_bare = output_subject(ctx_.outputs, c_.series[0]);

@@ -131,12 +131,47 @@ struct Samples {
     }
     return c;
   }
+  // Whether interval i is drawn as a step: a steep climb, a peak or a corner is drawn from sample
+  // to sample; only a jump is a step. Nor is it known to be a jump where no side can be continued
+  // across it (every neighbouring interval changes formula too: a count that steps at every
+  // sample), or where the curve on one side, continued with its bend, reaches the far sample (a
+  // steep end growing steeper, or a lone value between two jumps): a tread there would stand off a
+  // curve that only climbs.
+  bool step_known(size_t i) const {
+    if (!all_drawn(i, i + 1) || std::fabs(py[i + 1] - py[i]) < 2 * kStraight || !jumps(i)) return false;
+    bool known = false, reached = false;
+    for (int side : {-1, 1})
+      if (std::optional<Continued> c = continued(i, side)) {
+        known = true;
+        const double far = side < 0 ? py[i + 1] : py[i];
+        reached |= far >= std::min(c->py, c->further) - kStraight && far <= std::max(c->py, c->further) + kStraight;
+      }
+    return known && !reached;
+  }
   void open(size_t i, double off, double least) {
     if (std::isnan(off)) off = INFINITY;  // a span past the largest double
     reach[i] = std::max(reach[i], off);
     narrowest[i] = std::min(narrowest[i], least);
   }
 };
+
+// A sample that bends alone, its neighbours on either side bending far less: a corner at the
+// sample itself, or a jump whose two sides the samples happen to meet on one line (a value that
+// steps from -4 through 0 at one point to +4, sampled evenly about that point, reads as a ramp
+// between two corners). Only a sample inside tells which: the intervals on both sides are halved
+// until they are narrower than half a pixel, where a line is drawn true either way (a corner's
+// side, or a line within half a pixel of the jump).
+void open_lone_bends(Samples& s, const std::vector<double>& bend) {
+  for (size_t j = 2; j + 2 < s.n; ++j) {
+    if (!std::isfinite(bend[j]) || !std::isfinite(bend[j - 1]) || !std::isfinite(bend[j + 1])) continue;
+    if (!(bend[j - 1] * kLikeSlopes < bend[j] && bend[j + 1] * kLikeSlopes < bend[j])) continue;
+    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
+    const double off = bend[j] * d1 * d2 / 2;
+    if (!(off >= kStraight)) continue;
+    s.open(j - 1, off, kNarrowest);
+    s.open(j, off, kNarrowest);
+  }
+}
 
 // The midpoint test, made a measure of bending: how far each sample stands off the chord of its
 // neighbours, over the product of its distances to them, is half the curve's bend there. The line
@@ -199,6 +234,7 @@ void open_bends(Samples& s) {
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
   }
+  open_lone_bends(s, bend);
 }
 
 // How far, within the plot area, a curve that bends one way only from sample i - 1 to i + 2 may
@@ -307,6 +343,12 @@ void open_jump_ends(Samples& s) {
         climb = std::max(climb, std::fabs(c->py - (side < 0 ? s.py[i] : s.py[i + 1])));
       }
     if (doubt >= kRiserDoubt || climb >= kRiserClimb) s.open(i, std::max(doubt, climb), kNarrowestAtTurn);
+    // However straight its sides, a jump of a pixel or more is located to a pixel (a line wider
+    // than that across it would stand a pixel or more off the tread beside it), and to half a
+    // pixel where it cannot be drawn as a step: the line from sample to sample is then true within
+    // half a pixel of the jump.
+    if (std::fabs(s.py[i + 1] - s.py[i]) >= 2 * kStraight)
+      s.open(i, std::fabs(s.py[i + 1] - s.py[i]), s.step_known(i) ? kNarrowestStep : kNarrowest);
   }
 }
 
@@ -375,7 +417,10 @@ CurveFrame curve_frame(const std::vector<double>& xs, const std::vector<std::vec
   if (marker && std::isfinite(marker->second)) values.push_back(marker->second);
   if (values.empty()) values = {0.0, 1.0};
   auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-  Axis axis = value_axis(*lo, *hi, y_log_ratio, [&](double& mn, double& mx) { trim_outliers(values, marker, mn, mx); });
+  // Points at whole numbers only are each held within the axis, as the line plot holds them.
+  Axis axis = value_axis(*lo, *hi, y_log_ratio, [&](double& mn, double& mx) {
+    if (!x_whole) trim_outliers(values, marker, mn, mx);
+  });
   f.y_lo = axis.min;
   f.y_hi = axis.max;
   f.y_log = axis.log;
@@ -400,6 +445,19 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
   }
   s.reach.assign(s.n - 1, -1.0);
   s.narrowest.assign(s.n - 1, INFINITY);
+  // A change of another output across an interval whose own values run on smoothly (each end
+  // within a quarter of a pixel of the chord of its neighbours, with neighbours on both sides) is
+  // no change of the curve's formula: a jump there would stand its ends off those chords.
+  auto on_chord = [&](size_t j) {
+    if (j == 0 || j + 1 >= s.n || !s.all_drawn(j - 1, j + 1)) return false;
+    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
+    if (!(d1 > 0) || !(d2 > 0)) return false;
+    return std::fabs(s.py[j] - (s.py[j - 1] + d1 / (d1 + d2) * (s.py[j + 1] - s.py[j - 1]))) < kOffLine;
+  };
+  std::vector<bool> smooth(s.n - 1, false);
+  for (size_t i = 0; i + 1 < s.n; ++i) smooth[i] = s.changed[i] && on_chord(i) && on_chord(i + 1);
+  for (size_t i = 0; i + 1 < s.n; ++i)
+    if (smooth[i]) s.changed[i] = false;
   return s;
 }
 
@@ -441,21 +499,7 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   if (frame.x_whole) return steps;
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
-    // A steep climb, a peak or a corner is drawn from sample to sample; only a jump is a step.
-    if (std::fabs(s.py[i + 1] - s.py[i]) < 2 * kStraight || !s.jumps(i)) continue;
-    // Nor is it known to be a jump where no side can be continued across it (every neighbouring
-    // interval changes formula too: a count that steps at every sample), or where the curve on
-    // one side, continued with its bend, reaches the far sample (a steep end growing steeper): a
-    // tread there would stand off a curve that only climbs. The line from sample to sample, within
-    // a pixel's width, is true either way.
-    bool known = false, reached = false;
-    for (int side : {-1, 1})
-      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
-        known = true;
-        const double far = side < 0 ? s.py[i + 1] : s.py[i];
-        reached |= far >= std::min(c->py, c->further) - kStraight && far <= std::max(c->py, c->further) + kStraight;
-      }
-    if (!known || reached) continue;
+    if (!s.step_known(i)) continue;
     // Where the jump lies inside the interval is not known: the riser reaches as far as the curve
     // on either side, continued across the whole interval, would take it.
     DrawnStep step{i, frame.middle(xs[i], xs[i + 1]), {*ys[i]}};

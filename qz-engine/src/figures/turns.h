@@ -19,7 +19,8 @@ namespace qz::fig {
 // The plot a curve will be drawn in, as far as the samples tell: the swept range (a logarithmic x
 // axis, or an integer input whose samples are whole numbers) and the value axis the line plot
 // draws of the values (logarithmic when they span more than its ratio; on a linear one a few far
-// out are left beyond it), margins included.
+// out are left beyond it, unless the samples are whole numbers, each drawn as a point of its
+// own), margins included.
 struct CurveFrame {
   double x_lo = 0.0, x_hi = 1.0;
   bool x_log = false;
