@@ -245,7 +245,7 @@ std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const Figure
   FigureParts parts;
   double n = static_cast<double>(text.size());
   line_plot(parts.body, {ps}, {}, 1.0, n, "Length of the prefix of " + words[0].first, axis, std::pair{n, *own},
-            "your full input", headline_beside(ctx, line_plot_y_ticks({ps}, std::pair{n, *own})), true, false);
+            "your full input", headline_beside(ctx, line_plot_y_ticks({ps}, std::pair{n, *own}, true)), true, false);
   parts.title = cut_at_word_end(bare, 50) + " for growing prefixes of " + words[0].first;
   parts.caption = capitalize_first(bare) + " for the first 1, 2, ... letters of " + words[0].first +
                   "; the last point is your full input (" + first.symbol + " = " + sig4(*own) + ").";
