@@ -232,6 +232,12 @@ TEST(AskValueWordsFaults, PeriodWordsAreReadExactlyOrNamed) {
       {"EOQ with demand 600 every two weeks, order cost 100, holding cost 6", "{}", "demand", "'600 every two weeks'", false},
       // ... but converts exactly into weeks and days: 140 a fortnight is 70 a week, 3 days 3/7 week.
       {"Reorder point with fortnightly demand 140 and lead time 3 days", R"({"demand_rate":70.0})", "", "", true},
+      // A fortnight is 14 days or 2 weeks, written as a period or as a time.
+      {"Reorder point with demand 140 per fortnight and lead time 3 days", R"({"demand_rate":140.0})", "", "", true},
+      {"Reorder point with lead time 3 days and demand 140 per fortnight", R"({"demand_rate":10.0})", "", "", true},
+      {"Reorder point with daily demand 40 and lead time 1 fortnight", R"({"lead_time":14.0})", "", "", true},
+      {"Reorder point with weekly demand 40 and lead time 2 fortnights", R"({"lead_time":4.0})", "", "", true},
+      {"EOQ with demand 600 per fortnight, order cost 100, holding cost 6", "{}", "demand", "'600 per fortnight'", false},
       // The same words before a holding cost, whose period is the year.
       {"EOQ with annual demand 1200, order cost 100, half-yearly holding cost 3", R"({"holding_cost":6.0})", "", "", true},
       {"EOQ with annual demand 1200, order cost 100, biannual holding cost 3", "{}", "holding_cost", "'3'", false},
@@ -290,6 +296,11 @@ TEST(AskValueWordsFaults, AnInputIsNamedOnceAndACurrencyAfterEqualsReadsAsElsewh
       {"Economic order quantity with carrying cost = 9.", R"({"holding_cost":9.0})", "order_cost", "", false},
       {"Economic order quantity with annual demand = 1200, ordering cost = 100, carrying cost = 6.",
        R"({"demand":1200.0,"order_cost":100.0,"holding_cost":6.0})", "", "", true},
+      // The ordering cost is the order cost: named twice with two values, neither is placed.
+      {"Economic order quantity with ordering cost = 50, annual demand = 1200, order cost = 100, holding cost = 6.",
+       R"({"demand":1200.0,"holding_cost":6.0})", "order_cost", "'50'", false},
+      {"Economic order quantity with order cost = 100, annual demand = 1200, ordering cost = 50, holding cost = 6.",
+       R"({"demand":1200.0,"holding_cost":6.0})", "order_cost", "'100'", false},
       {"Break-even point with fixed costs = $10,000, selling price = $25, variable cost per unit = $15.",
        R"({"fixed_cost":10000.0,"price":25.0,"variable_cost":15.0})", "", "", true},
       {"What is the inventory turnover if cost of goods sold = $2.5M and average inventory = 400000?",

@@ -58,6 +58,7 @@ std::optional<double> seconds_in(TimeUnit u) {
     case TimeUnit::Hour: return 3600.0;
     case TimeUnit::Day: return 86400.0;
     case TimeUnit::Week: return 604800.0;
+    case TimeUnit::Fortnight: return 1209600.0;  // two weeks of seven days
     default: return std::nullopt;
   }
 }
@@ -456,6 +457,7 @@ std::optional<TimeUnit> time_unit_word(std::string_view w) {
       {"quarters", TimeUnit::Quarter}, {"yr", TimeUnit::Year},    {"yrs", TimeUnit::Year},
       {"year", TimeUnit::Year},     {"years", TimeUnit::Year},    {"annum", TimeUnit::Year},
       {"night", TimeUnit::Day},     {"nights", TimeUnit::Day},
+      {"fortnight", TimeUnit::Fortnight}, {"fortnights", TimeUnit::Fortnight},
       {"shift", TimeUnit::Shift},   {"shifts", TimeUnit::Shift}};
   auto it = kWords.find(w);
   if (it == kWords.end()) return std::nullopt;
@@ -482,6 +484,7 @@ const char* time_unit_name(TimeUnit u) {
     case TimeUnit::Hour: return "hour";
     case TimeUnit::Day: return "day";
     case TimeUnit::Week: return "week";
+    case TimeUnit::Fortnight: return "fortnight";
     case TimeUnit::Month: return "month";
     case TimeUnit::Quarter: return "quarter";
     case TimeUnit::Year: return "year";

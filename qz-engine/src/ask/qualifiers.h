@@ -17,7 +17,7 @@ namespace qz::ask {
 
 // Units of time and the periods of a rate. Seconds to weeks convert exactly among themselves,
 // and months, quarters and years among themselves; a shift converts to nothing.
-enum class TimeUnit { Second, Minute, Hour, Day, Week, Month, Quarter, Year, Shift };
+enum class TimeUnit { Second, Minute, Hour, Day, Week, Fortnight, Month, Quarter, Year, Shift };
 
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/clause_words.h"
 #include "ask/documented.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
@@ -76,6 +77,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
 
   place_stated_values(s);
   place_model_count(s);
+  doubt_unknown_clause_words(s);
 
   // Final pass over the inputs, in declaration order.
   WordSet question;

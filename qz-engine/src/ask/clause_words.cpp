@@ -1,0 +1,109 @@
+// The words of a value's clause that the reader does not know.
+#include "ask/clause_words.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "ask/money_words.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/stated.h"
+#include "ask/words.h"
+#include "lib/excerpt.h"
+#include "lib/number_words.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The most words looked at on each side of a value.
+constexpr size_t kClauseReach = 12;
+
+bool ends_clause(const QuestionToken& t) {
+  if (t.is_number()) return true;
+  if (t.is_symbol())
+    return t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == "(" ||
+           t.text == ")";
+  return t.is_word() && (t.lower == "and" || t.lower == "with" || t.lower == "where" || t.lower == "given" ||
+                         t.lower == "if" || t.lower == "when" || t.lower == "while" || t.lower == "but");
+}
+
+// Words that say what a user wants, knows or takes a value to be, beside any value: "we want a 90%
+// service level", "demand is expected to be 40", "a lead time estimated at 3 days".
+bool is_framing_word(std::string_view w) {
+  static const std::unordered_set<std::string_view> kWords = {
+      "want",     "wants",     "wanted",    "wish",      "like",      "need",      "needs",     "needed",
+      "require",  "requires",  "required",  "desire",    "desired",   "aim",       "aims",      "target",
+      "targeted", "goal",      "expect",    "expects",   "expected",  "estimate",  "estimated", "assumed",
+      "known",    "observed",  "measured",  "recorded",  "found",     "say",       "says",      "said",
+      "exactly",  "roughly",   "nearly",    "almost",    "approx",    "approximately", "around", "currently",
+      "usually",  "typically", "normally",  "still",     "now",       "being",     "become",    "becomes",
+      "equal",    "equals",    "set",       "fixed",     "take",      "takes",     "taking",    "keep",
+      "keeps",    "make",      "makes",     "made",      "get",       "gets",      "see",       "same",
+      "other",    "another",   "first",     "last",      "next",      "new",       "current",   "respectively"};
+  return kWords.count(w) != 0;
+}
+
+// A word the reader has a meaning for: a word of the model's texts, a function word, a unit, a
+// period, a count, a scale, a share or a currency. A word of one letter, a word with a digit and a
+// word in capitals are symbols or names ("c", "x1", "MTBF"), not words of a clause.
+bool known_piece(const ReaderIndex& index, std::string_view w) {
+  if (w.empty() || utf8_length(w) < 2) return true;
+  if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  if (is_framing_word(w) || is_stop_word(w) || is_connector_word(w) || is_opening_word(w) || is_request_word(w) || is_list_word(w) ||
+      is_operation_word(w) || is_negation_word(w))
+    return true;
+  if (time_unit_word(w) || period_word(w) || count_word(w) || ordinal_word(w) || scale_word(w) ||
+      money_scale_letter(w) || percent_word(w) || is_currency_word(w) || is_money_subunit(w))
+    return true;
+  const std::string form = word_form(w);
+  return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
+}
+
+bool known_word(const ReadingState& s, size_t k) {
+  const QuestionToken& t = s.tokens[k];
+  if (!t.is_word() || is_capitals_word(t)) return true;
+  if (k > 0 && read_unit_after(s.tokens, k - 1)) return true;
+  std::string w;
+  for (char c : t.lower)
+    if (c != '\'') w.push_back(c);
+  if (known_piece(s.index, w)) return true;
+  // "3-day", "re-order": known when each piece is.
+  if (w.find('-') == std::string::npos) return false;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = w.find('-', from);
+    const std::string_view piece = std::string_view(w).substr(from, at == std::string::npos ? std::string::npos : at - from);
+    if (!known_piece(s.index, piece)) return false;
+    if (at == std::string::npos) return true;
+    from = at + 1;
+  }
+}
+
+void doubt_word(ReadingState& s, size_t k) {
+  std::string text = "'" + message_excerpt(s.tokens[k].text) + "' beside a value is a word this reader does not know";
+  if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), text) == s.reading.doubts.end())
+    s.doubt(std::move(text));
+}
+
+}  // namespace
+
+void doubt_unknown_clause_words(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const QualifiedValue& v : s.stated) {
+    for (size_t k = v.position, n = 0; k > 0 && n < kClauseReach; ++n) {
+      --k;
+      if (ends_clause(t[k])) break;
+      if (!known_word(s, k)) doubt_word(s, k);
+    }
+    for (size_t k = v.last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
+      if (ends_clause(t[k])) break;
+      if (!known_word(s, k)) doubt_word(s, k);
+    }
+  }
+}
+
+}  // namespace qz::ask
