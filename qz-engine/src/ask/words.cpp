@@ -149,12 +149,10 @@ namespace {
 // "expected value" under "mean, mean value"; "avg" is the common abbreviation. The British
 // "-isation" is the American "-ization" (WordNet's "utilization, utilisation" is one sense).
 // Inventory texts name one cost the holding or the carrying cost (APICS Dictionary, 16th ed.,
-// "carrying cost": "also called holding cost"). The cost of placing an order is written the order
-// cost or the ordering cost alike.
+// "carrying cost": "also called holding cost").
 std::string same_quantity_word(std::string form) {
   if (form == "average" || form == "avg" || form == "expected") return "mean";
   if (form == "carrying") return "holding";
-  if (form == "ordering") return "order";
   const std::string_view british = "isation";
   if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
     form.replace(form.size() - british.size(), british.size(), "ization");
@@ -342,6 +340,10 @@ WordSet input_vocabulary(const ProcedureInput& input) {
   for_each_piece(lower_text(input.symbol), '_', [&](std::string_view piece) {
     if (!piece.empty()) set.insert(word_form(piece));
   });
+  // The cost of placing an order is written the order cost or the ordering cost alike; the word is
+  // an input's name here only, where the ordering cost of a result ("annual ordering cost") does not
+  // stand beside it.
+  if (set.count("order") && set.count("cost")) set.insert("ordering");
   return set;
 }
 
