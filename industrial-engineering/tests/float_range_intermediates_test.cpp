@@ -280,4 +280,56 @@ TEST(FloatRangeIntermediates, ResultsPastTheRangeAreNotDefects) {
   tally.report("results past the range");
 }
 
+// A result that does not fit, where the engine would have shown 0 for a true non-zero value or
+// an MTBF bound failed its check: refused, naming the input and the output it concerns (its key,
+// or the key's words).
+TEST(FloatRangeIntermediates, ResultsThatDoNotFitAreRefusedByName) {
+  struct Case {
+    std::string key, inputs, output;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"ie_learning_rate_from_two_units", R"({"unit1":1,"time1":1.7976931348623157e308,"unit2":2,"time2":5e-324})", "learning_rate"},  // 2^-2098
+    {"ie_learning_rate_from_two_units", R"({"unit1":1,"time1":1e308,"unit2":1.0000000000000002,"time2":1})", "learning_rate"},  // b of -3e18
+    {"ie_learning_curve_fit", R"({"units":[1,2],"times":[1.7976931348623157e308,5e-324]})", "learning_rate"},
+    {"ie_learning_curve_fit", R"({"units":[1,2,3],"times":[1e-300,1e-300,1e-300]})", ""},  // fits: solved
+    {"ie_work_sampling_sample_size", R"({"proportion":0.5,"accuracy":0.1,"confidence":5e-324})", "exact"},  // about 4e-647
+    {"ie_time_study_sample_size", R"({"mean":1e300,"sd":1e-300,"accuracy":0.5,"confidence":0.95})", "exact"},  // about 4e-1200
+    {"ie_mtbf_confidence", R"({"total_time":1.7e308,"failures":1,"confidence":0.999999,"test":"time"})", "upper_two_sided"},
+    {"ie_mtbf_confidence", R"({"total_time":1.7e308,"failures":1,"confidence":1e-300,"test":"time"})", "lower_one_sided"},
+    {"ie_mtbf_confidence", R"({"total_time":1e308,"failures":3,"confidence":1e-200,"test":"failure"})", "lower_one_sided"},
+  };
+  // clang-format on
+  qz::testing::Tally tally;
+  for (const Case& c : cases) {
+    const qz::Answer a = ie::testing::solve_with(c.key, c.inputs);
+    const std::string said = c.key + " " + c.inputs + ": " + a.outcome + " " + a.message;
+    if (c.output.empty()) {
+      tally(a.outcome == "SOLVED", said);
+      continue;
+    }
+    std::string words = c.output;
+    std::replace(words.begin(), words.end(), '_', ' ');
+    const bool names_output = a.message.find(c.output) != std::string::npos ||
+                              a.message.find(words) != std::string::npos;
+    tally(a.outcome == "INVALID_INPUT" && names_an_input(c.key, a.message) && names_output, said);
+  }
+  tally.report("results that do not fit");
+}
+
+// A coefficient of variation below the float range beside an accuracy as small: the exact size
+// (z 1e-30 / (1e300 x 1e-300))^2 fits and is given, not 0 (z = Phi^-1(0.975) and the size from
+// mpmath at 40 digits).
+TEST(FloatRangeIntermediates, TimeStudySizeOfAVanishingSpreadIsGiven) {
+  const qz::Answer a = ie::testing::solve_with(
+      "ie_time_study_sample_size", R"({"mean":1e300,"sd":1e-30,"accuracy":1e-300,"confidence":0.95})");
+  ASSERT_EQ(a.outcome, "SOLVED") << a.message;
+  const qz::ValueRow* exact = nullptr;
+  for (const qz::ValueRow& row : a.values)
+    if (row.name == "exact") exact = &row;
+  ASSERT_NE(exact, nullptr);
+  EXPECT_TRUE(ie::testing::holds_12_digits(*exact->value.as_double(), 3.841458820694125958e-60))
+      << qz::json::write(exact->value);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // units exactly, or fitted to any number by least squares on the logarithms. Neither checks the
 // estimated rate against (0, 1]: times that rise with the unit number give a rate above 1.
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,6 +36,20 @@ bool out_of_range(const PyResult& r) {
   return r.value().is(Kind::Float) && std::isinf(r.value().as_float());
 }
 
+// A rate 2^b or a first-unit time of positive times is never 0: a 0.0 is a value below the
+// float range (2^-2098 from times of 1.8e308 and 5e-324), which is refused by name, not shown
+// as a rate of 0. `times` names the inputs in the refusal.
+PyStatus require_above_float_range(const PyValue& rate, const PyValue& first, std::string_view times) {
+  const bool rate_vanished = rate.is(Kind::Float) && rate.as_float() == 0.0;
+  const bool first_vanished = first.is(Kind::Float) && first.as_float() == 0.0;
+  if (!rate_vanished && !first_vanished) return {};
+  std::string why(times);
+  why += " are too far apart for these unit numbers (the ";
+  why += rate_vanished ? "learning rate" : "first-unit time";
+  why += " would lie below the float range)";
+  return require(false, why);
+}
+
 }  // namespace
 
 // b = ln(t2/t1) / ln(n2/n1), r = 2^b, T_1 = t1 / n1^b. The points may come in either order; the
@@ -57,6 +72,7 @@ ComputeResult ie_learning_rate_from_two_units(PyValue unit1, PyValue time1, PyVa
   TRY(require(!out_of_range(rate_or_error) && !out_of_range(first_or_error), kBeyondFloatRange));
   PyValue rate = TRY(std::move(rate_or_error));
   PyValue first = TRY(std::move(first_or_error));
+  TRY(require_above_float_range(rate, first, "time1 and time2"));
   return finish(result_dict({{"learning_rate", rate}, {"exponent", b}, {"first_unit_time", first}}));
 }
 
@@ -109,6 +125,7 @@ ComputeResult ie_learning_curve_fit(PyValue units, PyValue times) {
   TRY(require(!out_of_range(rate_or_error) && !out_of_range(first_or_error), kBeyondFloatRange));
   PyValue rate = TRY(std::move(rate_or_error));
   PyValue first = TRY(std::move(first_or_error));
+  TRY(require_above_float_range(rate, first, "the times"));
   PyValue r_squared = TRY(py_lt(I(0), syy)) ? TRY((sxy * sxy) / (sxx * syy)) : F(1.0);
   return finish(result_dict({{"learning_rate", rate},
                              {"exponent", b},

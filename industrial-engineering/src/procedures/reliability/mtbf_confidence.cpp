@@ -3,6 +3,8 @@
 // and its quantiles taken from the tail on their own side (chi_square_tails.cpp).
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "procedures/common/finish.h"
 #include "procedures/common/numeric.h"
@@ -92,15 +94,24 @@ ComputeResult ie_mtbf_confidence(PyValue total_time, PyValue failures, PyValue c
   PyValue half_d = TRY(floordiv(d, 2));
   // 2T / q; for a total time above half the largest double 2T is infinite although the bound
   // need not be, and T / (q / 2) is the same quotient (halving is exact) without the overflow.
-  auto bound = [&T](const PyValue& q) -> PyResult {
+  // A bound past the float range (a quantile of a tail near 0 under a total time near the top of
+  // the range) is refused by its name, as is one whose quantile itself fell below the range.
+  auto bound = [&T](const PyValue& q, std::string_view name) -> PyResult {
+    std::string beyond = "the ";
+    beyond += name;
+    beyond += " bound at this total_time and confidence would lie beyond the float range";
+    TRY(require(q.as_float() > 0.0, beyond));
     PyValue two_T = TRY(2 * T);
-    if (std::isinf(two_T.as_float())) return T / (q / 2);
-    return two_T / q;
+    PyValue b = std::isinf(two_T.as_float()) ? TRY(T / (q / 2)) : TRY(two_T / q);
+    TRY(require(std::isfinite(b.as_float()), beyond));
+    return b;
   };
   PyValue mtbf = TRY(T / r);
-  PyValue lower_one_sided = TRY(bound(TRY(chi2_quantile(c, half_d))));
-  PyValue lower_two_sided = TRY(bound(TRY(tail_quantile(half_a, half_d, ChiSquareSide::upper))));
-  PyValue upper_two_sided = TRY(bound(TRY(tail_quantile(half_a, r, ChiSquareSide::lower))));
+  PyValue lower_one_sided = TRY(bound(TRY(chi2_quantile(c, half_d)), "lower_one_sided"));
+  PyValue lower_two_sided =
+      TRY(bound(TRY(tail_quantile(half_a, half_d, ChiSquareSide::upper)), "lower_two_sided"));
+  PyValue upper_two_sided =
+      TRY(bound(TRY(tail_quantile(half_a, r, ChiSquareSide::lower)), "upper_two_sided"));
   return finish(result_dict({{"mtbf", mtbf},
                              {"lower_one_sided", lower_one_sided},
                              {"lower_two_sided", lower_two_sided},

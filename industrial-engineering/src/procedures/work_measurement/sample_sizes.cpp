@@ -2,6 +2,8 @@
 // within an absolute accuracy, and cycles to time in a time study for a mean within a relative
 // accuracy, both at a two-sided confidence level.
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "procedures/common/finish.h"
 #include "procedures/common/normal_tail_quantile.h"
@@ -31,6 +33,17 @@ PyResult two_sided_z(const PyValue& c) {
   return -normal_inv_cdf(tail);
 }
 
+// An exact size of positive factors is never 0: a 0.0 is a size below the float range (z^2 of
+// a confidence of 5e-324 is about 4e-647), refused by name rather than shown as 0 observations.
+// `inputs` names the inputs that make it so small.
+PyStatus require_above_float_range(const PyValue& n, std::string_view inputs) {
+  if (!(n.is(Kind::Float) && n.as_float() == 0.0)) return {};
+  std::string why = "the exact sample size at this ";
+  why += inputs;
+  why += " would lie below the float range";
+  return require(false, why);
+}
+
 }  // namespace
 
 // n = z^2 p (1 - p) / h^2, h absolute (0.05 = plus or minus 5 points).
@@ -46,6 +59,7 @@ ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy,
                   ? TRY(z * z * p * (1 - p) / h_squared)
                   : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(p)), 1},
                                   {TRY(py_float(TRY(1 - p))), 1}, {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
+  TRY(require_above_float_range(n, "confidence and proportion"));
   PyValue sample_size = TRY(tolerant_ceil(n));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
@@ -59,7 +73,15 @@ ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accura
   PyValue z = TRY(two_sided_z(c));
   // n = (z (s / m) / h)^2: the coefficient of variation s / m first, a pure number, where z s
   // and h m apart leave the float range (or fall below it) for times far from 1.
-  PyValue n = TRY(pow(z * (s / m) / h, 2));
+  // A coefficient of variation that itself leaves the normal range (sd 1e-300 beside a mean of
+  // 1e300) keeps n a product of the factors apart from their exponents.
+  PyValue cv = TRY(s / m);
+  PyValue n = std::isnormal(TRY(py_float(cv)))
+                  ? TRY(pow(z * cv / h, 2))
+                  : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(s)), 1},
+                                  {TRY(py_float(s)), 1}, {TRY(py_float(m)), -1}, {TRY(py_float(m)), -1},
+                                  {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
+  TRY(require_above_float_range(n, "confidence, sd and mean"));
   PyValue sample_size = TRY(tolerant_ceil(n));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
