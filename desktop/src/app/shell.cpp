@@ -16,7 +16,9 @@
 #include "app/actions.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
+#include "app/services.h"
 #include "app/window_placement.h"
+#include "compute/worker_thread.h"
 #include "embed/embedded.h"
 #include "ui/frame_requests.h"
 
@@ -340,6 +342,9 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   ImGui::DestroyContext();
   glfwDestroyWindow(window);
   glfwTerminate();
+  // A warm-up held for a first frame that never came goes on, and every worker ends before exit.
+  first_frame_drawn();
+  WorkerThread::wait_for_detached();
   return true;
 }
 

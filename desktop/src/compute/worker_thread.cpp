@@ -1,8 +1,10 @@
 #include "compute/worker_thread.h"
 
+#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 namespace vornik {
 
@@ -23,13 +25,33 @@ void* run_state(void* arg) {
   return nullptr;
 }
 
+// The detached workers still running. Never destroyed: a worker may end after the process
+// began to exit.
+struct Running {
+  std::mutex lock;
+  std::condition_variable ended;
+  size_t count = 0;
+};
+Running& running() {
+  static Running* r = new Running;
+  return *r;
+}
+
 void* run_detached(void* arg) {
-  std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
-  try {
-    (*body)();
-  } catch (...) {
-    // A detached worker's failure ends that thread alone.
+  {
+    std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(arg));
+    try {
+      (*body)();
+    } catch (...) {
+      // A detached worker's failure ends that thread alone.
+    }
   }
+  Running& r = running();
+  {
+    std::lock_guard<std::mutex> g(r.lock);
+    --r.count;
+  }
+  r.ended.notify_all();
   return nullptr;
 }
 
@@ -62,10 +84,25 @@ qz::Result<WorkerThread, std::string> WorkerThread::start(std::function<void()> 
 
 qz::Status<std::string> WorkerThread::start_detached(std::function<void()> body, size_t stack_bytes) {
   auto* owned = new std::function<void()>(std::move(body));
+  Running& r = running();
+  {
+    std::lock_guard<std::mutex> g(r.lock);
+    ++r.count;
+  }
   pthread_t t;
   auto st = create(t, stack_bytes, run_detached, owned, true);
-  if (st.is_err()) delete owned;
+  if (st.is_err()) {
+    delete owned;
+    std::lock_guard<std::mutex> g(r.lock);
+    --r.count;
+  }
   return st;
+}
+
+void WorkerThread::wait_for_detached() {
+  Running& r = running();
+  std::unique_lock<std::mutex> g(r.lock);
+  r.ended.wait(g, [&] { return r.count == 0; });
 }
 
 WorkerThread::WorkerThread(WorkerThread&& o) noexcept : thread_(o.thread_), state_(o.state_), joined_(o.joined_) {

@@ -22,6 +22,9 @@ class WorkerThread {
   // Starts body on a detached thread (never joined).
   static qz::Status<std::string> start_detached(std::function<void()> body,
                                                  size_t stack_bytes = kWorkerStackBytes);
+  // Waits until every detached worker has ended: the process may then exit without a worker
+  // still reading what exit destroys (the model, the reader's tables).
+  static void wait_for_detached();
   WorkerThread(WorkerThread&& o) noexcept;
   WorkerThread& operator=(WorkerThread&&) = delete;
   WorkerThread(const WorkerThread&) = delete;

@@ -103,6 +103,14 @@ const bool kExtHooksSet = [] {
 
 }  // namespace
 
+void free_mpfr_caches_at_thread_exit() {
+  struct Caches {
+    ~Caches() { mpfr_free_cache(); }
+  };
+  thread_local Caches caches;
+  (void)caches;
+}
+
 PyValue py_mpf_new(MpfNum z) { return PyValue::from_box(Kind::Mpf, new MpfBox(std::move(z))); }
 
 unsigned long& mpf_precision() {

@@ -14,11 +14,19 @@
 
 namespace qz {
 
+// MPFR keeps the constants and tables of exp, log and pi in caches of each thread; a thread that
+// made an MpfNum frees them when it ends.
+void free_mpfr_caches_at_thread_exit();
+
 // One MPFR number, owned. Copies keep the source's precision.
 class MpfNum {
  public:
-  explicit MpfNum(mpfr_prec_t prec) { mpfr_init2(v_, prec); }
+  explicit MpfNum(mpfr_prec_t prec) {
+    free_mpfr_caches_at_thread_exit();
+    mpfr_init2(v_, prec);
+  }
   MpfNum(const MpfNum& o) {
+    free_mpfr_caches_at_thread_exit();
     mpfr_init2(v_, mpfr_get_prec(o.v_));
     mpfr_set(v_, o.v_, MPFR_RNDN);
   }
