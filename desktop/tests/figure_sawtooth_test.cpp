@@ -196,11 +196,13 @@ std::vector<std::string> sawtooth_faults(const Staffing& s, const std::string& s
   if (off_inside > 0)
     faults.push_back(std::to_string(off_inside) + " columns inside a tooth more than a pixel off the answer, the first " +
                      first_off);
-  // 3. No point below the target, to a pixel.
+  // 3. No point below the target, beyond what the path's one-decimal coordinates round: a riser
+  // stops at the level it rises from, never under it.
   const double target_px = *f.y.pixel_of(level);
+  const double rounding = 0.05 + f.y.reading_slack(target_px);
   for (const auto& run : runs)
     for (auto [px, py] : run)
-      if (py > target_px + kPixel && py < kBottom) {
+      if (py > target_px + rounding && py < kBottom) {
         faults.push_back("a point drawn below the target level " + number_text(level) + " at pixel " + number_text(px));
         goto below_done;
       }
