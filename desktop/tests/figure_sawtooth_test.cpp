@@ -256,5 +256,34 @@ TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
   EXPECT_GE(sweeps, 16u);
 }
 
+// Sweeps whose risers, drawn to where each tooth continued across its jump would reach, fell up
+// to a pixel below the target level.
+TEST(FigureSawtooth, NoRiserFallsBelowTheTarget) {
+  struct Case {
+    double arrival, service, time, level;
+  };
+  size_t sweeps = 0;
+  for (const Case& c : std::vector<Case>{{22.906, 6.08339, 0.0666789, 0.60791},
+                                         {11.0513, 2.39201, 0.0752215, 0.679047},
+                                         {68.9709, 19.1603, 0.0248908, 0.628437}}) {
+    const std::string request = staffing_request(c.arrival, c.service, c.time, c.level);
+    qz::json::Value with = qz::json::parse(request).value();
+    with.set("budget", qz::json::Value::number_text("400"));
+    auto list = qz::json::parse(figures_without_hurry(qz::json::write(with)));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << request;
+    for (const qz::json::Value& fig : list.value().items()) {
+      const std::string caption = fig.find("caption")->text();
+      std::optional<SweepCaption> sc = sweep_caption(caption);
+      if (!sc || (sc->swept != "service_rate" && sc->swept != "arrival_rate") || sc->series != "service_level") continue;
+      ++sweeps;
+      size_t seen = 0;
+      for (const std::string& fault :
+           sawtooth_faults(Staffing{request, sc->swept}, fig.find("svg")->text(), caption, c.level, &seen))
+        ADD_FAILURE() << request << ", " << sc->swept << " (" << seen << " teeth): " << fault;
+    }
+  }
+  EXPECT_GE(sweeps, 3u);
+}
+
 }  // namespace
 }  // namespace vornik
