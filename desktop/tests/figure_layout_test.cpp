@@ -613,7 +613,8 @@ std::vector<std::string> scale_faults(const qz::testing::DrawnFigure& f) {
   return faults;
 }
 
-// A title cut twice shows two ellipses; an axis title cut at its end has lost its unit.
+// A title cut twice shows two ellipses; an axis title cut to a single word before its cut
+// ("Moving..., (last period + 1)") no longer says what it shows (a title of one long word aside).
 std::vector<std::string> title_faults(const std::string& svg, const std::string& title) {
   std::vector<std::string> faults;
   static const std::regex label(R"(<text class="qzp-l"[^>]*>([^<]*)</text>)");
@@ -625,8 +626,9 @@ std::vector<std::string> title_faults(const std::string& svg, const std::string&
     size_t first = t.find("...");
     if (first != std::string::npos && t.find("...", first + 3) != std::string::npos)
       faults.push_back("title cut twice: \"" + t + "\"");
-    // An axis title keeps its end, where its entry and unit stand.
-    if (i > 0 && t.ends_with("...")) faults.push_back("axis title cut at its end: \"" + t + "\"");
+    if (i > 0 && first != std::string::npos && t.find(' ') != std::string::npos &&
+        t.substr(0, first).find(' ') == std::string::npos)
+      faults.push_back("axis title cut to a single word: \"" + t + "\"");
   }
   return faults;
 }

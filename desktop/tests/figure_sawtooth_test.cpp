@@ -196,11 +196,13 @@ std::vector<std::string> sawtooth_faults(const Staffing& s, const std::string& s
   if (off_inside > 0)
     faults.push_back(std::to_string(off_inside) + " columns inside a tooth more than a pixel off the answer, the first " +
                      first_off);
-  // 3. No point below the target, to a pixel.
+  // 3. No point below the target, beyond what the path's one-decimal coordinates round: a riser
+  // stops at the level it rises from, never under it.
   const double target_px = *f.y.pixel_of(level);
+  const double rounding = 0.05 + f.y.reading_slack(target_px);
   for (const auto& run : runs)
     for (auto [px, py] : run)
-      if (py > target_px + kPixel && py < kBottom) {
+      if (py > target_px + rounding && py < kBottom) {
         faults.push_back("a point drawn below the target level " + number_text(level) + " at pixel " + number_text(px));
         goto below_done;
       }
@@ -252,6 +254,35 @@ TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
   std::printf("%zu of %zu staffing sawtooths (%zu of the arrival rate; %zu to %zu teeth) drawn false, from %zu requests\n",
               failed, sweeps, of_arrival, fewest, most, requests);
   EXPECT_GE(sweeps, 16u);
+}
+
+// Sweeps whose risers, drawn to where each tooth continued across its jump would reach, fell up
+// to a pixel below the target level.
+TEST(FigureSawtooth, NoRiserFallsBelowTheTarget) {
+  struct Case {
+    double arrival, service, time, level;
+  };
+  size_t sweeps = 0;
+  for (const Case& c : std::vector<Case>{{22.906, 6.08339, 0.0666789, 0.60791},
+                                         {11.0513, 2.39201, 0.0752215, 0.679047},
+                                         {68.9709, 19.1603, 0.0248908, 0.628437}}) {
+    const std::string request = staffing_request(c.arrival, c.service, c.time, c.level);
+    qz::json::Value with = qz::json::parse(request).value();
+    with.set("budget", qz::json::Value::number_text("400"));
+    auto list = qz::json::parse(figures_without_hurry(qz::json::write(with)));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << request;
+    for (const qz::json::Value& fig : list.value().items()) {
+      const std::string caption = fig.find("caption")->text();
+      std::optional<SweepCaption> sc = sweep_caption(caption);
+      if (!sc || (sc->swept != "service_rate" && sc->swept != "arrival_rate") || sc->series != "service_level") continue;
+      ++sweeps;
+      size_t seen = 0;
+      for (const std::string& fault :
+           sawtooth_faults(Staffing{request, sc->swept}, fig.find("svg")->text(), caption, c.level, &seen))
+        ADD_FAILURE() << request << ", " << sc->swept << " (" << seen << " teeth): " << fault;
+    }
+  }
+  EXPECT_GE(sweeps, 3u);
 }
 
 }  // namespace

@@ -630,32 +630,39 @@ TEST(FigureAxes, WholeAxesTickWholeNumbers) {
   }
 }
 
-TEST(FigureAxes, TitlesAreCutOnceBetweenWordsKeepingEntryAndUnit) {
+TEST(FigureAxes, TitlesAreCutAtAWordEndKeepingEntryAndUnitOnlyWhereTheyRead) {
   struct Case {
     std::string title;
     std::string fitted;
   };
   for (const Case& c : std::vector<Case>{
-           {"Completion time of each job on the last machine", "Completion time...the last machine"},
-           {"Processing time of each job (in this order), entry 12 (minutes)", "Processing..., entry 12 (minutes)"},
-           // A cut made before is widened, not doubled.
-           {"Annual ordering + holdi...purchase cost, entry 2 (USD)", "Annual...cost, entry 2 (USD)"},
+           {"Completion time of each job on the last machine", "Completion time of each job..."},
+           // The entry and unit stay where two words or more of the start stand before them.
+           {"Processing time of each, entry 12 (minutes)", "Processing time of each, entry 12"},
+           // Where they would leave a single word, the unit goes whole, then the entry, and the
+           // start is cut at a word end; never inside a bracket.
+           {"Processing time of each job, entry 12 (minutes)", "Processing time..., entry 12"},
+           {"Processing time, entry 12 (minutes per job)", "Processing time, entry 12"},
+           {"Processing time of each job (in this order), entry 12 (minutes)", "Processing time..., entry 12"},
+           {"Processing time of each job (in this order of the plan) (minutes)", "Processing time... (minutes)"},
+           {"Moving averages: forecast for periods n+1, ..., (last period + 1)", "Moving averages: forecast..."},
+           {"Annual ordering + holdi...purchase cost, entry 2 (USD)", "Annual ordering..., entry 2 (USD)"},
            // A number beside the cut goes whole.
-           {"Stock left after period 12345678901234567 of the plan", "Stock left after...of the plan"},
-           // A unit too long to keep whole: the title is cut as one.
-           {"Cost (dollars per unit per year of the plan)", "Cost (dollars per...of the plan)"},
+           {"Stock left after period 12345678901234567 of the plan", "Stock left after period..."},
+           // A bracket too long to keep whole goes whole, never cut open.
+           {"Cost (dollars per unit per year of the plan)", "Cost"},
            {"Short enough (units)", "Short enough (units)"}}) {
     std::string got = fit_axis_title(c.title, kYTitleChars);
-    EXPECT_EQ(got, c.fitted);
+    EXPECT_EQ(got, c.fitted) << c.title;
     EXPECT_LE(utf8_length(got), kYTitleChars);
   }
   // On a log axis the note follows, within the same room.
   std::string out;
   draw_axes(out, x_axis(1, 100, true), y_axis(1, 1e5, true), "Processing time of each job, entry 4 (min)",
-            "Least possible number of late jobs (jobs)", "");
+            "safety stock z sigma_DL", "");
   testing::DrawnFigure drawn = testing::read_drawn_figure(out);
-  EXPECT_EQ(drawn.x.title, "Processing...each job, entry 4 (min) (log scale)");
-  EXPECT_EQ(drawn.y.title, "Least...jobs (jobs) (log scale)");
+  EXPECT_EQ(drawn.x.title, "Processing time..., entry 4 (min) (log scale)");
+  EXPECT_EQ(drawn.y.title, "safety stock z... (log scale)");
   EXPECT_LE(utf8_length(drawn.y.title), kYTitleChars);
 }
 

@@ -134,6 +134,54 @@ size_t kept_end_start(std::u32string_view title) {
   return start;
 }
 
+// A cut text ending in a word that joins ("...of each site, in...") without it, where two words
+// or more stay before it.
+std::string without_trailing_joiner(std::string cut) {
+  static constexpr std::string_view kJoiners[] = {"a", "an", "and", "at", "by", "for", "in", "of", "on", "or", "per", "the", "to", "with"};
+  if (!cut.ends_with("...")) return cut;
+  std::string_view kept = std::string_view(cut).substr(0, cut.size() - 3);
+  size_t space = kept.rfind(' ');
+  if (space == std::string_view::npos) return cut;
+  std::string_view last = kept.substr(space + 1);
+  std::string_view rest = kept.substr(0, space);
+  while (!rest.empty() && (rest.back() == ',' || rest.back() == ' ')) rest.remove_suffix(1);
+  if (rest.find(' ') == std::string_view::npos) return cut;
+  for (std::string_view j : kJoiners)
+    if (last == j) return std::string(rest) + "...";
+  return cut;
+}
+
+// The text cut at a word end within max characters, never inside a bracket: where the cut would
+// leave one open, the bracket goes whole.
+std::string cut_outside_brackets(const std::string& text, size_t max) {
+  // A text cut already ("periods 1, ..., n") is cut before its first cut: one "..." in all.
+  if (size_t at = text.find("..."); at != std::string::npos && utf8_length(text) > max) {
+    std::string before = text.substr(0, at);
+    while (!before.empty() && (before.back() == ' ' || before.back() == ',')) before.pop_back();
+    // A number beside the cut goes with its word: "periods 1..." reads as a cut "periods 12".
+    if (!before.empty() && before.back() >= '0' && before.back() <= '9' && before.find(' ') != std::string::npos) {
+      before.resize(before.rfind(' '));
+      while (!before.empty() && (before.back() == ' ' || before.back() == ',')) before.pop_back();
+    }
+    if (before.find(' ') != std::string::npos) {
+      if (utf8_length(before) + 3 <= max) return without_trailing_joiner(before + "...");
+      return cut_outside_brackets(before, max);
+    }
+  }
+  std::string cut = cut_at_word_end(text, max);
+  if (cut.size() == text.size()) return cut;
+  size_t open = std::string::npos;
+  int depth = 0;
+  for (size_t i = 0; i < cut.size(); ++i) {
+    if (cut[i] == '(' && depth++ == 0) open = i;
+    if (cut[i] == ')' && depth > 0) --depth;
+  }
+  if (depth == 0 || open == std::string::npos) return without_trailing_joiner(cut);
+  while (open > 0 && (text[open - 1] == ' ' || text[open - 1] == ',')) --open;
+  if (open == 0) return cut;
+  return without_trailing_joiner(cut_at_word_end(text.substr(0, open), max));
+}
+
 // The title within max characters, " (log scale)" after it on a logarithmic axis.
 std::string scale_title(std::string_view title, size_t max, bool log) {
   if (!log) return fit_axis_title(title, max);
@@ -145,11 +193,35 @@ std::string scale_title(std::string_view title, size_t max, bool log) {
 std::string fit_axis_title(std::string_view title, size_t max) {
   std::u32string cps = utf8_decode(title);
   if (cps.size() <= max) return std::string(title);
-  size_t start = kept_end_start(cps);
-  // An end too long to keep whole leaves the label no room: the whole title is cut instead.
-  if (cps.size() - start + 12 > max) start = cps.size();
-  std::string end = utf8_encode(std::u32string_view(cps).substr(start));
-  return cut_between_words_once(utf8_encode(std::u32string_view(cps).substr(0, start)), max - (cps.size() - start)) + end;
+  // One long word (a symbol) has no word end to cut at: its middle goes.
+  if (title.find(' ') == std::string_view::npos) return cut_between_words_once(title, max);
+  // The start ends where its words do: no separating mark or space before a dropped part.
+  auto trimmed = [](std::u32string_view head) {
+    while (!head.empty() && (head.back() == U' ' || head.back() == U',' || head.back() == U';')) head.remove_suffix(1);
+    return head;
+  };
+  // The entry and unit stay where two words or more of the start stand before them; a single word
+  // and "..." before them ("Moving..., (last period + 1)") does not read. Else the unit goes whole
+  // and the entry stays if it can; else both go.
+  const size_t start = kept_end_start(cps);
+  static constexpr std::u32string_view kEntry = U", entry ";
+  std::vector<std::pair<size_t, size_t>> kept_parts{{start, cps.size()}};
+  size_t entry_end = start + kEntry.size();
+  if (std::u32string_view(cps).substr(start).starts_with(kEntry)) {
+    while (entry_end < cps.size() && cps[entry_end] >= U'0' && cps[entry_end] <= U'9') ++entry_end;
+    if (entry_end < cps.size()) kept_parts.push_back({start, entry_end});
+  }
+  for (auto [from, to] : kept_parts) {
+    std::u32string_view head = trimmed(std::u32string_view(cps).substr(0, from));
+    const size_t end_length = to - from;
+    if (head.empty() || end_length == 0 || end_length + 3 >= max) continue;
+    std::string cut = cut_outside_brackets(utf8_encode(head), max - end_length);
+    if (cut.find(' ') != std::string::npos && utf8_length(cut) + end_length <= max)
+      return cut + utf8_encode(std::u32string_view(cps).substr(from, end_length));
+  }
+  std::u32string_view head = trimmed(std::u32string_view(cps).substr(0, start));
+  if (head.empty()) return cut_outside_brackets(std::string(title), max);
+  return cut_outside_brackets(utf8_encode(head), max);
 }
 
 void draw_axes(std::string& out, const std::optional<Axis>& x, const std::optional<Axis>& y,

@@ -40,9 +40,10 @@ std::vector<double> axis_ticks(const Axis& axis);
 inline constexpr std::string_view kLogScaleNote = " (log scale)";
 // The rotated y title at x 16 in 15 px bold: 34 characters stay within the canvas's height.
 inline constexpr size_t kYTitleChars = 34;
-// A title within max characters, cut once in its middle: a trailing unit in brackets and an
-// ", entry N" before it stay whole, and a cut already made in the title is widened rather than a
-// second one made.
+// A title within max characters, cut at a word end ("..." after the last whole word kept), never
+// inside a bracket. A trailing unit in brackets and an ", entry N" before it stay whole where two
+// words or more of the start stand before them; else the unit goes whole, then the entry. A title
+// of one long word is cut in its middle.
 std::string fit_axis_title(std::string_view title, size_t max);
 
 // The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer

@@ -19,8 +19,8 @@ constexpr double kStraight = 0.5;
 // A line drawn this far off a smoothly bending curve is halved (a quarter of a pixel: where the
 // bend is not smooth, a corner say, the estimate falls short of the truth).
 constexpr double kOffLine = 0.25;
-// A jump's riser is drawn to where the curve on each side, continued across the jump, reaches;
-// the jump is closed in on while that is in doubt by an eighth of a pixel or more.
+// A jump's riser joins the answers on each side of it; the jump is closed in on while where the
+// curve on each side, continued across the jump, reaches is in doubt by an eighth of a pixel or more
 constexpr double kRiserDoubt = 0.125;
 // and while a side climbs this far across it: the riser reaches no further off the curve.
 constexpr double kRiserClimb = 1.0;
@@ -500,17 +500,11 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
     if (!s.step_known(i)) continue;
-    // Where the jump lies inside the interval is not known: the riser reaches as far as the curve
-    // on either side, continued across the whole interval, would take it.
+    // Where the jump lies inside the interval is not known, and a side continued across it may
+    // reach values the curve never takes (a service level below its target, where the count steps
+    // just as it would fall below): the riser joins the two answers, and the jump is located
+    // until each side climbs less than a pixel across the interval.
     DrawnStep step{i, frame.middle(xs[i], xs[i + 1]), {*ys[i]}};
-    const double lo = std::min(s.py[i], s.py[i + 1]), hi = std::max(s.py[i], s.py[i + 1]);
-    for (int side : {-1, 1})
-      if (std::optional<Samples::Continued> c = s.continued(i, side)) {
-        // Held to the plot, margins included (the value axis is the samples' own; what lies
-        // beyond it is clipped).
-        const double py = std::clamp(c->py, -kPlotHeight / 10, 1.1 * kPlotHeight);
-        if (py < lo || py > hi) step.riser.push_back(frame.y_value(py));
-      }
     step.riser.push_back(*ys[i + 1]);
     steps.push_back(std::move(step));
   }
