@@ -33,5 +33,6 @@ after_figures = loaded(mapped(probe.p.pid), FIGURE_LIBRARIES)
 check("librsvg-2.so" in after_figures and "libcairo.so" in after_figures,
       "the figures' libraries are loaded once figures are drawn (loaded: %s)" % after_figures)
 probe.quit()
-check(probe.p.returncode == 0, "the program ends normally, no leak reported (exit code %s)" % probe.p.returncode)
+ended, how = probe.ended_normally()
+check(ended, "the program ends normally, no leak reported (%s)" % how)
 finish()

@@ -5,6 +5,7 @@ import json
 import queue
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -30,7 +31,11 @@ class Probe:
 
     def __init__(self, probe, *args, stderr=None):
         self.started = time.monotonic()
-        self.p = subprocess.Popen([probe, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
+        # What the program writes on its error stream is kept, to tell a sanitizer's report from the
+        # sanitizer's own failure; without a file of the caller's it is shown again at quit.
+        self.own_stderr = stderr is None
+        self.stderr = stderr if stderr is not None else tempfile.TemporaryFile("w+")
+        self.p = subprocess.Popen([probe, *args], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.stderr,
                                   text=True, bufsize=1)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -79,6 +84,30 @@ class Probe:
             self.p.wait(timeout=20)
         except subprocess.TimeoutExpired:
             self.p.kill()
+        if self.own_stderr:
+            sys.stderr.write(self.error_text())
+            sys.stderr.flush()
+
+    def error_text(self):
+        self.stderr.flush()
+        if self.own_stderr:
+            self.stderr.seek(0)
+            return self.stderr.read()
+        with open(self.stderr.name) as f:
+            return f.read()
+
+    def ended_normally(self):
+        """Whether the program ended with status 0, and what to say of it. LeakSanitizer's own
+        failure (its tracer crashing while it stops the threads at exit, which reports no leak)
+        counts as a normal end, said so; a leak, an error report or any other status does not."""
+        code = self.p.returncode
+        if code == 0:
+            return True, "exit code 0"
+        text = self.error_text()
+        reports = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer: detected", "runtime error:", "ERROR: ThreadSanitizer")
+        if "LeakSanitizer has encountered a fatal error" in text and not any(r in text for r in reports):
+            return True, "exit code %s: the leak checker itself failed at exit and reported nothing" % code
+        return False, "exit code %s" % code
 
 
 def xdo(*args):

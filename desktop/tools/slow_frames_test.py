@@ -64,5 +64,6 @@ for delay, numbers in ROUNDS:
 probe.send("slow 0")
 probe.shot(os.path.join(OUT, "after.png"))
 probe.quit()
-check(probe.p.returncode == 0, "the program ends normally (exit code %s)" % probe.p.returncode)
+ended, how = probe.ended_normally()
+check(ended, "the program ends normally (%s)" % how)
 finish()

@@ -40,5 +40,6 @@ for theme in ("light", "dark"):
     key("Escape")
     probe.wait_for(lambda s: not s["about_open"], "%s: Escape closes About" % theme)
     probe.quit()
-    check(probe.p.returncode == 0, "%s: the program ends normally (exit code %s)" % (theme, probe.p.returncode))
+    ended, how = probe.ended_normally()
+    check(ended, "%s: the program ends normally (%s)" % (theme, how))
 finish()
