@@ -60,7 +60,8 @@ struct Fixture : ::testing::Test {
   ModelPack model = test::small_model();
   ReaderIndex index = build_reader_index(model);
   Reading read(const ProcedureRecord& p, std::string_view q) {
-    return read_as_capability(model, index, p, tokenize_question_text(q));
+    const TokenizedText text = tokenize_question_text(q);
+    return read_as_capability(model, index, p, text, read_values(text, index));
   }
   std::string inputs(const Reading& r) {
     json::Value o = json::Value::object();

@@ -73,7 +73,10 @@ struct Placing : ::testing::Test {
   ModelPack model = test::small_model();
   ReaderIndex index = build_reader_index(model);
   const ProcedureRecord& eoq = model.procedures[0];
-  Reading read(std::string_view q) { return read_as_capability(model, index, eoq, tokenize_question_text(q)); }
+  Reading read(std::string_view q) {
+    const TokenizedText text = tokenize_question_text(q);
+    return read_as_capability(model, index, eoq, text, read_values(text, index));
+  }
   static std::string inputs(const Reading& r) {
     json::Value o = json::Value::object();
     for (auto& [k, v] : r.inputs) o.append(k, input_value_to_json(v));

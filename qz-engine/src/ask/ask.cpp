@@ -235,6 +235,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
 
   // 9. One reading per well-ranked procedure, and one of the capability the question names by its
   // own name wherever it ranks.
+  const ValueReadings values = read_values(question_text, index);
   const std::optional<NamedCapability> named = named_capability(index, tokens);
   const std::string named_key = named ? index.entries[named->entry].key : std::string();
   bool named_read = false;
@@ -242,7 +243,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key);
     if (!p) return;
     const bool own_name = named && c.entry == named->entry;
-    Reading r = read_as_capability(model, index, *p, question_text, own_name ? named : std::nullopt);
+    Reading r = read_as_capability(model, index, *p, question_text, values, own_name ? named : std::nullopt);
     r.score = c.score + r.asked_fit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);

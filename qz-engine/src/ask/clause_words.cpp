@@ -63,47 +63,45 @@ bool known_piece(const ReaderIndex& index, std::string_view w) {
   return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
 }
 
-bool known_word(const ReadingState& s, size_t k) {
-  const QuestionToken& t = s.tokens[k];
+bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k) {
+  const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
-  if (k > 0 && read_unit_after(s.tokens, k - 1)) return true;
+  if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   std::string w;
   for (char c : t.lower)
     if (c != '\'') w.push_back(c);
-  if (known_piece(s.index, w)) return true;
+  if (known_piece(index, w)) return true;
   // "3-day", "re-order": known when each piece is.
   if (w.find('-') == std::string::npos) return false;
   size_t from = 0;
   for (;;) {
     const size_t at = w.find('-', from);
     const std::string_view piece = std::string_view(w).substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (!known_piece(s.index, piece)) return false;
+    if (!known_piece(index, piece)) return false;
     if (at == std::string::npos) return true;
     from = at + 1;
   }
 }
 
-void doubt_word(ReadingState& s, size_t k) {
-  std::string text = "'" + message_excerpt(s.tokens[k].text) + "' beside a value is a word this reader does not know";
-  if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), text) == s.reading.doubts.end())
-    s.doubt(std::move(text));
+void doubt_word(std::vector<std::string>& doubts, const Tokens& tokens, size_t k) {
+  std::string text = "'" + message_excerpt(tokens[k].text) + "' beside a value is a word this reader does not know";
+  if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
 }
 
 }  // namespace
 
-void doubt_unknown_clause_words(ReadingState& s) {
-  const Tokens& t = s.tokens;
-  for (const QualifiedValue& v : s.stated) {
-    for (size_t k = v.position, n = 0; k > 0 && n < kClauseReach; ++n) {
-      --k;
-      if (ends_clause(t[k])) break;
-      if (!known_word(s, k)) doubt_word(s, k);
-    }
-    for (size_t k = v.last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
-      if (ends_clause(t[k])) break;
-      if (!known_word(s, k)) doubt_word(s, k);
-    }
+std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last) {
+  std::vector<std::string> doubts;
+  for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
+    --k;
+    if (ends_clause(t[k])) break;
+    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
+  for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
+    if (ends_clause(t[k])) break;
+    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
+  }
+  return doubts;
 }
 
 }  // namespace qz::ask

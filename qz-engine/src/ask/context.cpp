@@ -45,9 +45,8 @@ bool names_next_value(const Tokens& tokens, size_t i) {
 }
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
-// separator, or another name's "=" or ":"; and after it, those up to the next value or the next
-// name of a value ("demand = 1200 order cost = 100": "order cost" is the 100's).
-std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
+// separator, or another name's "=" or ":" ...
+std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
   std::vector<ContextWord> out;
   size_t read = 0;
   // A currency before the number is the value's, not a word of its name: "ordering cost = $100".
@@ -62,7 +61,14 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     add_word(out, t, read < 2 ? 1.0f : 0.8f);
     ++read;
   }
-  read = 0;
+  return out;
+}
+
+// ... and after it, those up to the next value or the next name of a value ("demand = 1200 order
+// cost = 100": "order cost" is the 100's).
+std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
+  std::vector<ContextWord> out = words_before_value(tokens, p);
+  size_t read = 0;
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t) || (t.is_word() && names_next_value(tokens, i))) break;

@@ -19,6 +19,8 @@ struct ContextWord {
 // Up to six words before the value (1.0 for the nearest two, 0.8 after) and three after it and
 // its k further tokens (1.5 for the first, 0.5 after), normalised, stop words left out.
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k);
+// The words before the value alone, as context_words gives them first.
+std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p);
 
 // Whether the words from position i on name a value of their own: a run of words ending at "="
 // ("order cost = 100"). A colon also ends a heading ("3 periods ahead: data ..."), so it does not

@@ -11,6 +11,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
+#include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -24,8 +25,6 @@ constexpr size_t kMaxRunNumbers = 2000;
 bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
 bool is_list_type(const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; }
 bool takes_shape(const ProcedureInput& in, size_t depth) { return in.type == "vector" ? depth == 1 : depth == 2; }
-
-bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%"; }
 
 bool unit_dimensionless(const UnitReading& u) { return u.quantity.dim == DimensionVector{}; }
 
@@ -136,13 +135,6 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
   return found;
 }
 
-// The unit written after the value at p, unless the words after it name the next value ("k = 0.5
-// h = 5": the h is the next name, not hours).
-std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
-  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
-  return read_unit_after(t, p);
-}
-
 // Numbers written into a model's name, as the 1 of "M/G/1" or of "M/M/1/K": a number joined by "/"
 // to the word or the name before it. They name a model and are never a value.
 void leave_model_names(ReadingState& s) {
@@ -162,8 +154,8 @@ bool is_label_word(std::string_view w) {
 // so the question is not answered as if it were not written.
 void leave_numbers_that_are_no_values(ReadingState& s) {
   const Tokens& t = s.tokens;
-  for (const QualifiedValue& v : s.stated)
-    for (size_t k : v.inner_numbers) s.consumed[k] = true;
+  for (const ValueReading& v : s.values.values)
+    for (size_t k : v.qualified.inner_numbers) s.consumed[k] = true;
   for (size_t p = 1; p < t.size(); ++p) {
     if (!t[p].is_number() || t[p].joined || s.consumed[p] || !t[p - 1].is_word()) continue;
     const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
@@ -312,6 +304,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     const ProcedureInput* input = input_named_by_words(s, n);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
+    const ValueReading* reading = s.values.find(at);
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
@@ -327,7 +320,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       run_last += 2;
     // A run in whole groups of three with words that qualify it ("121,914 k") is read as any
     // stated number is, with its qualifiers.
-    const QualifiedValue* qualified_run = v.joined ? s.stated_value(at) : nullptr;
+    const QualifiedValue* qualified_run = v.joined && reading ? &reading->qualified : nullptr;
     if (qualified_run && (qualified_run->last == run_last || input_dimensional(s.model, *input))) qualified_run = nullptr;
     if (v.is_number() && v.joined && is_scalar_type(input->type) && !qualified_run) {
       // "demand = 121,914": an input of one number reads a run in whole groups of three as one
@@ -335,8 +328,8 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       const size_t last = run_last;
       const bool after_ok = last + 1 >= t.size() || t[last + 1].is_symbol() || t[last + 1].is_word();
       const bool one = v.begin == v.run_begin && !std::isnan(v.run_value) && t[last].end == v.run_end &&
-                       !input_dimensional(s.model, *input) && after_ok && !unit_after_value(t, last) &&
-                       !percent_after(t, last);
+                       !input_dimensional(s.model, *input) && after_ok && reading && !reading->unit &&
+                       !reading->percent_sign;
       if (one) {
         const bool whole = v.run_value == std::floor(v.run_value);
         if (input->type != "integer" || whole) {
@@ -352,7 +345,8 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       s.withheld.push_back(input->symbol);
       continue;
     }
-    std::optional<UnitReading> unit = unit_after_value(t, at);
+    // A run read with its qualifiers ("121,914 k") is taken by them alone.
+    const UnitReading* unit = reading && reading->unit && !v.joined ? &*reading->unit : nullptr;
     std::optional<InputValue> value;
     if (v.is_number() && is_scalar_type(input->type)) {
       if (input_dimensional(s.model, *input)) {
@@ -362,7 +356,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
         } else {
           s.doubt(input->symbol + " needs a unit of its kind");
         }
-      } else if (const QualifiedValue* stated = s.stated_value(at)) {
+      } else if (const QualifiedValue* stated = reading ? &reading->qualified : nullptr) {
         // The number with every word that qualifies it. A unit of another dimension leaves the
         // number to the numbers read by their words; any other qualifier the named input cannot
         // take leaves it unread here, so that no other input takes it by its qualifier's words.
@@ -394,8 +388,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       else s.doubt(input->symbol + " is written as an expression this reader does not read");
     }
     if (!value) continue;
-    const QualifiedValue* written = s.stated_value(at);
-    place_assigned(s, spans, input->symbol, std::move(*value), at, written ? std::max(written->last, at) : at);
+    place_assigned(s, spans, input->symbol, std::move(*value), at, reading ? reading->end : at);
     for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
   }
 }
@@ -450,13 +443,13 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (run.size() < 3 && !one_text) continue;
     // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
     // thousand"): the list is read as neither, and named.
-    if (const QualifiedValue* last = s.stated_value(run.back())) {
+    if (const ValueReading* last = s.values.find(run.back())) {
       // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
-      const bool qualified = !last->scale.is_one() || !last->percent.is_one();
-      if (qualified) {
-        for (size_t k = p; k <= last->last; ++k) s.consumed[k] = true;
-        s.leave_unread(p, last->last);
-        p = last->last;
+      const QualifiedValue& q = last->qualified;
+      if (!q.scale.is_one() || !q.percent.is_one()) {
+        for (size_t k = p; k <= q.last; ++k) s.consumed[k] = true;
+        s.leave_unread(p, q.last);
+        p = q.last;
         continue;
       }
     }
@@ -473,7 +466,8 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     FoundList found{p, run.back(), std::move(list), std::nullopt, std::nullopt, true};
     if (std::optional<ClauseUnit> named = unit_in_value_name(t, p)) take_list_unit(found, named->duration, named->period);
     for (size_t k : run) {
-      const QualifiedValue* item = s.stated_value(k);
+      const ValueReading* reading = s.values.find(k);
+      const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item || (k == p && item->last == k)) continue;
       take_list_unit(found, item->duration, item->period);
       found.last = std::max(found.last, item->last);
@@ -567,77 +561,49 @@ void name_again(ReadingState& s, const AssignedSpans& spans, const std::vector<C
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
-  // Each stated number: its first and last token, its value and its text. A run the grammar reads
-  // as one number in whole groups of three only ("121,914") is that number for an input of one.
-  std::vector<size_t> values, lasts;
-  std::vector<double> xs;
-  std::vector<std::string> texts;
+  // Each stated number left: a number, or a run the grammar reads as one number in whole groups of
+  // three ("121,914"), which is that number for an input of one. The pieces of any other run are
+  // no value.
+  std::vector<const ValueReading*> values;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || s.consumed[p] || (p > 0 && t[p - 1].text == "^")) continue;
-    if (!t[p].joined) {
-      values.push_back(p), lasts.push_back(p), xs.push_back(t[p].value), texts.push_back(t[p].text);
+    const ValueReading* v = s.values.find(p);
+    if (!v) {
+      if (t[p].joined) leave_joined_number(s, p);
       continue;
     }
-    size_t last = p;
-    while (last + 2 < t.size() && t[last + 2].joined && t[last + 2].run_begin == t[p].run_begin) last += 2;
-    if (t[p].begin != t[p].run_begin || std::isnan(t[p].run_value) || t[last].end != t[p].run_end) {
-      leave_joined_number(s, p);
-      continue;
-    }
-    for (size_t k = p + 1; k <= last; ++k) s.consumed[k] = true;
-    values.push_back(p), lasts.push_back(last), xs.push_back(t[p].run_value), texts.push_back(t[p].run_text);
-    p = last;
+    for (size_t k = p + 1; k <= v->number_last; ++k) s.consumed[k] = true;
+    values.push_back(v);
+    p = v->number_last;
   }
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) inputs.push_back(&in);
 
-  std::vector<std::optional<UnitReading>> units;
-  std::vector<std::vector<ContextWord>> contexts;
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
-  std::vector<size_t> ends;  // the last token of each value with its qualifiers
-  std::vector<std::vector<ContextWord>> named_contexts;  // each value's words, its qualifiers left out
   for (size_t r = 0; r < values.size(); ++r) {
-    const size_t p = values[r], last = lasts[r];
-    units.push_back(unit_after_value(t, last));
-    const bool pct = percent_after(t, last);
-    const QualifiedValue* stated = s.stated_value(p);
-    // A run the grammar reads as one number ("121,914") has no qualifier reading of its own: it
-    // stands as written when nothing follows it that would qualify it.
-    QualifiedValue run;
-    if (!stated && t[p].joined && !units[r] && !pct) {
-      run.position = p, run.last = last, run.number = xs[r];
-      stated = &run;
-    }
-    ends.push_back(stated ? std::max(stated->last, last) : last);
-    size_t extra = (pct ? 1 : (units[r] ? units[r]->count : 0)) + (last - p);
-    // Scale and percent words say how much, never what: "3 k" is not the input k.
-    if (stated && (!stated->scale.is_one() || !stated->percent.is_one())) extra = std::max(extra, stated->last - p);
-    contexts.push_back(context_words(t, p, extra));
-    // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
-    const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
-    named_contexts.push_back(named);
+    const ValueReading& v = *values[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
       if (input_dimensional(s.model, in)) {
-        compatible = units[r] && units[r]->quantity.dim == *kind_dimension(s.model, in);
+        compatible = v.unit && v.unit->quantity.dim == *kind_dimension(s.model, in);
       } else {
         // The words around a value decide where it goes, its qualifiers whether it is placed there:
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
-        if (stated) fits[r][c] = fit_stated_value(*stated, in);
-        compatible = fits[r][c].has_value() || !units[r] || unit_dimensionless(*units[r]);
+        fits[r][c] = fit_stated_value(v.qualified, in);
+        compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         if (compatible && in.type == "integer") {
-          const double x = fits[r][c] ? fits[r][c]->value : xs[r];
-          compatible = x == std::floor(x) && !pct && (!stated || stated->percent.is_one());
+          const double x = fits[r][c] ? fits[r][c]->value : v.qualified.number;
+          compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();
         }
       }
-      if (compatible) table[r][c] = context_score(fits[r][c] ? contexts[r] : named, vocab[c], s.index.idf);
+      if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
     }
   }
 
@@ -651,18 +617,18 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     const size_t r = a.rows_left[0];
     if (required == 1) {
       const ProcedureInput& in = *inputs[column];
-      const double x = xs[r];
+      const double x = values[r]->qualified.number;
       const std::optional<ValueFit>& fit = fits[r][column];
       bool ok = std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }) &&
                 !input_dimensional(s.model, in) && fit.has_value() &&
-                (in.type != "integer" || (x == std::floor(x) && !percent_after(t, lasts[r])));
+                (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
       if (ok)
         for (const std::string& w : content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
         for (const ProcedureOutput& o : s.capability.outputs) {
           WordList words = content_words(o.meaning);
-          if (context_score(contexts[r], WordSet(words.begin(), words.end()), s.index.idf) > 0.0f) ok = false;
+          if (context_score(values[r]->words, WordSet(words.begin(), words.end()), s.index.idf) > 0.0f) ok = false;
         }
       if (ok) {
         pairs.emplace_back(r, column);
@@ -671,8 +637,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     }
   }
   if (left != 0) {
-    for (size_t r : a.rows_left) s.leave_unread(values[r], ends[r]);
-    for (size_t r : a.rows_left) name_again(s, spans, named_contexts[r]);
+    for (size_t r : a.rows_left) s.leave_unread(values[r]->position(), values[r]->end);
+    for (size_t r : a.rows_left) name_again(s, spans, values[r]->named_words);
   }
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
@@ -687,11 +653,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     for (const std::string& w : noun_phrase(t, span->first, span->second).head)
       for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   for (auto [r, c] : pairs) {
-    const size_t p = values[r];
+    const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
-    std::vector<ContextWord> described = context_words(Tokens(t.begin(), t.begin() + static_cast<ptrdiff_t>(p) + 1), p, 0);
+    std::vector<ContextWord> described = v.words_before;
     // A period word ("annual demand") says per what the value is, not which quantity it is.
     std::erase_if(described, [&](const ContextWord& w) {
       return name_words.count(w.word) != 0 || period_adjective(w.word).has_value();
@@ -699,16 +665,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {
-        s.doubt(message_excerpt(texts[r]) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
+        s.doubt(message_excerpt(v.written) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
                 o.symbol);
         break;
       }
-    InputValue value = InputValue::of_float(xs[r]);
+    InputValue value = InputValue::of_float(v.qualified.number);
     if (input_dimensional(s.model, in)) {
-      value = InputValue::of_text(texts[r] + " " + (units[r] ? units[r]->unit_text : std::string()));
+      value = InputValue::of_text(v.written + " " + (v.unit ? v.unit->unit_text : std::string()));
     } else {
-      if (!fits[r][c] || !takes_time_unit(s, in, *fits[r][c], s.stated_value(p), p, ends[r])) {
-        s.leave_unread(p, ends[r]);
+      if (!fits[r][c] || !takes_time_unit(s, in, *fits[r][c], &v.qualified, v.position(), v.end)) {
+        s.leave_unread(v.position(), v.end);
         s.withheld.push_back(in.symbol);
         continue;
       }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/clause_words.h"
 #include "ask/documented.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
@@ -61,23 +60,24 @@ void place_model_count(ReadingState& s) {
 }  // namespace
 
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
-                           const TokenizedText& text, std::optional<NamedCapability> named) {
+                           const TokenizedText& text, const ValueReadings& values,
+                           std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, {}, {}, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
-  s.stated = read_qualified_values(tokens, text.normalised, index);
-  s.stated_at.assign(tokens.size(), -1);
-  for (size_t k = 0; k < s.stated.size(); ++k) s.stated_at[s.stated[k].position] = static_cast<int>(k);
   s.unit_words.assign(tokens.size(), false);
-  for (const QualifiedValue& v : s.stated)
-    if (v.name_unit) s.mark_unit_words(v.name_unit->first, v.name_unit->second);
+  for (const ValueReading& v : values.values)
+    if (v.qualified.name_unit) s.mark_unit_words(v.qualified.name_unit->first, v.qualified.name_unit->second);
 
   place_stated_values(s);
   place_model_count(s);
-  doubt_unknown_clause_words(s);
+  // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
+  for (const ValueReading& v : values.values)
+    for (const std::string& d : v.doubts)
+      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end()) s.doubt(d);
 
   // Final pass over the inputs, in declaration order.
   WordSet question;

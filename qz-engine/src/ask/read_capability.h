@@ -12,14 +12,17 @@
 #include "ask/qualifiers.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
+#include "ask/value_reading.h"
 #include "lib/input_value.h"
 #include "pack/model_pack.h"
 
 namespace qz::ask {
 
+// `values`: the question's stated values, read once for every capability (read_values).
 // `named`: where the question writes this capability's own name, if it does.
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
-                           const TokenizedText& text, std::optional<NamedCapability> named = std::nullopt);
+                           const TokenizedText& text, const ValueReadings& values,
+                           std::optional<NamedCapability> named = std::nullopt);
 
 // The working state that the steps of one reading share.
 struct ReadingState {
@@ -33,9 +36,8 @@ struct ReadingState {
   std::unordered_map<std::string, InputValue> placed;
   float threshold = 0.0f;  // ln(1 + N / 15): the index weight that makes a word count
   std::optional<NamedCapability> named;  // where the question writes the capability's own name
-  // Every stated number with its qualifiers, read once; by token position.
-  std::vector<QualifiedValue> stated;
-  std::vector<int> stated_at;
+  // Every stated number with its clause, its unit and its doubts, read once for the question.
+  const ValueReadings& values;
   // The unit of time of the values that convert into no other unit ("480 minutes per shift"), for
   // inputs that take any unit: every such value of the question is in it.
   std::optional<TimeUnit> free_unit;
@@ -64,10 +66,6 @@ struct ReadingState {
   std::vector<std::string> withheld;
   bool is_withheld(const std::string& symbol) const {
     return std::find(withheld.begin(), withheld.end(), symbol) != withheld.end();
-  }
-
-  const QualifiedValue* stated_value(size_t p) const {
-    return p < stated_at.size() && stated_at[p] >= 0 ? &stated[static_cast<size_t>(stated_at[p])] : nullptr;
   }
 
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }

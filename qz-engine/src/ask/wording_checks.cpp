@@ -88,9 +88,9 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   // The words a stated value's qualifiers are read from ("6.5 week", "8.5 per week") say what the
   // value is, not what the question asks about.
   std::vector<bool> qualifies(t.size(), false);
-  for (const QualifiedValue& v : s.stated)
-    if (v.understood)
-      for (size_t k = v.position + 1; k <= v.last && k < t.size(); ++k) qualifies[k] = true;
+  for (const ValueReading& v : s.values.values)
+    if (v.qualified.understood)
+      for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];

@@ -1,0 +1,59 @@
+// Each stated number read once with its clause, its unit and its doubts.
+#include "ask/value_reading.h"
+
+#include <algorithm>
+
+#include "ask/clause_words.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The unit written after the value ending at p, unless the words after it name the next value.
+std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
+  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
+  return read_unit_after(t, p);
+}
+
+// The token at which the number starting at p ends: p, or the last piece of a run the grammar
+// reads as one number in whole groups of three.
+size_t number_end(const Tokens& t, size_t p) {
+  size_t last = p;
+  if (!t[p].joined) return last;
+  while (last + 2 < t.size() && t[last + 2].joined && t[last + 2].run_begin == t[p].run_begin) last += 2;
+  return last;
+}
+
+ValueReading read_value(const Tokens& t, const ReaderIndex& index, QualifiedValue qualified) {
+  ValueReading r;
+  const size_t p = qualified.position;
+  r.number_last = number_end(t, p);
+  r.written = t[p].joined ? t[p].run_text : t[p].text;
+  r.unit = unit_after_value(t, r.number_last);
+  r.percent_sign = r.number_last + 1 < t.size() && t[r.number_last + 1].text == "%";
+  r.end = std::max(qualified.last, r.number_last);
+  // The words of its name and the words after its unit; scale and percent words say how much,
+  // never what ("3 k" is not the input k).
+  size_t past = (r.percent_sign ? 1 : (r.unit ? r.unit->count : 0)) + (r.number_last - p);
+  if (!qualified.scale.is_one() || !qualified.percent.is_one()) past = std::max(past, qualified.last - p);
+  r.words = context_words(t, p, past);
+  r.named_words = context_words(t, p, std::max(past, r.end - p));
+  r.words_before = words_before_value(t, p);
+  r.doubts = unknown_clause_words(t, index, p, qualified.last);
+  r.qualified = std::move(qualified);
+  return r;
+}
+
+}  // namespace
+
+ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index) {
+  ValueReadings out;
+  out.at.assign(text.tokens.size(), -1);
+  for (QualifiedValue& v : read_qualified_values(text.tokens, text.normalised, index)) {
+    out.at[v.position] = static_cast<int>(out.values.size());
+    out.values.push_back(read_value(text.tokens, index, std::move(v)));
+  }
+  return out;
+}
+
+}  // namespace qz::ask

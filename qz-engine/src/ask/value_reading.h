@@ -1,0 +1,55 @@
+#pragma once
+// Each number a question states, read once with the words around it: the number, the words that
+// qualify it (its unit, period, scale, percent, a bound), the unit written right after it, the words
+// of its clause that say which input it is, and the words of its clause this reader does not know.
+// Every reading of the question as a capability takes its values from here: where a value goes,
+// whether it is placed, the doubts that keep a question from being answered and the texts that
+// name a value left unplaced. No step reads the words around a number a second time.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/context.h"
+#include "ask/qualifiers.h"
+#include "ask/reader_index.h"
+#include "ask/stated.h"
+#include "ask/tokens.h"
+
+namespace qz::ask {
+
+struct ValueReading {
+  // The number with every word that qualifies it; `qualified.position` is the number's first
+  // token and `qualified.last` the last of its qualifiers.
+  QualifiedValue qualified;
+  size_t number_last = 0;  // the number's own last token (a run "121,914" is three)
+  size_t end = 0;          // the last token of the number and its qualifiers
+  std::string written;     // the number as its token writes it ("121914" for "121,914")
+  // A unit written right after the number ("5 kg", "3 m/s"), unless the words there name the next
+  // value ("k = 0.5 h = 5": the h is a name, not hours).
+  std::optional<UnitReading> unit;
+  bool percent_sign = false;  // "%" right after the number
+  // The words that say which input the value is: around it past its unit, past every qualifier
+  // (the words that hold an input its qualifiers keep it out of), and before it alone.
+  std::vector<ContextWord> words;
+  std::vector<ContextWord> named_words;
+  std::vector<ContextWord> words_before;
+  // A doubt for each word of its clause the reader does not know.
+  std::vector<std::string> doubts;
+
+  size_t position() const { return qualified.position; }
+};
+
+struct ValueReadings {
+  std::vector<ValueReading> values;  // in question order
+  std::vector<int> at;               // by token position: the index of the value that starts there, else -1
+
+  const ValueReading* find(size_t p) const {
+    return p < at.size() && at[p] >= 0 ? &values[static_cast<size_t>(at[p])] : nullptr;
+  }
+};
+
+// Every stated number of the question read once: the numbers read_qualified_values reads, in
+// token order.
+ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index);
+
+}  // namespace qz::ask
