@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ask/clause_unit.h"
 #include "lib/excerpt.h"
 
 namespace qz::ask {
@@ -29,14 +28,6 @@ const ProcedureInput* deviation_of(const ProcedureRecord& capability, const Proc
   for (const ProcedureInput& in : capability.inputs)
     if (in.symbol == "sd_" + quantity && deviation_per_period(in)) return &in;
   return nullptr;
-}
-
-// The unit of time the name of the value at p writes ("lead time in days = 5", "demand per week
-// is 40").
-std::optional<TimeUnit> unit_of_name(const Tokens& t, size_t p) {
-  const std::optional<ClauseUnit> u = unit_in_value_name(t, p);
-  if (!u) return std::nullopt;
-  return u->period ? u->period : u->duration;
 }
 
 void name_conversion(ReadingState& s, TimeUnit from, TimeUnit to) {
@@ -188,9 +179,10 @@ bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& 
   }
   if (fit.converted) name_conversion(s, fit.converted->first, fit.converted->second);
   if (!timing.any_unit) return true;
+  // The unit its qualifiers read, its name's among them ("lead time in days = 5").
   const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
                                        : qualified   ? (v->period ? v->period : v->duration)
-                                                     : unit_of_name(s.tokens, first);
+                                                     : std::nullopt;
   const bool time_in_unit = timing.is_time && !timing.time_per_period && v && v->duration && !v->period;
   // A time per period whose period is not written ("7.5 hours of production time per day") writes
   // the unit of its time, which says nothing of the question's periods: it sets none.
