@@ -90,13 +90,16 @@ void doubt_word(std::vector<std::string>& doubts, const Tokens& tokens, size_t k
 
 }  // namespace
 
-std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last) {
+std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last,
+                                              const std::vector<size_t>& within) {
   std::vector<std::string> doubts;
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
     if (ends_clause(t[k])) break;
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
+  for (size_t k : within)
+    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
     if (ends_clause(t[k])) break;
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);

@@ -11,8 +11,10 @@
 namespace qz::ask {
 
 // A doubt for each word the reader does not know between the value written by the tokens first to
-// last and the start of its clause (its input's name and what joins it), and after the value up to
-// the clause's end; each once, the nearest before the value first.
-std::vector<std::string> unknown_clause_words(const Tokens& tokens, const ReaderIndex& index, size_t first, size_t last);
+// last and the start of its clause (its input's name and what joins it), among the words `within`
+// the value ("5 quenzel days": not a kind of day the reader knows), and after the value up to the
+// clause's end; each once, the nearest before the value first.
+std::vector<std::string> unknown_clause_words(const Tokens& tokens, const ReaderIndex& index, size_t first, size_t last,
+                                              const std::vector<size_t>& within);
 
 }  // namespace qz::ask

@@ -31,6 +31,12 @@ bool is_count_noun(std::string_view w) {
   return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
 }
 
+// Words that say whose time a unit of time counts, not what kind of time it is: "45,000 labour
+// hours", "120 machine hours".
+bool is_work_kind(std::string_view w) {
+  return w == "labour" || w == "labor" || w == "man" || w == "machine" || w == "worker" || w == "person";
+}
+
 // Words that carry a sentence on after a number, never a unit: "130 against forecasts of ...".
 bool goes_on_with_sentence(std::string_view w) {
   static const std::array<std::string_view, 22> kWords = {
@@ -348,8 +354,11 @@ class QualifierReader {
       } else if (names_or_joins(w)) {
         return;
       } else if (!counted && period_follows(i)) {
-        // "500 loaves per day", "45,000 labour hours": what is counted, or what kind of hours.
+        // "500 loaves per day", "45,000 labour hours": what is counted, or whose hours. Any other
+        // word before a unit of time may say what kind of time it is ("5 quenzel days").
         counted = true;
+        if (!is_work_kind(w) && i + 1 < t_.size() && t_[i + 1].is_word() && time_unit_word(t_[i + 1].lower))
+          v_.kind_words.push_back(i);
       } else if (counted) {
         return;  // the sentence goes on: "36 units against a capacity of 40"
       } else {

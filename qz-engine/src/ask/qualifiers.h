@@ -44,6 +44,9 @@ struct QualifiedValue {
   bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
+  // Words taken as the kind of its unit of time ("labour" of "45,000 labour hours"), which the
+  // reader applies as no factor.
+  std::vector<size_t> kind_words;
   // The tokens of a unit its name writes ("lead time (in weeks) = 2"), first to last.
   std::optional<std::pair<size_t, size_t>> name_unit;
 };

@@ -39,7 +39,7 @@ ValueReading read_value(const Tokens& t, const ReaderIndex& index, QualifiedValu
   r.words = context_words(t, p, past);
   r.named_words = context_words(t, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
-  r.doubts = unknown_clause_words(t, index, p, qualified.last);
+  r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
   r.qualified = std::move(qualified);
   return r;
 }
