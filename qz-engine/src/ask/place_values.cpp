@@ -592,6 +592,17 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) inputs.push_back(&in);
 
+  // A unit of time written in a value's name ("lead time in days = 5") says what the time is
+  // counted in, not which input it is: its words name no input there, not even a rate whose meaning
+  // gives that unit's period as an example ("demand per period (per day, say)"). A period in a
+  // name ("demand per day 45") does say which rate.
+  Tokens described = t;
+  for (const QualifiedValue& v : s.stated) {
+    if (!v.name_unit || !v.duration || v.period) continue;
+    for (size_t k = v.name_unit->first; k <= v.name_unit->second && k < described.size(); ++k)
+      described[k].kind = TokenKind::Symbol, described[k].text.clear(), described[k].lower.clear();
+  }
+
   std::vector<std::optional<UnitReading>> units;
   std::vector<std::vector<ContextWord>> contexts;
   std::vector<WordSet> vocab;
@@ -617,9 +628,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     size_t extra = (pct ? 1 : (units[r] ? units[r]->count : 0)) + (last - p);
     // Scale and percent words say how much, never what: "3 k" is not the input k.
     if (stated && (!stated->scale.is_one() || !stated->percent.is_one())) extra = std::max(extra, stated->last - p);
-    contexts.push_back(context_words(t, p, extra));
+    contexts.push_back(context_words(described, p, extra));
     // Without its qualifiers: the words that hold an input the qualifiers keep the value out of.
-    const std::vector<ContextWord> named = context_words(t, p, std::max(extra, ends[r] - p));
+    const std::vector<ContextWord> named = context_words(described, p, std::max(extra, ends[r] - p));
     named_contexts.push_back(named);
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];

@@ -622,9 +622,10 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     if (t.any_unit) return fit(1 / *count, p);
     return std::nullopt;
   }
-  // A time per period ("480 minutes per shift"): only an input of time in any unit takes it, and
-  // the period is what binds it to the question's other values.
-  if (t.is_time && t.any_unit) return fit(1, t.time_per_period ? p : d);
+  // A time per period ("480 minutes per shift"): only an input of a time available per period in
+  // any unit takes it, and the period is what binds it to the question's other values. A length of
+  // time has no period: "a lead time of 7 days every two years" is none.
+  if (t.is_time && t.any_unit && t.time_per_period) return fit(1, p);
   return std::nullopt;
 }
 
