@@ -732,6 +732,60 @@ TEST(AskQualifiedValues, APeriodWordOfWordNetIsReadAlikeInEveryPositionOfItsClau
   EXPECT_EQ(tally.failed, 0u);
 }
 
+// A period word of WordNet, or a phrase of its gloss, written once after a list of rates ("failure
+// rates = 1, 2 and 0.5 half-yearly", "[1, 2, 0.5] every two weeks") beside a mission time in a unit:
+// answered only where the period converts exactly into the time's unit, with the reliability that
+// rates per that period give over that time (computed here from the periods' lengths); else not
+// answered, and the rates or the time named as not placed.
+TEST(AskQualifiedValues, APeriodWordOfWordNetAfterAListIsEachItemsPeriod) {
+  const std::vector<Qualifier> words = wordnet_period_qualifiers();
+  const std::pair<const char*, TimeLength> kTimes[] = {
+      {"hours", seconds(3600)}, {"days", seconds(86400)}, {"weeks", seconds(604800)}, {"months", months(1)}, {"years", months(12)}};
+  const double rates[] = {0.25, 0.5, 0.125};
+  size_t asked = 0, answered = 0, failed = 0, turn = 0;
+  for (const Qualifier& q : words) {
+    for (const bool brackets : {false, true}) {
+      const auto& [unit, length] = kTimes[turn % std::size(kTimes)];
+      if (!qz::walked_here(turn++, 4)) continue;
+      const std::string list = brackets ? "[0.25, 0.5, 0.125]" : "0.25, 0.5 and 0.125";
+      const std::string question =
+          "Reliability of a series system with component failure rates = " + list + " " + q.text + ", mission time = 3 " + unit + ".";
+      const Value r = ask(question);
+      ++asked;
+      const bool solved = text_of(r.find("outcome")) == "SOLVED";
+      const Value* inputs = r.find("inputs");
+      const bool placed = inputs && inputs->find("failure_rates");
+      std::string fault;
+      std::optional<double> periods;  // mission time over the period's length
+      if (q.period) periods = in_units_of(length, *q.period);
+      if (periods) {
+        double sum = 0;
+        for (double x : rates) sum += x;
+        const double meant = std::exp(-sum / q.period_count * 3 * *periods);
+        const Value* answer = r.find("answer");
+        const Value* values = answer ? answer->find("values") : nullptr;
+        std::optional<double> got;
+        for (const Value& row : values ? values->items() : std::vector<Value>{})
+          if (row.items()[0].text() == "reliability") got = row.items()[1].as_double();
+        if (solved) ++answered;
+        if (solved && !(got && std::fabs(*got - meant) <= 1e-9 * meant)) fault = "answered with another reliability";
+        else if (!solved && placed) fault = "placed and not answered";
+      } else if (solved) {
+        fault = "answered, though the period does not convert exactly into the time's unit";
+      }
+      // Not answered: the rates, or the time beside rates in a unit it cannot take, named as not placed.
+      const std::string said = text_of(r.find("message"));
+      if (fault.empty() && !solved && said.find("0.125") == std::string::npos && said.find("'3 ") == std::string::npos)
+        fault = "nothing named as not placed";
+      if (fault.empty()) continue;
+      if (++failed <= 12) ADD_FAILURE() << question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 500);
+    }
+  }
+  std::printf("lists with a period: %zu, answered: %zu, failed: %zu\n", asked, answered, failed);
+  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 10u : 40u);
+  EXPECT_EQ(failed, 0u);
+}
+
 // A bound or a range around a documented number is no value: it is named and placed nowhere.
 TEST(AskQualifiedValues, ABoundOrARangeIsNamedAndNotPlaced) {
   const QualifiedTally tally = ask_qualified({}, bound_qualifiers(), 4, 5);
