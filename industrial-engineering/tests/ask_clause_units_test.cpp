@@ -117,6 +117,14 @@ TEST(AskClauseUnits, TheExamplesOfTheFaultsAnswerAsTheirUnitsSay) {
       {"Newsvendor order quantity with selling price = 10, unit cost = 6, average weekly demand = 500, standard deviation of "
        "daily demand = 40.",
        false, {{"mean_demand", 500}}, {"sd_demand"}, {}, {"a standard deviation per day is not converted"}},
+      // A unit in a value's name says what the value is counted in, not which input it is (the
+      // demand's meaning gives "per day" as an example); a length of time has no period.
+      {"Reorder point with daily demand = 40, lead time in days = 6.", true, {{"demand_rate", 40}, {"lead_time", 6}}, {},
+       {{"reorder_point", 240}}, {}},
+      {"Safety stock with average demand = 50 per day, standard deviation of daily demand = 12, lead time = 9 days, cycle "
+       "service level = 0.95.",
+       true, {{"mean_demand", 50}, {"lead_time", 9}}, {}, {{"safety_stock", 1.6448536269514722 * 12 * 3}}, {}},
+      {"Reorder point with daily demand = 40, lead time in days = 6 every two years.", false, {}, {"lead_time"}, {}, {"'6"}},
       // Calendar factors are named.
       {"Capacity utilization with design capacity = 1200 per week, effective capacity = 1100 per week, actual output = 150 per day.",
        true, {{"actual_output", 1050}}, {}, {{"utilization", 0.875}}, {"1 week = 7 days"}},

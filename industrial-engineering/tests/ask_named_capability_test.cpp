@@ -24,7 +24,8 @@ struct Spelling {
 };
 
 // The ways a user writes a capability's name, taken from the name as the document writes it: the
-// name; where it gives an abbreviation in brackets, the name without it and the abbreviation; the
+// name; where it gives an abbreviation in brackets, the name without it and the abbreviation; where
+// it gives its author's name in brackets ("(Wright)", "(Moore-Hodgson)"), the name without it; the
 // queueing model it opens with, with a count of servers for its letter c; each also in lower case.
 std::vector<Spelling> spellings(const std::string& name) {
   std::vector<Spelling> out = {{name}};
@@ -34,6 +35,8 @@ std::vector<Spelling> spellings(const std::string& name) {
     out.push_back({m[1].str() + m[3].str()});
     out.push_back({m[2].str()});
   }
+  static const std::regex kAuthor(R"(^(.*\S)\s*\(([A-Z][a-z]+([- ][A-Z][a-z]*)*)\)$)");
+  if (std::regex_match(name, m, kAuthor)) out.push_back({m[1].str()});
   static const std::regex kModel(R"(^([A-Z]/[A-Z]/[0-9a-z]+(/[A-Z0-9]+)?)\s)");
   if (std::regex_search(name, m, kModel)) {
     const std::string model = m[1].str();
@@ -147,6 +150,9 @@ TEST(AskNamedCapability, ReportedQuestions) {
        R"({"demand":5000.0,"order_cost":40.0,"holding_cost":2.5})"},
       {"M/M/1 queue with lambda = 18 per hour and mu = 20 per hour, what is the average time in the system?",
        "ie_mm1_queue", "", "{}"},
+      // A name without the author's name its document gives in brackets.
+      {"Cumulative average learning curve: first unit time 100, learning rate 0.8, cumulative units 4.",
+       "ie_learning_curve_cumulative_average", "SOLVED", R"({"first_unit_time":100.0,"learning_rate":0.8})"},
       // A longer name's own words written after the short name: the longer one is meant.
       {"EOQ with backorders: demand = 1200, order cost = 100, holding cost = 6, backorder cost = 18",
        "ie_eoq_backorders", "", "{}"},

@@ -44,6 +44,8 @@ struct TimeLength {
 struct Qualifier {
   std::string text;
   bool before_name = false;          // a period word written before the number's name
+  bool name_bracket = false;         // written in brackets after the number's name: "demand (weekly) = 40"
+  bool period_word = false;          // a period word (not a unit or a phrase) written after the number
   std::optional<double> factor;      // a pure number the qualified number is multiplied by
   bool percent = false;              // a percent word: the factor, unless the input means a percent
   std::optional<TimeLength> time;    // a duration in this unit
@@ -346,6 +348,24 @@ std::vector<Qualifier> wordnet_period_qualifiers() {
   return out;
 }
 
+// The period words of WordNet in the other positions of a value's clause: in brackets after its
+// name ("demand (half-yearly) = 600") and right after its number ("demand = 600 half-yearly").
+std::vector<Qualifier> wordnet_period_qualifiers_elsewhere() {
+  std::vector<Qualifier> out;
+  for (const Qualifier& q : wordnet_period_qualifiers()) {
+    Qualifier bracket = q;
+    bracket.before_name = false;
+    bracket.name_bracket = true;
+    out.push_back(bracket);
+    if (!q.before_name) continue;  // a gloss's phrase is written after the number already
+    Qualifier after = q;
+    after.before_name = false;
+    after.period_word = true;
+    out.push_back(after);
+  }
+  return out;
+}
+
 // Bounds and ranges written around a number: no value of it is meant, so only unplaced is right.
 std::vector<Qualifier> bound_qualifiers() {
   std::vector<Qualifier> out;
@@ -428,6 +448,11 @@ std::optional<double> in_units_of(const TimeLength& length, const TimeLength& un
 std::vector<double> meant_values(double x, const Qualifier& q, const qz::ProcedureInput& in,
                                  std::optional<TimeLength> question_unit = std::nullopt) {
   const std::optional<TimeLength> counted = counted_unit(in), period = stated_period(in);
+  // A standard deviation of an amount per period is never converted into another period: per week
+  // it is sqrt(7) times per day only if the days are independent. At most it stands as written.
+  const std::string meaning = qz::ask::lower_text(in.meaning);
+  if (q.period && meaning.find("standard deviation") != std::string::npos && meaning.find("time") == std::string::npos)
+    return {x};
   if (q.factor) {
     if (q.percent && qz::ask::lower_text(in.meaning).find("percent") != std::string::npos) return {x, x * *q.factor};
     return {x * *q.factor};
@@ -589,6 +614,10 @@ QualifiedTally ask_qualified(const std::vector<Qualifier>& qualifiers, const std
         std::string question = text.normalised;
         if (q.before_name) {
           question.insert(text.tokens[name_start(text.tokens, n.position)].begin, q.text + " ");
+        } else if (q.name_bracket) {
+          // Between the name and its "=" or ":", else right before the number.
+          const bool linked = n.position > 0 && (text.tokens[n.position - 1].text == "=" || text.tokens[n.position - 1].text == ":");
+          question.insert(text.tokens[linked ? n.position - 1 : n.position].begin, "(" + q.text + ") ");
         } else {
           if (!q.text.empty()) question.insert(tok.end, (q.joined ? "" : " ") + q.text);
           if (!q.before_number.empty()) {
@@ -599,12 +628,12 @@ QualifiedTally ask_qualified(const std::vector<Qualifier>& qualifiers, const std
         }
         // The first unit of time the question writes before this number, for another value.
         std::optional<TimeLength> question_unit;
-        if (takes_any_unit(*in) && !q.before_name)
+        if (takes_any_unit(*in) && !q.before_name && !q.name_bracket)
           for (size_t k = 0; k < n.position && !question_unit; ++k) question_unit = unit_word(text.tokens[k].lower);
         std::vector<double> meant = meant_values(n.value, q, *in, question_unit);
         // A period word before a name that already says another period ("monthly annual demand")
         // leaves the value with two periods: only unplaced is right.
-        if (q.before_name) {
+        if (q.before_name || q.name_bracket || q.period_word) {
           for (size_t k = name_start(text.tokens, n.position); k < n.position; ++k) {
             const std::string& w = text.tokens[k].lower;
             const bool period = w == "annual" || w == "monthly" || w == "weekly" || w == "daily" ||
@@ -690,6 +719,71 @@ TEST(AskQualifiedValues, APeriodWordOfWordNetIsReadAsItsGlossSaysOrNamed) {
   EXPECT_GT(tally.asked, qz::kBuiltWithSanitizers ? 300u : 1500u);
   EXPECT_EQ(tally.bare_solved, 0u);
   EXPECT_EQ(tally.failed, 0u);
+}
+
+// The same words in brackets after a value's name and right after its number: read as before its
+// name, or the value is named and not placed; a standard deviation per period is never converted.
+TEST(AskQualifiedValues, APeriodWordOfWordNetIsReadAlikeInEveryPositionOfItsClause) {
+  const std::vector<Qualifier> words = wordnet_period_qualifiers_elsewhere();
+  ASSERT_GE(words.size(), 60u);
+  const QualifiedTally tally = ask_qualified({}, words, 4, 5);
+  EXPECT_GT(tally.asked, qz::kBuiltWithSanitizers ? 200u : 1000u);
+  EXPECT_EQ(tally.bare_solved, 0u);
+  EXPECT_EQ(tally.failed, 0u);
+}
+
+// A period word of WordNet, or a phrase of its gloss, written once after a list of rates ("failure
+// rates = 1, 2 and 0.5 half-yearly", "[1, 2, 0.5] every two weeks") beside a mission time in a unit:
+// answered only where the period converts exactly into the time's unit, with the reliability that
+// rates per that period give over that time (computed here from the periods' lengths); else not
+// answered, and the rates or the time named as not placed.
+TEST(AskQualifiedValues, APeriodWordOfWordNetAfterAListIsEachItemsPeriod) {
+  const std::vector<Qualifier> words = wordnet_period_qualifiers();
+  const std::pair<const char*, TimeLength> kTimes[] = {
+      {"hours", seconds(3600)}, {"days", seconds(86400)}, {"weeks", seconds(604800)}, {"months", months(1)}, {"years", months(12)}};
+  const double rates[] = {0.25, 0.5, 0.125};
+  size_t asked = 0, answered = 0, failed = 0, turn = 0;
+  for (const Qualifier& q : words) {
+    for (const bool brackets : {false, true}) {
+      const auto& [unit, length] = kTimes[turn % std::size(kTimes)];
+      if (!qz::walked_here(turn++, 4)) continue;
+      const std::string list = brackets ? "[0.25, 0.5, 0.125]" : "0.25, 0.5 and 0.125";
+      const std::string question =
+          "Reliability of a series system with component failure rates = " + list + " " + q.text + ", mission time = 3 " + unit + ".";
+      const Value r = ask(question);
+      ++asked;
+      const bool solved = text_of(r.find("outcome")) == "SOLVED";
+      const Value* inputs = r.find("inputs");
+      const bool placed = inputs && inputs->find("failure_rates");
+      std::string fault;
+      std::optional<double> periods;  // mission time over the period's length
+      if (q.period) periods = in_units_of(length, *q.period);
+      if (periods) {
+        double sum = 0;
+        for (double x : rates) sum += x;
+        const double meant = std::exp(-sum / q.period_count * 3 * *periods);
+        const Value* answer = r.find("answer");
+        const Value* values = answer ? answer->find("values") : nullptr;
+        std::optional<double> got;
+        for (const Value& row : values ? values->items() : std::vector<Value>{})
+          if (row.items()[0].text() == "reliability") got = row.items()[1].as_double();
+        if (solved) ++answered;
+        if (solved && !(got && std::fabs(*got - meant) <= 1e-9 * meant)) fault = "answered with another reliability";
+        else if (!solved && placed) fault = "placed and not answered";
+      } else if (solved) {
+        fault = "answered, though the period does not convert exactly into the time's unit";
+      }
+      // Not answered: the rates, or the time beside rates in a unit it cannot take, named as not placed.
+      const std::string said = text_of(r.find("message"));
+      if (fault.empty() && !solved && said.find("0.125") == std::string::npos && said.find("'3 ") == std::string::npos)
+        fault = "nothing named as not placed";
+      if (fault.empty()) continue;
+      if (++failed <= 12) ADD_FAILURE() << question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 500);
+    }
+  }
+  std::printf("lists with a period: %zu, answered: %zu, failed: %zu\n", asked, answered, failed);
+  EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 10u : 40u);
+  EXPECT_EQ(failed, 0u);
 }
 
 // A bound or a range around a documented number is no value: it is named and placed nowhere.

@@ -9,6 +9,7 @@
 
 #include "ask/asked_output.h"
 #include "ask/documented.h"
+#include "ask/framing_words.h"
 #include "ask/index_cache.h"
 #include "ask/named_capability.h"
 #include "ask/ranking.h"
@@ -216,12 +217,20 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   const ReaderIndex& index = *shared;
   const Tokens core = core_tokens(tokens);
 
-  // 4 and 5. Documented questions.
+  // A word that names the question's kind ("EOQ model with ...", "M/M/1 system") says nothing of
+  // what it is about: the question is read without it.
+  const TokenizedText read_text = without_framing_words(index.kind_pairs, question_text);
+  const Tokens& read_tokens = read_text.tokens;
+
+  // 4 and 5. Documented questions, as written and then without the words of their kind.
   if (std::optional<json::Value> documented = answer_from_documented(model, index, tokens, core))
     return std::move(*documented);
+  if (read_tokens.size() != tokens.size())
+    if (std::optional<json::Value> documented = answer_from_documented(model, index, read_tokens, core_tokens(read_tokens)))
+      return std::move(*documented);
 
   // 6 and 7. Ranking.
-  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core));
+  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core_tokens(read_tokens)));
   if (candidates.empty())
     return fail_response(outcome::kUnrecognizedFormat,
                          "No capability of this model matches these words. Search the capabilities or use one of "
@@ -231,19 +240,19 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 8. Situation terms, for formula capabilities only.
   std::vector<Reading> readings;
   std::vector<std::string> notes;
-  if (!model.relations.empty()) std::tie(readings, notes) = apply_situation_terms(model, index, tokens, candidates);
+  if (!model.relations.empty()) std::tie(readings, notes) = apply_situation_terms(model, index, read_tokens, candidates);
 
   // 9. One reading per well-ranked procedure, and one of the capability the question names by its
   // own name wherever it ranks.
-  const ValueReadings values = read_values(question_text, index);
-  const std::optional<NamedCapability> named = named_capability(index, tokens);
+  const ValueReadings values = read_values(read_text, index);
+  const std::optional<NamedCapability> named = named_capability(index, read_tokens);
   const std::string named_key = named ? index.entries[named->entry].key : std::string();
   bool named_read = false;
   auto read_candidate = [&](const RankedCandidate& c) {
     const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key);
     if (!p) return;
     const bool own_name = named && c.entry == named->entry;
-    Reading r = read_as_capability(model, index, *p, question_text, values, own_name ? named : std::nullopt);
+    Reading r = read_as_capability(model, index, *p, read_text, values, own_name ? named : std::nullopt);
     r.score = c.score + r.asked_fit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
@@ -266,7 +275,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   const bool named_first = named_reading != readings.end();
 
   // 11. Negation words.
-  for (const std::string& w : question_words(tokens)) {
+  for (const std::string& w : question_words(read_tokens)) {
     if (!is_negation_word(w)) continue;
     for (Reading& r : readings)
       r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");

@@ -69,6 +69,18 @@ bool contains_form(const NameForm& longer, const NameForm& f) {
   return false;
 }
 
+// Whether a remark names whose the model is ("Wright", "Erlang C", "Moore-Hodgson"): words that each
+// open with a capital letter. It tells nothing the name without it does not.
+bool names_its_author(const Tokens& t) {
+  bool words = false;
+  for (const QuestionToken& tok : t) {
+    if (tok.is_symbol() && (tok.text == "," || tok.text == "-")) continue;
+    if (!tok.is_word() || tok.text.empty() || !(tok.text[0] >= 'A' && tok.text[0] <= 'Z')) return false;
+    words = true;
+  }
+  return words;
+}
+
 }  // namespace
 
 NameForm name_units(const Tokens& t) {
@@ -127,9 +139,12 @@ std::vector<NameForm> name_forms(std::string_view name) {
   add(name_units(tokenize_question(spaced)));
   for (const std::string& r : remarks) {
     const Tokens t = tokenize_question(r);
-    if (t.size() != 1 || !is_capitals_word(t[0])) continue;
-    add(plain);
-    add(name_units(t));
+    if (t.size() == 1 && is_capitals_word(t[0])) {
+      add(plain);
+      add(name_units(t));
+    } else if (names_its_author(t)) {
+      add(plain);
+    }
   }
   if (!plain.empty() && plain.front().model) {
     add(plain);

@@ -30,8 +30,10 @@ NameForm name_units(const Tokens& tokens);
 // The forms by which a capability's name may be written, each at least one unit, distinct: the
 // name as written, and where a bracketed remark gives its abbreviation ("Economic order quantity
 // (EOQ)"), the name without it and the abbreviation alone; a name that opens with a queueing model
-// is also written without its remark and as that model alone ("M/D/1 queue", "M/D/1"). A remark that is no abbreviation ("Reorder point (constant
-// demand)") is part of the name: "reorder point" alone names several capabilities' results.
+// is also written without its remark and as that model alone ("M/D/1 queue", "M/D/1"); a name whose
+// remark names its author ("Cumulative-average learning curve (Wright)") is also written without it.
+// Any other remark ("Reorder point (constant demand)") is part of the name: "reorder point" alone
+// names several capabilities' results.
 std::vector<NameForm> name_forms(std::string_view name);
 
 // The queueing models a text names in Kendall's notation ("M/M/1", "M/G/1", "M/M/1/K", "M/M/c"):

@@ -9,6 +9,7 @@
 #include "ask/clause_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
+#include "ask/period_words.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -183,18 +184,22 @@ struct FoundList {
   json::Value list;
   // The unit of time written once for every item: in the list's name or after it.
   std::optional<TimeUnit> duration, period;
+  double period_count = 1.0;  // "per 2 years", "half-yearly": 6 months
   bool understood = true;  // its items and its name write no units that disagree
 };
 
 // Takes the unit a clause writes into a list's unit; two different ones leave the list not understood.
-void take_list_unit(FoundList& found, std::optional<TimeUnit> duration, std::optional<TimeUnit> period) {
+void take_list_unit(FoundList& found, std::optional<TimeUnit> duration, std::optional<TimeUnit> period,
+                    double period_count = 1.0) {
   auto take = [&](std::optional<TimeUnit>& into, std::optional<TimeUnit> u) {
     if (!u) return;
     if (into && *into != *u) found.understood = false;
     into = u;
   };
   take(found.duration, duration);
+  if (period && found.period && found.period_count != period_count) found.understood = false;
   take(found.period, period);
+  if (period) found.period_count = period_count;
 }
 
 // The unit of a bracket list at p: in its name ("processing times (days) = [4, 7]") or right after
@@ -213,6 +218,30 @@ void read_bracket_list_unit(ReadingState& s, FoundList& found) {
   const bool adjective = next < t.size() && t[next].is_word() && period_adjective(t[next].lower).has_value();
   const bool broken = next < t.size() && s.text.substr(t[found.position].end, t[next].begin - t[found.position].end)
                                                  .find_first_of("\n\r\t") != std::string_view::npos;
+  // "every two weeks", "every 6 months", "every second year", "every other week": a period of
+  // several units.
+  if (next + 2 < t.size() && t[next].is_word() && t[next].lower == "every" && !broken && t[next + 2].is_word()) {
+    std::optional<double> count;
+    if (t[next + 1].is_number() && !t[next + 1].joined) count = t[next + 1].value;
+    else if (t[next + 1].is_word()) count = count_word(t[next + 1].lower) ? count_word(t[next + 1].lower) : ordinal_word(t[next + 1].lower);
+    if (const std::optional<TimeUnit> u = count ? time_unit_word(t[next + 2].lower) : std::nullopt) {
+      if (*count > 0) take_list_unit(found, std::nullopt, *u, *count);
+      else found.understood = false;
+      s.mark_unit_words(next, next + 2);
+      found.last = next + 2;
+      return;
+    }
+  }
+  // One that ends the list's clause is the list's period ("[1, 2, 0.5] fortnightly,"); one the
+  // reader cannot tell ("biweekly") leaves the list unread.
+  if (next < t.size() && t[next].is_word() && !broken && (next + 1 >= t.size() || !t[next + 1].is_word()))
+    if (std::optional<PeriodWord> w = period_word(t[next].lower)) {
+      if (w->clear) take_list_unit(found, std::nullopt, w->unit, w->count);
+      else found.understood = false;
+      s.mark_unit_words(next, next);
+      found.last = next;
+      return;
+    }
   if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/") && !adjective && !broken)
     if (std::optional<ClauseUnit> after = unit_words_at(t, next); after && !a_name(after->last)) {
       take_list_unit(found, after->duration, after->period);
@@ -233,6 +262,7 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   each.number_text = "1";
   each.duration = found.duration;
   each.period = found.period;
+  each.period_count = found.period_count;
   each.understood = found.understood;
   if (each.duration && !each.period) each.sense = ValueSense::Time;
   if (each.period && !each.duration) each.sense = ValueSense::Rate;
@@ -469,9 +499,12 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item || (k == p && item->last == k)) continue;
-      take_list_unit(found, item->duration, item->period);
+      take_list_unit(found, item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
+    // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
+    if (const size_t after = run.back() + 1; after < t.size() && t[after].is_word())
+      if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) found.understood = false;
     lists.push_back(std::move(found));
     p = run.back();
   }

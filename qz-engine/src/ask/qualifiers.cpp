@@ -394,11 +394,33 @@ class QualifierReader {
     }
   }
 
+  // A bracket between a value's name and the value that writes no unit of its own: one period word
+  // is the value's period ("demand (half-yearly) = 600"); any other word of time in it ("(every two
+  // weeks)", "(twice-daily)") writes a period the reader does not apply. Where the bracket opens, or
+  // j when there is none.
+  size_t read_period_bracket(size_t j) {
+    if (j < 3 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return j;
+    size_t open = j - 1;
+    for (size_t n = 0; open > 0 && n < 6; ++n)
+      if (t_[--open].is_symbol() && t_[open].text == "(") break;
+    if (!t_[open].is_symbol() || t_[open].text != "(" || open + 2 >= j) return j;
+    const size_t first = open + 1, last = j - 2;
+    bool timed = false;
+    for (size_t k = first; k <= last; ++k)
+      if (t_[k].is_word() && (period_word(t_[k].lower) || time_unit_word(t_[k].lower) || t_[k].lower == "every")) timed = true;
+    if (!timed) return j;
+    if (first == last) read_period_word(period_word(t_[first].lower).value_or(PeriodWord{false}));
+    else v_.understood = false;
+    if (!v_.name_unit) v_.name_unit = std::make_pair(open, j - 1);
+    return open;
+  }
+
   // "monthly demand is 200": a period word within the name just before the number.
   void read_period_before_name() {
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
     if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
+    j = read_period_bracket(j);
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
       if (is_stop_word(w) || is_connector_word(w)) break;
@@ -631,9 +653,10 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     if (t.any_unit) return fit(1 / *count, p);
     return std::nullopt;
   }
-  // A time per period ("480 minutes per shift"): only an input of time in any unit takes it, and
-  // the period is what binds it to the question's other values.
-  if (t.is_time && t.any_unit) return fit(1, t.time_per_period ? p : d);
+  // A time per period ("480 minutes per shift"): only an input of a time available per period in
+  // any unit takes it, and the period is what binds it to the question's other values. A length of
+  // time has no period: "a lead time of 7 days every two years" is none.
+  if (t.is_time && t.any_unit && t.time_per_period) return fit(1, p);
   return std::nullopt;
 }
 

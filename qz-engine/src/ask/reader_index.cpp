@@ -149,9 +149,12 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     ix.name_forms.push_back(name_forms(e.name));
     WordSet named;
     for (std::string& w : content_words(e.name)) named.insert(std::move(w));
+    add_kind_pairs(ix.kind_pairs, e.name);
     if (const ProcedureRecord* p = find_procedure(model.procedures, e.key))
-      for (const std::string& k : p->keywords)
+      for (const std::string& k : p->keywords) {
         for (std::string& w : content_words(k)) named.insert(std::move(w));
+        add_kind_pairs(ix.kind_pairs, k);
+      }
     ix.name_keyword_words.push_back(std::move(named));
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/documented.h"
+#include "ask/framing_words.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
@@ -56,6 +57,7 @@ struct ReaderIndex {
   std::vector<NameWords> name_words;
   std::vector<std::vector<NameForm>> name_forms;  // by entry: the forms its name is written in
   std::vector<WordSet> name_keyword_words;         // by entry: the content words of its name and keywords
+  KindPairs kind_pairs;                            // a word and a kind word after it, in any name or keyword
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::unordered_map<std::string, std::vector<Posting>> postings;
 

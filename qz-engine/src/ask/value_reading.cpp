@@ -24,7 +24,22 @@ size_t number_end(const Tokens& t, size_t p) {
   return last;
 }
 
-ValueReading read_value(const Tokens& t, const ReaderIndex& index, QualifiedValue qualified) {
+// The question's tokens with each unit of time written in a value's name ("lead time in days = 5")
+// blanked: such a unit says what the time is counted in, not which input it is, so its words name no
+// input, not even a rate whose meaning gives that unit's period as an example ("demand per period (per
+// day, say)"). A period in a name ("demand per day 45") does say which rate, and stays.
+Tokens without_name_units(const Tokens& t, const std::vector<QualifiedValue>& stated) {
+  Tokens described = t;
+  for (const QualifiedValue& v : stated) {
+    if (!v.name_unit || !v.duration || v.period) continue;
+    for (size_t k = v.name_unit->first; k <= v.name_unit->second && k < described.size(); ++k)
+      described[k].kind = TokenKind::Symbol, described[k].text.clear(), described[k].lower.clear();
+  }
+  return described;
+}
+
+// `described`: the tokens whose words place the value (without_name_units).
+ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIndex& index, QualifiedValue qualified) {
   ValueReading r;
   const size_t p = qualified.position;
   r.number_last = number_end(t, p);
@@ -36,8 +51,8 @@ ValueReading read_value(const Tokens& t, const ReaderIndex& index, QualifiedValu
   // never what ("3 k" is not the input k).
   size_t past = (r.percent_sign ? 1 : (r.unit ? r.unit->count : 0)) + (r.number_last - p);
   if (!qualified.scale.is_one() || !qualified.percent.is_one()) past = std::max(past, qualified.last - p);
-  r.words = context_words(t, p, past);
-  r.named_words = context_words(t, p, std::max(past, r.end - p));
+  r.words = context_words(described, p, past);
+  r.named_words = context_words(described, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
   r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
   r.qualified = std::move(qualified);
@@ -49,9 +64,11 @@ ValueReading read_value(const Tokens& t, const ReaderIndex& index, QualifiedValu
 ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index) {
   ValueReadings out;
   out.at.assign(text.tokens.size(), -1);
-  for (QualifiedValue& v : read_qualified_values(text.tokens, text.normalised, index)) {
+  std::vector<QualifiedValue> stated = read_qualified_values(text.tokens, text.normalised, index);
+  const Tokens described = without_name_units(text.tokens, stated);
+  for (QualifiedValue& v : stated) {
     out.at[v.position] = static_cast<int>(out.values.size());
-    out.values.push_back(read_value(text.tokens, index, std::move(v)));
+    out.values.push_back(read_value(text.tokens, described, index, std::move(v)));
   }
   return out;
 }

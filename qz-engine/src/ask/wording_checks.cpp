@@ -193,6 +193,14 @@ bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, co
                      [&](const std::string& w) { return own.count(w) != 0 || named.count(w) != 0; });
 }
 
+// Whether the asked head words are the pieces of a symbol, in order ("safety stock", safety_stock).
+bool names_symbol(const WordList& head, const std::string& symbol) {
+  WordList asked;
+  for (const std::string& h : head)
+    for (const std::string& piece : split_normalised(h, '-')) asked.push_back(piece);
+  return !asked.empty() && asked == split_normalised(lower_text(symbol), '_');
+}
+
 std::string joined(const WordList& words) {
   std::string out;
   for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
@@ -258,7 +266,10 @@ void check_wording(ReadingState& s) {
     Tokens meaning = tokenize_question(target->meaning);
     NounPhrase p = noun_phrase(meaning, 0, meaning.size());
     std::optional<std::string> missing;
-    for (size_t i = 0; i + 1 < p.head.size() && !missing; ++i)
+    // The result the capability is named after, asked for by the words of its own symbol ("safety
+    // stock" for safety_stock), is named; its meaning's words need not be written as well.
+    const bool by_symbol = target->symbol == cap.primary && names_symbol(asked.head, target->symbol);
+    for (size_t i = 0; i + 1 < p.head.size() && !missing && !by_symbol; ++i)
       pieces(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
