@@ -40,6 +40,8 @@ char32_t decode_one(std::string_view text, size_t& i) {
 
 }  // namespace
 
+char32_t utf8_decode_at(std::string_view text, size_t& i) { return decode_one(text, i); }
+
 std::u32string utf8_decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());

@@ -12,6 +12,9 @@ std::u32string utf8_decode(std::string_view text);
 // The same, two bytes a character: a character beyond the Basic Multilingual Plane (which no reader
 // of numbers, lists or choices takes for more than a character of no kind) as U+FFFD too.
 std::u16string utf8_decode_bmp(std::string_view text);
+// The code point at text[i], i advanced past it; a byte that does not begin a valid sequence is
+// U+FFFD, and i advances by that byte.
+char32_t utf8_decode_at(std::string_view text, size_t& i);
 void utf8_append(std::string& out, char32_t c);
 std::string utf8_encode(std::u32string_view text);
 
