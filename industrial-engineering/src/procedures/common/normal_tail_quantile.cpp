@@ -7,14 +7,12 @@
 // small enough to need it (t below 2^-1000, z above 37). Q(z) = erfc(z / sqrt 2) / 2 by MPFR's
 // correctly rounded erfc; at 128 bits the iteration settles z to far beyond a double's digits.
 //
-// The two-sided z to a given precision solves the same equation, erf(w) = c, by Newton's method
-// from a double z; from c = 1/2 on as erfc(w) = 1 - c, whose tail keeps its digits where 1 - erf(w)
-// would cancel. A double z is right to 2^-50 of itself, so each step doubles the bits settled and
-// ten steps reach any precision a double's range needs.
-//
 // The central quantile solves erf(w) = c for w = z / sqrt 2 by Newton's method in MPFR, from
 // w0 = c sqrt(pi) / 2: erf is concave on w > 0 and erf(w0) <= c, so the steps approach the root
-// from below without passing it, each settling twice the digits of the last.
+// from below without passing it, each settling twice the digits of the last. The two-sided z to a
+// given precision solves the same equation from a double z, from c = 1/2 on as erfc(w) = 1 - c,
+// whose tail keeps its digits where 1 - erf(w) would cancel; a double z is right to 2^-50 of
+// itself, so ten steps reach any precision a double's range needs.
 #include "procedures/common/normal_tail_quantile.h"
 
 #include <mpfr.h>
@@ -85,28 +83,9 @@ std::optional<double> normal_upper_quantile_of_log(double log_tail) {
 
 double normal_central_quantile(double c) {
   if (!(c > 0.0)) return 0.0;
-  MpfNum w(kBits), value(kBits), slope(kBits), step(kBits), root_pi(kBits), target(kBits);
-  mpfr_set_d(target.get(), c, MPFR_RNDN);
-  mpfr_const_pi(root_pi.get(), MPFR_RNDN);
-  mpfr_sqrt(root_pi.get(), root_pi.get(), MPFR_RNDN);
-  mpfr_mul(w.get(), target.get(), root_pi.get(), MPFR_RNDN);
-  mpfr_div_2ui(w.get(), w.get(), 1, MPFR_RNDN);
-  for (int k = 0; k < 100; ++k) {
-    // The step (c - erf(w)) / erf'(w), erf'(w) = 2 e^(-w^2) / sqrt(pi).
-    mpfr_erf(value.get(), w.get(), MPFR_RNDN);
-    mpfr_sub(step.get(), target.get(), value.get(), MPFR_RNDN);
-    mpfr_sqr(slope.get(), w.get(), MPFR_RNDN);
-    mpfr_neg(slope.get(), slope.get(), MPFR_RNDN);
-    mpfr_exp(slope.get(), slope.get(), MPFR_RNDN);
-    mpfr_mul_2ui(slope.get(), slope.get(), 1, MPFR_RNDN);
-    mpfr_div(slope.get(), slope.get(), root_pi.get(), MPFR_RNDN);
-    mpfr_div(step.get(), step.get(), slope.get(), MPFR_RNDN);
-    mpfr_add(w.get(), w.get(), step.get(), MPFR_RNDN);
-    if (mpfr_zero_p(step.get()) || mpfr_get_exp(step.get()) < mpfr_get_exp(w.get()) - 110) break;
-  }
-  mpfr_sqrt_ui(step.get(), 2, MPFR_RNDN);
-  mpfr_mul(w.get(), w.get(), step.get(), MPFR_RNDN);
-  return mpfr_get_d(w.get(), MPFR_RNDN);
+  MpfNum z(kBits);
+  two_sided_z_to_precision(z.get(), mpq_class(c), c * std::sqrt(M_PI / 2));
+  return mpfr_get_d(z.get(), MPFR_RNDN);
 }
 
 void two_sided_z_to_precision(mpfr_ptr z, const mpq_class& c, double start) {
