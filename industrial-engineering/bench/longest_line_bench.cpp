@@ -16,6 +16,7 @@
 //   euro_number  "€" and 16.7 million digits: a text beyond ASCII (ie_eoq demand)
 //   euro_list    258,111 items "€" and 60 digits, ", " between them (ie_forecast_errors actual)
 //   accented     8.4 million letters "é" in a choice input (ie_standard_time basis)
+//   euro_matrix  rows of four items "€" and 60 digits, "; " between rows (ie_seasonal_index)
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -85,6 +86,11 @@ void BM_EuroNumber(benchmark::State& s) { run(s, filled(kEoqHead, "\u20ac", '7',
 void BM_EuroList(benchmark::State& s) {
   run(s, longest(kErrorsHead, "\u20ac" + kDigits62.substr(0, 60), ", ", kErrorsTail));
 }
+void BM_EuroMatrix(benchmark::State& s) {
+  const std::string item = "\u20ac" + kDigits62.substr(0, 60);
+  const std::string row = item + " " + item + " " + item + " " + item;
+  run(s, longest(R"({"key":"ie_seasonal_index","inputs":{"data":")", row, "; ", R"("}})"));
+}
 void BM_Accented(benchmark::State& s) {
   const std::string head =
       R"({"key":"ie_standard_time","inputs":{"observed_times":[1,2],"rating":1.1,"allowance":0.15,"basis":")";
@@ -104,5 +110,6 @@ BENCHMARK(BM_Choice)->Name("Longest/choice")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EuroNumber)->Name("Longest/euro_number")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EuroList)->Name("Longest/euro_list")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Accented)->Name("Longest/accented")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EuroMatrix)->Name("Longest/euro_matrix")->Unit(benchmark::kMillisecond);
 
 }  // namespace

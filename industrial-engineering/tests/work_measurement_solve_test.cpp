@@ -197,10 +197,10 @@ TEST(WorkMeasurementSolve, ComputeFunctions) {
   // s / m = 1e300 over h = 1e-30: n near 1e660 is past the float range (h m underflowing to 0 is
   // not met on the way).
   EXPECT_EQ(show(ie_time_study_sample_size(F(1e-300), F(1.0), F(1e-30), F(0.95))), "!Overflow");
-  // A sample size past 2^53 is the float of its rounded value, not the digits of a double passed
-  // off as an exact count (960364705173531025997824 is no count the rule gives).
+  // A sample size past 2^53 is the exact count of the inputs as written (p = 1/2, h = 10^-12) and
+  // the z shown, not the digits of a double passed off as one (960364705173531025997824).
   EXPECT_EQ(show(ie_work_sampling_sample_size(F(0.5), F(1e-12), F(0.95))),
-            "{'sample_size': 9.60364705174e+23, 'exact': 9.60364705174e+23, 'z': 1.95996398454}");
+            "{'sample_size': 960364705173531117275425, 'exact': 9.60364705174e+23, 'z': 1.95996398454}");
 }
 
 TEST(WorkMeasurementSolve, ObservedTimesLimit) {

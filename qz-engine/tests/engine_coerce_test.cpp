@@ -303,6 +303,10 @@ TEST(EngineCoerce, ListHelpers) {
   EXPECT_EQ(matrix_text_rows("[[1,2],[3,4]]"), (std::vector<std::string>{"1,2", "3,4"}));
   EXPECT_EQ(matrix_text_rows("1 2;; 3 4;"), (std::vector<std::string>{"1 2", " 3 4"}));
   EXPECT_EQ(matrix_text_rows("[[1] x [2]]"), (std::vector<std::string>{"1] x [2"}));
+  // Beyond ASCII: white space of any kind between rows, and rows kept as written.
+  EXPECT_EQ(matrix_text_rows("[[\u20AC1,2]\u3000,\u00A0[3,\u00E94]]"), (std::vector<std::string>{"\u20AC1,2", "3,\u00E94"}));
+  EXPECT_EQ(matrix_text_rows("\u2003\u20AC1 2;\u3000;\u20AC3 4\u00A0"), (std::vector<std::string>{"\u20AC1 2", "\u20AC3 4"}));
+  EXPECT_EQ(matrix_text_rows("[[1]\u2003x [2]]"), (std::vector<std::string>{"1]\u2003x [2"}));
 }
 
 // A list decides its separator once (semicolons, else commas with white space, else commas alone,

@@ -75,30 +75,34 @@ std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
 
 namespace {
 
-std::string utf8_of(std::string_view row) { return std::string(row); }
-std::string utf8_of(std::u16string_view row) {
-  std::string out;
-  out.reserve(row.size());
-  for (char16_t c : row) utf8_append(out, c);
-  return out;
+// Where the white space from text[i] on ends, a character at a time.
+size_t spaces_end(std::string_view text, size_t i) {
+  while (i < text.size()) {
+    size_t next = i;
+    if (!is_unicode_space(utf8_decode_at(text, next))) break;
+    i = next;
+  }
+  return i;
 }
 
-// matrix_text_rows over a trimmed text of any character width: each row a piece of the text.
-template <class S>
-std::vector<std::string> rows_of(S s) {
-  std::vector<S> rows;
+}  // namespace
+
+std::vector<std::string> matrix_text_rows(std::string_view text) {
+  // The text is cut where it stands: every place it is cut at is an ASCII character ('[', ']',
+  // ',', ';'), whose byte is never part of a longer character's, and each row is a piece of it.
+  const std::string_view s = trim_unicode_space(text);
+  std::vector<std::string_view> rows;
   if (s.size() >= 2 && s[0] == '[' && s[1] == '[') {
-    S body = s;
+    std::string_view body = s;
     while (!body.empty() && (body.front() == '[' || body.front() == ']')) body.remove_prefix(1);
     while (!body.empty() && (body.back() == '[' || body.back() == ']')) body.remove_suffix(1);
     // Cut at "]", optional blanks, at most one ",", optional blanks, "[".
     size_t row_start = 0, i = 0;
     while (i < body.size()) {
       if (body[i] == ']') {
-        size_t j = i + 1;
-        while (j < body.size() && is_unicode_space(body[j])) ++j;
+        size_t j = spaces_end(body, i + 1);
         if (j < body.size() && body[j] == ',') ++j;
-        while (j < body.size() && is_unicode_space(body[j])) ++j;
+        j = spaces_end(body, j);
         if (j < body.size() && body[j] == '[') {
           rows.push_back(body.substr(row_start, i - row_start));
           row_start = i = j + 1;
@@ -119,21 +123,10 @@ std::vector<std::string> rows_of(S s) {
   }
   std::vector<std::string> out;
   out.reserve(rows.size());
-  for (S r : rows) {
-    if (!trim_unicode_space(r).empty()) out.push_back(utf8_of(r));
+  for (std::string_view r : rows) {
+    if (!trim_unicode_space(r).empty()) out.emplace_back(r);
   }
   return out;
-}
-
-}  // namespace
-
-std::vector<std::string> matrix_text_rows(std::string_view text) {
-  // ASCII, as long texts are, is cut in place; any other text decoded first, two bytes a character
-  // (a character beyond them is read as U+FFFD, which no row reads as a number either).
-  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return rows_of(trim_unicode_space(text));
-  const std::u16string decoded = utf8_decode_bmp(text);
-  return rows_of(trim_unicode_space(std::u16string_view(decoded)));
 }
 
 }  // namespace qz

@@ -40,28 +40,12 @@ char32_t decode_one(std::string_view text, size_t& i) {
 
 }  // namespace
 
+char32_t utf8_decode_at(std::string_view text, size_t& i) { return decode_one(text, i); }
+
 std::u32string utf8_decode(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) out.push_back(decode_one(text, i));
-  return out;
-}
-
-std::u16string utf8_decode_bmp(std::string_view text) {
-  // Written in place and cut to its length once: a long text is mostly ASCII, a byte a character.
-  std::u16string out(text.size(), u'\0');
-  size_t n = 0;
-  for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out[n++] = b;
-      ++i;
-      continue;
-    }
-    const char32_t c = decode_one(text, i);
-    out[n++] = c > 0xFFFF ? u'\uFFFD' : static_cast<char16_t>(c);
-  }
-  out.resize(n);
   return out;
 }
 
@@ -128,12 +112,6 @@ std::string_view trim_unicode_space(std::string_view text) {
   return text.substr(start, end - start);
 }
 std::u32string_view trim_unicode_space(std::u32string_view text) {
-  size_t a = 0, b = text.size();
-  while (a < b && is_unicode_space(text[a])) ++a;
-  while (b > a && is_unicode_space(text[b - 1])) --b;
-  return text.substr(a, b - a);
-}
-std::u16string_view trim_unicode_space(std::u16string_view text) {
   size_t a = 0, b = text.size();
   while (a < b && is_unicode_space(text[a])) ++a;
   while (b > a && is_unicode_space(text[b - 1])) --b;

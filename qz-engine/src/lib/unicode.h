@@ -9,9 +9,9 @@ namespace qz {
 
 // The code points of a UTF-8 text; a byte that does not begin a valid sequence decodes as U+FFFD.
 std::u32string utf8_decode(std::string_view text);
-// The same, two bytes a character: a character beyond the Basic Multilingual Plane (which no reader
-// of numbers, lists or choices takes for more than a character of no kind) as U+FFFD too.
-std::u16string utf8_decode_bmp(std::string_view text);
+// The code point at text[i], i advanced past it; a byte that does not begin a valid sequence is
+// U+FFFD, and i advances by that byte.
+char32_t utf8_decode_at(std::string_view text, size_t& i);
 void utf8_append(std::string& out, char32_t c);
 std::string utf8_encode(std::u32string_view text);
 
@@ -22,7 +22,6 @@ bool is_unicode_numeric(char32_t c);     // Numeric_Type not None
 // The text without White_Space characters at either end.
 std::string_view trim_unicode_space(std::string_view text);
 std::u32string_view trim_unicode_space(std::u32string_view text);
-std::u16string_view trim_unicode_space(std::u16string_view text);
 
 // The number of code points of a UTF-8 text.
 size_t utf8_length(std::string_view text);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "lib/decimal.h"
+#include "lib/narrow_text.h"
 #include "lib/number_words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -189,6 +191,17 @@ std::optional<SimpleDecimal> simple_decimal(S t) {
   return SimpleDecimal{*v, i == 0 && !point};
 }
 
+// ASCII characters of a text of any width appended to a narrow text: a text held a byte a
+// character (ASCII in place, or narrowed) gives its bytes at once.
+template <class S>
+void append_ascii(std::string& out, S ascii) {
+  if constexpr (std::is_same_v<typename S::value_type, char>) {
+    out.append(std::string_view(ascii));
+  } else {
+    out.append(ascii.begin(), ascii.end());
+  }
+}
+
 // read_plain_item over a text of any character width.
 template <class S>
 std::optional<WrittenNumber> read_plain(S item) {
@@ -201,13 +214,13 @@ std::optional<WrittenNumber> read_plain(S item) {
   std::string mantissa;
   const size_t int_end = digits_end(item, i);
   mantissa.reserve(digits_end(item, int_end + 1) - i);
-  mantissa.append(item.begin() + i, item.begin() + int_end);
+  append_ascii(mantissa, item.substr(i, int_end - i));
   size_t digits = int_end - i;
   i = int_end;
   if (i < item.size() && item[i] == '.') {
     mantissa.push_back('.');
     const size_t frac_end = digits_end(item, i + 1);
-    mantissa.append(item.begin() + i + 1, item.begin() + frac_end);
+    append_ascii(mantissa, item.substr(i + 1, frac_end - i - 1));
     digits += frac_end - i - 1;
     i = frac_end;
   }
@@ -452,13 +465,6 @@ std::basic_string<typename S::value_type> visible(S s) {
   return out;
 }
 
-// A text of characters beyond ASCII, two bytes a character, without those that show nothing.
-std::u16string shown_bmp(std::string_view utf8) {
-  std::u16string decoded = utf8_decode_bmp(utf8);
-  if (std::none_of(decoded.begin(), decoded.end(), [](char16_t c) { return shows_nothing(c); })) return decoded;
-  return visible(std::u16string_view(decoded));
-}
-
 bool all_ascii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
@@ -660,10 +666,10 @@ std::u32string_view list_body(std::u32string_view text) { return list_body_of(te
 
 std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text) {
   // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
-  // other text is decoded two bytes a character.
+  // other text is read one byte a character (narrow_text).
   if (all_ascii(text)) return read_visible_list(list_body_of(text));
-  const std::u16string shown = shown_bmp(text);
-  return read_visible_list(list_body_of(std::u16string_view(shown)));
+  const std::string shown = narrow_text(text);
+  return read_visible_list(list_body_of(NarrowText(shown)));
 }
 
 size_t values_in_text(std::u32string_view text) {
@@ -673,11 +679,11 @@ size_t values_in_text(std::u32string_view text) {
 }
 
 size_t values_in_text(std::string_view utf8) {
-  // ASCII, as long request texts are, is counted in place; any other text decoded first, two bytes
-  // a character.
+  // ASCII, as long request texts are, is counted in place; any other text one byte a character
+  // (narrow_text).
   if (all_ascii(utf8)) return values_in_visible(utf8);
-  const std::u16string shown = shown_bmp(utf8);
-  return values_in_visible(std::u16string_view(shown));
+  const std::string shown = narrow_text(utf8);
+  return values_in_visible(NarrowText(shown));
 }
 
 namespace {
@@ -754,7 +760,7 @@ std::optional<WrittenQuantity> read_quantity(S s) {
       const size_t from = sign_at == S::npos ? i : sign_at;
       return s.substr(from, i - from + length);
     }
-    joined.assign(1, s[sign_at]);
+    joined.assign(s.substr(sign_at, 1));
     joined.append(rest.substr(0, length));
     return S(joined);
   };
@@ -792,10 +798,16 @@ std::optional<WrittenQuantity> read_quantity(S s) {
 
 std::optional<WrittenQuantity> read_written_number(std::string_view text) {
   // ASCII, as long texts are, is read in place: no character of it is one that shows nothing. Any
-  // other text is decoded two bytes a character.
+  // other text is read one byte a character (narrow_text).
   if (all_ascii(text)) return read_quantity(text);
-  const std::u16string shown = shown_bmp(text);
-  return read_quantity(std::u16string_view(shown));
+  const std::string shown = narrow_text(text);
+  return read_quantity(NarrowText(shown));
+}
+
+std::optional<WrittenQuantity> read_written_number(std::u32string_view text) {
+  if (std::none_of(text.begin(), text.end(), shows_nothing)) return read_quantity(text);
+  const std::u32string shown = visible(text);
+  return read_quantity(std::u32string_view(shown));
 }
 
 bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {

@@ -80,6 +80,8 @@ struct WrittenQuantity {
   WrittenNumber share;  // with a percent: the number times its factor, rounded once ("95%": 0.95)
 };
 std::optional<WrittenQuantity> read_written_number(std::string_view text);
+// The same of a text decoded already.
+std::optional<WrittenQuantity> read_written_number(std::u32string_view text);
 
 // Scanning running text. A run starts at a digit (or a point, or a sign, before one) and takes every
 // character joined to it: digits, letters, underscores, and points and commas between them.

@@ -9,7 +9,10 @@
 //
 // The central quantile solves erf(w) = c for w = z / sqrt 2 by Newton's method in MPFR, from
 // w0 = c sqrt(pi) / 2: erf is concave on w > 0 and erf(w0) <= c, so the steps approach the root
-// from below without passing it, each settling twice the digits of the last.
+// from below without passing it, each settling twice the digits of the last. The two-sided z to a
+// given precision solves the same equation from a double z, from c = 1/2 on as erfc(w) = 1 - c,
+// whose tail keeps its digits where 1 - erf(w) would cancel; a double z is right to 2^-50 of
+// itself, so ten steps reach any precision a double's range needs.
 #include "procedures/common/normal_tail_quantile.h"
 
 #include <mpfr.h>
@@ -80,16 +83,29 @@ std::optional<double> normal_upper_quantile_of_log(double log_tail) {
 
 double normal_central_quantile(double c) {
   if (!(c > 0.0)) return 0.0;
-  MpfNum w(kBits), value(kBits), slope(kBits), step(kBits), root_pi(kBits), target(kBits);
-  mpfr_set_d(target.get(), c, MPFR_RNDN);
+  MpfNum z(kBits);
+  two_sided_z_to_precision(z.get(), mpq_class(c), c * std::sqrt(M_PI / 2));
+  return mpfr_get_d(z.get(), MPFR_RNDN);
+}
+
+void two_sided_z_to_precision(mpfr_ptr z, const mpq_class& c, double start) {
+  const mpfr_prec_t bits = mpfr_get_prec(z) + 64;
+  const bool upper = c >= mpq_class(1, 2);
+  MpfNum w(bits), value(bits), slope(bits), step(bits), root_pi(bits), target(bits);
+  mpfr_set_q(target.get(), upper ? mpq_class(1 - c).get_mpq_t() : c.get_mpq_t(), MPFR_RNDN);
   mpfr_const_pi(root_pi.get(), MPFR_RNDN);
   mpfr_sqrt(root_pi.get(), root_pi.get(), MPFR_RNDN);
-  mpfr_mul(w.get(), target.get(), root_pi.get(), MPFR_RNDN);
-  mpfr_div_2ui(w.get(), w.get(), 1, MPFR_RNDN);
+  mpfr_set_d(w.get(), start, MPFR_RNDN);
+  mpfr_div_d(w.get(), w.get(), M_SQRT2, MPFR_RNDN);
   for (int k = 0; k < 100; ++k) {
-    // The step (c - erf(w)) / erf'(w), erf'(w) = 2 e^(-w^2) / sqrt(pi).
-    mpfr_erf(value.get(), w.get(), MPFR_RNDN);
-    mpfr_sub(step.get(), target.get(), value.get(), MPFR_RNDN);
+    // The step (c - erf(w)) / erf'(w), or (erfc(w) - (1 - c)) / erf'(w); erf'(w) = 2 e^(-w^2) / sqrt(pi).
+    if (upper) {
+      mpfr_erfc(value.get(), w.get(), MPFR_RNDN);
+      mpfr_sub(step.get(), value.get(), target.get(), MPFR_RNDN);
+    } else {
+      mpfr_erf(value.get(), w.get(), MPFR_RNDN);
+      mpfr_sub(step.get(), target.get(), value.get(), MPFR_RNDN);
+    }
     mpfr_sqr(slope.get(), w.get(), MPFR_RNDN);
     mpfr_neg(slope.get(), slope.get(), MPFR_RNDN);
     mpfr_exp(slope.get(), slope.get(), MPFR_RNDN);
@@ -97,11 +113,10 @@ double normal_central_quantile(double c) {
     mpfr_div(slope.get(), slope.get(), root_pi.get(), MPFR_RNDN);
     mpfr_div(step.get(), step.get(), slope.get(), MPFR_RNDN);
     mpfr_add(w.get(), w.get(), step.get(), MPFR_RNDN);
-    if (mpfr_zero_p(step.get()) || mpfr_get_exp(step.get()) < mpfr_get_exp(w.get()) - 110) break;
+    if (mpfr_zero_p(step.get()) || mpfr_get_exp(step.get()) < mpfr_get_exp(w.get()) - (bits - 16)) break;
   }
   mpfr_sqrt_ui(step.get(), 2, MPFR_RNDN);
-  mpfr_mul(w.get(), w.get(), step.get(), MPFR_RNDN);
-  return mpfr_get_d(w.get(), MPFR_RNDN);
+  mpfr_mul(z, w.get(), step.get(), MPFR_RNDN);
 }
 
 }  // namespace ie

@@ -4,6 +4,9 @@
 // every tail a request can give (the quotient of two differences of doubles reaches 1e-632; ln of
 // it is about -1455); and of a small central probability c, whose 1/2 + c/2 keeps only the digits
 // of c that its rounding left (none below 1.1e-16).
+#include <gmpxx.h>
+#include <mpfr.h>
+
 #include <optional>
 
 namespace ie {
@@ -20,5 +23,10 @@ std::optional<double> normal_upper_quantile_of_log(double log_tail);
 // The z >= 0 with P(-z < Z < z) = c for a standard normal Z, 0 <= c <= 1/2: sqrt(2) erfinv(c),
 // right to a few units in the last place of z.
 double normal_central_quantile(double c);
+
+// The z > 0 with P(-z < Z < z) = c for a standard normal Z and a rational 0 < c < 1 (a confidence
+// as written), to the precision of z, from `start`, a double near it. For a size of many digits
+// made from z (a sample size past 2^53), where a double z gives only its first 16.
+void two_sided_z_to_precision(mpfr_ptr z, const mpq_class& c, double start);
 
 }  // namespace ie

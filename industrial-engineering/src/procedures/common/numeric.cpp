@@ -131,9 +131,17 @@ PyResult tolerant_ceil(const PyValue& x) {
 
 PyResult as_written(const PyValue& x) {
   if (!x.is(Kind::Float)) return x;
-  std::optional<mpq_class> q = qz::fraction_from_text(x.as_float());
+  const mpq_class q = TRY(written_rational(x));
+  return qz::py_fraction_from_parts(q.get_num(), q.get_den());
+}
+
+qz::PyResultOf<mpq_class> written_rational(const PyValue& x) {
+  if (x.is(Kind::Int)) return mpq_class(mpz_class(static_cast<long>(x.as_int())));
+  if (x.is(Kind::BigInt)) return mpq_class(x.big());
+  if (x.is(Kind::Fraction)) return x.fraction();
+  std::optional<mpq_class> q = qz::fraction_from_text(TRY(qz::py_float(x)));
   if (!q) return qz::PyError::value("cannot convert a float that is not finite to a fraction");
-  return qz::py_fraction_from_parts(q->get_num(), q->get_den());
+  return *q;
 }
 
 PyResult rounding_tolerance(const PyValue& magnitude) {

@@ -45,6 +45,9 @@ PyResult tolerant_ceil(const PyValue& x);
 // A float as the rational its shortest round-trip text spells, as the user wrote it (0.1 is
 // 1/10, 1e-19 is 10^-19), a Fraction; ints as themselves.
 PyResult as_written(const PyValue& x);
+// The same rational as a number of GMP's: a float's as its shortest round-trip text spells it, an
+// int or a Fraction as itself. A float that is not finite has none.
+qz::PyResultOf<mpq_class> written_rational(const PyValue& x);
 inline constexpr double kCeilAbsoluteTolerance = 1e-6;
 
 // The rounding tolerance at a magnitude: 1e-9 of it, never more than kCeilAbsoluteTolerance.

@@ -51,7 +51,10 @@ PyResultOf<Idle> exact_idle(const PyValue& N, const PyValue& C, const PyValue& t
   return Idle{TRY(nearest_float(idle)), TRY(nearest_float(idle / capacity))};
 }
 
-// C = available time / demand; N_min = ceil(total task time / C) when the total is given.
+// C = available time / demand; N_min = ceil(total task time / C) when the total is given. The count
+// is the ceiling of the exact rational of the inputs as written, total demand / available time: a
+// float quotient past 2^53 cannot tell which whole number it rounds up to (a total of 1 over a
+// cycle of 3e-20 needs 33333333333333333334 stations, which floats give as 3.33333333333e19).
 ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total_task_time) {
   available_time = TRY(check_positive("available_time", available_time));
   demand = TRY(check_positive("demand", demand));
@@ -60,7 +63,8 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   PyValue result = result_dict({{"cycle_time", C}, {"output_rate", rate}});
   if (!total_task_time.is_none()) {
     PyValue total = TRY(check_positive("total_task_time", total_task_time));
-    TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(TRY(total / C)))));
+    PyValue written = TRY(as_written(total) * as_written(demand) / as_written(available_time));
+    TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(written))));
     TRY(py_setitem(result, output_key("exact_stations"), TRY(total / C)));
   }
   return finish(std::move(result));

@@ -1,9 +1,13 @@
 // How many observations a study needs: random observations of work sampling for a proportion
 // within an absolute accuracy, and cycles to time in a time study for a mean within a relative
 // accuracy, both at a two-sided confidence level.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
+
+#include <gmpxx.h>
+#include <mpfr.h>
 
 #include "procedures/common/finish.h"
 #include "procedures/common/normal_tail_quantile.h"
@@ -14,6 +18,8 @@
 #include "procedures/work_measurement/work_measurement.h"
 #include "py/compare.h"
 #include "py/convert.h"
+#include "pyfrac/fraction.h"
+#include "pympf/mpf.h"
 
 namespace ie {
 
@@ -44,6 +50,23 @@ PyStatus require_above_float_range(const PyValue& n, std::string_view inputs) {
   return require(false, why);
 }
 
+// The float n is right to a few units in its last place, which at 1e13 is a hundredth of an
+// observation: its ceiling can miss by one there, and past 2^53 it cannot tell which whole number
+// its exact value rounds up to. The size is taken from the inputs instead: `factor`, the rational
+// part of n for the inputs as written, times z^2, with z to 128 bits below a unit of the size (the
+// z of the confidence's double, as the z shown), and its tolerant ceiling is exact at every size.
+PyResult sample_size_of(const PyValue& n, const PyValue& z, const PyValue& confidence, const mpq_class& factor) {
+  const double approx = TRY(py_float(n));
+  if (!std::isfinite(approx)) return tolerant_ceil(n);
+  MpfNum size(std::max(std::ilogb(approx) + 1, 0) + 128);
+  two_sided_z_to_precision(size.get(), mpq_class(TRY(py_float(confidence))), TRY(py_float(z)));
+  mpfr_sqr(size.get(), size.get(), MPFR_RNDN);
+  mpfr_mul_q(size.get(), size.get(), factor.get_mpq_t(), MPFR_RNDN);
+  mpq_class exact;
+  mpfr_get_q(exact.get_mpq_t(), size.get());
+  return tolerant_ceil(py_fraction_from_parts(exact.get_num(), exact.get_den()));
+}
+
 }  // namespace
 
 // n = z^2 p (1 - p) / h^2, h absolute (0.05 = plus or minus 5 points).
@@ -60,7 +83,8 @@ ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy,
                   : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(p)), 1},
                                   {TRY(py_float(TRY(1 - p))), 1}, {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
   TRY(require_above_float_range(n, "confidence and proportion"));
-  PyValue sample_size = TRY(tolerant_ceil(n));
+  const mpq_class written_p = TRY(written_rational(p)), written_h = TRY(written_rational(h));
+  PyValue sample_size = TRY(sample_size_of(n, z, c, written_p * (1 - written_p) / (written_h * written_h)));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
 
@@ -82,7 +106,8 @@ ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accura
                                   {TRY(py_float(s)), 1}, {TRY(py_float(m)), -1}, {TRY(py_float(m)), -1},
                                   {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
   TRY(require_above_float_range(n, "confidence, sd and mean"));
-  PyValue sample_size = TRY(tolerant_ceil(n));
+  const mpq_class ratio = TRY(written_rational(s)) / (TRY(written_rational(m)) * TRY(written_rational(h)));
+  PyValue sample_size = TRY(sample_size_of(n, z, c, ratio * ratio));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
 }
 
