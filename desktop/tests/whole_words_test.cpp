@@ -89,30 +89,11 @@ std::vector<std::string> cuts_inside_words(const std::string& text, const std::s
   return faults;
 }
 
-std::vector<Request> figure_requests() {
-  std::vector<Request> out = worked_example_requests();
-  const std::vector<Request> realistic = realistic_requests();
-  out.insert(out.end(), realistic.begin(), realistic.end());
-  for (const Request& worked : worked_example_requests())
-    for (const char* end : {"1e-300", "1e300"}) {
-      qz::json::Value request = qz::json::parse(worked.text).value();
-      qz::json::Value* inputs = request.find("inputs");
-      if (!inputs) continue;
-      for (auto& [name, v] : inputs->members())
-        if (v.is_string() && v.text().find_first_of(",[") == std::string::npos && std::isdigit(static_cast<unsigned char>(v.text()[0]))) {
-          v = qz::json::Value::string(end);
-          out.push_back({worked.key, std::string("first number ") + end, qz::json::write(request)});
-          break;
-        }
-    }
-  return out;
-}
-
 }  // namespace
 
 TEST(WholeWords, NoFigureTitleOrAxisTitleIsCutInsideAWord) {
   size_t titles = 0, cut = 0, inside = 0;
-  for (const Request& r : figure_requests()) {
+  for (const Request& r : titled_requests()) {
     const std::string answer = qz::solve_json(ie::ie_model(), r.text);
     auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
