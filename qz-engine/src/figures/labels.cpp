@@ -295,6 +295,40 @@ std::string strip_trailing_parenthetical(std::string_view text) {
   return std::string(left);
 }
 
+std::string without_bracketed_remarks(std::string_view text) {
+  // The words outside every bracket: a formula's brackets are its operands.
+  std::string words;
+  int level = 0;
+  for (char c : text) {
+    if (c == '(') ++level;
+    if (level == 0) words += c;
+    if (c == ')' && level > 0) --level;
+  }
+  if (has_operator_word(words)) return std::string(text);
+  std::string out;
+  size_t outside = 0;  // where the text after the last bracket left out starts
+  for (size_t open = text.find(" ("); open != std::string_view::npos; open = text.find(" (", open + 1)) {
+    // The bracket opened here, to its matching close; none that stays open.
+    size_t close = open + 1;
+    for (int depth = 0; close < text.size(); ++close) {
+      if (text[close] == '(') ++depth;
+      if (text[close] == ')' && --depth == 0) break;
+    }
+    if (close >= text.size()) break;
+    const std::string_view group = text.substr(open + 2, close - open - 2);
+    // A bracket right before another mark than a separator is part of what follows ("(R - mu)/sigma").
+    const bool ends_words = close + 1 == text.size() || std::string_view(" ,;:.").find(text[close + 1]) != std::string_view::npos;
+    if (group.find(' ') != std::string_view::npos && !has_operator_word(group) && ends_words) {
+      out.append(text.substr(outside, open - outside));
+      outside = close + 1;
+    }
+    open = close;  // a bracket inside goes with its group
+  }
+  if (outside == 0) return std::string(text);
+  out.append(text.substr(outside));
+  return out;
+}
+
 std::optional<double> json_finite(const json::Value& v) {
   if (!v.is_number()) return std::nullopt;
   std::optional<double> d = v.as_double();

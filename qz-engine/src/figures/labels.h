@@ -47,6 +47,12 @@ std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, si
 // "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
 // "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
+// "Average completion time (waiting + processing) of each job (jobs numbered 1, 2, ...)" ->
+// "Average completion time (waiting + processing) of each job": the remarks in brackets (a bracket
+// of two words or more that is not an operand of a formula) left out whole, with the space before
+// them. A text with an operator word of its own ("a + b (n + h)") is a formula and stays whole, and
+// so does a bracket of one word ("(k)", "(flow)"), which names a symbol or a kind.
+std::string without_bracketed_remarks(std::string_view text);
 
 // A finite double from a JSON number's text; nothing for any other value.
 std::optional<double> json_finite(const json::Value& v);
