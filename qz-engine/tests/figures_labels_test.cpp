@@ -296,10 +296,10 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(long_name, "6")}, {SeriesRef::whole("Q")}), "Q = 200 u");
   // A headline output without a number puts a number first when both do not fit in 60.
   EXPECT_EQ(figure_headline("p", {o("p", "\"reorder now\""), o("R", "12")}, {}), "p = reorder now;  R = 12");
-  // The headline fits its 47 characters as shown (";  " shows as one space): a text value is cut
-  // at its end, never a number.
+  // The headline fits its 45 characters as shown (";  " shows as one space), which end within the
+  // plot's right edge: a text value is cut at its end, never a number.
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(48, 'r') + "\""), o("R", "12")}, {}),
-            "R = 12;  price_text = " + std::string(23, 'r') + "...");
+            "R = 12;  price_text = " + std::string(21, 'r') + "...");
   // "The two texts together" is the sum of their lengths without the separator: 55 joins, 56 not;
   // below 61 keeps the text first, 61 puts the number first. An item of numbers that does not fit
   // is dropped whole, an ellipsis in its place.
@@ -308,14 +308,14 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(43, 'n'), "6")}, {SeriesRef::whole("Q")}),
             "Q = 200 u");
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(41, 'r') + "\""), o("R", "12")}, {}),
-            "price_text = " + std::string(23, 'r') + "...;  R = 12");
+            "price_text = " + std::string(21, 'r') + "...;  R = 12");
   // The headlines that ran off the canvas keep their first number whole.
   EXPECT_EQ(figure_headline("break_even_units", {o("break_even_units", "1000"), o("break_even_revenue", "25000")}, {}),
             "break_even_units = 1000;  ...");
   EXPECT_EQ(figure_headline("forecast", {o("forecast", "146.25"), o("forecasts", "[127.7, 135, 140, 146.25]")}, {}),
             "forecast = 146.2;  ...");
   // One number item too long alone has its name cut in the middle.
-  EXPECT_EQ(figure_headline("x", {o(std::string(50, 'n'), "1.5")}, {}), std::string(19, 'n') + "..." + std::string(19, 'n') + " = 1.5");
+  EXPECT_EQ(figure_headline("x", {o(std::string(50, 'n'), "1.5")}, {}), std::string(18, 'n') + "..." + std::string(18, 'n') + " = 1.5");
   EXPECT_TRUE(figure_headline("price_text", {o("price_text", "\"" + std::string(42, 'r') + "\""), o("R", "12")}, {})
                   .starts_with("R = 12;  price_text = rrr"));
   InputList nine;
