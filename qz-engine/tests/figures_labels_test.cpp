@@ -37,6 +37,22 @@ TEST(FigureLabels, CuttingAndCase) {
   EXPECT_EQ(tail_label("abc", 2), "..");
   EXPECT_EQ(capitalize_first("ßx"), "SSx");
   EXPECT_EQ(capitalize_first(""), "");
+  // A name starts a title capitalised; a symbol or formula at its start keeps its case.
+  for (auto [name, title] : std::vector<std::pair<std::string, std::string>>{
+           {"economic order quantity", "Economic order quantity"},
+           {"a fraction of the unit cost", "A fraction of the unit cost"},
+           {"x-bar chart UCL", "X-bar chart UCL"},
+           {"b", "b"},
+           {"b, change per period", "b, change per period"},
+           {"a", "a"},
+           {"a + b (n + h)", "a + b (n + h)"},
+           {"d L (1 + alpha) / C before rounding", "d L (1 + alpha) / C before rounding"},
+           {"z^2 p (1 - p) / h^2", "z^2 p (1 - p) / h^2"},
+           {"t1 / n1^b", "t1 / n1^b"},
+           {"N/lambda", "N/lambda"},
+           {"sqrt(u-bar / n)", "sqrt(u-bar / n)"},
+           {"", ""}})
+    EXPECT_EQ(capitalize_name(name), title) << name;
   EXPECT_EQ(lower_initial_word("Reorder point"), "reorder point");
   EXPECT_EQ(lower_initial_word("Économie"), "économie");
   for (const char* same : {"EOQ cost", "A", "Demand, annual", "pH value", " Lead"}) EXPECT_EQ(lower_initial_word(same), same);

@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -91,6 +92,22 @@ std::string capitalize_first(std::string_view text) {
   if (text.empty()) return "";
   std::u32string cps = utf8_decode(text.substr(0, first_char_bytes(text)));
   return map_case(cps[0], true) + std::string(text.substr(first_char_bytes(text)));
+}
+
+std::string capitalize_name(std::string_view text) {
+  const size_t end = std::min(text.find_first_of(" ,;:"), text.size());
+  const std::string_view first = text.substr(0, end);
+  if (first.find_first_of("0123456789_^/*(+=") != std::string_view::npos) return std::string(text);
+  if (first.size() == 1 && std::isalpha(static_cast<unsigned char>(first[0]))) {
+    if (first != "a" && first != "A") return std::string(text);
+    // "a" is the article before a word, a symbol before a separator, an operator or nothing.
+    const std::string_view rest = text.substr(end);
+    if (rest.empty() || rest[0] != ' ') return std::string(text);
+    const size_t next = rest.find_first_not_of(' ');
+    if (next == std::string_view::npos || std::string_view("+-*/^=<>").find(rest[next]) != std::string_view::npos)
+      return std::string(text);
+  }
+  return capitalize_first(text);
 }
 
 std::string lower_initial_word(std::string_view text) {
@@ -420,7 +437,7 @@ std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
     break;
   }
   // Uncut: the one place that shows it cuts it to its own room, keeping the entry and the unit.
-  return capitalize_first(label) + entry + unit;
+  return capitalize_name(label) + entry + unit;
 }
 
 std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
@@ -459,7 +476,7 @@ std::string answer_value_label(const Outputs& outputs, const SeriesRef& ref) {
   for (const AnswerOutput& o : outputs)
     if (o.symbol == ref.symbol) { found = &o; break; }
   std::string base = found && !found->meaning.empty() ? found->meaning : ref.symbol;
-  std::string label = truncate_text(capitalize_first(base), 48);
+  std::string label = truncate_text(capitalize_name(base), 48);
   if (!ref.is_whole()) label += ", entry " + std::to_string(ref.index + 1);
   if (found) label += bracketed_unit(found->unit);
   return label;

@@ -19,6 +19,12 @@ std::string truncate_text(std::string_view text, size_t max);
 std::string tail_label(std::string_view text, size_t max);
 // The first character by its full Unicode upper-case mapping (may become several).
 std::string capitalize_first(std::string_view text);
+// A model's name of a quantity at the start of a title, capitalised as capitalize_first does,
+// except where it starts with a symbol, whose case is part of what it says: a single letter other
+// than the article ("b", "z of the critical ratio", "d L (1 + alpha) / C"), the letter "a" alone,
+// before a separator or an operator ("a + b (n + h)"), or a word with a digit, "_", "^" or an
+// operator ("t1 / n1^b", "N/lambda", "sqrt(u-bar / n)").
+std::string capitalize_name(std::string_view text);
 // "Reorder point" -> "reorder point"; "EOQ cost", "A", "Demand, annual" and "pH value" unchanged.
 std::string lower_initial_word(std::string_view text);
 // A text longer than max keeps its start and its end with "..." between them (max >= 3), so that
