@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "figure_glyphs.h"
 #include "figure_sweeps.h"
@@ -98,7 +99,11 @@ std::vector<std::string> title_faults(const AxisTitle& t) {
 TEST(AxisTitles, EveryTitleFitsItsAxisAndIsCutOnlyAtItsEnd) {
   size_t titles = 0, cut = 0, failing = 0;
   std::map<std::string, size_t> by_rule;
-  for (const Request& r : titled_requests()) {
+  const std::vector<Request> requests = titled_requests();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    // The sanitizer tree draws every fourth request's figures.
+    if (!qz::walked_here(i, 4)) continue;
+    const Request& r = requests[i];
     qz::solve_json(ie::ie_model(), r.text);
     auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
@@ -116,7 +121,7 @@ TEST(AxisTitles, EveryTitleFitsItsAxisAndIsCutOnlyAtItsEnd) {
   }
   std::printf("%zu axis titles, %zu of them cut, %zu with faults\n", titles, cut, failing);
   for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
-  EXPECT_GT(titles, 500u);
+  EXPECT_GT(titles, qz::kBuiltWithSanitizers ? 150u : 500u);
 }
 
 // ---- Generated titles ---------------------------------------------------------------------------

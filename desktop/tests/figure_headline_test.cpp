@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "figure_glyphs.h"
 #include "figure_sweeps.h"
@@ -53,7 +54,11 @@ std::string past_the_plot(const DrawnNote& n) {
 
 TEST(FigureHeadline, EveryHeadlineOfTheWorkedExamplesEndsWithinThePlot) {
   size_t headlines = 0, past = 0;
-  for (const Request& r : titled_requests()) {
+  const std::vector<Request> requests = titled_requests();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    // The sanitizer tree draws every fourth request's figures.
+    if (!qz::walked_here(i, 4)) continue;
+    const Request& r = requests[i];
     qz::solve_json(ie::ie_model(), r.text);
     auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
@@ -67,7 +72,7 @@ TEST(FigureHeadline, EveryHeadlineOfTheWorkedExamplesEndsWithinThePlot) {
     }
   }
   std::printf("%zu headlines, %zu past the plot's right edge\n", headlines, past);
-  EXPECT_GT(headlines, 400u);
+  EXPECT_GT(headlines, qz::kBuiltWithSanitizers ? 80u : 400u);
 }
 
 TEST(FigureHeadline, GeneratedHeadlinesEndWithinThePlot) {
