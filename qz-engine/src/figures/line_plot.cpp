@@ -78,14 +78,19 @@ TextBox marker_text_box(const MarkerText& m, size_t chars) {
 
 // The places the marker's text may take, in order of preference: the first place; then right or
 // left of the marker, above or below it and then further out a line at a time, inside the plot
-// area; or, with `corners`, the corners of the plot area, where curves seldom run.
+// area; or, with `corners`, the corners of the plot area, where curves seldom run, and a line in
+// from each.
 std::vector<MarkerText> marker_places(double px, double py, size_t chars, bool corners) {
   constexpr double kLine = 16.0;
   const TextBox& a = kPlotArea;
   std::vector<MarkerText> places, candidates;
   if (corners) {
-    candidates = {MarkerText{a.x1 - 6, a.y0 + 6 + kMarkerAscent, "end"}, MarkerText{a.x0 + 6, a.y0 + 6 + kMarkerAscent, "start"},
-                  MarkerText{a.x1 - 6, a.y1 - 6 - kMarkerDescent, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kMarkerDescent, "start"}};
+    // The corners, then a line further in from each (clear of a curve that runs along the frame).
+    for (double in : {0.0, kLine})
+      for (const MarkerText& m :
+           {MarkerText{a.x1 - 6, a.y0 + 6 + kMarkerAscent + in, "end"}, MarkerText{a.x0 + 6, a.y0 + 6 + kMarkerAscent + in, "start"},
+            MarkerText{a.x1 - 6, a.y1 - 6 - kMarkerDescent - in, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kMarkerDescent - in, "start"}})
+        candidates.push_back(m);
   } else {
     places.push_back(first_marker_place(px, py, chars));
     for (int k = 0; k < 5; ++k) {
