@@ -56,6 +56,17 @@ TEST(FigureLabels, CuttingAndCase) {
   EXPECT_EQ(lower_initial_word("Reorder point"), "reorder point");
   EXPECT_EQ(lower_initial_word("Économie"), "économie");
   for (const char* same : {"EOQ cost", "A", "Demand, annual", "pH value", " Lead"}) EXPECT_EQ(lower_initial_word(same), same);
+  // Remarks in brackets go whole; a formula's operands and a bracket of one word stay.
+  for (auto [text, plain] : std::vector<std::pair<std::string, std::string>>{
+           {"Average completion time (waiting + processing) of each job (jobs numbered 1, 2, ...)",
+            "Average completion time (waiting + processing) of each job"},
+           {"Observations in time order (oldest first), entry 4", "Observations in time order, entry 4"},
+           {"Mean shift in units of the process standard deviation (k)", "Mean shift in units of the process standard deviation (k)"},
+           {"Service factor (R - mu)/sigma", "Service factor (R - mu)/sigma"},
+           {"a + b (n + h) (rounded up)", "a + b (n + h) (rounded up)"},
+           {"Cost (per unit (each year)) of stock", "Cost of stock"},
+           {"Open (bracket never closed", "Open (bracket never closed"}})
+    EXPECT_EQ(without_bracketed_remarks(text), plain) << text;
   EXPECT_EQ(strip_trailing_parenthetical("Holding cost (per unit)"), "Holding cost");
   EXPECT_EQ(strip_trailing_parenthetical("(per unit)"), "(per unit)");
   // A formula keeps its parenthesis, and so does a text whose brackets would be left open.
