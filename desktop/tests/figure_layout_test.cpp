@@ -6,10 +6,6 @@
 // contrast of at least 4.5:1 in both themes. Failures are printed by capability and figure.
 #include <gtest/gtest.h>
 
-#include <cairo-ft.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -24,6 +20,7 @@
 
 #include "app/app.h"
 #include "drawn_figure.h"
+#include "figure_glyphs.h"
 #include "figure_sweeps.h"
 #include "figure_truth.h"
 #include "compute/answer_view.h"
@@ -120,52 +117,10 @@ std::map<std::string, Style> style_sheet(const std::string& svg) {
   return out;
 }
 
-// The faces as the renderer's font configuration picks them, one scaled font per style and size.
-class Faces {
- public:
-  cairo_scaled_font_t* font(bool mono, bool bold, double size) {
-    const std::string key = std::to_string(mono) + std::to_string(bold) + std::to_string(size);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    auto* config = static_cast<FcConfig*>(figure_svg_options().font_config);
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(mono ? "monospace" : "sans-serif"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_DEMIBOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, size);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-    FcPatternDestroy(match);
-    cairo_matrix_t scale, identity;
-    cairo_matrix_init_scale(&scale, size, size);
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &scale, &identity, options);
-    cairo_font_options_destroy(options);
-    cairo_font_face_destroy(face);
-    fonts_[key] = scaled;
-    return scaled;
-  }
-
- private:
-  std::map<std::string, cairo_scaled_font_t*> fonts_;
-};
-
-Faces& faces() {
-  static Faces f;
-  return f;
-}
-
 // The glyphs' ink box of a text placed as the SVG places it: the anchor moves the text by its
 // advance, a rotated axis title turns about its anchor point.
 Box ink_box(const Text& t, const Style& style, double size) {
-  cairo_text_extents_t e;
-  cairo_scaled_font_text_extents(faces().font(style.mono, style.bold, size), t.content.c_str(), &e);
+  const cairo_text_extents_t e = testing::figure_text_extents(t.content, style.mono, style.bold, size);
   const double shift = t.anchor == "middle" ? e.x_advance / 2 : t.anchor == "end" ? e.x_advance : 0;
   const double u0 = e.x_bearing - shift, u1 = u0 + e.width, v0 = e.y_bearing, v1 = v0 + e.height;
   if (t.rotated) return {t.x + v0, t.y - u1, t.x + v1, t.y - u0};

@@ -4,6 +4,7 @@
 // to a request with the swept value set, and the model's own word on an output or an input.
 // Answers are kept once solved, so that checks of one figure that solve the same request again
 // (the dense solve along a sweep, its turns, its ends) pay for it once.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +82,28 @@ inline std::vector<Request> realistic_requests() {
   std::vector<Request> out;
   for (const auto& [key, inputs] : edits)
     if (std::optional<Request> r = edited_example(key, "realistic", inputs)) out.push_back(std::move(*r));
+  return out;
+}
+
+// The worked examples, the realistic requests and each worked example with its first number input
+// at each end of the doubles: the requests whose figures' titles the title tests read (a title
+// can change with the values, as a unit or an entry is named or a log scale is chosen).
+inline std::vector<Request> titled_requests() {
+  std::vector<Request> out = worked_example_requests();
+  const std::vector<Request> realistic = realistic_requests();
+  out.insert(out.end(), realistic.begin(), realistic.end());
+  for (const Request& worked : worked_example_requests())
+    for (const char* end : {"1e-300", "1e300"}) {
+      qz::json::Value request = qz::json::parse(worked.text).value();
+      qz::json::Value* inputs = request.find("inputs");
+      if (!inputs) continue;
+      for (auto& [name, v] : inputs->members())
+        if (v.is_string() && v.text().find_first_of(",[") == std::string::npos && std::isdigit(static_cast<unsigned char>(v.text()[0]))) {
+          v = qz::json::Value::string(end);
+          out.push_back({worked.key, std::string("first number ") + end, qz::json::write(request)});
+          break;
+        }
+    }
   return out;
 }
 

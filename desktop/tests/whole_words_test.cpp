@@ -89,30 +89,11 @@ std::vector<std::string> cuts_inside_words(const std::string& text, const std::s
   return faults;
 }
 
-std::vector<Request> figure_requests() {
-  std::vector<Request> out = worked_example_requests();
-  const std::vector<Request> realistic = realistic_requests();
-  out.insert(out.end(), realistic.begin(), realistic.end());
-  for (const Request& worked : worked_example_requests())
-    for (const char* end : {"1e-300", "1e300"}) {
-      qz::json::Value request = qz::json::parse(worked.text).value();
-      qz::json::Value* inputs = request.find("inputs");
-      if (!inputs) continue;
-      for (auto& [name, v] : inputs->members())
-        if (v.is_string() && v.text().find_first_of(",[") == std::string::npos && std::isdigit(static_cast<unsigned char>(v.text()[0]))) {
-          v = qz::json::Value::string(end);
-          out.push_back({worked.key, std::string("first number ") + end, qz::json::write(request)});
-          break;
-        }
-    }
-  return out;
-}
-
 }  // namespace
 
 TEST(WholeWords, NoFigureTitleOrAxisTitleIsCutInsideAWord) {
   size_t titles = 0, cut = 0, inside = 0;
-  for (const Request& r : figure_requests()) {
+  for (const Request& r : titled_requests()) {
     const std::string answer = qz::solve_json(ie::ie_model(), r.text);
     auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
@@ -133,4 +114,60 @@ TEST(WholeWords, NoFigureTitleOrAxisTitleIsCutInsideAWord) {
   std::printf("%zu titles, %zu of them cut\n", titles, cut);
   EXPECT_GT(titles, 500u);
   EXPECT_EQ(inside, 0u) << "of " << cut << " cut titles";
+}
+
+namespace {
+
+// The symbols of a capability's formulas: the runs of letters, digits and underscores of its
+// equation, as written (a subscript run stands apart from the symbol it marks), that are a single
+// letter or hold a digit or an underscore; the words of the equation ("if", "order") are not.
+std::set<std::string> formula_symbols(const std::string& key) {
+  std::set<std::string> out;
+  const CapData* data = find_capability(key);
+  if (!data) return out;
+  std::string text;
+  for (const EqRun& run : data->eq) text += run.text + " ";
+  std::string word;
+  for (char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      word += c;
+    } else if (!word.empty()) {
+      if (word.size() == 1 || word.find_first_of("0123456789_") != std::string::npos) out.insert(word);
+      word.clear();
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// A title starts with a capital letter, except where its first word is a symbol of the formula
+// ("b", "a + b (n + h)", "d L (1 + alpha) / C"): capitalised, it would name another symbol or none
+// ("B", "A + b (n + h)").
+TEST(WholeWords, NoTitleCapitalisesASymbolOfItsFormula) {
+  size_t titles = 0, symbols = 0, capitalised = 0;
+  for (const Request& r : titled_requests()) {
+    const std::set<std::string> formula = formula_symbols(r.key);
+    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& f : list.value().items())
+      for (const std::string& t : titles_of(f)) {
+        ++titles;
+        size_t end = 0;
+        while (end < t.size() && (std::isalnum(static_cast<unsigned char>(t[end])) || t[end] == '_')) ++end;
+        const std::string first = t.substr(0, end);
+        // "X-bar chart" is the chart's own name, capitalised by custom.
+        if (first.empty() || (end < t.size() && t[end] == '-')) continue;
+        std::string lowered = first;
+        lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
+        if (formula.count(lowered)) ++symbols;
+        if (lowered == first || !formula.count(lowered) || formula.count(first)) continue;
+        ++capitalised;
+        ADD_FAILURE() << r.key << " (" << r.variant << "): \"" << t << "\" writes the symbol " << lowered << " as "
+                      << first;
+      }
+  }
+  std::printf("%zu titles, %zu starting with a symbol of the formula, %zu of them capitalised\n", titles, symbols,
+              capitalised);
+  EXPECT_GT(symbols, 20u);
 }

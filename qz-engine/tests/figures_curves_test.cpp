@@ -23,6 +23,7 @@
 #include "figures/labels.h"
 #include "figures/none_value.h"
 #include "figures/plots.h"
+#include "figures/text_boxes.h"
 #include "figures/turns.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -652,18 +653,18 @@ TEST(FigureAxes, TitlesAreCutAtAWordEndKeepingEntryAndUnitOnlyWhereTheyRead) {
            // A bracket too long to keep whole goes whole, never cut open.
            {"Cost (dollars per unit per year of the plan)", "Cost"},
            {"Short enough (units)", "Short enough (units)"}}) {
-    std::string got = fit_axis_title(c.title, kYTitleChars);
+    std::string got = fit_axis_title(c.title, 34);
     EXPECT_EQ(got, c.fitted) << c.title;
-    EXPECT_LE(utf8_length(got), kYTitleChars);
+    EXPECT_LE(utf8_length(got), 34u);
   }
   // On a log axis the note follows, within the same room.
   std::string out;
   draw_axes(out, x_axis(1, 100, true), y_axis(1, 1e5, true), "Processing time of each job, entry 4 (min)",
-            "safety stock z sigma_DL", "");
+            "safety stock z sigma_DL of each item at the site", "");
   testing::DrawnFigure drawn = testing::read_drawn_figure(out);
   EXPECT_EQ(drawn.x.title, "Processing time..., entry 4 (min) (log scale)");
   EXPECT_EQ(drawn.y.title, "safety stock z... (log scale)");
-  EXPECT_LE(utf8_length(drawn.y.title), kYTitleChars);
+  EXPECT_LE(bold_text_width(drawn.y.title, kAxisTitlePx), kYTitleRoom);
 }
 
 TEST(FigureLabels, TheSubjectOfATitle) {

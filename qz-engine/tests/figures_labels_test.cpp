@@ -37,9 +37,36 @@ TEST(FigureLabels, CuttingAndCase) {
   EXPECT_EQ(tail_label("abc", 2), "..");
   EXPECT_EQ(capitalize_first("ßx"), "SSx");
   EXPECT_EQ(capitalize_first(""), "");
+  // A name starts a title capitalised; a symbol or formula at its start keeps its case.
+  for (auto [name, title] : std::vector<std::pair<std::string, std::string>>{
+           {"economic order quantity", "Economic order quantity"},
+           {"a fraction of the unit cost", "A fraction of the unit cost"},
+           {"x-bar chart UCL", "X-bar chart UCL"},
+           {"b", "b"},
+           {"b, change per period", "b, change per period"},
+           {"a", "a"},
+           {"a + b (n + h)", "a + b (n + h)"},
+           {"d L (1 + alpha) / C before rounding", "d L (1 + alpha) / C before rounding"},
+           {"z^2 p (1 - p) / h^2", "z^2 p (1 - p) / h^2"},
+           {"t1 / n1^b", "t1 / n1^b"},
+           {"N/lambda", "N/lambda"},
+           {"sqrt(u-bar / n)", "sqrt(u-bar / n)"},
+           {"", ""}})
+    EXPECT_EQ(capitalize_name(name), title) << name;
   EXPECT_EQ(lower_initial_word("Reorder point"), "reorder point");
   EXPECT_EQ(lower_initial_word("Économie"), "économie");
   for (const char* same : {"EOQ cost", "A", "Demand, annual", "pH value", " Lead"}) EXPECT_EQ(lower_initial_word(same), same);
+  // Remarks in brackets go whole; a formula's operands and a bracket of one word stay.
+  for (auto [text, plain] : std::vector<std::pair<std::string, std::string>>{
+           {"Average completion time (waiting + processing) of each job (jobs numbered 1, 2, ...)",
+            "Average completion time (waiting + processing) of each job"},
+           {"Observations in time order (oldest first), entry 4", "Observations in time order, entry 4"},
+           {"Mean shift in units of the process standard deviation (k)", "Mean shift in units of the process standard deviation (k)"},
+           {"Service factor (R - mu)/sigma", "Service factor (R - mu)/sigma"},
+           {"a + b (n + h) (rounded up)", "a + b (n + h) (rounded up)"},
+           {"Cost (per unit (each year)) of stock", "Cost of stock"},
+           {"Open (bracket never closed", "Open (bracket never closed"}})
+    EXPECT_EQ(without_bracketed_remarks(text), plain) << text;
   EXPECT_EQ(strip_trailing_parenthetical("Holding cost (per unit)"), "Holding cost");
   EXPECT_EQ(strip_trailing_parenthetical("(per unit)"), "(per unit)");
   // A formula keeps its parenthesis, and so does a text whose brackets would be left open.
@@ -296,10 +323,10 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(long_name, "6")}, {SeriesRef::whole("Q")}), "Q = 200 u");
   // A headline output without a number puts a number first when both do not fit in 60.
   EXPECT_EQ(figure_headline("p", {o("p", "\"reorder now\""), o("R", "12")}, {}), "p = reorder now;  R = 12");
-  // The headline fits its 47 characters as shown (";  " shows as one space): a text value is cut
-  // at its end, never a number.
+  // The headline fits its 45 characters as shown (";  " shows as one space), which end within the
+  // plot's right edge: a text value is cut at its end, never a number.
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(48, 'r') + "\""), o("R", "12")}, {}),
-            "R = 12;  price_text = " + std::string(23, 'r') + "...");
+            "R = 12;  price_text = " + std::string(21, 'r') + "...");
   // "The two texts together" is the sum of their lengths without the separator: 55 joins, 56 not;
   // below 61 keeps the text first, 61 puts the number first. An item of numbers that does not fit
   // is dropped whole, an ellipsis in its place.
@@ -308,14 +335,14 @@ TEST(FigureContext, HeadlineSeriesAndSummary) {
   EXPECT_EQ(figure_headline("Q", {o("Q", "200", "u"), o(std::string(43, 'n'), "6")}, {SeriesRef::whole("Q")}),
             "Q = 200 u");
   EXPECT_EQ(figure_headline("price_text", {o("price_text", "\"" + std::string(41, 'r') + "\""), o("R", "12")}, {}),
-            "price_text = " + std::string(23, 'r') + "...;  R = 12");
+            "price_text = " + std::string(21, 'r') + "...;  R = 12");
   // The headlines that ran off the canvas keep their first number whole.
   EXPECT_EQ(figure_headline("break_even_units", {o("break_even_units", "1000"), o("break_even_revenue", "25000")}, {}),
             "break_even_units = 1000;  ...");
   EXPECT_EQ(figure_headline("forecast", {o("forecast", "146.25"), o("forecasts", "[127.7, 135, 140, 146.25]")}, {}),
             "forecast = 146.2;  ...");
   // One number item too long alone has its name cut in the middle.
-  EXPECT_EQ(figure_headline("x", {o(std::string(50, 'n'), "1.5")}, {}), std::string(19, 'n') + "..." + std::string(19, 'n') + " = 1.5");
+  EXPECT_EQ(figure_headline("x", {o(std::string(50, 'n'), "1.5")}, {}), std::string(18, 'n') + "..." + std::string(18, 'n') + " = 1.5");
   EXPECT_TRUE(figure_headline("price_text", {o("price_text", "\"" + std::string(42, 'r') + "\""), o("R", "12")}, {})
                   .starts_with("R = 12;  price_text = rrr"));
   InputList nine;

@@ -105,14 +105,17 @@ TEST(FigureAxes, FrameTitlesAndNote) {
   EXPECT_EQ(out, "<rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>");
   out.clear();
   std::string seventy(70, 'x');
-  draw_axes(out, std::nullopt, std::nullopt, seventy, std::string(34, 'y'), "a < b");
-  // A long x title is cut in its middle to 48 characters: its end (an entry, a unit) stays.
-  EXPECT_NE(out.find(">" + std::string(22, 'x') + "..." + std::string(23, 'x') + "</text>"), std::string::npos);
-  EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(34, 'y') + "</text>"), std::string::npos);
-  // A title with a unit is cut once, in its label: the unit stays and the axes cut nothing more.
-  std::string titled = x_title_with_unit(std::string(40, 'a') + ", entry 12", "USD");
-  EXPECT_EQ(titled, std::string(19, 'a') + "..." + std::string(10, 'a') + ", entry 12 (USD)");
-  EXPECT_EQ(utf8_length(titled), kXTitleChars);
+  draw_axes(out, std::nullopt, std::nullopt, seventy, std::string(30, 'y'), "a < b");
+  // A long x title of one word is cut in its middle to the axis's 408 px: 40 "x" of 1321 units and
+  // "..." of 3 x 778 at 15 px (1321 x 2048 / 15 / 1000 = 9.7 px each) take 404 px.
+  EXPECT_NE(out.find(">" + std::string(20, 'x') + "..." + std::string(20, 'x') + "</text>"), std::string::npos);
+  // 30 "y" (1335 units each) take 293 px of the y title's 300.
+  EXPECT_NE(out.find("rotate(-90)\" text-anchor=\"middle\">" + std::string(30, 'y') + "</text>"), std::string::npos);
+  // A title with a unit is left whole for the axis to fit: the axis keeps the entry and unit after
+  // whole words of the start.
+  std::string titled = x_title_with_unit("Annual usage value of each item in the plan, entry 12", "USD");
+  EXPECT_EQ(titled, "Annual usage value of each item in the plan, entry 12 (USD)");
+  EXPECT_EQ(axis_title_within(titled, kXTitleRoom, false), "Annual usage value of each..., entry 12 (USD)");
   EXPECT_EQ(x_title_with_unit("Cost", "1"), "Cost");
   EXPECT_TRUE(out.ends_with("<text class=\"qzp-mt\" x=\"96\" y=\"20\">a &lt; b</text>"));
   out.clear();

@@ -1,10 +1,13 @@
 #include "figures/axes.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 
 #include "figures/labels.h"
 #include "figures/svg_text.h"
+#include "figures/text_boxes.h"
 #include "lib/unicode.h"
 
 namespace qz::fig {
@@ -112,8 +115,31 @@ std::vector<double> axis_ticks(const Axis& axis) {
 
 namespace {
 
+// The length of the entry a title names at `at` (", entry 3", ", row 2 column 1"); 0 for none.
+size_t entry_length(std::u32string_view title, size_t at) {
+  std::u32string_view rest = title.substr(at);
+  auto digits_from = [&](size_t i) {
+    size_t j = i;
+    while (j < rest.size() && rest[j] >= U'0' && rest[j] <= U'9') ++j;
+    return j > i ? j : 0;
+  };
+  if (rest.starts_with(U", entry ")) return digits_from(8);
+  if (!rest.starts_with(U", row ")) return 0;
+  size_t row = digits_from(6);
+  if (row == 0 || !rest.substr(row).starts_with(U" column ")) return 0;
+  return digits_from(row + 8);
+}
+
+// A bracket that ends a title names its unit when it is one word ("(USD)", "(decimal)") or a rate
+// ("(per time unit)", "(units per year)"); a longer bracket there ("(same units as demand)") is a
+// remark of the title's own.
+bool names_a_unit(std::u32string_view group) {
+  return group.find(U' ') == std::u32string_view::npos || group.starts_with(U"per ") ||
+         group.find(U" per ") != std::u32string_view::npos;
+}
+
 // Where the part of a title starts that says what its numbers are: a trailing bracketed unit
-// and an ", entry N" before it; the title's length when there is neither.
+// and an entry before it; the title's length when there is neither.
 size_t kept_end_start(std::u32string_view title) {
   size_t start = title.size();
   if (!title.empty() && title.back() == U')') {
@@ -121,34 +147,50 @@ size_t kept_end_start(std::u32string_view title) {
     for (size_t i = title.size(); i-- > 0;) {
       if (title[i] == U')') ++depth;
       if (title[i] == U'(' && --depth == 0) {
-        if (i > 0 && title[i - 1] == U' ') start = i - 1;
+        if (i > 0 && title[i - 1] == U' ' && names_a_unit(title.substr(i + 1, title.size() - i - 2))) start = i - 1;
         break;
       }
     }
   }
-  size_t digits = start;
-  while (digits > 0 && title[digits - 1] >= U'0' && title[digits - 1] <= U'9') --digits;
-  static constexpr std::u32string_view kEntry = U", entry ";
-  if (digits < start && digits >= kEntry.size() && title.substr(digits - kEntry.size(), kEntry.size()) == kEntry)
-    start = digits - kEntry.size();
+  // An entry ends right where the unit starts, opened by the last ", " before it.
+  if (start >= 2) {
+    size_t comma = title.substr(0, start).rfind(U", ");
+    if (comma != std::u32string_view::npos && entry_length(title, comma) == start - comma) start = comma;
+  }
   return start;
 }
+
+// The words that join others: none reads well right before a cut.
+constexpr std::array<std::string_view, 14> kJoiners = {"a", "an", "and", "at", "by", "for", "in", "of", "on", "or", "per", "the", "to", "with"};
 
 // A cut text ending in a word that joins ("...of each site, in...") without it, where two words
 // or more stay before it.
 std::string without_trailing_joiner(std::string cut) {
-  static constexpr std::string_view kJoiners[] = {"a", "an", "and", "at", "by", "for", "in", "of", "on", "or", "per", "the", "to", "with"};
   if (!cut.ends_with("...")) return cut;
   std::string_view kept = std::string_view(cut).substr(0, cut.size() - 3);
   size_t space = kept.rfind(' ');
   if (space == std::string_view::npos) return cut;
   std::string_view last = kept.substr(space + 1);
   std::string_view rest = kept.substr(0, space);
-  while (!rest.empty() && (rest.back() == ',' || rest.back() == ' ')) rest.remove_suffix(1);
+  while (!rest.empty() && std::string_view(" ,;:").find(rest.back()) != std::string_view::npos) rest.remove_suffix(1);
   if (rest.find(' ') == std::string_view::npos) return cut;
   for (std::string_view j : kJoiners)
     if (last == j) return std::string(rest) + "...";
   return cut;
+}
+
+// Whether a cut of `source` reads before an entry and unit: two words or more, the last of them
+// whole (a first word too long for the room is cut inside, and a number beside the cut goes with
+// its word) and not one that joins ("Processing time of...").
+bool reads_as_words(std::string_view cut, std::string_view source) {
+  if (cut.find(' ') == std::string_view::npos) return false;
+  if (!cut.ends_with("...")) return true;
+  std::string_view kept = cut.substr(0, cut.size() - 3);
+  if (!source.starts_with(kept) || kept.size() >= source.size()) return false;
+  const auto next = static_cast<unsigned char>(source[kept.size()]);
+  if (std::isalnum(next) || next >= 0x80 || next == '_') return false;
+  const std::string_view last = kept.substr(kept.rfind(' ') + 1);
+  return std::find(kJoiners.begin(), kJoiners.end(), last) == kJoiners.end();
 }
 
 // The text cut at a word end within max characters, never inside a bracket: where the cut would
@@ -182,13 +224,22 @@ std::string cut_outside_brackets(const std::string& text, size_t max) {
   return without_trailing_joiner(cut_at_word_end(text.substr(0, open), max));
 }
 
-// The title within max characters, " (log scale)" after it on a logarithmic axis.
-std::string scale_title(std::string_view title, size_t max, bool log) {
-  if (!log) return fit_axis_title(title, max);
-  return fit_axis_title(title, max - kLogScaleNote.size()) + std::string(kLogScaleNote);
-}
-
 }  // namespace
+
+std::string axis_title_within(std::string_view title, double room, bool log) {
+  const double note = log ? bold_text_width(kLogScaleNote, kAxisTitlePx) : 0.0;
+  // No character is narrower than the apostrophe (627 of 2048 units per em): a longer start
+  // cannot fit, and the search for the longest cut that does begins there.
+  const double narrowest = 627.0 * kAxisTitlePx / 2048.0;
+  const double chars = std::max(room - note, 0.0) / narrowest + 1;
+  size_t max = std::min(utf8_length(title), chars < 4096 ? static_cast<size_t>(chars) : size_t{4096});
+  std::string fitted(title);
+  for (; max >= 4; --max) {
+    fitted = fit_axis_title(title, max);
+    if (bold_text_width(fitted, kAxisTitlePx) + note <= room) break;
+  }
+  return log ? fitted + std::string(kLogScaleNote) : fitted;
+}
 
 std::string fit_axis_title(std::string_view title, size_t max) {
   std::u32string cps = utf8_decode(title);
@@ -200,23 +251,24 @@ std::string fit_axis_title(std::string_view title, size_t max) {
     while (!head.empty() && (head.back() == U' ' || head.back() == U',' || head.back() == U';')) head.remove_suffix(1);
     return head;
   };
+  const size_t start = kept_end_start(cps);
+  // Remarks in brackets go whole before any word of the rest does.
+  const std::string head_text = utf8_encode(std::u32string_view(cps).substr(0, start));
+  if (std::string plain = without_bracketed_remarks(head_text); plain != head_text)
+    return fit_axis_title(plain + utf8_encode(std::u32string_view(cps).substr(start)), max);
   // The entry and unit stay where two words or more of the start stand before them; a single word
   // and "..." before them ("Moving..., (last period + 1)") does not read. Else the unit goes whole
   // and the entry stays if it can; else both go.
-  const size_t start = kept_end_start(cps);
-  static constexpr std::u32string_view kEntry = U", entry ";
   std::vector<std::pair<size_t, size_t>> kept_parts{{start, cps.size()}};
-  size_t entry_end = start + kEntry.size();
-  if (std::u32string_view(cps).substr(start).starts_with(kEntry)) {
-    while (entry_end < cps.size() && cps[entry_end] >= U'0' && cps[entry_end] <= U'9') ++entry_end;
-    if (entry_end < cps.size()) kept_parts.push_back({start, entry_end});
-  }
+  if (size_t entry = entry_length(cps, start); entry > 0 && start + entry < cps.size())
+    kept_parts.push_back({start, start + entry});
   for (auto [from, to] : kept_parts) {
     std::u32string_view head = trimmed(std::u32string_view(cps).substr(0, from));
     const size_t end_length = to - from;
     if (head.empty() || end_length == 0 || end_length + 3 >= max) continue;
-    std::string cut = cut_outside_brackets(utf8_encode(head), max - end_length);
-    if (cut.find(' ') != std::string::npos && utf8_length(cut) + end_length <= max)
+    const std::string source = utf8_encode(head);
+    std::string cut = cut_outside_brackets(source, max - end_length);
+    if (reads_as_words(cut, source) && utf8_length(cut) + end_length <= max)
       return cut + utf8_encode(std::u32string_view(cps).substr(from, end_length));
   }
   std::u32string_view head = trimmed(std::u32string_view(cps).substr(0, start));
@@ -259,21 +311,19 @@ void draw_axes(std::string& out, const std::optional<Axis>& x, const std::option
   out += "<rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
   if (!x_title.empty()) {
     out += "<text class=\"qzp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">";
-    xml_escape_to(out, scale_title(x_title, kXTitleChars, x && x->log));
+    xml_escape_to(out, axis_title_within(x_title, kXTitleRoom, x && x->log));
     out += "</text>";
   }
   if (!y_title.empty()) {
     out += "<text class=\"qzp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">";
-    xml_escape_to(out, scale_title(y_title, kYTitleChars, y && y->log));
+    xml_escape_to(out, axis_title_within(y_title, kYTitleRoom, y && y->log));
     out += "</text>";
   }
   note_line(out, note);
 }
 
 std::string x_title_with_unit(std::string_view label, std::string_view unit) {
-  std::string suffix = bracketed_unit(unit);
-  size_t room = kXTitleChars > utf8_length(suffix) + 12 ? kXTitleChars - utf8_length(suffix) : 12;
-  return cut_between_words_once(label, room) + suffix;
+  return std::string(label) + bracketed_unit(unit);
 }
 
 namespace {

@@ -38,19 +38,24 @@ std::vector<double> axis_ticks(const Axis& axis);
 
 // What an axis title says after its name on a logarithmic axis.
 inline constexpr std::string_view kLogScaleNote = " (log scale)";
-// The rotated y title at x 16 in 15 px bold: 34 characters stay within the canvas's height.
-inline constexpr size_t kYTitleChars = 34;
+// The axis titles are set in 15 px bold. The x title, centred at x 300 under the plot, stays within
+// the axis's length; the rotated y title, centred at y 161 at x 16, stays 11 px inside the canvas's
+// top and 29 px inside its bottom (no other text stands in that column).
+inline constexpr double kAxisTitlePx = 15.0;
+inline constexpr double kXTitleRoom = 408.0, kYTitleRoom = 300.0;
 // A title within max characters, cut at a word end ("..." after the last whole word kept), never
-// inside a bracket. A trailing unit in brackets and an ", entry N" before it stay whole where two
-// words or more of the start stand before them; else the unit goes whole, then the entry. A title
-// of one long word is cut in its middle.
+// inside a bracket. A trailing unit in brackets (a word or a rate: "(USD)", "(per time unit)") and
+// an entry before it (", entry 3", ", row 2 column 1") stay whole where two words or more of the
+// start stand before them; else the unit goes whole, then the entry. Remarks in brackets
+// (without_bracketed_remarks) go whole before any word is cut. A title of one long word is cut in
+// its middle.
 std::string fit_axis_title(std::string_view title, size_t max);
+// The longest fit_axis_title of the title whose advance in the titles' face (bold_text_width),
+// " (log scale)" after it on a logarithmic axis, is at most room px.
+std::string axis_title_within(std::string_view title, double room, bool log);
 
-// The x title is centred at x 300 in 15 px bold: 48 characters stay within the canvas. A longer
-// one is cut in its middle, keeping the entry or unit at its end.
-inline constexpr size_t kXTitleChars = 48;
-// "{label} ({unit})" within kXTitleChars (no unit suffix for an empty unit or "1"): the label is
-// cut in its middle, the unit stays whole.
+// "{label} ({unit})" (no unit suffix for an empty unit or "1"), uncut: the axis that shows it fits
+// it to its own length.
 std::string x_title_with_unit(std::string_view label, std::string_view unit);
 
 // A tick of a drawn axis: its value, the position of its grid line, and its label (empty for a

@@ -221,7 +221,7 @@ std::string candidate_label(const SweepCandidate& c) {
 
 std::string candidate_axis_label(const SweepCandidate& c) {
   // The label that names the quantity in words (the input's meaning), as the titles use it.
-  return x_title_with_unit(capitalize_first(c.label), c.display_unit);
+  return x_title_with_unit(capitalize_name(c.label), c.display_unit);
 }
 
 std::pair<double, double> sweep_range(const SweepCandidate& c) {

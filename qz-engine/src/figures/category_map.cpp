@@ -17,7 +17,7 @@ std::string varied_axis_title(const FigureContext& ctx, const SweepCandidate& c)
   std::string meaning = c.symbol;
   for (const InputDescriptor& d : ctx.inputs)
     if (d.symbol == c.symbol) { meaning = d.meaning.empty() ? d.symbol : d.meaning; break; }
-  return x_title_with_unit(capitalize_first(meaning), c.display_unit);
+  return x_title_with_unit(capitalize_name(meaning), c.display_unit);
 }
 
 Axis sample_axis(const std::vector<double>& s, bool horizontal) {
@@ -111,8 +111,8 @@ std::optional<FigureParts> category_map(FigureBudget& budget, const FigureContex
   for (const AnswerOutput& o : ctx.outputs)
     if (o.symbol == *symbol) { own = value_category(o.value).value_or(""); break; }
   std::string la = candidate_label(a), lb = candidate_label(b);
-  parts.title = cut_at_word_end(capitalize_first(L), 50) + " over " + la + " and " + lb;
-  parts.caption = capitalize_first(L) + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
+  parts.title = cut_at_word_end(capitalize_name(L), 50) + " over " + la + " and " + lb;
+  parts.caption = capitalize_name(L) + " for " + std::to_string(cells.size()) + " " + std::to_string(xs.size()) + " x " +
                   std::to_string(ys.size()) + " combinations of " + la + " and " + lb +
                   " around your inputs (the other inputs as entered); the ring marks your inputs, which give " + own +
                   ". Blank cells admit no answer.";

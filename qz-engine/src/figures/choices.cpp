@@ -59,11 +59,11 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
     std::string meaning = d->meaning.empty() ? d->symbol : d->meaning;
     FigureParts parts;
     const std::vector<BarSeries> bars{BarSeries{"", values}};
-    parts.body = bar_chart(d->choices, bars, highlighted, x_title_with_unit(capitalize_first(meaning), ""), axis,
+    parts.body = bar_chart(d->choices, bars, highlighted, x_title_with_unit(capitalize_name(meaning), ""), axis,
                            headline_beside(ctx, bar_chart_y_ticks(bars)));
     std::string bare = strip_trailing_parenthetical(axis);
     parts.title = cut_at_word_end(bare, 60) + " for each choice of " + lower_initial_word(cut_at_word_end(meaning, 50));
-    parts.caption = capitalize_first(bare) + " for every choice of " + symbol +
+    parts.caption = capitalize_name(bare) + " for every choice of " + symbol +
                     ", every other input as you entered it (highlighted: your choice). " +
                     join(point_labels(d->choices, values, 0, n), "; ") + ".";
     return parts;
@@ -247,7 +247,7 @@ std::optional<FigureParts> text_prefix_figure(FigureBudget& budget, const Figure
   line_plot(parts.body, {ps}, {}, 1.0, n, "Length of the prefix of " + words[0].first, axis, std::pair{n, *own},
             "your full input", headline_beside(ctx, line_plot_y_ticks({ps}, std::pair{n, *own}, true)), true, false);
   parts.title = cut_at_word_end(bare, 50) + " for growing prefixes of " + words[0].first;
-  parts.caption = capitalize_first(bare) + " for the first 1, 2, ... letters of " + words[0].first +
+  parts.caption = capitalize_name(bare) + " for the first 1, 2, ... letters of " + words[0].first +
                   "; the last point is your full input (" + first.symbol + " = " + sig4(*own) + ").";
   return parts;
 }

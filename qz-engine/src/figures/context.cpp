@@ -84,9 +84,10 @@ std::vector<SeriesRef> figure_series(const std::string& primary, const Outputs& 
 
 namespace {
 
-// The headline starts at x 96 in 15 px monospace (9.03 px a character): 47 characters end at
-// the canvas's right edge at 520. The SVG shows a run of spaces as one, so ";  " takes two.
-constexpr size_t kHeadlineChars = 47;
+// The headline starts at x 96 in 15 px monospace (9.03 px a character): 45 characters end at
+// x 502, within the plot's right edge at 504, so that no headline runs to the canvas's edge. The
+// SVG shows a run of spaces as one, so ";  " takes two.
+constexpr size_t kHeadlineChars = 45;
 
 size_t shown_length(std::string_view text) {
   size_t n = utf8_length(text);

@@ -125,7 +125,7 @@ std::vector<FigureParts> genotype_figures(const FigureContext& ctx, FigureBudget
       FigureParts parts;
       parts.body = bar_chart(labels, {series}, highlighted, "Genotype of one gene of " + g.symbol, axis,
                              headline_beside(ctx, bar_chart_y_ticks({series})));
-      parts.title = cut_at_word_end(capitalize_first(short_label), 50) + " for each genotype of each gene of " + g.symbol;
+      parts.title = cut_at_word_end(capitalize_name(short_label), 50) + " for each genotype of each gene of " + g.symbol;
       parts.caption = "Each bar: " + lower_initial_word(short_label) + " with one gene of " + g.symbol +
                       " changed to the genotype under it, every other gene and input as you entered them. "
                       "Highlighted: your " + g.symbol + " = " + g.text + ", which gives " + label + " = " +
@@ -163,7 +163,7 @@ std::vector<FigureParts> genotype_figures(const FigureContext& ctx, FigureBudget
   for (const std::string& c : cols_g) col_labels.push_back(q.symbol + " " + c);
   FigureParts parts;
   heat_map(parts.body, cells, row_labels, col_labels, ctx.headline);
-  parts.title = cut_at_word_end(capitalize_first(short_label), 40) + " for every genotype of the first gene of " +
+  parts.title = cut_at_word_end(capitalize_name(short_label), 40) + " for every genotype of the first gene of " +
                 p.symbol + " and " + q.symbol;
   parts.caption = "Each cell: " + lower_initial_word(short_label) + " with the first gene of " + p.symbol +
                   " (row) and of " + q.symbol + " (column) as labelled, every other gene and input as you entered "

@@ -4,6 +4,7 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -91,6 +92,22 @@ std::string capitalize_first(std::string_view text) {
   if (text.empty()) return "";
   std::u32string cps = utf8_decode(text.substr(0, first_char_bytes(text)));
   return map_case(cps[0], true) + std::string(text.substr(first_char_bytes(text)));
+}
+
+std::string capitalize_name(std::string_view text) {
+  const size_t end = std::min(text.find_first_of(" ,;:"), text.size());
+  const std::string_view first = text.substr(0, end);
+  if (first.find_first_of("0123456789_^/*(+=") != std::string_view::npos) return std::string(text);
+  if (first.size() == 1 && std::isalpha(static_cast<unsigned char>(first[0]))) {
+    if (first != "a" && first != "A") return std::string(text);
+    // "a" is the article before a word, a symbol before a separator, an operator or nothing.
+    const std::string_view rest = text.substr(end);
+    if (rest.empty() || rest[0] != ' ') return std::string(text);
+    const size_t next = rest.find_first_not_of(' ');
+    if (next == std::string_view::npos || std::string_view("+-*/^=<>").find(rest[next]) != std::string_view::npos)
+      return std::string(text);
+  }
+  return capitalize_first(text);
 }
 
 std::string lower_initial_word(std::string_view text) {
@@ -295,6 +312,40 @@ std::string strip_trailing_parenthetical(std::string_view text) {
   return std::string(left);
 }
 
+std::string without_bracketed_remarks(std::string_view text) {
+  // The words outside every bracket: a formula's brackets are its operands.
+  std::string words;
+  int level = 0;
+  for (char c : text) {
+    if (c == '(') ++level;
+    if (level == 0) words += c;
+    if (c == ')' && level > 0) --level;
+  }
+  if (has_operator_word(words)) return std::string(text);
+  std::string out;
+  size_t outside = 0;  // where the text after the last bracket left out starts
+  for (size_t open = text.find(" ("); open != std::string_view::npos; open = text.find(" (", open + 1)) {
+    // The bracket opened here, to its matching close; none that stays open.
+    size_t close = open + 1;
+    for (int depth = 0; close < text.size(); ++close) {
+      if (text[close] == '(') ++depth;
+      if (text[close] == ')' && --depth == 0) break;
+    }
+    if (close >= text.size()) break;
+    const std::string_view group = text.substr(open + 2, close - open - 2);
+    // A bracket right before another mark than a separator is part of what follows ("(R - mu)/sigma").
+    const bool ends_words = close + 1 == text.size() || std::string_view(" ,;:.").find(text[close + 1]) != std::string_view::npos;
+    if (group.find(' ') != std::string_view::npos && !has_operator_word(group) && ends_words) {
+      out.append(text.substr(outside, open - outside));
+      outside = close + 1;
+    }
+    open = close;  // a bracket inside goes with its group
+  }
+  if (outside == 0) return std::string(text);
+  out.append(text.substr(outside));
+  return out;
+}
+
 std::optional<double> json_finite(const json::Value& v) {
   if (!v.is_number()) return std::nullopt;
   std::optional<double> d = v.as_double();
@@ -386,7 +437,7 @@ std::string output_axis_label(const Outputs& outputs, const SeriesRef& series) {
     break;
   }
   // Uncut: the one place that shows it cuts it to its own room, keeping the entry and the unit.
-  return capitalize_first(label) + entry + unit;
+  return capitalize_name(label) + entry + unit;
 }
 
 std::string output_subject(const Outputs& outputs, const SeriesRef& series) {
@@ -425,7 +476,7 @@ std::string answer_value_label(const Outputs& outputs, const SeriesRef& ref) {
   for (const AnswerOutput& o : outputs)
     if (o.symbol == ref.symbol) { found = &o; break; }
   std::string base = found && !found->meaning.empty() ? found->meaning : ref.symbol;
-  std::string label = truncate_text(capitalize_first(base), 48);
+  std::string label = truncate_text(capitalize_name(base), 48);
   if (!ref.is_whole()) label += ", entry " + std::to_string(ref.index + 1);
   if (found) label += bracketed_unit(found->unit);
   return label;

@@ -19,6 +19,12 @@ std::string truncate_text(std::string_view text, size_t max);
 std::string tail_label(std::string_view text, size_t max);
 // The first character by its full Unicode upper-case mapping (may become several).
 std::string capitalize_first(std::string_view text);
+// A model's name of a quantity at the start of a title, capitalised as capitalize_first does,
+// except where it starts with a symbol, whose case is part of what it says: a single letter other
+// than the article ("b", "z of the critical ratio", "d L (1 + alpha) / C"), the letter "a" alone,
+// before a separator or an operator ("a + b (n + h)"), or a word with a digit, "_", "^" or an
+// operator ("t1 / n1^b", "N/lambda", "sqrt(u-bar / n)").
+std::string capitalize_name(std::string_view text);
 // "Reorder point" -> "reorder point"; "EOQ cost", "A", "Demand, annual" and "pH value" unchanged.
 std::string lower_initial_word(std::string_view text);
 // A text longer than max keeps its start and its end with "..." between them (max >= 3), so that
@@ -47,6 +53,12 @@ std::vector<std::string> distinct_cuts(const std::vector<std::string>& names, si
 // "Holding cost (per unit)" -> "Holding cost". A formula keeps its parenthesis: "F / (p - v)",
 // "a + b (n + h)" and "sum t / (N C)" stay whole, as does a text whose brackets would be left open.
 std::string strip_trailing_parenthetical(std::string_view text);
+// "Average completion time (waiting + processing) of each job (jobs numbered 1, 2, ...)" ->
+// "Average completion time (waiting + processing) of each job": the remarks in brackets (a bracket
+// of two words or more that is not an operand of a formula) left out whole, with the space before
+// them. A text with an operator word of its own ("a + b (n + h)") is a formula and stays whole, and
+// so does a bracket of one word ("(k)", "(flow)"), which names a symbol or a kind.
+std::string without_bracketed_remarks(std::string_view text);
 
 // A finite double from a JSON number's text; nothing for any other value.
 std::optional<double> json_finite(const json::Value& v);

@@ -494,7 +494,7 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
   std::string swept = candidate_label(c_);
   std::string unit_suffix = (!c_.display_unit.empty() && c_.display_unit != "1") ? " " + c_.display_unit : "";
   auto number = [digits](double x) { return format_sig_digits(x, digits); };
-  std::string cap = capitalize_first(subject_bare) + " as " + swept + " runs from " + number(r.x_lo) + " to " +
+  std::string cap = capitalize_name(subject_bare) + " as " + swept + " runs from " + number(r.x_lo) + " to " +
                     number(r.x_hi) + unit_suffix + ", every other input as you entered it (" +
                     std::to_string(good_count()) + " solutions).";
   size_t no_answer = std::count_if(samples_.begin(), samples_.end(), [](const Sample& s) { return !s.good(); });
@@ -557,7 +557,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   if (!c_.series.empty() && !is_flat) subject_bare = output_subject(ctx_.outputs, c_.series[0]);
   else if (c_.label_output)
     subject_bare = strip_trailing_parenthetical(output_display_name(ctx_.outputs, *c_.label_output));
-  parts.title = capitalize_first(cut_at_word_end(subject_bare, 60)) + " as " +
+  parts.title = capitalize_name(cut_at_word_end(subject_bare, 60)) + " as " +
                 lower_initial_word(cut_between_words(c_.label, 50)) + " varies";
   parts.caption = caption(subject_bare, r, marked, y0, distinct, shading, digits);
   return parts;

@@ -26,6 +26,11 @@ constexpr double mono_advance(double px) { return px * 1233.0 / 2048.0; }
 // per em) set at px pixels; any other character is taken as wide as "+", the widest of these.
 double bold_number_width(std::string_view text, double px);
 
+// The advance of a text (UTF-8) in the same face at px pixels, summed from the face's advance table
+// for U+0020 to U+007E; a character beyond them is taken as wide as "W" (2259 of 2048 units per em),
+// the widest of those. Without kerning, which only narrows a text of this face.
+double bold_text_width(std::string_view text, double px);
+
 // A text of `chars` characters of `char_width` px at (x, y), anchored at its start, middle or end
 // (anchor 0, 1 or 2), reaching `ascent` above the baseline and `descent` below it.
 TextBox text_box(double x, double y, int anchor, size_t chars, double char_width, double ascent, double descent);

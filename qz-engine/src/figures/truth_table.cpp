@@ -136,7 +136,7 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
   parts.body = draw(vars, {column}, true, user_row, ctx.headline);
   parts.title = "Truth table: " + chosen.symbol + " for every value of " + cut_at_word_end(join(vars, ", "), 40);
   std::string display = output_display_name(ctx.outputs, chosen.symbol);
-  parts.caption = capitalize_first(strip_trailing_parenthetical(display)) + " for each of the " + std::to_string(rows) +
+  parts.caption = capitalize_name(strip_trailing_parenthetical(display)) + " for each of the " + std::to_string(rows) +
                   " assignments of 0 and 1 to " + join(vars, ", ") + (k >= 5 ? " (cells ordered as a Karnaugh map)" : "") +
                   ", each computed with that assignment as " + symbol + " and your other inputs as entered; " +
                   std::to_string(n) + " of " + std::to_string(rows) + " give a nonzero value. " +

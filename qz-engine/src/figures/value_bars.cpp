@@ -72,7 +72,7 @@ std::optional<FigureParts> object_output_bars(const FigureContext& ctx, size_t l
     FigureParts parts;
     parts.body = bar_chart(categories, {series}, {}, "", label, headline_beside(ctx, bar_chart_y_ticks({series})));
     parts.title = computed_title(strip_trailing_parenthetical(label));
-    parts.caption = capitalize_first(strip_trailing_parenthetical(label)) + " for your inputs: " + join(items, ", ") + ".";
+    parts.caption = capitalize_name(strip_trailing_parenthetical(label)) + " for your inputs: " + join(items, ", ") + ".";
     return parts;
   }
   return std::nullopt;
