@@ -1,0 +1,242 @@
+// Questions a new user types, and generated variants of the kinds of value that came out answered
+// with a number other than the one meant: a percent of a cost, an amount or a time, and a value
+// with no period beside a value written in another period than its input's own. A question is
+// answered right or not at all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/sanitizers.h"
+#include "json/json.h"
+#include "lib/reader.h"
+#include "new_user/typed_questions.h"
+#include "own_words/families.h"
+#include "reference_command.h"
+#include "tally.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+// The value an answer gives for one of its results.
+std::optional<double> answer_value(const Value& r, const std::string& name) {
+  const Value* answer = r.find("answer");
+  const Value* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->is_array()) return std::nullopt;
+  for (const Value& row : values->items())
+    if (row.is_array() && row.size() >= 2 && row.items()[0].is_string() && row.items()[0].text() == name &&
+        row.items()[1].is_number())
+      return row.items()[1].as_double();
+  return std::nullopt;
+}
+
+bool near(double got, double meant) { return std::fabs(got - meant) <= 5e-4 * std::fmax(1.0, std::fabs(meant)); }
+
+bool solved(const Value& r) { return text_of(r.find("outcome")) == "SOLVED"; }
+
+TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
+  std::map<std::string, size_t> classes;
+  std::set<std::string> capabilities;
+  size_t wrong = 0;
+  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) {
+    capabilities.insert(q.key);
+    const Value r = ask(q.question);
+    std::string kind;
+    if (!solved(r)) {
+      kind = text_of(r.find("capability")) == q.key ? "not answered, read as its capability" : "not answered, another capability";
+    } else if (text_of(r.find("capability")) != q.key) {
+      kind = "SOLVED as another capability";
+    } else if (!q.answer) {
+      kind = "SOLVED where no reading is exact";
+    } else {
+      const std::optional<double> got = answer_value(r, q.target);
+      kind = got && near(*got, *q.answer) ? "SOLVED right" : "SOLVED with another value";
+    }
+    ++classes[kind];
+    if (kind.rfind("SOLVED", 0) == 0 && kind != "SOLVED right") {
+      ++wrong;
+      ADD_FAILURE() << q.question << "\n  meant " << q.key << " " << q.target << " "
+                    << (q.answer ? std::to_string(*q.answer) : std::string("(not answered)")) << "\n  got   "
+                    << qz::json::write(r).substr(0, 400);
+    }
+  }
+  for (const auto& [kind, count] : classes) std::printf("%4zu  %s\n", count, kind.c_str());
+  std::printf("typed questions: %zu over %zu capabilities, answered otherwise than meant: %zu\n",
+              std::size(new_user::kTypedQuestions), capabilities.size(), wrong);
+  EXPECT_GE(std::size(new_user::kTypedQuestions), 150u);
+  EXPECT_GE(capabilities.size(), 40u);
+}
+
+// How much one of `spelling` is, by GNU units' definitions ("percent" and "%" are 0.01 there).
+double gnu_units_value(const std::string& spelling) {
+  const std::optional<std::string> out = qz::testing::reference_output({"units", "-t", "-d", "15", "--", spelling}, "", 1);
+  std::istringstream in(out ? *out : std::string());
+  double x = std::nan("");
+  in >> x;
+  return x;
+}
+
+// The inputs of the model that take a share, a ratio or a probability, by their meanings: a
+// percent written for one of them is a number. Any other input takes no percent: 10% of a cost,
+// of a demand or of a time is a share of something the question does not name as that input.
+const std::set<std::string>& share_inputs() {
+  static const std::set<std::string> s = {
+      "a_share",       "b_share",       "accuracy",         "allowance",      "alpha",      "beta",
+      "component_reliability", "confidence", "fill_rate",   "fraction_defective", "holding_rate", "learning_rate",
+      "p_bar",         "probabilities", "proportion",       "rating",         "reliabilities", "safety_factor",
+      "sales_mix",     "service_level", "smoothing",        "stage_reliabilities", "target_level", "target_reliability",
+      "weights",       "yields",        "scores",
+  };
+  return s;
+}
+
+// The written number of a placed value, where the question writes it exactly once as a number of
+// its own followed by a space or the end of its clause: where a percent sign or word goes after it.
+std::optional<size_t> written_once(const std::string& q, double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", x);
+  const std::string lit = buf;
+  std::optional<size_t> at;
+  for (size_t p = q.find(lit); p != std::string::npos; p = q.find(lit, p + 1)) {
+    const size_t end = p + lit.size();
+    auto part_of_number = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == ','; };
+    if (p > 0 && (part_of_number(q[p - 1]) || q[p - 1] == '$' || q[p - 1] == '-')) continue;
+    if (end < q.size() && part_of_number(q[end]) && !(end + 1 == q.size() || q[end + 1] == ' ')) continue;
+    if (end < q.size() && q[end] != ' ' && q[end] != ',' && q[end] != '.' && q[end] != '?' && q[end] != ';') continue;
+    if (at) return std::nullopt;
+    at = end;
+  }
+  return at;
+}
+
+// Every question of the project's own sets and of the typed ones that is answered today, with a
+// value placed unconverted in an input that takes no share written with a percent after it ("6%",
+// "6 percent"): no such question is answered.
+TEST(AskNewUserTyped, APercentIsPlacedOnlyWhereTheInputIsAShare) {
+  std::vector<std::string> questions;
+  for (std::span<const own_words::OwnQuestion> family : own_words::kFamilies)
+    for (const own_words::OwnQuestion& q : family) questions.push_back(q.question);
+  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) questions.push_back(q.question);
+  struct Spelling {
+    const char* gnu;
+    const char* written;
+  };
+  const Spelling spellings[] = {{"1 %", "%"}, {"1 percent", " percent"}};
+  for (const Spelling& sp : spellings) ASSERT_DOUBLE_EQ(gnu_units_value(sp.gnu), 0.01) << sp.gnu;
+  qz::testing::Tally tally(12);
+  size_t index = 0;
+  for (const std::string& q : questions) {
+    if (!qz::walked_here(index++, 7)) continue;
+    const Value r = ask(q);
+    const Value* inputs = r.find("inputs");
+    if (!solved(r) || !inputs) continue;
+    for (const qz::json::Member& m : inputs->members()) {
+      if (share_inputs().count(m.key) || !m.value.is_number()) continue;
+      const std::optional<size_t> at = written_once(q, *m.value.as_double());
+      if (!at) continue;
+      for (const Spelling& sp : spellings) {
+        const std::string variant = q.substr(0, *at) + sp.written + q.substr(*at);
+        const Value v = ask(variant);
+        tally(!solved(v), variant + "\n  " + m.key + " is no share, answered: " + qz::json::write(v).substr(0, 300));
+      }
+    }
+  }
+  tally.report("a percent of an input that is no share");
+}
+
+// One capability's question with two inputs of their own period or unit of time: one written in a
+// unit, in one of the positions users write it, the other with none.
+struct OwnUnitTemplate {
+  const char* own;  // the inputs' own unit, as GNU units names it
+  bool times;       // lengths of time, else amounts per period
+  // The question with {A} the written value and {B} the bare one, or the other way.
+  std::vector<const char*> shapes;
+  double a, b;  // the two values as written
+  double (*answer)(double a, double b);  // the answer when both are in the inputs' own unit
+  const char* target;
+  const char* key;
+};
+
+double eoq(double demand, double holding) { return std::sqrt(2.0 * demand * 100.0 / holding); }
+double availability(double mtbf, double mttr) { return mtbf / (mtbf + mttr); }
+
+std::string replaced(std::string s, const std::string& key, const std::string& by) {
+  const size_t at = s.find(key);
+  return at == std::string::npos ? s : s.substr(0, at) + by + s.substr(at + key.size());
+}
+
+std::string number(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", x);
+  return buf;
+}
+
+// Only where every value is in its input's own unit is the question answered, with exactly those
+// values; a written unit that is not the inputs' own leaves the bare value's unit unsaid, and the
+// question is not answered, whichever the unit and wherever it is written.
+TEST(AskNewUserTyped, AValueWithNoUnitBesideAnotherUnitIsNotAssumed) {
+  struct Unit {
+    const char* gnu;
+    const char* period;   // after "per"
+    const char* adjective;
+    const char* plural;
+  };
+  const Unit periods[] = {{"year", "year", "annual", "years"},     {"month", "month", "monthly", "months"},
+                          {"quarteryear", "quarter", "quarterly", "quarters"}, {"week", "week", "weekly", "weeks"},
+                          {"day", "day", "daily", "days"},         {"hour", "hour", "hourly", "hours"},
+                          {"minute", "minute", "", "minutes"}};
+  const OwnUnitTemplate templates[] = {
+      {"year", false,
+       {"EOQ with demand {A} per {P}, order cost 100, holding cost {B}.",
+        "EOQ with {J} demand {A}, order cost 100, holding cost {B}.",
+        "EOQ with demand (per {P}) = {A}, order cost = 100, holding cost = {B}.",
+        "EOQ with demand {B}, order cost 100, holding cost {A} per unit per {P}.",
+        "EOQ with demand = {B}, order cost = 100, holding cost (per unit per {P}) = {A}.",
+        "EOQ with demand {B}, order cost 100, {J} holding cost {A}."},
+       100, 0.5, eoq, "Q", "ie_eoq"},
+      {"hour", true,
+       {"Inherent availability with MTBF {A} {U} and MTTR {B}.", "Inherent availability with MTBF {B} and MTTR {A} {U}.",
+        "Inherent availability with MTBF (in {U}) = {A} and MTTR = {B}.",
+        "Inherent availability with MTBF = {B} and MTTR (in {U}) = {A}."},
+       400, 4, availability, "availability", "ie_availability"},
+  };
+  qz::testing::Tally tally(12);
+  for (const OwnUnitTemplate& t : templates) {
+    for (const Unit& u : periods) {
+      const bool own = std::string(u.gnu) == t.own;
+      for (const char* shape : t.shapes) {
+        std::string q = shape;
+        if ((q.find("{J}") != std::string::npos && !*u.adjective)) continue;
+        const bool a_first = q.find("{A}") < q.find("{B}");
+        q = replaced(replaced(replaced(replaced(replaced(q, "{A}", number(t.a)), "{B}", number(t.b)), "{P}", u.period), "{J}",
+                              u.adjective),
+                     "{U}", u.plural);
+        const Value r = ask(q);
+        if (!own) {
+          tally(!solved(r), q + "\n  the bare value's unit is not said, answered: " + qz::json::write(r).substr(0, 300));
+          continue;
+        }
+        // Written in the inputs' own unit: the values as written, in question order.
+        const double meant = a_first ? t.answer(t.a, t.b) : t.answer(t.b, t.a);
+        const std::optional<double> got = answer_value(r, t.target);
+        tally(solved(r) && text_of(r.find("capability")) == t.key && got && near(*got, meant),
+              q + "\n  meant " + number(meant) + ", got " + qz::json::write(r).substr(0, 300));
+      }
+    }
+  }
+  tally.report("a value with no unit beside another unit");
+}
+
+}  // namespace
+}  // namespace ie
