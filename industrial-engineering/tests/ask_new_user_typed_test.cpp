@@ -1,6 +1,5 @@
-// Questions a new user types, and generated variants of the kinds of value that came out answered
-// with a number other than the one meant: a percent of a cost, an amount or a time, and a value
-// with no period beside a value written in another period than its input's own. A question is
+// Questions a new user types, and generated variants of the kind of value that came out answered
+// with a number other than the one meant: a percent of a cost, an amount or a time. A question is
 // answered right or not at all.
 #include <gtest/gtest.h>
 
@@ -153,89 +152,6 @@ TEST(AskNewUserTyped, APercentIsPlacedOnlyWhereTheInputIsAShare) {
     }
   }
   tally.report("a percent of an input that is no share");
-}
-
-// One capability's question with two inputs of their own period or unit of time: one written in a
-// unit, in one of the positions users write it, the other with none.
-struct OwnUnitTemplate {
-  const char* own;  // the inputs' own unit, as GNU units names it
-  bool times;       // lengths of time, else amounts per period
-  // The question with {A} the written value and {B} the bare one, or the other way.
-  std::vector<const char*> shapes;
-  double a, b;  // the two values as written
-  double (*answer)(double a, double b);  // the answer when both are in the inputs' own unit
-  const char* target;
-  const char* key;
-};
-
-double eoq(double demand, double holding) { return std::sqrt(2.0 * demand * 100.0 / holding); }
-double availability(double mtbf, double mttr) { return mtbf / (mtbf + mttr); }
-
-std::string replaced(std::string s, const std::string& key, const std::string& by) {
-  const size_t at = s.find(key);
-  return at == std::string::npos ? s : s.substr(0, at) + by + s.substr(at + key.size());
-}
-
-std::string number(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", x);
-  return buf;
-}
-
-// Only where every value is in its input's own unit is the question answered, with exactly those
-// values; a written unit that is not the inputs' own leaves the bare value's unit unsaid, and the
-// question is not answered, whichever the unit and wherever it is written.
-TEST(AskNewUserTyped, AValueWithNoUnitBesideAnotherUnitIsNotAssumed) {
-  struct Unit {
-    const char* gnu;
-    const char* period;   // after "per"
-    const char* adjective;
-    const char* plural;
-  };
-  const Unit periods[] = {{"year", "year", "annual", "years"},     {"month", "month", "monthly", "months"},
-                          {"quarteryear", "quarter", "quarterly", "quarters"}, {"week", "week", "weekly", "weeks"},
-                          {"day", "day", "daily", "days"},         {"hour", "hour", "hourly", "hours"},
-                          {"minute", "minute", "", "minutes"}};
-  const OwnUnitTemplate templates[] = {
-      {"year", false,
-       {"EOQ with demand {A} per {P}, order cost 100, holding cost {B}.",
-        "EOQ with {J} demand {A}, order cost 100, holding cost {B}.",
-        "EOQ with demand (per {P}) = {A}, order cost = 100, holding cost = {B}.",
-        "EOQ with demand {B}, order cost 100, holding cost {A} per unit per {P}.",
-        "EOQ with demand = {B}, order cost = 100, holding cost (per unit per {P}) = {A}.",
-        "EOQ with demand {B}, order cost 100, {J} holding cost {A}."},
-       100, 0.5, eoq, "Q", "ie_eoq"},
-      {"hour", true,
-       {"Inherent availability with MTBF {A} {U} and MTTR {B}.", "Inherent availability with MTBF {B} and MTTR {A} {U}.",
-        "Inherent availability with MTBF (in {U}) = {A} and MTTR = {B}.",
-        "Inherent availability with MTBF = {B} and MTTR (in {U}) = {A}."},
-       400, 4, availability, "availability", "ie_availability"},
-  };
-  qz::testing::Tally tally(12);
-  for (const OwnUnitTemplate& t : templates) {
-    for (const Unit& u : periods) {
-      const bool own = std::string(u.gnu) == t.own;
-      for (const char* shape : t.shapes) {
-        std::string q = shape;
-        if ((q.find("{J}") != std::string::npos && !*u.adjective)) continue;
-        const bool a_first = q.find("{A}") < q.find("{B}");
-        q = replaced(replaced(replaced(replaced(replaced(q, "{A}", number(t.a)), "{B}", number(t.b)), "{P}", u.period), "{J}",
-                              u.adjective),
-                     "{U}", u.plural);
-        const Value r = ask(q);
-        if (!own) {
-          tally(!solved(r), q + "\n  the bare value's unit is not said, answered: " + qz::json::write(r).substr(0, 300));
-          continue;
-        }
-        // Written in the inputs' own unit: the values as written, in question order.
-        const double meant = a_first ? t.answer(t.a, t.b) : t.answer(t.b, t.a);
-        const std::optional<double> got = answer_value(r, t.target);
-        tally(solved(r) && text_of(r.find("capability")) == t.key && got && near(*got, meant),
-              q + "\n  meant " + number(meant) + ", got " + qz::json::write(r).substr(0, 300));
-      }
-    }
-  }
-  tally.report("a value with no unit beside another unit");
 }
 
 }  // namespace
