@@ -154,5 +154,56 @@ TEST(AskNewUserTyped, APercentIsPlacedOnlyWhereTheInputIsAShare) {
   tally.report("a percent of an input that is no share");
 }
 
+// How many of `to` make one `from` by GNU units' definitions ("year" "month": 12).
+double gnu_units_ratio(const std::string& from, const std::string& to) {
+  const std::optional<std::string> out = qz::testing::reference_output({"units", "-t", "-d", "15", "--", from, to}, "", 1);
+  std::istringstream in(out ? *out : std::string());
+  double x = std::nan("");
+  in >> x;
+  return x;
+}
+
+// A period word written before a name of several words ("monthly cost of goods sold 100000") is
+// the value's period as it is before a name of one ("monthly demand"): converted into the input's
+// own year where months, quarters and years convert exactly, else the value is not placed. Never
+// is the number taken as a year's.
+TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
+  struct Period {
+    const char* word;
+    const char* gnu;  // the period as GNU units writes it
+    bool months;      // whether it is counted in months, which convert exactly into a year
+  };
+  const Period periods[] = {{"annual", "year", true},        {"yearly", "year", true},
+                            {"monthly", "month", true},      {"quarterly", "quarteryear", true},
+                            {"half-yearly", "6 month", true}, {"semiannual", "6 month", true},
+                            {"weekly", "week", false},       {"daily", "day", false}};
+  const char* shapes[] = {
+      "Inventory turnover with {P} cost of goods sold {X} and average inventory 200000.",
+      "What is the inventory turnover if the {P} cost of goods sold is {X} and the average inventory is 200000?",
+      "Inventory turns: {P} cost of goods sold of {X}, average inventory 200000.",
+  };
+  qz::testing::Tally tally(12);
+  const double x = 150000;
+  for (const Period& p : periods) {
+    const double per_year = gnu_units_ratio("year", p.gnu);
+    ASSERT_TRUE(std::isfinite(per_year)) << p.gnu;
+    for (const char* shape : shapes) {
+      std::string q = shape;
+      q.replace(q.find("{P}"), 3, p.word);
+      q.replace(q.find("{X}"), 3, "150000");
+      const Value r = ask(q);
+      if (!p.months) {
+        tally(!solved(r), q + "\n  a week or a day is no exact share of a year, answered: " + qz::json::write(r).substr(0, 300));
+        continue;
+      }
+      const double meant = x * std::round(per_year * 1e9) / 1e9 / 200000;
+      const std::optional<double> got = answer_value(r, "turnover");
+      tally(!solved(r) || (got && near(*got, meant)), q + "\n  meant " + std::to_string(meant) + ", got " +
+                                                         qz::json::write(r).substr(0, 300));
+    }
+  }
+  tally.report("a period word before a name of several words");
+}
+
 }  // namespace
 }  // namespace ie
