@@ -394,13 +394,18 @@ class QualifierReader {
     }
   }
 
-  // "monthly demand is 200": a period word within the name just before the number.
+  // "monthly demand is 200", "monthly cost of goods sold 100000": a period word within the name
+  // just before the number.
   void read_period_before_name() {
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
     if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
+      // "of" inside a name of several words ("monthly cost of goods sold") is the name's own.
+      const bool inner_of = w == "of" && j >= 2 && t_[j - 2].is_word() && !is_stop_word(t_[j - 2].lower) &&
+                            !is_connector_word(t_[j - 2].lower);
+      if (inner_of) continue;
       if (is_stop_word(w) || is_connector_word(w)) break;
       // Every period word of the name counts: "monthly annual demand" says two periods.
       if (std::optional<PeriodWord> p = period_word(w)) read_period_word(*p);
