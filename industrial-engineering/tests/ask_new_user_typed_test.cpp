@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_output.h"
 #include "common/sanitizers.h"
 #include "json/json.h"
 #include "lib/reader.h"
@@ -27,18 +28,6 @@ namespace {
 using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-// The value an answer gives for one of its results.
-std::optional<double> answer_value(const Value& r, const std::string& name) {
-  const Value* answer = r.find("answer");
-  const Value* values = answer ? answer->find("values") : nullptr;
-  if (!values || !values->is_array()) return std::nullopt;
-  for (const Value& row : values->items())
-    if (row.is_array() && row.size() >= 2 && row.items()[0].is_string() && row.items()[0].text() == name &&
-        row.items()[1].is_number())
-      return row.items()[1].as_double();
-  return std::nullopt;
-}
 
 bool near(double got, double meant) { return std::fabs(got - meant) <= 5e-4 * std::fmax(1.0, std::fabs(meant)); }
 
@@ -59,7 +48,7 @@ TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
     } else if (!q.answer) {
       kind = "SOLVED where no reading is exact";
     } else {
-      const std::optional<double> got = answer_value(r, q.target);
+      const std::optional<double> got = testing::answer_output(r, q.target);
       kind = got && near(*got, *q.answer) ? "SOLVED right" : "SOLVED with another value";
     }
     ++classes[kind];
@@ -197,7 +186,7 @@ TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
         continue;
       }
       const double meant = x * std::round(per_year * 1e9) / 1e9 / 200000;
-      const std::optional<double> got = answer_value(r, "turnover");
+      const std::optional<double> got = testing::answer_output(r, "turnover");
       tally(!solved(r) || (got && near(*got, meant)), q + "\n  meant " + std::to_string(meant) + ", got " +
                                                          qz::json::write(r).substr(0, 300));
     }
