@@ -534,7 +534,7 @@ namespace {
 bool takes_share_by_words(const std::string& meaning, const std::string& symbol) {
   static const char* const kShareWords[] = {"share",     "reliabilit", "yield",    "smoothing", "rating",
                                             "allowance", "factor",     "accuracy", "confidence", "proportion",
-                                            "weight",    "mix",        "utiliz"};
+                                            "weight",    "mix"};
   return std::any_of(std::begin(kShareWords), std::end(kShareWords),
                      [&](const char* w) { return contains(meaning, w) || contains(symbol, w); });
 }
