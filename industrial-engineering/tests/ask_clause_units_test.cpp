@@ -16,6 +16,7 @@
 
 #include "ask/tokens.h"
 #include "common/sanitizers.h"
+#include "answer_output.h"
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
@@ -35,16 +36,7 @@ const Value* placed(const Value& r, const std::string& symbol) {
   return inputs ? inputs->find(symbol) : nullptr;
 }
 
-std::optional<double> output(const Value& r, const std::string& name) {
-  const Value* answer = r.find("answer");
-  const Value* values = answer ? answer->find("values") : nullptr;
-  if (!values || !values->is_array()) return std::nullopt;
-  for (const Value& row : values->items())
-    if (row.is_array() && row.size() >= 2 && row.items()[0].is_string() && row.items()[0].text() == name &&
-        row.items()[1].is_number())
-      return row.items()[1].as_double();
-  return std::nullopt;
-}
+std::optional<double> output(const Value& r, const std::string& name) { return testing::answer_output(r, name); }
 
 bool near(double a, double b, double rel = 1e-9) { return std::fabs(a - b) <= rel * std::max({1.0, std::fabs(a), std::fabs(b)}); }
 

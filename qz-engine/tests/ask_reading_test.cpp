@@ -103,8 +103,10 @@ TEST_F(Fixture, ExplicitAssignments) {
   EXPECT_EQ(same.doubts.front(), "demand is given twice");
   Reading unit = read(eoq, "EOQ with demand = 3 m");
   EXPECT_EQ(unit.doubts.front(), "demand is a pure number, but a unit is written after it");
+  // A percent of a demand is a share of something the question does not name: no value.
   Reading percent = read(eoq, "EOQ with demand = 5 %");
-  EXPECT_EQ(inputs(percent), R"({"demand":0.05})");
+  EXPECT_EQ(inputs(percent), "{}");
+  EXPECT_EQ(percent.unread_texts, (std::vector<std::string>{"5 %"}));
   // A symbol of another capability takes its value away: it counts as unread.
   Reading other = read(eoq, "EOQ with sigma = 7");
   EXPECT_EQ(other.unread, 1u);

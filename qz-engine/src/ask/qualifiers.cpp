@@ -415,7 +415,8 @@ class QualifierReader {
     return open;
   }
 
-  // "monthly demand is 200": a period word within the name just before the number.
+  // "monthly demand is 200", "monthly cost of goods sold 100000": a period word within the name
+  // just before the number.
   void read_period_before_name() {
     size_t j = v_.position;
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
@@ -423,6 +424,10 @@ class QualifierReader {
     j = read_period_bracket(j);
     for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
+      // "of" inside a name of several words ("monthly cost of goods sold") is the name's own.
+      const bool inner_of = w == "of" && j >= 2 && t_[j - 2].is_word() && !is_stop_word(t_[j - 2].lower) &&
+                            !is_connector_word(t_[j - 2].lower);
+      if (inner_of) continue;
       if (is_stop_word(w) || is_connector_word(w)) break;
       // Every period word of the name counts: "monthly annual demand" says two periods.
       if (std::optional<PeriodWord> p = period_word(w)) read_period_word(*p);
@@ -545,12 +550,26 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
   return out;
 }
 
+namespace {
+
+// Words of an input's meaning or symbol that make it a share or a ratio of something.
+bool takes_share_by_words(const std::string& meaning, const std::string& symbol) {
+  static const char* const kShareWords[] = {"share",     "reliabilit", "yield",    "smoothing", "rating",
+                                            "allowance", "factor",     "accuracy", "confidence", "proportion",
+                                            "weight",    "mix"};
+  return std::any_of(std::begin(kShareWords), std::end(kShareWords),
+                     [&](const char* w) { return contains(meaning, w) || contains(symbol, w); });
+}
+
+}  // namespace
+
 InputTiming input_timing(const ProcedureInput& input) {
   InputTiming t;
   const std::string m = lower_text(input.meaning);
   const std::string s = lower_text(input.symbol);
   const bool decimal = contains(m, "decimal") || contains(m, "fraction") || contains(m, "probability");
   t.percent_meaning = contains(m, "percent");
+  t.takes_share = decimal || t.percent_meaning || takes_share_by_words(m, s);
   t.is_rate = !decimal && (contains(s, "rate") || contains(m, " rate"));
   t.is_time = !t.is_rate && !decimal &&
               (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 || contains(m, "due date") ||
@@ -610,6 +629,8 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
   if (v.counts_things && !v.duration && t.is_time) return std::nullopt;
   if (v.sense == ValueSense::Rate && t.is_time) return std::nullopt;
+  // "variable cost 60%", "safety stock 10%": a percent of what, the input does not say.
+  if (!v.percent.is_one() && (!t.takes_share || t.is_rate || t.is_time)) return std::nullopt;
   // The value is the exact number times every factor its words give, rounded to a double once.
   const std::optional<mpq_class> x = exact_stated(v, !t.percent_meaning);
   auto fit = [&](const mpq_class& factor, std::optional<TimeUnit> free_unit) {

@@ -65,6 +65,10 @@ struct InputTiming {
   bool time_per_period = false;       // a time available per period ("minutes per period")
   std::optional<TimeUnit> unit;       // the unit or period its meaning states ("(hours)", "per year")
   bool percent_meaning = false;       // the input takes the percent number itself
+  // A share, a ratio or a probability ("decimal; 20% = 0.2", "reliability of each component"): a
+  // percent of it is a number. A percent of a cost, an amount or a time is a share of something
+  // the question does not name as that input.
+  bool takes_share = false;
   std::vector<TimeUnit> own_counts;   // units its meaning counts ("days in the year")
 };
 InputTiming input_timing(const ProcedureInput& input);
