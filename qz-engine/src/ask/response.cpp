@@ -3,6 +3,7 @@
 
 #include "ask/documented.h"
 #include "ask/words.h"
+#include "common/join.h"
 #include "engine/answer.h"
 #include "engine/solve.h"
 #include "lib/excerpt.h"
@@ -17,15 +18,6 @@ const RelationRecord* find_relation(const ModelPack& model, std::string_view key
   for (const RelationRecord& r : model.relations)
     if (r.key == key) return &r;
   return nullptr;
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
 }
 
 // The stated values no input took, as the question writes them.
