@@ -452,21 +452,40 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
 
 class FigureCurves : public ::testing::TestWithParam<size_t> {};
 
+// The sweeps among the figures of `request` (r's text, or r's with a budget), each held against
+// r's answers; every fault a failure, named by the figure and by `variant`. A request whose
+// figures are not a list is a failure too.
+struct SweepTally {
+  size_t sweeps = 0, failed = 0;
+};
+
+SweepTally hold_sweeps(const Request& r, const std::string& request, const std::string& variant,
+                       bool whole_budget = false) {
+  SweepTally tally;
+  auto list = qz::json::parse(figures_without_hurry(request));
+  if (list.is_err() || !list.value().is_array()) {
+    ADD_FAILURE() << r.key << " (" << r.variant << "): the figures are not a list";
+    return tally;
+  }
+  for (const qz::json::Value& fig : list.value().items()) {
+    const std::string caption = fig.find("caption")->text();
+    if (!sweep_caption(caption)) continue;
+    ++tally.sweeps;
+    const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption, whole_budget);
+    tally.failed += !faults.empty();
+    if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
+    for (const std::string& fault : faults)
+      ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << variant << "): " << fault;
+  }
+  return tally;
+}
+
 TEST_P(FigureCurves, EveryColumnOfEverySweepReadsTrue) {
   size_t sweeps = 0, failed = 0;
   for (const std::string& key : shard_keys(GetParam()))
     for (const Request& r : requests_by_key().at(key)) {
-      auto list = qz::json::parse(figures_without_hurry(r.text));
-      ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-      for (const qz::json::Value& fig : list.value().items()) {
-        const std::string caption = fig.find("caption")->text();
-        if (!sweep_caption(caption)) continue;
-        ++sweeps;
-        const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption, true);
-        failed += !faults.empty();
-        for (const std::string& fault : faults)
-          ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << "): " << fault;
-      }
+      const SweepTally t = hold_sweeps(r, r.text, r.variant, true);
+      sweeps += t.sweeps, failed += t.failed;
     }
   std::printf("%zu sweeps held against their answers, %zu false\n", sweeps, failed);
   EXPECT_GT(sweeps, 10u);
@@ -484,20 +503,9 @@ TEST_P(FigureCurvesAtBudgets, EverySweepIsTrueOrLeftOut) {
   for (uint64_t budget : budgets_of_this_run())
     for (const std::string& key : shard_keys(GetParam()))
       for (const Request& r : requests_by_key().at(key)) {
-        const std::string request = with_budget(r.text, budget);
-        auto list = qz::json::parse(figures_without_hurry(request));
-        ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-        for (const qz::json::Value& fig : list.value().items()) {
-          const std::string caption = fig.find("caption")->text();
-          if (!sweep_caption(caption)) continue;
-          ++sweeps;
-          const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption);
-          failed += !faults.empty();
-          if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
-          for (const std::string& fault : faults)
-            ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << ", budget " << budget
-                          << "): " << fault;
-        }
+        const SweepTally t =
+            hold_sweeps(r, with_budget(r.text, budget), r.variant + ", budget " + std::to_string(budget));
+        sweeps += t.sweeps, failed += t.failed;
       }
   std::printf("%zu of %zu sweeps false\n", failed, sweeps);
   EXPECT_GT(sweeps, 10u);
@@ -523,23 +531,9 @@ TEST_P(FigureCurvesAtEveryBudget, EverySweepIsTrueOrLeftOut) {
   for (size_t k = GetParam(); k < requests.size(); k += kEveryBudgetShards) {
     const Request& r = requests[k];
     for (uint64_t budget = 14; budget <= 400; budget += kEveryBudgetStep) {
-      const std::string request = with_budget(r.text, budget);
-      auto list = qz::json::parse(figures_without_hurry(request));
-      ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-      bool pair_failed = false;
-      for (const qz::json::Value& fig : list.value().items()) {
-        const std::string caption = fig.find("caption")->text();
-        if (!sweep_caption(caption)) continue;
-        ++sweeps;
-        const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption);
-        failed += !faults.empty();
-        pair_failed |= !faults.empty();
-        if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
-        for (const std::string& fault : faults)
-          ADD_FAILURE() << r.key << " / " << fig.find("slug")->text() << " (" << r.variant << ", budget " << budget
-                        << "): " << fault;
-      }
-      pairs += pair_failed;
+      const SweepTally t =
+          hold_sweeps(r, with_budget(r.text, budget), r.variant + ", budget " + std::to_string(budget));
+      sweeps += t.sweeps, failed += t.failed, pairs += t.failed > 0;
     }
   }
   std::printf("%zu of %zu sweeps false, in %zu (request, budget) pairs\n", failed, sweeps, pairs);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -213,6 +214,31 @@ below_done:
   return faults;
 }
 
+// A figure that sweeps either rate and shows the service level it achieves.
+struct RateSweep {
+  std::string swept, svg, caption;
+};
+
+// The rate sweeps among the figures of a staffing request drawn with this budget (none, and a
+// failure, where the figures are not a list).
+std::vector<RateSweep> rate_sweeps(const std::string& request, uint64_t budget) {
+  qz::json::Value with = qz::json::parse(request).value();
+  with.set("budget", qz::json::Value::number_text(std::to_string(budget)));
+  auto list = qz::json::parse(figures_without_hurry(qz::json::write(with)));
+  if (list.is_err() || !list.value().is_array()) {
+    ADD_FAILURE() << "no list of figures for " << request;
+    return {};
+  }
+  std::vector<RateSweep> sweeps;
+  for (const qz::json::Value& fig : list.value().items()) {
+    const std::string caption = fig.find("caption")->text();
+    std::optional<SweepCaption> c = sweep_caption(caption);
+    if (!c || (c->swept != "service_rate" && c->swept != "arrival_rate") || c->series != "service_level") continue;
+    sweeps.push_back({c->swept, fig.find("svg")->text(), caption});
+  }
+  return sweeps;
+}
+
 TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
   const uint64_t seed = test_seed("FIGURE_SAWTOOTH_SEED", 611684291);
   std::mt19937_64 draw(seed);
@@ -232,23 +258,17 @@ TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
     const double time = (0.05 + 0.5 * unit()) / service, level = 0.6 + 0.35 * unit();
     const uint64_t budget = k % 3 == 0 ? 400 : 20 + draw() % 381;
     const std::string request = staffing_request(arrival, service, time, level);
-    qz::json::Value with = qz::json::parse(request).value();
-    with.set("budget", qz::json::Value::number_text(std::to_string(budget)));
-    auto list = qz::json::parse(figures_without_hurry(qz::json::write(with)));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << request;
-    for (const qz::json::Value& fig : list.value().items()) {
-      const std::string caption = fig.find("caption")->text();
-      std::optional<SweepCaption> c = sweep_caption(caption);
-      if (!c || (c->swept != "service_rate" && c->swept != "arrival_rate") || c->series != "service_level") continue;
+    for (const RateSweep& sweep : rate_sweeps(request, budget)) {
       ++sweeps;
-      of_arrival += c->swept == "arrival_rate";
+      of_arrival += sweep.swept == "arrival_rate";
       size_t seen = 0;
       const std::vector<std::string> faults =
-          sawtooth_faults(Staffing{request, c->swept}, fig.find("svg")->text(), caption, level, &seen);
+          sawtooth_faults(Staffing{request, sweep.swept}, sweep.svg, sweep.caption, level, &seen);
       fewest = std::min(fewest, seen), most = std::max(most, seen);
       failed += !faults.empty();
       for (const std::string& fault : faults)
-        ADD_FAILURE() << request << " at budget " << budget << ", " << c->swept << " (" << seen << " teeth): " << fault;
+        ADD_FAILURE() << request << " at budget " << budget << ", " << sweep.swept << " (" << seen
+                      << " teeth): " << fault;
     }
   }
   std::printf("%zu of %zu staffing sawtooths (%zu of the arrival rate; %zu to %zu teeth) drawn false, from %zu requests\n",
@@ -267,19 +287,12 @@ TEST(FigureSawtooth, NoRiserFallsBelowTheTarget) {
                                          {11.0513, 2.39201, 0.0752215, 0.679047},
                                          {68.9709, 19.1603, 0.0248908, 0.628437}}) {
     const std::string request = staffing_request(c.arrival, c.service, c.time, c.level);
-    qz::json::Value with = qz::json::parse(request).value();
-    with.set("budget", qz::json::Value::number_text("400"));
-    auto list = qz::json::parse(figures_without_hurry(qz::json::write(with)));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << request;
-    for (const qz::json::Value& fig : list.value().items()) {
-      const std::string caption = fig.find("caption")->text();
-      std::optional<SweepCaption> sc = sweep_caption(caption);
-      if (!sc || (sc->swept != "service_rate" && sc->swept != "arrival_rate") || sc->series != "service_level") continue;
+    for (const RateSweep& sweep : rate_sweeps(request, 400)) {
       ++sweeps;
       size_t seen = 0;
       for (const std::string& fault :
-           sawtooth_faults(Staffing{request, sc->swept}, fig.find("svg")->text(), caption, c.level, &seen))
-        ADD_FAILURE() << request << ", " << sc->swept << " (" << seen << " teeth): " << fault;
+           sawtooth_faults(Staffing{request, sweep.swept}, sweep.svg, sweep.caption, c.level, &seen))
+        ADD_FAILURE() << request << ", " << sweep.swept << " (" << seen << " teeth): " << fault;
     }
   }
   EXPECT_GE(sweeps, 3u);

@@ -9,33 +9,30 @@
 
 #include "py/text.h"
 #include "py/value.h"
+#include "rt_builders.h"
 
 namespace qz::arith_testing {
 
-inline PyValue I(int64_t v) { return PyValue::from_int(v); }
-inline PyValue B(bool v) { return PyValue::from_bool(v); }
-inline PyValue F(double v) { return PyValue::from_float(v); }
-inline PyValue C(double re, double im) { return PyValue::from_complex(re, im); }
-inline PyValue S(const char* s) { return py_str_new(s); }
+// The makers the runtime's other tests use, under the same names.
+using rtb::B;
+using rtb::C;
+using rtb::F;
+using rtb::I;
+using rtb::L;
+using rtb::S;
+using rtb::T;
+
 inline PyValue None() { return PyValue::none(); }
 // An integer from decimal digits, normalised (so "9223372036854775807" is an int).
-inline PyValue Z(const char* digits) { return py_int_from_bigint(mpz_class(digits)); }
+inline PyValue Z(const char* digits) { return rtb::Big(digits); }
 // 2**k (+ add), normalised.
 inline PyValue Pow2(unsigned long k, long add = 0) {
   mpz_class z = mpz_class(1) << k;
   z += add;
   return py_int_from_bigint(z);
 }
-inline PyValue Q(long n, long d) {
-  mpq_class q(n, d);
-  q.canonicalize();
-  return py_fraction_new(q);
-}
-inline PyValue L(std::initializer_list<PyValue> xs) { return py_list_new(std::vector<PyValue>(xs)); }
-inline PyValue T(std::initializer_list<PyValue> xs) { return py_tuple_new(std::vector<PyValue>(xs)); }
-inline PyValue Set(std::initializer_list<PyValue> xs) {
-  return py_set_from_distinct(std::vector<PyValue>(xs));
-}
+inline PyValue Q(long n, long d) { return rtb::Frac(n, d); }
+inline PyValue Set(std::initializer_list<PyValue> xs) { return rtb::St(xs); }
 inline PyValue NaN() { return F(std::nan("")); }
 inline PyValue Inf() { return F(INFINITY); }
 

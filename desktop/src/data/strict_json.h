@@ -85,6 +85,10 @@ class StrictReader {
   ReadResult<std::string_view> skip_value();
   ReadResult<std::string_view> scalar_extent();
   ReadStatus open();  // steps into the array or object at the cursor
+  // Steps into the array or object at the cursor and calls each() once per element or member,
+  // up to the closing bracket `close`; the first error ends the reading.
+  template <class Each>
+  ReadStatus members(char close, Each&& each);
   // After an element: true at the closing bracket (consumed), false after a comma.
   ReadResult<bool> after_item(char close);
   ReadResult<std::string> key();
@@ -96,54 +100,54 @@ class StrictReader {
 
 // ------------------------------------------------------------------------------------------------
 
+template <class Each>
+ReadStatus StrictReader::members(char close, Each&& each) {
+  TRY(open());
+  if (peek() == close) {
+    ++i_;
+  } else {
+    while (true) {
+      TRY(each());
+      if (TRY(after_item(close))) break;
+    }
+  }
+  --depth_;
+  return {};
+}
+
 template <class OnField>
 ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fields, OnField&& on_field) {
   const char c = peek();
   if (c == '{') {
-    TRY(open());
     uint64_t seen = 0;
-    if (peek() == '}') {
-      ++i_;
-    } else {
-      while (true) {
-        // (Not TRY: GCC cannot see that the moved-out text is always set.)
-        ReadResult<std::string> read_key = key();
-        if (read_key.is_err()) return std::move(read_key).error();
-        const std::string& k = read_key.value();
-        size_t index = fields.size();
-        for (size_t f = 0; f < fields.size(); ++f)
-          if (k == fields[f].name) index = f;
-        if (index == fields.size()) {
-          TRY(skip_value());
-        } else {
-          if (seen & (uint64_t{1} << index)) return error("duplicate field `" + k + "`");
-          seen |= uint64_t{1} << index;
-          TRY(on_field(index));
-        }
-        if (TRY(after_item('}'))) break;
+    TRY(members('}', [&]() -> ReadStatus {
+      // (Not TRY: GCC cannot see that the moved-out text is always set.)
+      ReadResult<std::string> read_key = key();
+      if (read_key.is_err()) return std::move(read_key).error();
+      const std::string& k = read_key.value();
+      size_t index = fields.size();
+      for (size_t f = 0; f < fields.size(); ++f)
+        if (k == fields[f].name) index = f;
+      if (index == fields.size()) {
+        TRY(skip_value());
+        return {};
       }
-    }
-    --depth_;
+      if (seen & (uint64_t{1} << index)) return error("duplicate field `" + k + "`");
+      seen |= uint64_t{1} << index;
+      return on_field(index);
+    }));
     for (size_t f = 0; f < fields.size(); ++f)
       if (fields[f].required && !(seen & (uint64_t{1} << f)))
         return error(std::string("missing field `") + fields[f].name + "`");
     return {};
   }
   if (c == '[') {
-    TRY(open());
     size_t n = 0;
     const std::string expected = std::string(what) + " with " + std::to_string(fields.size()) + " elements";
-    if (peek() == ']') {
-      ++i_;
-    } else {
-      while (true) {
-        if (n == fields.size()) return error("invalid length " + std::to_string(n + 1) + ", expected " + expected);
-        TRY(on_field(n));
-        ++n;
-        if (TRY(after_item(']'))) break;
-      }
-    }
-    --depth_;
+    TRY(members(']', [&]() -> ReadStatus {
+      if (n == fields.size()) return error("invalid length " + std::to_string(n + 1) + ", expected " + expected);
+      return on_field(n++);
+    }));
     for (size_t f = n; f < fields.size(); ++f)
       if (fields[f].required) return error("invalid length " + std::to_string(n) + ", expected " + expected);
     return {};
@@ -154,54 +158,28 @@ ReadStatus StrictReader::record(const char* what, std::span<const FieldSpec> fie
 template <class OnItem>
 ReadStatus StrictReader::sequence(const char* what, OnItem&& on_item) {
   if (peek() != '[') return invalid_type(what);
-  TRY(open());
-  if (peek() == ']') {
-    ++i_;
-  } else {
-    while (true) {
-      TRY(on_item());
-      if (TRY(after_item(']'))) break;
-    }
-  }
-  --depth_;
-  return {};
+  return members(']', [&]() -> ReadStatus { return on_item(); });
 }
 
 template <class OnEntry>
 ReadStatus StrictReader::map(const char* what, OnEntry&& on_entry) {
   if (peek() != '{') return invalid_type(what);
-  TRY(open());
-  if (peek() == '}') {
-    ++i_;
-  } else {
-    while (true) {
-      ReadResult<std::string> read_key = key();
-      if (read_key.is_err()) return std::move(read_key).error();
-      TRY(on_entry(std::move(read_key).value()));
-      if (TRY(after_item('}'))) break;
-    }
-  }
-  --depth_;
-  return {};
+  return members('}', [&]() -> ReadStatus {
+    ReadResult<std::string> read_key = key();
+    if (read_key.is_err()) return std::move(read_key).error();
+    return on_entry(std::move(read_key).value());
+  });
 }
 
 template <class OnItem>
 ReadStatus StrictReader::tuple(size_t size, OnItem&& on_item) {
   const std::string expected = "a tuple of size " + std::to_string(size);
   if (peek() != '[') return invalid_type(expected.c_str());
-  TRY(open());
   size_t n = 0;
-  if (peek() == ']') {
-    ++i_;
-  } else {
-    while (true) {
-      if (n == size) return error("invalid length " + std::to_string(n + 1) + ", expected " + expected);
-      TRY(on_item(n));
-      ++n;
-      if (TRY(after_item(']'))) break;
-    }
-  }
-  --depth_;
+  TRY(members(']', [&]() -> ReadStatus {
+    if (n == size) return error("invalid length " + std::to_string(n + 1) + ", expected " + expected);
+    return on_item(n++);
+  }));
   if (n < size) return error("invalid length " + std::to_string(n) + ", expected " + expected);
   return {};
 }

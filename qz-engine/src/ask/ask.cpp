@@ -17,6 +17,7 @@
 #include "ask/response.h"
 #include "ask/situation.h"
 #include "ask/words.h"
+#include "common/join.h"
 #include "engine/answer.h"
 #include "lib/unicode.h"
 
@@ -44,15 +45,6 @@ bool inputs_agree(const InputList& a, const InputList& b) {
     if (a[i].first != b[i].first || !(input_value_to_json(a[i].second) == input_value_to_json(b[i].second)))
       return false;
   return true;
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
 }
 
 void quoted(std::string& out, std::string_view s) {
@@ -122,10 +114,7 @@ std::vector<QueryWord> ranking_words(const Tokens& core) {
   std::unordered_set<std::string> seen;
   for (const QuestionToken& t : core) {
     if (!t.is_word()) continue;
-    std::string w;
-    for (char c : t.lower)
-      if (c != '\'') w.push_back(c);
-    std::string form = word_form(w);
+    std::string form = word_form(without_apostrophes(t.lower));
     if (is_stop_word(form) || !seen.insert(form).second) continue;
     out.push_back({WordChoice{std::move(form), 1.0f}});
     if (out.size() == kMaxRankingWords) break;

@@ -138,10 +138,7 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
   WordSet sentence;
   for (size_t i = start; i < end; ++i) {
     if (!tokens[i].is_word()) continue;
-    std::string w;
-    for (char c : tokens[i].lower)
-      if (c != '\'') w.push_back(c);
-    std::string form = word_form(w);
+    std::string form = word_form(without_apostrophes(tokens[i].lower));
     if (!is_stop_word(form) && !is_list_word(form)) sentence.insert(std::move(form));
   }
   if (outputs.empty()) return std::nullopt;

@@ -67,9 +67,7 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
-  std::string w;
-  for (char c : t.lower)
-    if (c != '\'') w.push_back(c);
+  const std::string w = without_apostrophes(t.lower);
   if (known_piece(index, w)) return true;
   // "3-day", "re-order": known when each piece is.
   if (w.find('-') == std::string::npos) return false;

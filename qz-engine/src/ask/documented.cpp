@@ -9,6 +9,7 @@
 
 #include "ask/stated.h"
 #include "lib/unicode.h"
+#include "pack/load_model_pack.h"
 
 namespace qz::ask {
 
@@ -48,12 +49,6 @@ std::optional<double> finite_of(const json::Value& v) {
   std::optional<double> d = v.as_double();
   if (!d || !std::isfinite(*d)) return std::nullopt;
   return d;
-}
-
-const RelationRecord* find_relation(const ModelPack& model, std::string_view key) {
-  for (const RelationRecord& r : model.relations)
-    if (r.key == key) return &r;
-  return nullptr;
 }
 
 // The kind of a formula capability's symbol of that name, when it is one of the model's kinds.
@@ -240,7 +235,7 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
   if (e.key.empty()) return std::nullopt;
   const json::Value* inputs = form.find("inputs");
   if (!inputs || !inputs->is_object()) return std::nullopt;
-  const RelationRecord* rel = find_relation(model, e.key);
+  const RelationRecord* rel = find_relation(model.relations, e.key);
   const bool formula = rel != nullptr;
 
   // Pairing: every number or group of the core with every documented member it agrees with.

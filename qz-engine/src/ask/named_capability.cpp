@@ -93,9 +93,7 @@ NameForm name_units(const Tokens& t) {
       std::string_view w = t[i].lower;
       for (size_t from = 0; from <= w.size();) {
         const size_t at = std::min(w.find('-', from), w.size());
-        std::string piece;
-        for (char c : w.substr(from, at - from))
-          if (c != '\'') piece.push_back(c);
+        const std::string piece = without_apostrophes(w.substr(from, at - from));
         if (!piece.empty()) out.push_back({word_form(piece), false, i, i + 1});
         from = at + 1;
       }

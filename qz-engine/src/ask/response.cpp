@@ -3,30 +3,17 @@
 
 #include "ask/documented.h"
 #include "ask/words.h"
+#include "common/join.h"
 #include "engine/answer.h"
 #include "engine/solve.h"
 #include "lib/excerpt.h"
+#include "pack/load_model_pack.h"
 
 namespace qz::ask {
 
 namespace {
 
 json::Value str(std::string_view s) { return json::Value::string(std::string(s)); }
-
-const RelationRecord* find_relation(const ModelPack& model, std::string_view key) {
-  for (const RelationRecord& r : model.relations)
-    if (r.key == key) return &r;
-  return nullptr;
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-  std::string out;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) out += sep;
-    out += parts[i];
-  }
-  return out;
-}
 
 // The stated values no input took, as the question writes them.
 std::string unread_note(const Reading& reading) {
@@ -51,13 +38,11 @@ std::string conversions_note(const Reading& reading) {
 }  // namespace
 
 const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
-  for (const ProcedureRecord& p : model.procedures)
-    if (p.key == key) return &p;
-  return nullptr;
+  return find_procedure(model.procedures, key);
 }
 
 std::pair<std::string, std::string> capability_name_kind(const ModelPack& model, std::string_view key) {
-  if (const RelationRecord* r = find_relation(model, key)) return {r->name, "formula"};
+  if (const RelationRecord* r = find_relation(model.relations, key)) return {r->name, "formula"};
   if (const ProcedureRecord* p = find_procedure(model, key)) return {p->name, "procedure"};
   return {"", ""};
 }

@@ -111,10 +111,7 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
   WordList words;
   for (const QuestionToken& t : tokenize_question(cut)) {
     if (!t.is_word()) continue;
-    std::string w;
-    for (char c : t.lower)
-      if (c != '\'') w.push_back(c);
-    words.push_back(std::move(w));
+    words.push_back(without_apostrophes(t.lower));
     if (words.size() == kQueryWords) break;
   }
 

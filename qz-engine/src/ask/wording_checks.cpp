@@ -18,24 +18,6 @@ namespace {
 
 constexpr size_t kMaxSameInputRivals = 64;
 
-std::string without_apostrophes(std::string_view w) {
-  std::string out;
-  for (char c : w)
-    if (c != '\'') out.push_back(c);
-  return out;
-}
-
-template <class F>
-void pieces(std::string_view text, char sep, F&& f) {
-  size_t from = 0;
-  for (;;) {
-    size_t at = text.find(sep, from);
-    f(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) return;
-    from = at + 1;
-  }
-}
-
 void insert_all(WordSet& set, const WordList& words) { set.insert(words.begin(), words.end()); }
 
 const ProcedureOutput* output_of(const ProcedureRecord& cap, const std::optional<std::string>& symbol) {
@@ -105,7 +87,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     if (!tok.is_word() || asks_how_many(t, i)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
-    pieces(tok.lower, '-', [&](std::string_view piece) {
+    for_each_piece(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;
       std::string written = without_apostrophes(piece);
       std::string n = word_form(written);
@@ -270,7 +252,7 @@ void check_wording(ReadingState& s) {
     // stock" for safety_stock), is named; its meaning's words need not be written as well.
     const bool by_symbol = target->symbol == cap.primary && names_symbol(asked.head, target->symbol);
     for (size_t i = 0; i + 1 < p.head.size() && !missing && !by_symbol; ++i)
-      pieces(p.head[i], '-', [&](std::string_view piece) {
+      for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
@@ -352,7 +334,7 @@ void check_wording(ReadingState& s) {
     if (C.count(n)) continue;
     if (h.find('-') != std::string::npos) {
       bool all_known = true;
-      pieces(h, '-', [&](std::string_view piece) {
+      for_each_piece(h, '-', [&](std::string_view piece) {
         std::string pn = word_form(piece);
         if (utf8_length(pn) > 2 && !is_stop_word(pn) && !is_list_word(pn) && !C.count(pn)) all_known = false;
       });
@@ -374,7 +356,7 @@ void check_wording(ReadingState& s) {
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
     for (const std::string& q : asked.qualifiers) {
       std::optional<std::string> missing;
-      pieces(q, '-', [&](std::string_view piece) {
+      for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
         if (missing || is_stop_word(n) || is_list_word(n)) return;
         if (!R.count(n)) missing = std::string(piece);

@@ -101,6 +101,8 @@ bool is_sentence_end(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
 
+}  // namespace
+
 std::string without_apostrophes(std::string_view w) {
   std::string out;
   out.reserve(w.size());
@@ -108,19 +110,6 @@ std::string without_apostrophes(std::string_view w) {
     if (c != '\'') out.push_back(c);
   return out;
 }
-
-template <class F>
-void for_each_piece(std::string_view text, char sep, F&& f) {
-  size_t from = 0;
-  for (;;) {
-    size_t at = text.find(sep, from);
-    f(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-    if (at == std::string_view::npos) return;
-    from = at + 1;
-  }
-}
-
-}  // namespace
 
 bool is_stop_word(std::string_view w) { return stop_words().count(w) != 0; }
 bool is_connector_word(std::string_view w) { return connector_words().count(w) != 0; }

@@ -29,6 +29,21 @@ bool is_negation_word(std::string_view w);   // 27 words whose meaning the reade
 // ("EOQ", "M2"): how an abbreviation is written.
 bool is_capitals_word(const QuestionToken& t);
 
+// The word with its apostrophes removed ("operator's" -> "operators").
+std::string without_apostrophes(std::string_view w);
+
+// f(piece) for each piece of the text between separators, empty ones included.
+template <class F>
+void for_each_piece(std::string_view text, char sep, F&& f) {
+  size_t from = 0;
+  for (;;) {
+    const size_t at = text.find(sep, from);
+    f(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    if (at == std::string_view::npos) return;
+    from = at + 1;
+  }
+}
+
 // The form in which the reader compares words: a Greek letter's name, a plural's singular.
 std::string word_form(std::string_view word);
 

@@ -269,4 +269,10 @@ const ProcedureRecord* find_procedure(const std::vector<ProcedureRecord>& proced
   return nullptr;
 }
 
+const RelationRecord* find_relation(const std::vector<RelationRecord>& relations, std::string_view key) {
+  for (const RelationRecord& r : relations)
+    if (r.key == key) return &r;
+  return nullptr;
+}
+
 }  // namespace qz

@@ -23,5 +23,6 @@ void make_answer_json_texts(ProcedureRecord& rec);
 // The first record whose key equals the given key byte for byte, or null.
 const ProcedureRecord* find_procedure(const std::vector<ProcedureRecord>& procedures,
                                       std::string_view key);
+const RelationRecord* find_relation(const std::vector<RelationRecord>& relations, std::string_view key);
 
 }  // namespace qz

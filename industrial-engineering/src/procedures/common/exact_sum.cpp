@@ -17,17 +17,26 @@ namespace {
 
 constexpr mpfr_prec_t kExactSumBits = 2098 + 24;
 
-}  // namespace
-
-ScaledSum exact_sum_apart(std::span<const double> values) {
+// The exact sum of the values (exact for finite ones; an infinity or NaN among them as IEEE
+// addition takes it).
+qz::MpfNum exact_total(std::span<const double> values) {
   qz::MpfNum sum(kExactSumBits);
   mpfr_set_zero(sum.get(), 1);
   for (double x : values) mpfr_add_d(sum.get(), sum.get(), x, MPFR_RNDN);
+  return sum;
+}
+
+// The exact sum rounded once to 53 bits, apart from its exponent.
+ScaledSum rounded_apart(const qz::MpfNum& sum) {
   if (mpfr_zero_p(sum.get())) return {0.0, 0};
   long exponent = 0;
   const double mantissa = mpfr_get_d_2exp(&exponent, sum.get(), MPFR_RNDN);
   return {mantissa, static_cast<int>(exponent)};
 }
+
+}  // namespace
+
+ScaledSum exact_sum_apart(std::span<const double> values) { return rounded_apart(exact_total(values)); }
 
 ScaledSum exact_sum_apart(std::initializer_list<double> values) {
   return exact_sum_apart(std::span<const double>(values.begin(), values.size()));
@@ -36,6 +45,17 @@ ScaledSum exact_sum_apart(std::initializer_list<double> values) {
 double exact_sum(std::span<const double> values) {
   const ScaledSum s = exact_sum_apart(values);
   return std::ldexp(s.mantissa, s.exponent);
+}
+
+std::pair<double, double> exact_sum_and_remainder(std::span<const double> values) {
+  qz::MpfNum sum = exact_total(values);
+  if (!mpfr_number_p(sum.get())) return {mpfr_get_d(sum.get(), MPFR_RNDN), 0.0};
+  const ScaledSum apart = rounded_apart(sum);
+  const double rounded = std::ldexp(apart.mantissa, apart.exponent);
+  if (!std::isfinite(rounded)) return {rounded, 0.0};
+  // Both are multiples of 2^-1074 below 2^1025: their difference is exact at this precision.
+  mpfr_sub_d(sum.get(), sum.get(), rounded, MPFR_RNDN);
+  return {rounded, mpfr_get_d(sum.get(), MPFR_RNDN)};
 }
 
 double exact_mean(std::span<const double> values) {

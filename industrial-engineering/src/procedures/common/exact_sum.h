@@ -5,6 +5,7 @@
 // the mean, not an infinity over n.
 #include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "procedures/common/numeric.h"
 
@@ -19,6 +20,11 @@ ScaledSum exact_sum_apart(std::initializer_list<double> values);
 // That sum as a double: infinite only where it passes the float range, subnormal or 0.0 only
 // where it falls below the normal range.
 double exact_sum(std::span<const double> values);
+
+// That sum as a double and what its rounding left out: the exact sum less the rounded one, itself
+// rounded once. Where the sum passes the float range, the infinity and 0.0; where a value is
+// infinite or NaN, the values' plain sum (what IEEE addition gives) and 0.0.
+std::pair<double, double> exact_sum_and_remainder(std::span<const double> values);
 
 // The mean of a non-empty list of finite doubles: their exact sum, rounded once, over n.
 double exact_mean(std::span<const double> values);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "procedures/common/exact_sum.h"
 #include "procedures/common/finish.h"
 #include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
@@ -103,8 +104,8 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
   }
   const double w = ws[i].as_float();
   if (finite && std::isfinite(errors)) {
-    const auto [gx, rx] = sum_and_remainder(px);
-    const auto [gy, ry] = sum_and_remainder(py);
+    const auto [gx, rx] = exact_sum_and_remainder(px);
+    const auto [gy, ry] = exact_sum_and_remainder(py);
     const double g = std::hypot(gx, gy);
     // The terms' bounds (their sum rounded, hence the factor), the remainders left out of the
     // sums (each within u of itself) and hypot's own rounding.
