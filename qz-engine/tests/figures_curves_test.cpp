@@ -396,7 +396,9 @@ TEST(FigureTurns, EveryLineDrawnBetweenSamplesIsWithinAPixel) {
 // (sides flat or sloped; the jump between samples or on one, with a value of its own there, as a
 // tracking signal that reads -4, 0 at one point and +4, sampled evenly about it, lies on one line),
 // staircases of plateaus (treads as wide as the sweep's first steps or wider), and poles (a value running off to both infinities, no answer at the
-// pole itself). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
+// pole itself; on a log axis, a value running off to 0 on one side and to infinity on the other,
+// as a learning rate estimated from two units does where the units meet, with no change of sign
+// for the line plot to lift its pen at). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
 // eight probes a round, until nothing is open or a budget of 0 to 360 solves is spent. A line
 // drawn across a jump is allowed only inside one pixel column (a step's riser); across a pole,
 // none. FIGURE_JUMPS_SEED replaces the seed to explore others.
@@ -413,8 +415,13 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
     double at;
     bool pole;
   };
-  for (const char* family : {"step", "plateaus", "pole"}) {
+  CurveFrame log_frame = frame;
+  log_frame.y_log = true;
+  log_frame.y_lo = 1e-3;
+  log_frame.y_hi = 1e3;  // six decades
+  for (const char* family : {"step", "plateaus", "pole", "pole on a log axis"}) {
     testing::Tally tally(5);
+    const CurveFrame& plot = family == std::string("pole on a log axis") ? log_frame : frame;
     for (int k = 0; k < 3000; ++k) {
       const std::string kind = family;
       // A place on a sample of the sweep's first 41 (as a user's value is), or anywhere.
@@ -457,12 +464,23 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
           for (size_t j = 0; j < at.size(); ++j) y += x >= at[j] ? up[j] : 0.0;
           return y;
         };
-      } else {
+      } else if (kind == "pole") {
         const double c = place(), level = -50 + 100 * rng.next(), strength = sign() * std::pow(10.0, 1 + 2.3 * rng.next());
         jumps.push_back({c, true});
         f = [=](double x) -> std::optional<double> {
           if (x == c) return std::nullopt;
           return level + strength / (x - c);
+        };
+      } else {
+        // exp(level + strength / (c - x)): below 1e-300 or above 1e300 no answer, as a result
+        // past the float range is refused.
+        const double c = place(), level = -3 + 6 * rng.next(), strength = sign() * std::pow(10.0, 2.3 * rng.next());
+        jumps.push_back({c, true});
+        f = [=](double x) -> std::optional<double> {
+          if (x == c) return std::nullopt;
+          const double v = std::exp(level + strength / (c - x));
+          if (!(v > 1e-300 && v < 1e300)) return std::nullopt;
+          return v;
         };
       }
       const int budget = static_cast<int>(361 * rng.next());
@@ -475,7 +493,7 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
         std::vector<std::optional<double>> ys;
         for (double x : xs) ys.push_back(f(x));
         std::vector<double> probes;
-        for (const OpenInterval& o : open_intervals(xs, ys, frame))
+        for (const OpenInterval& o : open_intervals(xs, ys, plot))
           if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
               std::find(probes.begin(), probes.end(), o.probe) == probes.end())
             probes.push_back(o.probe);
@@ -485,7 +503,7 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
       }
       std::vector<std::optional<double>> ys;
       for (double x : xs) ys.push_back(f(x));
-      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, frame);
+      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, plot);
       std::string fault;
       for (size_t i = 0; i + 1 < xs.size() && fault.empty(); ++i) {
         if (undrawn[i] || !ys[i] || !ys[i + 1]) continue;

@@ -84,12 +84,26 @@ struct OpenInterval {
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame, const std::vector<bool>& changed = {});
 
-// The intervals (from sample i to i + 1) a curve is not drawn across: those open, and those beside
-// an open one. An interval's bends and sides are read from the samples beside it; beside an
+// The intervals (from sample i to i + 1) a curve is not drawn across: those open, those beside
+// an open one, and those across a pole (no line joins the two sides of a pole). An interval's bends and sides are read from the samples beside it; beside an
 // interval still open those lie too far off to tell how the curve runs up to this one (a turn or
 // a corner between them bends its ends as well), and its line is not known to be true either.
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// A pole located between two samples with values (left and right, with at most samples without
+// one between them) less than a pixel apart: the value steps across them against the way the
+// curve runs on both sides (down on both sides and up across, or the reverse), and on one side
+// at least it runs off towards them, its slope between the two samples nearest them twice that
+// between the next two or more, in the values or in their logarithms (a value running off to 0).
+// A sawtooth's tooth drops against the way its sides climb too, but its sides climb alike up to
+// the drop. Only the swept positions of the frame are read: whether a place is a pole does not
+// depend on the value axis.
+struct Pole {
+  size_t left = 0, right = 0;
+};
+std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                        const CurveFrame& frame);
 
 // An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
 // which the curve jumps: its values stand a pixel or more apart, more than the curve on either
