@@ -108,6 +108,15 @@ std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
     TextBox b = box_of(m);
     if (b.inside(kPlotArea) && clear(b)) return m;
   }
+  // Beside the marker, a text too wide for either side of it within the plot (a marker near the
+  // middle, a curve running through it upright) may reach into the canvas's right margin, where
+  // nothing else is written, rather than stand in a corner away from its marker.
+  constexpr TextBox kWithRightMargin{kPlotArea.x0, kPlotArea.y0, 518.0, kPlotArea.y1};
+  if (!corners)
+    for (const MarkerText& m : places) {
+      TextBox b = box_of(m);
+      if (b.inside(kWithRightMargin) && clear(b)) return m;
+    }
   return std::nullopt;
 }
 
@@ -140,12 +149,13 @@ Axis line_x_axis(double x_min, double x_max, bool dots, bool log_x_wanted) {
   return x_axis(x_min, x_max, log_x);
 }
 
-// Step 1: the values the y axis holds, the marker's among them.
+// Step 1: the values the y axis holds, the marker's among them; not those running off towards a
+// pole.
 std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::optional<std::pair<double, double>> marker) {
   std::vector<double> values;
   for (const PlotSeries& s : series)
     for (const PlotPoint& p : s.points)
-      if (p.present && !p.riser) values.push_back(p.y);
+      if (p.present && !p.riser && !p.runs_off) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
   return values;
 }
