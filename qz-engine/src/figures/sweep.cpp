@@ -345,14 +345,13 @@ CurveFrame Sweep::swept_frame() const {
 // values away from the poles, so that a curve that runs off is drawn at the scale of the rest;
 // none is set aside where that would leave no value at all.
 std::vector<bool> Sweep::running_off() const {
-  constexpr double kReach = 408.0 / 40;
   std::vector<bool> off(samples_.size(), false);
   const CurveFrame frame = swept_frame();
   const std::vector<Pole> at = located_poles(frame);
   if (at.empty()) return off;
   for (size_t k = 0; k < samples_.size(); ++k)
     for (const Pole& p : at)
-      off[k] = off[k] || frame.x_pixels(samples_[k].x, frame.middle(samples_[p.left].x, samples_[p.right].x)) < kReach;
+      off[k] = off[k] || frame.x_pixels(samples_[k].x, frame.middle(samples_[p.left].x, samples_[p.right].x)) < kPoleReach;
   bool any_left = false;
   for (size_t k = 0; k < samples_.size(); ++k)
     if (!off[k]) any_left = any_left || std::any_of(samples_[k].values.begin(), samples_[k].values.end(),
@@ -558,11 +557,11 @@ std::vector<PlotSeries> Sweep::curves() const {
   const std::vector<double> xs = swept_values();
   const std::vector<std::vector<std::optional<double>>> series = series_values();
   const CurveFrame frame = curve_frame_now();
+  const std::vector<bool> off = running_off();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
     const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame);
     const std::vector<bool> gap = undrawn(k);
-    const std::vector<bool> off = running_off();
     size_t present = 0, next_step = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
       const auto& v = series[k][i];

@@ -1,6 +1,7 @@
 #include "figures/turns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -476,8 +477,8 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
     if (!(frame.x_pixels(xs[a], xs[b]) < kNarrowestStep)) continue;
     // Each side outwards from the place: the nearest sample first; two on each side, a third
     // where there is one.
-    const std::vector<size_t> left{a, at[j - 1], j >= 2 ? at[j - 2] : a};
-    const std::vector<size_t> right{b, at[j + 2], j + 3 < at.size() ? at[j + 3] : b};
+    const std::array<size_t, 3> left{a, at[j - 1], j >= 2 ? at[j - 2] : a};
+    const std::array<size_t, 3> right{b, at[j + 2], j + 3 < at.size() ? at[j + 3] : b};
     for (bool logarithm : {false, true}) {
       auto g = [&](size_t k) { return logarithm ? std::log(*ys[k]) : *ys[k]; };
       if (logarithm && !(*ys[left[0]] > 0 && *ys[left[1]] > 0 && *ys[left[2]] > 0 && *ys[right[0]] > 0 &&
@@ -491,7 +492,7 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
       // c = (p2 - r p0) / (1 - r). A side that climbs alike up to the place (r near 1) puts c far
       // beyond it.
       const double pa = frame.x_position(xs[a]), pb = frame.x_position(xs[b]), width = pb - pa;
-      auto runs_off = [&](const std::vector<size_t>& side) {
+      auto runs_off = [&](const std::array<size_t, 3>& side) {
         if (side[2] == side[0]) return false;
         const double p0 = frame.x_position(xs[side[0]]), p1 = frame.x_position(xs[side[1]]),
                      p2 = frame.x_position(xs[side[2]]);
@@ -502,9 +503,25 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
         const double c = (p2 - r * p0) / (1 - r);
         return c >= pa - width && c <= pb + width;
       };
+      // And whether its value there lies far beyond what the curve away from the place takes:
+      // further out than those values spread (a square root's foot, steep too, stays among them).
+      auto far_out = [&](size_t end) {
+        double rest_lo = INFINITY, rest_hi = -INFINITY;
+        size_t rest = 0;
+        for (size_t k : at) {
+          if (!(frame.x_pixels(xs[k], frame.middle(xs[a], xs[b])) >= kPoleReach)) continue;
+          if (logarithm && !(*ys[k] > 0)) return false;
+          rest_lo = std::min(rest_lo, g(k));
+          rest_hi = std::max(rest_hi, g(k));
+          ++rest;
+        }
+        const double spread = rest_hi - rest_lo;
+        return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+      };
       const double towards_left = g(a) - g(left[1]), towards_right = g(right[1]) - g(b);
       const bool against = across * towards_left < 0 && across * towards_right < 0;
-      if (std::isfinite(across) && against && (runs_off(left) || runs_off(right))) {
+      if (!std::isfinite(across) || !against) continue;
+      if ((runs_off(left) && far_out(a)) || (runs_off(right) && far_out(b))) {
         out.push_back({a, b});
         break;
       }

@@ -99,6 +99,10 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
 // A sawtooth's tooth drops against the way its sides climb too, but its sides climb alike up to
 // the drop. Only the swept positions of the frame are read: whether a place is a pole does not
 // depend on the value axis.
+// Its value there also lies far beyond those the curve takes away from it (further from them than
+// they spread), so that a square root's foot, as steep, is no pole. Away from it: a fortieth of
+// the plot's width or more, the sweep's first steps apart.
+inline constexpr double kPoleReach = 408.0 / 40;
 struct Pole {
   size_t left = 0, right = 0;
 };
