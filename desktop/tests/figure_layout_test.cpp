@@ -15,6 +15,7 @@
 #include <cstring>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -35,6 +36,7 @@
 #include "figures/entries.h"
 #include "figures/plots.h"
 #include "json/json.h"
+#include "lcg.h"
 #include "lib/model.h"
 #include "num/float_text.h"
 
@@ -564,6 +566,121 @@ TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
   }
   std::printf("%zu figures of the worked examples, %zu with texts too close\n", figures, failing);
   EXPECT_GT(figures, 150u);
+}
+
+// ---- Bars and their value labels ---------------------------------------------------------------
+// A bar's value label stands clear of every bar (a pixel outside it, or wholly inside its own) and
+// of the other texts, and within the plot: a label under a bar that hangs down to the plot's
+// bottom edge does not reach onto the frame or below it, where the category names stand.
+
+// The value labels of a bar chart.
+std::vector<Text> bar_value_labels(const std::string& svg) {
+  std::vector<Text> out;
+  for (Text& t : figure_texts(svg))
+    if (t.cls == "qzp-bt" && !t.box.empty()) out.push_back(std::move(t));
+  return out;
+}
+
+std::vector<std::string> bar_label_faults(const std::string& svg) {
+  constexpr double kGap = 1.0, kPlotLeft = 96, kPlotBottom = 278;
+  std::vector<std::string> faults;
+  const std::vector<Box> bars = figure_bars(svg);
+  if (bars.empty()) return faults;
+  for (const Text& t : bar_value_labels(svg)) {
+    const Box& b = t.box;
+    // (Beyond the plot's right edge the canvas's margin is free; the y axis's labels stand left
+    // of its left edge.)
+    if (b.y1 > kPlotBottom - kGap || b.x0 < kPlotLeft + kGap)
+      faults.push_back("value label off the plot: \"" + t.content + "\" " + box_text(b));
+    for (const Box& bar : bars) {
+      if (!within(b, bar, kGap)) continue;
+      const bool inside = b.x0 >= bar.x0 && b.x1 <= bar.x1 && b.y0 >= bar.y0 && b.y1 <= bar.y1;
+      if (!inside) faults.push_back("value label on a bar: \"" + t.content + "\" " + box_text(b) + " by the bar " + box_text(bar));
+    }
+  }
+  return faults;
+}
+
+TEST(FigureLayout, FindsBarLabelsOnBarsAndOffThePlot) {
+  auto faults = [](const std::string& body) {
+    std::vector<qz::fig::Figure> figures;
+    qz::fig::svg_document("", "bars", figures, qz::fig::FigureParts{"Bars", body, ""});
+    return bar_label_faults(figures[0].svg);
+  };
+  const std::string bar = "<rect class=\"qzp-b\" x=\"270\" y=\"56.5\" width=\"59\" height=\"212\"/>";
+  EXPECT_TRUE(faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"262\" text-anchor=\"middle\">-3</text>").empty());
+  const std::vector<std::string> on = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"276\" text-anchor=\"middle\">-3</text>");
+  ASSERT_EQ(on.size(), 1u) << ::testing::PrintToString(on);
+  EXPECT_TRUE(on[0].starts_with("value label on a bar: \"-3\"")) << on[0];
+  const std::vector<std::string> off = faults(bar + "<text class=\"qzp-bt\" x=\"200\" y=\"283\" text-anchor=\"middle\">-3</text>");
+  ASSERT_EQ(off.size(), 1u) << ::testing::PrintToString(off);
+  EXPECT_TRUE(off[0].starts_with("value label off the plot: \"-3\"")) << off[0];
+}
+
+// Requests whose bars hang below zero: tracking signals of generated demands and forecasts (each
+// run of errors drives the signal down, up or both ways), and the worked examples of every
+// capability with a list input, each list's items scaled by generated factors from 0.3 to 1.7 so
+// that errors, deviations and differences change sign. FIGURE_BARS_SEED replaces the seed.
+std::vector<Request> negative_bar_requests() {
+  const char* seed_text = std::getenv("FIGURE_BARS_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  qz::testing::Lcg rng{seed};
+  std::vector<Request> out;
+  char variant[64];
+  for (int k = 0; k < 24; ++k) {
+    const size_t n = 3 + static_cast<size_t>(10 * rng.next());
+    const double level = std::pow(10.0, 4 * rng.next()), bias = 0.6 * (rng.next() - 0.5);
+    std::string actual, forecast;
+    for (size_t i = 0; i < n; ++i) {
+      const double a = level * (1 + bias + 0.4 * (rng.next() - 0.5)), f = level * (1 + 0.1 * (rng.next() - 0.5));
+      actual += (i ? ", " : "") + std::string(qz::format_sig_digits(a, 4));
+      forecast += (i ? ", " : "") + std::string(qz::format_sig_digits(f, 4));
+    }
+    std::snprintf(variant, sizeof variant, "seed %llu, signal %d", static_cast<unsigned long long>(seed), k);
+    if (std::optional<Request> r = edited_example("ie_tracking_signal", variant, {{"actual", actual}, {"forecast", forecast}}))
+      out.push_back(*r);
+  }
+  for (const Request& worked : worked_example_requests()) {
+    qz::json::Value request = qz::json::parse(worked.text).value();
+    qz::json::Value* inputs = request.find("inputs");
+    if (!inputs) continue;
+    bool any = false;
+    for (auto& [name, v] : inputs->members())
+      if (v.is_string() && is_list_text(v.text())) {
+        std::string text;
+        for (const std::string& item : figure_truth::split_list(v.text())) {
+          const double x = std::stod(item) * (0.3 + 1.4 * rng.next());
+          text += (text.empty() ? "" : ", ") + qz::format_sig_digits(x, 4);
+        }
+        v = qz::json::Value::string(text);
+        any = true;
+      }
+    std::snprintf(variant, sizeof variant, "seed %llu, lists scaled", static_cast<unsigned long long>(seed));
+    if (any) out.push_back({worked.key, variant, qz::json::write(request)});
+  }
+  return out;
+}
+
+TEST(FigureLayout, NoBarLabelTouchesABarOrLeavesThePlot) {
+  size_t charts = 0, failing = 0;
+  std::vector<Request> all = worked_example_requests();
+  for (const Request& r : negative_bar_requests()) all.push_back(r);
+  for (const Request& r : all) {
+    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& f : list.value().items()) {
+      const std::string svg = f.find("svg")->text();
+      if (figure_bars(svg).empty()) continue;
+      ++charts;
+      const std::vector<std::string> faults = bar_label_faults(svg);
+      failing += !faults.empty();
+      for (const std::string& fault : faults)
+        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault << "\n  "
+                      << r.text;
+    }
+  }
+  std::printf("%zu bar charts, %zu with a value label on a bar or off the plot\n", charts, failing);
+  EXPECT_GT(charts, 40u);
 }
 
 // ---- Curves and axes that read true ----------------------------------------------------------

@@ -28,6 +28,9 @@ constexpr double kLabelSize = 13.0, kLabelAscent = 10.0, kLabelDescent = 1.0;
 // the bar is tall enough, into the bar.
 constexpr double kLabelRow = 15.0;
 constexpr int kRowsOut = 3, kRowsIn = 2;
+// Under the lowest bar: the label's first row (13 px below the bar's end, a pixel above its descent)
+// and a pixel more.
+constexpr double kLabelRoom = 13.0 + kLabelDescent + 1 + 2;
 
 // The value of every bar over it (under it when the bar hangs below zero), all written with the
 // digits that tell different values apart. Each label is centred on its bar, but kept right of the
@@ -36,6 +39,11 @@ constexpr int kRowsOut = 3, kRowsIn = 2;
 // labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
 // They are all written or, where one finds no room, none: a bar without its label beside
 // labelled ones would read as unlabelled by mistake.
+// Every label also stands clear of every bar, its own and its neighbours' (half a pixel around its
+// box, whose estimate itself reaches past the glyphs' ink), outside a bar or wholly inside its
+// own, and above the plot's bottom edge (its frame) by as much.
+constexpr double kClear = 0.5;
+
 std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
   std::vector<double> values;
   for (const LabelledBar& bar : bars) values.push_back(bar.value);
@@ -52,7 +60,7 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     const double bottom = bar.top + bar.height, out_dir = bar.below ? 1.0 : -1.0;
     // Outside the bar first: the first row as the labels have always stood (at the plot area's
     // edge where the bar reaches it), then further out; then inside the bar, from its end.
-    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent)
+    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent - 1)
                                        : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
     for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
     for (int r = 0; r < kRowsIn; ++r)
@@ -60,9 +68,17 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     std::optional<double> y;
     for (size_t r = 0; r < rows.size() && !y; ++r) {
       const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
+      const TextBox clear{box.x0 - kClear, box.y0 - kClear, box.x1 + kClear, box.y1 + kClear};
       const bool inside = r >= kRowsOut;
-      if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
-      if (inside && (box.y0 < bar.top || box.y1 > bottom || box.x0 < bar.left || box.x1 > bar.right))
+      if (r > 0 && box.y0 < ceiling) continue;
+      if (clear.y1 > kPlotArea.y1) continue;
+      if (inside && (clear.y0 < bar.top || clear.y1 > bottom || clear.x0 < bar.left || clear.x1 > bar.right))
+        continue;
+      // Outside, clear of every bar; inside its own, clear of the others.
+      if (std::any_of(bars.begin(), bars.end(), [&](const LabelledBar& o) {
+            if (inside && &o == &bar) return false;
+            return clear.overlaps(TextBox{o.left, o.top, o.right, o.top + o.height});
+          }))
         continue;
       // Two pixels between neighbours, so that two numbers never run into one.
       const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};
@@ -108,6 +124,15 @@ std::optional<Axis> bar_value_axis(const std::vector<BarSeries>& series) {
   Axis ya = value_axis(smallest, largest, 10000, [](double& lo, double& hi) {
     lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
     hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
+    // A bar that hangs below zero carries its label under its end: the range reaches far enough
+    // down that the lowest bar ends kLabelRoom pixels above the plot's bottom edge, where the 6 %
+    // margin alone leaves 234 * 0.06 / 1.12 = 12.5. With the span s and e added below, the margin
+    // is (0.06 (s + e) + e) / (1.12 (s + e)) of the height: k = kLabelRoom / 234 * 1.12 - 0.06,
+    // e = k s / (1 - k).
+    if (lo < 0 && hi > lo && std::isfinite(hi - lo)) {
+      constexpr double k = kLabelRoom / 234.0 * 1.12 - 0.06;
+      lo -= k * (hi - lo) / (1 - k);
+    }
   });
   ya.whole = whole_axis(present);
   return ya;
