@@ -514,13 +514,22 @@ std::vector<std::string> spacing_faults(const std::string& svg) {
       if (!a.empty() && !b.empty() && within(a, b, kGap))
         faults.push_back("touching: \"" + texts[i].content + "\" and \"" + texts[j].content + "\"");
     }
-  for (const Box& bar : figure_bars(svg))
+  const std::vector<Box> bars = figure_bars(svg);
+  for (const Box& bar : bars)
     for (const Text& t : texts) {
       const Box& b = t.box;
       if (b.empty() || !within(b, bar, kGap)) continue;
       const bool inside = b.x0 >= bar.x0 && b.x1 <= bar.x1 && b.y0 >= bar.y0 && b.y1 <= bar.y1;
       if (!inside) faults.push_back("across a bar's edge: \"" + t.content + "\" " + box_text(b) + " by the bar " + box_text(bar));
     }
+  // A bar's value label stands above the plot's bottom edge, where its frame and the category
+  // names are (beyond the plot's right edge the canvas's margin is free; left of its left edge
+  // stand the y axis's labels).
+  constexpr double kPlotLeft = 96, kPlotBottom = 278;
+  if (!bars.empty())
+    for (const Text& t : texts)
+      if (t.cls == "qzp-bt" && !t.box.empty() && (t.box.y1 > kPlotBottom - kGap || t.box.x0 < kPlotLeft + kGap))
+        faults.push_back("value label off the plot: \"" + t.content + "\" " + box_text(t.box));
   return faults;
 }
 
@@ -546,75 +555,15 @@ TEST(FigureLayout, FindsTextsThatTouch) {
   const std::string inside = "<rect class=\"qzp-b\" x=\"190\" y=\"80\" width=\"40\" height=\"100\"/>"
                              "<text class=\"qzp-lt\" x=\"200\" y=\"100\">-4</text>";
   EXPECT_TRUE(faults(inside).empty());
-}
-
-TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
-  size_t figures = 0, failing = 0;
-  for (const Request& r : worked_example_requests()) {
-    const std::string text = qz::figures_json(ie::ie_model(), r.text);
-    auto list = qz::json::parse(text);
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key;
-    for (const qz::json::Value& f : list.value().items()) {
-      ++figures;
-      std::vector<std::string> faults = spacing_faults(f.find("svg")->text());
-      for (const char* member : {"title", "caption"})
-        if (const qz::json::Value* t = f.find(member); t && cuts_a_number(t->text()))
-          faults.push_back(std::string("number cut in the ") + member + ": \"" + t->text() + "\"");
-      failing += !faults.empty();
-      for (const std::string& fault : faults) ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << ": " << fault;
-    }
-  }
-  std::printf("%zu figures of the worked examples, %zu with texts too close\n", figures, failing);
-  EXPECT_GT(figures, 150u);
-}
-
-// ---- Bars and their value labels ---------------------------------------------------------------
-// A bar's value label stands clear of every bar (a pixel outside it, or wholly inside its own) and
-// of the other texts, and within the plot: a label under a bar that hangs down to the plot's
-// bottom edge does not reach onto the frame or below it, where the category names stand.
-
-// The value labels of a bar chart.
-std::vector<Text> bar_value_labels(const std::string& svg) {
-  std::vector<Text> out;
-  for (Text& t : figure_texts(svg))
-    if (t.cls == "qzp-bt" && !t.box.empty()) out.push_back(std::move(t));
-  return out;
-}
-
-std::vector<std::string> bar_label_faults(const std::string& svg) {
-  constexpr double kGap = 1.0, kPlotLeft = 96, kPlotBottom = 278;
-  std::vector<std::string> faults;
-  const std::vector<Box> bars = figure_bars(svg);
-  if (bars.empty()) return faults;
-  for (const Text& t : bar_value_labels(svg)) {
-    const Box& b = t.box;
-    // (Beyond the plot's right edge the canvas's margin is free; the y axis's labels stand left
-    // of its left edge.)
-    if (b.y1 > kPlotBottom - kGap || b.x0 < kPlotLeft + kGap)
-      faults.push_back("value label off the plot: \"" + t.content + "\" " + box_text(b));
-    for (const Box& bar : bars) {
-      if (!within(b, bar, kGap)) continue;
-      const bool inside = b.x0 >= bar.x0 && b.x1 <= bar.x1 && b.y0 >= bar.y0 && b.y1 <= bar.y1;
-      if (!inside) faults.push_back("value label on a bar: \"" + t.content + "\" " + box_text(b) + " by the bar " + box_text(bar));
-    }
-  }
-  return faults;
-}
-
-TEST(FigureLayout, FindsBarLabelsOnBarsAndOffThePlot) {
-  auto faults = [](const std::string& body) {
-    std::vector<qz::fig::Figure> figures;
-    qz::fig::svg_document("", "bars", figures, qz::fig::FigureParts{"Bars", body, ""});
-    return bar_label_faults(figures[0].svg);
-  };
-  const std::string bar = "<rect class=\"qzp-b\" x=\"270\" y=\"56.5\" width=\"59\" height=\"212\"/>";
-  EXPECT_TRUE(faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"262\" text-anchor=\"middle\">-3</text>").empty());
-  const std::vector<std::string> on = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"276\" text-anchor=\"middle\">-3</text>");
+  // A value label under a bar that reaches down to the plot's frame.
+  const std::string bar = "<rect class=\"qzp-b\" x=\"270\" y=\"56.5\" width=\"59\" height=\"205\"/>";
+  EXPECT_TRUE(faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"275\" text-anchor=\"middle\">-3</text>").empty());
+  const std::vector<std::string> low = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"277.5\" text-anchor=\"middle\">-3</text>");
+  ASSERT_EQ(low.size(), 1u) << ::testing::PrintToString(low);
+  EXPECT_TRUE(low[0].starts_with("value label off the plot: \"-3\"")) << low[0];
+  const std::vector<std::string> on = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"270\" text-anchor=\"middle\">-3</text>");
   ASSERT_EQ(on.size(), 1u) << ::testing::PrintToString(on);
-  EXPECT_TRUE(on[0].starts_with("value label on a bar: \"-3\"")) << on[0];
-  const std::vector<std::string> off = faults(bar + "<text class=\"qzp-bt\" x=\"200\" y=\"283\" text-anchor=\"middle\">-3</text>");
-  ASSERT_EQ(off.size(), 1u) << ::testing::PrintToString(off);
-  EXPECT_TRUE(off[0].starts_with("value label off the plot: \"-3\"")) << off[0];
+  EXPECT_TRUE(on[0].starts_with("across a bar's edge: \"-3\"")) << on[0];
 }
 
 // Requests whose bars hang below zero: tracking signals of generated demands and forecasts (each
@@ -661,26 +610,35 @@ std::vector<Request> negative_bar_requests() {
   return out;
 }
 
-TEST(FigureLayout, NoBarLabelTouchesABarOrLeavesThePlot) {
-  size_t charts = 0, failing = 0;
-  std::vector<Request> all = worked_example_requests();
-  for (const Request& r : negative_bar_requests()) all.push_back(r);
-  for (const Request& r : all) {
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+// Every figure of the requests held apart as above; the number of figures checked.
+size_t check_spacing(const std::vector<Request>& requests, const char* what) {
+  size_t figures = 0, failing = 0;
+  for (const Request& r : requests) {
+    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    auto list = qz::json::parse(text);
+    EXPECT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    if (list.is_err() || !list.value().is_array()) continue;
     for (const qz::json::Value& f : list.value().items()) {
-      const std::string svg = f.find("svg")->text();
-      if (figure_bars(svg).empty()) continue;
-      ++charts;
-      const std::vector<std::string> faults = bar_label_faults(svg);
+      ++figures;
+      std::vector<std::string> faults = spacing_faults(f.find("svg")->text());
+      for (const char* member : {"title", "caption"})
+        if (const qz::json::Value* t = f.find(member); t && cuts_a_number(t->text()))
+          faults.push_back(std::string("number cut in the ") + member + ": \"" + t->text() + "\"");
       failing += !faults.empty();
       for (const std::string& fault : faults)
-        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault << "\n  "
-                      << r.text;
+        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault;
     }
   }
-  std::printf("%zu bar charts, %zu with a value label on a bar or off the plot\n", charts, failing);
-  EXPECT_GT(charts, 40u);
+  std::printf("%zu figures of %s, %zu with texts too close\n", figures, what, failing);
+  return figures;
+}
+
+TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
+  EXPECT_GT(check_spacing(worked_example_requests(), "the worked examples"), 150u);
+}
+
+TEST(FigureLayout, NoTextOfBarsBelowZeroTouchesAnotherABarOrTheEdge) {
+  EXPECT_GT(check_spacing(negative_bar_requests(), "requests with bars below zero"), 60u);
 }
 
 // ---- Curves and axes that read true ----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <cstdio>
 #include <cstdlib>
@@ -532,6 +533,52 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
     }
     tally.report((std::string(family) + " curves refined as a sweep refines them").c_str());
   }
+}
+
+// A learning rate estimated from two units, (t2 / t1)^(1 / log2(u2 / u1)), as the first unit runs
+// through the second: no answer where they meet, and on either side the rate runs off, to 0 below
+// and past any bound above (no answer where it leaves the doubles). The pole is a gap the caption
+// names, the value axis holds the rates away from it (all within a few hundredths of 1), and the
+// marker's text stands beside the marker.
+TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
+  FigureTestModel m("t_pole", {input("u1", "number", "first unit number")}, {output("rate", "the learning rate")}, "rate");
+  m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const double u1 = test::number_of(in, "u1");
+    if (!(u1 > 0) || u1 == 101) return std::nullopt;
+    const double rate = std::pow(49.99 / 50, 1 / std::log2(101 / u1));
+    if (!std::isfinite(rate) || !(rate > 0)) return std::nullopt;
+    return std::vector<ValueRow>{row("rate", json::Value::number(rate))};
+  };
+  auto st = start(m, {{"u1", InputValue::of_text("100")}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+  ASSERT_TRUE(parts);
+  EXPECT_NE(parts->caption.find(" The curve runs off to a pole at u1 = 101, where the inputs admit no answer; no line "
+                                "joins its sides."),
+            std::string::npos)
+      << parts->caption;
+  EXPECT_NE(parts->caption.find(" near it are cut."), std::string::npos) << parts->caption;
+  testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+  ASSERT_EQ(drawn.curve_runs.size(), 1u);
+  std::optional<double> pole = drawn.x.pixel_of(101);
+  ASSERT_TRUE(pole);
+  for (const auto& run : drawn.curve_runs[0]) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (auto [px, py] : run) lo = std::min(lo, px), hi = std::max(hi, px);
+    EXPECT_FALSE(lo < *pole - 0.05 && hi > *pole + 0.05) << "a line across the pole from x " << lo << " to " << hi;
+  }
+  for (const testing::DrawnTick* t : drawn.y.labelled()) {
+    const double value = std::stod(t->label);
+    EXPECT_TRUE(value >= 0.9 && value <= 1.1) << "a tick at " << t->label << ": the axis reaches far from the rates";
+  }
+  static const std::regex marker(
+      R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/><g class="qzp-h"><text class="qzp-mt" x="([-0-9.]+)" y="([-0-9.]+)")re");
+  std::smatch mm;
+  ASSERT_TRUE(std::regex_search(parts->body, mm, marker)) << parts->body;
+  const double cx = std::stod(mm[1]), cy = std::stod(mm[2]), tx = std::stod(mm[3]), ty = std::stod(mm[4]);
+  EXPECT_TRUE(std::fabs(tx - cx) <= 10.5 && std::fabs(ty - cy) <= 40)
+      << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
 }
 
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {
