@@ -541,13 +541,14 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
 // names, the value axis holds the rates away from it (all within a few hundredths of 1), and the
 // marker's text stands beside the marker.
 TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
-  FigureTestModel m("t_pole", {input("u1", "number", "first unit number")}, {output("rate", "the learning rate")}, "rate");
+  FigureTestModel m("t_pole", {input("u1", "number", "first unit number")}, {output("learning_rate", "the learning rate")},
+                    "learning_rate");
   m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
     const double u1 = test::number_of(in, "u1");
     if (!(u1 > 0) || u1 == 101) return std::nullopt;
     const double rate = std::pow(49.99 / 50, 1 / std::log2(101 / u1));
     if (!std::isfinite(rate) || !(rate > 0)) return std::nullopt;
-    return std::vector<ValueRow>{row("rate", json::Value::number(rate))};
+    return std::vector<ValueRow>{row("learning_rate", json::Value::number(rate))};
   };
   auto st = start(m, {{"u1", InputValue::of_text("100")}});
   SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
