@@ -70,11 +70,15 @@ MarkerText first_marker_place(double px, double py, size_t chars) {
 
 // A place for the marker's text that crosses neither a curve, the marker nor a text already in the
 // plot (`taken`): the first place; else right or left of the marker, above or below it and then
-// further out a line at a time; or, with `corners`, a corner of the plot area, where curves seldom
-// run. All but the first lie inside the plot area. None if all are crossed.
+// further out a line at a time, inside the plot area or (kRightMargin) reaching into the canvas's
+// right margin; or (kCorners) a corner of the plot area, where curves seldom run. None if all are
+// crossed.
+enum class Reach { kPlot, kRightMargin, kCorners };
+
 std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
                                              const std::vector<std::array<double, 4>>& segments,
-                                             const std::vector<TextBox>& taken, bool corners) {
+                                             const std::vector<TextBox>& taken, Reach reach) {
+  const bool corners = reach == Reach::kCorners;
   // 15 px monospace, 11 px above the baseline and 4 below.
   constexpr double kCharWidth = mono_advance(15.0), kAscent = 11.0, kDescent = 4.0, kLine = 16.0;
   const TextBox mark{px - 6, py - 6, px + 6, py + 6};
@@ -96,7 +100,7 @@ std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
               MarkerText{a.x1 - 6, a.y1 - 6 - kDescent, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kDescent, "start"}};
   } else {
     MarkerText first = first_marker_place(px, py, chars);
-    if (clear(box_of(first))) return first;
+    if (reach == Reach::kPlot && clear(box_of(first))) return first;
     for (int k = 0; k < 5; ++k) {
       double up = py - 10 - kLine * k, down = py + 22 + kLine * k;
       for (const MarkerText& m : {MarkerText{px + 10, up, "start"}, MarkerText{px + 10, down, "start"},
@@ -104,36 +108,33 @@ std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
         places.push_back(m);
     }
   }
-  for (const MarkerText& m : places) {
-    TextBox b = box_of(m);
-    if (b.inside(kPlotArea) && clear(b)) return m;
-  }
   // Beside the marker, a text too wide for either side of it within the plot (a marker near the
   // middle, a curve running through it upright) may reach into the canvas's right margin, where
   // nothing else is written, rather than stand in a corner away from its marker.
   constexpr TextBox kWithRightMargin{kPlotArea.x0, kPlotArea.y0, 518.0, kPlotArea.y1};
-  if (!corners)
-    for (const MarkerText& m : places) {
-      TextBox b = box_of(m);
-      if (b.inside(kWithRightMargin) && clear(b)) return m;
-    }
+  const TextBox& area = reach == Reach::kRightMargin ? kWithRightMargin : kPlotArea;
+  for (const MarkerText& m : places) {
+    TextBox b = box_of(m);
+    if (b.inside(area) && clear(b)) return m;
+  }
   return std::nullopt;
 }
 
 // The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
 // near the marker is shortened to what it says before " at " (the x axis and the caption tell
-// where) when that finds one; then a corner of the plot may take either; otherwise the whole label
-// stands at the first place (its halo keeps it readable where a curve crosses it).
+// where) when that finds one; then either may reach into the right margin beside the marker, and
+// then a corner of the plot may take either; otherwise the whole label stands at the first place
+// (its halo keeps it readable where a curve crosses it).
 std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
                                                          const std::vector<PlotSeries>& series, const Axis& xa,
                                                          const Axis& ya, const std::vector<TextBox>& taken) {
   const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
   size_t at = label.find(" at ");
-  for (bool corners : {false, true}) {
-    if (auto place = clear_marker_place(px, py, utf8_length(label), segments, taken, corners)) return {label, *place};
+  for (Reach reach : {Reach::kPlot, Reach::kRightMargin, Reach::kCorners}) {
+    if (auto place = clear_marker_place(px, py, utf8_length(label), segments, taken, reach)) return {label, *place};
     if (at == std::string::npos) continue;
     std::string what = label.substr(0, at);
-    if (auto place = clear_marker_place(px, py, utf8_length(what), segments, taken, corners)) return {what, *place};
+    if (auto place = clear_marker_place(px, py, utf8_length(what), segments, taken, reach)) return {what, *place};
   }
   return {label, first_marker_place(px, py, utf8_length(label))};
 }
