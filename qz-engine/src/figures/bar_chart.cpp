@@ -28,9 +28,6 @@ constexpr double kLabelSize = 13.0, kLabelAscent = 10.0, kLabelDescent = 1.0;
 // the bar is tall enough, into the bar.
 constexpr double kLabelRow = 15.0;
 constexpr int kRowsOut = 3, kRowsIn = 2;
-// Under the lowest bar: the label's first row (13 px below the bar's end, a pixel above its descent)
-// and a pixel more.
-constexpr double kLabelRoom = 13.0 + kLabelDescent + 1 + 2;
 
 // The value of every bar over it (under it when the bar hangs below zero), all written with the
 // digits that tell different values apart. Each label is centred on its bar, but kept right of the
@@ -39,10 +36,11 @@ constexpr double kLabelRoom = 13.0 + kLabelDescent + 1 + 2;
 // labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
 // They are all written or, where one finds no room, none: a bar without its label beside
 // labelled ones would read as unlabelled by mistake.
-// Every label also stands clear of every bar, its own and its neighbours' (half a pixel around its
-// box, whose estimate itself reaches past the glyphs' ink), outside a bar or wholly inside its
-// own, and above the plot's bottom edge (its frame) by as much.
-constexpr double kClear = 0.5;
+// Every label also stands clear of every bar, its own and its neighbours' (outside a bar or wholly
+// inside its own), and above the plot's bottom edge (its frame): a pixel around its box, whose
+// estimate reaches past the glyphs' ink, but half a pixel under it, where the estimate reaches a
+// pixel below the digits' baseline and their ink hardly at all.
+constexpr double kClear = 1.0, kClearBelow = 0.5;
 
 std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
   std::vector<double> values;
@@ -63,13 +61,21 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent - 1)
                                        : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
     for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
+    // A label wider than its bar reaches over its neighbours: also beyond the furthest end of the
+    // bars it spans, and a row further.
+    double beyond = bar.below ? bottom : bar.top;
+    for (const LabelledBar& o : bars)
+      if (o.right > x - w / 2 - kClear && o.left < x + w / 2 + kClear)
+        beyond = bar.below ? std::max(beyond, o.top + o.height) : std::min(beyond, o.top);
+    for (int r = 0; r < 2; ++r) rows.push_back(bar.below ? beyond + 13 + kLabelRow * r : beyond - 4 - kClear - kLabelRow * r);
+    const size_t rows_out = rows.size();
     for (int r = 0; r < kRowsIn; ++r)
       rows.push_back(bar.below ? bottom - kLabelDescent - 3 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
     std::optional<double> y;
     for (size_t r = 0; r < rows.size() && !y; ++r) {
       const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
-      const TextBox clear{box.x0 - kClear, box.y0 - kClear, box.x1 + kClear, box.y1 + kClear};
-      const bool inside = r >= kRowsOut;
+      const TextBox clear{box.x0 - kClear, box.y0 - kClear, box.x1 + kClear, box.y1 + kClearBelow};
+      const bool inside = r >= rows_out;
       if (r > 0 && box.y0 < ceiling) continue;
       if (clear.y1 > kPlotArea.y1) continue;
       if (inside && (clear.y0 < bar.top || clear.y1 > bottom || clear.x0 < bar.left || clear.x1 > bar.right))
@@ -124,15 +130,6 @@ std::optional<Axis> bar_value_axis(const std::vector<BarSeries>& series) {
   Axis ya = value_axis(smallest, largest, 10000, [](double& lo, double& hi) {
     lo = std::isnan(lo) ? 0.0 : std::min(lo, 0.0);
     hi = std::isnan(hi) ? 0.0 : std::max(hi, 0.0);
-    // A bar that hangs below zero carries its label under its end: the range reaches far enough
-    // down that the lowest bar ends kLabelRoom pixels above the plot's bottom edge, where the 6 %
-    // margin alone leaves 234 * 0.06 / 1.12 = 12.5. With the span s and e added below, the margin
-    // is (0.06 (s + e) + e) / (1.12 (s + e)) of the height: k = kLabelRoom / 234 * 1.12 - 0.06,
-    // e = k s / (1 - k).
-    if (lo < 0 && hi > lo && std::isfinite(hi - lo)) {
-      constexpr double k = kLabelRoom / 234.0 * 1.12 - 0.06;
-      lo -= k * (hi - lo) / (1 - k);
-    }
   });
   ya.whole = whole_axis(present);
   return ya;
