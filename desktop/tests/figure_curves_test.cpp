@@ -78,6 +78,9 @@ std::vector<Request> curve_requests() {
       {"ie_kanban_count", {{"demand_rate", "532"}, {"lead_time", "5.69"}, {"container_size", "5"}}},
       {"ie_tracking_signal", {{"actual", "100, 100, 100, 100"}, {"forecast", "100, 100, 100, 100"}}},
       {"ie_k_out_of_n_reliability", {{"component_reliability", "0.951"}, {"k", "10"}, {"n", "12"}}},
+      // No answer where the first unit meets the second: the rate runs to 0 below it and beyond
+      // any bound above it.
+      {"ie_learning_rate_from_two_units", {{"unit1", "100"}, {"time1", "50"}, {"unit2", "101"}, {"time2", "49.99"}}},
   };
   std::vector<Request> out;
   for (const auto& [key, inputs] : edits)

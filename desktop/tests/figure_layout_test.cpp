@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -32,6 +33,7 @@
 #include "figures/entries.h"
 #include "figures/plots.h"
 #include "json/json.h"
+#include "lcg.h"
 #include "lib/model.h"
 #include "num/float_text.h"
 
@@ -467,13 +469,22 @@ std::vector<std::string> spacing_faults(const std::string& svg) {
       if (!a.empty() && !b.empty() && within(a, b, kGap))
         faults.push_back("touching: \"" + texts[i].content + "\" and \"" + texts[j].content + "\"");
     }
-  for (const Box& bar : figure_bars(svg))
+  const std::vector<Box> bars = figure_bars(svg);
+  for (const Box& bar : bars)
     for (const Text& t : texts) {
       const Box& b = t.box;
       if (b.empty() || !within(b, bar, kGap)) continue;
       const bool inside = b.x0 >= bar.x0 && b.x1 <= bar.x1 && b.y0 >= bar.y0 && b.y1 <= bar.y1;
       if (!inside) faults.push_back("across a bar's edge: \"" + t.content + "\" " + box_text(b) + " by the bar " + box_text(bar));
     }
+  // A bar's value label stands above the plot's bottom edge, where its frame and the category
+  // names are (beyond the plot's right edge the canvas's margin is free; left of its left edge
+  // stand the y axis's labels).
+  constexpr double kPlotLeft = 96, kPlotBottom = 278;
+  if (!bars.empty())
+    for (const Text& t : texts)
+      if (t.cls == "qzp-bt" && !t.box.empty() && (t.box.y1 > kPlotBottom - kGap || t.box.x0 < kPlotLeft + kGap))
+        faults.push_back("value label off the plot: \"" + t.content + "\" " + box_text(t.box));
   return faults;
 }
 
@@ -499,14 +510,69 @@ TEST(FigureLayout, FindsTextsThatTouch) {
   const std::string inside = "<rect class=\"qzp-b\" x=\"190\" y=\"80\" width=\"40\" height=\"100\"/>"
                              "<text class=\"qzp-lt\" x=\"200\" y=\"100\">-4</text>";
   EXPECT_TRUE(faults(inside).empty());
+  // A value label under a bar that reaches down to the plot's frame.
+  const std::string bar = "<rect class=\"qzp-b\" x=\"270\" y=\"56.5\" width=\"59\" height=\"205\"/>";
+  EXPECT_TRUE(faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"275\" text-anchor=\"middle\">-3</text>").empty());
+  const std::vector<std::string> low = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"277.5\" text-anchor=\"middle\">-3</text>");
+  ASSERT_EQ(low.size(), 1u) << ::testing::PrintToString(low);
+  EXPECT_TRUE(low[0].starts_with("value label off the plot: \"-3\"")) << low[0];
+  const std::vector<std::string> on = faults(bar + "<text class=\"qzp-bt\" x=\"300\" y=\"270\" text-anchor=\"middle\">-3</text>");
+  ASSERT_EQ(on.size(), 1u) << ::testing::PrintToString(on);
+  EXPECT_TRUE(on[0].starts_with("across a bar's edge: \"-3\"")) << on[0];
 }
 
-TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
+// Requests whose bars hang below zero: tracking signals of generated demands and forecasts (each
+// run of errors drives the signal down, up or both ways), and the worked examples of every
+// capability with a list input, each list's items scaled by generated factors from 0.3 to 1.7 so
+// that errors, deviations and differences change sign. FIGURE_BARS_SEED replaces the seed.
+std::vector<Request> negative_bar_requests() {
+  const char* seed_text = std::getenv("FIGURE_BARS_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  qz::testing::Lcg rng{seed};
+  std::vector<Request> out;
+  char variant[64];
+  for (int k = 0; k < 24; ++k) {
+    const size_t n = 3 + static_cast<size_t>(10 * rng.next());
+    const double level = std::pow(10.0, 4 * rng.next()), bias = 0.6 * (rng.next() - 0.5);
+    std::string actual, forecast;
+    for (size_t i = 0; i < n; ++i) {
+      const double a = level * (1 + bias + 0.4 * (rng.next() - 0.5)), f = level * (1 + 0.1 * (rng.next() - 0.5));
+      actual += (i ? ", " : "") + std::string(qz::format_sig_digits(a, 4));
+      forecast += (i ? ", " : "") + std::string(qz::format_sig_digits(f, 4));
+    }
+    std::snprintf(variant, sizeof variant, "seed %llu, signal %d", static_cast<unsigned long long>(seed), k);
+    if (std::optional<Request> r = edited_example("ie_tracking_signal", variant, {{"actual", actual}, {"forecast", forecast}}))
+      out.push_back(*r);
+  }
+  for (const Request& worked : worked_example_requests()) {
+    qz::json::Value request = qz::json::parse(worked.text).value();
+    qz::json::Value* inputs = request.find("inputs");
+    if (!inputs) continue;
+    bool any = false;
+    for (auto& [name, v] : inputs->members())
+      if (v.is_string() && is_list_text(v.text())) {
+        std::string text;
+        for (const std::string& item : figure_truth::split_list(v.text())) {
+          const double x = std::stod(item) * (0.3 + 1.4 * rng.next());
+          text += (text.empty() ? "" : ", ") + qz::format_sig_digits(x, 4);
+        }
+        v = qz::json::Value::string(text);
+        any = true;
+      }
+    std::snprintf(variant, sizeof variant, "seed %llu, lists scaled", static_cast<unsigned long long>(seed));
+    if (any) out.push_back({worked.key, variant, qz::json::write(request)});
+  }
+  return out;
+}
+
+// Every figure of the requests held apart as above; the number of figures checked.
+size_t check_spacing(const std::vector<Request>& requests, const char* what) {
   size_t figures = 0, failing = 0;
-  for (const Request& r : worked_example_requests()) {
+  for (const Request& r : requests) {
     const std::string text = qz::figures_json(ie::ie_model(), r.text);
     auto list = qz::json::parse(text);
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key;
+    EXPECT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    if (list.is_err() || !list.value().is_array()) continue;
     for (const qz::json::Value& f : list.value().items()) {
       ++figures;
       std::vector<std::string> faults = spacing_faults(f.find("svg")->text());
@@ -514,11 +580,20 @@ TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
         if (const qz::json::Value* t = f.find(member); t && cuts_a_number(t->text()))
           faults.push_back(std::string("number cut in the ") + member + ": \"" + t->text() + "\"");
       failing += !faults.empty();
-      for (const std::string& fault : faults) ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << ": " << fault;
+      for (const std::string& fault : faults)
+        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault;
     }
   }
-  std::printf("%zu figures of the worked examples, %zu with texts too close\n", figures, failing);
-  EXPECT_GT(figures, 150u);
+  std::printf("%zu figures of %s, %zu with texts too close\n", figures, what, failing);
+  return figures;
+}
+
+TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
+  EXPECT_GT(check_spacing(worked_example_requests(), "the worked examples"), 150u);
+}
+
+TEST(FigureLayout, NoTextOfBarsBelowZeroTouchesAnotherABarOrTheEdge) {
+  EXPECT_GT(check_spacing(negative_bar_requests(), "requests with bars below zero"), 60u);
 }
 
 // ---- Curves and axes that read true ----------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <cstdio>
 #include <cstdlib>
@@ -397,7 +398,9 @@ TEST(FigureTurns, EveryLineDrawnBetweenSamplesIsWithinAPixel) {
 // (sides flat or sloped; the jump between samples or on one, with a value of its own there, as a
 // tracking signal that reads -4, 0 at one point and +4, sampled evenly about it, lies on one line),
 // staircases of plateaus (treads as wide as the sweep's first steps or wider), and poles (a value running off to both infinities, no answer at the
-// pole itself). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
+// pole itself; on a log axis, a value running off to 0 on one side and to infinity on the other,
+// as a learning rate estimated from two units does where the units meet, with no change of sign
+// for the line plot to lift its pen at). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
 // eight probes a round, until nothing is open or a budget of 0 to 360 solves is spent. A line
 // drawn across a jump is allowed only inside one pixel column (a step's riser); across a pole,
 // none. FIGURE_JUMPS_SEED replaces the seed to explore others.
@@ -414,8 +417,13 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
     double at;
     bool pole;
   };
-  for (const char* family : {"step", "plateaus", "pole"}) {
+  CurveFrame log_frame = frame;
+  log_frame.y_log = true;
+  log_frame.y_lo = 1e-3;
+  log_frame.y_hi = 1e3;  // six decades
+  for (const char* family : {"step", "plateaus", "pole", "pole on a log axis"}) {
     testing::Tally tally(5);
+    const CurveFrame& plot = family == std::string("pole on a log axis") ? log_frame : frame;
     for (int k = 0; k < 3000; ++k) {
       const std::string kind = family;
       // A place on a sample of the sweep's first 41 (as a user's value is), or anywhere.
@@ -458,12 +466,23 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
           for (size_t j = 0; j < at.size(); ++j) y += x >= at[j] ? up[j] : 0.0;
           return y;
         };
-      } else {
+      } else if (kind == "pole") {
         const double c = place(), level = -50 + 100 * rng.next(), strength = sign() * std::pow(10.0, 1 + 2.3 * rng.next());
         jumps.push_back({c, true});
         f = [=](double x) -> std::optional<double> {
           if (x == c) return std::nullopt;
           return level + strength / (x - c);
+        };
+      } else {
+        // exp(level + strength / (c - x)): below 1e-300 or above 1e300 no answer, as a result
+        // past the float range is refused.
+        const double c = place(), level = -3 + 6 * rng.next(), strength = sign() * std::pow(10.0, 2.3 * rng.next());
+        jumps.push_back({c, true});
+        f = [=](double x) -> std::optional<double> {
+          if (x == c) return std::nullopt;
+          const double v = std::exp(level + strength / (c - x));
+          if (!(v > 1e-300 && v < 1e300)) return std::nullopt;
+          return v;
         };
       }
       const int budget = static_cast<int>(361 * rng.next());
@@ -476,7 +495,7 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
         std::vector<std::optional<double>> ys;
         for (double x : xs) ys.push_back(f(x));
         std::vector<double> probes;
-        for (const OpenInterval& o : open_intervals(xs, ys, frame))
+        for (const OpenInterval& o : open_intervals(xs, ys, plot))
           if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
               std::find(probes.begin(), probes.end(), o.probe) == probes.end())
             probes.push_back(o.probe);
@@ -486,7 +505,7 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
       }
       std::vector<std::optional<double>> ys;
       for (double x : xs) ys.push_back(f(x));
-      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, frame);
+      const std::vector<bool> undrawn = undrawn_intervals(xs, ys, plot);
       std::string fault;
       for (size_t i = 0; i + 1 < xs.size() && fault.empty(); ++i) {
         if (undrawn[i] || !ys[i] || !ys[i + 1]) continue;
@@ -515,6 +534,53 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
     }
     tally.report((std::string(family) + " curves refined as a sweep refines them").c_str());
   }
+}
+
+// A learning rate estimated from two units, (t2 / t1)^(1 / log2(u2 / u1)), as the first unit runs
+// through the second: no answer where they meet, and on either side the rate runs off, to 0 below
+// and past any bound above (no answer where it leaves the doubles). The pole is a gap the caption
+// names, the value axis holds the rates away from it (all within a few hundredths of 1), and the
+// marker's text stands beside the marker.
+TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
+  FigureTestModel m("t_pole", {input("u1", "number", "first unit number")}, {output("learning_rate", "the learning rate")},
+                    "learning_rate");
+  m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const double u1 = test::number_of(in, "u1");
+    if (!(u1 > 0) || u1 == 101) return std::nullopt;
+    const double rate = std::pow(49.99 / 50, 1 / std::log2(101 / u1));
+    if (!std::isfinite(rate) || !(rate > 0)) return std::nullopt;
+    return std::vector<ValueRow>{row("learning_rate", json::Value::number(rate))};
+  };
+  auto st = start(m, {{"u1", InputValue::of_text("100")}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+  ASSERT_TRUE(parts);
+  EXPECT_NE(parts->caption.find(" The curve runs off to a pole at u1 = 101, where the inputs admit no answer; no line "
+                                "joins its sides."),
+            std::string::npos)
+      << parts->caption;
+  EXPECT_NE(parts->caption.find(" near it are cut."), std::string::npos) << parts->caption;
+  testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+  ASSERT_EQ(drawn.curve_runs.size(), 1u);
+  std::optional<double> pole = drawn.x.pixel_of(101);
+  ASSERT_TRUE(pole);
+  for (const auto& run : drawn.curve_runs[0]) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (auto [px, py] : run) lo = std::min(lo, px), hi = std::max(hi, px);
+    EXPECT_FALSE(lo < *pole - 0.05 && hi > *pole + 0.05) << "a line across the pole from x " << lo << " to " << hi;
+  }
+  for (const testing::DrawnTick* t : drawn.y.labelled()) {
+    const double value = std::stod(t->label);
+    EXPECT_TRUE(value >= 0.9 && value <= 1.1) << "a tick at " << t->label << ": the axis reaches far from the rates";
+  }
+  static const std::regex marker(
+      R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/><g class="qzp-h"><text class="qzp-mt" x="([-0-9.]+)" y="([-0-9.]+)")re");
+  std::smatch mm;
+  ASSERT_TRUE(std::regex_search(parts->body, mm, marker)) << parts->body;
+  const double cx = std::stod(mm[1]), cy = std::stod(mm[2]), tx = std::stod(mm[3]), ty = std::stod(mm[4]);
+  EXPECT_TRUE(std::fabs(tx - cx) <= 10.5 && std::fabs(ty - cy) <= 40)
+      << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
 }
 
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "figure_test_model.h"
 #include "figures/axes.h"
@@ -279,6 +280,21 @@ std::vector<std::pair<std::string, TextBox>> value_label_boxes(const std::string
   return labels;
 }
 
+// The bars of a bar chart as drawn (a legend's 12 by 10 swatches left out).
+std::vector<TextBox> bar_boxes(const std::string& out) {
+  std::vector<TextBox> bars;
+  const std::string open = "<rect class=\"qzp-b";
+  for (size_t at = out.find(open); at != std::string::npos; at = out.find(open, at + 1)) {
+    auto number = [&](const char* name) {
+      return std::stod(out.substr(out.find(std::string(" ") + name + "=\"", at) + std::strlen(name) + 3));
+    };
+    const double x = number("x"), y = number("y"), w = number("width"), h = number("height");
+    if (w == 12 && h == 10) continue;
+    bars.push_back({x, y, x + w, y + h});
+  }
+  return bars;
+}
+
 TEST(FigureBarChart, ValueLabelsNeverMeet) {
   using Values = std::vector<std::optional<double>>;
   struct Case {
@@ -292,8 +308,10 @@ TEST(FigureBarChart, ValueLabelsNeverMeet) {
   for (int i = 0; i < 60; ++i) sixty.push_back(0.75 + 0.01 * (i % 7));
   for (int i = 0; i < 24; ++i) wide.push_back(1.6e5 + 1e3 * i);
   const Case cases[] = {
-      {"ten sites near the top", {{"", ten_sites}}, 10},
-      {"twelve months", {{"", months}}, 12},
+      // Labels wider than their slots, over bars of nearly one height: three rows do not keep
+      // them apart and off their neighbours' bars: none, rather than some.
+      {"ten sites near the top", {{"", ten_sites}}, 0},
+      {"twelve months", {{"", months}}, 0},
       {"a first bar beside the tick labels", {{"", {0.9967, 0.2}}}, 2},
       {"negative bars reaching the bottom", {{"", {-5, -4.99, 3, -4.98}}}, 4},
       // Labels side by side under tall negative bars: three rows would not do, and a bar's end
@@ -324,6 +342,10 @@ TEST(FigureBarChart, ValueLabelsNeverMeet) {
         EXPECT_FALSE(TextBox({b.x0 - 2, b.y0, b.x1 + 2, b.y1}).overlaps(o))
             << c.what << ": " << labels[i].first << " and " << labels[j].first;
       }
+      // Nor over a bar: outside every bar, or wholly inside its own.
+      for (const TextBox& bar : bar_boxes(out))
+        EXPECT_TRUE(!b.overlaps(bar) || b.inside(bar)) << c.what << ": " << labels[i].first << " over the bar from x "
+                                                      << bar.x0 << " to " << bar.x1 << ", y " << bar.y0 << " to " << bar.y1;
     }
   }
   // Labels of values that differ read apart, with their true differences (0.027 and 0.027: at 7

@@ -36,6 +36,12 @@ constexpr int kRowsOut = 3, kRowsIn = 2;
 // labels may use the band under the headline (to y 26) where no legend stands there (`ceiling`).
 // They are all written or, where one finds no room, none: a bar without its label beside
 // labelled ones would read as unlabelled by mistake.
+// Every label also stands clear of every bar, its own and its neighbours' (outside a bar or wholly
+// inside its own), and above the plot's bottom edge (its frame): a pixel around its box, whose
+// estimate reaches past the glyphs' ink, but half a pixel under it, where the estimate reaches a
+// pixel below the digits' baseline and their ink hardly at all.
+constexpr double kClear = 1.0, kClearBelow = 0.5;
+
 std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
   std::vector<double> values;
   for (const LabelledBar& bar : bars) values.push_back(bar.value);
@@ -52,17 +58,33 @@ std::string value_labels(const std::vector<LabelledBar>& bars, double ceiling) {
     const double bottom = bar.top + bar.height, out_dir = bar.below ? 1.0 : -1.0;
     // Outside the bar first: the first row as the labels have always stood (at the plot area's
     // edge where the bar reaches it), then further out; then inside the bar, from its end.
-    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent)
+    std::vector<double> rows{bar.below ? std::min(bottom + 13, kPlotArea.y1 - kLabelDescent - 1)
                                        : std::max(bar.top - 4, kPlotArea.y0 + kLabelAscent + 1)};
     for (int r = 1; r < kRowsOut; ++r) rows.push_back(rows[0] + out_dir * kLabelRow * r);
+    // A label wider than its bar reaches over its neighbours: also beyond the furthest end of the
+    // bars it spans, and a row further.
+    double beyond = bar.below ? bottom : bar.top;
+    for (const LabelledBar& o : bars)
+      if (o.right > x - w / 2 - kClear && o.left < x + w / 2 + kClear)
+        beyond = bar.below ? std::max(beyond, o.top + o.height) : std::min(beyond, o.top);
+    for (int r = 0; r < 2; ++r) rows.push_back(bar.below ? beyond + 13 + kLabelRow * r : beyond - 4 - kClear - kLabelRow * r);
+    const size_t rows_out = rows.size();
     for (int r = 0; r < kRowsIn; ++r)
       rows.push_back(bar.below ? bottom - kLabelDescent - 3 - kLabelRow * r : bar.top + kLabelAscent + 3 + kLabelRow * r);
     std::optional<double> y;
     for (size_t r = 0; r < rows.size() && !y; ++r) {
       const TextBox box = text_box(x, rows[r], 1, 1, w, kLabelAscent, kLabelDescent);
-      const bool inside = r >= kRowsOut;
-      if (r > 0 && (box.y0 < ceiling || box.y1 > kPlotArea.y1)) continue;
-      if (inside && (box.y0 < bar.top || box.y1 > bottom || box.x0 < bar.left || box.x1 > bar.right))
+      const TextBox clear{box.x0 - kClear, box.y0 - kClear, box.x1 + kClear, box.y1 + kClearBelow};
+      const bool inside = r >= rows_out;
+      if (r > 0 && box.y0 < ceiling) continue;
+      if (clear.y1 > kPlotArea.y1) continue;
+      if (inside && (clear.y0 < bar.top || clear.y1 > bottom || clear.x0 < bar.left || clear.x1 > bar.right))
+        continue;
+      // Outside, clear of every bar; inside its own, clear of the others.
+      if (std::any_of(bars.begin(), bars.end(), [&](const LabelledBar& o) {
+            if (inside && &o == &bar) return false;
+            return clear.overlaps(TextBox{o.left, o.top, o.right, o.top + o.height});
+          }))
         continue;
       // Two pixels between neighbours, so that two numbers never run into one.
       const TextBox room{box.x0 - 2, box.y0, box.x1 + 2, box.y1};

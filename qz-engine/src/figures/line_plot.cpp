@@ -76,15 +76,22 @@ TextBox marker_text_box(const MarkerText& m, size_t chars) {
   return text_box(m.x, m.y, anchor, chars, kMarkerCharWidth, kMarkerAscent, kMarkerDescent);
 }
 
-// The places the marker's text may take, in order of preference: the first place; then right or
-// left of the marker, above or below it and then further out a line at a time, inside the plot
-// area; or, with `corners`, the corners of the plot area, where curves seldom run, and a line in
-// from each.
-std::vector<MarkerText> marker_places(double px, double py, size_t chars, bool corners) {
+// How far from its marker a text may stand: inside the plot area, or reaching into the canvas's
+// right margin beside the marker, or in a corner of the plot area.
+enum class Reach { kPlot, kRightMargin, kCorners };
+
+// The places the marker's text may take, in order of preference. Within the plot: the first place;
+// then right or left of the marker, above or below it and then further out a line at a time, inside
+// the plot area. Reaching into the right margin: the same places beside the marker, where a text too
+// wide for either side of it within the plot (a marker near the middle, a curve running through it
+// upright) may reach into the canvas's right margin, where nothing else is written, rather than
+// stand in a corner away from its marker. In the corners: the corners of the plot area, where curves
+// seldom run, and a line in from each.
+std::vector<MarkerText> marker_places(double px, double py, size_t chars, Reach reach) {
   constexpr double kLine = 16.0;
   const TextBox& a = kPlotArea;
   std::vector<MarkerText> places, candidates;
-  if (corners) {
+  if (reach == Reach::kCorners) {
     // The corners, then a line further in from each (clear of a curve that runs along the frame).
     for (double in : {0.0, kLine})
       for (const MarkerText& m :
@@ -92,7 +99,7 @@ std::vector<MarkerText> marker_places(double px, double py, size_t chars, bool c
             MarkerText{a.x1 - 6, a.y1 - 6 - kMarkerDescent - in, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kMarkerDescent - in, "start"}})
         candidates.push_back(m);
   } else {
-    places.push_back(first_marker_place(px, py, chars));
+    if (reach == Reach::kPlot) places.push_back(first_marker_place(px, py, chars));
     for (int k = 0; k < 5; ++k) {
       double up = py - 10 - kLine * k, down = py + 22 + kLine * k;
       for (const MarkerText& m : {MarkerText{px + 10, up, "start"}, MarkerText{px + 10, down, "start"},
@@ -100,8 +107,10 @@ std::vector<MarkerText> marker_places(double px, double py, size_t chars, bool c
         candidates.push_back(m);
     }
   }
+  constexpr TextBox kWithRightMargin{kPlotArea.x0, kPlotArea.y0, 518.0, kPlotArea.y1};
+  const TextBox& area = reach == Reach::kRightMargin ? kWithRightMargin : kPlotArea;
   for (const MarkerText& m : candidates)
-    if (marker_text_box(m, chars).inside(kPlotArea)) places.push_back(m);
+    if (marker_text_box(m, chars).inside(area)) places.push_back(m);
   return places;
 }
 
@@ -122,8 +131,8 @@ TextBox with_halo(const TextBox& b) {
 // nor a text already in the plot: the first of marker_places that does. None if all are crossed.
 std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
                                              const std::vector<std::array<double, 4>>& segments,
-                                             const std::vector<TextBox>& taken, bool corners) {
-  for (const MarkerText& m : marker_places(px, py, chars, corners)) {
+                                             const std::vector<TextBox>& taken, Reach reach) {
+  for (const MarkerText& m : marker_places(px, py, chars, reach)) {
     const TextBox b = marker_text_box(m, chars), halo = with_halo(b);
     if (!covers_a_mark(b, px, py, taken) &&
         std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return halo.crossed_by(s[0], s[1], s[2], s[3]); }))
@@ -172,12 +181,12 @@ Hidden hidden_curve(const TextBox& box, const std::vector<std::array<double, 4>>
 
 // The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
 // near the marker is shortened to what it says before " at " (the x axis and the caption tell
-// where) when that finds one; then a corner of the plot may take either. Where every place crosses
-// a curve, the text stands where its halo hides the least of the curves beside the marker, then
-// the least in all (the whole label before the shortened one, near places before corners): a
-// stretch of a curve far off may go under it, never the curve at the marker, which would leave the
-// marker apart from its curve. Only where every place covers the marker or another text does the
-// whole label stand at the first place.
+// where) when that finds one; then either may reach into the right margin beside the marker, and
+// then a corner of the plot may take either. Where every place crosses a curve, the text stands
+// where its halo hides the least of the curves beside the marker, then the least in all (the whole
+// label before the shortened one, near places before corners): a stretch of a curve far off may go
+// under it, never the curve at the marker, which would leave the marker apart from its curve. Only
+// where every place covers the marker or another text does the whole label stand at the first place.
 std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
                                                          const std::vector<PlotSeries>& series, const Axis& xa,
                                                          const Axis& ya, const std::vector<TextBox>& taken) {
@@ -185,13 +194,13 @@ std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, c
   size_t at = label.find(" at ");
   std::vector<std::string> texts{label};
   if (at != std::string::npos) texts.push_back(label.substr(0, at));
-  for (bool corners : {false, true})
+  for (Reach reach : {Reach::kPlot, Reach::kRightMargin, Reach::kCorners})
     for (const std::string& text : texts)
-      if (auto place = clear_marker_place(px, py, utf8_length(text), segments, taken, corners)) return {text, *place};
+      if (auto place = clear_marker_place(px, py, utf8_length(text), segments, taken, reach)) return {text, *place};
   std::optional<std::tuple<Hidden, std::string, MarkerText>> best;
-  for (bool corners : {false, true})
+  for (Reach reach : {Reach::kPlot, Reach::kRightMargin, Reach::kCorners})
     for (const std::string& text : texts)
-      for (const MarkerText& m : marker_places(px, py, utf8_length(text), corners)) {
+      for (const MarkerText& m : marker_places(px, py, utf8_length(text), reach)) {
         const TextBox b = marker_text_box(m, utf8_length(text));
         if (covers_a_mark(b, px, py, taken)) continue;
         const Hidden h = hidden_curve(b, segments, px, py);
@@ -215,12 +224,13 @@ Axis line_x_axis(double x_min, double x_max, bool dots, bool log_x_wanted) {
   return x_axis(x_min, x_max, log_x);
 }
 
-// Step 1: the values the y axis holds, the marker's among them.
+// Step 1: the values the y axis holds, the marker's among them; not those running off towards a
+// pole.
 std::vector<double> plotted_values(const std::vector<PlotSeries>& series, std::optional<std::pair<double, double>> marker) {
   std::vector<double> values;
   for (const PlotSeries& s : series)
     for (const PlotPoint& p : s.points)
-      if (p.present && !p.riser) values.push_back(p.y);
+      if (p.present && !p.riser && !p.runs_off) values.push_back(p.y);
   if (marker) values.push_back(marker->second);
   return values;
 }

@@ -18,6 +18,9 @@ struct PlotPoint {
   // A point of a step's riser between two samples: drawn, but no sample of its own (no dot, and no
   // say in the axes, whose ranges are the samples').
   bool riser = false;
+  // A point where the curve runs off towards a pole: drawn (the plot clips it), but no say in the
+  // value axis, which the values away from the pole set.
+  bool runs_off = false;
 };
 
 struct PlotSeries {

@@ -176,6 +176,11 @@ class Sweep {
   void refine();
   void refine_curve();
   std::vector<OpenInterval> unsolved_wholes() const;
+  void probe_poles();
+  std::vector<Pole> located_poles(const CurveFrame& frame) const;
+  CurveFrame swept_frame() const;
+  std::vector<bool> running_off() const;
+  std::string pole_note(const CurveFrame& frame, int digits) const;
   std::vector<bool> undrawn(size_t k) const;
   std::string undrawn_note() const;
   std::string none_note(const Range& r) const;
@@ -281,6 +286,122 @@ void Sweep::refine_curve() {
   }
 }
 
+// The roundest number strictly between a and b (a < b): the one written with the fewest
+// significant digits, 0 where the range holds it; where no such is found, the middle.
+double roundest_between(double a, double b) {
+  if (a < 0 && b > 0) return 0.0;
+  const double big = std::max(std::fabs(a), std::fabs(b));
+  if (!std::isfinite(big) || !(b > a)) return a + (b - a) / 2;
+  for (int k = static_cast<int>(std::floor(std::log10(big))); k > -330; --k) {
+    const double step = std::pow(10.0, k);
+    const double x = (std::floor(a / step) + 1) * step;
+    // The number as its text reads it, without the last bits that step's powers of ten leave.
+    const std::string text = format_sig_digits(x, 15);
+    double read = x;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    if (read > a && read < b) return read;
+  }
+  return a + (b - a) / 2;
+}
+
+// The poles of every series, located within a pixel of the swept axis.
+std::vector<Pole> Sweep::located_poles(const CurveFrame& frame) const {
+  std::vector<Pole> out;
+  const std::vector<double> xs = swept_values();
+  for (const auto& ys : series_values())
+    for (const Pole& p : poles(xs, ys, frame)) out.push_back(p);
+  return out;
+}
+
+// A pole often lies where two inputs meet (a unit number equal to another, a rate equal to a
+// capacity), at a number the user typed, and there the inputs admit no answer: between the two
+// samples beside a pole, its roundest number is solved once, so that a place without an answer
+// is a sample of its own, which the caption names.
+void Sweep::probe_poles() {
+  if (c_.sample_values || c_.integer_steps || c_.integer) return;
+  std::vector<double> probes;
+  for (const Pole& p : located_poles(swept_frame())) {
+    bool answerless = false;
+    for (size_t k = p.left + 1; k < p.right; ++k) answerless |= !samples_[k].good();
+    if (!answerless) probes.push_back(roundest_between(samples_[p.left].x, samples_[p.right].x));
+  }
+  visit(probes);
+  sort_samples();
+}
+
+// The swept axis of the plot (its value axis left as any).
+CurveFrame Sweep::swept_frame() const {
+  CurveFrame frame = curve_frame(swept_values(), {}, c_.decades, c_.integer, kLineLogRatio);
+  double lo = c_.base, hi = c_.base;
+  for (const Sample& s : samples_)
+    if (s.good()) lo = std::min(lo, s.x), hi = std::max(hi, s.x);
+  if (hi > lo) frame.x_lo = lo, frame.x_hi = hi;
+  frame.x_log = frame.x_log && frame.x_lo > 0;
+  return frame;
+}
+
+// The samples near a pole, whose values run off towards it (to 0 or past any bound): those within
+// the sweep's first spacing (a fortieth of the plot's width) of one. The value axis is set by the
+// values away from the poles, so that a curve that runs off is drawn at the scale of the rest;
+// none is set aside where that would leave no value at all.
+std::vector<bool> Sweep::running_off() const {
+  std::vector<bool> off(samples_.size(), false);
+  const CurveFrame frame = swept_frame();
+  const std::vector<Pole> at = located_poles(frame);
+  if (at.empty()) return off;
+  for (size_t k = 0; k < samples_.size(); ++k)
+    for (const Pole& p : at)
+      off[k] = off[k] || frame.x_pixels(samples_[k].x, frame.middle(samples_[p.left].x, samples_[p.right].x)) < kPoleReach;
+  bool any_left = false;
+  for (size_t k = 0; k < samples_.size(); ++k)
+    if (!off[k]) any_left = any_left || std::any_of(samples_[k].values.begin(), samples_[k].values.end(),
+                                                    [](const auto& v) { return v.has_value(); });
+  if (!any_left) off.assign(samples_.size(), false);
+  return off;
+}
+
+// Where a pole lies in the plotted range: where, what has no answer there, and the values the
+// value axis cuts near it.
+std::string Sweep::pole_note(const CurveFrame& frame, int digits) const {
+  const std::vector<Pole> at = located_poles(swept_frame());
+  if (at.empty()) return "";
+  const std::string swept = candidate_label(c_);
+  auto number = [digits](double x) { return format_sig_digits(x, digits); };
+  std::vector<std::string> places, answerless;
+  for (const Pole& p : at) {
+    std::optional<double> none_at;
+    for (size_t k = p.left + 1; k < p.right; ++k)
+      if (!samples_[k].good()) none_at = samples_[k].x;
+    const std::string place = number(none_at.value_or(frame.middle(samples_[p.left].x, samples_[p.right].x)));
+    if (std::find(places.begin(), places.end(), place) != places.end()) continue;
+    places.push_back(place);
+    if (none_at) answerless.push_back(place);
+  }
+  std::string note = places.size() == 1 ? " The curve runs off to a pole at " + swept + " = " + places[0]
+                                        : " The curve runs off to poles at " + swept + " = " + join(places, ", ");
+  if (!answerless.empty())
+    note += answerless.size() == places.size()
+                ? std::string(places.size() == 1 ? ", where" : ", where each") + " the inputs admit no answer"
+                : " (no answer at " + join(answerless, ", ") + ")";
+  note += "; no line joins its sides.";
+  bool below = false, above = false;
+  const std::vector<bool> off = running_off();
+  for (size_t k = 0; k < samples_.size(); ++k)
+    if (off[k])
+      for (const auto& v : samples_[k].values)
+        if (v) {
+          below = below || *v < frame.y_lo;
+          above = above || *v > frame.y_hi;
+        }
+  if (below && above)
+    note += " Values below " + number(frame.y_lo) + " and above " + number(frame.y_hi) + " near it are cut.";
+  else if (below)
+    note += " Values below " + number(frame.y_lo) + " near it are cut.";
+  else if (above)
+    note += " Values above " + number(frame.y_hi) + " near it are cut.";
+  return note;
+}
+
 // Between neighbouring whole values solved, the whole values not solved: the middle one of each
 // gap beside an answer, the widest gaps first.
 std::vector<OpenInterval> Sweep::unsolved_wholes() const {
@@ -318,11 +439,15 @@ std::string Sweep::undrawn_note() const {
   size_t stretches = 0;
   double wholes = 0;  // a whole input may span more values than a count holds
   const std::vector<std::vector<std::optional<double>>> series = series_values();
+  // A pole is no place left unsettled: the pole's own note says it.
+  std::vector<bool> at_pole(samples_.size(), false);
+  for (const Pole& p : located_poles(swept_frame()))
+    for (size_t i = p.left; i < p.right; ++i) at_pole[i] = true;
   for (size_t k = 0; k < c_.series.size(); ++k) {
     const std::vector<bool> gap = undrawn(k);
     // Also where the curve ends between a value and none, the end not yet closed in on.
     for (size_t i = 0; i < gap.size(); ++i)
-      if (gap[i] && (series[k][i] || series[k][i + 1])) {
+      if (gap[i] && !at_pole[i] && (series[k][i] || series[k][i + 1])) {
         ++stretches;
         if (c_.integer) wholes += samples_[i + 1].x - samples_[i].x - 1;
       }
@@ -368,14 +493,19 @@ CurveFrame Sweep::curve_frame_now() const {
   std::optional<std::pair<double, double>> marker;
   if (!c_.series.empty())
     if (std::optional<double> y = own().values[0]) marker = std::pair{c_.base, *y};
-  CurveFrame frame = curve_frame(swept_values(), series_values(), c_.decades, c_.integer, kLineLogRatio, marker);
+  // Values running off towards a pole have no say in the value axis.
+  std::vector<std::vector<std::optional<double>>> held = series_values();
+  const std::vector<bool> off = running_off();
+  for (auto& ys : held)
+    for (size_t i = 0; i < ys.size(); ++i)
+      if (off[i]) ys[i].reset();
+  CurveFrame frame = curve_frame(swept_values(), held, c_.decades, c_.integer, kLineLogRatio, marker);
   // The plot runs over the samples with an answer and the user's value (range()), not over those
   // beyond them without one.
-  double lo = c_.base, hi = c_.base;
-  for (const Sample& s : samples_)
-    if (s.good()) lo = std::min(lo, s.x), hi = std::max(hi, s.x);
-  if (hi > lo) frame.x_lo = lo, frame.x_hi = hi;
-  frame.x_log = frame.x_log && frame.x_lo > 0;
+  const CurveFrame swept = swept_frame();
+  frame.x_lo = swept.x_lo;
+  frame.x_hi = swept.x_hi;
+  frame.x_log = swept.x_log;
   return frame;
 }
 
@@ -427,6 +557,7 @@ std::vector<PlotSeries> Sweep::curves() const {
   const std::vector<double> xs = swept_values();
   const std::vector<std::vector<std::optional<double>>> series = series_values();
   const CurveFrame frame = curve_frame_now();
+  const std::vector<bool> off = running_off();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
     const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame);
@@ -434,7 +565,7 @@ std::vector<PlotSeries> Sweep::curves() const {
     size_t present = 0, next_step = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
       const auto& v = series[k][i];
-      ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0)});
+      ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, off[i]});
       present += v.has_value();
       if (i < gap.size() && gap[i]) {
         // The pen lifted: nothing drawn between these two samples.
@@ -506,6 +637,7 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
     cap += " " + std::to_string(k) + " value" + (k == 1 ? "" : "s") + " that would take too long to compute here " +
            (k == 1 ? "is" : "are") + " left out.";
   cap += none_note(r);
+  cap += pole_note(curve_frame_now(), digits);
   cap += undrawn_note();
   if (marked)
     cap += " Marked: your " + swept + " = " + number(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
@@ -523,6 +655,7 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   take_samples(n);
   refine();
   refine_curve();
+  probe_poles();
   // 6. Enough samples.
   if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
   std::vector<std::string> distinct = distinct_labels();

@@ -1,6 +1,7 @@
 #include "figures/turns.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -463,6 +464,72 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
 
 }  // namespace
 
+std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                        const CurveFrame& frame) {
+  const size_t n = std::min(xs.size(), ys.size());
+  std::vector<size_t> at;  // the samples with a finite value
+  for (size_t k = 0; k < n; ++k)
+    if (ys[k] && std::isfinite(*ys[k])) at.push_back(k);
+  std::vector<Pole> out;
+  // j indexes the left side's sample next to the place, j + 1 the right side's.
+  for (size_t j = 1; j + 2 < at.size(); ++j) {
+    const size_t a = at[j], b = at[j + 1];
+    if (!(frame.x_pixels(xs[a], xs[b]) < kNarrowestStep)) continue;
+    // Each side outwards from the place: the nearest sample first; two on each side, a third
+    // where there is one.
+    const std::array<size_t, 3> left{a, at[j - 1], j >= 2 ? at[j - 2] : a};
+    const std::array<size_t, 3> right{b, at[j + 2], j + 3 < at.size() ? at[j + 3] : b};
+    for (bool logarithm : {false, true}) {
+      auto g = [&](size_t k) { return logarithm ? std::log(*ys[k]) : *ys[k]; };
+      if (logarithm && !(*ys[left[0]] > 0 && *ys[left[1]] > 0 && *ys[left[2]] > 0 && *ys[right[0]] > 0 &&
+                         *ys[right[1]] > 0 && *ys[right[2]] > 0))
+        continue;
+      const double across = g(b) - g(a);
+      // Whether a side runs off inside the place: its three samples nearest the place, taken as
+      // on a curve alpha + beta / (x - c), put c there (within the place's width of it). The
+      // slopes between them (p in pixels of the swept axis) are -beta / ((p0 - c) (p1 - c)) and
+      // -beta / ((p1 - c) (p2 - c)); their ratio r = (p2 - c) / (p0 - c) gives
+      // c = (p2 - r p0) / (1 - r). A side that climbs alike up to the place (r near 1) puts c far
+      // beyond it.
+      const double pa = frame.x_position(xs[a]), pb = frame.x_position(xs[b]), width = pb - pa;
+      auto runs_off = [&](const std::array<size_t, 3>& side) {
+        if (side[2] == side[0]) return false;
+        const double p0 = frame.x_position(xs[side[0]]), p1 = frame.x_position(xs[side[1]]),
+                     p2 = frame.x_position(xs[side[2]]);
+        if (p0 == p1 || p1 == p2) return false;
+        const double s01 = (g(side[0]) - g(side[1])) / (p0 - p1), s12 = (g(side[1]) - g(side[2])) / (p1 - p2);
+        const double r = s01 / s12;
+        if (!std::isfinite(r) || !(r > 1)) return false;
+        const double c = (p2 - r * p0) / (1 - r);
+        return c >= pa - width && c <= pb + width;
+      };
+      // And whether its value there lies far beyond what the curve away from the place takes:
+      // further out than those values spread (a square root's foot, steep too, stays among them).
+      auto far_out = [&](size_t end) {
+        double rest_lo = INFINITY, rest_hi = -INFINITY;
+        size_t rest = 0;
+        for (size_t k : at) {
+          if (!(frame.x_pixels(xs[k], frame.middle(xs[a], xs[b])) >= kPoleReach)) continue;
+          if (logarithm && !(*ys[k] > 0)) return false;
+          rest_lo = std::min(rest_lo, g(k));
+          rest_hi = std::max(rest_hi, g(k));
+          ++rest;
+        }
+        const double spread = rest_hi - rest_lo;
+        return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+      };
+      const double towards_left = g(a) - g(left[1]), towards_right = g(right[1]) - g(b);
+      const bool against = across * towards_left < 0 && across * towards_right < 0;
+      if (!std::isfinite(across) || !against) continue;
+      if ((runs_off(left) && far_out(a)) || (runs_off(right) && far_out(b))) {
+        out.push_back({a, b});
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame, const std::vector<bool>& changed) {
   Samples s = samples_of(xs, ys, frame, changed);
@@ -474,6 +541,9 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
   open_changes(s);
   open_jump_ends(s);
   open_ends(s);
+  // A pole located within a pixel is drawn as a gap: no sample inside makes that truer.
+  for (const Pole& p : poles(xs, ys, frame))
+    for (size_t i = p.left; i < p.right; ++i) s.reach[i] = -1.0;
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)
     if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
@@ -489,6 +559,8 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
     if (o.i < open.size()) open[o.i] = true;
   for (size_t i = 0; i < open.size(); ++i)
     undrawn[i] = open[i] || (i > 0 && open[i - 1]) || (i + 1 < open.size() && open[i + 1]);
+  for (const Pole& p : poles(xs, ys, frame))
+    for (size_t i = p.left; i < p.right; ++i) undrawn[i] = true;
   return undrawn;
 }
 
@@ -497,8 +569,10 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   const Samples s = samples_of(xs, ys, frame, changed);
   std::vector<DrawnStep> steps;
   if (frame.x_whole) return steps;
+  const std::vector<Pole> at_poles = poles(xs, ys, frame);
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1) || s.px[i + 1] - s.px[i] >= kNarrowestStep) continue;
+    if (std::any_of(at_poles.begin(), at_poles.end(), [&](const Pole& p) { return p.left == i; })) continue;
     if (!s.step_known(i)) continue;
     // Where the jump lies inside the interval is not known, and a side continued across it may
     // reach values the curve never takes (a service level below its target, where the count steps

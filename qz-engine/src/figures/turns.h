@@ -80,16 +80,36 @@ struct OpenInterval {
 // the answer takes another case of its formula there (another count of components, of servers),
 // so the curve may jump anywhere inside, even where both ends read alike, as a sawtooth does when
 // the samples alias its teeth. Such an interval is open while a pixel wide or more; a turn beside
-// it is taken as the change, and no corner is drawn from a line across it.
+// it is taken as the change, and no corner is drawn from a line across it. A pole located within
+// a pixel (poles below) is not open: it is drawn as a gap, which no sample inside makes truer.
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame, const std::vector<bool>& changed = {});
 
-// The intervals (from sample i to i + 1) a curve is not drawn across: those open, and those beside
-// an open one. An interval's bends and sides are read from the samples beside it; beside an
-// interval still open those lie too far off to tell how the curve runs up to this one (a turn or
-// a corner between them bends its ends as well), and its line is not known to be true either.
+// The intervals (from sample i to i + 1) a curve is not drawn across: those open, those beside
+// an open one, and those across a pole (poles below: no line joins its two sides). An interval's
+// bends and sides are read from the samples beside it; beside an interval still open those lie too
+// far off to tell how the curve runs up to this one (a turn or a corner between them bends its ends
+// as well), and its line is not known to be true either.
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// A pole located between two samples with values (left and right, only samples without a value
+// between them) less than a pixel apart. The value steps across them against the way the curve
+// runs on both sides (down on both sides and up across, or the reverse), and on one side at least
+// it runs off inside the place: that side's three samples nearest it, taken as on a curve
+// alpha + beta / (x - c), put c there (within the place's width); and its value there lies far
+// beyond those the curve takes away from the place (further from them than they spread). Both in
+// the values or both in their logarithms (a value running off to 0). A sawtooth's tooth drops
+// against the way its sides climb too, but its sides climb alike up to the drop; a square root's
+// foot is as steep as a pole's side, but its value stays among the others. Only the swept
+// positions of the frame are read: whether a place is a pole does not depend on the value axis.
+// Away from a pole: a fortieth of the plot's width or more, the sweep's first steps apart.
+inline constexpr double kPoleReach = 408.0 / 40;
+struct Pole {
+  size_t left = 0, right = 0;
+};
+std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                        const CurveFrame& frame);
 
 // An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
 // which the curve jumps: its values stand a pixel or more apart, more than the curve on either
