@@ -139,13 +139,14 @@ int main(int argc, char** argv) {
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;
-      pin_gl_drivers();
-      // What the first frame cost: the CPU time of every thread so far and the resident memory.
+      // What the first frame cost: the CPU time of every thread so far and the resident memory,
+      // before the harness's own work.
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
       const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
       std::printf("frame 1 cpu_ms %.0f rss_kb %ld\n", cpu_ms, rss_kb());
+      pin_gl_drivers();
     }
     std::deque<std::string> commands;
     {
