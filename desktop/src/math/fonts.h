@@ -39,8 +39,9 @@ std::string_view font_file(std::string_view font_name);
 void install_fonts(ImFontAtlas& atlas);
 
 // Installs the interface's own families alone ("proportional", "monospace", "bold"), the first
-// three of font_families, which is all that a page without formulas draws with: an atlas of a
-// third of the glyphs, built in a third of the time. An atlas that holds every family keeps it.
+// three of font_families, which is all that a page without formulas draws with: a third of the
+// texture, built in about a quarter of the time (desktop_bench). An atlas that holds every family
+// keeps it.
 void install_interface_fonts(ImFontAtlas& atlas);
 
 // The font of a family installed by install_fonts, or null.
