@@ -16,15 +16,20 @@ void build(benchmark::State& state, ImFontAtlas& atlas, int& w, int& h) {
   state.counters["texture_kB"] = static_cast<double>(w) * h / 1024.0;
 }
 
-}  // namespace
-
-static void BM_FontAtlasBuiltForTheFirstFrame(benchmark::State& state) {
+// An atlas made and built anew each time with the fonts `install` installs.
+void built_from_nothing(benchmark::State& state, void (*install)(ImFontAtlas&)) {
   int w = 0, h = 0;
   for (auto _ : state) {
     ImFontAtlas atlas;
-    install_interface_fonts(atlas);
+    install(atlas);
     build(state, atlas, w, h);
   }
+}
+
+}  // namespace
+
+static void BM_FontAtlasBuiltForTheFirstFrame(benchmark::State& state) {
+  built_from_nothing(state, install_interface_fonts);
 }
 BENCHMARK(BM_FontAtlasBuiltForTheFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -42,12 +47,5 @@ static void BM_FontAtlasCompletedAfterTheFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FontAtlasCompletedAfterTheFirstFrame)->Unit(benchmark::kMillisecond);
 
-static void BM_FontAtlasOfEveryFamilyAtOnce(benchmark::State& state) {
-  int w = 0, h = 0;
-  for (auto _ : state) {
-    ImFontAtlas atlas;
-    install_fonts(atlas);
-    build(state, atlas, w, h);
-  }
-}
+static void BM_FontAtlasOfEveryFamilyAtOnce(benchmark::State& state) { built_from_nothing(state, install_fonts); }
 BENCHMARK(BM_FontAtlasOfEveryFamilyAtOnce)->Unit(benchmark::kMillisecond);
