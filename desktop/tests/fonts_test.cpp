@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "math/fonts.h"
 #include "math/imgui_measurer.h"
 #include "real_fonts.h"
@@ -110,4 +113,55 @@ TEST(Fonts, SlantedTextLeansRightAboveTheBaseline) {
     EXPECT_EQ(a.y, b.y);
     EXPECT_NEAR(b.x - a.x, (baseline - a.y) * 0.21f, 1e-4f);
   }
+}
+
+namespace {
+// Every glyph of every font: its codepoint, outline box, texture box and advance.
+std::vector<float> glyph_table(const ImFontAtlas& atlas) {
+  std::vector<float> t;
+  for (const ImFont* font : atlas.Fonts) {
+    t.push_back(font->FontSize);
+    for (const ImFontGlyph& g : font->Glyphs)
+      t.insert(t.end(), {static_cast<float>(g.Codepoint), g.X0, g.Y0, g.X1, g.Y1, g.U0, g.V0, g.U1, g.V1, g.AdvanceX});
+  }
+  return t;
+}
+}  // namespace
+
+TEST(Fonts, TheInterfaceFamiliesAloneAndTheRestAddedLaterMakeTheAtlasOfAllAtOnce) {
+  ImFontAtlas all;
+  install_fonts(all);
+  unsigned char* all_pixels = nullptr;
+  int all_w = 0, all_h = 0;
+  all.GetTexDataAsAlpha8(&all_pixels, &all_w, &all_h);
+
+  ImFontAtlas grown;
+  install_interface_fonts(grown);
+  for (const char* family : {"math", "math-it", "math-bf"}) EXPECT_EQ(find_font_family(grown, family), nullptr) << family;
+  std::vector<const ImFont*> interface;
+  for (const char* family : {"proportional", "monospace", "bold"}) {
+    interface.push_back(find_font_family(grown, family));
+    ASSERT_NE(interface.back(), nullptr) << family;
+  }
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  grown.GetTexDataAsAlpha8(&pixels, &w, &h);
+  EXPECT_LT(static_cast<int64_t>(w) * h, static_cast<int64_t>(all_w) * all_h);
+
+  install_fonts(grown);
+  grown.GetTexDataAsAlpha8(&pixels, &w, &h);
+  // The interface's fonts stay where they were (the toolkit may hold them), and the atlas is the
+  // one built at once: the same texture, the same glyphs at the same places.
+  size_t i = 0;
+  for (const char* family : {"proportional", "monospace", "bold"}) EXPECT_EQ(find_font_family(grown, family), interface[i++]);
+  ASSERT_EQ(grown.Fonts.Size, all.Fonts.Size);
+  ASSERT_EQ(w, all_w);
+  ASSERT_EQ(h, all_h);
+  EXPECT_EQ(std::memcmp(pixels, all_pixels, static_cast<size_t>(w) * h), 0);
+  EXPECT_EQ(glyph_table(grown), glyph_table(all));
+
+  // Asking for the interface's families again keeps them all.
+  install_interface_fonts(grown);
+  EXPECT_EQ(grown.Fonts.Size, all.Fonts.Size);
+  EXPECT_NE(find_font_family(grown, "math-bf"), nullptr);
 }

@@ -7,8 +7,10 @@
 
 #include <cfloat>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/actions.h"
 #include "drawn_text.h"
@@ -437,4 +439,54 @@ TEST_F(Frames, AboutSaysOnlyWhatIsSo) {
   ASSERT_NE(about.find("Version1.2.0"), std::string::npos) << about;
   for (const char* claim : {"Website", "website", "contact", "Contact", "e-mail", "http"})
     EXPECT_EQ(about.find(claim), std::string::npos) << claim << " in: " << about;
+}
+
+namespace {
+// The positions and colours of everything the next three frames draw (the last of them).
+std::vector<float> drawn_after_three_frames(App& app, UiContext& ui) {
+  for (int i = 0; i < 3; ++i) {
+    ImGui::NewFrame();
+    update(app, ui);
+    ImGui::Render();
+  }
+  std::vector<float> drawn;
+  const ImDrawData& data = *ImGui::GetDrawData();
+  for (int n = 0; n < data.CmdListsCount; ++n)
+    for (const ImDrawVert& v : data.CmdLists[n]->VtxBuffer)
+      drawn.insert(drawn.end(), {v.pos.x, v.pos.y, static_cast<float>(v.col)});
+  return drawn;
+}
+}  // namespace
+
+// A start without a question or a capability shows the overview before the formula families are
+// in the font atlas; it draws the same without them as with them. A capability's page, which
+// typesets formulas from its first frame, has them from the start.
+TEST(FirstPage, TheOverviewDrawsWithTheInterfaceFamiliesAlone) {
+  auto ui = std::make_shared<SyncUi>();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = ImVec2(1320, 860);
+  io.DeltaTime = 1.0f / 60;
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  {
+    App app = create_app({{}, "light", {}}, *ui);
+    EXPECT_EQ(find_font_family(*io.Fonts, "math"), nullptr);
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    const std::vector<float> first = drawn_after_three_frames(app, *ui);
+    EXPECT_GT(first.size(), 3000u);
+    install_fonts(*io.Fonts);
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    ASSERT_NE(find_font_family(*io.Fonts, "math"), nullptr);
+    EXPECT_EQ(drawn_after_three_frames(app, *ui), first);
+  }
+  ImGui::DestroyContext();
+  ImGui::CreateContext();
+  {
+    App app = create_app({"industrial_engineering/ie_eoq", "light", {}}, *ui);
+    for (const char* family : {"math", "math-it", "math-bf"})
+      EXPECT_NE(find_font_family(*ImGui::GetIO().Fonts, family), nullptr) << family;
+  }
+  ImGui::DestroyContext();
 }

@@ -11,7 +11,8 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R" is printed
+// Arguments are the program's own (--open, --theme, --ask), after "--glsl-backend" as the first one to
+// draw with the toolkit's GLSL backend instead of the assembly programs. "frame 1 cpu_ms C rss_kb R" is printed
 // after the first frame has been drawn: the process's CPU time and resident memory then.
 #include <GLFW/glfw3.h>
 #include <sys/resource.h>
@@ -112,7 +113,13 @@ long rss_kb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ShellHooks hooks;
+  if (!args.empty() && args.front() == "--glsl-backend") {
+    hooks.glsl_backend = true;
+    args.erase(args.begin());
+  }
+  Command cmd = parse_command_line(args);
   if (cmd.action == CommandAction::Refuse) {
     std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
     return kUsageExitStatus;
@@ -129,17 +136,17 @@ int main(int argc, char** argv) {
   }).detach();
   int frame = 0;
   int slow_ms = 0;
-  ShellHooks hooks;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;
-      pin_gl_drivers();
-      // What the first frame cost: the CPU time of every thread so far and the resident memory.
+      // What the first frame cost: the CPU time of every thread so far and the resident memory,
+      // before the harness's own work.
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
       const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
       std::printf("frame 1 cpu_ms %.0f rss_kb %ld\n", cpu_ms, rss_kb());
+      pin_gl_drivers();
     }
     std::deque<std::string> commands;
     {

@@ -7,11 +7,8 @@
 namespace vornik {
 
 App create_app(StartOptions options, UiContext& ui) {
-  install_fonts(*ImGui::GetIO().Fonts);
-  ImGui::GetIO().Fonts->Build();
   const bool named = options.theme == "dark" || options.theme == "light";
   const bool dark = choose_theme(options.theme, named || system_prefers_dark());
-  apply_theme(dark);
 
   App app;
   app.dark = dark;
@@ -33,6 +30,14 @@ App create_app(StartOptions options, UiContext& ui) {
       else app.page = ModelPage{builtin_model().id};
     }
   }
+
+  // A capability page typesets formulas from its first frame; every other page draws with the
+  // interface's own families, and the window adds the formula families after its first frame.
+  ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+  if (app.capability_page()) install_fonts(fonts);
+  else install_interface_fonts(fonts);
+  fonts.Build();
+  apply_theme(dark);
   return app;
 }
 

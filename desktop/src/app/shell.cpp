@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "app/actions.h"
+#include "app/assembly_renderer.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
 #include "app/services.h"
 #include "app/window_placement.h"
 #include "compute/worker_thread.h"
 #include "embed/embedded.h"
+#include "math/fonts.h"
 #include "ui/frame_requests.h"
 
 namespace vornik {
@@ -292,8 +294,13 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwSetCursorEnterCallback(window, on_enter);
   glfwSetWindowFocusCallback(window, on_focus);
   glfwSetWindowRefreshCallback(window, on_refresh);
-  ImGui_ImplOpenGL3_Init("#version 130");
-  create_backend_objects();
+  // The assembly programs spare the driver its GLSL compiler; the toolkit's backend draws where
+  // the driver lacks them.
+  const bool assembly = !(hooks && hooks->glsl_backend) && assembly_renderer_init();
+  if (!assembly) {
+    ImGui_ImplOpenGL3_Init("#version 130");
+    create_backend_objects();
+  }
 
   {
     hold_warm_up_until_first_frame();
@@ -311,7 +318,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       if (frames_due == 0) continue;
       --frames_due;
       const bool took_input = feed_input(window, *ui);
-      ImGui_ImplOpenGL3_NewFrame();
+      if (!assembly) ImGui_ImplOpenGL3_NewFrame();
       if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
       place_pointer(*ui, took_input);
@@ -323,7 +330,8 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glViewport(0, 0, fb_w, fb_h);
       glClearColor(12 / 255.0f, 12 / 255.0f, 12 / 255.0f, 180 / 255.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      if (assembly) assembly_renderer_draw(*ImGui::GetDrawData());
+      else ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
       if (first_frame) {
@@ -331,13 +339,20 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
         // The icon is decoded once the window shows something: the first frame does not wait
         // for it.
         set_icon(window);
+        // The formula families, which the first page did not draw with, join the font atlas
+        // now; the next frame uploads it.
+        ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+        const int installed = fonts.ConfigData.Size;
+        install_fonts(fonts);
+        if (fonts.ConfigData.Size != installed) fonts.Build();
         first_frame_drawn();
       }
       if (ui::take_frame_request() || !ui->input.empty()) frames_due = std::max(frames_due, 1);
     }
     // App (and its textures) goes before the OpenGL context.
   }
-  ImGui_ImplOpenGL3_Shutdown();
+  if (assembly) assembly_renderer_shutdown();
+  else ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
   glfwDestroyWindow(window);

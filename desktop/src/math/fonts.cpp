@@ -109,12 +109,18 @@ float line_height_per_em(std::string_view ttf) {
 
 bool is_math_family(std::string_view name) { return name.starts_with("math"); }
 
-// The configurations of the atlas for the families: the first font of each family starts a new
-// ImFont named after the family; the others are merged into it (a font named twice in a list adds
-// nothing the second time).
-std::vector<ImFontConfig> font_configs() {
+// The families the interface's own texts use, which come first in font_families: every page
+// but a capability's draws with these alone.
+constexpr size_t kInterfaceFamilies = 3;
+
+// The configurations of the atlas for the first `count` families: the first font of each family
+// starts a new ImFont named after the family; the others are merged into it (a font named twice
+// in a list adds nothing the second time).
+std::vector<ImFontConfig> font_configs(size_t count) {
   std::vector<ImFontConfig> configs;
-  for (const FontFamily& family : font_families({}, {})) {
+  std::vector<FontFamily> families = font_families({}, {});
+  families.resize(std::min(count, families.size()));
+  for (const FontFamily& family : families) {
     const float bake_em = is_math_family(family.name) ? kMathBakeEm : kInterfaceBakeEm;
     std::vector<std::string_view> seen;
     for (const std::string& font : family.fonts) {
@@ -174,22 +180,44 @@ std::string_view font_file(std::string_view font_name) {
   return {};
 }
 
-void install_fonts(ImFontAtlas& atlas) {
-  // ImGui's own default font (ProggyClean) covers only characters that DejaVu Sans has, so the
-  // generic families consist of the embedded faces alone.
-  const std::vector<ImFontConfig> configs = font_configs();
-  if (atlas.ConfigData.Size == static_cast<int>(configs.size()) &&
-      std::equal(configs.begin(), configs.end(), atlas.ConfigData.begin(), same_config))
-    return;
-  atlas.Clear();
-  // The texture only as tall as the glyphs need, not rounded up to a power of two.
-  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-  for (const ImFontConfig& cfg : configs) {
-    atlas.AddFont(&cfg);
+namespace {
+
+// Installs the configurations into the atlas. An atlas that holds a leading part of them gets the
+// rest added behind it: its fonts keep their addresses and the built atlas is the one a fresh
+// installation builds. Any other atlas is cleared first.
+void install_configs(ImFontAtlas& atlas, const std::vector<ImFontConfig>& configs) {
+  const size_t held = static_cast<size_t>(atlas.ConfigData.Size);
+  const bool leading_part = held <= configs.size() && std::equal(atlas.ConfigData.begin(), atlas.ConfigData.end(),
+                                                                 configs.begin(), same_config);
+  if (leading_part && held == configs.size()) return;
+  if (!leading_part || held == 0) {
+    atlas.Clear();
+    // The texture only as tall as the glyphs need, not rounded up to a power of two.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+  }
+  for (size_t i = leading_part ? held : 0; i < configs.size(); ++i) {
+    atlas.AddFont(&configs[i]);
     // Dear ImGui copies a font file it does not own (megabytes for the six faces, each several
     // times); the file is the program's, where it lies, and the atlas must never free it.
     atlas.ConfigData.back().FontDataOwnedByAtlas = false;
   }
+}
+
+}  // namespace
+
+void install_fonts(ImFontAtlas& atlas) {
+  // ImGui's own default font (ProggyClean) covers only characters that DejaVu Sans has, so the
+  // generic families consist of the embedded faces alone.
+  install_configs(atlas, font_configs(SIZE_MAX));
+}
+
+void install_interface_fonts(ImFontAtlas& atlas) {
+  const std::vector<ImFontConfig> configs = font_configs(kInterfaceFamilies);
+  // An atlas that already holds more (every family) keeps it.
+  if (atlas.ConfigData.Size >= static_cast<int>(configs.size()) &&
+      std::equal(configs.begin(), configs.end(), atlas.ConfigData.begin(), same_config))
+    return;
+  install_configs(atlas, configs);
 }
 
 ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family) {

@@ -32,9 +32,17 @@ std::string_view font_file(std::string_view font_name);
 
 // Installs the families into the toolkit's font atlas (each family one ImFont, its fallback faces
 // merged in). The font files are referenced where they lie, never copied. Installing the same
-// definitions again leaves the atlas as it is; otherwise the atlas is rebuilt from scratch, and its
-// texture must then be uploaded again.
+// definitions again leaves the atlas as it is; an atlas that holds the interface's families alone
+// (install_interface_fonts) gets the formula families added, its fonts staying where they are;
+// any other atlas is rebuilt from scratch. After a change the atlas must be built and its texture
+// uploaded again.
 void install_fonts(ImFontAtlas& atlas);
+
+// Installs the interface's own families alone ("proportional", "monospace", "bold"), the first
+// three of font_families, which is all that a page without formulas draws with: a third of the
+// texture, built in about a quarter of the time (desktop_bench). An atlas that holds every family
+// keeps it.
+void install_interface_fonts(ImFontAtlas& atlas);
 
 // The font of a family installed by install_fonts, or null.
 ImFont* find_font_family(const ImFontAtlas& atlas, std::string_view family);
