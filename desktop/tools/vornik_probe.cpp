@@ -11,8 +11,7 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask), after "--glsl-backend" as the first one to
-// draw with the toolkit's GLSL backend instead of the assembly programs. "frame 1 cpu_ms C rss_kb R" is printed
+// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R" is printed
 // after the first frame has been drawn: the process's CPU time and resident memory then.
 #include <GLFW/glfw3.h>
 #include <sys/resource.h>
@@ -113,13 +112,7 @@ long rss_kb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  ShellHooks hooks;
-  if (!args.empty() && args.front() == "--glsl-backend") {
-    hooks.glsl_backend = true;
-    args.erase(args.begin());
-  }
-  Command cmd = parse_command_line(args);
+  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (cmd.action == CommandAction::Refuse) {
     std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
     return kUsageExitStatus;
@@ -136,6 +129,7 @@ int main(int argc, char** argv) {
   }).detach();
   int frame = 0;
   int slow_ms = 0;
+  ShellHooks hooks;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
     if (++frame == 1) {
       g_ui = &ui;

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/actions.h"
-#include "app/assembly_renderer.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
 #include "app/services.h"
@@ -294,13 +293,8 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwSetCursorEnterCallback(window, on_enter);
   glfwSetWindowFocusCallback(window, on_focus);
   glfwSetWindowRefreshCallback(window, on_refresh);
-  // The assembly programs spare the driver its GLSL compiler; the toolkit's backend draws where
-  // the driver lacks them.
-  const bool assembly = !(hooks && hooks->glsl_backend) && assembly_renderer_init();
-  if (!assembly) {
-    ImGui_ImplOpenGL3_Init("#version 130");
-    create_backend_objects();
-  }
+  ImGui_ImplOpenGL3_Init("#version 130");
+  create_backend_objects();
 
   {
     hold_warm_up_until_first_frame();
@@ -318,7 +312,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       if (frames_due == 0) continue;
       --frames_due;
       const bool took_input = feed_input(window, *ui);
-      if (!assembly) ImGui_ImplOpenGL3_NewFrame();
+      ImGui_ImplOpenGL3_NewFrame();
       if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
       place_pointer(*ui, took_input);
@@ -330,8 +324,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glViewport(0, 0, fb_w, fb_h);
       glClearColor(12 / 255.0f, 12 / 255.0f, 12 / 255.0f, 180 / 255.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      if (assembly) assembly_renderer_draw(*ImGui::GetDrawData());
-      else ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
       if (first_frame) {
@@ -351,8 +344,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
     }
     // App (and its textures) goes before the OpenGL context.
   }
-  if (assembly) assembly_renderer_shutdown();
-  else ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
   glfwDestroyWindow(window);

@@ -15,9 +15,6 @@ namespace vornik {
 struct ShellHooks {
   // After each frame has been drawn (before it is shown): the state, the window's framebuffer.
   std::function<void(App&, UiContext&, GLFWwindow*)> after_frame;
-  // Draws with the toolkit's GLSL backend even where the assembly programs are there, so that the
-  // two can be compared.
-  bool glsl_backend = false;
 };
 
 // Opens the window and runs it until it is closed; true then. False when no window or OpenGL
