@@ -99,26 +99,18 @@ std::vector<std::string> title_faults(const AxisTitle& t) {
 TEST(AxisTitles, EveryTitleFitsItsAxisAndIsCutOnlyAtItsEnd) {
   size_t titles = 0, cut = 0, failing = 0;
   std::map<std::string, size_t> by_rule;
-  const std::vector<Request> requests = titled_requests();
-  for (size_t i = 0; i < requests.size(); ++i) {
-    // The sanitizer tree draws every fourth request's figures.
-    if (!qz::walked_here(i, 4)) continue;
-    const Request& r = requests[i];
-    qz::solve_json(ie::ie_model(), r.text);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-    for (const qz::json::Value& f : list.value().items())
-      for (const AxisTitle& t : axis_titles(f.find("svg")->text())) {
-        ++titles;
-        cut += cut_at(t.text) != std::string::npos;
-        const std::vector<std::string> faults = title_faults(t);
-        failing += !faults.empty();
-        for (const std::string& fault : faults) {
-          ++by_rule[fault.substr(0, fault.find_first_of(":\""))];
-          ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault;
-        }
+  for_each_titled_figure([&](const Request& r, const qz::json::Value& f) {
+    for (const AxisTitle& t : axis_titles(f.find("svg")->text())) {
+      ++titles;
+      cut += cut_at(t.text) != std::string::npos;
+      const std::vector<std::string> faults = title_faults(t);
+      failing += !faults.empty();
+      for (const std::string& fault : faults) {
+        ++by_rule[fault.substr(0, fault.find_first_of(":\""))];
+        ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << fault;
       }
-  }
+    }
+  });
   std::printf("%zu axis titles, %zu of them cut, %zu with faults\n", titles, cut, failing);
   for (auto [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
   EXPECT_GT(titles, qz::kBuiltWithSanitizers ? 150u : 500u);

@@ -54,23 +54,14 @@ std::string past_the_plot(const DrawnNote& n) {
 
 TEST(FigureHeadline, EveryHeadlineOfTheWorkedExamplesEndsWithinThePlot) {
   size_t headlines = 0, past = 0;
-  const std::vector<Request> requests = titled_requests();
-  for (size_t i = 0; i < requests.size(); ++i) {
-    // The sanitizer tree draws every fourth request's figures.
-    if (!qz::walked_here(i, 4)) continue;
-    const Request& r = requests[i];
-    qz::solve_json(ie::ie_model(), r.text);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
-    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
-    for (const qz::json::Value& f : list.value().items()) {
-      const std::optional<DrawnNote> n = drawn_note(f.find("svg")->text());
-      if (!n) continue;
-      ++headlines;
-      if (n->right <= kPlotRight) continue;
-      ++past;
-      ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << past_the_plot(*n);
-    }
-  }
+  for_each_titled_figure([&](const Request& r, const qz::json::Value& f) {
+    const std::optional<DrawnNote> n = drawn_note(f.find("svg")->text());
+    if (!n) return;
+    ++headlines;
+    if (n->right <= kPlotRight) return;
+    ++past;
+    ADD_FAILURE() << r.key << " / " << f.find("slug")->text() << " (" << r.variant << "): " << past_the_plot(*n);
+  });
   std::printf("%zu headlines, %zu past the plot's right edge\n", headlines, past);
   EXPECT_GT(headlines, qz::kBuiltWithSanitizers ? 80u : 400u);
 }

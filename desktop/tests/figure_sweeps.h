@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/sanitizers.h"
 #include "compute/answer_view.h"
 #include "data/capability_form.h"
 #include "data/model_index.h"
@@ -105,6 +106,21 @@ inline std::vector<Request> titled_requests() {
         }
     }
   return out;
+}
+
+// Each figure of each titled request, drawn after the request's own solve, with the request it
+// belongs to; the sanitizer tree draws every fourth request's figures.
+template <typename F>
+void for_each_titled_figure(F&& f) {
+  const std::vector<Request> requests = titled_requests();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    if (!qz::walked_here(i, 4)) continue;
+    const Request& r = requests[i];
+    qz::solve_json(ie::ie_model(), r.text);
+    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
+    for (const qz::json::Value& figure : list.value().items()) f(r, figure);
+  }
 }
 
 inline std::string number_text(double v) {
