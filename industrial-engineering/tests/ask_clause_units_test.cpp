@@ -365,6 +365,55 @@ TEST(AskClauseUnits, AValueOfNoUnitBesideSeveralAndADeviationPerPeriodAreNotPlac
 }
 
 
+// A rate per several of a unit ("per 2 weeks", "per 1.5 hours") is taken per one of the unit and the
+// conversion is named with its fraction ("1 per 2 weeks = 1/2 per week"); a standard deviation per
+// several of a unit is never taken per one (that would take the periods as independent or as one):
+// it is not placed and the question is not answered.
+TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPlaced) {
+  struct Count {
+    const char* written;
+    double count;
+    const char* each;  // 1 / count as a fraction
+  };
+  const Count kCounts[] = {{"2", 2, "1/2"}, {"3", 3, "1/3"}, {"1.5", 1.5, "2/3"}, {"4", 4, "1/4"}};
+  const char* kUnits[] = {"hour", "day", "week", "month", "year"};
+  size_t asked = 0, failed = 0;
+  auto fail = [&](const std::string& q, const std::string& fault, const Value& got) {
+    if (++failed <= 12) ADD_FAILURE() << q << "\n  " << fault << "\n  " << qz::json::write(got).substr(0, 600);
+  };
+  for (const Count& c : kCounts)
+    for (const char* unit : kUnits) {
+      const std::string per = std::string(" per ") + c.written + " " + unit + "s";
+      const std::string named = std::string("1 per ") + c.written + " " + unit + "s = " + c.each + " per " + unit;
+      // A rate in an input of any unit, beside a time in the same unit.
+      const std::string rate_q = "Exponential reliability with failure rate = 0.3" + per + " and mission time = 5 " + unit + "s.";
+      const Value rate = ask(rate_q);
+      ++asked;
+      const Value* r = placed(rate, "failure_rate");
+      if (!solved(rate) || !r || !near(*r->as_double(), 0.3 / c.count, 1e-15)) fail(rate_q, "not answered with the rate per one", rate);
+      else if (message(rate).find(named) == std::string::npos) fail(rate_q, "the conversion '" + named + "' is not named", rate);
+      // A mean and its standard deviation per several of a unit.
+      const std::string sd_q = "Safety stock with average demand = 100" + per + ", standard deviation of demand = 30" + per +
+                               ", lead time = 4 " + unit + "s, cycle service level = 0.95.";
+      const Value sd = ask(sd_q);
+      ++asked;
+      if (solved(sd)) fail(sd_q, "answered with a deviation taken per one period", sd);
+      else if (placed(sd, "sd_demand")) fail(sd_q, "the deviation is placed", sd);
+    }
+  // A rate per several years into an input per year.
+  for (const Count& c : kCounts) {
+    const std::string q = std::string("EOQ with demand 600 per ") + c.written + " years, order cost 100, holding cost 6.";
+    const Value got = ask(q);
+    ++asked;
+    const Value* d = placed(got, "demand");
+    const std::string named = std::string("1 per ") + c.written + " years = " + c.each + " per year";
+    if (!solved(got) || !d || !near(*d->as_double(), 600 / c.count, 1e-15)) fail(q, "not answered with the demand per year", got);
+    else if (message(got).find(named) == std::string::npos) fail(q, "the conversion '" + named + "' is not named", got);
+  }
+  std::printf("asked %zu, failed %zu\n", asked, failed);
+  EXPECT_EQ(failed, 0u);
+}
+
 // The model's documented questions, each number named with "=" given a unit of time in brackets
 // after its name, with or without "in", or in brackets after the number: the reading is the one of
 // the same unit written right after the number (which the qualifier tests check against GNU units),

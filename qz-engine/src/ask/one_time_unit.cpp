@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "lib/excerpt.h"
+#include "pyfrac/fraction.h"
 
 namespace qz::ask {
 
@@ -30,9 +31,8 @@ const ProcedureInput* deviation_of(const ProcedureRecord& capability, const Proc
   return nullptr;
 }
 
-void name_conversion(ReadingState& s, TimeUnit from, TimeUnit to) {
-  if (from == to) return;
-  std::string text = conversion_text(from, to);
+void name_text(ReadingState& s, std::string text) {
+  if (text.empty()) return;
   std::vector<std::string>& named = s.reading.conversions;
   if (std::find(named.begin(), named.end(), text) == named.end()) named.push_back(std::move(text));
 }
@@ -133,7 +133,7 @@ void convert_to_one_unit(ReadingState& s) {
       continue;
     }
     it->second = std::move(*scaled);
-    name_conversion(s, *v.unit, to);
+    name_text(s, conversion_text(*v.unit, to));
     v.unit = to;
     s.reading.converted_to = time_unit_name(to);
   }
@@ -177,7 +177,9 @@ bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& 
     if (!s.free_unit) s.free_unit = fit.free_unit;
     if (*s.free_unit != *fit.free_unit) return false;
   }
-  if (fit.converted) name_conversion(s, fit.converted->first, fit.converted->second);
+  if (fit.converted && fit.converted->first != fit.converted->second)
+    name_text(s, conversion_text(fit.converted->first, fit.converted->second));
+  if (fit.per_count) name_text(s, per_count_text(fit.per_count->first, fit.per_count->second));
   if (!timing.any_unit) return true;
   // The unit its qualifiers read, its name's among them ("lead time in days = 5").
   const std::optional<TimeUnit> unit = fit.free_unit ? fit.free_unit
@@ -204,8 +206,15 @@ std::optional<InputValue> scaled_value(const InputValue& value, double factor) {
   return InputValue::of_json(std::move(list));
 }
 
-bool deviation_per_period(const ProcedureInput& in) {
-  return lower_text(in.meaning).find("standard deviation") != std::string::npos && !input_timing(in).is_time;
+bool deviation_per_period(const ProcedureInput& in) { return input_timing(in).deviation; }
+
+std::string per_count_text(double count, TimeUnit unit) {
+  const std::optional<mpq_class> exact = fraction_from_text(count);
+  if (!exact) return "";
+  const mpq_class each = 1 / *exact;
+  char written[32];
+  std::snprintf(written, sizeof written, "%.17g", count);
+  return std::string("1 per ") + written + " " + time_unit_name(unit) + "s = " + each.get_str() + " per " + time_unit_name(unit);
 }
 
 std::string conversion_text(TimeUnit a, TimeUnit b) {

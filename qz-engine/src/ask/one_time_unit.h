@@ -28,6 +28,8 @@ std::optional<InputValue> scaled_value(const InputValue& value, double factor);
 
 // A conversion as the reading names it, the larger unit first: "1 week = 7 days".
 std::string conversion_text(TimeUnit a, TimeUnit b);
+// A rate per several of a unit taken per one, as the reading names it: "1 per 2 years = 1/2 per year".
+std::string per_count_text(double count, TimeUnit unit);
 
 // Whether an input is a standard deviation of an amount per period (not of a time): it converts
 // into no other period without assuming the periods independent.

@@ -595,6 +595,7 @@ InputTiming input_timing(const ProcedureInput& input) {
   t.any_unit = !t.unit && !decimal &&
                (t.is_time || t.is_rate || contains(m, "period") || contains(m, "time unit") || per_period_amount);
   t.time_per_period = t.is_time && contains(m, "per period");
+  t.deviation = contains(m, "standard deviation") && !t.is_time;
   return t;
 }
 
@@ -634,14 +635,18 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // The value is the exact number times every factor its words give, rounded to a double once.
   const std::optional<mpq_class> x = exact_stated(v, !t.percent_meaning);
   auto fit = [&](const mpq_class& factor, std::optional<TimeUnit> free_unit) {
-    if (!x) return ValueFit{v.number, free_unit, std::nullopt};
+    if (!x) return ValueFit{v.number, free_unit, std::nullopt, std::nullopt};
     // Every factor is positive: a zero keeps the sign written ("-0 k" is -0, as in a field).
     const double rounded = mpq_nearest_double(*x * factor);
-    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit, std::nullopt};
+    return ValueFit{rounded == 0.0 ? std::copysign(0.0, v.number) : rounded, free_unit, std::nullopt, std::nullopt};
   };
   // A conversion between two units is named in the reading.
   auto converted = [](ValueFit f, TimeUnit from, TimeUnit to) {
     if (from != to) f.converted = {from, to};
+    return f;
+  };
+  auto per_count = [&](ValueFit f, const mpq_class& count, TimeUnit unit) {
+    if (count != 1) f.per_count = {v.period_count, unit};
     return f;
   };
   const std::optional<TimeUnit>& d = v.duration;
@@ -665,13 +670,17 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     // "per 0 years" is no rate.
     const std::optional<mpq_class> count = fraction_from_text(v.period_count);
     if (!count || sgn(*count) <= 0) return std::nullopt;
+    // A standard deviation per 2 weeks is not twice or half one per week, nor one per day a seventh
+    // of one per week: that would take the periods as independent (or as one), which the question
+    // does not say. It is taken per one unit, into its own unit alone.
+    if (t.deviation && (*count != 1 || (t.unit && *t.unit != *p))) return std::nullopt;
     if (t.unit) {
       // x per p is x * (how many p make one unit) per unit.
       std::optional<mpq_class> r = exact_time_ratio(*t.unit, *p);
       if (!r) return std::nullopt;
-      return converted(fit(*r / *count, std::nullopt), *p, *t.unit);
+      return per_count(converted(fit(*r / *count, std::nullopt), *p, *t.unit), *count, *p);
     }
-    if (t.any_unit) return fit(1 / *count, p);
+    if (t.any_unit) return per_count(fit(1 / *count, p), *count, *p);
     return std::nullopt;
   }
   // A time per period ("480 minutes per shift"): only an input of a time available per period in

@@ -63,6 +63,7 @@ struct InputTiming {
   bool is_rate = false;               // something per unit of time ("arrival rate")
   bool any_unit = false;              // any unit of time, the same one for every value
   bool time_per_period = false;       // a time available per period ("minutes per period")
+  bool deviation = false;             // a standard deviation of an amount per period
   std::optional<TimeUnit> unit;       // the unit or period its meaning states ("(hours)", "per year")
   bool percent_meaning = false;       // the input takes the percent number itself
   // A share, a ratio or a probability ("decimal; 20% = 0.2", "reliability of each component"): a
@@ -79,6 +80,9 @@ struct ValueFit {
   double value = 0.0;
   std::optional<TimeUnit> free_unit;
   std::optional<std::pair<TimeUnit, TimeUnit>> converted;  // from one unit into the input's own
+  // A rate per several of a unit taken per one ("per 2 years", "half-yearly": per 6 months): the
+  // count and its unit, named as a conversion of its own.
+  std::optional<std::pair<double, TimeUnit>> per_count;
 };
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input);
 
