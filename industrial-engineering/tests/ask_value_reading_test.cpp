@@ -139,7 +139,8 @@ TEST(AskValueReading, AMadeUpWordBetweenANumberAndItsUnitIsADoubt) {
     }
   }
   std::printf("questions with a made-up word between a number and its unit: %zu, answered: %zu\n", asked, answered);
-  EXPECT_GE(asked, 40u);
+  // The sanitizer tree asks every fifth.
+  EXPECT_GE(asked, qz::kBuiltWithSanitizers ? 10u : 40u);
   EXPECT_EQ(answered, 0u);
 }
 

@@ -172,13 +172,16 @@ bool in_number(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
 // the cut goes with its word: "period 1..." reads as a cut "period 12".
 std::u32string words_head(const std::u32string& cps, size_t max) {
   if (cps.size() <= max) return cps;
-  size_t end = max + 1;
+  size_t end = max + 1, first_end = 0;
   do {
     --end;
     while (end > 0 && !is_unicode_space(cps[end])) --end;
     while (end > 0 && trails_at_cut(cps[end - 1])) --end;
+    if (first_end == 0) first_end = end;
   } while (end > 0 && in_number(cps[end - 1]));
-  return cps.substr(0, end);
+  // Where every word end within the room follows a number ("0 20 WWWWWWWWW"), the nearest of them
+  // still beats a cut inside a word.
+  return cps.substr(0, end > 0 ? end : first_end);
 }
 
 // The longest end of `cps` that starts where a word starts, at most `max` characters, with no
