@@ -368,7 +368,7 @@ TEST(AskClauseUnits, AValueOfNoUnitBesideSeveralAndADeviationPerPeriodAreNotPlac
 // A rate per several of a unit ("per 2 weeks", "per 1.5 hours") is taken per one of the unit and the
 // conversion is named with its fraction ("1 per 2 weeks = 1/2 per week"); a standard deviation per
 // several of a unit is never taken per one (that would take the periods as independent or as one):
-// it is not placed and the question is not answered.
+// it is not placed, the reading says why, and the question is not answered.
 TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPlaced) {
   struct Count {
     const char* written;
@@ -397,8 +397,10 @@ TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPl
                                ", lead time = 4 " + unit + "s, cycle service level = 0.95.";
       const Value sd = ask(sd_q);
       ++asked;
+      const std::string why = std::string("a standard deviation per ") + c.written + " " + unit + "s is not converted";
       if (solved(sd)) fail(sd_q, "answered with a deviation taken per one period", sd);
       else if (placed(sd, "sd_demand")) fail(sd_q, "the deviation is placed", sd);
+      else if (message(sd).find(why) == std::string::npos) fail(sd_q, "the reading does not say why", sd);
     }
   // A rate per several years into an input per year.
   for (const Count& c : kCounts) {

@@ -171,6 +171,16 @@ void bind_free_unit(ReadingState& s) {
 bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
                      size_t first, size_t last) {
   const InputTiming timing = input_timing(in);
+  if (timing.deviation && fit.per_count) {
+    const std::string unit = time_unit_name(fit.per_count->second);
+    char count[32];
+    std::snprintf(count, sizeof count, "%.17g", fit.per_count->first);
+    std::string reason = "a standard deviation per " + std::string(count) + " " + unit + "s is not converted into one per " +
+                         unit + ": that would take the " + unit + "s as independent";
+    std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+    return false;
+  }
   const bool qualified = v && (v->duration || v->period);
   const ReadingState::FreeUnitValue::Form form = free_unit_form(timing, v, qualified);
   if (fit.free_unit && form == ReadingState::FreeUnitValue::Form::Fixed) {

@@ -670,10 +670,12 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     // "per 0 years" is no rate.
     const std::optional<mpq_class> count = fraction_from_text(v.period_count);
     if (!count || sgn(*count) <= 0) return std::nullopt;
-    // A standard deviation per 2 weeks is not twice or half one per week, nor one per day a seventh
-    // of one per week: that would take the periods as independent (or as one), which the question
-    // does not say. It is taken per one unit, into its own unit alone.
-    if (t.deviation && (*count != 1 || (t.unit && *t.unit != *p))) return std::nullopt;
+    // A standard deviation per 2 weeks is not twice or half one per week: that would take the weeks
+    // as independent (or as one), which the question does not say. It fits as written, with its
+    // count, which the question's one unit of time then refuses, saying why.
+    if (t.deviation && *count != 1) return per_count(fit(1, p), *count, *p);
+    // Nor is one per day converted into an input's own week.
+    if (t.deviation && t.unit && *t.unit != *p) return std::nullopt;
     if (t.unit) {
       // x per p is x * (how many p make one unit) per unit.
       std::optional<mpq_class> r = exact_time_ratio(*t.unit, *p);
