@@ -35,11 +35,6 @@ std::string narrow_text(std::string_view utf8) {
   return out;
 }
 
-NarrowText trim_unicode_space(NarrowText text) {
-  size_t a = 0, b = text.size();
-  while (a < b && is_unicode_space(text[a])) ++a;
-  while (b > a && is_unicode_space(text[b - 1])) --b;
-  return text.substr(a, b - a);
-}
+NarrowText trim_unicode_space(NarrowText text) { return trim_indexed_unicode_space(text); }
 
 }  // namespace qz

@@ -111,12 +111,7 @@ std::string_view trim_unicode_space(std::string_view text) {
   }
   return text.substr(start, end - start);
 }
-std::u32string_view trim_unicode_space(std::u32string_view text) {
-  size_t a = 0, b = text.size();
-  while (a < b && is_unicode_space(text[a])) ++a;
-  while (b > a && is_unicode_space(text[b - 1])) --b;
-  return text.substr(a, b - a);
-}
+std::u32string_view trim_unicode_space(std::u32string_view text) { return trim_indexed_unicode_space(text); }
 
 size_t utf8_length(std::string_view text) {
   size_t n = 0;

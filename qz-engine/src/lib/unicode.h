@@ -23,6 +23,15 @@ bool is_unicode_numeric(char32_t c);     // Numeric_Type not None
 std::string_view trim_unicode_space(std::string_view text);
 std::u32string_view trim_unicode_space(std::u32string_view text);
 
+// The same for any text whose characters are indexed one each (a UTF-32 view, a narrowed text).
+template <class Text>
+Text trim_indexed_unicode_space(Text text) {
+  size_t a = 0, b = text.size();
+  while (a < b && is_unicode_space(text[a])) ++a;
+  while (b > a && is_unicode_space(text[b - 1])) --b;
+  return text.substr(a, b - a);
+}
+
 // The number of code points of a UTF-8 text.
 size_t utf8_length(std::string_view text);
 
