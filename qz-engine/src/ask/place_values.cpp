@@ -7,9 +7,9 @@
 
 #include "ask/bounds.h"
 #include "ask/clause_unit.h"
+#include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
-#include "ask/period_words.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -182,72 +182,18 @@ struct FoundList {
   size_t position;
   size_t last;  // its last token, the unit written once for its items included
   json::Value list;
-  // The unit of time written once for every item: in the list's name or after it.
-  std::optional<TimeUnit> duration, period;
-  double period_count = 1.0;  // "per 2 years", "half-yearly": 6 months
-  bool understood = true;  // its items and its name write no units that disagree
+  ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
 };
 
-// Takes the unit a clause writes into a list's unit; two different ones leave the list not understood.
-void take_list_unit(FoundList& found, std::optional<TimeUnit> duration, std::optional<TimeUnit> period,
-                    double period_count = 1.0) {
-  auto take = [&](std::optional<TimeUnit>& into, std::optional<TimeUnit> u) {
-    if (!u) return;
-    if (into && *into != *u) found.understood = false;
-    into = u;
-  };
-  take(found.duration, duration);
-  if (period && found.period && found.period_count != period_count) found.understood = false;
-  take(found.period, period);
-  if (period) found.period_count = period_count;
-}
-
-// The unit of a bracket list at p: in its name ("processing times (days) = [4, 7]") or right after
-// it ("[4, 7, 2, 5] days", "[2, 3] (weeks)").
-void read_bracket_list_unit(ReadingState& s, FoundList& found) {
-  const Tokens& t = s.tokens;
-  if (std::optional<ClauseUnit> named = unit_in_value_name(t, found.position)) {
-    take_list_unit(found, named->duration, named->period);
-    s.mark_unit_words(named->first, named->last);
+// The bracket list at p as the question's value reading read it, its unit's words marked.
+FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
+  FoundList found{p, p, std::move(list), {}};
+  if (const ListReading* r = s.values.find_list(p)) {
+    found.last = r->last;
+    found.unit = r->unit;
+    for (auto [first, last] : r->unit_words) s.mark_unit_words(first, last);
   }
-  const size_t next = found.position + 1;
-  // A unit word that is itself the name of the next value ("[4, 7] days = 3") is no unit of the list.
-  auto a_name = [&](size_t last) { return last + 1 < t.size() && (t[last + 1].text == "=" || t[last + 1].text == ":"); };
-  // A period word after a list names the next value ("[0, 1000, 2000] annual holding cost"), and a
-  // line break ends the list's clause.
-  const bool adjective = next < t.size() && t[next].is_word() && period_adjective(t[next].lower).has_value();
-  const bool broken = next < t.size() && s.text.substr(t[found.position].end, t[next].begin - t[found.position].end)
-                                                 .find_first_of("\n\r\t") != std::string_view::npos;
-  // "every two weeks", "every 6 months", "every second year", "every other week": a period of
-  // several units.
-  if (next + 2 < t.size() && t[next].is_word() && t[next].lower == "every" && !broken && t[next + 2].is_word()) {
-    std::optional<double> count;
-    if (t[next + 1].is_number() && !t[next + 1].joined) count = t[next + 1].value;
-    else if (t[next + 1].is_word()) count = count_word(t[next + 1].lower) ? count_word(t[next + 1].lower) : ordinal_word(t[next + 1].lower);
-    if (const std::optional<TimeUnit> u = count ? time_unit_word(t[next + 2].lower) : std::nullopt) {
-      if (*count > 0) take_list_unit(found, std::nullopt, *u, *count);
-      else found.understood = false;
-      s.mark_unit_words(next, next + 2);
-      found.last = next + 2;
-      return;
-    }
-  }
-  // One that ends the list's clause is the list's period ("[1, 2, 0.5] fortnightly,"); one the
-  // reader cannot tell ("biweekly") leaves the list unread.
-  if (next < t.size() && t[next].is_word() && !broken && (next + 1 >= t.size() || !t[next + 1].is_word()))
-    if (std::optional<PeriodWord> w = period_word(t[next].lower)) {
-      if (w->clear) take_list_unit(found, std::nullopt, w->unit, w->count);
-      else found.understood = false;
-      s.mark_unit_words(next, next);
-      found.last = next;
-      return;
-    }
-  if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/") && !adjective && !broken)
-    if (std::optional<ClauseUnit> after = unit_words_at(t, next); after && !a_name(after->last)) {
-      take_list_unit(found, after->duration, after->period);
-      s.mark_unit_words(after->first, after->last);
-      found.last = after->last;
-    }
+  return found;
 }
 
 // A list goes into its input in the unit written once for it ("4, 7, 2, 5 days", "[2, 3] weeks"),
@@ -260,10 +206,10 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   each.last = found.last;
   each.number = 1.0;
   each.number_text = "1";
-  each.duration = found.duration;
-  each.period = found.period;
-  each.period_count = found.period_count;
-  each.understood = found.understood;
+  each.duration = found.unit.duration;
+  each.period = found.unit.period;
+  each.period_count = found.unit.period_count;
+  each.understood = found.unit.understood;
   if (each.duration && !each.period) each.sense = ValueSense::Time;
   if (each.period && !each.duration) each.sense = ValueSense::Rate;
   const std::optional<ValueFit> fit = fit_stated_value(each, in);
@@ -404,8 +350,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
       if (std::optional<json::Value> list = read_bracket_list(v.text)) {
-        FoundList found{at, at, std::move(*list), std::nullopt, std::nullopt, true};
-        read_bracket_list_unit(s, found);
+        FoundList found = bracket_list(s, at, std::move(*list));
         if (place_list(s, *input, found)) s.doubt(input->symbol + " is given twice");
         for (size_t k = i; k <= found.last; ++k) s.consumed[k] = true;
         continue;
@@ -438,8 +383,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
       if (std::optional<json::Value> list = read_bracket_list(t[p].text)) {
-        FoundList found{p, p, std::move(*list), std::nullopt, std::nullopt, true};
-        read_bracket_list_unit(s, found);
+        FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
         lists.push_back(std::move(found));
@@ -493,18 +437,17 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
     // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
     // and 1,000 tons") are the list's own, as they are for a number.
-    FoundList found{p, run.back(), std::move(list), std::nullopt, std::nullopt, true};
-    if (std::optional<ClauseUnit> named = unit_in_value_name(t, p)) take_list_unit(found, named->duration, named->period);
+    FoundList found{p, run.back(), std::move(list), {}};
+    if (const ValueReading* first = s.values.find(p)) found.unit.take(first->qualified.name_duration, first->qualified.name_period);
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item || (k == p && item->last == k)) continue;
-      take_list_unit(found, item->duration, item->period, item->period_count);
+      found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
-    if (const size_t after = run.back() + 1; after < t.size() && t[after].is_word())
-      if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) found.understood = false;
+    if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
     lists.push_back(std::move(found));
     p = run.back();
   }
@@ -691,10 +634,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = v.words_before;
-    // A period word ("annual demand") says per what the value is, not which quantity it is.
-    std::erase_if(described, [&](const ContextWord& w) {
-      return name_words.count(w.word) != 0 || period_adjective(w.word).has_value();
-    });
+    std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ask/clause_words.h"
+#include "ask/period_words.h"
 
 namespace qz::ask {
 
@@ -54,7 +55,10 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   r.words = context_words(described, p, past);
   r.named_words = context_words(described, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
+  std::erase_if(r.words_before, [](const ContextWord& w) { return period_adjective(w.word).has_value(); });
   r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
+  if (const size_t after = r.number_last + 1; after < t.size() && t[after].is_word())
+    if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) r.unclear_period_after = true;
   r.qualified = std::move(qualified);
   return r;
 }
@@ -69,6 +73,12 @@ ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index) {
   for (QualifiedValue& v : stated) {
     out.at[v.position] = static_cast<int>(out.values.size());
     out.values.push_back(read_value(text.tokens, described, index, std::move(v)));
+  }
+  out.list_at.assign(text.tokens.size(), -1);
+  for (size_t p = 0; p < text.tokens.size(); ++p) {
+    if (!text.tokens[p].is_group()) continue;
+    out.list_at[p] = static_cast<int>(out.lists.size());
+    out.lists.push_back(read_list_unit(text, p));
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/list_unit.h"
 #include "ask/qualifiers.h"
 #include "ask/reader_index.h"
 #include "ask/stated.h"
@@ -29,12 +30,16 @@ struct ValueReading {
   std::optional<UnitReading> unit;
   bool percent_sign = false;  // "%" right after the number
   // The words that say which input the value is: around it past its unit, past every qualifier
-  // (the words that hold an input its qualifiers keep it out of), and before it alone.
+  // (the words that hold an input its qualifiers keep it out of), and before it alone, where a
+  // period word ("annual demand") says per what the value is, not which quantity it is.
   std::vector<ContextWord> words;
   std::vector<ContextWord> named_words;
   std::vector<ContextWord> words_before;
   // A doubt for each word of its clause the reader does not know.
   std::vector<std::string> doubts;
+  // A period word right after the number whose period the reader cannot tell ("0.5 biweekly"), which
+  // it leaves unread, and a list it ends with it.
+  bool unclear_period_after = false;
 
   size_t position() const { return qualified.position; }
 };
@@ -46,10 +51,18 @@ struct ValueReadings {
   const ValueReading* find(size_t p) const {
     return p < at.size() && at[p] >= 0 ? &values[static_cast<size_t>(at[p])] : nullptr;
   }
+
+  // Every bracket list of the question, read with the unit written once for its items.
+  std::vector<ListReading> lists;
+  std::vector<int> list_at;  // by token position: the index of the list there, else -1
+
+  const ListReading* find_list(size_t p) const {
+    return p < list_at.size() && list_at[p] >= 0 ? &lists[static_cast<size_t>(list_at[p])] : nullptr;
+  }
 };
 
 // Every stated number of the question read once: the numbers read_qualified_values reads, in
-// token order.
+// token order; and every bracket list with its unit.
 ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index);
 
 }  // namespace qz::ask
