@@ -90,11 +90,16 @@ ModelPack motion_model() {
   return m;
 }
 
+Situation situation_of(const ModelPack& model, const ReaderIndex& index, std::string_view q) {
+  const TokenizedText text = tokenize_question_text(q);
+  return read_situation(model, text.tokens, read_values(text, index));
+}
+
 struct Motion : ::testing::Test {
   ModelPack model = motion_model();
   SharedIndex index = reader_index(model);
 
-  Situation situation(std::string_view q) { return read_situation(model, tokenize_question(q)); }
+  Situation situation(std::string_view q) { return situation_of(model, *index, q); }
   std::optional<Reading> read(std::string_view q, size_t relation) {
     return read_formula_capability(model, situation(q), model.relations[relation], 2.0f, *index);
   }
@@ -155,7 +160,9 @@ TEST_F(Motion, TheAskedLabel) {
   ASSERT_TRUE(launch.asked_label.has_value());
   EXPECT_EQ(launch.asked_label->role, "initial");
 
-  auto [readings, notes] = apply_situation_terms(model, *index, tokenize_question("What is the duration speed?"), {});
+  const TokenizedText duration_speed = tokenize_question_text("What is the duration speed?");
+  auto [readings, notes] =
+      apply_situation_terms(model, *index, duration_speed.tokens, read_values(duration_speed, *index), {});
   EXPECT_TRUE(readings.empty());
   EXPECT_EQ(notes.back(), "the asked quantity is not named");
 }
@@ -227,7 +234,7 @@ TEST_F(Motion, SituationsRequiredExcludedAndImplied) {
   ModelPack moon = model;
   moon.relations[1].excludes.clear();
   SharedIndex moon_index = reader_index(moon);
-  r = read_formula_capability(moon, read_situation(moon, tokenize_question("On the moon, from rest, what is the final speed after 4 s?")),
+  r = read_formula_capability(moon, situation_of(moon, *moon_index, "On the moon, from rest, what is the final speed after 4 s?"),
                               moon.relations[1], 1.0f, *moon_index);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->needs, (std::vector<std::string>{"g"}));
