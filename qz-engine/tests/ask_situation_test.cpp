@@ -140,6 +140,26 @@ TEST_F(Motion, ContextTagsAndStatedValues) {
   EXPECT_TRUE(has(s.notes, "a list of values"));
 }
 
+// The stated values are the question's value readings: a piece of a number the reader does not
+// read whole, or a count inside a value's qualifier, is no value of its own and is named, and a
+// quantity's unit is the one written right after its number.
+TEST_F(Motion, NumbersThatAreNoValueOfTheirOwnAreNamed) {
+  const struct {
+    const char* question;
+    const char* written;  // in the response
+  } cases[] = {
+      {"What is the final speed after 12,5 s with acceleration 2 m/s^2 from 3 m/s?", "'12' is not read as a number; '5' is not read as a number"},
+      {"What is the final speed after 4 per 2 years with acceleration 2 m/s^2 from 3 m/s?", "'2' is not read as a number"},
+      {"What is the final speed after 4 s with acceleration a = 2 m/s^2 from 3 m/s?", R"("t":"4 s")"},
+      {"What is the final speed after 4 s with acceleration 2 m/s^2 from 3,000 m/s?", R"("u":"3000 m/s")"},
+  };
+  for (const auto& c : cases) {
+    const std::string response = json::write(ask(model, c.question));
+    EXPECT_NE(response.find(c.written), std::string::npos) << c.question << "\n" << response;
+    EXPECT_EQ(response.find("\"SOLVED\""), std::string::npos) << c.question;
+  }
+}
+
 TEST_F(Motion, TheAskedLabel) {
   // "how" starts the asked words for the labels, though it is a stop word.
   Situation far = situation("How far does it travel?");

@@ -68,7 +68,7 @@ bool dimensionless(const DimensionVector& d) { return d == DimensionVector{}; }
 // a token that starts no value of its own or a run read as one number.
 const UnitReading* unit_of(const ValueReadings& values, size_t p) {
   const ValueReading* v = values.find(p);
-  return v && v->number_last == p && v->unit ? &*v->unit : nullptr;
+  return v && v->number_last == p && v->unit_written ? &*v->unit_written : nullptr;
 }
 
 // The pairings of one candidate token with one documented member, by the procedure rules.

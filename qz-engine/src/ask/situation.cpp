@@ -80,12 +80,13 @@ Situation read_situation(const ModelPack& model, const Tokens& tokens, const Val
   std::vector<bool> read(tokens.size(), false);
   for (const ValueReading& v : values.values) {
     const size_t p = v.position();
-    const size_t unit_last = v.number_last + (v.unit ? v.unit->count : 0);
+    const std::optional<UnitReading>& unit = v.unit_written;
+    const size_t unit_last = v.number_last + (unit ? unit->count : 0);
     for (size_t k = p; k <= unit_last && k < tokens.size(); ++k) read[k] = true;
     if (p > 0 && tokens[p - 1].is_symbol() && tokens[p - 1].text == "^") continue;
     StatedValue stated;
-    stated.text = v.unit ? v.written + " " + v.unit->unit_text : v.written;
-    if (v.unit) stated.dimension = v.unit->quantity.dim;
+    stated.text = unit ? v.written + " " + unit->unit_text : v.written;
+    if (unit) stated.dimension = unit->quantity.dim;
     stated.nearby_words = v.words;
     s.stated_values.push_back(std::move(stated));
   }

@@ -10,10 +10,9 @@ namespace qz::ask {
 
 namespace {
 
-// The unit written after the value ending at p, unless the words after it name the next value.
-std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
-  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
-  return read_unit_after(t, p);
+// Whether the words after the value ending at p name the next value.
+bool name_after_value(const Tokens& t, size_t p) {
+  return p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1);
 }
 
 // The token at which the number starting at p ends: p, or the last piece of a run the grammar
@@ -45,7 +44,8 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   const size_t p = qualified.position;
   r.number_last = number_end(t, p);
   r.written = t[p].joined ? t[p].run_text : t[p].text;
-  r.unit = unit_after_value(t, r.number_last);
+  r.unit_written = read_unit_after(t, r.number_last);
+  if (!name_after_value(t, r.number_last)) r.unit = r.unit_written;
   r.percent_sign = r.number_last + 1 < t.size() && t[r.number_last + 1].text == "%";
   r.end = std::max(qualified.last, r.number_last);
   // The words of its name and the words after its unit; scale and percent words say how much,

@@ -25,8 +25,11 @@ struct ValueReading {
   size_t number_last = 0;  // the number's own last token (a run "121,914" is three)
   size_t end = 0;          // the last token of the number and its qualifiers
   std::string written;     // the number as its token writes it ("121914" for "121,914")
-  // A unit written right after the number ("5 kg", "3 m/s"), unless the words there name the next
-  // value ("k = 0.5 h = 5": the h is a name, not hours).
+  // The unit the words right after the number write ("5 kg", "3 m/s", the h of "k = 0.5 h = 5"), and
+  // the same unless those words name the next value (the h there is a name, not hours): `unit` is
+  // the value's unit where it is placed; a documented question and a formula's quantity take the
+  // unit as written.
+  std::optional<UnitReading> unit_written;
   std::optional<UnitReading> unit;
   bool percent_sign = false;  // "%" right after the number
   // The words that say which input the value is: around it past its unit, past every qualifier
