@@ -5,8 +5,6 @@
 #include <limits>
 #include <unordered_map>
 
-#include "ask/bounds.h"
-#include "ask/clause_unit.h"
 #include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
@@ -261,19 +259,19 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
-    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    const ValueReadings::NamedValue* named = s.values.named_at(i);
+    if (!named) continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
     // A unit in brackets between a name and its "=" ("lead time (in weeks) = 2") is the value's:
     // the name ends before it.
-    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
-    const size_t n = unit_open && *unit_open > 0 ? *unit_open - 1 : i;
-    const bool numbered_name = !unit_open && ends_name(t, i);
+    const size_t n = named->name_last;
+    const bool numbered_name = !named->unit_bracket && ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
     if (!t[n].is_word() && !numbered_name) continue;
     // A currency after "=" is the value's as it is anywhere ("fixed costs = $10,000"), and so are the
     // words of a bound ("demand = at least 1200", which is then named and not placed).
-    const size_t at = number_of_value(t, i + 2);
+    const size_t at = named->value;
     if (s.consumed[at]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.

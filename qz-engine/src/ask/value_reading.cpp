@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "ask/bounds.h"
+#include "ask/clause_unit.h"
 #include "ask/clause_words.h"
 #include "ask/period_words.h"
 
@@ -79,6 +81,14 @@ ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index) {
     if (!text.tokens[p].is_group()) continue;
     out.list_at[p] = static_cast<int>(out.lists.size());
     out.lists.push_back(read_list_unit(text, p));
+  }
+  const Tokens& t = text.tokens;
+  out.named.assign(t.size(), std::nullopt);
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
+    out.named[i] = ValueReadings::NamedValue{unit_open && *unit_open > 0 ? *unit_open - 1 : i, unit_open.has_value(),
+                                             number_of_value(t, i + 2)};
   }
   return out;
 }

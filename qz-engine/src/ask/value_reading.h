@@ -62,6 +62,18 @@ struct ValueReadings {
   const ListReading* find_list(size_t p) const {
     return p < list_at.size() && list_at[p] >= 0 ? &lists[static_cast<size_t>(list_at[p])] : nullptr;
   }
+
+  // A value written after "=" or ":", by the token before the sign: where its name ends (before a
+  // unit in brackets, "lead time (in weeks) = 2", which is the value's) and the token its value
+  // begins with (past a currency or the words of a bound: "= $10,000", "= at least 1200").
+  struct NamedValue {
+    size_t name_last = 0;
+    bool unit_bracket = false;
+    size_t value = 0;
+  };
+  std::vector<std::optional<NamedValue>> named;  // by token position
+
+  const NamedValue* named_at(size_t i) const { return i < named.size() && named[i] ? &*named[i] : nullptr; }
 };
 
 // Every stated number of the question read once: the numbers read_qualified_values reads, in
