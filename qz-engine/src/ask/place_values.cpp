@@ -143,36 +143,18 @@ void leave_model_names(ReadingState& s) {
       s.consumed[p] = true;
 }
 
-bool is_label_word(std::string_view w) {
-  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
-}
-
 // Numbers that are no value of an input: those inside another value's qualifiers ("per 2
-// years"), a number that names a period ("forecast for week 8"), and a number the question denies
-// ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left unread,
-// so the question is not answered as if it were not written.
+// years"), a number that names a period ("forecast for week 8"), and a number the question
+// denies ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left
+// unread, so the question is not answered as if it were not written.
 void leave_numbers_that_are_no_values(ReadingState& s) {
-  const Tokens& t = s.tokens;
   for (const ValueReading& v : s.values.values)
     for (size_t k : v.qualified.inner_numbers) s.consumed[k] = true;
-  for (size_t p = 1; p < t.size(); ++p) {
-    if (!t[p].is_number() || t[p].joined || s.consumed[p] || !t[p - 1].is_word()) continue;
-    const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
-    const std::string& before = t[p - 1].lower;
-    const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
-    if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
-      const bool a_period = p >= 2 && t[p - 2].is_word() &&
-                            (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
-      if (a_period) continue;
-      s.consumed[p] = true;
-      s.leave_unread(p - 1, p);
-    } else if (before == "not") {
-      s.consumed[p] = true;
-      const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
-      const bool replaced = q + 1 < t.size() && t[q].is_word() && (t[q].lower == "but" || t[q].lower == "rather") &&
-                            t[q + 1].is_number();
-      if (!replaced) s.leave_unread(p - 1, p);
-    }
+  for (const ValueReading& v : s.values.values) {
+    const size_t p = v.position();
+    if (s.consumed[p] || (!v.names_period && !v.denied)) continue;
+    s.consumed[p] = true;
+    if (v.names_period || !v.replaced) s.leave_unread(p - 1, p);
   }
 }
 

@@ -2,6 +2,8 @@
 #include "ask/value_reading.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "ask/bounds.h"
 #include "ask/clause_unit.h"
@@ -40,6 +42,28 @@ Tokens without_name_units(const Tokens& t, const std::vector<QualifiedValue>& st
   return described;
 }
 
+bool is_label_word(std::string_view w) {
+  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
+}
+
+// Whether the number at p names a period ("week 8") or is denied ("not 0.95"), by the word before it.
+void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
+  if (p == 0 || t[p].joined || !t[p - 1].is_word()) return;
+  const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
+  const std::string& before = t[p - 1].lower;
+  const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
+  if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
+    const bool a_period = p >= 2 && t[p - 2].is_word() &&
+                          (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
+    r.names_period = !a_period;
+  } else if (before == "not") {
+    r.denied = true;
+    const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
+    r.replaced = q + 1 < t.size() && t[q].is_word() && (t[q].lower == "but" || t[q].lower == "rather") &&
+                 t[q + 1].is_number();
+  }
+}
+
 // `described`: the tokens whose words place the value (without_name_units).
 ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIndex& index, QualifiedValue qualified) {
   ValueReading r;
@@ -61,6 +85,7 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
   if (const size_t after = r.number_last + 1; after < t.size() && t[after].is_word())
     if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) r.unclear_period_after = true;
+  read_label_or_denial(t, p, r);
   r.qualified = std::move(qualified);
   return r;
 }

@@ -43,6 +43,12 @@ struct ValueReading {
   // A period word right after the number whose period the reader cannot tell ("0.5 biweekly"), which
   // it leaves unread, and a list it ends with it.
   bool unclear_period_after = false;
+  // A number that names a period, not a value ("forecast for week 8", though "per week 2" is a
+  // value), and a number the question denies ("not 0.95"), with whether its replacement follows
+  // ("not 0.95 but 0.99").
+  bool names_period = false;
+  bool denied = false;
+  bool replaced = false;
 
   size_t position() const { return qualified.position; }
 };
