@@ -237,11 +237,8 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
   const std::string* q = text_member(form, "q");
   if (!q) return std::nullopt;
   DocumentedEntry e;
-  // The core's values read as a question's are: the unit after each number is the one its reading
-  // takes (the core's tokens keep their places in the normalised text).
   TokenizedText core = tokenize_question_text(*q);
   core.tokens = core_tokens(core.tokens);
-  const ValueReadings values = read_values(core, index);
   e.tokens = core.tokens;
   const size_t n = e.tokens.size();
   e.exact.assign(n, false);
@@ -253,6 +250,9 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
   if (!inputs || !inputs->is_object()) return std::nullopt;
   const RelationRecord* rel = find_relation(model.relations, e.key);
   const bool formula = rel != nullptr;
+  // The core's values read as a question's are: the unit after each number is the one its reading
+  // found (the core's tokens keep their places in the normalised text).
+  const ValueReadings values = read_values(core, index);
 
   // Pairing: every number or group of the core with every documented member it agrees with.
   std::vector<SlotCandidate> candidates;
