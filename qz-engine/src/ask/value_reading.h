@@ -2,9 +2,12 @@
 // Each number a question states, read once with the words around it: the number, the words that
 // qualify it (its unit, period, scale, percent, a bound), the unit written right after it, the words
 // of its clause that say which input it is, and the words of its clause this reader does not know.
-// Every reading of the question as a capability takes its values from here: where a value goes,
-// whether it is placed, the doubts that keep a question from being answered and the texts that
-// name a value left unplaced. No step reads the words around a number a second time.
+// Each bracket list is read once with the unit written for its items, and each "=" or ":" with
+// where its name ends and its value begins. Every reading of the question as a capability takes
+// its values from here: where a value goes, whether it is placed, the doubts that keep a question
+// from being answered and the texts that name a value left unplaced; so do the lists found in it,
+// the quantities of a formula capability and the documented questions. No step reads the words
+// around a number a second time.
 #include <optional>
 #include <string>
 #include <vector>
