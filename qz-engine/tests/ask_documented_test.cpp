@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/documented.h"
+#include "ask/reader_index.h"
 #include "ask/stated.h"
 #include "engine_test_util.h"
 
@@ -99,7 +100,7 @@ std::string match_json(const DocumentedEntry& e, std::string_view q) {
 
 TEST(AskDocumented, EntryLearnsItsSlotsFromTheChecks) {
   ModelPack model;
-  std::optional<DocumentedEntry> e = build_documented_entry(J(kAbc), model);
+  std::optional<DocumentedEntry> e = build_documented_entry(J(kAbc), model, ReaderIndex{});
   ASSERT_TRUE(e);
   ASSERT_EQ(e->slots.size(), 3u);
   EXPECT_TRUE(e->slots[0].stated);
@@ -120,7 +121,7 @@ TEST(AskDocumented, EntryLearnsItsSlotsFromTheChecks) {
 }
 
 DocumentedEntry entry(std::string_view form) {
-  std::optional<DocumentedEntry> e = build_documented_entry(J(form), ModelPack{});
+  std::optional<DocumentedEntry> e = build_documented_entry(J(form), ModelPack{}, ReaderIndex{});
   if (!e) throw std::runtime_error("no entry");
   return *e;
 }
@@ -154,8 +155,8 @@ TEST(AskDocumented, PairingRules) {
   DocumentedEntry invalid = entry(R"({"q": "x", "outcome": "INVALID_INPUT", "key": "k", "inputs": {"a": 1.0}})");
   EXPECT_TRUE(invalid.key.empty());
   EXPECT_TRUE(invalid.slots.empty());
-  EXPECT_FALSE(build_documented_entry(J(R"({"q": "x", "outcome": "SOLVED", "inputs": {}})"), ModelPack{}));
-  EXPECT_FALSE(build_documented_entry(J(R"({"outcome": "SOLVED"})"), ModelPack{}));
+  EXPECT_FALSE(build_documented_entry(J(R"({"q": "x", "outcome": "SOLVED", "inputs": {}})"), ModelPack{}, ReaderIndex{}));
+  EXPECT_FALSE(build_documented_entry(J(R"({"outcome": "SOLVED"})"), ModelPack{}, ReaderIndex{}));
 }
 
 TEST(AskDocumented, TextWithUnitCutsAtTheFirstTokenOfTheNormalisedText) {

@@ -90,11 +90,16 @@ ModelPack motion_model() {
   return m;
 }
 
+Situation situation_of(const ModelPack& model, const ReaderIndex& index, std::string_view q) {
+  const TokenizedText text = tokenize_question_text(q);
+  return read_situation(model, text.tokens, read_values(text, index));
+}
+
 struct Motion : ::testing::Test {
   ModelPack model = motion_model();
   SharedIndex index = reader_index(model);
 
-  Situation situation(std::string_view q) { return read_situation(model, tokenize_question(q)); }
+  Situation situation(std::string_view q) { return situation_of(model, *index, q); }
   std::optional<Reading> read(std::string_view q, size_t relation) {
     return read_formula_capability(model, situation(q), model.relations[relation], 2.0f, *index);
   }
@@ -135,6 +140,26 @@ TEST_F(Motion, ContextTagsAndStatedValues) {
   EXPECT_TRUE(has(s.notes, "a list of values"));
 }
 
+// The stated values are the question's value readings: a piece of a number the reader does not
+// read whole, or a count inside a value's qualifier, is no value of its own and is named, and a
+// quantity's unit is the one written right after its number.
+TEST_F(Motion, NumbersThatAreNoValueOfTheirOwnAreNamed) {
+  const struct {
+    const char* question;
+    const char* written;  // in the response
+  } cases[] = {
+      {"What is the final speed after 12,5 s with acceleration 2 m/s^2 from 3 m/s?", "'12' is not read as a number; '5' is not read as a number"},
+      {"What is the final speed after 4 per 2 years with acceleration 2 m/s^2 from 3 m/s?", "'2' is not read as a number"},
+      {"What is the final speed after 4 s with acceleration a = 2 m/s^2 from 3 m/s?", R"("t":"4 s")"},
+      {"What is the final speed after 4 s with acceleration 2 m/s^2 from 3,000 m/s?", R"("u":"3000 m/s")"},
+  };
+  for (const auto& c : cases) {
+    const std::string response = json::write(ask(model, c.question));
+    EXPECT_NE(response.find(c.written), std::string::npos) << c.question << "\n" << response;
+    EXPECT_EQ(response.find("\"SOLVED\""), std::string::npos) << c.question;
+  }
+}
+
 TEST_F(Motion, TheAskedLabel) {
   // "how" starts the asked words for the labels, though it is a stop word.
   Situation far = situation("How far does it travel?");
@@ -155,7 +180,9 @@ TEST_F(Motion, TheAskedLabel) {
   ASSERT_TRUE(launch.asked_label.has_value());
   EXPECT_EQ(launch.asked_label->role, "initial");
 
-  auto [readings, notes] = apply_situation_terms(model, *index, tokenize_question("What is the duration speed?"), {});
+  const TokenizedText duration_speed = tokenize_question_text("What is the duration speed?");
+  auto [readings, notes] =
+      apply_situation_terms(model, *index, duration_speed.tokens, read_values(duration_speed, *index), {});
   EXPECT_TRUE(readings.empty());
   EXPECT_EQ(notes.back(), "the asked quantity is not named");
 }
@@ -227,7 +254,7 @@ TEST_F(Motion, SituationsRequiredExcludedAndImplied) {
   ModelPack moon = model;
   moon.relations[1].excludes.clear();
   SharedIndex moon_index = reader_index(moon);
-  r = read_formula_capability(moon, read_situation(moon, tokenize_question("On the moon, from rest, what is the final speed after 4 s?")),
+  r = read_formula_capability(moon, situation_of(moon, *moon_index, "On the moon, from rest, what is the final speed after 4 s?"),
                               moon.relations[1], 1.0f, *moon_index);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->needs, (std::vector<std::string>{"g"}));

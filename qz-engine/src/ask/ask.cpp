@@ -229,11 +229,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 8. Situation terms, for formula capabilities only.
   std::vector<Reading> readings;
   std::vector<std::string> notes;
-  if (!model.relations.empty()) std::tie(readings, notes) = apply_situation_terms(model, index, read_tokens, candidates);
+  const ValueReadings values = read_values(read_text, index);
+  if (!model.relations.empty())
+    std::tie(readings, notes) = apply_situation_terms(model, index, read_tokens, values, candidates);
 
   // 9. One reading per well-ranked procedure, and one of the capability the question names by its
   // own name wherever it ranks.
-  const ValueReadings values = read_values(read_text, index);
   const std::optional<NamedCapability> named = named_capability(index, read_tokens);
   const std::string named_key = named ? index.entries[named->entry].key : std::string();
   bool named_read = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ask/stated.h"
+#include "ask/value_reading.h"
 #include "lib/unicode.h"
 #include "pack/load_model_pack.h"
 
@@ -63,9 +64,16 @@ const QuantityKind* symbol_kind(const ModelPack& model, const RelationRecord& re
 
 bool dimensionless(const DimensionVector& d) { return d == DimensionVector{}; }
 
+// The unit written right after the number at p, as the question's value reading read it; none for
+// a token that starts no value of its own or a run read as one number.
+const UnitReading* unit_of(const ValueReadings& values, size_t p) {
+  const ValueReading* v = values.find(p);
+  return v && v->number_last == p && v->unit_written ? &*v->unit_written : nullptr;
+}
+
 // The pairings of one candidate token with one documented member, by the procedure rules.
-void pair_procedure(const Tokens& core, size_t p, const std::string& input, const json::Value& v,
-                    std::vector<SlotCandidate>& out) {
+void pair_procedure(const Tokens& core, const ValueReadings& values, size_t p, const std::string& input,
+                    const json::Value& v, std::vector<SlotCandidate>& out) {
   const QuestionToken& T = core[p];
   if (T.is_number() && v.is_number()) {
     std::optional<double> x = finite_of(v);
@@ -75,7 +83,7 @@ void pair_procedure(const Tokens& core, size_t p, const std::string& input, cons
       out.push_back({input, p, std::nullopt, slot_reading(SlotHow::Plain, integer_text(v.text()))});
     } else if (p + 1 < core.size() && core[p + 1].text == "%" && numbers_agree(t / 100, *x, 1e-9)) {
       out.push_back({input, p, std::nullopt, slot_reading(SlotHow::Percent)});
-    } else if (std::optional<UnitReading> u = read_unit_after(core, p);
+    } else if (const UnitReading* u = unit_of(values, p);
                u && numbers_agree(t * u->quantity.factor + u->quantity.offset, *x, 1e-9)) {
       SlotReading how = slot_reading(SlotHow::Converted);
       how.unit_text = u->unit_text;
@@ -92,7 +100,7 @@ void pair_procedure(const Tokens& core, size_t p, const std::string& input, cons
     // wherever normalising changed its length).
     std::string rest(trim_unicode_space(std::string_view(tv.normalised).substr(tv.tokens[0].end)));
     if (rest.empty()) return;
-    std::optional<UnitReading> u = read_unit_after(core, p);
+    const UnitReading* u = unit_of(values, p);
     if (!u || u->unit_text != rest) return;
     SlotReading how = slot_reading(SlotHow::TextWithUnit);
     how.unit_text = rest;
@@ -135,8 +143,8 @@ void pair_procedure(const Tokens& core, size_t p, const std::string& input, cons
 }
 
 // The pairing of a number with a member of a formula capability: the SI value, with its unit.
-void pair_formula(const ModelPack& model, const RelationRecord& rel, const Tokens& core, size_t p,
-                  const std::string& input, const json::Value& v, std::vector<SlotCandidate>& out) {
+void pair_formula(const ModelPack& model, const RelationRecord& rel, const Tokens& core, const ValueReadings& values,
+                  size_t p, const std::string& input, const json::Value& v, std::vector<SlotCandidate>& out) {
   if (!core[p].is_number() || !v.is_object()) return;
   const QuantityKind* kind = symbol_kind(model, rel, input);
   const json::Value* si_member = v.find("si");
@@ -146,7 +154,7 @@ void pair_formula(const ModelPack& model, const RelationRecord& rel, const Token
   const double t = core[p].value;
   double q;
   std::string unit;
-  std::optional<UnitReading> u = read_unit_after(core, p);
+  const UnitReading* u = unit_of(values, p);
   if (u && u->quantity.dim == kind->dim) {
     q = t * u->quantity.factor + (kind->difference ? 0.0 : u->quantity.offset);
     unit = u->unit_text;
@@ -166,16 +174,18 @@ void pair_formula(const ModelPack& model, const RelationRecord& rel, const Token
 }
 
 // The JSON form of a checked value: for a formula capability, {"si": value in SI}.
-std::optional<json::Value> checked_value_json(const ModelPack& model, const RelationRecord* rel,
-                                              const std::string& input, const InputValue& value) {
+std::optional<json::Value> checked_value_json(const ModelPack& model, const ReaderIndex& index,
+                                              const RelationRecord* rel, const std::string& input,
+                                              const InputValue& value) {
   if (!rel) return input_value_to_json(value);
   if (!value.is_text()) return std::nullopt;
-  Tokens t = tokenize_question(value.as_text());
+  const TokenizedText text = tokenize_question_text(value.as_text());
+  const Tokens& t = text.tokens;
   if (t.empty() || !t[0].is_number()) return std::nullopt;
   const QuantityKind* kind = symbol_kind(model, *rel, input);
   if (!kind) return std::nullopt;
   double s = t[0].value;
-  if (std::optional<UnitReading> u = read_unit_after(t, 0))
+  if (const UnitReading* u = unit_of(read_values(text, index), 0))
     s = s * u->quantity.factor + (kind->difference ? 0.0 : u->quantity.offset);
   if (!std::isfinite(s)) return std::nullopt;
   json::Value obj = json::Value::object();
@@ -222,11 +232,14 @@ Tokens core_tokens(const Tokens& tokens) {
   return Tokens(tokens.begin() + static_cast<ptrdiff_t>(start), tokens.begin() + static_cast<ptrdiff_t>(end));
 }
 
-std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, const ModelPack& model) {
+std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, const ModelPack& model,
+                                                     const ReaderIndex& index) {
   const std::string* q = text_member(form, "q");
   if (!q) return std::nullopt;
   DocumentedEntry e;
-  e.tokens = core_tokens(tokenize_question(*q));
+  TokenizedText core = tokenize_question_text(*q);
+  core.tokens = core_tokens(core.tokens);
+  e.tokens = core.tokens;
   const size_t n = e.tokens.size();
   e.exact.assign(n, false);
   if (const std::string* o = text_member(form, "outcome")) e.outcome = *o;
@@ -237,6 +250,9 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
   if (!inputs || !inputs->is_object()) return std::nullopt;
   const RelationRecord* rel = find_relation(model.relations, e.key);
   const bool formula = rel != nullptr;
+  // The core's values read as a question's are: the unit after each number is the one its reading
+  // found (the core's tokens keep their places in the normalised text).
+  const ValueReadings values = read_values(core, index);
 
   // Pairing: every number or group of the core with every documented member it agrees with.
   std::vector<SlotCandidate> candidates;
@@ -245,8 +261,8 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
     if (!(T.is_number() || T.is_group())) continue;
     if (p > 0 && e.tokens[p - 1].text == "^") continue;
     for (const json::Member& m : inputs->members()) {
-      if (formula) pair_formula(model, *rel, e.tokens, p, m.key, m.value, candidates);
-      else pair_procedure(e.tokens, p, m.key, m.value, candidates);
+      if (formula) pair_formula(model, *rel, e.tokens, values, p, m.key, m.value, candidates);
+      else pair_procedure(e.tokens, values, p, m.key, m.value, candidates);
     }
   }
 
@@ -318,7 +334,7 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
         one.slots.push_back(std::move(slot));
         std::optional<InputList> match = match_documented_question(one, ccore);
         std::optional<json::Value> read =
-            match ? checked_value_json(model, rel, P.input, match->front().second) : std::nullopt;
+            match ? checked_value_json(model, index, rel, P.input, match->front().second) : std::nullopt;
         confirms = read && values_agree(*read, *documented, formula);
       }
       for (const SlotCandidate* P : S) (confirms ? confirmed : refuted).insert(P->input);
@@ -341,7 +357,7 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
       slot.how = P->how;
       slot.position = P->position;
       if ((P->how.how == SlotHow::TextWithUnit || P->how.how == SlotHow::Converted) && !P->how.unit_text.empty()) {
-        if (std::optional<UnitReading> u = read_unit_after(e.tokens, P->position))
+        if (const UnitReading* u = unit_of(values, P->position))
           for (size_t k = P->position + 1; k <= P->position + u->count && k < n; ++k) e.exact[k] = true;
       }
     } else if (formula) {

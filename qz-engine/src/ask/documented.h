@@ -14,6 +14,8 @@
 
 namespace qz::ask {
 
+struct ReaderIndex;
+
 // How a stated token gives an input value (the order is also the variants' number).
 enum class SlotHow : uint8_t { Plain, Percent, TextWithUnit, Converted, ListElement, List, ListText };
 
@@ -49,7 +51,10 @@ std::pair<size_t, size_t> trim_request(const Tokens& tokens);
 Tokens core_tokens(const Tokens& tokens);
 
 // The entry of one documented question, or none when the item cannot be used.
-std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, const ModelPack& model);
+// `index`: the reader's index as far as it is built (its words), with which the question's values
+// are read.
+std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, const ModelPack& model,
+                                                     const ReaderIndex& index);
 
 // The entry's inputs with the question's values, or none when the question does not fit.
 std::optional<InputList> match_documented_question(const DocumentedEntry& entry, const Tokens& question);

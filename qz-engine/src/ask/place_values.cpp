@@ -5,11 +5,9 @@
 #include <limits>
 #include <unordered_map>
 
-#include "ask/bounds.h"
-#include "ask/clause_unit.h"
+#include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
-#include "ask/period_words.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -145,36 +143,18 @@ void leave_model_names(ReadingState& s) {
       s.consumed[p] = true;
 }
 
-bool is_label_word(std::string_view w) {
-  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
-}
-
 // Numbers that are no value of an input: those inside another value's qualifiers ("per 2
-// years"), a number that names a period ("forecast for week 8"), and a number the question denies
-// ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left unread,
-// so the question is not answered as if it were not written.
+// years"), a number that names a period ("forecast for week 8"), and a number the question
+// denies ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left
+// unread, so the question is not answered as if it were not written.
 void leave_numbers_that_are_no_values(ReadingState& s) {
-  const Tokens& t = s.tokens;
   for (const ValueReading& v : s.values.values)
     for (size_t k : v.qualified.inner_numbers) s.consumed[k] = true;
-  for (size_t p = 1; p < t.size(); ++p) {
-    if (!t[p].is_number() || t[p].joined || s.consumed[p] || !t[p - 1].is_word()) continue;
-    const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
-    const std::string& before = t[p - 1].lower;
-    const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
-    if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
-      const bool a_period = p >= 2 && t[p - 2].is_word() &&
-                            (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
-      if (a_period) continue;
-      s.consumed[p] = true;
-      s.leave_unread(p - 1, p);
-    } else if (before == "not") {
-      s.consumed[p] = true;
-      const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
-      const bool replaced = q + 1 < t.size() && t[q].is_word() && (t[q].lower == "but" || t[q].lower == "rather") &&
-                            t[q + 1].is_number();
-      if (!replaced) s.leave_unread(p - 1, p);
-    }
+  for (const ValueReading& v : s.values.values) {
+    const size_t p = v.position();
+    if (s.consumed[p] || (!v.names_period && !v.denied)) continue;
+    s.consumed[p] = true;
+    if (v.names_period || !v.replaced) s.leave_unread(p - 1, p);
   }
 }
 
@@ -182,72 +162,18 @@ struct FoundList {
   size_t position;
   size_t last;  // its last token, the unit written once for its items included
   json::Value list;
-  // The unit of time written once for every item: in the list's name or after it.
-  std::optional<TimeUnit> duration, period;
-  double period_count = 1.0;  // "per 2 years", "half-yearly": 6 months
-  bool understood = true;  // its items and its name write no units that disagree
+  ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
 };
 
-// Takes the unit a clause writes into a list's unit; two different ones leave the list not understood.
-void take_list_unit(FoundList& found, std::optional<TimeUnit> duration, std::optional<TimeUnit> period,
-                    double period_count = 1.0) {
-  auto take = [&](std::optional<TimeUnit>& into, std::optional<TimeUnit> u) {
-    if (!u) return;
-    if (into && *into != *u) found.understood = false;
-    into = u;
-  };
-  take(found.duration, duration);
-  if (period && found.period && found.period_count != period_count) found.understood = false;
-  take(found.period, period);
-  if (period) found.period_count = period_count;
-}
-
-// The unit of a bracket list at p: in its name ("processing times (days) = [4, 7]") or right after
-// it ("[4, 7, 2, 5] days", "[2, 3] (weeks)").
-void read_bracket_list_unit(ReadingState& s, FoundList& found) {
-  const Tokens& t = s.tokens;
-  if (std::optional<ClauseUnit> named = unit_in_value_name(t, found.position)) {
-    take_list_unit(found, named->duration, named->period);
-    s.mark_unit_words(named->first, named->last);
+// The bracket list at p as the question's value reading read it, its unit's words marked.
+FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
+  FoundList found{p, p, std::move(list), {}};
+  if (const ListReading* r = s.values.find_list(p)) {
+    found.last = r->last;
+    found.unit = r->unit;
+    for (auto [first, last] : r->unit_words) s.mark_unit_words(first, last);
   }
-  const size_t next = found.position + 1;
-  // A unit word that is itself the name of the next value ("[4, 7] days = 3") is no unit of the list.
-  auto a_name = [&](size_t last) { return last + 1 < t.size() && (t[last + 1].text == "=" || t[last + 1].text == ":"); };
-  // A period word after a list names the next value ("[0, 1000, 2000] annual holding cost"), and a
-  // line break ends the list's clause.
-  const bool adjective = next < t.size() && t[next].is_word() && period_adjective(t[next].lower).has_value();
-  const bool broken = next < t.size() && s.text.substr(t[found.position].end, t[next].begin - t[found.position].end)
-                                                 .find_first_of("\n\r\t") != std::string_view::npos;
-  // "every two weeks", "every 6 months", "every second year", "every other week": a period of
-  // several units.
-  if (next + 2 < t.size() && t[next].is_word() && t[next].lower == "every" && !broken && t[next + 2].is_word()) {
-    std::optional<double> count;
-    if (t[next + 1].is_number() && !t[next + 1].joined) count = t[next + 1].value;
-    else if (t[next + 1].is_word()) count = count_word(t[next + 1].lower) ? count_word(t[next + 1].lower) : ordinal_word(t[next + 1].lower);
-    if (const std::optional<TimeUnit> u = count ? time_unit_word(t[next + 2].lower) : std::nullopt) {
-      if (*count > 0) take_list_unit(found, std::nullopt, *u, *count);
-      else found.understood = false;
-      s.mark_unit_words(next, next + 2);
-      found.last = next + 2;
-      return;
-    }
-  }
-  // One that ends the list's clause is the list's period ("[1, 2, 0.5] fortnightly,"); one the
-  // reader cannot tell ("biweekly") leaves the list unread.
-  if (next < t.size() && t[next].is_word() && !broken && (next + 1 >= t.size() || !t[next + 1].is_word()))
-    if (std::optional<PeriodWord> w = period_word(t[next].lower)) {
-      if (w->clear) take_list_unit(found, std::nullopt, w->unit, w->count);
-      else found.understood = false;
-      s.mark_unit_words(next, next);
-      found.last = next;
-      return;
-    }
-  if (next < t.size() && (t[next].is_word() || t[next].text == "(" || t[next].text == "/") && !adjective && !broken)
-    if (std::optional<ClauseUnit> after = unit_words_at(t, next); after && !a_name(after->last)) {
-      take_list_unit(found, after->duration, after->period);
-      s.mark_unit_words(after->first, after->last);
-      found.last = after->last;
-    }
+  return found;
 }
 
 // A list goes into its input in the unit written once for it ("4, 7, 2, 5 days", "[2, 3] weeks"),
@@ -260,10 +186,10 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   each.last = found.last;
   each.number = 1.0;
   each.number_text = "1";
-  each.duration = found.duration;
-  each.period = found.period;
-  each.period_count = found.period_count;
-  each.understood = found.understood;
+  each.duration = found.unit.duration;
+  each.period = found.unit.period;
+  each.period_count = found.unit.period_count;
+  each.understood = found.unit.understood;
   if (each.duration && !each.period) each.sense = ValueSense::Time;
   if (each.period && !each.duration) each.sense = ValueSense::Rate;
   const std::optional<ValueFit> fit = fit_stated_value(each, in);
@@ -315,19 +241,19 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
-    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    const ValueReadings::NamedValue* named = s.values.named_at(i);
+    if (!named) continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
     // A unit in brackets between a name and its "=" ("lead time (in weeks) = 2") is the value's:
     // the name ends before it.
-    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
-    const size_t n = unit_open && *unit_open > 0 ? *unit_open - 1 : i;
-    const bool numbered_name = !unit_open && ends_name(t, i);
+    const size_t n = named->name_last;
+    const bool numbered_name = !named->unit_bracket && ends_name(t, i);
     if (numbered_name) s.consumed[i] = true;
     if (!t[n].is_word() && !numbered_name) continue;
     // A currency after "=" is the value's as it is anywhere ("fixed costs = $10,000"), and so are the
     // words of a bound ("demand = at least 1200", which is then named and not placed).
-    const size_t at = number_of_value(t, i + 2);
+    const size_t at = named->value;
     if (s.consumed[at]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
@@ -404,8 +330,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       }
     } else if (v.is_group() && input->type != "integer" && input->type != "number") {
       if (std::optional<json::Value> list = read_bracket_list(v.text)) {
-        FoundList found{at, at, std::move(*list), std::nullopt, std::nullopt, true};
-        read_bracket_list_unit(s, found);
+        FoundList found = bracket_list(s, at, std::move(*list));
         if (place_list(s, *input, found)) s.doubt(input->symbol + " is given twice");
         for (size_t k = i; k <= found.last; ++k) s.consumed[k] = true;
         continue;
@@ -438,8 +363,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
       if (std::optional<json::Value> list = read_bracket_list(t[p].text)) {
-        FoundList found{p, p, std::move(*list), std::nullopt, std::nullopt, true};
-        read_bracket_list_unit(s, found);
+        FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
         lists.push_back(std::move(found));
@@ -493,18 +417,17 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
     // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
     // and 1,000 tons") are the list's own, as they are for a number.
-    FoundList found{p, run.back(), std::move(list), std::nullopt, std::nullopt, true};
-    if (std::optional<ClauseUnit> named = unit_in_value_name(t, p)) take_list_unit(found, named->duration, named->period);
+    FoundList found{p, run.back(), std::move(list), {}};
+    if (const ValueReading* first = s.values.find(p)) found.unit.take(first->qualified.name_duration, first->qualified.name_period);
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item || (k == p && item->last == k)) continue;
-      take_list_unit(found, item->duration, item->period, item->period_count);
+      found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
-    if (const size_t after = run.back() + 1; after < t.size() && t[after].is_word())
-      if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) found.understood = false;
+    if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
     lists.push_back(std::move(found));
     p = run.back();
   }
@@ -691,10 +614,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = v.words_before;
-    // A period word ("annual demand") says per what the value is, not which quantity it is.
-    std::erase_if(described, [&](const ContextWord& w) {
-      return name_words.count(w.word) != 0 || period_adjective(w.word).has_value();
-    });
+    std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {

@@ -391,6 +391,8 @@ class QualifierReader {
     if (std::optional<ClauseUnit> named = unit_in_value_name(t_, v_.position)) {
       apply(*named);
       v_.name_unit = std::make_pair(named->first, named->last);
+      v_.name_duration = named->duration;
+      v_.name_period = named->period;
     }
   }
 

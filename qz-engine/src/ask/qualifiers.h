@@ -49,6 +49,9 @@ struct QualifiedValue {
   std::vector<size_t> kind_words;
   // The tokens of a unit its name writes ("lead time (in weeks) = 2"), first to last.
   std::optional<std::pair<size_t, size_t>> name_unit;
+  // The unit of time its name writes by itself ("processing times (days) = 4, 7, 2", "failure rates
+  // per hour: 1, 2, 3"), which a list written under that name gives each of its items.
+  std::optional<TimeUnit> name_duration, name_period;
 };
 
 // Every number token of the question (joined pieces aside) read with its qualifiers, in token

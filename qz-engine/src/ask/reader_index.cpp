@@ -130,7 +130,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
 
   // 6. Documented questions.
   for (const json::Value& form : model.forms)
-    if (std::optional<DocumentedEntry> e = build_documented_entry(form, model)) ix.documented.push_back(std::move(*e));
+    if (std::optional<DocumentedEntry> e = build_documented_entry(form, model, ix)) ix.documented.push_back(std::move(*e));
 
   // 7. Input symbols.
   for (const RelationRecord& r : model.relations)

@@ -6,7 +6,6 @@
 #include <limits>
 #include <tuple>
 
-#include "ask/stated.h"
 #include "ask/words.h"
 #include "num/float_text.h"
 
@@ -46,7 +45,7 @@ bool phrase_occurs(const WordList& phrase, const WordList& words) {
   return false;
 }
 
-Situation read_situation(const ModelPack& model, const Tokens& tokens) {
+Situation read_situation(const ModelPack& model, const Tokens& tokens, const ValueReadings& values) {
   Situation s;
   s.words = question_words(tokens);
 
@@ -70,27 +69,30 @@ Situation read_situation(const ModelPack& model, const Tokens& tokens) {
         s.context_tags.insert(text_or_empty(row.find("tag")));
     }
 
-  // Stated values.
-  for (size_t i = 0; i < tokens.size();) {
-    const QuestionToken& t = tokens[i];
-    if (t.is_group()) {
-      s.notes.push_back("a list of values");
-      ++i;
-    } else if (t.is_number() && i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "^") {
-      ++i;
-    } else if (t.is_number()) {
-      std::optional<UnitReading> unit = read_unit_after(tokens, i);
-      StatedValue v;
-      v.text = unit ? t.text + " " + unit->unit_text : t.text;
-      if (unit) v.dimension = unit->quantity.dim;
-      const size_t count = unit ? unit->count : 0;
-      v.nearby_words = context_words(tokens, i, count);
-      s.stated_values.push_back(std::move(v));
-      i += 1 + count;
-    } else {
-      ++i;
-    }
+  // Lists, which this reader does not read.
+  for (const QuestionToken& t : tokens)
+    if (t.is_group()) s.notes.push_back("a list of values");
+
+  // Stated values, as the question's value reading read them: the number with the unit written
+  // right after it. An exponent is part of a unit ("m/s^2", "10^3"), and a number that is no value
+  // of its own (a piece of a number the reader does not read whole, a count inside a qualifier as
+  // "per 2 years") is named, so that the question is not answered as if it were not written.
+  std::vector<bool> read(tokens.size(), false);
+  for (const ValueReading& v : values.values) {
+    const size_t p = v.position();
+    const std::optional<UnitReading>& unit = v.unit_written;
+    const size_t unit_last = v.number_last + (unit ? unit->count : 0);
+    for (size_t k = p; k <= unit_last && k < tokens.size(); ++k) read[k] = true;
+    if (p > 0 && tokens[p - 1].is_symbol() && tokens[p - 1].text == "^") continue;
+    StatedValue stated;
+    stated.text = unit ? v.written + " " + unit->unit_text : v.written;
+    if (unit) stated.dimension = unit->quantity.dim;
+    stated.nearby_words = v.words;
+    s.stated_values.push_back(std::move(stated));
   }
+  for (size_t k = 0; k < tokens.size(); ++k)
+    if (tokens[k].is_number() && !read[k] && !(k > 0 && tokens[k - 1].is_symbol() && tokens[k - 1].text == "^"))
+      s.notes.push_back("'" + tokens[k].text + "' is not read as a number");
 
   // Kind tags from the dimensions of the stated values.
   if (const json::Value* kt = table(model, "kind_tags");
@@ -160,9 +162,9 @@ Situation read_situation(const ModelPack& model, const Tokens& tokens) {
 }
 
 std::pair<std::vector<Reading>, std::vector<std::string>> apply_situation_terms(
-    const ModelPack& model, const ReaderIndex& index, const Tokens& tokens,
+    const ModelPack& model, const ReaderIndex& index, const Tokens& tokens, const ValueReadings& values,
     const std::vector<RankedCandidate>& candidates) {
-  Situation situation = read_situation(model, tokens);
+  Situation situation = read_situation(model, tokens, values);
   std::vector<Reading> readings;
   for (size_t i = 0; i < candidates.size() && i < kMaxFormulaCandidates; ++i) {
     const std::string& key = index.entries[candidates[i].entry].key;

@@ -13,6 +13,7 @@
 #include "ask/reader_index.h"
 #include "ask/reading.h"
 #include "ask/tokens.h"
+#include "ask/value_reading.h"
 #include "units/dimension.h"
 
 namespace qz::ask {
@@ -42,11 +43,13 @@ struct Situation {
 // Whether the phrase's words stand as consecutive words of the list.
 bool phrase_occurs(const WordList& phrase, const WordList& words);
 
-Situation read_situation(const ModelPack& model, const Tokens& tokens);
+// `values`: the question's stated values (read_values), from which the situation takes its numbers
+// and their units.
+Situation read_situation(const ModelPack& model, const Tokens& tokens, const ValueReadings& values);
 
 // The readings of the well-ranked formula capabilities and the notes on the wording.
 std::pair<std::vector<Reading>, std::vector<std::string>> apply_situation_terms(
-    const ModelPack& model, const ReaderIndex& index, const Tokens& tokens,
+    const ModelPack& model, const ReaderIndex& index, const Tokens& tokens, const ValueReadings& values,
     const std::vector<RankedCandidate>& candidates);
 
 std::optional<Reading> read_formula_capability(const ModelPack& model, const Situation& situation,

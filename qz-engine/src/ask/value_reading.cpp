@@ -2,17 +2,21 @@
 #include "ask/value_reading.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
+#include "ask/bounds.h"
+#include "ask/clause_unit.h"
 #include "ask/clause_words.h"
+#include "ask/period_words.h"
 
 namespace qz::ask {
 
 namespace {
 
-// The unit written after the value ending at p, unless the words after it name the next value.
-std::optional<UnitReading> unit_after_value(const Tokens& t, size_t p) {
-  if (p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1)) return std::nullopt;
-  return read_unit_after(t, p);
+// Whether the words after the value ending at p name the next value.
+bool name_after_value(const Tokens& t, size_t p) {
+  return p + 1 < t.size() && t[p + 1].is_word() && names_next_value(t, p + 1);
 }
 
 // The token at which the number starting at p ends: p, or the last piece of a run the grammar
@@ -38,13 +42,36 @@ Tokens without_name_units(const Tokens& t, const std::vector<QualifiedValue>& st
   return described;
 }
 
+bool is_label_word(std::string_view w) {
+  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
+}
+
+// Whether the number at p names a period ("week 8") or is denied ("not 0.95"), by the word before it.
+void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
+  if (p == 0 || t[p].joined || !t[p - 1].is_word()) return;
+  const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
+  const std::string& before = t[p - 1].lower;
+  const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
+  if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
+    const bool a_period = p >= 2 && t[p - 2].is_word() &&
+                          (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
+    r.names_period = !a_period;
+  } else if (before == "not") {
+    r.denied = true;
+    const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
+    r.replaced = q + 1 < t.size() && t[q].is_word() && (t[q].lower == "but" || t[q].lower == "rather") &&
+                 t[q + 1].is_number();
+  }
+}
+
 // `described`: the tokens whose words place the value (without_name_units).
 ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIndex& index, QualifiedValue qualified) {
   ValueReading r;
   const size_t p = qualified.position;
   r.number_last = number_end(t, p);
   r.written = t[p].joined ? t[p].run_text : t[p].text;
-  r.unit = unit_after_value(t, r.number_last);
+  r.unit_written = read_unit_after(t, r.number_last);
+  if (!name_after_value(t, r.number_last)) r.unit = r.unit_written;
   r.percent_sign = r.number_last + 1 < t.size() && t[r.number_last + 1].text == "%";
   r.end = std::max(qualified.last, r.number_last);
   // The words of its name and the words after its unit; scale and percent words say how much,
@@ -54,7 +81,11 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   r.words = context_words(described, p, past);
   r.named_words = context_words(described, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
+  std::erase_if(r.words_before, [](const ContextWord& w) { return period_adjective(w.word).has_value(); });
   r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
+  if (const size_t after = r.number_last + 1; after < t.size() && t[after].is_word())
+    if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) r.unclear_period_after = true;
+  read_label_or_denial(t, p, r);
   r.qualified = std::move(qualified);
   return r;
 }
@@ -69,6 +100,20 @@ ValueReadings read_values(const TokenizedText& text, const ReaderIndex& index) {
   for (QualifiedValue& v : stated) {
     out.at[v.position] = static_cast<int>(out.values.size());
     out.values.push_back(read_value(text.tokens, described, index, std::move(v)));
+  }
+  out.list_at.assign(text.tokens.size(), -1);
+  for (size_t p = 0; p < text.tokens.size(); ++p) {
+    if (!text.tokens[p].is_group()) continue;
+    out.list_at[p] = static_cast<int>(out.lists.size());
+    out.lists.push_back(read_list_unit(text, p));
+  }
+  const Tokens& t = text.tokens;
+  out.named.assign(t.size(), std::nullopt);
+  for (size_t i = 0; i + 2 < t.size(); ++i) {
+    if (t[i + 1].text != "=" && t[i + 1].text != ":") continue;
+    const std::optional<size_t> unit_open = unit_bracket_closed_at(t, i);
+    out.named[i] = ValueReadings::NamedValue{unit_open && *unit_open > 0 ? *unit_open - 1 : i, unit_open.has_value(),
+                                             number_of_value(t, i + 2)};
   }
   return out;
 }
