@@ -224,6 +224,81 @@ TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
   std::printf("%zu of %zu sawtooths drawn off the answer\n", failed, teeth.size());
 }
 
+// Components in parallel for a target reliability against one component's reliability r: the
+// reliability reached, 1 - (1 - r)^m with the fewest m that reach the target, rises smoothly along
+// each tooth (one m) and drops where m steps down. Generated targets and users' values (half of
+// them at a tooth's foot, where m components reach the target exactly, as r = 0.9 does for
+// 0.999): every pixel column whose value runs on smoothly over three pixels is drawn, all but a
+// twentieth of them in every sweep, and the marker sits on a drawn piece of its tooth.
+// FIGURE_TEETH_SEED replaces the seed to explore others.
+TEST(FigureSweepTurns, EveryToothIsDrawnAsAPieceAndTheMarkerSitsOnOne) {
+  const char* seed_text = std::getenv("FIGURE_TEETH_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  testing::Lcg rng{seed};
+  auto needed = [](double target, double r) { return std::ceil(std::log1p(-target) / std::log1p(-r)); };
+  testing::Tally drawn_tally(5), marker_tally(5);
+  for (int k = 0; k < 24; ++k) {
+    const double target = 1 - std::pow(10.0, -2 - 4 * rng.next());
+    double base = 0.2 + 0.75 * rng.next();
+    if (k % 2 == 0) base = 1 - std::pow(1 - target, 1 / needed(target, base));
+    // At most 45 teeth over the range swept (up to 1, where no answer is); a drawn case that has
+    // more is replaced by the next.
+    if (needed(target, 0.25 * base) > 46) {
+      --k;
+      continue;
+    }
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    auto count = [=](double r) { return static_cast<long>(std::ceil(std::log1p(-target) / std::log1p(-r))); };
+    auto reached = [=](double r) { return 1 - std::pow(1 - r, static_cast<double>(count(r))); };
+    FigureTestModel m("t_redundancy", {input("r", "number", "one component's reliability")},
+                      {output("achieved", "the reliability reached"), output("m", "the components")}, "achieved");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const double r = test::number_of(in, "r");
+      if (!(r > 0 && r < 1)) return std::nullopt;
+      return std::vector<ValueRow>{row("achieved", json::Value::number(reached(r))),
+                                   row("m", json::Value::number_text(std::to_string(count(r))))};
+    };
+    auto st = start(m, {{"r", InputValue::of_text(float_repr(base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    ASSERT_TRUE(parts);
+    const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    ASSERT_FALSE(drawn.curve_runs.empty()) << parts->caption;
+    const std::vector<std::pair<double, double>> gaps = testing::pen_gaps(drawn.curve_runs[0]);
+    size_t smooth = 0, undrawn = 0;
+    for (double px = 97; px < 504; ++px) {
+      const std::optional<double> lo = drawn.x.value_at(px - 1.5), hi = drawn.x.value_at(px + 1.5);
+      if (!lo || !hi || !(*lo > 0) || !(*hi < 1) || count(*lo) != count(*hi)) continue;
+      ++smooth;
+      undrawn += testing::meets_gap(gaps, px - 0.5, px + 0.5);
+    }
+    char what[300];
+    std::snprintf(what, sizeof what, "seed %llu, case %d: target %.10g, r = %.10g: %zu of %zu smooth columns undrawn",
+                  static_cast<unsigned long long>(seed), k, target, base, undrawn, smooth);
+    drawn_tally(smooth > 0 && 20 * undrawn <= smooth, what);
+    // The marker on a drawn segment (within a pixel and the path's rounding).
+    static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/>)re");
+    std::smatch mm;
+    ASSERT_TRUE(std::regex_search(parts->body, mm, marker)) << parts->body;
+    const double cx = std::stod(mm[1]), cy = std::stod(mm[2]);
+    double nearest = INFINITY;
+    for (const auto& run : drawn.curve_runs[0])
+      for (size_t i = 0; i + 1 < run.size(); ++i) {
+        const auto [x0, y0] = run[i];
+        const auto [x1, y1] = run[i + 1];
+        const double dx = x1 - x0, dy = y1 - y0, len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / len, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(x0 + t * dx - cx, y0 + t * dy - cy));
+      }
+    std::snprintf(what, sizeof what, "seed %llu, case %d: target %.10g, r = %.10g: the marker %.3g px from a drawn line",
+                  static_cast<unsigned long long>(seed), k, target, base, nearest);
+    marker_tally(nearest <= 1.2, what);
+  }
+  drawn_tally.report("redundancy sawtooths with every smooth column drawn");
+  marker_tally.report("redundancy sawtooths with the marker on a drawn piece");
+}
+
 TEST(FigureSweepTurns, AWholeInputIsRefinedOnWholeNumbersOnly) {
   FigureTestModel m("t_whole", {input("n", "integer", "the count")}, {output("y", "the output")}, "y");
   std::vector<double> xs;

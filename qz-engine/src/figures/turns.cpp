@@ -43,6 +43,12 @@ constexpr double kWideReach = 0.01;
 constexpr double kNarrowestAtTurn = 0.01;
 // The step across zero, as a part of the plot's height, at which the line plot lifts its pen.
 constexpr double kPoleStep = 0.6;
+// A line the refinement would still halve is drawn all the same where what opens it stands it off
+// the curve by less than a pixel, the refinement closing in on a quarter of one: a curve bending
+// one way only whose sides' lines bound it within a pixel of the chord, or a bend that holds
+// steady over the samples about the interval (each within this factor of the others, so that the
+// estimate from them is the bend between them too) estimated at under a pixel.
+constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
 constexpr double kLikeSlopes = 4.0;
@@ -62,8 +68,10 @@ struct Samples {
   // out of the plot lies where the drop's own slope puts it.
   std::vector<double> px, py, raw;
   // How far off each interval (from sample i to i + 1) may be drawn (below 0 it is drawn true),
-  // and the narrowest it is halved to.
+  // and the narrowest it is halved to; whether a line is drawn across it while it is open (what
+  // opens it stands the line off by less than a pixel).
   std::vector<double> reach, narrowest;
+  std::vector<bool> line_kept;
   // Whether a whole-number output of the answer changes across each interval (the answer takes
   // another case of its formula inside); all false when the caller knows none.
   std::vector<bool> changed;
@@ -149,10 +157,13 @@ struct Samples {
       }
     return known && !reached;
   }
-  void open(size_t i, double off, double least) {
+  // Interval i open by off pixels down to a width of least pixels; below kept pixels off, its line
+  // is still drawn.
+  void open(size_t i, double off, double least, double kept = 0.0) {
     if (std::isnan(off)) off = INFINITY;  // a span past the largest double
     reach[i] = std::max(reach[i], off);
     narrowest[i] = std::min(narrowest[i], least);
+    if (!(off < kept)) line_kept[i] = false;
   }
 };
 
@@ -166,6 +177,8 @@ void open_lone_bends(Samples& s, const std::vector<double>& bend) {
   for (size_t j = 2; j + 2 < s.n; ++j) {
     if (!std::isfinite(bend[j]) || !std::isfinite(bend[j - 1]) || !std::isfinite(bend[j + 1])) continue;
     if (!(bend[j - 1] * kLikeSlopes < bend[j] && bend[j + 1] * kLikeSlopes < bend[j])) continue;
+    // A sample beside a jump bends for the jump, which is located and drawn as one.
+    if (s.jumps(j - 1) || s.jumps(j)) continue;
     const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
     const double off = bend[j] * d1 * d2 / 2;
     if (!(off >= kStraight)) continue;
@@ -192,6 +205,20 @@ void open_bends(Samples& s) {
     const double off = std::fabs(s.py[j] - (s.py[j - 1] + d1 / (d1 + d2) * (s.py[j + 1] - s.py[j - 1])));
     bend[j] = 2 * off / (d1 * d2);
   }
+  // Whether the bends measured at the samples about interval i (two or more of the four from
+  // sample i - 1 to i + 2, each on a chord across no jump) hold steady.
+  auto steady = [&](size_t i) {
+    if (s.jumps(i)) return false;
+    double lo = INFINITY, hi = 0.0;
+    size_t known = 0;
+    for (size_t j = i > 0 ? i - 1 : 0; j <= i + 2 && j + 1 < s.n; ++j) {
+      if (j == 0 || !std::isfinite(bend[j]) || s.jumps(j - 1) || s.jumps(j)) continue;
+      lo = std::min(lo, bend[j]);
+      hi = std::max(hi, bend[j]);
+      ++known;
+    }
+    return known >= 2 && hi <= kSteadyBend * lo;
+  };
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1)) continue;
     const double left = i > 0 && s.jumps(i - 1) ? INFINITY : bend[i];
@@ -233,7 +260,8 @@ void open_bends(Samples& s) {
     }
     const double off = known * w * w / 8;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
-    if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
+    if (off >= kOffLine && std::isfinite(off))
+      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, steady(i) ? kDrawnBend : 0.0);
   }
   open_lone_bends(s, bend);
 }
@@ -287,7 +315,7 @@ void open_corners(Samples& s) {
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
     const double off = beyond ? std::fabs(y - chord) : gap_within_plot(s, i, sl, sr, x);
-    if (!(off < kStraight) && !s.jumps_at_change(i)) s.open(i, off, kNarrowestAtTurn);
+    if (!(off < kStraight) && !s.jumps_at_change(i)) s.open(i, off, kNarrowestAtTurn, beyond ? 0.0 : kDrawnBound);
   }
 }
 
@@ -446,6 +474,7 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
   }
   s.reach.assign(s.n - 1, -1.0);
   s.narrowest.assign(s.n - 1, INFINITY);
+  s.line_kept.assign(s.n - 1, true);
   // A change of another output across an interval whose own values run on smoothly (each end
   // within a quarter of a pixel of the chord of its neighbours, with neighbours on both sides) is
   // no change of the curve's formula: a jump there would stand its ends off those chords.
@@ -547,6 +576,10 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)
     if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
+  for (OpenInterval& o : out) {
+    o.line_kept = s.line_kept[o.i];
+    o.jump = s.jumps(o.i);
+  }
   std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
   return out;
 }
@@ -554,11 +587,16 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed) {
   const size_t n = std::min(xs.size(), ys.size());
-  std::vector<bool> open(n > 1 ? n - 1 : 0, false), undrawn(open.size(), false);
+  // Open with no line, and whether that tells nothing of the intervals beside it.
+  std::vector<bool> open(n > 1 ? n - 1 : 0, false), jump(open.size(), false), undrawn(open.size(), false);
   for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
-    if (o.i < open.size()) open[o.i] = true;
+    if (o.i < open.size() && !o.line_kept) {
+      open[o.i] = true;
+      jump[o.i] = o.jump;
+    }
+  auto unsettles = [&](size_t i) { return open[i] && !jump[i]; };
   for (size_t i = 0; i < open.size(); ++i)
-    undrawn[i] = open[i] || (i > 0 && open[i - 1]) || (i + 1 < open.size() && open[i + 1]);
+    undrawn[i] = open[i] || (i > 0 && unsettles(i - 1)) || (i + 1 < open.size() && unsettles(i + 1));
   for (const Pole& p : poles(xs, ys, frame))
     for (size_t i = p.left; i < p.right; ++i) undrawn[i] = true;
   return undrawn;
