@@ -658,6 +658,96 @@ TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
       << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
 }
 
+// A pole at either end of the sweep, or within a pixel beyond it, as an economic production
+// quantity has where the production rate meets the demand, or a break-even point where a price
+// meets its variable cost: generated hyperbolas and inverse square roots, running off to either
+// infinity, with no answer past the pole. The values running off towards it do not set the value
+// axis (the labelled ticks span no more than eight times what the curve takes a fiftieth of the
+// plot's width away from the pole), the caption names the pole and says what is cut, every
+// column of the rest is drawn but for a twentieth, and no column of dots is left at the end.
+// FIGURE_EDGE_POLE_SEED replaces the seed to explore others.
+TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
+  const char* seed_text = std::getenv("FIGURE_EDGE_POLE_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  testing::Lcg rng{seed};
+  testing::Tally tally(5);
+  for (int k = 0; k < 40; ++k) {
+    const bool right = k % 2 == 0, root = (k / 2) % 2 == 1;
+    const double base = std::pow(10.0, -2 + 5 * rng.next());
+    // One pixel of the swept axis, which runs from a quarter of the user's value to 1.75 times it.
+    const double pixel = 1.5 * base / 408;
+    // The pole inside the range, from its end to a fortieth of the way to the user's value, or
+    // within a pixel beyond the end.
+    const double end = right ? 1.75 * base : 0.25 * base, towards = right ? -1.0 : 1.0;
+    const double c = rng.next() < 0.5 ? end + towards * rng.next() * 0.6 * base / 40 * 10
+                                      : end - towards * rng.next() * pixel;
+    const double level = (rng.next() - 0.5) * 100, strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
+    // Positive on the side with an answer.
+    auto distance = [=](double x) { return right ? (c - x) / base : (x - c) / base; };
+    auto f = [=](double x) -> std::optional<double> {
+      const double d = distance(x);
+      if (!(d > 0)) return std::nullopt;
+      return level + strength * (root ? 1 / std::sqrt(d) : 1 / d);
+    };
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    FigureTestModel m("t_edge_pole", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const std::optional<double> y = f(test::number_of(in, "x"));
+      if (!y) return std::nullopt;
+      return std::vector<ValueRow>{row("y", json::Value::number(*y))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    ASSERT_TRUE(parts);
+    const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    std::string fault;
+    // What the curve takes away from the pole.
+    double rest_lo = INFINITY, rest_hi = -INFINITY;
+    for (int i = 0; i <= 400; ++i) {
+      const double x = 0.25 * base + 1.5 * base * i / 400;
+      if (std::fabs(x - c) < 408.0 / 50 * pixel) continue;
+      if (std::optional<double> y = f(x)) rest_lo = std::min(rest_lo, *y), rest_hi = std::max(rest_hi, *y);
+    }
+    const std::vector<const testing::DrawnTick*> ticks = drawn.y.labelled();
+    if (ticks.size() < 2 || drawn.y.log_title) {
+      fault = "a logarithmic value axis, or fewer than two labelled ticks";
+    } else {
+      const double span = std::fabs(std::stod(ticks.back()->label) - std::stod(ticks.front()->label));
+      if (span > 8 * (rest_hi - rest_lo))
+        fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " + float_repr(rest_hi - rest_lo);
+    }
+    if (fault.empty() && (parts->caption.find(" The curve runs off to a pole at x = ") == std::string::npos ||
+                          parts->caption.find(" near it are cut.") == std::string::npos))
+      fault = "the caption does not say where the curve runs off and what is cut";
+    if (fault.empty() && !drawn.curve_runs.empty()) {
+      const std::vector<std::pair<double, double>> gaps = testing::pen_gaps(drawn.curve_runs[0]);
+      size_t columns = 0, undrawn = 0;
+      for (double px = 97; px < 504; ++px) {
+        const std::optional<double> x = drawn.x.value_at(px);
+        if (!x || std::fabs(*x - c) < 408.0 / 20 * pixel || !f(*x)) continue;
+        ++columns;
+        undrawn += testing::meets_gap(gaps, px - 0.5, px + 0.5);
+      }
+      if (columns == 0 || 20 * undrawn > columns)
+        fault = std::to_string(undrawn) + " of " + std::to_string(columns) + " columns away from the pole undrawn";
+    }
+    // Dots the plot area shows (the curves are clipped to it).
+    size_t dots = 0;
+    static const std::regex dot(R"re(<circle class="qzp-d" cx="([-0-9.]+)" cy="([-0-9.]+)")re");
+    for (std::sregex_iterator it(parts->body.begin(), parts->body.end(), dot), none; it != none; ++it)
+      dots += std::stod((*it)[2]) >= 44 && std::stod((*it)[2]) <= 278;
+    if (fault.empty() && dots > 2) fault = std::to_string(dots) + " dots";
+    char what[600];
+    std::snprintf(what, sizeof what, "seed %llu, case %d: %s pole at x = %.10g (user's %.10g), level %.6g, strength %.6g: %s; %s",
+                  static_cast<unsigned long long>(seed), k, root ? "a root's" : "a hyperbola's", c, base, level, strength,
+                  fault.c_str(), parts->caption.c_str());
+    tally(fault.empty(), what);
+  }
+  tally.report("poles at a sweep's end");
+}
+
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {
   struct Case {
     const char* meaning;

@@ -493,6 +493,82 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
 
 }  // namespace
 
+namespace {
+
+// Where a curve alpha + beta / (p - c) through three samples at p0, p1, p2 (pixels of the swept
+// axis) with values g0, g1, g2 puts c, when the slope grows towards p0. The slopes between them
+// are -beta / ((p0 - c) (p1 - c)) and -beta / ((p1 - c) (p2 - c)); their ratio r = (p2 - c) /
+// (p0 - c) gives c = (p2 - r p0) / (1 - r). A side that climbs alike (r near 1) puts c far off.
+std::optional<double> pole_through(double p0, double g0, double p1, double g1, double p2, double g2) {
+  if (p0 == p1 || p1 == p2) return std::nullopt;
+  const double r = ((g0 - g1) / (p0 - p1)) / ((g1 - g2) / (p1 - p2));
+  if (!std::isfinite(r) || !(r > 1)) return std::nullopt;
+  return (p2 - r * p0) / (1 - r);
+}
+
+// Whether g(end) lies far beyond the values the curve takes away from a place (a fortieth of the
+// plot's width or more from it): further out than those values spread.
+template <class G>
+bool far_beyond_the_rest(const std::vector<double>& xs, const std::vector<size_t>& at, const CurveFrame& frame,
+                         double place, size_t end, const G& g, bool logarithm,
+                         const std::vector<std::optional<double>>& ys) {
+  double rest_lo = INFINITY, rest_hi = -INFINITY;
+  size_t rest = 0;
+  for (size_t k : at) {
+    if (!(frame.x_pixels(xs[k], place) >= kPoleReach)) continue;
+    if (logarithm && !(*ys[k] > 0)) return false;
+    rest_lo = std::min(rest_lo, g(k));
+    rest_hi = std::max(rest_hi, g(k));
+    ++rest;
+  }
+  const double spread = rest_hi - rest_lo;
+  return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+}
+
+}  // namespace
+
+// A pole at an end of the curve (side -1 its first sample with a value, +1 its last): the curve
+// runs off there, beyond the end or within the place from it to the next sample without a value,
+// less than a pixel beyond. Its four samples nearest the end, taken three at a time as on a curve
+// alpha + beta / (x - c) (both in the values or both in their logarithms), put c there both
+// times: from the inner sample of the two nearest on, within a fortieth of the plot's width past
+// the end, or past the place where the samples go on beyond it without a value. And the end's
+// value lies far beyond those the curve takes away from the pole. A jump at the end, its sides
+// climbing alike, or a steep end whose slope does not grow as a pole's does, puts c far off.
+std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                              const CurveFrame& frame, const std::vector<size_t>& at, int side) {
+  if (at.size() < 6) return std::nullopt;
+  // The end and three more inwards, the end first.
+  std::array<size_t, 4> k{};
+  for (size_t j = 0; j < 4; ++j) k[j] = side > 0 ? at[at.size() - 1 - j] : at[j];
+  // The sample beyond the end without a value, if any: it must be less than a pixel away.
+  const size_t n = std::min(xs.size(), ys.size());
+  std::optional<size_t> beyond;
+  if (side > 0 && k[0] + 1 < n) beyond = k[0] + 1;
+  if (side < 0 && k[0] > 0) beyond = k[0] - 1;
+  if (beyond && !(frame.x_pixels(xs[k[0]], xs[*beyond]) < kNarrowestStep)) return std::nullopt;
+  const double p_end = frame.x_position(xs[k[0]]);
+  const double p_far = beyond ? frame.x_position(xs[*beyond]) : p_end + side * kPoleReach;
+  const double p_in = frame.x_position(xs[k[1]]);
+  auto on_the_end = [&](double c) { return side > 0 ? c > p_in && c <= p_far + kNarrowestStep : c < p_in && c >= p_far - kNarrowestStep; };
+  for (bool logarithm : {false, true}) {
+    if (logarithm && !std::all_of(k.begin(), k.end(), [&](size_t j) { return *ys[j] > 0; })) continue;
+    auto g = [&](size_t j) { return logarithm ? std::log(*ys[j]) : *ys[j]; };
+    auto p = [&](size_t j) { return frame.x_position(xs[j]); };
+    const std::optional<double> c_near = pole_through(p(k[0]), g(k[0]), p(k[1]), g(k[1]), p(k[2]), g(k[2]));
+    const std::optional<double> c_next = pole_through(p(k[1]), g(k[1]), p(k[2]), g(k[2]), p(k[3]), g(k[3]));
+    if (!c_near || !c_next || !on_the_end(*c_near) || !on_the_end(*c_next)) continue;
+    const double place = beyond ? frame.middle(xs[k[0]], xs[*beyond]) : xs[k[0]];
+    if (!far_beyond_the_rest(xs, at, frame, place, k[0], g, logarithm, ys)) continue;
+    Pole pole;
+    pole.left = side > 0 ? k[0] : beyond.value_or(k[0]);
+    pole.right = side > 0 ? beyond.value_or(k[0]) : k[0];
+    pole.edge = true;
+    return pole;
+  }
+  return std::nullopt;
+}
+
 std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                         const CurveFrame& frame) {
   const size_t n = std::min(xs.size(), ys.size());
@@ -514,48 +590,31 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
                          *ys[right[1]] > 0 && *ys[right[2]] > 0))
         continue;
       const double across = g(b) - g(a);
-      // Whether a side runs off inside the place: its three samples nearest the place, taken as
-      // on a curve alpha + beta / (x - c), put c there (within the place's width of it). The
-      // slopes between them (p in pixels of the swept axis) are -beta / ((p0 - c) (p1 - c)) and
-      // -beta / ((p1 - c) (p2 - c)); their ratio r = (p2 - c) / (p0 - c) gives
-      // c = (p2 - r p0) / (1 - r). A side that climbs alike up to the place (r near 1) puts c far
-      // beyond it.
+      // Whether a side runs off inside the place: its three samples nearest the place put c there
+      // (within the place's width of it).
       const double pa = frame.x_position(xs[a]), pb = frame.x_position(xs[b]), width = pb - pa;
       auto runs_off = [&](const std::array<size_t, 3>& side) {
         if (side[2] == side[0]) return false;
-        const double p0 = frame.x_position(xs[side[0]]), p1 = frame.x_position(xs[side[1]]),
-                     p2 = frame.x_position(xs[side[2]]);
-        if (p0 == p1 || p1 == p2) return false;
-        const double s01 = (g(side[0]) - g(side[1])) / (p0 - p1), s12 = (g(side[1]) - g(side[2])) / (p1 - p2);
-        const double r = s01 / s12;
-        if (!std::isfinite(r) || !(r > 1)) return false;
-        const double c = (p2 - r * p0) / (1 - r);
-        return c >= pa - width && c <= pb + width;
+        auto p = [&](size_t k) { return frame.x_position(xs[k]); };
+        const std::optional<double> c = pole_through(p(side[0]), g(side[0]), p(side[1]), g(side[1]), p(side[2]), g(side[2]));
+        return c && *c >= pa - width && *c <= pb + width;
       };
-      // And whether its value there lies far beyond what the curve away from the place takes:
-      // further out than those values spread (a square root's foot, steep too, stays among them).
+      // And whether its value there lies far beyond what the curve away from the place takes (a
+      // square root's foot, steep too, stays among them).
       auto far_out = [&](size_t end) {
-        double rest_lo = INFINITY, rest_hi = -INFINITY;
-        size_t rest = 0;
-        for (size_t k : at) {
-          if (!(frame.x_pixels(xs[k], frame.middle(xs[a], xs[b])) >= kPoleReach)) continue;
-          if (logarithm && !(*ys[k] > 0)) return false;
-          rest_lo = std::min(rest_lo, g(k));
-          rest_hi = std::max(rest_hi, g(k));
-          ++rest;
-        }
-        const double spread = rest_hi - rest_lo;
-        return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+        return far_beyond_the_rest(xs, at, frame, frame.middle(xs[a], xs[b]), end, g, logarithm, ys);
       };
       const double towards_left = g(a) - g(left[1]), towards_right = g(right[1]) - g(b);
       const bool against = across * towards_left < 0 && across * towards_right < 0;
       if (!std::isfinite(across) || !against) continue;
       if ((runs_off(left) && far_out(a)) || (runs_off(right) && far_out(b))) {
-        out.push_back({a, b});
+        out.push_back({a, b, false});
         break;
       }
     }
   }
+  for (int side : {-1, 1})
+    if (std::optional<Pole> p = edge_pole(xs, ys, frame, at, side)) out.push_back(*p);
   return out;
 }
 

@@ -112,11 +112,19 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
 // positions of the frame are read: whether a place is a pole does not depend on the value axis.
 // Away from a pole: a fortieth of the plot's width or more, the sweep's first steps apart.
 inline constexpr double kPoleReach = 408.0 / 40;
+//
+// A pole at an end of the curve (edge_pole) counts as well: there left and right are the end's
+// sample and the sample without a value beyond it (the end's alone where there is none: the pole
+// lies past the sweep's end).
 struct Pole {
   size_t left = 0, right = 0;
+  bool edge = false;
 };
 std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                         const CurveFrame& frame);
+// at: the samples with a finite value, ascending; side -1 the first end, +1 the last.
+std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                              const CurveFrame& frame, const std::vector<size_t>& at, int side);
 
 // An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
 // which the curve jumps: its values stand a pixel or more apart, more than the curve on either
