@@ -663,7 +663,7 @@ TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
 // meets its variable cost: generated hyperbolas and inverse square roots, running off to either
 // infinity, with no answer past the pole. The values running off towards it do not set the value
 // axis (the labelled ticks span no more than eight times what the curve takes a fiftieth of the
-// plot's width away from the pole), the caption names the pole and says what is cut, every
+// plot's width away from the pole, or on a logarithmic axis a decade more), the caption names the pole and says what is cut, every
 // column of the rest is drawn but for a twentieth, and no column of dots is left at the end.
 // FIGURE_EDGE_POLE_SEED replaces the seed to explore others.
 TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
@@ -711,12 +711,17 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
       if (std::optional<double> y = f(x)) rest_lo = std::min(rest_lo, *y), rest_hi = std::max(rest_hi, *y);
     }
     const std::vector<const testing::DrawnTick*> ticks = drawn.y.labelled();
-    if (ticks.size() < 2 || drawn.y.log_title) {
-      fault = "a logarithmic value axis, or fewer than two labelled ticks";
-    } else {
-      const double span = std::fabs(std::stod(ticks.back()->label) - std::stod(ticks.front()->label));
-      if (span > 8 * (rest_hi - rest_lo))
-        fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " + float_repr(rest_hi - rest_lo);
+    if (ticks.size() < 2) {
+      fault = "fewer than two labelled ticks";
+    } else if (const double first = std::stod(ticks.front()->label), last = std::stod(ticks.back()->label);
+               drawn.y.log_title) {
+      // A logarithmic axis spans a decade at most beyond the values away from the pole.
+      const double decades = std::fabs(std::log10(last / first));
+      if (!(rest_lo > 0) || !(decades <= std::log10(rest_hi / rest_lo) + 1))
+        fault = "the logarithmic value axis spans " + float_repr(decades) + " decades, the curve away from the pole " +
+                float_repr(std::log10(rest_hi / rest_lo));
+    } else if (const double span = std::fabs(last - first); span > 8 * (rest_hi - rest_lo)) {
+      fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " + float_repr(rest_hi - rest_lo);
     }
     if (fault.empty() && (parts->caption.find(" The curve runs off to a pole at x = ") == std::string::npos ||
                           parts->caption.find(" near it are cut.") == std::string::npos))

@@ -44,10 +44,10 @@ constexpr double kNarrowestAtTurn = 0.01;
 // The step across zero, as a part of the plot's height, at which the line plot lifts its pen.
 constexpr double kPoleStep = 0.6;
 // A line the refinement would still halve is drawn all the same where what opens it stands it off
-// the curve by less than a pixel, the refinement closing in on a quarter of one: a curve bending
-// one way only whose sides' lines bound it within a pixel of the chord, or a bend that holds
-// steady over the samples about the interval (each within this factor of the others, so that the
-// estimate from them is the bend between them too) estimated at under a pixel.
+// the curve by less than a pixel, the refinement closing in on a quarter of one, and the bend holds
+// steady over the samples about the interval (each within kSteadyBend of the others, so that the
+// estimate from them is the bend between them too): a curve bending one way only whose sides'
+// lines bound it within a pixel of the chord, or a bend estimated at under a pixel.
 constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
@@ -76,6 +76,45 @@ struct Samples {
   // another case of its formula inside); all false when the caller knows none.
   std::vector<bool> changed;
 
+  // How far sample j stands off the chord of its neighbours, and that over the product of its
+  // distances to them: half the curve's bend there (infinite where it has no two neighbours drawn).
+  double off_chord(size_t j) const {
+    if (j == 0 || j + 1 >= n || !all_drawn(j - 1, j + 1)) return INFINITY;
+    const double d1 = px[j] - px[j - 1], d2 = px[j + 1] - px[j];
+    if (!(d1 > 0) || !(d2 > 0)) return INFINITY;
+    return std::fabs(py[j] - (py[j - 1] + d1 / (d1 + d2) * (py[j + 1] - py[j - 1])));
+  }
+  double bend_at(size_t j) const {
+    const double off = off_chord(j);
+    return std::isfinite(off) ? 2 * off / ((px[j] - px[j - 1]) * (px[j + 1] - px[j])) : INFINITY;
+  }
+  // Whether interval k beside the jump at interval i runs on as its own side does: the sample at
+  // its far end stands on the chord of its neighbours (within half a pixel), or bends no more than
+  // kLikeSlopes times the next sample out. A sample at the jump with a value of its own between
+  // its sides (a signal that reads -4, 0 at one point and +4) stands off that chord by its step.
+  bool runs_on_beside(size_t k, size_t i) const {
+    const size_t far = k > i ? k + 1 : k, next = k > i ? k + 2 : (k > 0 ? k - 1 : n);
+    if (next >= n) return false;
+    if (off_chord(far) < kStraight) return true;
+    const double b = bend_at(far), b_next = bend_at(next);
+    return std::isfinite(b) && std::isfinite(b_next) && b <= kLikeSlopes * b_next;
+  }
+  // Whether the bends measured at the samples about interval i (two or more of the four from
+  // sample i - 1 to i + 2, each on a chord across no jump) hold steady: each within kSteadyBend of
+  // the others, none nothing (two halves of a jump lined up bend at one sample and not the next).
+  bool steady(size_t i) const {
+    if (jumps(i)) return false;
+    double lo = INFINITY, hi = 0.0;
+    size_t known = 0;
+    for (size_t j = i > 0 ? i - 1 : 0; j <= i + 2 && j + 1 < n; ++j) {
+      const double b = bend_at(j);
+      if (j == 0 || !std::isfinite(b) || jumps(j - 1) || jumps(j)) continue;
+      lo = std::min(lo, b);
+      hi = std::max(hi, b);
+      ++known;
+    }
+    return known >= 2 && lo > 0 && hi <= kSteadyBend * lo;
+  }
   bool all_drawn(size_t from, size_t to) const {
     for (size_t i = from; i <= to; ++i)
       if (!drawn[i]) return false;
@@ -177,8 +216,6 @@ void open_lone_bends(Samples& s, const std::vector<double>& bend) {
   for (size_t j = 2; j + 2 < s.n; ++j) {
     if (!std::isfinite(bend[j]) || !std::isfinite(bend[j - 1]) || !std::isfinite(bend[j + 1])) continue;
     if (!(bend[j - 1] * kLikeSlopes < bend[j] && bend[j + 1] * kLikeSlopes < bend[j])) continue;
-    // A sample beside a jump bends for the jump, which is located and drawn as one.
-    if (s.jumps(j - 1) || s.jumps(j)) continue;
     const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
     const double off = bend[j] * d1 * d2 / 2;
     if (!(off >= kStraight)) continue;
@@ -198,27 +235,7 @@ void open_lone_bends(Samples& s, const std::vector<double>& bend) {
 // its chord for the jump.
 void open_bends(Samples& s) {
   std::vector<double> bend(s.n, INFINITY);
-  for (size_t j = 1; j + 1 < s.n; ++j) {
-    if (!s.all_drawn(j - 1, j + 1)) continue;
-    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
-    if (!(d1 > 0) || !(d2 > 0)) continue;
-    const double off = std::fabs(s.py[j] - (s.py[j - 1] + d1 / (d1 + d2) * (s.py[j + 1] - s.py[j - 1])));
-    bend[j] = 2 * off / (d1 * d2);
-  }
-  // Whether the bends measured at the samples about interval i (two or more of the four from
-  // sample i - 1 to i + 2, each on a chord across no jump) hold steady.
-  auto steady = [&](size_t i) {
-    if (s.jumps(i)) return false;
-    double lo = INFINITY, hi = 0.0;
-    size_t known = 0;
-    for (size_t j = i > 0 ? i - 1 : 0; j <= i + 2 && j + 1 < s.n; ++j) {
-      if (j == 0 || !std::isfinite(bend[j]) || s.jumps(j - 1) || s.jumps(j)) continue;
-      lo = std::min(lo, bend[j]);
-      hi = std::max(hi, bend[j]);
-      ++known;
-    }
-    return known >= 2 && hi <= kSteadyBend * lo;
-  };
+  for (size_t j = 1; j + 1 < s.n; ++j) bend[j] = s.bend_at(j);
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1)) continue;
     const double left = i > 0 && s.jumps(i - 1) ? INFINITY : bend[i];
@@ -261,7 +278,7 @@ void open_bends(Samples& s) {
     const double off = known * w * w / 8;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off))
-      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, steady(i) ? kDrawnBend : 0.0);
+      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, s.steady(i) ? kDrawnBend : 0.0);
   }
   open_lone_bends(s, bend);
 }
@@ -302,8 +319,9 @@ double gap_within_plot(const Samples& s, size_t i, double sl, double sr, double 
 void open_corners(Samples& s) {
   for (size_t i = 1; i + 2 < s.n; ++i) {
     if (!s.all_drawn(i - 1, i + 2)) continue;
-    // A side across a change of formula is no line of the curve beside this interval.
-    if (s.changed[i - 1] || s.changed[i + 1]) continue;
+    // A side across a change of formula, or across a jump, is no line of the curve beside this
+    // interval.
+    if (s.changed[i - 1] || s.changed[i + 1] || s.jumps(i - 1) || s.jumps(i + 1)) continue;
     const double wl = s.px[i] - s.px[i - 1], wr = s.px[i + 2] - s.px[i + 1];
     if (!(wl > 0) || !(wr > 0) || !(s.px[i + 1] > s.px[i])) continue;
     const double sl = (s.raw[i] - s.raw[i - 1]) / wl, sr = (s.raw[i + 2] - s.raw[i + 1]) / wr;
@@ -315,7 +333,8 @@ void open_corners(Samples& s) {
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
     const double off = beyond ? std::fabs(y - chord) : gap_within_plot(s, i, sl, sr, x);
-    if (!(off < kStraight) && !s.jumps_at_change(i)) s.open(i, off, kNarrowestAtTurn, beyond ? 0.0 : kDrawnBound);
+    if (!(off < kStraight) && !s.jumps_at_change(i))
+      s.open(i, off, kNarrowestAtTurn, !beyond && s.steady(i) ? kDrawnBound : 0.0);
   }
 }
 
@@ -550,7 +569,9 @@ std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<s
   const double p_end = frame.x_position(xs[k[0]]);
   const double p_far = beyond ? frame.x_position(xs[*beyond]) : p_end + side * kPoleReach;
   const double p_in = frame.x_position(xs[k[1]]);
-  auto on_the_end = [&](double c) { return side > 0 ? c > p_in && c <= p_far + kNarrowestStep : c < p_in && c >= p_far - kNarrowestStep; };
+  auto on_the_end = [&](double c) {
+    return side > 0 ? c > p_in && c <= p_far + kNarrowestStep : c < p_in && c >= p_far - kNarrowestStep;
+  };
   for (bool logarithm : {false, true}) {
     if (logarithm && !std::all_of(k.begin(), k.end(), [&](size_t j) { return *ys[j] > 0; })) continue;
     auto g = [&](size_t j) { return logarithm ? std::log(*ys[j]) : *ys[j]; };
@@ -596,7 +617,8 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
       auto runs_off = [&](const std::array<size_t, 3>& side) {
         if (side[2] == side[0]) return false;
         auto p = [&](size_t k) { return frame.x_position(xs[k]); };
-        const std::optional<double> c = pole_through(p(side[0]), g(side[0]), p(side[1]), g(side[1]), p(side[2]), g(side[2]));
+        const std::optional<double> c =
+            pole_through(p(side[0]), g(side[0]), p(side[1]), g(side[1]), p(side[2]), g(side[2]));
         return c && *c >= pa - width && *c <= pb + width;
       };
       // And whether its value there lies far beyond what the curve away from the place takes (a
@@ -629,9 +651,18 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
   open_changes(s);
   open_jump_ends(s);
   open_ends(s);
-  // A pole located within a pixel is drawn as a gap: no sample inside makes that truer.
-  for (const Pole& p : poles(xs, ys, frame))
+  // A pole located within a pixel is drawn as a gap: no sample inside makes that truer. Beside
+  // it, where the curve runs off towards it (within kPoleReach), an interval narrower than a pixel
+  // is drawn as a line: the curve climbs on across it, so the line stands off the curve by less
+  // than the interval's width along the swept axis, within the pixel the curve is drawn in.
+  for (const Pole& p : poles(xs, ys, frame)) {
     for (size_t i = p.left; i < p.right; ++i) s.reach[i] = -1.0;
+    const double place = frame.middle(xs[p.left], xs[p.right]);
+    for (size_t i = 0; i + 1 < s.n; ++i)
+      if ((i + 1 <= p.left || i >= p.right) && s.all_drawn(i, i + 1) && s.px[i + 1] - s.px[i] < kNarrowestStep &&
+          frame.x_pixels(xs[i], place) < kPoleReach && frame.x_pixels(xs[i + 1], place) < kPoleReach)
+        s.reach[i] = -1.0;
+  }
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)
     if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
@@ -646,16 +677,18 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed) {
   const size_t n = std::min(xs.size(), ys.size());
-  // Open with no line, and whether that tells nothing of the intervals beside it.
+  // Open with no line, and whether that is a jump.
   std::vector<bool> open(n > 1 ? n - 1 : 0, false), jump(open.size(), false), undrawn(open.size(), false);
   for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
     if (o.i < open.size() && !o.line_kept) {
       open[o.i] = true;
       jump[o.i] = o.jump;
     }
-  auto unsettles = [&](size_t i) { return open[i] && !jump[i]; };
+  const Samples s = samples_of(xs, ys, frame, changed);
+  // Whether open interval i leaves interval k beside it unsettled.
+  auto unsettles = [&](size_t i, size_t k) { return open[i] && !(jump[i] && s.runs_on_beside(k, i)); };
   for (size_t i = 0; i < open.size(); ++i)
-    undrawn[i] = open[i] || (i > 0 && unsettles(i - 1)) || (i + 1 < open.size() && unsettles(i + 1));
+    undrawn[i] = open[i] || (i > 0 && unsettles(i - 1, i)) || (i + 1 < open.size() && unsettles(i + 1, i));
   for (const Pole& p : poles(xs, ys, frame))
     for (size_t i = p.left; i < p.right; ++i) undrawn[i] = true;
   return undrawn;
