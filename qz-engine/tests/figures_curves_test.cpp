@@ -753,6 +753,40 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
   tally.report("poles at a sweep's end");
 }
 
+// On an axis of whole numbers each value is a point of its own: a steep end is no pole to cut.
+// At least k = 10 of n components working, each with reliability 0.951, as n runs from 10 (no
+// answer below): 0.605 at n = 10, 0.902 at 11, then up towards 1. Every value is inside the frame.
+TEST(FigureSweepTurns, AWholeInputsSteepEndIsNoPole) {
+  FigureTestModel m("t_k_of_n", {input("n", "integer", "components installed")}, {output("reliability", "P(at least k of n work)")},
+                    "reliability");
+  auto reliability = [](double n) {
+    // The binomial tail by its terms, from k = 10 on.
+    double sum = 0;
+    for (int j = 10; j <= static_cast<int>(n); ++j)
+      sum += std::exp(std::lgamma(n + 1) - std::lgamma(j + 1.0) - std::lgamma(n - j + 1) + j * std::log(0.951) +
+                      (n - j) * std::log(0.049));
+    return sum;
+  };
+  m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const double n = test::number_of(in, "n");
+    if (!(n >= 10) || n != std::floor(n)) return std::nullopt;
+    return std::vector<ValueRow>{row("reliability", json::Value::number(reliability(n)))};
+  };
+  auto st = start(m, {{"n", InputValue::of_text("12")}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  ASSERT_TRUE(cand.integer);
+  auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->caption.find("pole"), std::string::npos) << parts->caption;
+  const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+  for (double n : {10.0, 11.0, 12.0}) {
+    const std::optional<double> py = drawn.y.pixel_of(reliability(n));
+    ASSERT_TRUE(py);
+    EXPECT_TRUE(*py >= 44 && *py <= 278) << "n = " << n << " drawn at " << *py << "; " << parts->caption;
+  }
+}
+
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {
   struct Case {
     const char* meaning;

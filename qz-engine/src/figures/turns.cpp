@@ -635,8 +635,10 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
       }
     }
   }
-  for (int side : {-1, 1})
-    if (std::optional<Pole> p = edge_pole(xs, ys, frame, at, side)) out.push_back(*p);
+  // On an axis of whole numbers each value is a point of its own, held within the value axis.
+  if (!frame.x_whole)
+    for (int side : {-1, 1})
+      if (std::optional<Pole> p = edge_pole(xs, ys, frame, at, side)) out.push_back(*p);
   return out;
 }
 

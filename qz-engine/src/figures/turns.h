@@ -113,9 +113,10 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
 // Away from a pole: a fortieth of the plot's width or more, the sweep's first steps apart.
 inline constexpr double kPoleReach = 408.0 / 40;
 //
-// A pole at an end of the curve (edge_pole) counts as well: there left and right are the end's
-// sample and the sample without a value beyond it (the end's alone where there is none: the pole
-// lies past the sweep's end).
+// A pole at an end of the curve (edge_pole) counts as well, but on an axis of whole numbers, whose
+// every value is a point held within the value axis: there left and right are the end's sample
+// and the sample without a value beyond it (the end's alone where there is none: the pole lies
+// past the sweep's end).
 struct Pole {
   size_t left = 0, right = 0;
   bool edge = false;
