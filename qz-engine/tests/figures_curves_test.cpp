@@ -751,6 +751,39 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
     tally(fault.empty(), what);
   }
   tally.report("poles at a sweep's end");
+  // A steep end that is no pole: a square root's foot, a power's and a value falling to 0 (a
+  // profit as the price falls to the cost), no answer past it. Nothing is named a pole.
+  testing::Tally feet(5);
+  for (int k = 0; k < 24; ++k) {
+    const bool right = k % 2 == 0;
+    const double power = std::array{0.5, 0.3, 1.0}[(k / 2) % 3];
+    const double base = std::pow(10.0, -2 + 5 * rng.next());
+    const double end = right ? 1.75 * base : 0.25 * base, towards = right ? -1.0 : 1.0;
+    const double c = end + towards * rng.next() * 0.15 * base;
+    // A value falling to 0 itself where it falls linearly, as a profit does.
+    const double level = power == 1.0 ? 0.0 : (rng.next() - 0.5) * 100;
+    const double strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
+    auto f = [=](double x) -> std::optional<double> {
+      const double d = right ? (c - x) / base : (x - c) / base;
+      if (!(d >= 0)) return std::nullopt;
+      return level + strength * std::pow(d, power);
+    };
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    FigureTestModel m("t_edge_foot", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const std::optional<double> y = f(test::number_of(in, "x"));
+      if (!y) return std::nullopt;
+      return std::vector<ValueRow>{row("y", json::Value::number(*y))};
+    };
+    auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    ASSERT_TRUE(parts);
+    feet(parts->caption.find("pole") == std::string::npos,
+         "seed " + std::to_string(seed) + ", foot " + std::to_string(k) + ": " + parts->caption);
+  }
+  feet.report("steep ends that are no pole");
 }
 
 // On an axis of whole numbers each value is a point of its own: a steep end is no pole to cut.

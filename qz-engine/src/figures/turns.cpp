@@ -549,8 +549,7 @@ bool far_beyond_the_rest(const std::vector<double>& xs, const std::vector<size_t
 // A pole at an end of the curve (side -1 its first sample with a value, +1 its last): the curve
 // runs off there, beyond the end or within the place from it to the next sample without a value,
 // less than a pixel beyond. Its four samples nearest the end, taken three at a time as on a curve
-// alpha + beta / (x - c) (both in the values or both in their logarithms), put c there both
-// times: from the inner sample of the two nearest on, within a fortieth of the plot's width past
+// alpha + beta / (x - c), put c there both times: from the inner sample of the two nearest on, within a fortieth of the plot's width past
 // the end, or past the place where the samples go on beyond it without a value. And the end's
 // value lies far beyond those the curve takes away from the pole. A jump at the end, its sides
 // climbing alike, or a steep end whose slope does not grow as a pole's does, puts c far off.
@@ -572,22 +571,20 @@ std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<s
   auto on_the_end = [&](double c) {
     return side > 0 ? c > p_in && c <= p_far + kNarrowestStep : c < p_in && c >= p_far - kNarrowestStep;
   };
-  for (bool logarithm : {false, true}) {
-    if (logarithm && !std::all_of(k.begin(), k.end(), [&](size_t j) { return *ys[j] > 0; })) continue;
-    auto g = [&](size_t j) { return logarithm ? std::log(*ys[j]) : *ys[j]; };
-    auto p = [&](size_t j) { return frame.x_position(xs[j]); };
-    const std::optional<double> c_near = pole_through(p(k[0]), g(k[0]), p(k[1]), g(k[1]), p(k[2]), g(k[2]));
-    const std::optional<double> c_next = pole_through(p(k[1]), g(k[1]), p(k[2]), g(k[2]), p(k[3]), g(k[3]));
-    if (!c_near || !c_next || !on_the_end(*c_near) || !on_the_end(*c_next)) continue;
-    const double place = beyond ? frame.middle(xs[k[0]], xs[*beyond]) : xs[k[0]];
-    if (!far_beyond_the_rest(xs, at, frame, place, k[0], g, logarithm, ys)) continue;
-    Pole pole;
-    pole.left = side > 0 ? k[0] : beyond.value_or(k[0]);
-    pole.right = side > 0 ? beyond.value_or(k[0]) : k[0];
-    pole.edge = true;
-    return pole;
-  }
-  return std::nullopt;
+  // In the values only: a value that falls to 0 at the end (a profit as the price falls to the
+  // cost) runs off in its logarithm alone, and no axis draws it as a pole.
+  auto g = [&](size_t j) { return *ys[j]; };
+  auto p = [&](size_t j) { return frame.x_position(xs[j]); };
+  const std::optional<double> c_near = pole_through(p(k[0]), g(k[0]), p(k[1]), g(k[1]), p(k[2]), g(k[2]));
+  const std::optional<double> c_next = pole_through(p(k[1]), g(k[1]), p(k[2]), g(k[2]), p(k[3]), g(k[3]));
+  if (!c_near || !c_next || !on_the_end(*c_near) || !on_the_end(*c_next)) return std::nullopt;
+  const double place = beyond ? frame.middle(xs[k[0]], xs[*beyond]) : xs[k[0]];
+  if (!far_beyond_the_rest(xs, at, frame, place, k[0], g, false, ys)) return std::nullopt;
+  Pole pole;
+  pole.left = side > 0 ? k[0] : beyond.value_or(k[0]);
+  pole.right = side > 0 ? beyond.value_or(k[0]) : k[0];
+  pole.edge = true;
+  return pole;
 }
 
 std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
