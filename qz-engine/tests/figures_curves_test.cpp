@@ -291,7 +291,8 @@ TEST(FigureSweepTurns, EveryToothIsDrawnAsAPieceAndTheMarkerSitsOnOne) {
         const double t = len > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / len, 0.0, 1.0) : 0.0;
         nearest = std::min(nearest, std::hypot(x0 + t * dx - cx, y0 + t * dy - cy));
       }
-    std::snprintf(what, sizeof what, "seed %llu, case %d: target %.10g, r = %.10g: the marker %.3g px from a drawn line",
+    std::snprintf(what, sizeof what,
+                  "seed %llu, case %d: target %.10g, r = %.10g: the marker %.3g px from a drawn line",
                   static_cast<unsigned long long>(seed), k, target, base, nearest);
     marker_tally(nearest <= 1.2, what);
   }
@@ -658,14 +659,30 @@ TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
       << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
 }
 
+// The sweep of y = f(x) (no answer where f has none) around the user's x = base, with all the
+// solves a figure set may spend.
+std::optional<FigureParts> sweep_of_one_input(const std::function<std::optional<double>(double)>& f, double base) {
+  FigureTestModel m("t_one_input", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+  m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const std::optional<double> y = f(test::number_of(in, "x"));
+    if (!y) return std::nullopt;
+    return std::vector<ValueRow>{row("y", json::Value::number(*y))};
+  };
+  auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  return sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+}
+
 // A pole at either end of the sweep, or within a pixel beyond it, as an economic production
 // quantity has where the production rate meets the demand, or a break-even point where a price
 // meets its variable cost: generated hyperbolas and inverse square roots, running off to either
 // infinity, with no answer past the pole. The values running off towards it do not set the value
 // axis (the labelled ticks span no more than eight times what the curve takes a fiftieth of the
-// plot's width away from the pole, or on a logarithmic axis a decade more), the caption names the pole and says what is cut, every
-// column of the rest is drawn but for a twentieth, and no column of dots is left at the end.
-// FIGURE_EDGE_POLE_SEED replaces the seed to explore others.
+// plot's width away from the pole, or on a logarithmic axis a decade more), the caption names the
+// pole and says what is cut, every column of the rest is drawn but for a twentieth, and no column
+// of dots is left at the end (two dots at most in the plot area). FIGURE_EDGE_POLE_SEED replaces
+// the seed to explore others.
 TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
   const char* seed_text = std::getenv("FIGURE_EDGE_POLE_SEED");
   const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
@@ -681,7 +698,8 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
     const double end = right ? 1.75 * base : 0.25 * base, towards = right ? -1.0 : 1.0;
     const double c = rng.next() < 0.5 ? end + towards * rng.next() * 0.6 * base / 40 * 10
                                       : end - towards * rng.next() * pixel;
-    const double level = (rng.next() - 0.5) * 100, strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
+    const double level = (rng.next() - 0.5) * 100;
+    const double strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
     // Positive on the side with an answer.
     auto distance = [=](double x) { return right ? (c - x) / base : (x - c) / base; };
     auto f = [=](double x) -> std::optional<double> {
@@ -690,16 +708,7 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
       return level + strength * (root ? 1 / std::sqrt(d) : 1 / d);
     };
     if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
-    FigureTestModel m("t_edge_pole", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
-    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
-      const std::optional<double> y = f(test::number_of(in, "x"));
-      if (!y) return std::nullopt;
-      return std::vector<ValueRow>{row("y", json::Value::number(*y))};
-    };
-    auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
-    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
-    cand.series = st->s.context.series;
-    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    const std::optional<FigureParts> parts = sweep_of_one_input(f, base);
     ASSERT_TRUE(parts);
     const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
     std::string fault;
@@ -721,7 +730,8 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
         fault = "the logarithmic value axis spans " + float_repr(decades) + " decades, the curve away from the pole " +
                 float_repr(std::log10(rest_hi / rest_lo));
     } else if (const double span = std::fabs(last - first); span > 8 * (rest_hi - rest_lo)) {
-      fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " + float_repr(rest_hi - rest_lo);
+      fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " +
+              float_repr(rest_hi - rest_lo);
     }
     if (fault.empty() && (parts->caption.find(" The curve runs off to a pole at x = ") == std::string::npos ||
                           parts->caption.find(" near it are cut.") == std::string::npos))
@@ -745,8 +755,10 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
       dots += std::stod((*it)[2]) >= 44 && std::stod((*it)[2]) <= 278;
     if (fault.empty() && dots > 2) fault = std::to_string(dots) + " dots";
     char what[600];
-    std::snprintf(what, sizeof what, "seed %llu, case %d: %s pole at x = %.10g (user's %.10g), level %.6g, strength %.6g: %s; %s",
-                  static_cast<unsigned long long>(seed), k, root ? "a root's" : "a hyperbola's", c, base, level, strength,
+    std::snprintf(what, sizeof what,
+                  "seed %llu, case %d: %s pole at x = %.10g (user's %.10g), level %.6g, strength %.6g: %s; %s",
+                  static_cast<unsigned long long>(seed), k, root ? "a root's" : "a hyperbola's", c, base, level,
+                  strength,
                   fault.c_str(), parts->caption.c_str());
     tally(fault.empty(), what);
   }
@@ -769,16 +781,7 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
       return level + strength * std::pow(d, power);
     };
     if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
-    FigureTestModel m("t_edge_foot", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
-    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
-      const std::optional<double> y = f(test::number_of(in, "x"));
-      if (!y) return std::nullopt;
-      return std::vector<ValueRow>{row("y", json::Value::number(*y))};
-    };
-    auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
-    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
-    cand.series = st->s.context.series;
-    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    const std::optional<FigureParts> parts = sweep_of_one_input(f, base);
     ASSERT_TRUE(parts);
     feet(parts->caption.find("pole") == std::string::npos,
          "seed " + std::to_string(seed) + ", foot " + std::to_string(k) + ": " + parts->caption);
@@ -790,8 +793,8 @@ TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
 // At least k = 10 of n components working, each with reliability 0.951, as n runs from 10 (no
 // answer below): 0.605 at n = 10, 0.902 at 11, then up towards 1. Every value is inside the frame.
 TEST(FigureSweepTurns, AWholeInputsSteepEndIsNoPole) {
-  FigureTestModel m("t_k_of_n", {input("n", "integer", "components installed")}, {output("reliability", "P(at least k of n work)")},
-                    "reliability");
+  FigureTestModel m("t_k_of_n", {input("n", "integer", "components installed")},
+                    {output("reliability", "P(at least k of n work)")}, "reliability");
   auto reliability = [](double n) {
     // The binomial tail by its terms, from k = 10 on.
     double sum = 0;

@@ -549,10 +549,11 @@ bool far_beyond_the_rest(const std::vector<double>& xs, const std::vector<size_t
 // A pole at an end of the curve (side -1 its first sample with a value, +1 its last): the curve
 // runs off there, beyond the end or within the place from it to the next sample without a value,
 // less than a pixel beyond. Its four samples nearest the end, taken three at a time as on a curve
-// alpha + beta / (x - c), put c there both times: from the inner sample of the two nearest on, within a fortieth of the plot's width past
-// the end, or past the place where the samples go on beyond it without a value. And the end's
-// value lies far beyond those the curve takes away from the pole. A jump at the end, its sides
-// climbing alike, or a steep end whose slope does not grow as a pole's does, puts c far off.
+// alpha + beta / (x - c), put c there both times: from the inner sample of the two nearest on,
+// to a fortieth of the plot's width past the end (or a pixel past the sample beyond it without a
+// value). And the end's value lies far beyond those the curve takes away from the pole. A jump at
+// the end, its sides climbing alike, or a steep end whose slope does not grow as a pole's does,
+// puts c far off.
 std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                               const CurveFrame& frame, const std::vector<size_t>& at, int side) {
   if (at.size() < 6) return std::nullopt;
