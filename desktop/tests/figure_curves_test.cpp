@@ -393,8 +393,19 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
                        " points between vertices more than a pixel off the answer, the worst at " + seg.worst);
   }
   const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
-  // Values left out for want of an answer are claimed only where there are some.
-  if (caption_text.find("admit no answer") != std::string::npos) {
+  // A pole named where the inputs admit no answer has none there; it may lie just past the range,
+  // at the end the curve runs off towards.
+  static const std::regex pole_claim(
+      R"(runs off to a pole at [^=]+ = (-?[0-9.]+(e[-+][0-9]+)?), where the inputs admit no answer)");
+  if (std::smatch pm; std::regex_search(caption_text, pm, pole_claim))
+    if (std::optional<std::string> req = with_swept_value(r.text, c->swept, std::stod(pm[1]));
+        req && answered(*req, c->series))
+      faults.push_back("the caption names a pole without an answer at " + pm[1].str() + ", where there is one");
+  // Values left out for want of an answer, or poles without one, are claimed only where there are
+  // some in the range.
+  if (caption_text.find("where the inputs admit no answer (") != std::string::npos ||
+      caption_text.find("where each the inputs admit no answer") != std::string::npos ||
+      caption_text.find("(no answer at ") != std::string::npos) {
     bool unanswered = false;
     for (size_t i = 0; i < d.xs.size(); ++i) unanswered |= !d.ys[i] && !d.none[i];
     // A single value without an answer (a tie at a round number) lies between the columns: where

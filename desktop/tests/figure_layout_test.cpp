@@ -707,13 +707,16 @@ using figure_truth::named_values;
 
 // Within one text, numbers of values that differ (at 12 significant digits) must read differently,
 // and numbers of equal values alike. The echo of the user's inputs at a caption's end is their own
-// text, not a number the figure wrote, and is left out; so is the value a caption says means none
-// ("No signal (first_signal = 0)"), which is not the answer's.
+// text, not a number the figure wrote, and is left out; so are the value a caption says means none
+// ("No signal (first_signal = 0)") and the place of a pole, which are not the answer's.
 std::vector<std::string> number_faults(const std::string& where, std::string text,
                                        const std::map<std::string, double>& values) {
   if (size_t echo = text.find(" Your inputs: "); echo != std::string::npos) text.resize(echo);
   static const std::regex none_value(R"( No signal \([^)]*\))");
   text = std::regex_replace(text, none_value, " No signal");
+  // Nor is the place of a pole, a value of the swept input the answer does not take.
+  static const std::regex pole_place(R"( runs off to (a pole|poles) at [A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])? = -?[0-9.]+(e[-+][0-9]+)?(, -?[0-9.]+(e[-+][0-9]+)?)*)");
+  text = std::regex_replace(text, pole_place, " runs off to $1");
   static const std::regex named(R"(([A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?) = (-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?))");
   struct Named {
     std::string name, shown;

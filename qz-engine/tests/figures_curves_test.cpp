@@ -224,6 +224,82 @@ TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
   std::printf("%zu of %zu sawtooths drawn off the answer\n", failed, teeth.size());
 }
 
+// Components in parallel for a target reliability against one component's reliability r: the
+// reliability reached, 1 - (1 - r)^m with the fewest m that reach the target, rises smoothly along
+// each tooth (one m) and drops where m steps down. Generated targets and users' values (half of
+// them at a tooth's foot, where m components reach the target exactly, as r = 0.9 does for
+// 0.999): every pixel column whose value runs on smoothly over three pixels is drawn, all but a
+// twentieth of them in every sweep, and the marker sits on a drawn piece of its tooth.
+// FIGURE_TEETH_SEED replaces the seed to explore others.
+TEST(FigureSweepTurns, EveryToothIsDrawnAsAPieceAndTheMarkerSitsOnOne) {
+  const char* seed_text = std::getenv("FIGURE_TEETH_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  testing::Lcg rng{seed};
+  auto needed = [](double target, double r) { return std::ceil(std::log1p(-target) / std::log1p(-r)); };
+  testing::Tally drawn_tally(5), marker_tally(5);
+  for (int k = 0; k < 24; ++k) {
+    const double target = 1 - std::pow(10.0, -2 - 4 * rng.next());
+    double base = 0.2 + 0.75 * rng.next();
+    if (k % 2 == 0) base = 1 - std::pow(1 - target, 1 / needed(target, base));
+    // At most 45 teeth over the range swept (up to 1, where no answer is); a drawn case that has
+    // more is replaced by the next.
+    if (needed(target, 0.25 * base) > 46) {
+      --k;
+      continue;
+    }
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    auto count = [=](double r) { return static_cast<long>(std::ceil(std::log1p(-target) / std::log1p(-r))); };
+    auto reached = [=](double r) { return 1 - std::pow(1 - r, static_cast<double>(count(r))); };
+    FigureTestModel m("t_redundancy", {input("r", "number", "one component's reliability")},
+                      {output("achieved", "the reliability reached"), output("m", "the components")}, "achieved");
+    m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const double r = test::number_of(in, "r");
+      if (!(r > 0 && r < 1)) return std::nullopt;
+      return std::vector<ValueRow>{row("achieved", json::Value::number(reached(r))),
+                                   row("m", json::Value::number_text(std::to_string(count(r))))};
+    };
+    auto st = start(m, {{"r", InputValue::of_text(float_repr(base))}});
+    SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+    cand.series = st->s.context.series;
+    auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+    ASSERT_TRUE(parts);
+    const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    ASSERT_FALSE(drawn.curve_runs.empty()) << parts->caption;
+    const std::vector<std::pair<double, double>> gaps = testing::pen_gaps(drawn.curve_runs[0]);
+    size_t smooth = 0, undrawn = 0;
+    for (double px = 97; px < 504; ++px) {
+      const std::optional<double> lo = drawn.x.value_at(px - 1.5), hi = drawn.x.value_at(px + 1.5);
+      if (!lo || !hi || !(*lo > 0) || !(*hi < 1) || count(*lo) != count(*hi)) continue;
+      ++smooth;
+      undrawn += testing::meets_gap(gaps, px - 0.5, px + 0.5);
+    }
+    char what[300];
+    std::snprintf(what, sizeof what, "seed %llu, case %d: target %.10g, r = %.10g: %zu of %zu smooth columns undrawn",
+                  static_cast<unsigned long long>(seed), k, target, base, undrawn, smooth);
+    drawn_tally(smooth > 0 && 20 * undrawn <= smooth, what);
+    // The marker on a drawn segment (within a pixel and the path's rounding).
+    static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/>)re");
+    std::smatch mm;
+    ASSERT_TRUE(std::regex_search(parts->body, mm, marker)) << parts->body;
+    const double cx = std::stod(mm[1]), cy = std::stod(mm[2]);
+    double nearest = INFINITY;
+    for (const auto& run : drawn.curve_runs[0])
+      for (size_t i = 0; i + 1 < run.size(); ++i) {
+        const auto [x0, y0] = run[i];
+        const auto [x1, y1] = run[i + 1];
+        const double dx = x1 - x0, dy = y1 - y0, len = dx * dx + dy * dy;
+        const double t = len > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / len, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(x0 + t * dx - cx, y0 + t * dy - cy));
+      }
+    std::snprintf(what, sizeof what,
+                  "seed %llu, case %d: target %.10g, r = %.10g: the marker %.3g px from a drawn line",
+                  static_cast<unsigned long long>(seed), k, target, base, nearest);
+    marker_tally(nearest <= 1.2, what);
+  }
+  drawn_tally.report("redundancy sawtooths with every smooth column drawn");
+  marker_tally.report("redundancy sawtooths with the marker on a drawn piece");
+}
+
 TEST(FigureSweepTurns, AWholeInputIsRefinedOnWholeNumbersOnly) {
   FigureTestModel m("t_whole", {input("n", "integer", "the count")}, {output("y", "the output")}, "y");
   std::vector<double> xs;
@@ -581,6 +657,170 @@ TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
   const double cx = std::stod(mm[1]), cy = std::stod(mm[2]), tx = std::stod(mm[3]), ty = std::stod(mm[4]);
   EXPECT_TRUE(std::fabs(tx - cx) <= 10.5 && std::fabs(ty - cy) <= 40)
       << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
+}
+
+// The sweep of y = f(x) (no answer where f has none) around the user's x = base, with all the
+// solves a figure set may spend.
+std::optional<FigureParts> sweep_of_one_input(const std::function<std::optional<double>(double)>& f, double base) {
+  FigureTestModel m("t_one_input", {input("x", "number", "the input")}, {output("y", "the output")}, "y");
+  m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const std::optional<double> y = f(test::number_of(in, "x"));
+    if (!y) return std::nullopt;
+    return std::vector<ValueRow>{row("y", json::Value::number(*y))};
+  };
+  auto st = start(m, {{"x", InputValue::of_text(float_repr(base))}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  return sweep_plot(st->s.budget, st->s.context, cand, 41, SweepShare::kAll);
+}
+
+// A pole at either end of the sweep, or within a pixel beyond it, as an economic production
+// quantity has where the production rate meets the demand, or a break-even point where a price
+// meets its variable cost: generated hyperbolas and inverse square roots, running off to either
+// infinity, with no answer past the pole. The values running off towards it do not set the value
+// axis (the labelled ticks span no more than eight times what the curve takes a fiftieth of the
+// plot's width away from the pole, or on a logarithmic axis a decade more), the caption names the
+// pole and says what is cut, every column of the rest is drawn but for a twentieth, and no column
+// of dots is left at the end (two dots at most in the plot area). FIGURE_EDGE_POLE_SEED replaces
+// the seed to explore others.
+TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
+  const char* seed_text = std::getenv("FIGURE_EDGE_POLE_SEED");
+  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  testing::Lcg rng{seed};
+  testing::Tally tally(5);
+  for (int k = 0; k < 40; ++k) {
+    const bool right = k % 2 == 0, root = (k / 2) % 2 == 1;
+    const double base = std::pow(10.0, -2 + 5 * rng.next());
+    // One pixel of the swept axis, which runs from a quarter of the user's value to 1.75 times it.
+    const double pixel = 1.5 * base / 408;
+    // The pole inside the range, from its end to a fortieth of the way to the user's value, or
+    // within a pixel beyond the end.
+    const double end = right ? 1.75 * base : 0.25 * base, towards = right ? -1.0 : 1.0;
+    const double c = rng.next() < 0.5 ? end + towards * rng.next() * 0.6 * base / 40 * 10
+                                      : end - towards * rng.next() * pixel;
+    const double level = (rng.next() - 0.5) * 100;
+    const double strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
+    // Positive on the side with an answer.
+    auto distance = [=](double x) { return right ? (c - x) / base : (x - c) / base; };
+    auto f = [=](double x) -> std::optional<double> {
+      const double d = distance(x);
+      if (!(d > 0)) return std::nullopt;
+      return level + strength * (root ? 1 / std::sqrt(d) : 1 / d);
+    };
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    const std::optional<FigureParts> parts = sweep_of_one_input(f, base);
+    ASSERT_TRUE(parts);
+    const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+    std::string fault;
+    // What the curve takes away from the pole.
+    double rest_lo = INFINITY, rest_hi = -INFINITY;
+    for (int i = 0; i <= 400; ++i) {
+      const double x = 0.25 * base + 1.5 * base * i / 400;
+      if (std::fabs(x - c) < 408.0 / 50 * pixel) continue;
+      if (std::optional<double> y = f(x)) rest_lo = std::min(rest_lo, *y), rest_hi = std::max(rest_hi, *y);
+    }
+    const std::vector<const testing::DrawnTick*> ticks = drawn.y.labelled();
+    if (ticks.size() < 2) {
+      fault = "fewer than two labelled ticks";
+    } else if (const double first = std::stod(ticks.front()->label), last = std::stod(ticks.back()->label);
+               drawn.y.log_title) {
+      // A logarithmic axis spans a decade at most beyond the values away from the pole.
+      const double decades = std::fabs(std::log10(last / first));
+      if (!(rest_lo > 0) || !(decades <= std::log10(rest_hi / rest_lo) + 1))
+        fault = "the logarithmic value axis spans " + float_repr(decades) + " decades, the curve away from the pole " +
+                float_repr(std::log10(rest_hi / rest_lo));
+    } else if (const double span = std::fabs(last - first); span > 8 * (rest_hi - rest_lo)) {
+      fault = "the value axis spans " + float_repr(span) + ", the curve away from the pole " +
+              float_repr(rest_hi - rest_lo);
+    }
+    if (fault.empty() && (parts->caption.find(" The curve runs off to a pole at x = ") == std::string::npos ||
+                          parts->caption.find(" near it are cut.") == std::string::npos))
+      fault = "the caption does not say where the curve runs off and what is cut";
+    if (fault.empty() && !drawn.curve_runs.empty()) {
+      const std::vector<std::pair<double, double>> gaps = testing::pen_gaps(drawn.curve_runs[0]);
+      size_t columns = 0, undrawn = 0;
+      for (double px = 97; px < 504; ++px) {
+        const std::optional<double> x = drawn.x.value_at(px);
+        if (!x || std::fabs(*x - c) < 408.0 / 20 * pixel || !f(*x)) continue;
+        ++columns;
+        undrawn += testing::meets_gap(gaps, px - 0.5, px + 0.5);
+      }
+      if (columns == 0 || 20 * undrawn > columns)
+        fault = std::to_string(undrawn) + " of " + std::to_string(columns) + " columns away from the pole undrawn";
+    }
+    // Dots the plot area shows (the curves are clipped to it).
+    size_t dots = 0;
+    static const std::regex dot(R"re(<circle class="qzp-d" cx="([-0-9.]+)" cy="([-0-9.]+)")re");
+    for (std::sregex_iterator it(parts->body.begin(), parts->body.end(), dot), none; it != none; ++it)
+      dots += std::stod((*it)[2]) >= 44 && std::stod((*it)[2]) <= 278;
+    if (fault.empty() && dots > 2) fault = std::to_string(dots) + " dots";
+    char what[600];
+    std::snprintf(what, sizeof what,
+                  "seed %llu, case %d: %s pole at x = %.10g (user's %.10g), level %.6g, strength %.6g: %s; %s",
+                  static_cast<unsigned long long>(seed), k, root ? "a root's" : "a hyperbola's", c, base, level,
+                  strength,
+                  fault.c_str(), parts->caption.c_str());
+    tally(fault.empty(), what);
+  }
+  tally.report("poles at a sweep's end");
+  // A steep end that is no pole: a square root's foot, a power's and a value falling to 0 (a
+  // profit as the price falls to the cost), no answer past it. Nothing is named a pole.
+  testing::Tally feet(5);
+  for (int k = 0; k < 24; ++k) {
+    const bool right = k % 2 == 0;
+    const double power = std::array{0.5, 0.3, 1.0}[(k / 2) % 3];
+    const double base = std::pow(10.0, -2 + 5 * rng.next());
+    const double end = right ? 1.75 * base : 0.25 * base, towards = right ? -1.0 : 1.0;
+    const double c = end + towards * rng.next() * 0.15 * base;
+    // A value falling to 0 itself where it falls linearly, as a profit does.
+    const double level = power == 1.0 ? 0.0 : (rng.next() - 0.5) * 100;
+    const double strength = (rng.next() < 0.5 ? -1 : 1) * std::pow(10.0, 3 * rng.next());
+    auto f = [=](double x) -> std::optional<double> {
+      const double d = right ? (c - x) / base : (x - c) / base;
+      if (!(d >= 0)) return std::nullopt;
+      return level + strength * std::pow(d, power);
+    };
+    if (!qz::walked_here(static_cast<unsigned long>(k), 4)) continue;
+    const std::optional<FigureParts> parts = sweep_of_one_input(f, base);
+    ASSERT_TRUE(parts);
+    feet(parts->caption.find("pole") == std::string::npos,
+         "seed " + std::to_string(seed) + ", foot " + std::to_string(k) + ": " + parts->caption);
+  }
+  feet.report("steep ends that are no pole");
+}
+
+// On an axis of whole numbers each value is a point of its own: a steep end is no pole to cut.
+// At least k = 10 of n components working, each with reliability 0.951, as n runs from 10 (no
+// answer below): 0.605 at n = 10, 0.902 at 11, then up towards 1. Every value is inside the frame.
+TEST(FigureSweepTurns, AWholeInputsSteepEndIsNoPole) {
+  FigureTestModel m("t_k_of_n", {input("n", "integer", "components installed")},
+                    {output("reliability", "P(at least k of n work)")}, "reliability");
+  auto reliability = [](double n) {
+    // The binomial tail by its terms, from k = 10 on.
+    double sum = 0;
+    for (int j = 10; j <= static_cast<int>(n); ++j)
+      sum += std::exp(std::lgamma(n + 1) - std::lgamma(j + 1.0) - std::lgamma(n - j + 1) + j * std::log(0.951) +
+                      (n - j) * std::log(0.049));
+    return sum;
+  };
+  m.compute = [&](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const double n = test::number_of(in, "n");
+    if (!(n >= 10) || n != std::floor(n)) return std::nullopt;
+    return std::vector<ValueRow>{row("reliability", json::Value::number(reliability(n)))};
+  };
+  auto st = start(m, {{"n", InputValue::of_text("12")}});
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  ASSERT_TRUE(cand.integer);
+  auto parts = sweep_plot(st->s.budget, st->s.context, cand, 41);
+  ASSERT_TRUE(parts);
+  EXPECT_EQ(parts->caption.find("pole"), std::string::npos) << parts->caption;
+  const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
+  for (double n : {10.0, 11.0, 12.0}) {
+    const std::optional<double> py = drawn.y.pixel_of(reliability(n));
+    ASSERT_TRUE(py);
+    EXPECT_TRUE(*py >= 44 && *py <= 278) << "n = " << n << " drawn at " << *py << "; " << parts->caption;
+  }
 }
 
 TEST(FigureNoneValue, MeaningsThatDeclareANone) {

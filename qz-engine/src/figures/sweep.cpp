@@ -202,6 +202,9 @@ class Sweep {
   const SweepShare share_;
   std::vector<Sample> samples_;
   std::vector<double> too_long_;
+  // Beside a pole at an end of the curve, the swept values without an answer next to it: the plot
+  // drops them with the samples beyond its range, the caption names them.
+  std::vector<double> answerless_ends_;
   std::vector<std::optional<double>> none_values_;  // per series
 };
 
@@ -323,7 +326,10 @@ void Sweep::probe_poles() {
   for (const Pole& p : located_poles(swept_frame())) {
     bool answerless = false;
     for (size_t k = p.left + 1; k < p.right; ++k) answerless |= !samples_[k].good();
-    if (!answerless) probes.push_back(roundest_between(samples_[p.left].x, samples_[p.right].x));
+    // At an end, the place runs from the last value to the sample beyond it without one (none
+    // where the pole lies past the sweep's end): its roundest number is solved all the same.
+    if (p.edge ? p.left < p.right : !answerless)
+      probes.push_back(roundest_between(samples_[p.left].x, samples_[p.right].x));
   }
   visit(probes);
   sort_samples();
@@ -368,10 +374,19 @@ std::string Sweep::pole_note(const CurveFrame& frame, int digits) const {
   const std::string swept = candidate_label(c_);
   auto number = [digits](double x) { return format_sig_digits(x, digits); };
   std::vector<std::string> places, answerless;
+  bool sides = false;
   for (const Pole& p : at) {
     std::optional<double> none_at;
     for (size_t k = p.left + 1; k < p.right; ++k)
       if (!samples_[k].good()) none_at = samples_[k].x;
+    // At an end, the value without an answer next to the last with one.
+    if (p.edge) {
+      for (size_t k : {p.left, p.right})
+        if (!samples_[k].good()) none_at = samples_[k].x;
+      for (double x : answerless_ends_)
+        if (frame.x_pixels(x, samples_[p.left].x) < 1.0) none_at = x;
+    }
+    sides = sides || !p.edge;
     const std::string place = number(none_at.value_or(frame.middle(samples_[p.left].x, samples_[p.right].x)));
     if (std::find(places.begin(), places.end(), place) != places.end()) continue;
     places.push_back(place);
@@ -383,7 +398,8 @@ std::string Sweep::pole_note(const CurveFrame& frame, int digits) const {
     note += answerless.size() == places.size()
                 ? std::string(places.size() == 1 ? ", where" : ", where each") + " the inputs admit no answer"
                 : " (no answer at " + join(answerless, ", ") + ")";
-  note += "; no line joins its sides.";
+  // A pole at the sweep's end has one side only.
+  note += sides ? "; no line joins its sides." : ".";
   bool below = false, above = false;
   const std::vector<bool> off = running_off();
   for (size_t k = 0; k < samples_.size(); ++k)
@@ -662,6 +678,10 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   bool shading = distinct.size() >= 2 && distinct.size() <= 4;
   bool is_flat = flat();
   if (is_flat && !shading) return std::nullopt;
+  for (const Pole& p : located_poles(swept_frame()))
+    if (p.edge)
+      for (size_t k : {p.left, p.right})
+        if (!samples_[k].good()) answerless_ends_.push_back(samples_[k].x);
   Range r = range();
   std::vector<PlotSeries> plotted = is_flat ? std::vector<PlotSeries>{} : curves();
   // 11. Bands.

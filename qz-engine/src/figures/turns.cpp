@@ -43,6 +43,12 @@ constexpr double kWideReach = 0.01;
 constexpr double kNarrowestAtTurn = 0.01;
 // The step across zero, as a part of the plot's height, at which the line plot lifts its pen.
 constexpr double kPoleStep = 0.6;
+// A line the refinement would still halve is drawn all the same where what opens it stands it off
+// the curve by less than a pixel, the refinement closing in on a quarter of one, and the bend holds
+// steady over the samples about the interval (each within kSteadyBend of the others, so that the
+// estimate from them is the bend between them too): a curve bending one way only whose sides'
+// lines bound it within a pixel of the chord, or a bend estimated at under a pixel.
+constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
 constexpr double kLikeSlopes = 4.0;
@@ -62,12 +68,53 @@ struct Samples {
   // out of the plot lies where the drop's own slope puts it.
   std::vector<double> px, py, raw;
   // How far off each interval (from sample i to i + 1) may be drawn (below 0 it is drawn true),
-  // and the narrowest it is halved to.
+  // and the narrowest it is halved to; whether a line is drawn across it while it is open (what
+  // opens it stands the line off by less than a pixel).
   std::vector<double> reach, narrowest;
+  std::vector<bool> line_kept;
   // Whether a whole-number output of the answer changes across each interval (the answer takes
   // another case of its formula inside); all false when the caller knows none.
   std::vector<bool> changed;
 
+  // How far sample j stands off the chord of its neighbours, and that over the product of its
+  // distances to them: half the curve's bend there (infinite where it has no two neighbours drawn).
+  double off_chord(size_t j) const {
+    if (j == 0 || j + 1 >= n || !all_drawn(j - 1, j + 1)) return INFINITY;
+    const double d1 = px[j] - px[j - 1], d2 = px[j + 1] - px[j];
+    if (!(d1 > 0) || !(d2 > 0)) return INFINITY;
+    return std::fabs(py[j] - (py[j - 1] + d1 / (d1 + d2) * (py[j + 1] - py[j - 1])));
+  }
+  double bend_at(size_t j) const {
+    const double off = off_chord(j);
+    return std::isfinite(off) ? 2 * off / ((px[j] - px[j - 1]) * (px[j + 1] - px[j])) : INFINITY;
+  }
+  // Whether interval k beside the jump at interval i runs on as its own side does: the sample at
+  // its far end stands on the chord of its neighbours (within half a pixel), or bends no more than
+  // kLikeSlopes times the next sample out. A sample at the jump with a value of its own between
+  // its sides (a signal that reads -4, 0 at one point and +4) stands off that chord by its step.
+  bool runs_on_beside(size_t k, size_t i) const {
+    const size_t far = k > i ? k + 1 : k, next = k > i ? k + 2 : (k > 0 ? k - 1 : n);
+    if (next >= n) return false;
+    if (off_chord(far) < kStraight) return true;
+    const double b = bend_at(far), b_next = bend_at(next);
+    return std::isfinite(b) && std::isfinite(b_next) && b <= kLikeSlopes * b_next;
+  }
+  // Whether the bends measured at the samples about interval i (two or more of the four from
+  // sample i - 1 to i + 2, each on a chord across no jump) hold steady: each within kSteadyBend of
+  // the others, none nothing (two halves of a jump lined up bend at one sample and not the next).
+  bool steady(size_t i) const {
+    if (jumps(i)) return false;
+    double lo = INFINITY, hi = 0.0;
+    size_t known = 0;
+    for (size_t j = i > 0 ? i - 1 : 0; j <= i + 2 && j + 1 < n; ++j) {
+      const double b = bend_at(j);
+      if (j == 0 || !std::isfinite(b) || jumps(j - 1) || jumps(j)) continue;
+      lo = std::min(lo, b);
+      hi = std::max(hi, b);
+      ++known;
+    }
+    return known >= 2 && lo > 0 && hi <= kSteadyBend * lo;
+  }
   bool all_drawn(size_t from, size_t to) const {
     for (size_t i = from; i <= to; ++i)
       if (!drawn[i]) return false;
@@ -149,10 +196,13 @@ struct Samples {
       }
     return known && !reached;
   }
-  void open(size_t i, double off, double least) {
+  // Interval i open by off pixels down to a width of least pixels; below kept pixels off, its line
+  // is still drawn.
+  void open(size_t i, double off, double least, double kept = 0.0) {
     if (std::isnan(off)) off = INFINITY;  // a span past the largest double
     reach[i] = std::max(reach[i], off);
     narrowest[i] = std::min(narrowest[i], least);
+    if (!(off < kept)) line_kept[i] = false;
   }
 };
 
@@ -185,13 +235,7 @@ void open_lone_bends(Samples& s, const std::vector<double>& bend) {
 // its chord for the jump.
 void open_bends(Samples& s) {
   std::vector<double> bend(s.n, INFINITY);
-  for (size_t j = 1; j + 1 < s.n; ++j) {
-    if (!s.all_drawn(j - 1, j + 1)) continue;
-    const double d1 = s.px[j] - s.px[j - 1], d2 = s.px[j + 1] - s.px[j];
-    if (!(d1 > 0) || !(d2 > 0)) continue;
-    const double off = std::fabs(s.py[j] - (s.py[j - 1] + d1 / (d1 + d2) * (s.py[j + 1] - s.py[j - 1])));
-    bend[j] = 2 * off / (d1 * d2);
-  }
+  for (size_t j = 1; j + 1 < s.n; ++j) bend[j] = s.bend_at(j);
   for (size_t i = 0; i + 1 < s.n; ++i) {
     if (!s.all_drawn(i, i + 1)) continue;
     const double left = i > 0 && s.jumps(i - 1) ? INFINITY : bend[i];
@@ -233,7 +277,8 @@ void open_bends(Samples& s) {
     }
     const double off = known * w * w / 8;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
-    if (off >= kOffLine && std::isfinite(off)) s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend);
+    if (off >= kOffLine && std::isfinite(off))
+      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, s.steady(i) ? kDrawnBend : 0.0);
   }
   open_lone_bends(s, bend);
 }
@@ -274,8 +319,9 @@ double gap_within_plot(const Samples& s, size_t i, double sl, double sr, double 
 void open_corners(Samples& s) {
   for (size_t i = 1; i + 2 < s.n; ++i) {
     if (!s.all_drawn(i - 1, i + 2)) continue;
-    // A side across a change of formula is no line of the curve beside this interval.
-    if (s.changed[i - 1] || s.changed[i + 1]) continue;
+    // A side across a change of formula, or across a jump, is no line of the curve beside this
+    // interval.
+    if (s.changed[i - 1] || s.changed[i + 1] || s.jumps(i - 1) || s.jumps(i + 1)) continue;
     const double wl = s.px[i] - s.px[i - 1], wr = s.px[i + 2] - s.px[i + 1];
     if (!(wl > 0) || !(wr > 0) || !(s.px[i + 1] > s.px[i])) continue;
     const double sl = (s.raw[i] - s.raw[i - 1]) / wl, sr = (s.raw[i + 2] - s.raw[i + 1]) / wr;
@@ -287,7 +333,8 @@ void open_corners(Samples& s) {
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
     const double off = beyond ? std::fabs(y - chord) : gap_within_plot(s, i, sl, sr, x);
-    if (!(off < kStraight) && !s.jumps_at_change(i)) s.open(i, off, kNarrowestAtTurn);
+    if (!(off < kStraight) && !s.jumps_at_change(i))
+      s.open(i, off, kNarrowestAtTurn, !beyond && s.steady(i) ? kDrawnBound : 0.0);
   }
 }
 
@@ -446,6 +493,7 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
   }
   s.reach.assign(s.n - 1, -1.0);
   s.narrowest.assign(s.n - 1, INFINITY);
+  s.line_kept.assign(s.n - 1, true);
   // A change of another output across an interval whose own values run on smoothly (each end
   // within a quarter of a pixel of the chord of its neighbours, with neighbours on both sides) is
   // no change of the curve's formula: a jump there would stand its ends off those chords.
@@ -463,6 +511,82 @@ Samples samples_of(const std::vector<double>& xs, const std::vector<std::optiona
 }
 
 }  // namespace
+
+namespace {
+
+// Where a curve alpha + beta / (p - c) through three samples at p0, p1, p2 (pixels of the swept
+// axis) with values g0, g1, g2 puts c, when the slope grows towards p0. The slopes between them
+// are -beta / ((p0 - c) (p1 - c)) and -beta / ((p1 - c) (p2 - c)); their ratio r = (p2 - c) /
+// (p0 - c) gives c = (p2 - r p0) / (1 - r). A side that climbs alike (r near 1) puts c far off.
+std::optional<double> pole_through(double p0, double g0, double p1, double g1, double p2, double g2) {
+  if (p0 == p1 || p1 == p2) return std::nullopt;
+  const double r = ((g0 - g1) / (p0 - p1)) / ((g1 - g2) / (p1 - p2));
+  if (!std::isfinite(r) || !(r > 1)) return std::nullopt;
+  return (p2 - r * p0) / (1 - r);
+}
+
+// Whether g(end) lies far beyond the values the curve takes away from a place (a fortieth of the
+// plot's width or more from it): further out than those values spread.
+template <class G>
+bool far_beyond_the_rest(const std::vector<double>& xs, const std::vector<size_t>& at, const CurveFrame& frame,
+                         double place, size_t end, const G& g, bool logarithm,
+                         const std::vector<std::optional<double>>& ys) {
+  double rest_lo = INFINITY, rest_hi = -INFINITY;
+  size_t rest = 0;
+  for (size_t k : at) {
+    if (!(frame.x_pixels(xs[k], place) >= kPoleReach)) continue;
+    if (logarithm && !(*ys[k] > 0)) return false;
+    rest_lo = std::min(rest_lo, g(k));
+    rest_hi = std::max(rest_hi, g(k));
+    ++rest;
+  }
+  const double spread = rest_hi - rest_lo;
+  return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+}
+
+}  // namespace
+
+// A pole at an end of the curve (side -1 its first sample with a value, +1 its last): the curve
+// runs off there, beyond the end or within the place from it to the next sample without a value,
+// less than a pixel beyond. Its four samples nearest the end, taken three at a time as on a curve
+// alpha + beta / (x - c), put c there both times: from the inner sample of the two nearest on,
+// to a fortieth of the plot's width past the end (or a pixel past the sample beyond it without a
+// value). And the end's value lies far beyond those the curve takes away from the pole. A jump at
+// the end, its sides climbing alike, or a steep end whose slope does not grow as a pole's does,
+// puts c far off.
+std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                              const CurveFrame& frame, const std::vector<size_t>& at, int side) {
+  if (at.size() < 6) return std::nullopt;
+  // The end and three more inwards, the end first.
+  std::array<size_t, 4> k{};
+  for (size_t j = 0; j < 4; ++j) k[j] = side > 0 ? at[at.size() - 1 - j] : at[j];
+  // The sample beyond the end without a value, if any: it must be less than a pixel away.
+  const size_t n = std::min(xs.size(), ys.size());
+  std::optional<size_t> beyond;
+  if (side > 0 && k[0] + 1 < n) beyond = k[0] + 1;
+  if (side < 0 && k[0] > 0) beyond = k[0] - 1;
+  if (beyond && !(frame.x_pixels(xs[k[0]], xs[*beyond]) < kNarrowestStep)) return std::nullopt;
+  const double p_end = frame.x_position(xs[k[0]]);
+  const double p_far = beyond ? frame.x_position(xs[*beyond]) : p_end + side * kPoleReach;
+  const double p_in = frame.x_position(xs[k[1]]);
+  auto on_the_end = [&](double c) {
+    return side > 0 ? c > p_in && c <= p_far + kNarrowestStep : c < p_in && c >= p_far - kNarrowestStep;
+  };
+  // In the values only: a value that falls to 0 at the end (a profit as the price falls to the
+  // cost) runs off in its logarithm alone, and no axis draws it as a pole.
+  auto g = [&](size_t j) { return *ys[j]; };
+  auto p = [&](size_t j) { return frame.x_position(xs[j]); };
+  const std::optional<double> c_near = pole_through(p(k[0]), g(k[0]), p(k[1]), g(k[1]), p(k[2]), g(k[2]));
+  const std::optional<double> c_next = pole_through(p(k[1]), g(k[1]), p(k[2]), g(k[2]), p(k[3]), g(k[3]));
+  if (!c_near || !c_next || !on_the_end(*c_near) || !on_the_end(*c_next)) return std::nullopt;
+  const double place = beyond ? frame.middle(xs[k[0]], xs[*beyond]) : xs[k[0]];
+  if (!far_beyond_the_rest(xs, at, frame, place, k[0], g, false, ys)) return std::nullopt;
+  Pole pole;
+  pole.left = side > 0 ? k[0] : beyond.value_or(k[0]);
+  pole.right = side > 0 ? beyond.value_or(k[0]) : k[0];
+  pole.edge = true;
+  return pole;
+}
 
 std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                         const CurveFrame& frame) {
@@ -485,48 +609,34 @@ std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::op
                          *ys[right[1]] > 0 && *ys[right[2]] > 0))
         continue;
       const double across = g(b) - g(a);
-      // Whether a side runs off inside the place: its three samples nearest the place, taken as
-      // on a curve alpha + beta / (x - c), put c there (within the place's width of it). The
-      // slopes between them (p in pixels of the swept axis) are -beta / ((p0 - c) (p1 - c)) and
-      // -beta / ((p1 - c) (p2 - c)); their ratio r = (p2 - c) / (p0 - c) gives
-      // c = (p2 - r p0) / (1 - r). A side that climbs alike up to the place (r near 1) puts c far
-      // beyond it.
+      // Whether a side runs off inside the place: its three samples nearest the place put c there
+      // (within the place's width of it).
       const double pa = frame.x_position(xs[a]), pb = frame.x_position(xs[b]), width = pb - pa;
       auto runs_off = [&](const std::array<size_t, 3>& side) {
         if (side[2] == side[0]) return false;
-        const double p0 = frame.x_position(xs[side[0]]), p1 = frame.x_position(xs[side[1]]),
-                     p2 = frame.x_position(xs[side[2]]);
-        if (p0 == p1 || p1 == p2) return false;
-        const double s01 = (g(side[0]) - g(side[1])) / (p0 - p1), s12 = (g(side[1]) - g(side[2])) / (p1 - p2);
-        const double r = s01 / s12;
-        if (!std::isfinite(r) || !(r > 1)) return false;
-        const double c = (p2 - r * p0) / (1 - r);
-        return c >= pa - width && c <= pb + width;
+        auto p = [&](size_t k) { return frame.x_position(xs[k]); };
+        const std::optional<double> c =
+            pole_through(p(side[0]), g(side[0]), p(side[1]), g(side[1]), p(side[2]), g(side[2]));
+        return c && *c >= pa - width && *c <= pb + width;
       };
-      // And whether its value there lies far beyond what the curve away from the place takes:
-      // further out than those values spread (a square root's foot, steep too, stays among them).
+      // And whether its value there lies far beyond what the curve away from the place takes (a
+      // square root's foot, steep too, stays among them).
       auto far_out = [&](size_t end) {
-        double rest_lo = INFINITY, rest_hi = -INFINITY;
-        size_t rest = 0;
-        for (size_t k : at) {
-          if (!(frame.x_pixels(xs[k], frame.middle(xs[a], xs[b])) >= kPoleReach)) continue;
-          if (logarithm && !(*ys[k] > 0)) return false;
-          rest_lo = std::min(rest_lo, g(k));
-          rest_hi = std::max(rest_hi, g(k));
-          ++rest;
-        }
-        const double spread = rest_hi - rest_lo;
-        return rest >= 2 && (g(end) > rest_hi + spread || g(end) < rest_lo - spread);
+        return far_beyond_the_rest(xs, at, frame, frame.middle(xs[a], xs[b]), end, g, logarithm, ys);
       };
       const double towards_left = g(a) - g(left[1]), towards_right = g(right[1]) - g(b);
       const bool against = across * towards_left < 0 && across * towards_right < 0;
       if (!std::isfinite(across) || !against) continue;
       if ((runs_off(left) && far_out(a)) || (runs_off(right) && far_out(b))) {
-        out.push_back({a, b});
+        out.push_back({a, b, false});
         break;
       }
     }
   }
+  // On an axis of whole numbers each value is a point of its own, held within the value axis.
+  if (!frame.x_whole)
+    for (int side : {-1, 1})
+      if (std::optional<Pole> p = edge_pole(xs, ys, frame, at, side)) out.push_back(*p);
   return out;
 }
 
@@ -541,12 +651,25 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
   open_changes(s);
   open_jump_ends(s);
   open_ends(s);
-  // A pole located within a pixel is drawn as a gap: no sample inside makes that truer.
-  for (const Pole& p : poles(xs, ys, frame))
+  // A pole located within a pixel is drawn as a gap: no sample inside makes that truer. Beside
+  // it, where the curve runs off towards it (within kPoleReach), an interval narrower than a pixel
+  // is drawn as a line: the curve climbs on across it, so the line stands off the curve by less
+  // than the interval's width along the swept axis, within the pixel the curve is drawn in.
+  for (const Pole& p : poles(xs, ys, frame)) {
     for (size_t i = p.left; i < p.right; ++i) s.reach[i] = -1.0;
+    const double place = frame.middle(xs[p.left], xs[p.right]);
+    for (size_t i = 0; i + 1 < s.n; ++i)
+      if ((i + 1 <= p.left || i >= p.right) && s.all_drawn(i, i + 1) && s.px[i + 1] - s.px[i] < kNarrowestStep &&
+          frame.x_pixels(xs[i], place) < kPoleReach && frame.x_pixels(xs[i + 1], place) < kPoleReach)
+        s.reach[i] = -1.0;
+  }
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)
     if (s.reach[i] >= 0) push_probe(out, i, xs[i], xs[i + 1], s.reach[i], s.narrowest[i], frame);
+  for (OpenInterval& o : out) {
+    o.line_kept = s.line_kept[o.i];
+    o.jump = s.jumps(o.i);
+  }
   std::stable_sort(out.begin(), out.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
   return out;
 }
@@ -554,11 +677,18 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed) {
   const size_t n = std::min(xs.size(), ys.size());
-  std::vector<bool> open(n > 1 ? n - 1 : 0, false), undrawn(open.size(), false);
+  // Open with no line, and whether that is a jump.
+  std::vector<bool> open(n > 1 ? n - 1 : 0, false), jump(open.size(), false), undrawn(open.size(), false);
   for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
-    if (o.i < open.size()) open[o.i] = true;
+    if (o.i < open.size() && !o.line_kept) {
+      open[o.i] = true;
+      jump[o.i] = o.jump;
+    }
+  const Samples s = samples_of(xs, ys, frame, changed);
+  // Whether open interval i leaves interval k beside it unsettled.
+  auto unsettles = [&](size_t i, size_t k) { return open[i] && !(jump[i] && s.runs_on_beside(k, i)); };
   for (size_t i = 0; i < open.size(); ++i)
-    undrawn[i] = open[i] || (i > 0 && open[i - 1]) || (i + 1 < open.size() && open[i + 1]);
+    undrawn[i] = open[i] || (i > 0 && unsettles(i - 1, i)) || (i + 1 < open.size() && unsettles(i + 1, i));
   for (const Pole& p : poles(xs, ys, frame))
     for (size_t i = p.left; i < p.right; ++i) undrawn[i] = true;
   return undrawn;

@@ -57,6 +57,11 @@ struct OpenInterval {
   double probe = 0.0;
   double reach = 0.0;
   size_t i = 0;
+  // Drawn as a line all the same: what opens it stands that line less than a pixel off the curve
+  // (a gentle bend, or one bounded by its sides' lines).
+  bool line_kept = false;
+  // A jump between sides that climb alike: the intervals beside it are read from their own sides.
+  bool jump = false;
 };
 
 // The open intervals of one series sampled at xs (ascending), the furthest off first (reach: how
@@ -85,11 +90,13 @@ struct OpenInterval {
 std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                          const CurveFrame& frame, const std::vector<bool>& changed = {});
 
-// The intervals (from sample i to i + 1) a curve is not drawn across: those open, those beside
-// an open one, and those across a pole (poles below: no line joins its two sides). An interval's
-// bends and sides are read from the samples beside it; beside an interval still open those lie too
-// far off to tell how the curve runs up to this one (a turn or a corner between them bends its ends
-// as well), and its line is not known to be true either.
+// The intervals (from sample i to i + 1) a curve is not drawn across: those open (but for those
+// whose line is kept), those beside an open one, and those across a pole (poles below: no line
+// joins its two sides). An interval's bends and sides are read from the samples beside it; beside
+// an interval still open those lie too far off to tell how the curve runs up to this one (a turn or
+// a corner between them bends its ends as well), and its line is not known to be true either.
+// Beside a jump they are read from the interval's own side, which the jump does not bend: a
+// sawtooth's tooth is drawn up to the jump, which is never joined.
 std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& changed = {});
 
@@ -105,11 +112,20 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
 // positions of the frame are read: whether a place is a pole does not depend on the value axis.
 // Away from a pole: a fortieth of the plot's width or more, the sweep's first steps apart.
 inline constexpr double kPoleReach = 408.0 / 40;
+//
+// A pole at an end of the curve (edge_pole) counts as well, but on an axis of whole numbers, whose
+// every value is a point held within the value axis: there left and right are the end's sample
+// and the sample without a value beyond it (the end's alone where there is none: the pole lies
+// past the sweep's end).
 struct Pole {
   size_t left = 0, right = 0;
+  bool edge = false;
 };
 std::vector<Pole> poles(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                         const CurveFrame& frame);
+// at: the samples with a finite value, ascending; side -1 the first end, +1 the last.
+std::optional<Pole> edge_pole(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                              const CurveFrame& frame, const std::vector<size_t>& at, int side);
 
 // An interval (from sample i to i + 1, both with values to draw) narrower than a pixel across
 // which the curve jumps: its values stand a pixel or more apart, more than the curve on either
