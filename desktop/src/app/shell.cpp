@@ -329,6 +329,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glfwSwapBuffers(window);
       if (first_frame) {
         first_frame = false;
+        if (hooks && hooks->first_frame_shown) hooks->first_frame_shown();
         // The icon is decoded once the window shows something: the first frame does not wait
         // for it.
         set_icon(window);
