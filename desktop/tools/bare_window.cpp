@@ -1,6 +1,6 @@
 // Developer tool, not part of the product: the floor under the window's first frame. A GLFW window
 // made as the program makes its own (bare_window.h), cleared once and shown, with none of the
-// program's work. It prints "frame 1 cpu_ms C rss_kb R" as vornik-probe does, then waits for
+// program's work. It prints "frame 1 cpu_ms C rss_kb R faults F" as vornik-probe does, then waits for
 // "quit" (or the end of its input).
 #include "bare_window.h"
 

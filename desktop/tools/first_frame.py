@@ -2,7 +2,8 @@
 """A measurement, not a check: the program's window started under a virtual display with software
 OpenGL, several times; for each start, the CPU time of the whole process (every thread) and its
 resident memory once the first frame is on the screen, and the wall time from the start of the
-process until the harness reads that. Beside it, the same for the two floors under it:
+process until the harness reads that, and the page faults it took (which, unlike its CPU time,
+hardly move with the machine's load). Beside it, the same for the two floors under it:
 bare-window, a bare GLFW window made as the program makes its own and cleared once (the
 platform's part: loading Mesa's llvmpipe and LLVM, making the context), and toolkit-window, that
 window drawing one frame of Dear ImGui with its own OpenGL 3 backend (the toolkit's part: its two
@@ -46,7 +47,8 @@ def first_frame(program):
     words = probe.expect("frame 1", timeout=60).split()
     wall = (time.monotonic() - started) * 1e3
     probe.quit()
-    return float(words[words.index("cpu_ms") + 1]), wall, int(words[words.index("rss_kb") + 1]) / 1024
+    return (float(words[words.index("cpu_ms") + 1]), wall, int(words[words.index("rss_kb") + 1]) / 1024,
+            int(words[words.index("faults") + 1]))
 
 
 where, off = shader_cache()
@@ -61,18 +63,24 @@ for _ in range(RUNS):
 with open("/proc/loadavg") as f:
     load = f.read().split()[0]
 print("%d starts each, load average %s at the end" % (RUNS, load))
-cpu = {name: statistics.median(c for c, _, _ in values) for name, values in runs.items()}
-wall = {name: statistics.median(w for _, w, _ in values) for name, values in runs.items()}
+cpu = {name: statistics.median(v[0] for v in values) for name, values in runs.items()}
+wall = {name: statistics.median(v[1] for v in values) for name, values in runs.items()}
+faults = {name: statistics.median(v[3] for v in values) for name, values in runs.items()}
 print("ratio of the medians of CPU to the first frame, vornik / bare window: %.2f (goal: at most 1.2); "
       "toolkit / bare window: %.2f; vornik / toolkit: %.2f" %
       (cpu["vornik"] / cpu["bare window"], cpu["toolkit"] / cpu["bare window"], cpu["vornik"] / cpu["toolkit"]))
+print("ratio of the medians of page faults to the first frame (they hardly move with the load), vornik / bare "
+      "window: %.2f; toolkit / bare window: %.2f; vornik / toolkit: %.2f" %
+      (faults["vornik"] / faults["bare window"], faults["toolkit"] / faults["bare window"],
+       faults["vornik"] / faults["toolkit"]))
 print("ratio of the medians of wall time to the first frame, vornik / bare window: %.2f; toolkit / bare window: %.2f" %
       (wall["vornik"] / wall["bare window"], wall["toolkit"] / wall["bare window"]))
 for name, values in runs.items():
     c = [v[0] for v in values]
     w = [v[1] for v in values]
     r = [v[2] for v in values]
+    f = [v[3] for v in values]
     print("%-12s to the first frame, ms of CPU: min %.0f median %.0f max %.0f; ms of wall time: min %.0f median %.0f "
-          "max %.0f; resident memory, MB: min %.1f median %.1f max %.1f" %
+          "max %.0f; resident memory, MB: min %.1f median %.1f max %.1f; page faults: min %d median %.0f max %d" %
           (name, min(c), statistics.median(c), max(c), min(w), statistics.median(w), max(w), min(r),
-           statistics.median(r), max(r)))
+           statistics.median(r), max(r), min(f), statistics.median(f), max(f)))

@@ -3,8 +3,8 @@
 // the program sets them up, drawing one first frame: a panel over the whole window with one line
 // of text in the toolkit's built-in font. What it costs beyond bare-window is the toolkit's share
 // (its two GLSL shaders, the software renderer's code for their first draw, the drawn pixels); what
-// the program costs beyond it is the program's own. It prints "frame 1 cpu_ms C rss_kb R" as
-// vornik-probe does, then waits for "quit" (or the end of its input).
+// the program costs beyond it is the program's own. It prints "frame 1 cpu_ms C rss_kb R faults F"
+// as vornik-probe does, then waits for "quit" (or the end of its input).
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>

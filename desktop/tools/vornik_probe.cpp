@@ -11,8 +11,9 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R" is printed
-// once the first frame has been shown (swapped to the screen): the process's CPU time and resident memory then.
+// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R faults F" is
+// printed once the first frame has been shown (swapped to the screen): the process's CPU time,
+// resident memory and page faults then (first_frame_line.h).
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_internal.h>
