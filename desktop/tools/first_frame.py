@@ -33,11 +33,17 @@ PROGRAMS = {"vornik": [PROBE, "--theme", "light"], "toolkit": [TOOLKIT], "bare w
 
 
 def shader_cache():
-    """Where Mesa's shader cache is, and what in the environment turns it off."""
+    """Where Mesa's shader cache is, and what keeps it off: the environment, or a place where it
+    cannot be written (Mesa then leaves it off without a word, and every start compiles)."""
     off = [v for v in ("MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE")
            if os.environ.get(v, "").lower() in ("1", "true", "yes")]
     where = (os.environ.get("MESA_SHADER_CACHE_DIR") or
              os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "mesa_shader_cache"))
+    existing = where
+    while not os.path.exists(existing) and os.path.dirname(existing) != existing:
+        existing = os.path.dirname(existing)
+    if not os.access(existing, os.W_OK):
+        off.append("%s, which cannot be written" % existing)
     return where, off
 
 
@@ -52,8 +58,8 @@ def first_frame(program):
 
 
 where, off = shader_cache()
-print("Mesa's shader cache: %s, %s; one unmeasured start of each program first, so every measured start is warm" %
-      (where, "turned off by " + ", ".join(off) if off else "on"))
+print("Mesa's shader cache: %s, %s" % (where, "off: " + "; ".join(off) if off else
+                                      "on; one unmeasured start of each program first, so every measured start is warm"))
 for program in PROGRAMS.values():
     first_frame(program)
 runs = {name: [] for name in PROGRAMS}
