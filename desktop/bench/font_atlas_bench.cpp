@@ -1,5 +1,6 @@
-// The interface's font atlas: as built before the first frame (the interface's own families), as
-// completed after it (the formula families added), and all at once (the self-test's atlas).
+// The interface's font atlas: as built before the first frame (the proportional and bold families),
+// as completed after it (the monospace and formula families added), and all at once (the
+// self-test's atlas).
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 

@@ -137,9 +137,10 @@ TEST(Fonts, TheInterfaceFamiliesAloneAndTheRestAddedLaterMakeTheAtlasOfAllAtOnce
 
   ImFontAtlas grown;
   install_interface_fonts(grown);
-  for (const char* family : {"math", "math-it", "math-bf"}) EXPECT_EQ(find_font_family(grown, family), nullptr) << family;
+  for (const char* family : {"monospace", "math", "math-it", "math-bf"})
+    EXPECT_EQ(find_font_family(grown, family), nullptr) << family;
   std::vector<const ImFont*> interface;
-  for (const char* family : {"proportional", "monospace", "bold"}) {
+  for (const char* family : {"proportional", "bold"}) {
     interface.push_back(find_font_family(grown, family));
     ASSERT_NE(interface.back(), nullptr) << family;
   }
@@ -153,7 +154,7 @@ TEST(Fonts, TheInterfaceFamiliesAloneAndTheRestAddedLaterMakeTheAtlasOfAllAtOnce
   // The interface's fonts stay where they were (the toolkit may hold them), and the atlas is the
   // one built at once: the same texture, the same glyphs at the same places.
   size_t i = 0;
-  for (const char* family : {"proportional", "monospace", "bold"}) EXPECT_EQ(find_font_family(grown, family), interface[i++]);
+  for (const char* family : {"proportional", "bold"}) EXPECT_EQ(find_font_family(grown, family), interface[i++]);
   ASSERT_EQ(grown.Fonts.Size, all.Fonts.Size);
   ASSERT_EQ(w, all_w);
   ASSERT_EQ(h, all_h);

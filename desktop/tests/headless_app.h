@@ -19,7 +19,7 @@ inline App start_headless_app(SyncUi& ui, float width = 1320, float height = 860
   io.DisplaySize = ImVec2(width, height);
   io.DeltaTime = 1.0f / 60;
   App app = create_app({{}, "light", {}}, ui);
-  // The formula families, which the window adds after its first frame.
+  // The monospace and formula families, which the window adds after its first frame.
   install_fonts(*io.Fonts);
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;

@@ -458,34 +458,49 @@ std::vector<float> drawn_after_three_frames(App& app, UiContext& ui) {
 }
 }  // namespace
 
-// A start without a question or a capability shows the overview before the formula families are
-// in the font atlas; it draws the same without them as with them. A capability's page, which
-// typesets formulas from its first frame, has them from the start.
-TEST(FirstPage, TheOverviewDrawsWithTheInterfaceFamiliesAlone) {
+// A start that shows no capability's page (the overview, the model's page, a question not read)
+// draws its first frames before the monospace and formula families are in the font atlas; it
+// draws the same without them as with them. A capability's page, which typesets formulas and
+// symbols from its first frame, has every family from the start.
+TEST(FirstPage, PagesOtherThanACapabilitysDrawWithTheProportionalAndBoldFamiliesAlone) {
   auto ui = std::make_shared<SyncUi>();
-  ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = ImVec2(1320, 860);
-  io.DeltaTime = 1.0f / 60;
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  {
-    App app = create_app({{}, "light", {}}, *ui);
-    EXPECT_EQ(find_font_family(*io.Fonts, "math"), nullptr);
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    const std::vector<float> first = drawn_after_three_frames(app, *ui);
-    EXPECT_GT(first.size(), 3000u);
-    install_fonts(*io.Fonts);
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    ASSERT_NE(find_font_family(*io.Fonts, "math"), nullptr);
-    EXPECT_EQ(drawn_after_three_frames(app, *ui), first);
+  const struct {
+    const char* what;
+    StartOptions start;
+  } starts[] = {
+      {"the overview", {{}, "light", {}}},
+      {"the model's page", {"industrial_engineering", "dark", {}}},
+      {"a question not read", {{}, "light", "how tall is the tower of the town hall"}},
+  };
+  for (const auto& [what, start] : starts) {
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(1320, 860);
+    io.DeltaTime = 1.0f / 60;
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    {
+      App app = create_app(start, *ui);
+      EXPECT_EQ(app.capability_page(), nullptr) << what;
+      for (const char* family : {"proportional", "bold"})
+        EXPECT_NE(find_font_family(*io.Fonts, family), nullptr) << what << ": " << family;
+      for (const char* family : {"monospace", "math", "math-it", "math-bf"})
+        EXPECT_EQ(find_font_family(*io.Fonts, family), nullptr) << what << ": " << family;
+      io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+      const std::vector<float> first = drawn_after_three_frames(app, *ui);
+      EXPECT_GT(first.size(), 3000u) << what;
+      install_fonts(*io.Fonts);
+      io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+      ASSERT_NE(find_font_family(*io.Fonts, "monospace"), nullptr);
+      EXPECT_EQ(drawn_after_three_frames(app, *ui), first) << what;
+    }
+    ImGui::DestroyContext();
   }
-  ImGui::DestroyContext();
   ImGui::CreateContext();
   {
     App app = create_app({"industrial_engineering/ie_eoq", "light", {}}, *ui);
-    for (const char* family : {"math", "math-it", "math-bf"})
+    for (const char* family : {"monospace", "math", "math-it", "math-bf"})
       EXPECT_NE(find_font_family(*ImGui::GetIO().Fonts, family), nullptr) << family;
   }
   ImGui::DestroyContext();

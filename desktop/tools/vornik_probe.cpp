@@ -11,10 +11,10 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R" is printed
-// after the first frame has been drawn: the process's CPU time and resident memory then.
+// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R faults F" is
+// printed once the first frame has been shown (swapped to the screen): the process's CPU time,
+// resident memory and page faults then (first_frame_line.h).
 #include <GLFW/glfw3.h>
-#include <sys/resource.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <stb_image_write.h>
@@ -22,7 +22,6 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -33,6 +32,7 @@
 #include "app/command_line.h"
 #include "app/reading_card.h"
 #include "app/shell.h"
+#include "first_frame_line.h"
 #include "gl_driver_pin.h"
 #include "json/json.h"
 
@@ -101,14 +101,6 @@ void screenshot(GLFWwindow* window, const std::string& path) {
   else std::printf("shot %s\n", path.c_str());
 }
 
-long rss_kb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,17 +123,7 @@ int main(int argc, char** argv) {
   int slow_ms = 0;
   ShellHooks hooks;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
-    if (++frame == 1) {
-      g_ui = &ui;
-      // What the first frame cost: the CPU time of every thread so far and the resident memory,
-      // before the harness's own work.
-      rusage usage{};
-      getrusage(RUSAGE_SELF, &usage);
-      const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-      std::printf("frame 1 cpu_ms %.0f rss_kb %ld\n", cpu_ms, rss_kb());
-      pin_gl_drivers();
-    }
+    if (++frame == 1) g_ui = &ui;
     std::deque<std::string> commands;
     {
       std::lock_guard<std::mutex> g(g_lock);
@@ -158,7 +140,7 @@ int main(int argc, char** argv) {
         if (!ImGui::IsAnyItemActive()) std::printf("where none\n");
         else std::printf("where %.0f %.0f %.0f\n", g.PlatformImePos.x, g.PlatformImePos.y, g.FontSize);
       } else if (c.rfind("slow ", 0) == 0) slow_ms = std::stoi(c.substr(5));
-      else if (c == "rss") std::printf("rss %ld\n", rss_kb());
+      else if (c == "rss") std::printf("rss %ld\n", resident_kb());
       else if (c == "quit") glfwSetWindowShouldClose(window, 1);
       else std::printf("error unknown command %s\n", c.c_str());
     }
@@ -166,6 +148,13 @@ int main(int argc, char** argv) {
     if (!commands.empty()) ui.request_repaint();
     std::fflush(stdout);
     if (slow_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slow_ms));
+  };
+  hooks.first_frame_shown = [] {
+    // What the first frame cost once it is on the screen, as bare-window measures its own: the
+    // CPU time of every thread so far (the rasteriser's threads drawing it included) and the
+    // resident memory, before the harness's own work.
+    print_first_frame_line();
+    pin_gl_drivers();
   };
   std::string error;
   if (!run_window(std::move(cmd.options), error, &hooks)) {

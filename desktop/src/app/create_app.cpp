@@ -31,8 +31,9 @@ App create_app(StartOptions options, UiContext& ui) {
     }
   }
 
-  // A capability page typesets formulas from its first frame; every other page draws with the
-  // interface's own families, and the window adds the formula families after its first frame.
+  // A capability page typesets formulas and symbols from its first frame; every other page draws
+  // with the proportional and bold families alone, and the window adds the others after its first
+  // frame.
   ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
   if (app.capability_page()) install_fonts(fonts);
   else install_interface_fonts(fonts);

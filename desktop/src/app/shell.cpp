@@ -329,11 +329,12 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glfwSwapBuffers(window);
       if (first_frame) {
         first_frame = false;
+        if (hooks && hooks->first_frame_shown) hooks->first_frame_shown();
         // The icon is decoded once the window shows something: the first frame does not wait
         // for it.
         set_icon(window);
-        // The formula families, which the first page did not draw with, join the font atlas
-        // now; the next frame uploads it.
+        // The monospace and formula families, which the first page did not draw with, join the
+        // font atlas now; the next frame uploads it.
         ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
         const int installed = fonts.ConfigData.Size;
         install_fonts(fonts);

@@ -15,6 +15,8 @@ namespace vornik {
 struct ShellHooks {
   // After each frame has been drawn (before it is shown): the state, the window's framebuffer.
   std::function<void(App&, UiContext&, GLFWwindow*)> after_frame;
+  // Once, right after the first frame has been shown, before the work put off until then.
+  std::function<void()> first_frame_shown;
 };
 
 // Opens the window and runs it until it is closed; true then. False when no window or OpenGL

@@ -109,9 +109,8 @@ float line_height_per_em(std::string_view ttf) {
 
 bool is_math_family(std::string_view name) { return name.starts_with("math"); }
 
-// The families the interface's own texts use, which come first in font_families: every page
-// but a capability's draws with these alone.
-constexpr size_t kInterfaceFamilies = 3;
+// The families that every page but a capability's draws with, which come first in font_families.
+constexpr size_t kInterfaceFamilies = 2;
 
 // The configurations of the atlas for the first `count` families: the first font of each family
 // starts a new ImFont named after the family; the others are merged into it (a font named twice
@@ -159,11 +158,13 @@ std::vector<FontFamily> font_families(std::vector<std::string> proportional, std
   proportional.insert(proportional.begin(), "sans");
   monospace.insert(monospace.begin(), "mono");
   monospace.push_back("sans");
-  std::vector<FontFamily> families{{"proportional", proportional}, {"monospace", monospace}};
-
+  // The families of every page but a capability's come first (install_interface_fonts); the
+  // monospace family sets a capability's symbols alone.
+  std::vector<FontFamily> families{{"proportional", proportional}};
   std::vector<std::string> bold{"bold", "sans"};
   bold.insert(bold.end(), proportional.begin(), proportional.end());
   families.push_back({"bold", bold});
+  families.push_back({"monospace", monospace});
 
   for (auto [name, first] : {std::pair{"math", "serif"}, {"math-it", "serif-it"}, {"math-bf", "serif-bf"}}) {
     std::vector<std::string> fonts{first};

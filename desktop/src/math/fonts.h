@@ -38,10 +38,10 @@ std::string_view font_file(std::string_view font_name);
 // uploaded again.
 void install_fonts(ImFontAtlas& atlas);
 
-// Installs the interface's own families alone ("proportional", "monospace", "bold"), the first
-// three of font_families, which is all that a page without formulas draws with: a third of the
-// texture, built in about a quarter of the time (desktop_bench). An atlas that holds every family
-// keeps it.
+// Installs the families of every page but a capability's alone ("proportional", "bold"), the
+// first two of font_families: the monospace and formula families, which only a capability's page
+// draws with, are added by install_fonts (desktop_bench times both). An atlas that holds every
+// family keeps it.
 void install_interface_fonts(ImFontAtlas& atlas);
 
 // The font of a family installed by install_fonts, or null.
