@@ -25,16 +25,6 @@ using namespace qz;
 
 namespace {
 
-// The decimal a number was typed as: the rational of its shortest round-trip text (4889499.999,
-// not the float's 4889499.99899999983608722686767578125; an int through its float, exact below
-// 2^53).
-PyResultOf<mpq_class> typed_value(const PyValue& x) {
-  double d = TRY(py_float(x));
-  std::optional<mpq_class> q = fraction_from_text(d);
-  TRY(require(q.has_value(), "every time must be finite"));
-  return *q;
-}
-
 // The float nearest a rational.
 PyResult nearest_float(const mpq_class& q) {
   return F(TRY(py_float(py_fraction_from_parts(q.get_num(), q.get_den()))));
@@ -43,11 +33,13 @@ PyResult nearest_float(const mpq_class& q) {
 }  // namespace
 
 // The float sum of the task times is off by up to half a unit in its last place, which N C - sum t
-// keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7 of an idle time of 0.0025.
+// keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7 of an idle time of 0.0025. Each time and the
+// cycle are taken as typed (written_rational): a decimal as written, a whole number as itself at
+// every size, where a float would move 9007199254740993 to its neighbour.
 PyResultOf<Idle> exact_idle(const PyValue& N, const PyValue& C, const PyValue& t) {
-  const mpq_class capacity = mpq_class(TRY(py_to_i64(N))) * TRY(typed_value(C));
+  const mpq_class capacity = TRY(written_rational(N)) * TRY(written_rational(C));
   mpq_class idle = capacity;
-  for (const PyValue& x : t.list().items) idle -= TRY(typed_value(x));
+  for (const PyValue& x : t.list().items) idle -= TRY(written_rational(x));
   return Idle{TRY(nearest_float(idle)), TRY(nearest_float(idle / capacity))};
 }
 
