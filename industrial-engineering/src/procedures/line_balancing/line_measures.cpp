@@ -56,7 +56,7 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   if (!total_task_time.is_none()) {
     PyValue total = TRY(check_positive("total_task_time", total_task_time));
     PyValue written = TRY(as_written(total) * as_written(demand) / as_written(available_time));
-    TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(written))));
+    TRY(py_setitem(result, output_key("minimum_stations"), TRY(count_needed(written))));
     TRY(py_setitem(result, output_key("exact_stations"), TRY(total / C)));
   }
   return finish(std::move(result));
@@ -88,7 +88,7 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
     idle_time = std::move(exact.idle_time);
     balance_delay = std::move(exact.balance_delay);
   }
-  PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / C)));
+  PyValue minimum_stations = TRY(count_needed(TRY(total / C)));
   return finish(result_dict({{"efficiency", E},
                              {"balance_delay", balance_delay},
                              {"idle_time", idle_time},
