@@ -209,7 +209,9 @@ TEST(EngineCoerce, Vector) {
   EXPECT_TRUE(accepted(in, IT("[]")).as_vector().empty());
   EXPECT_TRUE(accepted(in, IJ("[]")).as_vector().empty());
   EXPECT_TRUE(accepted(in, IT("")).as_vector().empty());
-  EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "name: 'a' is not a number");
+  // An object is no list: its names are not its values.
+  EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("{\"10\": 1, \"20\": 2}")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
   EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of numbers");
@@ -230,7 +232,7 @@ TEST(EngineCoerce, Matrix) {
   ProcedureInput in = input("matrix");
   const CoercedInput::Matrix two_by_two = {{1, 2}, {3, 4}};
   for (const InputValue& v : {IT("[[1,2],[3,4]]"), IT("[[1, 2] [3, 4]]"), IT("1 2; 3 4"),
-                              IJ("[[1,2],[3,4]]"), IJ("[\"12\", \"34\"]"), IT(" [[1,2] , [3,4]] ")}) {
+                              IJ("[[1,2],[3,4]]"), IJ("[\"1 2\", \"3, 4\"]"), IT(" [[1,2] , [3,4]] ")}) {
     SCOPED_TRACE(input_literal(v));
     EXPECT_EQ(accepted(in, v).as_matrix(), two_by_two);
   }
@@ -247,7 +249,12 @@ TEST(EngineCoerce, Matrix) {
   EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
   EXPECT_EQ(refusal(in, IJ("5")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
-  EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "name: 'a' is not a number");
+  // A row written as text is read as a row of a matrix written as text, never as its
+  // characters; an object is no row.
+  EXPECT_EQ(accepted(in, IJ("[\"12\", \"34\"]")).as_matrix(), (CoercedInput::Matrix{{12}, {34}}));
+  EXPECT_EQ(refusal(in, IJ("[\"1 2\", \"3 y\"]")), "name: ['1 2', '3 y'] is not a matrix of numbers");
+  EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("[{\"1\": 2, \"3\": 4}]")), "<no message>");
   in.min_length = 5;  // lengths do not apply to matrices
   EXPECT_EQ(accepted(in, IT("1")).as_matrix(), (CoercedInput::Matrix{{1}}));
 }

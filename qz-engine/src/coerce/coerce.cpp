@@ -248,17 +248,29 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     }
     return rectangular_matrix(in, v, std::move(m));
   }
+  // Any other list: each row a list of numbers, or a text read as a row of a matrix written as
+  // text ("12 5" is the row 12, 5, never the characters 1, 2, ' ', 5).
   std::optional<std::vector<InputValue>> items = coerce_list_items(v);
   if (!items) return refuse_silently();
-  std::optional<std::vector<std::vector<InputValue>>> rows = list_rows(*items);
-  if (!rows) return refuse_silently();
   CoercedInput::Matrix m;
-  m.reserve(rows->size());
-  for (const std::vector<InputValue>& row : *rows) {
+  m.reserve(items->size());
+  for (const InputValue& item : *items) {
+    const std::string* text = item.is_text() ? &item.as_text()
+                              : item.is_json() && item.as_json().is_string() ? &item.as_json().text()
+                                                                              : nullptr;
+    if (text) {
+      std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, *text);
+      if (!xs) return refuse(not_a_matrix(in, v));
+      if (xs->is_err()) return refuse(std::move(*xs).error());
+      m.push_back(std::move(*xs).value());
+      continue;
+    }
+    std::optional<std::vector<InputValue>> row = coerce_list_items(item);
+    if (!row) return refuse_silently();
     std::vector<double> xs;
-    xs.reserve(row.size());
-    for (const InputValue& item : row) {
-      Result<double, std::string> d = coerce_number(in.symbol, item);
+    xs.reserve(row->size());
+    for (const InputValue& x : *row) {
+      Result<double, std::string> d = coerce_number(in.symbol, x);
       if (d.is_err()) return refuse(std::move(d).error());
       xs.push_back(d.value());
     }
