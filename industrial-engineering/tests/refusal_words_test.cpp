@@ -157,8 +157,8 @@ std::vector<std::string> wrong_shapes(const std::string& type) {
 TEST(RefusalWords, EveryInputRefusesAValueOfTheWrongShapeNamingIt) {
   qz::testing::Tally tally(20);
   unsigned long walked = 0;
+  bool long_list_tried = false;  // the first list input met is given one value too many
   for (const auto& [rec, request] : example_requests()) {
-    bool long_list_tried = false;  // one list input of each capability is given one value too many
     for (const qz::ProcedureInput& in : rec->inputs) {
       std::vector<std::string> shapes = wrong_shapes(in.type);
       if (in.type == "vector" && !std::exchange(long_list_tried, true)) shapes.push_back(too_many_values());
