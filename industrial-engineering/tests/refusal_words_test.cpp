@@ -128,6 +128,36 @@ TEST(RefusalWords, BoundsAreSaidAndAdmissibleRequestsAnswered) {
   tally.report("bounds said and admissible requests answered");
 }
 
+// A whole number past 64 bits written as text in a whole-number input is refused as the whole
+// number it is, as it was written, with the range it passes: never as one not "written exactly".
+TEST(RefusalWords, WholeNumbersPastSixtyFourBitsAreNamedAsWritten) {
+  struct Case {
+    std::string key, inputs, written;
+  };
+  const std::vector<Case> cases = {
+      {"ie_mm1k_queue", R"({"arrival_rate": 1, "service_rate": 2, "capacity": "100000000000000000000000"})",
+       "'100000000000000000000000'"},
+      {"ie_p_chart_limits", R"({"p_bar": 0.04, "sample_size": "1,000,000,000,000,000,000,000"})",
+       "'1,000,000,000,000,000,000,000'"},
+      {"ie_queue_server_cost",
+       R"({"arrival_rate": 10, "service_rate": 4, "server_cost_rate": 1, "waiting_cost_rate": 1, "max_servers": "-99999999999999999999"})",
+       "'-99999999999999999999'"},
+      {"ie_learning_curve_unit", R"({"first_unit_time": 10, "learning_rate": 0.8, "unit": "9223372036854775808"})",
+       "'9223372036854775808'"},
+      {"ie_k_out_of_n_reliability", R"({"component_reliability": 0.9, "k": 2, "n": " +18446744073709551616 "})",
+       "18446744073709551616"},
+  };
+  qz::testing::Tally tally;
+  for (const Case& c : cases) {
+    qz::Answer a = solve_with(c.key, c.inputs);
+    const bool ok = a.outcome == "INVALID_INPUT" && a.message.find(c.written) != std::string::npos &&
+                    a.message.find("9223372036854775807") != std::string::npos &&
+                    a.message.find("written exactly") == std::string::npos;
+    tally(ok, c.key + " " + c.inputs + ": " + a.outcome + " " + a.message);
+  }
+  tally.report("whole numbers past 64 bits");
+}
+
 // A quoted value of the user's own ('nan', {'10': 1}) is theirs, not an internal word.
 std::string without_quoted(const std::string& message) {
   static const std::regex quoted(R"('[^']*')");

@@ -127,10 +127,13 @@ TEST(EngineCoerce, Integer) {
   }
   const std::pair<InputValue, std::string> bad[] = {
       {IT("2.5"), "name: expected a whole number written exactly, got '2.5'"},
+      // Whole numbers written exactly past 64 bits are named as what they are, with the range.
       {IT("99999999999999999999"),
-       "name: expected a whole number written exactly, got '99999999999999999999'"},
+       "name: '99999999999999999999' is past the whole numbers this program counts with (from "
+       "-9223372036854775808 to 9223372036854775807)"},
       {IT("9223372036854775808"),
-       "name: expected a whole number written exactly, got '9223372036854775808'"},
+       "name: '9223372036854775808' is past the whole numbers this program counts with (from "
+       "-9223372036854775808 to 9223372036854775807)"},
       {IF(9007199254740994.0), "name: expected a whole number written exactly, got 9007199254740994.0"},
       {IF(2.5), "name: expected a whole number written exactly, got 2.5"},
       {IJ("true"), "name: expected a whole number, got True"},

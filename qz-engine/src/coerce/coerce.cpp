@@ -94,6 +94,18 @@ std::optional<int64_t> signed_digits(std::string_view s) {
   return decimal_to_i64(s);
 }
 
+// An optional sign and ASCII digits: a whole number as written, of any size.
+bool whole_digits(std::string_view s) {
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number written exactly that no 64-bit count holds, named as written with the range.
+std::string past_64_bits(const ProcedureInput& in, std::string_view written) {
+  return head(in) + std::string(written) +
+         " is past the whole numbers this program counts with (from -9223372036854775808 to 9223372036854775807)";
+}
+
 CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   std::string inexact = head(in) + "expected a whole number written exactly, got " + input_literal(v);
   std::optional<int64_t> value;
@@ -112,6 +124,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
       if (!value) {
         if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
           return refuse(std::move(*m));
+        if (whole_digits(q->number.text)) return refuse(past_64_bits(in, input_literal(v)));
         return refuse(inexact);
       }
     }
