@@ -128,8 +128,9 @@ TEST(RefusalWords, BoundsAreSaidAndAdmissibleRequestsAnswered) {
   tally.report("bounds said and admissible requests answered");
 }
 
-// A whole number past 64 bits written as text in a whole-number input is refused as the whole
-// number it is, as it was written, with the range it passes: never as one not "written exactly".
+// A whole number past 64 bits in a whole-number input, as text or as a JSON number, is refused as
+// the whole number it is, as it was written, with the range it passes: never as one not "written
+// exactly", nor as the double it rounds to (1e+23). In a number input it is that number.
 TEST(RefusalWords, WholeNumbersPastSixtyFourBitsAreNamedAsWritten) {
   struct Case {
     std::string key, inputs, written;
@@ -137,6 +138,10 @@ TEST(RefusalWords, WholeNumbersPastSixtyFourBitsAreNamedAsWritten) {
   const std::vector<Case> cases = {
       {"ie_mm1k_queue", R"({"arrival_rate": 1, "service_rate": 2, "capacity": "100000000000000000000000"})",
        "'100000000000000000000000'"},
+      {"ie_mm1k_queue", R"({"arrival_rate": 1, "service_rate": 2, "capacity": 100000000000000000000000})",
+       "capacity: 100000000000000000000000 "},
+      {"ie_standby_redundancy", R"({"failure_rate": 0.001, "time": 100, "units": -99999999999999999999})",
+       "units: -99999999999999999999 "},
       {"ie_p_chart_limits", R"({"p_bar": 0.04, "sample_size": "1,000,000,000,000,000,000,000"})",
        "'1,000,000,000,000,000,000,000'"},
       {"ie_queue_server_cost",
@@ -155,6 +160,11 @@ TEST(RefusalWords, WholeNumbersPastSixtyFourBitsAreNamedAsWritten) {
                     a.message.find("written exactly") == std::string::npos;
     tally(ok, c.key + " " + c.inputs + ": " + a.outcome + " " + a.message);
   }
+  // The same digits in a number input are the number they write.
+  const qz::Answer as_json = solve_with("ie_eoq", R"({"demand": 100000000000000000000000, "order_cost": 100, "holding_cost": 6})");
+  const qz::Answer as_float = solve_with("ie_eoq", R"({"demand": 1e23, "order_cost": 100, "holding_cost": 6})");
+  tally(as_json.outcome == "SOLVED" && value_texts(as_json) == value_texts(as_float),
+        "ie_eoq demand=100000000000000000000000: " + as_json.outcome + " " + as_json.message);
   tally.report("whole numbers past 64 bits");
 }
 

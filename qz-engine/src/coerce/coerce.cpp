@@ -115,7 +115,14 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   if (v.is_int()) {
     value = v.as_int();
   } else if (v.is_json() && v.as_json().is_number()) {
-    value = decimal_to_i64(v.as_json().text());
+    const std::string& text = v.as_json().text();
+    value = decimal_to_i64(text);
+    if (!value && whole_digits(text)) {
+      // Past the doubles too: refused as every number beyond them is.
+      Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
+      if (d.is_err()) return refuse(std::move(d).error());
+      return refuse(past_64_bits(in, text));
+    }
   } else if (v.is_text()) {
     // Digits written whole are taken exactly, beyond a double's precision too.
     std::optional<WrittenQuantity> q = read_written_number(v.as_text());

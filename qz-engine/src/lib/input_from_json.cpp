@@ -1,5 +1,6 @@
 #include "lib/input_from_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,12 @@
 namespace qz {
 
 namespace {
+
+// An optional minus and ASCII digits, as JSON writes a whole number.
+bool whole_number_text(std::string_view s) {
+  if (!s.empty() && s.front() == '-') s.remove_prefix(1);
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 template <class KeepJson>
 InputValue input_of(const json::Value& v, KeepJson keep_json) {
@@ -20,6 +27,9 @@ InputValue input_of(const json::Value& v, KeepJson keep_json) {
       // reader to refuse in the user's terms: as infinity or 0.0 it would be refused as another
       // number (or taken as 0).
       if (decimal_range(v.text()) != DecimalRange::inside) return keep_json(v);
+      // So does a whole number written out past 64 bits: a whole-number input names it as written
+      // (as a double it would be 1e+23); a number input reads it from its text.
+      if (whole_number_text(v.text())) return keep_json(v);
       std::optional<double> d = decimal_to_double(v.text());
       if (d && std::isfinite(*d)) return InputValue::of_float(*d);
       return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());
