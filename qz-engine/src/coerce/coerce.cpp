@@ -94,12 +94,6 @@ std::optional<int64_t> signed_digits(std::string_view s) {
   return decimal_to_i64(s);
 }
 
-// An optional sign and ASCII digits: a whole number as written, of any size.
-bool whole_digits(std::string_view s) {
-  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A whole number written exactly that no 64-bit count holds, named as written with the range.
 std::string past_64_bits(const ProcedureInput& in, std::string_view written) {
   return head(in) + std::string(written) +
@@ -117,7 +111,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   } else if (v.is_json() && v.as_json().is_number()) {
     const std::string& text = v.as_json().text();
     value = decimal_to_i64(text);
-    if (!value && whole_digits(text)) {
+    if (!value && is_whole_number_digits(text)) {
       // Past the doubles too: refused as every number beyond them is.
       Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
       if (d.is_err()) return refuse(std::move(d).error());
@@ -131,7 +125,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
       if (!value) {
         if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
           return refuse(std::move(*m));
-        if (whole_digits(q->number.text)) return refuse(past_64_bits(in, input_literal(v)));
+        if (is_whole_number_digits(q->number.text)) return refuse(past_64_bits(in, input_literal(v)));
         return refuse(inexact);
       }
     }

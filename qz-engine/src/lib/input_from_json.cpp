@@ -1,6 +1,5 @@
 #include "lib/input_from_json.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,12 +8,6 @@
 namespace qz {
 
 namespace {
-
-// An optional minus and ASCII digits, as JSON writes a whole number.
-bool whole_number_text(std::string_view s) {
-  if (!s.empty() && s.front() == '-') s.remove_prefix(1);
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 template <class KeepJson>
 InputValue input_of(const json::Value& v, KeepJson keep_json) {
@@ -29,7 +22,7 @@ InputValue input_of(const json::Value& v, KeepJson keep_json) {
       if (decimal_range(v.text()) != DecimalRange::inside) return keep_json(v);
       // So does a whole number written out past 64 bits: a whole-number input names it as written
       // (as a double it would be 1e+23); a number input reads it from its text.
-      if (whole_number_text(v.text())) return keep_json(v);
+      if (is_whole_number_digits(v.text())) return keep_json(v);
       std::optional<double> d = decimal_to_double(v.text());
       if (d && std::isfinite(*d)) return InputValue::of_float(*d);
       return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());
