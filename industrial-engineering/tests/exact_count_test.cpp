@@ -4,7 +4,8 @@
 // requests of few significant digits (each written as its shortest text) against python3's exact
 // fractions, and mpmath at 600 bits where the value holds the normal quantile z of a confidence
 // (sample sizes); a count within the rounding tolerance above a whole number counts as that
-// number, as everywhere. QZ_EXACT_COUNT_SEED overrides the seed.
+// number, as everywhere, except that a positive need is never met by none (1e-10 of a container's
+// load needs one container). QZ_EXACT_COUNT_SEED overrides the seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -30,16 +31,17 @@ from fractions import Fraction
 from math import ceil
 import mpmath
 mpmath.mp.prec = 600
+# A positive need is never met by none: at least one.
 def tolerant_ceil(x):
     n = round(x)
     tolerance = min(Fraction(1, 10**9) * max(abs(x), 1), Fraction(1, 10**6))
-    return n if abs(x - n) <= tolerance else ceil(x)
+    return max(1, n if abs(x - n) <= tolerance else ceil(x))
 def real(q):
     return mpmath.mpf(q.numerator) / q.denominator
 def tolerant_ceil_real(x):
     n = mpmath.nint(x)
     tolerance = min(mpmath.mpf(10)**-9 * max(abs(x), 1), mpmath.mpf(10)**-6)
-    return int(n if abs(x - n) <= tolerance else mpmath.ceil(x))
+    return max(1, int(n if abs(x - n) <= tolerance else mpmath.ceil(x)))
 zs = {}
 def z(c):
     # The confidence is the double it is read as, the z shown beside the size.
@@ -161,6 +163,38 @@ TEST(ExactCount, CeilingOfTheInputsAsWrittenAtEverySize) {
                                std::to_string(seed) + ")");
   }
   tally.report("exact counts");
+}
+
+// A positive need within the rounding tolerance of nothing still needs one of its things: a
+// container, a station, an observation, never 0 (each value here is positive and far below 1).
+TEST(ExactCount, APositiveNeedCountsAtLeastOne) {
+  struct Case {
+    std::string key, inputs, output;
+  };
+  const std::vector<Case> cases = {
+      {"ie_kanban_count", R"({"demand_rate": 1e-10, "lead_time": 1, "container_size": 1})", "kanbans"},
+      {"ie_kanban_count", R"({"demand_rate": 3, "lead_time": 1e-300, "container_size": 1e300})", "kanbans"},
+      {"ie_takt_time", R"({"available_time": 1, "demand": 1, "total_task_time": 1e-10})", "minimum_stations"},
+      {"ie_line_efficiency", R"({"task_times": [1e-10, 3e-10], "cycle_time": 1, "stations": 1})", "minimum_stations"},
+      {"ie_line_efficiency", R"({"task_times": [3, 1], "cycle_time": 9007199254740995, "stations": 1})",
+       "minimum_stations"},
+      {"ie_ranked_positional_weight", R"({"task_times": [1e-10, 2e-10], "precedence": [], "cycle_time": 1})",
+       "minimum_stations"},
+      {"ie_largest_candidate_rule", R"({"task_times": [1e-10, 2e-10], "precedence": [[1, 2]], "cycle_time": 1})",
+       "minimum_stations"},
+      {"ie_work_sampling_sample_size", R"({"proportion": 0.5, "accuracy": 0.9, "confidence": 1e-6})", "sample_size"},
+      {"ie_time_study_sample_size", R"({"mean": 10, "sd": 1e-5, "accuracy": 0.5, "confidence": 0.95})",
+       "sample_size"},
+  };
+  qz::testing::Tally tally;
+  for (const Case& c : cases) {
+    qz::Answer a = solve_with(c.key, c.inputs);
+    std::string got = a.outcome + " " + a.message;
+    for (const std::string& v : value_texts(a))
+      if (v.rfind(c.output + "=", 0) == 0) got = v;
+    tally(got == c.output + "=1", c.key + " " + c.inputs + ": " + got);
+  }
+  tally.report("positive needs of less than one");
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 // checks never let through, and the task limits.
 #include <gtest/gtest.h>
 
+#include <gmpxx.h>
+
+#include <iomanip>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <string>
@@ -14,6 +18,7 @@
 #include "ie_test_util.h"
 #include "procedures/common/dispatch.h"
 #include "procedures/line_balancing/line_balancing.h"
+#include "py/convert.h"
 
 using namespace ie;
 using namespace ie::testing;
@@ -293,4 +298,34 @@ TEST(LineBalancingSolve, PositionalWeightsEqualInExactArithmeticTie) {
        {"assignment=[1,2,3,1,3,1]"}},
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
+}
+
+// The idle time's exact difference takes whole task times and cycles as the integers they are:
+// past 2^53 a float would move them to a neighbour (9007199254740993 to ...992) and the idle time
+// by a unit or more. Expected values are the exact differences, each a double here.
+TEST(LineBalancingSolve, ExactIdleTakesWholeNumbersExactly) {
+  using qz::PyValue;
+  const PyValue big = qz::py_int_from_bigint(mpz_class("1000000000000000000000001"));
+  struct Case {
+    PyValue N, C;
+    std::vector<PyValue> t;
+    double idle;
+  };
+  const Case cases[] = {
+      {I(1), F(1e16), {I(9007199254740993), I(1)}, 992800745259006.0},
+      {I(1), I(9007199254740995), {I(3), I(1)}, 9007199254740991.0},
+      {I(2), I(9007199254740993), {I(9007199254740993), I(1)}, 9007199254740992.0},
+      {I(1), big, {qz::py_int_from_bigint(mpz_class("1000000000000000000000000")), F(0.25)}, 0.75},
+  };
+  int wrong = 0;
+  for (const Case& c : cases) {
+    auto idle = exact_idle(c.N, c.C, qz::py_list_new(c.t));
+    ASSERT_TRUE(idle.is_ok());
+    const double got = qz::py_float(idle.value().idle_time).value();
+    if (got != c.idle) {
+      ++wrong;
+      ADD_FAILURE() << "idle time " << std::setprecision(17) << got << ", expected " << c.idle;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << std::size(cases);
 }

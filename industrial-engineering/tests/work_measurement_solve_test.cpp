@@ -36,8 +36,9 @@ const std::vector<SolvedCase>& solved_cases() {
        {"sample_size=4401", "exact=4400.84814155", "z=8.29236107581"}},
       {"ie_time_study_sample_size", R"({"mean": 3, "sd": 0.5, "accuracy": 0.05, "confidence": 0.9999999999999999})",
        {"sample_size=765", "exact=764.036135685", "z=8.29236107581"}},
+      // A size far below one observation still takes one.
       {"ie_work_sampling_sample_size", R"({"proportion": 0.2, "accuracy": 0.05, "confidence": 1e-17})",
-       {"sample_size=0", "exact=1.00530964915e-32", "z=1.25331413732e-17"}},
+       {"sample_size=1", "exact=1.00530964915e-32", "z=1.25331413732e-17"}},
       {"ie_time_study_sample_size", R"({"mean": 3, "sd": 0.5, "accuracy": 0.05, "confidence": 0.95})",
        {"sample_size=43", "exact=42.6828757855", "z=1.95996398454"}},
       {"ie_time_study_sample_size", R"({"mean": 12, "sd": 2.2, "accuracy": 0.1, "confidence": 0.99})",

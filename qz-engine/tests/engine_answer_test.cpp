@@ -18,8 +18,12 @@ TEST(EngineAnswer, InputFromJson) {
   EXPECT_EQ(IJ("-0").as_int(), 0);
   EXPECT_EQ(IJ("9223372036854775807").as_int(), INT64_MAX);
   EXPECT_EQ(IJ("-9223372036854775808").as_int(), INT64_MIN);
-  ASSERT_TRUE(IJ("9223372036854775808").is_float());
-  EXPECT_EQ(IJ("9223372036854775808").as_float(), 9223372036854775808.0);
+  // A whole number written out past 64 bits stays as written: a whole-number input names it so,
+  // a number input reads it from its text.
+  EXPECT_EQ(IJ("9223372036854775808").as_json(), J("9223372036854775808"));
+  EXPECT_EQ(IJ("-99999999999999999999").as_json(), J("-99999999999999999999"));
+  ASSERT_TRUE(IJ("9223372036854775808.0").is_float());
+  EXPECT_EQ(IJ("9223372036854775808.0").as_float(), 9223372036854775808.0);
   ASSERT_TRUE(IJ("3.0").is_float());
   EXPECT_EQ(IJ("3.0").as_float(), 3.0);
   EXPECT_EQ(IJ("1e3").as_float(), 1000.0);

@@ -127,10 +127,13 @@ TEST(EngineCoerce, Integer) {
   }
   const std::pair<InputValue, std::string> bad[] = {
       {IT("2.5"), "name: expected a whole number written exactly, got '2.5'"},
+      // Whole numbers written exactly past 64 bits are named as what they are, with the range.
       {IT("99999999999999999999"),
-       "name: expected a whole number written exactly, got '99999999999999999999'"},
+       "name: '99999999999999999999' is past the whole numbers this program counts with (from "
+       "-9223372036854775808 to 9223372036854775807)"},
       {IT("9223372036854775808"),
-       "name: expected a whole number written exactly, got '9223372036854775808'"},
+       "name: '9223372036854775808' is past the whole numbers this program counts with (from "
+       "-9223372036854775808 to 9223372036854775807)"},
       {IF(9007199254740994.0), "name: expected a whole number written exactly, got 9007199254740994.0"},
       {IF(2.5), "name: expected a whole number written exactly, got 2.5"},
       {IJ("true"), "name: expected a whole number, got True"},
@@ -209,7 +212,9 @@ TEST(EngineCoerce, Vector) {
   EXPECT_TRUE(accepted(in, IT("[]")).as_vector().empty());
   EXPECT_TRUE(accepted(in, IJ("[]")).as_vector().empty());
   EXPECT_TRUE(accepted(in, IT("")).as_vector().empty());
-  EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "name: 'a' is not a number");
+  // An object is no list: its names are not its values.
+  EXPECT_EQ(refusal(in, IJ("{\"a\": 1}")), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("{\"10\": 1, \"20\": 2}")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
   EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of numbers");
@@ -230,7 +235,7 @@ TEST(EngineCoerce, Matrix) {
   ProcedureInput in = input("matrix");
   const CoercedInput::Matrix two_by_two = {{1, 2}, {3, 4}};
   for (const InputValue& v : {IT("[[1,2],[3,4]]"), IT("[[1, 2] [3, 4]]"), IT("1 2; 3 4"),
-                              IJ("[[1,2],[3,4]]"), IJ("[\"12\", \"34\"]"), IT(" [[1,2] , [3,4]] ")}) {
+                              IJ("[[1,2],[3,4]]"), IJ("[\"1 2\", \"3, 4\"]"), IT(" [[1,2] , [3,4]] ")}) {
     SCOPED_TRACE(input_literal(v));
     EXPECT_EQ(accepted(in, v).as_matrix(), two_by_two);
   }
@@ -247,7 +252,12 @@ TEST(EngineCoerce, Matrix) {
   EXPECT_EQ(refusal(in, IJ("[[1, 2], 3]")), "<no message>");
   EXPECT_EQ(refusal(in, IJ("5")), "<no message>");
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
-  EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "name: 'a' is not a number");
+  // A row written as text is read as a row of a matrix written as text, never as its
+  // characters; an object is no row.
+  EXPECT_EQ(accepted(in, IJ("[\"12\", \"34\"]")).as_matrix(), (CoercedInput::Matrix{{12}, {34}}));
+  EXPECT_EQ(refusal(in, IJ("[\"1 2\", \"3 y\"]")), "name: ['1 2', '3 y'] is not a matrix of numbers");
+  EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "<no message>");
+  EXPECT_EQ(refusal(in, IJ("[{\"1\": 2, \"3\": 4}]")), "<no message>");
   in.min_length = 5;  // lengths do not apply to matrices
   EXPECT_EQ(accepted(in, IT("1")).as_matrix(), (CoercedInput::Matrix{{1}}));
 }

@@ -94,6 +94,12 @@ std::optional<int64_t> signed_digits(std::string_view s) {
   return decimal_to_i64(s);
 }
 
+// A whole number written exactly that no 64-bit count holds, named as written with the range.
+std::string past_64_bits(const ProcedureInput& in, std::string_view written) {
+  return head(in) + std::string(written) +
+         " is past the whole numbers this program counts with (from -9223372036854775808 to 9223372036854775807)";
+}
+
 CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   std::string inexact = head(in) + "expected a whole number written exactly, got " + input_literal(v);
   std::optional<int64_t> value;
@@ -103,7 +109,14 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
   if (v.is_int()) {
     value = v.as_int();
   } else if (v.is_json() && v.as_json().is_number()) {
-    value = decimal_to_i64(v.as_json().text());
+    const std::string& text = v.as_json().text();
+    value = decimal_to_i64(text);
+    if (!value && is_whole_number_digits(text)) {
+      // Past the doubles too: refused as every number beyond them is.
+      Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
+      if (d.is_err()) return refuse(std::move(d).error());
+      return refuse(past_64_bits(in, text));
+    }
   } else if (v.is_text()) {
     // Digits written whole are taken exactly, beyond a double's precision too.
     std::optional<WrittenQuantity> q = read_written_number(v.as_text());
@@ -112,6 +125,7 @@ CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
       if (!value) {
         if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
           return refuse(std::move(*m));
+        if (is_whole_number_digits(q->number.text)) return refuse(past_64_bits(in, input_literal(v)));
         return refuse(inexact);
       }
     }
@@ -248,17 +262,29 @@ CoerceResult coerce_matrix(const ProcedureInput& in, const InputValue& v) {
     }
     return rectangular_matrix(in, v, std::move(m));
   }
+  // Any other list: each row a list of numbers, or a text read as a row of a matrix written as
+  // text ("12 5" is the row 12, 5, never the characters 1, 2, ' ', 5).
   std::optional<std::vector<InputValue>> items = coerce_list_items(v);
   if (!items) return refuse_silently();
-  std::optional<std::vector<std::vector<InputValue>>> rows = list_rows(*items);
-  if (!rows) return refuse_silently();
   CoercedInput::Matrix m;
-  m.reserve(rows->size());
-  for (const std::vector<InputValue>& row : *rows) {
+  m.reserve(items->size());
+  for (const InputValue& item : *items) {
+    const std::string* text = item.is_text() ? &item.as_text()
+                              : item.is_json() && item.as_json().is_string() ? &item.as_json().text()
+                                                                              : nullptr;
+    if (text) {
+      std::optional<Result<std::vector<double>, std::string>> xs = list_text_numbers(in.symbol, *text);
+      if (!xs) return refuse(not_a_matrix(in, v));
+      if (xs->is_err()) return refuse(std::move(*xs).error());
+      m.push_back(std::move(*xs).value());
+      continue;
+    }
+    std::optional<std::vector<InputValue>> row = coerce_list_items(item);
+    if (!row) return refuse_silently();
     std::vector<double> xs;
-    xs.reserve(row.size());
-    for (const InputValue& item : row) {
-      Result<double, std::string> d = coerce_number(in.symbol, item);
+    xs.reserve(row->size());
+    for (const InputValue& x : *row) {
+      Result<double, std::string> d = coerce_number(in.symbol, x);
       if (d.is_err()) return refuse(std::move(d).error());
       xs.push_back(d.value());
     }

@@ -43,8 +43,8 @@ std::optional<std::string> written_number_beyond_range(std::string_view symbol, 
 // as itself.
 InputValue json_list_item(const json::Value& item);
 
-// The items of a JSON array (as InputValues) or the member names of a JSON object; nothing for
-// any other value.
+// The items of a JSON array (as InputValues); nothing for any other value (a JSON object
+// included: reading its names as the list would drop the values given with them).
 std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value);
 
 // The item texts of a list written as text, by the grammar of written numbers, each as a plain

@@ -30,11 +30,8 @@ std::optional<std::vector<InputValue>> coerce_list_items(const InputValue& value
     for (const json::Value& item : v.items()) out.push_back(json_list_item(item));
     return out;
   }
-  if (v.is_object()) {
-    out.reserve(v.members().size());
-    for (const json::Member& m : v.members()) out.push_back(InputValue::of_text(m.key));
-    return out;
-  }
+  // An object is no list: its names are not the values, and its values have no order the user
+  // gave as a list's.
   return std::nullopt;
 }
 

@@ -15,13 +15,26 @@
 
 namespace qz {
 
+namespace {
+
+// A JSON number kept as written (a whole number past 64 bits) as the double it reads to, where it
+// is one; nothing for any other JSON value.
+std::optional<double> json_number(const InputValue& v) {
+  if (!v.as_json().is_number()) return std::nullopt;
+  std::optional<double> d = decimal_to_double(v.as_json().text());
+  if (!d || !std::isfinite(*d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
 std::optional<double> read_plain_number(const InputValue& v) {
   switch (v.kind()) {
     case InputValue::Kind::Int: return static_cast<double>(v.as_int());
     case InputValue::Kind::Float: return v.as_float();
     case InputValue::Kind::Json:
       // true and false are no numbers: read as 1 and 0 they would answer a request nobody made.
-      return std::nullopt;
+      return json_number(v);
     case InputValue::Kind::Text: break;
   }
   // One number as the grammar of written numbers reads it (a fraction too: "3/4", "1 1/2"), a
@@ -39,7 +52,11 @@ std::optional<std::pair<double, std::string>> read_value_with_unit(const InputVa
     case InputValue::Kind::Int:
       return std::pair{static_cast<double>(v.as_int()), std::string(kind_unit)};
     case InputValue::Kind::Float: return std::pair{v.as_float(), std::string(kind_unit)};
-    case InputValue::Kind::Json: return std::nullopt;
+    case InputValue::Kind::Json: {
+      std::optional<double> x = json_number(v);
+      if (!x) return std::nullopt;
+      return std::pair{*x, std::string(kind_unit)};
+    }
     case InputValue::Kind::Text: break;
   }
   std::u32string s = utf8_decode(v.as_text());

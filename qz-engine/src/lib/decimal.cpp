@@ -179,6 +179,11 @@ DecimalRange decimal_range(std::string_view text) {
   return mantissa.find_first_of("123456789") == std::string_view::npos ? DecimalRange::inside : DecimalRange::below;
 }
 
+bool is_whole_number_digits(std::string_view s) {
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+  return !s.empty() && std::all_of(s.begin(), s.end(), digit);
+}
+
 std::optional<int64_t> decimal_to_i64(std::string_view s) {
   size_t i = 0;
   if (!s.empty() && s[0] == '-') i = 1;

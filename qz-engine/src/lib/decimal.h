@@ -20,6 +20,9 @@ std::optional<double> decimal_to_double(std::string_view text);
 enum class DecimalRange { inside, above, below };
 DecimalRange decimal_range(std::string_view text);
 
+// An optional "+" or "-" and decimal digits, of any length: a whole number written out.
+bool is_whole_number_digits(std::string_view text);
+
 // An optional "-" and decimal digits within the signed 64-bit range; nothing otherwise.
 std::optional<int64_t> decimal_to_i64(std::string_view text);
 

@@ -20,6 +20,9 @@ InputValue input_of(const json::Value& v, KeepJson keep_json) {
       // reader to refuse in the user's terms: as infinity or 0.0 it would be refused as another
       // number (or taken as 0).
       if (decimal_range(v.text()) != DecimalRange::inside) return keep_json(v);
+      // So does a whole number written out past 64 bits: a whole-number input names it as written
+      // (as a double it would be 1e+23); a number input reads it from its text.
+      if (is_whole_number_digits(v.text())) return keep_json(v);
       std::optional<double> d = decimal_to_double(v.text());
       if (d && std::isfinite(*d)) return InputValue::of_float(*d);
       return InputValue::of_float(std::numeric_limits<double>::quiet_NaN());

@@ -37,6 +37,10 @@ inline char32_t narrowed_char(char b) {
 // not begin a valid sequence is a character of no kind, as its decoding (U+FFFD) is.
 std::string narrow_text(std::string_view utf8);
 
+// The end of the run of ASCII bytes of a text that starts at `from` (the text's size when the run
+// reaches its end).
+size_t ascii_run_end(std::string_view text, size_t from = 0);
+
 // Random access to the characters of narrowed bytes.
 class NarrowIterator {
  public:

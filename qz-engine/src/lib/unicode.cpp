@@ -74,10 +74,7 @@ std::string utf8_encode(std::u32string_view text) {
   return out;
 }
 
-bool is_unicode_space(char32_t c) {
-  // ASCII White_Space (Unicode PropList.txt: U+0009..U+000D and U+0020) without a call into ICU:
-  // the readers of long texts ask this of every character.
-  if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+bool is_unicode_space_beyond_ascii(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
 }
 

@@ -15,7 +15,13 @@ char32_t utf8_decode_at(std::string_view text, size_t& i);
 void utf8_append(std::string& out, char32_t c);
 std::string utf8_encode(std::u32string_view text);
 
-bool is_unicode_space(char32_t c);       // White_Space
+// White_Space. ASCII (U+0009..U+000D and U+0020, Unicode PropList.txt) is answered in place:
+// the readers of long texts ask this of every character.
+bool is_unicode_space_beyond_ascii(char32_t c);
+inline bool is_unicode_space(char32_t c) {
+  if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+  return is_unicode_space_beyond_ascii(c);
+}
 bool is_unicode_alphabetic(char32_t c);  // Alphabetic
 bool is_unicode_numeric(char32_t c);     // Numeric_Type not None
 

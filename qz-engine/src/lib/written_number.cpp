@@ -465,9 +465,7 @@ std::basic_string<typename S::value_type> visible(S s) {
   return out;
 }
 
-bool all_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+bool all_ascii(std::string_view text) { return ascii_run_end(text) == text.size(); }
 
 template <class S>
 std::vector<S> split(S s, bool (*at)(char32_t)) {

@@ -129,6 +129,12 @@ PyResult tolerant_ceil(const PyValue& x) {
   return ceil_int(x);
 }
 
+PyResult count_needed(const PyValue& x) {
+  PyValue n = TRY(tolerant_ceil(x));
+  if (qz::py_eq(n, I(0)) && TRY(qz::py_lt(I(0), x))) return I(1);
+  return n;
+}
+
 PyResult as_written(const PyValue& x) {
   if (!x.is(Kind::Float)) return x;
   const mpq_class q = TRY(written_rational(x));

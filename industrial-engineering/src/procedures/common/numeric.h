@@ -42,6 +42,11 @@ PyResult normal_inv_cdf(const PyValue& p);
 // rational of the inputs, see as_written) gives its ceiling exactly at every size.
 PyResult tolerant_ceil(const PyValue& x);
 
+// The whole number of things (containers, stations, observations) a positive need x calls for:
+// its tolerant ceiling, and never none, for a need within the tolerance of nothing still needs
+// one (a demand of 1e-10 of a container's load over the lead time needs one container, not 0).
+PyResult count_needed(const PyValue& x);
+
 // A float as the rational its shortest round-trip text spells, as the user wrote it (0.1 is
 // 1/10, 1e-19 is 10^-19), a Fraction; ints as themselves.
 PyResult as_written(const PyValue& x);

@@ -25,16 +25,6 @@ using namespace qz;
 
 namespace {
 
-// The decimal a number was typed as: the rational of its shortest round-trip text (4889499.999,
-// not the float's 4889499.99899999983608722686767578125; an int through its float, exact below
-// 2^53).
-PyResultOf<mpq_class> typed_value(const PyValue& x) {
-  double d = TRY(py_float(x));
-  std::optional<mpq_class> q = fraction_from_text(d);
-  TRY(require(q.has_value(), "every time must be finite"));
-  return *q;
-}
-
 // The float nearest a rational.
 PyResult nearest_float(const mpq_class& q) {
   return F(TRY(py_float(py_fraction_from_parts(q.get_num(), q.get_den()))));
@@ -43,11 +33,13 @@ PyResult nearest_float(const mpq_class& q) {
 }  // namespace
 
 // The float sum of the task times is off by up to half a unit in its last place, which N C - sum t
-// keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7 of an idle time of 0.0025.
+// keeps whole: 9.3e-10 beside a total of 9.8e6 is 4e-7 of an idle time of 0.0025. Each time and the
+// cycle are taken as typed (written_rational): a decimal as written, a whole number as itself at
+// every size, where a float would move 9007199254740993 to its neighbour.
 PyResultOf<Idle> exact_idle(const PyValue& N, const PyValue& C, const PyValue& t) {
-  const mpq_class capacity = mpq_class(TRY(py_to_i64(N))) * TRY(typed_value(C));
+  const mpq_class capacity = TRY(written_rational(N)) * TRY(written_rational(C));
   mpq_class idle = capacity;
-  for (const PyValue& x : t.list().items) idle -= TRY(typed_value(x));
+  for (const PyValue& x : t.list().items) idle -= TRY(written_rational(x));
   return Idle{TRY(nearest_float(idle)), TRY(nearest_float(idle / capacity))};
 }
 
@@ -64,7 +56,7 @@ ComputeResult ie_takt_time(PyValue available_time, PyValue demand, PyValue total
   if (!total_task_time.is_none()) {
     PyValue total = TRY(check_positive("total_task_time", total_task_time));
     PyValue written = TRY(as_written(total) * as_written(demand) / as_written(available_time));
-    TRY(py_setitem(result, output_key("minimum_stations"), TRY(tolerant_ceil(written))));
+    TRY(py_setitem(result, output_key("minimum_stations"), TRY(count_needed(written))));
     TRY(py_setitem(result, output_key("exact_stations"), TRY(total / C)));
   }
   return finish(std::move(result));
@@ -96,7 +88,7 @@ ComputeResult ie_line_efficiency(PyValue task_times, PyValue cycle_time, PyValue
     idle_time = std::move(exact.idle_time);
     balance_delay = std::move(exact.balance_delay);
   }
-  PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / C)));
+  PyValue minimum_stations = TRY(count_needed(TRY(total / C)));
   return finish(result_dict({{"efficiency", E},
                              {"balance_delay", balance_delay},
                              {"idle_time", idle_time},

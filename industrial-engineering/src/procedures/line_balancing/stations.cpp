@@ -63,7 +63,7 @@ PyResult assign_stations(const PyValue& task_times, const PyValue& preds, const 
   // list would skip the destructors of the items already made.
   PyValue efficiency = TRY(total / (N * cycle_time));
   PyValue idle_time = TRY(idle_time_of(N, cycle_time, task_times));
-  PyValue minimum_stations = TRY(tolerant_ceil(TRY(total / cycle_time)));
+  PyValue minimum_stations = TRY(count_needed(TRY(total / cycle_time)));
   return result_dict({{"stations", N},
                       {"assignment", py_list_new(std::move(assignment))},
                       {"station_times", py_list_new(std::move(station_times))},

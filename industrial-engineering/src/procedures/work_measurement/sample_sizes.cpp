@@ -54,17 +54,18 @@ PyStatus require_above_float_range(const PyValue& n, std::string_view inputs) {
 // observation: its ceiling can miss by one there, and past 2^53 it cannot tell which whole number
 // its exact value rounds up to. The size is taken from the inputs instead: `factor`, the rational
 // part of n for the inputs as written, times z^2, with z to 128 bits below a unit of the size (the
-// z of the confidence's double, as the z shown), and its tolerant ceiling is exact at every size.
+// z of the confidence's double, as the z shown), and its tolerant ceiling is exact at every size
+// (and at least one observation).
 PyResult sample_size_of(const PyValue& n, const PyValue& z, const PyValue& confidence, const mpq_class& factor) {
   const double approx = TRY(py_float(n));
-  if (!std::isfinite(approx)) return tolerant_ceil(n);
+  if (!std::isfinite(approx)) return count_needed(n);
   MpfNum size(std::max(std::ilogb(approx) + 1, 0) + 128);
   two_sided_z_to_precision(size.get(), mpq_class(TRY(py_float(confidence))), TRY(py_float(z)));
   mpfr_sqr(size.get(), size.get(), MPFR_RNDN);
   mpfr_mul_q(size.get(), size.get(), factor.get_mpq_t(), MPFR_RNDN);
   mpq_class exact;
   mpfr_get_q(exact.get_mpq_t(), size.get());
-  return tolerant_ceil(py_fraction_from_parts(exact.get_num(), exact.get_den()));
+  return count_needed(py_fraction_from_parts(exact.get_num(), exact.get_den()));
 }
 
 }  // namespace
