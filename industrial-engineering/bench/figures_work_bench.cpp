@@ -5,8 +5,8 @@
 // ("work") and the time per unit ("ns_per_unit"): the work window (figures/budget.h) is set so that
 // the slowest of these and of worst_inputs_bench.cpp's "Worst/Figures" takes about 250 ms on the
 // development machine. Run with
-//   build/bin/industrial_engineering_bench --benchmark_filter='FiguresWork|Worst/Figures' \
-//       --benchmark_min_time=0.05
+//   build/bin/industrial_engineering_bench --benchmark_filter='FiguresWork|Worst/Figures'
+//     --benchmark_min_time=0.05
 // With a window of 12,000,000 units the slowest were, CPU time, median of 5 on a busy 8-core machine
 // (load 13): Worst/Figures/ie_abc_classification 233 ms, ie_mtbf_confidence 192 ms,
 // ie_time_study_sample_size 171 ms, ie_line_efficiency 121 ms; FiguresWork/ie_learning_curve_total/
