@@ -36,6 +36,8 @@
 #include "lcg.h"
 #include "lib/model.h"
 #include "num/float_text.h"
+#include "tally.h"
+#include "test_seed.h"
 
 namespace vornik {
 namespace {
@@ -594,6 +596,146 @@ TEST(FigureLayout, NoTextOfAWorkedExampleTouchesAnotherABarOrTheEdge) {
 
 TEST(FigureLayout, NoTextOfBarsBelowZeroTouchesAnotherABarOrTheEdge) {
   EXPECT_GT(check_spacing(negative_bar_requests(), "requests with bars below zero"), 60u);
+}
+
+// ---- The marker's text beside its marker ------------------------------------------------------
+// The text naming the user's point stands inside the plot, a pixel clear of the frame's lines, of
+// every other text (tick labels, titles, the legend) and of the canvas's edge, and beside its
+// marker: its ink within kMarkerReach px of the marker's centre. Over every figure of the worked
+// examples and of generated requests: the worked examples with each number input moved (a number
+// within (0, 1), a fraction or a probability, raised to a power from 0.5 to 2; any other scaled by a
+// factor from 0.3 to 3, a whole one kept whole; each list item by a factor from 0.3 to 1.7), three
+// requests a capability. FIGURE_MARKER_PLACE_SEED replaces the seed.
+
+constexpr double kMarkerReach = 40.0;
+
+// The marker of the user's point and its text, as line plots write them; nothing without one.
+std::optional<std::pair<Box, Text>> marker_and_text(const std::string& svg) {
+  static const std::regex drawn(
+      R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/><g class="qzp-h"><text class="qzp-mt" x="([-0-9.]+)" y="([-0-9.]+)")re");
+  std::smatch m;
+  if (!std::regex_search(svg, m, drawn)) return std::nullopt;
+  const double cx = std::stod(m[1]), cy = std::stod(m[2]), x = std::stod(m[3]), y = std::stod(m[4]);
+  for (const Text& t : figure_texts(svg))
+    if (t.cls == "qzp-mt" && t.x == x && t.y == y) return std::pair{Box{cx, cy, cx, cy}, t};
+  return std::nullopt;
+}
+
+// What is wrong with the place of a figure's marker text, one line each; its distance from the
+// marker in `distance` (px from the marker's centre to the text's ink, 0 within it).
+std::vector<std::string> marker_place_faults(const std::string& svg, double& distance) {
+  constexpr double kGap = 1.0, kLeft = 96, kTop = 44, kRight = 504, kBottom = 278;
+  std::vector<std::string> faults;
+  const auto found = marker_and_text(svg);
+  if (!found) return faults;
+  const auto& [marker, text] = *found;
+  const Box& b = text.box;
+  const std::string what = "\"" + text.content + "\" " + box_text(b);
+  if (b.x0 < kGap || b.y0 < kGap || b.x1 > kWidth - kGap || b.y1 > kHeight - kGap) faults.push_back("at the canvas's edge: " + what);
+  // Within the frame a pixel clear of its lines; the frame's lines run along the plot's edges.
+  if (!(b.x0 >= kLeft + kGap && b.x1 <= kRight - kGap && b.y0 >= kTop + kGap && b.y1 <= kBottom - kGap))
+    faults.push_back("on or beyond the frame: " + what);
+  for (const Text& t : figure_texts(svg))
+    if (!t.box.empty() && !(t.x == text.x && t.y == text.y && t.cls == text.cls) && within(b, t.box, kGap))
+      faults.push_back("touching \"" + t.content + "\": " + what);
+  const double dx = std::max({b.x0 - marker.x0, marker.x0 - b.x1, 0.0}), dy = std::max({b.y0 - marker.y0, marker.y0 - b.y1, 0.0});
+  distance = std::hypot(dx, dy);
+  if (distance > kMarkerReach) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "far from its marker (%.0f px): ", distance);
+    faults.push_back(buf + what);
+  }
+  return faults;
+}
+
+std::vector<Request> moved_requests(uint64_t seed) {
+  qz::testing::Lcg rng{seed};
+  std::vector<Request> out;
+  for (const Request& worked : worked_example_requests())
+    for (int k = 0; k < 3; ++k) {
+      qz::json::Value request = qz::json::parse(worked.text).value();
+      qz::json::Value* inputs = request.find("inputs");
+      if (!inputs) continue;
+      auto moved = [&](const std::string& item, double lo, double hi) {
+        const double x = std::stod(item), u = rng.next();
+        if (x > 0 && x < 1) return qz::format_sig_digits(std::pow(x, 0.5 + 1.5 * u), 4);
+        const double y = x * (lo + (hi - lo) * u);
+        if (item.find_first_of(".eE") == std::string::npos) return qz::format_sig_digits(std::max(std::round(y), x >= 1 ? 1.0 : 0.0), 17);
+        return qz::format_sig_digits(y, 4);
+      };
+      for (auto& [name, v] : inputs->members()) {
+        if (!v.is_string()) continue;
+        if (is_list_text(v.text())) {
+          std::string text;
+          for (const std::string& item : split_list(v.text())) text += (text.empty() ? "" : ", ") + moved(item, 0.3, 1.7);
+          v = qz::json::Value::string(text);
+        } else if (is_number_text(v.text()) && v.text().find_first_of(" ") == std::string::npos) {
+          v = qz::json::Value::string(moved(v.text(), 0.3, 3.0));
+        }
+      }
+      out.push_back({worked.key, "moved " + std::to_string(k), qz::json::write(request)});
+    }
+  return out;
+}
+
+TEST(FigureLayout, FindsMarkerTextsOffTheirPlace) {
+  auto faults = [](const std::string& text) {
+    std::vector<qz::fig::Figure> figures;
+    const std::string body = "<line class=\"qzp-g\" x1=\"96\" y1=\"200\" x2=\"504\" y2=\"200\"/><text class=\"qzp-t\" x=\"90\" "
+                             "y=\"205\" text-anchor=\"end\">5</text><rect class=\"qzp-f\" x=\"96\" y=\"44\" width=\"408\" "
+                             "height=\"234\"/><circle class=\"qzp-m\" cx=\"300\" cy=\"150\" r=\"6\"/><g class=\"qzp-h\">" +
+                             text + "</g>";
+    qz::fig::svg_document("", "marker", figures, qz::fig::FigureParts{"Marker", body, ""});
+    double distance = 0;
+    return marker_place_faults(figures[0].svg, distance);
+  };
+  EXPECT_TRUE(faults("<text class=\"qzp-mt\" x=\"310\" y=\"140\">q = 5</text>").empty())
+      << ::testing::PrintToString(faults("<text class=\"qzp-mt\" x=\"310\" y=\"140\">q = 5</text>"));
+  const std::vector<std::string> frame = faults("<text class=\"qzp-mt\" x=\"310\" y=\"140\">q = 5 at demand = 12345</text>");
+  ASSERT_EQ(frame.size(), 1u) << ::testing::PrintToString(frame);
+  EXPECT_TRUE(frame[0].starts_with("on or beyond the frame: ")) << frame[0];
+  const std::vector<std::string> far = faults("<text class=\"qzp-mt\" x=\"498\" y=\"60\" text-anchor=\"end\">q = 5</text>");
+  ASSERT_EQ(far.size(), 1u) << ::testing::PrintToString(far);
+  EXPECT_TRUE(far[0].starts_with("far from its marker (")) << far[0];
+  const std::vector<std::string> tick = faults("<text class=\"qzp-mt\" x=\"87\" y=\"200\">q = 5</text>");
+  EXPECT_TRUE(std::any_of(tick.begin(), tick.end(), [](const std::string& f) { return f.starts_with("touching \"5\""); }))
+      << ::testing::PrintToString(tick);
+}
+
+TEST(FigureLayout, EveryMarkerTextStandsBesideItsMarkerWithinTheFrame) {
+  const uint64_t seed = qz::testing::test_seed("FIGURE_MARKER_PLACE_SEED", 56);
+  std::vector<Request> all = worked_example_requests();
+  const std::vector<Request> moved = moved_requests(seed);
+  all.insert(all.end(), moved.begin(), moved.end());
+  qz::testing::Tally tally(40);
+  std::vector<double> distances;
+  std::map<std::string, size_t> by_rule;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!qz::walked_here(i, 4)) continue;
+    const Request& r = all[i];
+    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    if (list.is_err() || !list.value().is_array()) continue;
+    for (const qz::json::Value& f : list.value().items()) {
+      const std::string svg = f.find("svg")->text();
+      if (!marker_and_text(svg)) continue;
+      double distance = 0;
+      const std::vector<std::string> faults = marker_place_faults(svg, distance);
+      distances.push_back(distance);
+      std::string all_faults;
+      for (const std::string& fault : faults) {
+        all_faults += "\n  " + fault;
+        ++by_rule[fault.substr(0, fault.find_first_of(":\"("))];
+      }
+      tally(faults.empty(), r.key + " / " + f.find("slug")->text() + " (" + r.variant + "; " + r.text + "):" + all_faults);
+    }
+  }
+  std::sort(distances.begin(), distances.end());
+  ASSERT_GT(distances.size(), 100u);
+  auto at = [&](double q) { return distances[static_cast<size_t>(q * static_cast<double>(distances.size() - 1))]; };
+  std::printf("marker text from its marker (px): median %.1f, 90%% %.1f, 99%% %.1f, most %.1f\n", at(0.5), at(0.9),
+              at(0.99), distances.back());
+  for (const auto& [rule, n] : by_rule) std::printf("  %s: %zu\n", rule.c_str(), n);
+  tally.report("marker texts of worked and moved requests");
 }
 
 // ---- Curves and axes that read true ----------------------------------------------------------

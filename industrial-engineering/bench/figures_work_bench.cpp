@@ -3,8 +3,16 @@
 // each list input stretched to 1,000, 4,000 and 10,000 values, and the requests whose sizes sit
 // where a set's solves fill its work window. Each reports the counted work units of the set
 // ("work") and the time per unit ("ns_per_unit"): the work window (figures/budget.h) is set so that
-// the slowest of these takes about 250 ms on the development machine. Run with
-//   build/bin/industrial_engineering_bench --benchmark_filter=FiguresWork --benchmark_min_time=0.05
+// the slowest of these and of worst_inputs_bench.cpp's "Worst/Figures" takes about 250 ms on the
+// development machine. Run with
+//   build/bin/industrial_engineering_bench --benchmark_filter='FiguresWork|Worst/Figures'
+//     --benchmark_min_time=0.05
+// With a window of 12,000,000 units the slowest were, CPU time, median of 5 on a busy 8-core machine
+// (load 13): Worst/Figures/ie_abc_classification 233 ms, ie_mtbf_confidence 192 ms,
+// ie_time_study_sample_size 171 ms, ie_line_efficiency 121 ms; FiguresWork/ie_learning_curve_total/
+// units-30000 78 ms. With 24,000,000 the abc classification took 630 ms (its sweeps hold more
+// solves), and before each window of a moving average was charged, 7,900 values over 3,950 periods
+// took 0.56 s at 8,000,000 with only 9 solves counted.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -79,6 +87,11 @@ std::vector<Named> requests() {
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
   out.push_back({"ie_acceptance_sampling/n-2000",
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":2000,"acceptance_number":1000,"fraction_defective":0.5,"lot_size":1000000000}})"});
+  // Every window of a moving average copied and summed: 3,951 windows of 3,950 values.
+  out.push_back({"ie_moving_average_forecast/values-7900-periods-3950",
+                 R"({"key":"ie_moving_average_forecast","inputs":{"data":)" + numbers(7900, 0, 1000) + R"(,"periods":3950}})"});
+  out.push_back({"ie_weber_location/points-7",
+                 R"({"key":"ie_weber_location","inputs":{"x":[1,4,7,2,9,5,3],"y":[2,8,3,6,1,9,5],"weights":[3,1,2,5,2,4,1]}})"});
   out.push_back({"ie_k_out_of_n_reliability/n-1000",
                  R"({"key":"ie_k_out_of_n_reliability","inputs":{"component_reliability":0.5,"k":500,"n":1000}})"});
   return out;

@@ -185,21 +185,22 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
   EXPECT_NE(out.find(">" + std::string(18, 'm') + "..." + std::string(19, 'm') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
-  // A rising curve would run through the text above and right of the marker: it goes below.
+  // A rising curve would run through the text above and right of the marker: it takes the nearest
+  // clear place, above and left of the marker.
   out.clear();
   line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);
-  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"246.0\" y=\"155.0\" text-anchor=\"start\">q = 5</text>"),
             std::string::npos)
       << out;
   // A long "... at ..." label that no place keeps clear of the curve says what it marks only.
   out.clear();
   line_plot(out, {series({0, 10})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5 at a long input name x = 0.5", "",
             false, false);
-  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"310.0\" y=\"183.0\" text-anchor=\"start\">q = 5</text>"),
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"246.0\" y=\"155.0\" text-anchor=\"start\">q = 5</text>"),
             std::string::npos)
       << out;
-  // A curve that winds through every place near the marker: the text takes a clear corner of the
-  // plot, the upper right first.
+  // A curve that winds through every place near the marker: the text stays beside the marker (not in
+  // a far corner), where its halo hides a stretch of curve away from the marker and none at it.
   PlotSeries winding{"q", {}};
   for (int i = 0; i <= 400; ++i) {
     double x = i / 400.0;
@@ -207,7 +208,7 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   }
   out.clear();
   line_plot(out, {winding}, {}, 0, 1, "", "", std::pair{0.5, 5 + 4.5 * std::sin(30.0)}, "q = 5", "", false, false);
-  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"498.0\" y=\"61.0\" text-anchor=\"end\">"), std::string::npos) << out;
+  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"246.0\" y=\"270.0\" text-anchor=\"start\">"), std::string::npos) << out;
   // A falling one leaves it where it was.
   out.clear();
   line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);

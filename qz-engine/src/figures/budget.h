@@ -4,9 +4,9 @@
 //
 // Nothing here reads a clock: the count and the work alone decide how many solves a figure makes,
 // so that one request gives the same figures, byte for byte, on a quiet and on a busy machine, fast
-// or slow. The work window is set so that a set that fills it takes at most about a quarter of a
-// second here at the pace of the slowest procedures; the heaviest sets measured take about 0.1 s
-// (industrial-engineering/bench/figures_work_bench.cpp and worst_inputs_bench.cpp measure them).
+// or slow. The work window is set so that the heaviest set measured takes about a quarter of a
+// second here (industrial-engineering/bench/figures_work_bench.cpp and worst_inputs_bench.cpp
+// measure them; the former records the measurement).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -28,9 +28,9 @@ struct FigureEnv {
   static FigureEnv standard();
 };
 
-// The work of a whole figure set, the measuring solve's included: about a quarter of a second at
-// the pace of the slowest procedures, but the same count on every machine and every run.
-inline constexpr uint64_t kWindowWork = 8'000'000;
+// The work of a whole figure set, the measuring solve's included: about a quarter of a second for
+// the heaviest set measured, but the same count on every machine and every run.
+inline constexpr uint64_t kWindowWork = 12'000'000;
 // The least work a solve is charged for each value of its inputs: reading a list into the runtime
 // and checking it costs about two microseconds a value, and the counted operations do not see it.
 inline constexpr uint64_t kWorkPerInputValue = 100;

@@ -8,6 +8,7 @@
 #include "figures/axis_range.h"
 #include "figures/document.h"
 #include "figures/labels.h"
+#include "figures/marker_place.h"
 #include "figures/ranges.h"
 #include "figures/svg_text.h"
 #include "figures/text_boxes.h"
@@ -30,11 +31,6 @@ double max_ignoring_nan(const std::vector<double>& v) {
   return m;
 }
 
-struct MarkerText {
-  double x = 0.0, y = 0.0;
-  const char* anchor = "start";
-};
-
 // The segments of the drawn curves, in pixels.
 std::vector<std::array<double, 4>> curve_segments(const std::vector<PlotSeries>& series, const Axis& xa, const Axis& ya) {
   std::vector<std::array<double, 4>> out;
@@ -50,167 +46,6 @@ std::vector<std::array<double, 4>> curve_segments(const std::vector<PlotSeries>&
     }
   }
   return out;
-}
-
-// The first place of the marker's text: right of the marker, else left, else centred; above it
-// (below near the top).
-MarkerText first_marker_place(double px, double py, size_t chars) {
-  MarkerText first;
-  if (px + 10 + 9.0 * static_cast<double>(chars) <= 504) {
-    first = {px + 10, 0.0, "start"};
-  } else if (px - 10 - 9.0 * static_cast<double>(chars) >= 96) {
-    first = {px - 10, 0.0, "end"};
-  } else {
-    double half = 4.5 * static_cast<double>(chars);
-    first = {std::clamp(300.0, 96 + half, std::max(96 + half, 504 - half)), 0.0, "middle"};
-  }
-  first.y = py < 74 ? py + 22 : py - 10;
-  return first;
-}
-
-// The marker's text is 15 px monospace, 11 px above the baseline and 4 below.
-constexpr double kMarkerCharWidth = mono_advance(15.0), kMarkerAscent = 11.0, kMarkerDescent = 4.0;
-
-TextBox marker_text_box(const MarkerText& m, size_t chars) {
-  int anchor = m.anchor[0] == 's' ? 0 : m.anchor[0] == 'm' ? 1 : 2;
-  return text_box(m.x, m.y, anchor, chars, kMarkerCharWidth, kMarkerAscent, kMarkerDescent);
-}
-
-// How far from its marker a text may stand: inside the plot area, or reaching into the canvas's
-// right margin beside the marker, or in a corner of the plot area.
-enum class Reach { kPlot, kRightMargin, kCorners };
-
-// The places the marker's text may take, in order of preference. Within the plot: the first place;
-// then right or left of the marker, above or below it and then further out a line at a time, inside
-// the plot area. Reaching into the right margin: the same places beside the marker, where a text too
-// wide for either side of it within the plot (a marker near the middle, a curve running through it
-// upright) may reach into the canvas's right margin, where nothing else is written, rather than
-// stand in a corner away from its marker. In the corners: the corners of the plot area, where curves
-// seldom run, and a line in from each.
-std::vector<MarkerText> marker_places(double px, double py, size_t chars, Reach reach) {
-  constexpr double kLine = 16.0;
-  const TextBox& a = kPlotArea;
-  std::vector<MarkerText> places, candidates;
-  if (reach == Reach::kCorners) {
-    // The corners, then a line further in from each (clear of a curve that runs along the frame).
-    for (double in : {0.0, kLine})
-      for (const MarkerText& m :
-           {MarkerText{a.x1 - 6, a.y0 + 6 + kMarkerAscent + in, "end"}, MarkerText{a.x0 + 6, a.y0 + 6 + kMarkerAscent + in, "start"},
-            MarkerText{a.x1 - 6, a.y1 - 6 - kMarkerDescent - in, "end"}, MarkerText{a.x0 + 6, a.y1 - 6 - kMarkerDescent - in, "start"}})
-        candidates.push_back(m);
-  } else {
-    if (reach == Reach::kPlot) places.push_back(first_marker_place(px, py, chars));
-    for (int k = 0; k < 5; ++k) {
-      double up = py - 10 - kLine * k, down = py + 22 + kLine * k;
-      for (const MarkerText& m : {MarkerText{px + 10, up, "start"}, MarkerText{px + 10, down, "start"},
-                                  MarkerText{px - 10, up, "end"}, MarkerText{px - 10, down, "end"}})
-        candidates.push_back(m);
-    }
-  }
-  constexpr TextBox kWithRightMargin{kPlotArea.x0, kPlotArea.y0, 518.0, kPlotArea.y1};
-  const TextBox& area = reach == Reach::kRightMargin ? kWithRightMargin : kPlotArea;
-  for (const MarkerText& m : candidates)
-    if (marker_text_box(m, chars).inside(area)) places.push_back(m);
-  return places;
-}
-
-// Whether a text at the box would cover the marker or a text already in the plot (`taken`).
-bool covers_a_mark(const TextBox& b, double px, double py, const std::vector<TextBox>& taken) {
-  const TextBox mark{px - 6, py - 6, px + 6, py + 6};
-  return b.overlaps(mark) || std::any_of(taken.begin(), taken.end(), [&](const TextBox& t) { return b.overlaps(t); });
-}
-
-// The text drawn over a curve with its halo, a stroke of the page's colour 3 px wide: what it hides
-// reaches 1.5 px beyond the glyphs, and a glyph's ink a pixel beyond the box the text is placed by.
-TextBox with_halo(const TextBox& b) {
-  constexpr double kHalo = 2.5;
-  return {b.x0 - kHalo, b.y0 - kHalo, b.x1 + kHalo, b.y1 + kHalo};
-}
-
-// A place for the marker's text whose halo crosses no curve and which covers neither the marker
-// nor a text already in the plot: the first of marker_places that does. None if all are crossed.
-std::optional<MarkerText> clear_marker_place(double px, double py, size_t chars,
-                                             const std::vector<std::array<double, 4>>& segments,
-                                             const std::vector<TextBox>& taken, Reach reach) {
-  for (const MarkerText& m : marker_places(px, py, chars, reach)) {
-    const TextBox b = marker_text_box(m, chars), halo = with_halo(b);
-    if (!covers_a_mark(b, px, py, taken) &&
-        std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return halo.crossed_by(s[0], s[1], s[2], s[3]); }))
-      return m;
-  }
-  return std::nullopt;
-}
-
-// How much curve a text's halo hides: within 30 px of the marker's centre, where a hidden stretch
-// parts the marker from its curve, and in all.
-struct Hidden {
-  double beside = 0.0, all = 0.0;
-};
-
-Hidden hidden_curve(const TextBox& box, const std::vector<std::array<double, 4>>& segments, double px, double py) {
-  constexpr double kBeside = 30.0;
-  const TextBox halo = with_halo(box);
-  Hidden h;
-  for (const auto& s : segments) {
-    // The part of the segment inside the halo (Liang-Barsky), then that part a pixel at a time.
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = s[2] - s[0], dy = s[3] - s[1];
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - halo.x0, halo.x1 - s[0], s[1] - halo.y0, halo.y1 - s[1]};
-    bool outside = false;
-    for (int i = 0; i < 4 && !outside; ++i) {
-      if (p[i] == 0.0) {
-        outside = q[i] < 0.0;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
-      outside = t0 > t1;
-    }
-    if (outside) continue;
-    const double length = std::hypot(dx, dy) * (t1 - t0);
-    h.all += length;
-    const int steps = std::clamp(static_cast<int>(std::ceil(length)), 1, 1000);
-    for (int k = 0; k < steps; ++k) {
-      const double t = t0 + (t1 - t0) * (k + 0.5) / steps;
-      if (std::hypot(s[0] + t * dx - px, s[1] + t * dy - py) <= kBeside) h.beside += length / steps;
-    }
-  }
-  return h;
-}
-
-// The marker's text and its place. A label "{what} at {where}" that finds no clear place whole
-// near the marker is shortened to what it says before " at " (the x axis and the caption tell
-// where) when that finds one; then either may reach into the right margin beside the marker, and
-// then a corner of the plot may take either. Where every place crosses a curve, the text stands
-// where its halo hides the least of the curves beside the marker, then the least in all (the whole
-// label before the shortened one, near places before corners): a stretch of a curve far off may go
-// under it, never the curve at the marker, which would leave the marker apart from its curve. Only
-// where every place covers the marker or another text does the whole label stand at the first place.
-std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
-                                                         const std::vector<PlotSeries>& series, const Axis& xa,
-                                                         const Axis& ya, const std::vector<TextBox>& taken) {
-  const std::vector<std::array<double, 4>> segments = curve_segments(series, xa, ya);
-  size_t at = label.find(" at ");
-  std::vector<std::string> texts{label};
-  if (at != std::string::npos) texts.push_back(label.substr(0, at));
-  for (Reach reach : {Reach::kPlot, Reach::kRightMargin, Reach::kCorners})
-    for (const std::string& text : texts)
-      if (auto place = clear_marker_place(px, py, utf8_length(text), segments, taken, reach)) return {text, *place};
-  std::optional<std::tuple<Hidden, std::string, MarkerText>> best;
-  for (Reach reach : {Reach::kPlot, Reach::kRightMargin, Reach::kCorners})
-    for (const std::string& text : texts)
-      for (const MarkerText& m : marker_places(px, py, utf8_length(text), reach)) {
-        const TextBox b = marker_text_box(m, utf8_length(text));
-        if (covers_a_mark(b, px, py, taken)) continue;
-        const Hidden h = hidden_curve(b, segments, px, py);
-        const Hidden& least = best ? std::get<0>(*best) : h;
-        // Tenths of a pixel apart are the same.
-        if (!best || h.beside < least.beside - 0.1 || (h.beside <= least.beside + 0.1 && h.all < least.all - 0.1))
-          best.emplace(h, text, m);
-      }
-  if (best) return {std::get<1>(*best), std::get<2>(*best)};
-  return {label, first_marker_place(px, py, utf8_length(label))};
 }
 
 // Step 2: logarithmic when wanted and the range is positive and not empty, also in its logarithms
@@ -392,7 +227,7 @@ void draw_marker(std::string& out, std::pair<double, double> marker, std::string
                  const std::vector<TextBox>& taken) {
   if (ya.log && marker.second <= 0) return;
   double px = xa.pos(marker.first), py = ya.pos(marker.second);
-  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), series, xa, ya, taken);
+  auto [text, place] = marker_text_and_place(px, py, truncate_middle(marker_label, 40), curve_segments(series, xa, ya), taken);
   out += "<circle class=\"qzp-m\" cx=\"";
   put1(out, px);
   out += "\" cy=\"";

@@ -12,6 +12,7 @@
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/convert.h"
+#include "py/work_limit.h"
 
 namespace ie {
 
@@ -49,6 +50,10 @@ ComputeResult ie_moving_average_forecast(PyValue data, PyValue periods) {
   // data[t-p : t], taken from the list's items: the runtime's slice copies the whole list first,
   // which over every window of 10000 observations is quadratic.
   for (size_t t = window; t <= A.size(); ++t) {
+    // Each window copies and sums p values in place, which counts no work of its own: a unit is
+    // charged for each value (about 3.6 ns each, as long as a counted addition), so that the work
+    // a solve is charged tells its time (10,000 observations over 5,000 periods copy 25 million).
+    if (!count_work(window)) return work_limit_error();
     PyValue slice = py_list_new(std::vector<PyValue>(A.begin() + (t - window), A.begin() + t));
     PyValue total = TRY(py_sum(slice));
     // A window near 1.797e308 sums past the range although its mean cannot: its halves (exact)
