@@ -18,6 +18,7 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "new_user/typed_questions.h"
+#include "new_user/written_units_questions.h"
 #include "own_words/families.h"
 #include "reference_command.h"
 #include "tally.h"
@@ -33,11 +34,13 @@ bool near(double got, double meant) { return std::fabs(got - meant) <= 5e-4 * st
 
 bool solved(const Value& r) { return text_of(r.find("outcome")) == "SOLVED"; }
 
-TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
+// Each question of `table` asked: how many fall in each outcome, a failure for each answered with a
+// value other than the one meant, or answered where no reading of it is exact.
+void expect_answered_as_meant(std::span<const new_user::TypedQuestion> table) {
   std::map<std::string, size_t> classes;
   std::set<std::string> capabilities;
   size_t wrong = 0;
-  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) {
+  for (const new_user::TypedQuestion& q : table) {
     capabilities.insert(q.key);
     const Value r = ask(q.question);
     std::string kind;
@@ -60,10 +63,16 @@ TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
     }
   }
   for (const auto& [kind, count] : classes) std::printf("%4zu  %s\n", count, kind.c_str());
-  std::printf("typed questions: %zu over %zu capabilities, answered otherwise than meant: %zu\n",
-              std::size(new_user::kTypedQuestions), capabilities.size(), wrong);
-  EXPECT_GE(std::size(new_user::kTypedQuestions), 150u);
+  std::printf("typed questions: %zu over %zu capabilities, answered otherwise than meant: %zu\n", table.size(),
+              capabilities.size(), wrong);
+  EXPECT_GE(table.size(), 150u);
   EXPECT_GE(capabilities.size(), 40u);
+}
+
+TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) { expect_answered_as_meant(new_user::kTypedQuestions); }
+
+TEST(AskNewUserTyped, NoQuestionOnWrittenUnitsIsAnsweredOtherwiseThanMeant) {
+  expect_answered_as_meant(new_user::kWrittenUnitQuestions);
 }
 
 // How much one of `spelling` is, by GNU units' definitions ("percent" and "%" are 0.01 there).
@@ -192,6 +201,42 @@ TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
     }
   }
   tally.report("a period word before a name of several words");
+}
+
+// A bound written before a value of a typed question that is answered ("demand over 1200",
+// "order cost nearly 100", "holding cost upwards of 6") says the value is not that number: the
+// question is no longer answered. Only a number followed by the end of its clause is bounded, so
+// that "over 1000 hours" (for how long) is not among the cases.
+TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
+  const char* const bounds[] = {"over", "under", "nearly", "almost", "upwards of", "beyond", "at least", "up to",
+                                "no more than", "in excess of", "more than", "below"};
+  std::vector<const new_user::TypedQuestion*> typed;
+  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) typed.push_back(&q);
+  for (const new_user::TypedQuestion& q : new_user::kWrittenUnitQuestions) typed.push_back(&q);
+  qz::testing::Tally tally(12);
+  size_t index = 0;
+  for (const new_user::TypedQuestion* q : typed) {
+    if (!q->answer || !qz::walked_here(index++, 5)) continue;
+    const Value r = ask(q->question);
+    const Value* inputs = r.find("inputs");
+    if (!solved(r) || !inputs) continue;
+    const std::string question = q->question;
+    for (const qz::json::Member& m : inputs->members()) {
+      if (!m.value.is_number()) continue;
+      const std::optional<size_t> at = written_once(question, *m.value.as_double());
+      if (!at || (*at < question.size() && question[*at] == ' ')) continue;
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.15g", *m.value.as_double());
+      const size_t begin = *at - std::string(buf).size();
+      if (begin == 0 || question[begin - 1] != ' ') continue;
+      for (const char* bound : bounds) {
+        const std::string variant = question.substr(0, begin) + bound + " " + question.substr(begin);
+        const Value v = ask(variant);
+        tally(!solved(v), variant + "\n  " + m.key + " is bounded, answered: " + qz::json::write(v).substr(0, 300));
+      }
+    }
+  }
+  tally.report("a bound before a value");
 }
 
 }  // namespace

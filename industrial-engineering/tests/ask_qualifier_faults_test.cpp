@@ -284,6 +284,15 @@ TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
        false},
       {"Reorder point with daily demand 40 and lead time = 3 business days", R"({"demand_rate":40.0})", "lead_time",
        "'3 business days'", false},
+      // "over", "under", "nearly" and "almost" say the value is not the number ...
+      {"EOQ with annual demand of over 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
+      {"EOQ with annual demand nearly 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
+      {"EOQ with annual demand 1200, order cost almost 100, holding cost 6", "{}", "order_cost", "'100'", false},
+      {"EOQ with annual demand 1200, order cost 100, holding cost under 6", "{}", "holding_cost", "'6'", false},
+      {"Reorder point with daily demand 40 and a lead time of over 2 weeks", R"({"demand_rate":40.0})", "lead_time",
+       "'2 weeks'", false},
+      // ... but "over" before a length of time says how long.
+      {"Moving average forecast over 3 periods for demand 120, 130, 110, 140, 150.", R"({"periods":3})", "", "", true},
   };
   for (const WordsCase& c : kCases) check_words(c);
 }

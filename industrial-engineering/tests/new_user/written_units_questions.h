@@ -8,7 +8,7 @@
 // reading of it is exact.
 #pragma once
 
-#include "new_user/typed_questions.h"
+#include "typed_questions.h"
 
 namespace ie::new_user {
 
@@ -240,8 +240,9 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_takt_time", "minimum_stations", 4.0},
     {"Minimum stations: available time 420 minutes a day, demand 84 units a day, total task time 0.5 hours.",
      "ie_takt_time", "minimum_stations", 6.0},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"Takt time with available time 480 minutes per day and weekly demand of 1200 units.",
-     "ie_takt_time", "cycle_time", std::nullopt},
+     "ie_takt_time", "cycle_time", 2.8},
     {"Line efficiency with task times 0.5, 1.2, 0.8, 0.4, 1.0 and 0.6 min, cycle time 90 seconds, 4 stations.",
      "ie_line_efficiency", "efficiency", 0.75},
     {"Balance delay with task times (min): 0.5, 1.2, 0.8, 0.4, 1.0, 0.6, cycle time 1.5 min and 4 stations.",
@@ -294,16 +295,18 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_break_even", "break_even_units", std::nullopt},
     {"Break-even units: fixed costs of 10000 per month, price 25, variable cost 15 per unit, fixed costs 120000 per year.",
      "ie_break_even", "break_even_units", std::nullopt},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"Capacity utilization with design capacity 1,000 per week, effective capacity 800 per week and actual output 150 per day.",
-     "ie_capacity_utilization", "utilization", std::nullopt},
+     "ie_capacity_utilization", "utilization", 1.05},
     {"Utilisation with design capacity 120 units/hour, effective capacity 100 units/hour and actual output 90 units/hour.",
      "ie_capacity_utilization", "utilization", 0.75},
     {"Efficiency: design capacity 50 per hour, effective capacity 40 per hour, actual output 300 per 8-hour shift.",
      "ie_capacity_utilization", "efficiency", 0.9375},
     {"Capacity utilisation: design capacity = 2,000 units/day, effective capacity = 1,800 units/day, actual output = 9,000 units per 5-day week.",
      "ie_capacity_utilization", "utilization", 0.9},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"Capacity utilization with design capacity 500 per day, effective capacity 450 per day and actual output 2,000 per week.",
-     "ie_capacity_utilization", "utilization", std::nullopt},
+     "ie_capacity_utilization", "utilization", 0.5714285714285714},
     {"Moving average forecast with data 120, 130, 125, 140 and a 3-period average.",
      "ie_moving_average_forecast", "forecast", 131.66666666666666},
     {"3-month moving average forecast for monthly sales of 20, 24, 22, 26, 30.",
@@ -362,8 +365,9 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_mm1_queue", "Lq", 3.2},
     {"M/M/1 queue with 30 arrivals per hour and a service rate of 40 per hour; average time in the system (W)?",
      "ie_mm1_queue", "W", 0.1},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"M/M/1 queue: arrival rate 120 per day and service rate 6 per hour. Utilization?",
-     "ie_mm1_queue", "utilization", std::nullopt},
+     "ie_mm1_queue", "utilization", 0.8333333333333334},
     {"M/M/1 with λ = 4/hr and μ = 6/hr, probability the system is empty?",
      "ie_mm1_queue", "p0", 0.3333333333333333},
     {"M/M/1 queue with arrival rate 3 per minute and service rate 240 per hour. Mean number in the system?",
@@ -696,8 +700,9 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_mm1_queue", "utilization", 0.6666666666666666},
     {"M/M/1 queue with arrival rate 10 per hour and service rate 15 per 60 minutes. Utilization?",
      "ie_mm1_queue", "utilization", 0.6666666666666666},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"M/M/1 queue with arrival rate 240 per day and service rate 15 per hour. Utilization?",
-     "ie_mm1_queue", "utilization", std::nullopt},
+     "ie_mm1_queue", "utilization", 0.6666666666666666},
     {"M/M/1 queue with arrival rate of about 10 per hour and service rate of at most 15 per hour. Utilization?",
      "ie_mm1_queue", "utilization", std::nullopt},
     {"M/M/1 queue with arrival rate 10 per hour (peak 14 per hour) and service rate 15 per hour. Utilization?",
@@ -804,8 +809,9 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_inventory_turnover", "turnover", std::nullopt},
     {"Capacity utilization with design capacity 120 per hour, effective capacity 100 per hour and actual output 720 per 8-hour day.",
      "ie_capacity_utilization", "utilization", 0.75},
+    // A 7-day week or a 24-hour day, named in the reading as every conversion is.
     {"Capacity utilization with design capacity 960 per day, effective capacity 800 per day, actual output 90 per hour.",
-     "ie_capacity_utilization", "utilization", std::nullopt},
+     "ie_capacity_utilization", "utilization", 2.25},
     {"Locational cost-volume with fixed costs $150k, $200k and variable costs $12, $9 per unit, volume 20k units.",
      "ie_location_cost_volume", "best_cost", 380000.0},
     {"Locational cost-volume with fixed costs 150,000 and 200,000 per year, variable costs 12 and 9 per unit, volume 5,000 per quarter.",
