@@ -204,12 +204,12 @@ TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
 }
 
 // A bound written before a value of a typed question that is answered ("demand over 1200",
-// "order cost nearly 100", "holding cost upwards of 6") says the value is not that number: the
+// "order cost under 100", "holding cost upwards of 6") says the value is not that number: the
 // question is no longer answered. Only a number followed by the end of its clause is bounded, so
 // that "over 1000 hours" (for how long) is not among the cases.
 TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
-  const char* const bounds[] = {"over", "under", "nearly", "almost", "upwards of", "beyond", "at least", "up to",
-                                "no more than", "in excess of", "more than", "below"};
+  const char* const bounds[] = {"over", "under", "upwards of", "beyond", "at least", "up to", "no more than", "in excess of",
+                                "more than", "below"};
   std::vector<const new_user::TypedQuestion*> typed;
   for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) typed.push_back(&q);
   for (const new_user::TypedQuestion& q : new_user::kWrittenUnitQuestions) typed.push_back(&q);

@@ -284,11 +284,12 @@ TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
        false},
       {"Reorder point with daily demand 40 and lead time = 3 business days", R"({"demand_rate":40.0})", "lead_time",
        "'3 business days'", false},
-      // "over", "under", "nearly" and "almost" say the value is not the number ...
+      // "over", "under" and "beyond" say the value is not the number ...
       {"EOQ with annual demand of over 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
-      {"EOQ with annual demand nearly 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
-      {"EOQ with annual demand 1200, order cost almost 100, holding cost 6", "{}", "order_cost", "'100'", false},
+      {"EOQ with annual demand beyond 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
       {"EOQ with annual demand 1200, order cost 100, holding cost under 6", "{}", "holding_cost", "'6'", false},
+      // ("nearly 1200" is 1200 as nearly as "roughly 1200" is.)
+      {"EOQ with annual demand nearly 1200, order cost 100, holding cost 6", R"({"demand":1200.0})", "", "", true},
       {"Reorder point with daily demand 40 and a lead time of over 2 weeks", R"({"demand_rate":40.0})", "lead_time",
        "'2 weeks'", false},
       // ... but "over" before a length of time says how long.

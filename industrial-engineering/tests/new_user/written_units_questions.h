@@ -602,8 +602,9 @@ inline const TypedQuestion kWrittenUnitQuestions[] = {
      "ie_eoq", "Q", 200.0},
     {"EOQ with annual demand exceeding 1200, order cost 100, holding cost 6.",
      "ie_eoq", "Q", std::nullopt},
+    // "nearly" as "roughly": an estimate of the value.
     {"EOQ with annual demand of nearly 1200, order cost 100, holding cost 6.",
-     "ie_eoq", "Q", std::nullopt},
+     "ie_eoq", "Q", 200.0},
     {"EOQ with annual demand of over 1200, order cost 100, holding cost 6.",
      "ie_eoq", "Q", std::nullopt},
     {"EOQ with annual demand 1200 (±5%), order cost 100, holding cost 6.",
