@@ -8,7 +8,10 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "python_reference.h"
 #include "read_values.h"
+#include "tally.h"
+#include "test_seed.h"
 
 namespace ie {
 namespace {
@@ -284,6 +287,8 @@ TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
        false},
       {"Reorder point with daily demand 40 and lead time = 3 business days", R"({"demand_rate":40.0})", "lead_time",
        "'3 business days'", false},
+      {"EOQ with annual demand 10,000 to 20,000, order cost 100, holding cost 6", "{}", "demand", "'10,000 to 20,000'",
+       false},
       // "over", "under" and "beyond" say the value is not the number ...
       {"EOQ with annual demand of over 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
       {"EOQ with annual demand beyond 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
@@ -323,6 +328,38 @@ TEST(AskValueWordsFaults, AnInputIsNamedOnceAndACurrencyAfterEqualsReadsAsElsewh
   for (const WordsCase& c : kCases) check_words(c);
 }
 // clang-format on
+
+// A range written with numbers in groups of three ("10,000 to 20,000", "1,250.5 to 2,000") is no
+// value, as "1000 to 2000" is not: the ranges are drawn and written by python3's grouping format,
+// after a name, after "=", and with a unit, and no question holding one is answered.
+TEST(AskValueWordsFaults, ARangeOfGroupedNumbersIsNoValue) {
+  const uint64_t seed = qz::testing::test_seed("QZ_GROUPED_RANGE_SEED", 55);
+  const std::string script = "import random\nrandom.seed(" + std::to_string(seed) +
+                             ")\n"
+                             "for _ in range(40):\n"
+                             "    lo = random.randrange(1000, 10**7)\n"
+                             "    hi = lo + random.randrange(1, 10**6)\n"
+                             "    frac = random.random() < 0.3\n"
+                             "    print(f'{lo:,}.5 to {hi:,}' if frac else f'{lo:,} to {hi:,}')\n";
+  const std::optional<std::vector<std::string>> ranges = qz::testing::run_python(script);
+  ASSERT_TRUE(ranges && ranges->size() == 40);
+  const char* shapes[] = {
+      "EOQ with annual demand {R}, order cost 100, holding cost 6.",
+      "EOQ with annual demand = {R}, order cost = 100, holding cost = 6.",
+      "Reorder point with demand {R} per week and lead time 2 weeks.",
+      "Break-even units with fixed costs ${R}, price 25 and variable cost 15.",
+  };
+  qz::testing::Tally tally(12);
+  for (const std::string& range : *ranges) {
+    for (const char* shape : shapes) {
+      std::string q = shape;
+      q.replace(q.find("{R}"), 3, range);
+      const Value r = ask(q);
+      tally(text_of(r.find("outcome")) != "SOLVED", q + "\n  a range, answered: " + qz::json::write(r).substr(0, 300));
+    }
+  }
+  tally.report("a range of grouped numbers");
+}
 
 }  // namespace
 }  // namespace ie
