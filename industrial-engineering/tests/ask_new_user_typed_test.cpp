@@ -203,20 +203,18 @@ TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
   tally.report("a period word before a name of several words");
 }
 
-// A bound written before a value of a typed question that is answered ("demand over 1200",
-// "order cost under 100", "holding cost upwards of 6") says the value is not that number: the
-// question is no longer answered. Only a number followed by the end of its clause is bounded, so
-// that "over 1000 hours" (for how long) is not among the cases.
-TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
-  const char* const bounds[] = {"over", "under", "upwards of", "beyond", "at least", "up to", "no more than", "in excess of",
-                                "more than", "below"};
+// Where each value of an answered typed question is written once as a bare number that ends its
+// clause ("demand 1200,"): the question, and the span of each such number, for `visit`. Only a
+// number followed by the end of its clause is taken, so that "over 1000 hours" (for how long) is
+// not among the cases of a bound.
+template <typename Visit>
+void for_each_bare_value(size_t every, Visit visit) {
   std::vector<const new_user::TypedQuestion*> typed;
   for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) typed.push_back(&q);
   for (const new_user::TypedQuestion& q : new_user::kWrittenUnitQuestions) typed.push_back(&q);
-  qz::testing::Tally tally(12);
   size_t index = 0;
   for (const new_user::TypedQuestion* q : typed) {
-    if (!q->answer || !qz::walked_here(index++, 5)) continue;
+    if (!q->answer || !qz::walked_here(index++, every)) continue;
     const Value r = ask(q->question);
     const Value* inputs = r.find("inputs");
     if (!solved(r) || !inputs) continue;
@@ -229,14 +227,41 @@ TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
       std::snprintf(buf, sizeof buf, "%.15g", *m.value.as_double());
       const size_t begin = *at - std::string(buf).size();
       if (begin == 0 || question[begin - 1] != ' ') continue;
-      for (const char* bound : bounds) {
-        const std::string variant = question.substr(0, begin) + bound + " " + question.substr(begin);
-        const Value v = ask(variant);
-        tally(!solved(v), variant + "\n  " + m.key + " is bounded, answered: " + qz::json::write(v).substr(0, 300));
-      }
+      visit(question, m.key, begin, *at);
     }
   }
+}
+
+// A bound written before a value of a typed question that is answered ("demand over 1200",
+// "order cost under 100", "holding cost upwards of 6") says the value is not that number: the
+// question is no longer answered.
+TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
+  const char* const bounds[] = {"over", "under", "upwards of", "beyond", "at least", "up to", "no more than", "in excess of",
+                                "more than", "below"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t begin, size_t) {
+    for (const char* bound : bounds) {
+      const std::string variant = question.substr(0, begin) + bound + " " + question.substr(begin);
+      const Value v = ask(variant);
+      tally(!solved(v), variant + "\n  " + key + " is bounded, answered: " + qz::json::write(v).substr(0, 300));
+    }
+  });
   tally.report("a bound before a value");
+}
+
+// A scale written in brackets after a value ("1200 (in thousands)") is one the reader does not
+// apply: the question is no longer answered, never with the bare number.
+TEST(AskNewUserTyped, AScaleInBracketsAfterAValueLeavesTheQuestionUnanswered) {
+  const char* const scales[] = {"(in thousands)", "(in millions)", "($000)", "(in $k)", "('000)"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t, size_t end) {
+    for (const char* scale : scales) {
+      const std::string variant = question.substr(0, end) + " " + scale + question.substr(end);
+      const Value v = ask(variant);
+      tally(!solved(v), variant + "\n  " + key + " is scaled, answered: " + qz::json::write(v).substr(0, 300));
+    }
+  });
+  tally.report("a scale in brackets after a value");
 }
 
 }  // namespace

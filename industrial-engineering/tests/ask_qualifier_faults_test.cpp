@@ -266,6 +266,20 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       // A rate per 8 hours is 12 per hour, never 96 per hour.
       {"M/M/1 queue with 96 arrivals per 8-hour shift and a service rate of 15 per hour. What is the utilization?",
        R"({"arrival_rate":12.0,"service_rate":15.0})", "", "", true},
+      // A scale written in brackets, after the number or in its name, is never left out: 9 (in
+      // thousands) is not 9.
+      {"Break-even point: fixed cost = 9000 (in thousands), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9000 (in thousands)'",
+       false},
+      {"Break-even point: fixed cost (in thousands) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost = 9 ($ thousands), price = 15, variable cost = 6.", "{}", "fixed_cost",
+       "'9 ($ thousands)'", false},
+      {"Break-even point: fixed cost ($000) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost ('000) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost (in millions) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost ($k) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      // A letter alone in brackets is a symbol's name, not a scale.
+      {"Tabular CUSUM with data 10, 12, 9, 14, target 10, reference value (k) = 0.5 and decision interval (h) = 4.",
+       R"({"k":0.5})", "", "", false},
       // Two shifts of 8 hours are never 8.
       {"Takt time with available time of two shifts of 8 hours and demand of 480 units per day", "{}", "available_time",
        "'8 hours'", false},

@@ -94,6 +94,23 @@ std::vector<std::string> letter_words(std::string_view text) {
   return out;
 }
 
+// Zeros that write a scale in brackets ("($000)", "('000)"): thousands, not a number of the question.
+bool zeros_of_a_scale(std::string_view text) {
+  return text.size() >= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
+}
+
+// Whether the number at p stands in a bracket with at most a sign or a currency before it and
+// nothing after it: "($000)", "('000)".
+bool bracketed_scale_zeros(const Tokens& t, size_t p) {
+  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size() || t[p + 1].text != ")") return false;
+  for (size_t k = p, n = 0; k > 0 && n < 2; ++n) {
+    const QuestionToken& before = t[--k];
+    if (before.is_symbol() && before.text == "(") return true;
+    if (!before.is_symbol() && !(before.is_word() && is_currency_word(before.lower))) return false;
+  }
+  return false;
+}
+
 class QualifierReader {
  public:
   // The number written by tokens p to last: one token, or a run the grammar reads as one number
@@ -119,6 +136,7 @@ class QualifierReader {
     }
     read_after();
     read_clause_unit();
+    read_scale_brackets();
     read_period_before_name();
     read_sense();
     return std::move(v_);
@@ -394,6 +412,50 @@ class QualifierReader {
     }
   }
 
+  // A scale written in brackets after the number or between its name and the number ("= 9000 (in
+  // thousands)", "fixed cost ($000) = 9", "(in millions)", "($k)"): the reader applies no scale from
+  // a bracket, so the value is not understood rather than taken as its bare number. A letter alone
+  // in brackets ("reference value (k)") is a symbol's name.
+  void read_scale_brackets() {
+    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close)) {
+      v_.understood = false;
+      take(*close);
+    }
+    size_t j = v_.position;
+    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j < 2 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return;
+    for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
+      if (t_[--open].is_symbol() && t_[open].text == "(") {
+        if (scale_between(open + 1, j - 1)) v_.understood = false;
+        return;
+      }
+  }
+
+  // Where the bracket that opens at `open` closes, within a few tokens.
+  std::optional<size_t> bracket_closing(size_t open) const {
+    if (open >= t_.size() || !t_[open].is_symbol() || t_[open].text != "(") return std::nullopt;
+    for (size_t k = open + 1; k < t_.size() && k <= open + 6; ++k)
+      if (t_[k].is_symbol() && (t_[k].text == ")" || t_[k].text == "(")) return t_[k].text == ")" ? std::optional(k) : std::nullopt;
+    return std::nullopt;
+  }
+
+  // Whether the tokens first to before `end` write a scale: a scale word, a money letter or a short
+  // one beside a currency ("$k", "USD m"), or a run of zeros ("'000", "$000").
+  bool scale_between(size_t first, size_t end) const {
+    bool currency = false;
+    for (size_t k = first; k < end; ++k)
+      if (is_currency_sign(t_[k].text) || (t_[k].is_word() && is_currency_word(t_[k].lower))) currency = true;
+    for (size_t k = first; k < end; ++k) {
+      const QuestionToken& tok = t_[k];
+      if (tok.is_number() && zeros_of_a_scale(tok.text)) return true;
+      if (!tok.is_word()) continue;
+      const bool letters = utf8_length(tok.lower) <= 2;
+      if (scale_word(tok.lower) && (!letters || currency)) return true;
+      if (money_scale_letter(tok.lower) && currency) return true;
+    }
+    return false;
+  }
+
   // A bracket between a value's name and the value that writes no unit of its own: one period word
   // is the value's period ("demand (half-yearly) = 600"); any other word of time in it ("(every two
   // weeks)", "(twice-daily)") writes a period the reader does not apply. Where the bracket opens, or
@@ -533,7 +595,7 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
   std::vector<QualifiedValue> out;
   std::vector<bool> inner(tokens.size(), false);
   for (size_t p = 0; p < tokens.size(); ++p) {
-    if (!tokens[p].is_number() || inner[p]) continue;
+    if (!tokens[p].is_number() || inner[p] || bracketed_scale_zeros(tokens, p)) continue;
     size_t last = p;
     if (tokens[p].joined) {
       // Only a run that writes one number in whole groups of three is a number with qualifiers;
