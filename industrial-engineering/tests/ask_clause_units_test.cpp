@@ -401,6 +401,18 @@ TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPl
       if (solved(sd)) fail(sd_q, "answered with a deviation taken per one period", sd);
       else if (placed(sd, "sd_demand")) fail(sd_q, "the deviation is placed", sd);
       else if (message(sd).find(why) == std::string::npos) fail(sd_q, "the reading does not say why", sd);
+      // Beside values that write no period, a rate per several units is not taken per one: the
+      // others may be per one unit or per the several, and neither is said.
+      const std::string alone[] = {
+          "Capacity utilization with design capacity = 240, effective capacity = 200 and actual output = 150" + per + ".",
+          "M/M/1 queue with arrival rate = 10 and service rate = 60" + per + ". What is the utilization?"};
+      for (const std::string& q : alone) {
+        const Value got = ask(q);
+        ++asked;
+        const std::string said = std::string("is per ") + c.written + " " + unit + "s, beside values that write no period";
+        if (solved(got)) fail(q, "answered with the others taken per one " + std::string(unit), got);
+        else if (message(got).find(said) == std::string::npos) fail(q, "the reading does not say why", got);
+      }
     }
   // A rate per several years into an input per year.
   for (const Count& c : kCounts) {
