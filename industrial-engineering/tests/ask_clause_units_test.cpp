@@ -117,6 +117,12 @@ TEST(AskClauseUnits, TheExamplesOfTheFaultsAnswerAsTheirUnitsSay) {
        "service level = 0.95.",
        true, {{"mean_demand", 50}, {"lead_time", 9}}, {}, {{"safety_stock", 1.6448536269514722 * 12 * 3}}, {}},
       {"Reorder point with daily demand = 40, lead time in days = 6 every two years.", false, {}, {"lead_time"}, {}, {"'6"}},
+      // A time per several units is that time over as many units: 28,800 seconds per 24 hours are
+      // 1,200 seconds an hour, never 28,800.
+      {"Takt time with available time 28,800 seconds per 24 hours and demand 960 per day.", true, {{"available_time", 1200}},
+       {}, {{"cycle_time", 30}}, {"1 per 24 hours = 1/24 per hour"}},
+      {"Takt time with available time 960 minutes per 2 days and demand 240 per day.", true, {{"available_time", 480}}, {},
+       {{"cycle_time", 2}}, {"1 per 2 days = 1/2 per day"}},
       // Calendar factors are named.
       {"Capacity utilization with design capacity = 1200 per week, effective capacity = 1100 per week, actual output = 150 per day.",
        true, {{"actual_output", 1050}}, {}, {{"utilization", 0.875}}, {"1 week = 7 days"}},

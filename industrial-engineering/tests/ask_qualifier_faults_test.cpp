@@ -303,6 +303,11 @@ TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
        "'3 business days'", false},
       {"EOQ with annual demand 10,000 to 20,000, order cost 100, holding cost 6", "{}", "demand", "'10,000 to 20,000'",
        false},
+      // A calendar in brackets after the number is the number's as it is right after it.
+      {"Reorder point with demand rate = 280 (per week), lead time = 5 (business days).", R"({"demand_rate":280.0})",
+       "lead_time", "'5 (business days)'", false},
+      {"Reorder point with demand rate = 280 (per week), lead time = 5 (working days).", R"({"demand_rate":280.0})",
+       "lead_time", "'5 (working days)'", false},
       // "over", "under" and "beyond" say the value is not the number ...
       {"EOQ with annual demand of over 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
       {"EOQ with annual demand beyond 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},

@@ -111,10 +111,14 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
     if (word_is(t, next, "and") && word_is(t, next + 1, "up")) return NotOneValue{next + 1, {}};
   }
   if (symbol_is(t, next, "+") && !t[next].spaced && !number_at(t, next + 1)) return NotOneValue{next, {}};
-  // "3 business days", "40 working hours".
+  // "3 business days", "40 working hours", and in brackets "= 5 (business days)".
+  const size_t calendar = symbol_is(t, next, "(") ? next + 1 : next;
   for (std::string_view w : kCalendarWords)
-    if (word_is(t, next, w) && next + 1 < t.size() && t[next + 1].is_word() && time_unit_word(t[next + 1].lower))
-      return NotOneValue{next + 1, {}};
+    if (word_is(t, calendar, w) && calendar + 1 < t.size() && t[calendar + 1].is_word() &&
+        time_unit_word(t[calendar + 1].lower)) {
+      if (calendar == next) return NotOneValue{next + 1, {}};
+      if (symbol_is(t, calendar + 2, ")")) return NotOneValue{calendar + 2, {}};
+    }
   return std::nullopt;
 }
 

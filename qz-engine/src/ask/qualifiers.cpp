@@ -750,7 +750,12 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // A time per period ("480 minutes per shift"): only an input of a time available per period in
   // any unit takes it, and the period is what binds it to the question's other values. A length of
   // time has no period: "a lead time of 7 days every two years" is none.
-  if (t.is_time && t.any_unit && t.time_per_period) return fit(1, p);
+  // A time per several units ("28,800 seconds per 24 hours") is that time over as many of them.
+  if (t.is_time && t.any_unit && t.time_per_period) {
+    const std::optional<mpq_class> count = fraction_from_text(v.period_count);
+    if (!count || sgn(*count) <= 0) return std::nullopt;
+    return per_count(fit(1 / *count, p), *count, *p);
+  }
   return std::nullopt;
 }
 
