@@ -252,7 +252,8 @@ TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
 // A scale written in brackets after a value ("1200 (in thousands)") is one the reader does not
 // apply: the question is no longer answered, never with the bare number.
 TEST(AskNewUserTyped, AScaleInBracketsAfterAValueLeavesTheQuestionUnanswered) {
-  const char* const scales[] = {"(in thousands)", "(in millions)", "($000)", "(in $k)", "('000)"};
+  const char* const scales[] = {"(in thousands)", "(in millions)", "($000)", "(in $k)", "('000)", "(x1000)", "(K)", "(%)",
+                                "(per cent)"};
   qz::testing::Tally tally(12);
   for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t, size_t end) {
     for (const char* scale : scales) {

@@ -277,6 +277,11 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       {"Break-even point: fixed cost ('000) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
       {"Break-even point: fixed cost (in millions) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
       {"Break-even point: fixed cost ($k) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost = 9 (x1000), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (x1000)'", false},
+      {"Break-even point: fixed cost = 9 (K), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (K)'", false},
+      // Nor a percent: "(in %)" after a cost says the number is a share of something unnamed.
+      {"Break-even point: fixed cost = 9000, price = 15, variable cost = 40 (in %).", "{}", "variable_cost", "'40 (in %)'",
+       false},
       // A letter alone in brackets is a symbol's name, not a scale.
       {"Tabular CUSUM with data 10, 12, 9, 14, target 10, reference value (k) = 0.5 and decision interval (h) = 4.",
        R"({"k":0.5})", "", "", false},

@@ -412,12 +412,13 @@ class QualifierReader {
     }
   }
 
-  // A scale written in brackets after the number or between its name and the number ("= 9000 (in
-  // thousands)", "fixed cost ($000) = 9", "(in millions)", "($k)"): the reader applies no scale from
-  // a bracket, so the value is not understood rather than taken as its bare number. A letter alone
-  // in brackets ("reference value (k)") is a symbol's name.
+  // A scale or a percent written in brackets after the number or between its name and the number
+  // ("= 9000 (in thousands)", "fixed cost ($000) = 9", "(in millions)", "($k)", "(x1000)", "(in
+  // %)"): the reader applies neither from a bracket, so the value is not understood rather than
+  // taken as its bare number. A letter alone in brackets after a name ("reference value (k)") is a
+  // symbol's name.
   void read_scale_brackets() {
-    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close)) {
+    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close, true)) {
       v_.understood = false;
       take(*close);
     }
@@ -426,7 +427,7 @@ class QualifierReader {
     if (j < 2 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return;
     for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
       if (t_[--open].is_symbol() && t_[open].text == "(") {
-        if (scale_between(open + 1, j - 1)) v_.understood = false;
+        if (scale_between(open + 1, j - 1, false)) v_.understood = false;
         return;
       }
   }
@@ -439,19 +440,26 @@ class QualifierReader {
     return std::nullopt;
   }
 
-  // Whether the tokens first to before `end` write a scale: a scale word, a money letter or a short
-  // one beside a currency ("$k", "USD m"), or a run of zeros ("'000", "$000").
-  bool scale_between(size_t first, size_t end) const {
+  // Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
+  // alone only after the number or beside a currency: "$k", "USD m"), a percent word or sign, a
+  // multiplier ("x1000", "×1000") or a run of zeros ("'000", "$000", "1000s").
+  bool scale_between(size_t first, size_t end, bool after_number) const {
     bool currency = false;
     for (size_t k = first; k < end; ++k)
       if (is_currency_sign(t_[k].text) || (t_[k].is_word() && is_currency_word(t_[k].lower))) currency = true;
     for (size_t k = first; k < end; ++k) {
       const QuestionToken& tok = t_[k];
-      if (tok.is_number() && zeros_of_a_scale(tok.text)) return true;
+      if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
+      if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
       if (!tok.is_word()) continue;
       const bool letters = utf8_length(tok.lower) <= 2;
-      if (scale_word(tok.lower) && (!letters || currency)) return true;
-      if (money_scale_letter(tok.lower) && currency) return true;
+      if (scale_word(tok.lower) && (!letters || currency || after_number)) return true;
+      if (money_scale_letter(tok.lower) && (currency || after_number)) return true;
+      if (percent_word(tok.lower) || (k + 1 < end && t_[k + 1].is_word() && percent_words(tok.lower, t_[k + 1].lower)))
+        return true;
+      if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
+          std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
     }
     return false;
   }
