@@ -265,5 +265,28 @@ TEST(AskNewUserTyped, AScaleInBracketsAfterAValueLeavesTheQuestionUnanswered) {
   tally.report("a scale in brackets after a value");
 }
 
+// A word the reader does not know in brackets right after a value ("6 (quenzel days)", "9000 (in
+// trazzleds)") is a word of the value's clause like one right after it: a doubt, and the question
+// is not answered. The words are checked to be unknown to WordNet first.
+TEST(AskNewUserTyped, AMadeUpWordInBracketsAfterAValueIsADoubt) {
+  const char* const words[] = {"quenzel", "trazzled", "vurnish"};
+  for (const char* w : words) {
+    // wn exits with the number of senses it found: 0 for a word it does not know.
+    ASSERT_TRUE(qz::testing::reference_output({"wn", w, "-over"}, "", 0).has_value()) << "WordNet knows '" << w << "'";
+  }
+  const std::string shapes[] = {"({W})", "(in {W}s)", "(per {W})"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t, size_t end) {
+    for (const char* w : words)
+      for (std::string bracket : shapes) {
+        bracket.replace(bracket.find("{W}"), 3, w);
+        const std::string variant = question.substr(0, end) + " " + bracket + question.substr(end);
+        const Value v = ask(variant);
+        tally(!solved(v), variant + "\n  " + key + " has a made-up word beside it, answered: " + qz::json::write(v).substr(0, 300));
+      }
+  });
+  tally.report("a made-up word in brackets after a value");
+}
+
 }  // namespace
 }  // namespace ie

@@ -99,7 +99,13 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
   for (size_t k : within)
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
-    if (ends_clause(t[k])) break;
+    if (ends_clause(t[k])) {
+      // A bracket right after the value is its clause too: "= 6 (quenzel days)".
+      if (k == last + 1 && t[k].is_symbol() && t[k].text == "(")
+        for (size_t j = k + 1, m = 0; j < t.size() && m < kClauseReach && !(t[j].is_symbol() && t[j].text == ")"); ++j, ++m)
+          if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+      break;
+    }
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
   return doubts;
