@@ -266,8 +266,8 @@ TEST(AskNewUserTyped, AScaleInBracketsAfterAValueLeavesTheQuestionUnanswered) {
 }
 
 // A word the reader does not know in brackets right after a value ("6 (quenzel days)", "9000 (in
-// trazzleds)") is a word of the value's clause like one right after it: a doubt, and the question
-// is not answered. The words are checked to be unknown to WordNet first.
+// trazzleds)") or between its name and "=" is a word of the value's clause like one right after it:
+// a doubt, and the question is not answered. The words are checked to be unknown to WordNet first.
 TEST(AskNewUserTyped, AMadeUpWordInBracketsAfterAValueIsADoubt) {
   const char* const words[] = {"quenzel", "trazzled", "vurnish"};
   for (const char* w : words) {
@@ -276,16 +276,22 @@ TEST(AskNewUserTyped, AMadeUpWordInBracketsAfterAValueIsADoubt) {
   }
   const std::string shapes[] = {"({W})", "(in {W}s)", "(per {W})"};
   qz::testing::Tally tally(12);
-  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t, size_t end) {
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t begin, size_t end) {
+    // After the value, and between its name and "=" where the question writes one ("fixed cost (per
+    // vurnish) = 9000").
+    const bool named = begin >= 3 && question.compare(begin - 3, 3, " = ") == 0;
     for (const char* w : words)
       for (std::string bracket : shapes) {
         bracket.replace(bracket.find("{W}"), 3, w);
-        const std::string variant = question.substr(0, end) + " " + bracket + question.substr(end);
-        const Value v = ask(variant);
-        tally(!solved(v), variant + "\n  " + key + " has a made-up word beside it, answered: " + qz::json::write(v).substr(0, 300));
+        std::vector<std::string> variants = {question.substr(0, end) + " " + bracket + question.substr(end)};
+        if (named) variants.push_back(question.substr(0, begin - 3) + " " + bracket + question.substr(begin - 3));
+        for (const std::string& variant : variants) {
+          const Value v = ask(variant);
+          tally(!solved(v), variant + "\n  " + key + " has a made-up word beside it, answered: " + qz::json::write(v).substr(0, 300));
+        }
       }
   });
-  tally.report("a made-up word in brackets after a value");
+  tally.report("a made-up word in brackets beside a value");
 }
 
 }  // namespace

@@ -93,6 +93,16 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
   std::vector<std::string> doubts;
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
+    if (t[k].is_symbol() && t[k].text == ")") {
+      // A bracket between the name and the value is the name's: "fixed cost (per vurnish) = 9".
+      size_t open = k;
+      while (open > 0 && k - open < kClauseReach && !(t[open].is_symbol() && t[open].text == "(")) --open;
+      if (!t[open].is_symbol() || t[open].text != "(") break;
+      for (size_t j = open + 1; j < k; ++j)
+        if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+      k = open;
+      continue;
+    }
     if (ends_clause(t[k])) break;
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
