@@ -279,6 +279,7 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       {"Break-even point: fixed cost ($k) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
       {"Break-even point: fixed cost = 9 (x1000), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (x1000)'", false},
       {"Break-even point: fixed cost = 9 (K), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (K)'", false},
+      {"Break-even point: fixed cost (in mn) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
       // Nor a percent: "(in %)" after a cost says the number is a share of something unnamed.
       {"Break-even point: fixed cost = 9000, price = 15, variable cost = 40 (in %).", "{}", "variable_cost", "'40 (in %)'",
        false},

@@ -441,7 +441,7 @@ class QualifierReader {
   }
 
   // Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
-  // alone only after the number or beside a currency: "$k", "USD m"), a percent word or sign, a
+  // only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent word or sign, a
   // multiplier ("x1000", "×1000") or a run of zeros ("'000", "$000", "1000s").
   bool scale_between(size_t first, size_t end, bool after_number) const {
     bool currency = false;
@@ -452,9 +452,10 @@ class QualifierReader {
       if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
       if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
       if (!tok.is_word()) continue;
-      const bool letters = utf8_length(tok.lower) <= 2;
-      if (scale_word(tok.lower) && (!letters || currency || after_number)) return true;
-      if (money_scale_letter(tok.lower) && (currency || after_number)) return true;
+      // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
+      const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
+      if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
+      if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
       if (percent_word(tok.lower) || (k + 1 < end && t_[k + 1].is_word() && percent_words(tok.lower, t_[k + 1].lower)))
         return true;
       if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
