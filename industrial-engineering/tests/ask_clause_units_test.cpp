@@ -117,6 +117,12 @@ TEST(AskClauseUnits, TheExamplesOfTheFaultsAnswerAsTheirUnitsSay) {
        "service level = 0.95.",
        true, {{"mean_demand", 50}, {"lead_time", 9}}, {}, {{"safety_stock", 1.6448536269514722 * 12 * 3}}, {}},
       {"Reorder point with daily demand = 40, lead time in days = 6 every two years.", false, {}, {"lead_time"}, {}, {"'6"}},
+      // A time per several units is that time over as many units: 28,800 seconds per 24 hours are
+      // 1,200 seconds an hour, never 28,800.
+      {"Takt time with available time 28,800 seconds per 24 hours and demand 960 per day.", true, {{"available_time", 1200}},
+       {}, {{"cycle_time", 30}}, {"1 per 24 hours = 1/24 per hour"}},
+      {"Takt time with available time 960 minutes per 2 days and demand 240 per day.", true, {{"available_time", 480}}, {},
+       {{"cycle_time", 2}}, {"1 per 2 days = 1/2 per day"}},
       // Calendar factors are named.
       {"Capacity utilization with design capacity = 1200 per week, effective capacity = 1100 per week, actual output = 150 per day.",
        true, {{"actual_output", 1050}}, {}, {{"utilization", 0.875}}, {"1 week = 7 days"}},
@@ -401,6 +407,18 @@ TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPl
       if (solved(sd)) fail(sd_q, "answered with a deviation taken per one period", sd);
       else if (placed(sd, "sd_demand")) fail(sd_q, "the deviation is placed", sd);
       else if (message(sd).find(why) == std::string::npos) fail(sd_q, "the reading does not say why", sd);
+      // Beside values that write no period, a rate per several units is not taken per one: the
+      // others may be per one unit or per the several, and neither is said.
+      const std::string alone[] = {
+          "Capacity utilization with design capacity = 240, effective capacity = 200 and actual output = 150" + per + ".",
+          "M/M/1 queue with arrival rate = 10 and service rate = 60" + per + ". What is the utilization?"};
+      for (const std::string& q : alone) {
+        const Value got = ask(q);
+        ++asked;
+        const std::string said = std::string("is per ") + c.written + " " + unit + "s, beside values that write no period";
+        if (solved(got)) fail(q, "answered with the others taken per one " + std::string(unit), got);
+        else if (message(got).find(said) == std::string::npos) fail(q, "the reading does not say why", got);
+      }
     }
   // A rate per several years into an input per year.
   for (const Count& c : kCounts) {

@@ -18,6 +18,7 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "new_user/typed_questions.h"
+#include "new_user/written_units_questions.h"
 #include "own_words/families.h"
 #include "reference_command.h"
 #include "tally.h"
@@ -33,11 +34,13 @@ bool near(double got, double meant) { return std::fabs(got - meant) <= 5e-4 * st
 
 bool solved(const Value& r) { return text_of(r.find("outcome")) == "SOLVED"; }
 
-TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
+// Each question of `table` asked: how many fall in each outcome, a failure for each answered with a
+// value other than the one meant, or answered where no reading of it is exact.
+void expect_answered_as_meant(std::span<const new_user::TypedQuestion> table) {
   std::map<std::string, size_t> classes;
   std::set<std::string> capabilities;
   size_t wrong = 0;
-  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) {
+  for (const new_user::TypedQuestion& q : table) {
     capabilities.insert(q.key);
     const Value r = ask(q.question);
     std::string kind;
@@ -60,10 +63,16 @@ TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) {
     }
   }
   for (const auto& [kind, count] : classes) std::printf("%4zu  %s\n", count, kind.c_str());
-  std::printf("typed questions: %zu over %zu capabilities, answered otherwise than meant: %zu\n",
-              std::size(new_user::kTypedQuestions), capabilities.size(), wrong);
-  EXPECT_GE(std::size(new_user::kTypedQuestions), 150u);
+  std::printf("typed questions: %zu over %zu capabilities, answered otherwise than meant: %zu\n", table.size(),
+              capabilities.size(), wrong);
+  EXPECT_GE(table.size(), 150u);
   EXPECT_GE(capabilities.size(), 40u);
+}
+
+TEST(AskNewUserTyped, NoTypedQuestionIsAnsweredOtherwiseThanMeant) { expect_answered_as_meant(new_user::kTypedQuestions); }
+
+TEST(AskNewUserTyped, NoQuestionOnWrittenUnitsIsAnsweredOtherwiseThanMeant) {
+  expect_answered_as_meant(new_user::kWrittenUnitQuestions);
 }
 
 // How much one of `spelling` is, by GNU units' definitions ("percent" and "%" are 0.01 there).
@@ -192,6 +201,97 @@ TEST(AskNewUserTyped, APeriodWordBeforeANameOfSeveralWordsIsTheValuesPeriod) {
     }
   }
   tally.report("a period word before a name of several words");
+}
+
+// Where each value of an answered typed question is written once as a bare number that ends its
+// clause ("demand 1200,"): the question, and the span of each such number, for `visit`. Only a
+// number followed by the end of its clause is taken, so that "over 1000 hours" (for how long) is
+// not among the cases of a bound.
+template <typename Visit>
+void for_each_bare_value(size_t every, Visit visit) {
+  std::vector<const new_user::TypedQuestion*> typed;
+  for (const new_user::TypedQuestion& q : new_user::kTypedQuestions) typed.push_back(&q);
+  for (const new_user::TypedQuestion& q : new_user::kWrittenUnitQuestions) typed.push_back(&q);
+  size_t index = 0;
+  for (const new_user::TypedQuestion* q : typed) {
+    if (!q->answer || !qz::walked_here(index++, every)) continue;
+    const Value r = ask(q->question);
+    const Value* inputs = r.find("inputs");
+    if (!solved(r) || !inputs) continue;
+    const std::string question = q->question;
+    for (const qz::json::Member& m : inputs->members()) {
+      if (!m.value.is_number()) continue;
+      const std::optional<size_t> at = written_once(question, *m.value.as_double());
+      if (!at || (*at < question.size() && question[*at] == ' ')) continue;
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.15g", *m.value.as_double());
+      const size_t begin = *at - std::string(buf).size();
+      if (begin == 0 || question[begin - 1] != ' ') continue;
+      visit(question, m.key, begin, *at);
+    }
+  }
+}
+
+// A bound written before a value of a typed question that is answered ("demand over 1200",
+// "order cost under 100", "holding cost upwards of 6") says the value is not that number: the
+// question is no longer answered.
+TEST(AskNewUserTyped, ABoundBeforeAValueLeavesTheQuestionUnanswered) {
+  const char* const bounds[] = {"over", "under", "upwards of", "beyond", "at least", "up to", "no more than", "in excess of",
+                                "more than", "below"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t begin, size_t) {
+    for (const char* bound : bounds) {
+      const std::string variant = question.substr(0, begin) + bound + " " + question.substr(begin);
+      const Value v = ask(variant);
+      tally(!solved(v), variant + "\n  " + key + " is bounded, answered: " + qz::json::write(v).substr(0, 300));
+    }
+  });
+  tally.report("a bound before a value");
+}
+
+// A scale written in brackets after a value ("1200 (in thousands)") is one the reader does not
+// apply: the question is no longer answered, never with the bare number.
+TEST(AskNewUserTyped, AScaleInBracketsAfterAValueLeavesTheQuestionUnanswered) {
+  const char* const scales[] = {"(in thousands)", "(in millions)", "($000)", "(in $k)", "('000)", "(x1000)", "(K)", "(%)",
+                                "(per cent)"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t, size_t end) {
+    for (const char* scale : scales) {
+      const std::string variant = question.substr(0, end) + " " + scale + question.substr(end);
+      const Value v = ask(variant);
+      tally(!solved(v), variant + "\n  " + key + " is scaled, answered: " + qz::json::write(v).substr(0, 300));
+    }
+  });
+  tally.report("a scale in brackets after a value");
+}
+
+// A word the reader does not know in brackets right after a value ("6 (quenzel days)", "9000 (in
+// trazzleds)") or between its name and "=" is a word of the value's clause like one right after it:
+// a doubt, and the question is not answered. The words are checked to be unknown to WordNet first.
+TEST(AskNewUserTyped, AMadeUpWordInBracketsAfterAValueIsADoubt) {
+  const char* const words[] = {"quenzel", "trazzled", "vurnish"};
+  for (const char* w : words) {
+    // wn exits with the number of senses it found: 0 for a word it does not know.
+    ASSERT_TRUE(qz::testing::reference_output({"wn", w, "-over"}, "", 0).has_value()) << "WordNet knows '" << w << "'";
+  }
+  const std::string shapes[] = {"({W})", "(in {W}s)", "(per {W})"};
+  qz::testing::Tally tally(12);
+  for_each_bare_value(5, [&](const std::string& question, const std::string& key, size_t begin, size_t end) {
+    // After the value, and between its name and "=" where the question writes one ("fixed cost (per
+    // vurnish) = 9000").
+    const bool named = begin >= 3 && question.compare(begin - 3, 3, " = ") == 0;
+    for (const char* w : words)
+      for (std::string bracket : shapes) {
+        bracket.replace(bracket.find("{W}"), 3, w);
+        std::vector<std::string> variants = {question.substr(0, end) + " " + bracket + question.substr(end)};
+        if (named) variants.push_back(question.substr(0, begin - 3) + " " + bracket + question.substr(begin - 3));
+        for (const std::string& variant : variants) {
+          const Value v = ask(variant);
+          tally(!solved(v), variant + "\n  " + key + " has a made-up word beside it, answered: " + qz::json::write(v).substr(0, 300));
+        }
+      }
+  });
+  tally.report("a made-up word in brackets beside a value");
 }
 
 }  // namespace

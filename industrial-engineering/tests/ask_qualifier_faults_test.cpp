@@ -8,7 +8,10 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "python_reference.h"
 #include "read_values.h"
+#include "tally.h"
+#include "test_seed.h"
 
 namespace ie {
 namespace {
@@ -263,6 +266,26 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       // A rate per 8 hours is 12 per hour, never 96 per hour.
       {"M/M/1 queue with 96 arrivals per 8-hour shift and a service rate of 15 per hour. What is the utilization?",
        R"({"arrival_rate":12.0,"service_rate":15.0})", "", "", true},
+      // A scale written in brackets, after the number or in its name, is never left out: 9 (in
+      // thousands) is not 9.
+      {"Break-even point: fixed cost = 9000 (in thousands), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9000 (in thousands)'",
+       false},
+      {"Break-even point: fixed cost (in thousands) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost = 9 ($ thousands), price = 15, variable cost = 6.", "{}", "fixed_cost",
+       "'9 ($ thousands)'", false},
+      {"Break-even point: fixed cost ($000) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost ('000) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost (in millions) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost ($k) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      {"Break-even point: fixed cost = 9 (x1000), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (x1000)'", false},
+      {"Break-even point: fixed cost = 9 (K), price = 15, variable cost = 6.", "{}", "fixed_cost", "'9 (K)'", false},
+      {"Break-even point: fixed cost (in mn) = 9, price = 15, variable cost = 6.", "{}", "fixed_cost", "'9'", false},
+      // Nor a percent: "(in %)" after a cost says the number is a share of something unnamed.
+      {"Break-even point: fixed cost = 9000, price = 15, variable cost = 40 (in %).", "{}", "variable_cost", "'40 (in %)'",
+       false},
+      // A letter alone in brackets is a symbol's name, not a scale.
+      {"Tabular CUSUM with data 10, 12, 9, 14, target 10, reference value (k) = 0.5 and decision interval (h) = 4.",
+       R"({"k":0.5})", "", "", false},
       // Two shifts of 8 hours are never 8.
       {"Takt time with available time of two shifts of 8 hours and demand of 480 units per day", "{}", "available_time",
        "'8 hours'", false},
@@ -284,6 +307,23 @@ TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
        false},
       {"Reorder point with daily demand 40 and lead time = 3 business days", R"({"demand_rate":40.0})", "lead_time",
        "'3 business days'", false},
+      {"EOQ with annual demand 10,000 to 20,000, order cost 100, holding cost 6", "{}", "demand", "'10,000 to 20,000'",
+       false},
+      // A calendar in brackets after the number is the number's as it is right after it.
+      {"Reorder point with demand rate = 280 (per week), lead time = 5 (business days).", R"({"demand_rate":280.0})",
+       "lead_time", "'5 (business days)'", false},
+      {"Reorder point with demand rate = 280 (per week), lead time = 5 (working days).", R"({"demand_rate":280.0})",
+       "lead_time", "'5 (working days)'", false},
+      // "over", "under" and "beyond" say the value is not the number ...
+      {"EOQ with annual demand of over 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
+      {"EOQ with annual demand beyond 1200, order cost 100, holding cost 6", "{}", "demand", "'1200'", false},
+      {"EOQ with annual demand 1200, order cost 100, holding cost under 6", "{}", "holding_cost", "'6'", false},
+      // ("nearly 1200" is 1200 as nearly as "roughly 1200" is.)
+      {"EOQ with annual demand nearly 1200, order cost 100, holding cost 6", R"({"demand":1200.0})", "", "", true},
+      {"Reorder point with daily demand 40 and a lead time of over 2 weeks", R"({"demand_rate":40.0})", "lead_time",
+       "'2 weeks'", false},
+      // ... but "over" before a length of time says how long.
+      {"Moving average forecast over 3 periods for demand 120, 130, 110, 140, 150.", R"({"periods":3})", "", "", true},
   };
   for (const WordsCase& c : kCases) check_words(c);
 }
@@ -313,6 +353,38 @@ TEST(AskValueWordsFaults, AnInputIsNamedOnceAndACurrencyAfterEqualsReadsAsElsewh
   for (const WordsCase& c : kCases) check_words(c);
 }
 // clang-format on
+
+// A range written with numbers in groups of three ("10,000 to 20,000", "1,250.5 to 2,000") is no
+// value, as "1000 to 2000" is not: the ranges are drawn and written by python3's grouping format,
+// after a name, after "=", and with a unit, and no question holding one is answered.
+TEST(AskValueWordsFaults, ARangeOfGroupedNumbersIsNoValue) {
+  const uint64_t seed = qz::testing::test_seed("QZ_GROUPED_RANGE_SEED", 55);
+  const std::string script = "import random\nrandom.seed(" + std::to_string(seed) +
+                             ")\n"
+                             "for _ in range(40):\n"
+                             "    lo = random.randrange(1000, 10**7)\n"
+                             "    hi = lo + random.randrange(1, 10**6)\n"
+                             "    frac = random.random() < 0.3\n"
+                             "    print(f'{lo:,}.5 to {hi:,}' if frac else f'{lo:,} to {hi:,}')\n";
+  const std::optional<std::vector<std::string>> ranges = qz::testing::run_python(script);
+  ASSERT_TRUE(ranges && ranges->size() == 40);
+  const char* shapes[] = {
+      "EOQ with annual demand {R}, order cost 100, holding cost 6.",
+      "EOQ with annual demand = {R}, order cost = 100, holding cost = 6.",
+      "Reorder point with demand {R} per week and lead time 2 weeks.",
+      "Break-even units with fixed costs ${R}, price 25 and variable cost 15.",
+  };
+  qz::testing::Tally tally(12);
+  for (const std::string& range : *ranges) {
+    for (const char* shape : shapes) {
+      std::string q = shape;
+      q.replace(q.find("{R}"), 3, range);
+      const Value r = ask(q);
+      tally(text_of(r.find("outcome")) != "SOLVED", q + "\n  a range, answered: " + qz::json::write(r).substr(0, 300));
+    }
+  }
+  tally.report("a range of grouped numbers");
+}
 
 }  // namespace
 }  // namespace ie

@@ -1,6 +1,7 @@
 // Bounds, ranges, parts of products and calendars around a stated number.
 #include "ask/bounds.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,20 @@ const std::vector<std::vector<std::string_view>> kBoundsBefore = {
     {"at", "least"}, {"at", "most"}, {"up", "to"}, {"upto"}, {"more", "than"}, {"less", "than"},
     {"fewer", "than"}, {"greater", "than"}, {"higher", "than"}, {"lower", "than"}, {"in", "excess", "of"},
     {"maximum", "of"}, {"minimum", "of"}, {"exceeding"}, {"above"}, {"below"}, {"between"},
-    {"not", "exceed"}};
+    {"not", "exceed"}, {"upwards", "of"}, {"beyond"}, {"over"}, {"under"}};
+
+// "over" and "under" before a length of time say how long, as often as how much: "the reliability
+// over 1000 hours", "a moving average over 3 periods". After "of" or a verb of being they bound it
+// ("a lead time of over 2 weeks").
+bool over_a_length_of_time(const Tokens& t, size_t word, size_t last) {
+  if (!word_is(t, word, "over") && !word_is(t, word, "under")) return false;
+  const size_t unit = last + 1;
+  const bool length = unit < t.size() && t[unit].is_word() &&
+                      (time_unit_word(t[unit].lower) || t[unit].lower == "period" || t[unit].lower == "periods");
+  static constexpr std::array<std::string_view, 6> kBefore = {"of", "is", "are", "was", "were", "be"};
+  const bool bounded = word > 0 && std::any_of(kBefore.begin(), kBefore.end(), [&](std::string_view w) { return word_is(t, word - 1, w); });
+  return length && !bounded;
+}
 
 // The words that bound a number written before them: "3 or more", "1200 and above".
 constexpr std::array<std::string_view, 9> kBoundsAfterOr = {"more", "less", "fewer", "above", "below",
@@ -45,13 +59,14 @@ bool money_at(const Tokens& t, size_t i) {
 }
 
 // Where the words of a bound before the number at `first` begin, if they stand there.
-std::optional<size_t> bound_before(const Tokens& t, size_t first) {
+std::optional<size_t> bound_before(const Tokens& t, size_t first, size_t last) {
   size_t j = first;
   // "up to $1,200", "at least USD 5".
   if (j > 0 && money_at(t, j - 1)) --j;
   for (const auto& phrase : kBoundsBefore) {
     if (!phrase_before(t, j, phrase)) continue;
     const size_t start = j - phrase.size();
+    if (over_a_length_of_time(t, start, last)) return std::nullopt;
     // "no more than", "not less than".
     return start > 0 && (word_is(t, start - 1, "no") || word_is(t, start - 1, "not")) ? start - 1 : start;
   }
@@ -88,7 +103,7 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
     out.inner_numbers.push_back(next + 1);
     return out;
   }
-  if (bound_before(t, first) || part_of_product(t, first)) return out;
+  if (bound_before(t, first, last) || part_of_product(t, first)) return out;
   // "3 or more", "1200 and above", "1200+".
   if (word_is(t, next, "or") || word_is(t, next, "and")) {
     for (std::string_view w : kBoundsAfterOr)
@@ -96,10 +111,14 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
     if (word_is(t, next, "and") && word_is(t, next + 1, "up")) return NotOneValue{next + 1, {}};
   }
   if (symbol_is(t, next, "+") && !t[next].spaced && !number_at(t, next + 1)) return NotOneValue{next, {}};
-  // "3 business days", "40 working hours".
+  // "3 business days", "40 working hours", and in brackets "= 5 (business days)".
+  const size_t calendar = symbol_is(t, next, "(") ? next + 1 : next;
   for (std::string_view w : kCalendarWords)
-    if (word_is(t, next, w) && next + 1 < t.size() && t[next + 1].is_word() && time_unit_word(t[next + 1].lower))
-      return NotOneValue{next + 1, {}};
+    if (word_is(t, calendar, w) && calendar + 1 < t.size() && t[calendar + 1].is_word() &&
+        time_unit_word(t[calendar + 1].lower)) {
+      if (calendar == next) return NotOneValue{next + 1, {}};
+      if (symbol_is(t, calendar + 2, ")")) return NotOneValue{calendar + 2, {}};
+    }
   return std::nullopt;
 }
 
@@ -108,7 +127,7 @@ size_t number_of_value(const Tokens& t, size_t from) {
   if (money_at(t, from) && number_at(t, from + 1)) return from + 1;
   for (size_t j = from + 1; j < t.size() && j <= from + 5; ++j) {
     if (!number_at(t, j)) continue;
-    if (bound_before(t, j) == from) return j;
+    if (bound_before(t, j, j) == from) return j;
     break;
   }
   return from;

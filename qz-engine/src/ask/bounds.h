@@ -1,6 +1,6 @@
 #pragma once
 // The words around a stated number that make it no one value of an input: a bound ("at least
-// 1200", "up to 1200", "no more than 5", "3 or more"), a range ("3-5 days", "between 3 and 5", "3
+// 1200", "up to 1200", "no more than 5", "over 1200", "3 or more"), a range ("3-5 days", "between 3 and 5", "3
 // to 5"), a part of a product ("two shifts of 8 hours", "2 x 8 hours") or a calendar the reader
 // does not keep ("3 business days"). Such a number is read, named and placed nowhere.
 #include <cstddef>

@@ -93,13 +93,29 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
   std::vector<std::string> doubts;
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
+    if (t[k].is_symbol() && t[k].text == ")") {
+      // A bracket between the name and the value is the name's: "fixed cost (per vurnish) = 9".
+      size_t open = k;
+      while (open > 0 && k - open < kClauseReach && !(t[open].is_symbol() && t[open].text == "(")) --open;
+      if (!t[open].is_symbol() || t[open].text != "(") break;
+      for (size_t j = open + 1; j < k; ++j)
+        if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+      k = open;
+      continue;
+    }
     if (ends_clause(t[k])) break;
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
-    if (ends_clause(t[k])) break;
+    if (ends_clause(t[k])) {
+      // A bracket right after the value is its clause too: "= 6 (quenzel days)".
+      if (k == last + 1 && t[k].is_symbol() && t[k].text == "(")
+        for (size_t j = k + 1, m = 0; j < t.size() && m < kClauseReach && !(t[j].is_symbol() && t[j].text == ")"); ++j, ++m)
+          if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+      break;
+    }
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
   return doubts;

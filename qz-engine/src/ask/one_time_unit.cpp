@@ -70,6 +70,28 @@ void leave_values_of_no_unit(ReadingState& s) {
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
+// A rate per several of a unit ("150 per 4 weeks") beside values of the question that write no
+// period: taken per one unit, it would make them per one week, where they may as well be per 4
+// weeks; neither is said. It is not placed, and the reading says why.
+void leave_per_several_beside_no_unit(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  const bool no_unit = std::any_of(values.begin(), values.end(), [&](const Value& v) {
+    return !v.unit && v.form != Value::Form::Own && s.is_placed(v.symbol);
+  });
+  if (!no_unit) return;
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.per_count == 1.0 || !v.unit || !s.is_placed(v.symbol)) continue;
+    char count[32];
+    std::snprintf(count, sizeof count, "%.17g", v.per_count);
+    const std::string written(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
+    withhold(s, v, "'" + message_excerpt(written) + "' is per " + count + " " + time_unit_name(*v.unit) +
+                       "s, beside values that write no period");
+    dropped.push_back(v.symbol);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
 // How a value placed into an input that takes any unit of time converts into another unit: a rate
 // or an amount per period by the periods, a length of time by its unit. A time per period ("480
 // minutes per shift") converts by neither: its minutes and its shift are two units at once.
@@ -200,7 +222,8 @@ bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& 
   // the unit of its time, which says nothing of the question's periods: it sets none.
   const ReadingState::FreeUnitValue::Form noted =
       form == ReadingState::FreeUnitValue::Form::Fixed && !fit.free_unit ? ReadingState::FreeUnitValue::Form::Own : form;
-  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last, noted});
+  s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last,
+                                fit.per_count ? fit.per_count->first : 1.0, noted});
   return true;
 }
 
@@ -240,6 +263,7 @@ std::string conversion_text(TimeUnit a, TimeUnit b) {
 }
 
 void agree_on_one_time_unit(ReadingState& s) {
+  leave_per_several_beside_no_unit(s);
   leave_values_of_no_unit(s);
   convert_to_one_unit(s);
   bind_free_unit(s);

@@ -94,6 +94,23 @@ std::vector<std::string> letter_words(std::string_view text) {
   return out;
 }
 
+// Zeros that write a scale in brackets ("($000)", "('000)"): thousands, not a number of the question.
+bool zeros_of_a_scale(std::string_view text) {
+  return text.size() >= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
+}
+
+// Whether the number at p stands in a bracket with at most a sign or a currency before it and
+// nothing after it: "($000)", "('000)".
+bool bracketed_scale_zeros(const Tokens& t, size_t p) {
+  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size() || t[p + 1].text != ")") return false;
+  for (size_t k = p, n = 0; k > 0 && n < 2; ++n) {
+    const QuestionToken& before = t[--k];
+    if (before.is_symbol() && before.text == "(") return true;
+    if (!before.is_symbol() && !(before.is_word() && is_currency_word(before.lower))) return false;
+  }
+  return false;
+}
+
 class QualifierReader {
  public:
   // The number written by tokens p to last: one token, or a run the grammar reads as one number
@@ -119,6 +136,7 @@ class QualifierReader {
     }
     read_after();
     read_clause_unit();
+    read_scale_brackets();
     read_period_before_name();
     read_sense();
     return std::move(v_);
@@ -396,6 +414,59 @@ class QualifierReader {
     }
   }
 
+  // A scale or a percent written in brackets after the number or between its name and the number
+  // ("= 9000 (in thousands)", "fixed cost ($000) = 9", "(in millions)", "($k)", "(x1000)", "(in
+  // %)"): the reader applies neither from a bracket, so the value is not understood rather than
+  // taken as its bare number. A letter alone in brackets after a name ("reference value (k)") is a
+  // symbol's name.
+  void read_scale_brackets() {
+    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close, true)) {
+      v_.understood = false;
+      take(*close);
+    }
+    size_t j = v_.position;
+    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
+    if (j < 2 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return;
+    for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
+      if (t_[--open].is_symbol() && t_[open].text == "(") {
+        if (scale_between(open + 1, j - 1, false)) v_.understood = false;
+        return;
+      }
+  }
+
+  // Where the bracket that opens at `open` closes, within a few tokens.
+  std::optional<size_t> bracket_closing(size_t open) const {
+    if (open >= t_.size() || !t_[open].is_symbol() || t_[open].text != "(") return std::nullopt;
+    for (size_t k = open + 1; k < t_.size() && k <= open + 6; ++k)
+      if (t_[k].is_symbol() && (t_[k].text == ")" || t_[k].text == "(")) return t_[k].text == ")" ? std::optional(k) : std::nullopt;
+    return std::nullopt;
+  }
+
+  // Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
+  // only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent word or sign, a
+  // multiplier ("x1000", "×1000") or a run of zeros ("'000", "$000", "1000s").
+  bool scale_between(size_t first, size_t end, bool after_number) const {
+    bool currency = false;
+    for (size_t k = first; k < end; ++k)
+      if (is_currency_sign(t_[k].text) || (t_[k].is_word() && is_currency_word(t_[k].lower))) currency = true;
+    for (size_t k = first; k < end; ++k) {
+      const QuestionToken& tok = t_[k];
+      if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
+      if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
+      if (!tok.is_word()) continue;
+      // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
+      const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
+      if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
+      if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
+      if (percent_word(tok.lower) || (k + 1 < end && t_[k + 1].is_word() && percent_words(tok.lower, t_[k + 1].lower)))
+        return true;
+      if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
+          std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
+    }
+    return false;
+  }
+
   // A bracket between a value's name and the value that writes no unit of its own: one period word
   // is the value's period ("demand (half-yearly) = 600"); any other word of time in it ("(every two
   // weeks)", "(twice-daily)") writes a period the reader does not apply. Where the bracket opens, or
@@ -535,7 +606,7 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
   std::vector<QualifiedValue> out;
   std::vector<bool> inner(tokens.size(), false);
   for (size_t p = 0; p < tokens.size(); ++p) {
-    if (!tokens[p].is_number() || inner[p]) continue;
+    if (!tokens[p].is_number() || inner[p] || bracketed_scale_zeros(tokens, p)) continue;
     size_t last = p;
     if (tokens[p].joined) {
       // Only a run that writes one number in whole groups of three is a number with qualifiers;
@@ -690,7 +761,12 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // A time per period ("480 minutes per shift"): only an input of a time available per period in
   // any unit takes it, and the period is what binds it to the question's other values. A length of
   // time has no period: "a lead time of 7 days every two years" is none.
-  if (t.is_time && t.any_unit && t.time_per_period) return fit(1, p);
+  // A time per several units ("28,800 seconds per 24 hours") is that time over as many of them.
+  if (t.is_time && t.any_unit && t.time_per_period) {
+    const std::optional<mpq_class> count = fraction_from_text(v.period_count);
+    if (!count || sgn(*count) <= 0) return std::nullopt;
+    return per_count(fit(1 / *count, p), *count, *p);
+  }
   return std::nullopt;
 }
 

@@ -51,6 +51,7 @@ struct ReadingState {
     bool time_in_unit = false;
     bool per_period = false;
     size_t first = 0, last = 0;
+    double per_count = 1.0;  // a rate per several of its unit ("per 4 weeks"): how many
     // A rate or amount per period, a length of time, a value that converts into no other unit, or
     // one whose unit is its own and no period of the question's.
     enum class Form { Rate, Time, Fixed, Own } form = Form::Fixed;

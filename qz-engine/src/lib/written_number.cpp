@@ -891,6 +891,8 @@ bool ends_in_range(std::u32string_view s, NumberRun& run) {
   run.end = scan_number_run(s, next, false).end;
   run.reading = RunReading::Unread;
   run.pieces.clear();
+  // Nor is its first number, in groups of three, the run read as one ("10,000 to 20,000").
+  run.as_one.reset();
   return true;
 }
 
