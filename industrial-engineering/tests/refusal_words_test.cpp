@@ -247,8 +247,8 @@ TEST(RefusalWords, MatrixRowsWrittenAsTextsReadAsWritten) {
         as_texts.push_back(Value::string(text));
         as_lists.push_back(std::move(list));
       }
-      const auto answer_with = [&](Value rows_value) {
-        Value changed = request;
+      const auto answer_with = [&, &example = request](Value rows_value) {
+        Value changed = example;
         *changed.find("inputs")->find(in.symbol) = std::move(rows_value);
         return qz::solve_json(ie::ie_model(), qz::json::write(changed));
       };
