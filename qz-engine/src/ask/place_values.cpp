@@ -422,7 +422,10 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
-      if (!item || (k == p && item->last == k)) continue;
+      if (!item) continue;
+      // A scale in brackets after the last item or in the list's name is no item's own alone.
+      if (item->scale_in_brackets) found.unit.understood = false;
+      if (k == p && item->last == k) continue;
       found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }

@@ -111,6 +111,58 @@ bool bracketed_scale_zeros(const Tokens& t, size_t p) {
   return false;
 }
 
+// Where the bracket that opens at `open` closes, within a few tokens.
+std::optional<size_t> bracket_closing(const Tokens& t, size_t open) {
+  if (open >= t.size() || !t[open].is_symbol() || t[open].text != "(") return std::nullopt;
+  for (size_t k = open + 1; k < t.size() && k <= open + 6; ++k)
+    if (t[k].is_symbol() && (t[k].text == ")" || t[k].text == "(")) return t[k].text == ")" ? std::optional(k) : std::nullopt;
+  return std::nullopt;
+}
+
+// Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
+// only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent
+// word or sign, a multiplier ("x1000", "×1000", "x 60") or a run of zeros ("'000", "$000", "1000s").
+bool scale_between(const Tokens& t, size_t first, size_t end, bool after_number) {
+  bool currency = false;
+  for (size_t k = first; k < end; ++k)
+    if (is_currency_sign(t[k].text) || (t[k].is_word() && is_currency_word(t[k].lower))) currency = true;
+  for (size_t k = first; k < end; ++k) {
+    const QuestionToken& tok = t[k];
+    if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
+    if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
+    if (!tok.is_word()) continue;
+    // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
+    const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
+    if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
+    if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
+    if (percent_word(tok.lower) || (k + 1 < end && t[k + 1].is_word() && percent_words(tok.lower, t[k + 1].lower)))
+      return true;
+    if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
+        std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+    if (tok.lower == "x" && k + 1 < end && t[k + 1].is_number()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last) {
+  const std::optional<size_t> close = bracket_closing(t, last + 1);
+  return close && scale_between(t, last + 2, *close, true) ? close : std::nullopt;
+}
+
+bool scale_bracket_in_name(const Tokens& t, size_t p) {
+  size_t j = p;
+  while (j > 0 && links_name_to_value(t[j - 1])) --j;
+  if (j < 2 || !t[j - 1].is_symbol() || t[j - 1].text != ")") return false;
+  for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
+    if (t[--open].is_symbol() && t[open].text == "(") return scale_between(t, open + 1, j - 1, false);
+  return false;
+}
+
+namespace {
+
 class QualifierReader {
  public:
   // The number written by tokens p to last: one token, or a run the grammar reads as one number
@@ -420,51 +472,15 @@ class QualifierReader {
   // taken as its bare number. A letter alone in brackets after a name ("reference value (k)") is a
   // symbol's name.
   void read_scale_brackets() {
-    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close, true)) {
+    if (const std::optional<size_t> close = scale_bracket_after(t_, v_.last)) {
       v_.understood = false;
+      v_.scale_in_brackets = true;
       take(*close);
     }
-    size_t j = v_.position;
-    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
-    if (j < 2 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return;
-    for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
-      if (t_[--open].is_symbol() && t_[open].text == "(") {
-        if (scale_between(open + 1, j - 1, false)) v_.understood = false;
-        return;
-      }
-  }
-
-  // Where the bracket that opens at `open` closes, within a few tokens.
-  std::optional<size_t> bracket_closing(size_t open) const {
-    if (open >= t_.size() || !t_[open].is_symbol() || t_[open].text != "(") return std::nullopt;
-    for (size_t k = open + 1; k < t_.size() && k <= open + 6; ++k)
-      if (t_[k].is_symbol() && (t_[k].text == ")" || t_[k].text == "(")) return t_[k].text == ")" ? std::optional(k) : std::nullopt;
-    return std::nullopt;
-  }
-
-  // Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
-  // only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent word or sign, a
-  // multiplier ("x1000", "×1000") or a run of zeros ("'000", "$000", "1000s").
-  bool scale_between(size_t first, size_t end, bool after_number) const {
-    bool currency = false;
-    for (size_t k = first; k < end; ++k)
-      if (is_currency_sign(t_[k].text) || (t_[k].is_word() && is_currency_word(t_[k].lower))) currency = true;
-    for (size_t k = first; k < end; ++k) {
-      const QuestionToken& tok = t_[k];
-      if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
-      if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
-      if (!tok.is_word()) continue;
-      // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
-      const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
-      if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
-      if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
-      if (percent_word(tok.lower) || (k + 1 < end && t_[k + 1].is_word() && percent_words(tok.lower, t_[k + 1].lower)))
-        return true;
-      if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
-          std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return true;
+    if (scale_bracket_in_name(t_, v_.position)) {
+      v_.understood = false;
+      v_.scale_in_brackets = true;
     }
-    return false;
   }
 
   // A bracket between a value's name and the value that writes no unit of its own: one period word
