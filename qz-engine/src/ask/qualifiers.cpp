@@ -660,11 +660,14 @@ InputTiming input_timing(const ProcedureInput& input) {
   t.percent_meaning = contains(m, "percent");
   t.takes_share = decimal || t.percent_meaning || takes_share_by_words(m, s);
   t.is_rate = !decimal && (contains(s, "rate") || contains(m, " rate"));
+  // A life ("characteristic life", the scale of a Weibull law) and a failure-free time are lengths
+  // of time as well.
+  const std::vector<std::string> words = letter_words(m);
+  const bool a_life = std::find(words.begin(), words.end(), "life") != words.end() || contains(m, "failure-free time");
   t.is_time = !t.is_rate && !decimal &&
               (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 || contains(m, "due date") ||
-               contains(m, "periods") || contains(s, "period"));
+               contains(m, "periods") || contains(s, "period") || a_life);
   // The unit or period the meaning states, unless it only gives one for example ("per day, say").
-  const std::vector<std::string> words = letter_words(m);
   if (!contains(m, "say")) {
     for (size_t k = 0; k < words.size() && !t.unit; ++k) {
       std::optional<TimeUnit> u = period_adjective(words[k]);
