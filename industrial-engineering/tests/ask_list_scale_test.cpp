@@ -1,4 +1,4 @@
-// A scale, a multiplier or a percent written in brackets once for a list, after it or in its name,
+// A scale, a multiplier or a percent written once for a list, in brackets after it or in its name,
 // is not applied by the reader: the list is left unplaced and named, as a single value with such a
 // bracket is, and the question is not answered with the bare numbers.
 #include <gtest/gtest.h>
@@ -47,6 +47,12 @@ TEST(AskListScale, AListWithAScaleInBracketsIsNotPlaced) {
       {"Moving average with data (in '000) = 12, 15, 14, periods = 2", "data", "12"},
       {"Balance delay of a line with 2 workstations, a cycle time of 90 and task times 0.5, 1.2, 0.8 (x 60)",
        "task_times", "(x 60)"},
+      // A scale after "in" in the name, for a list and for one value alike.
+      {"Moving average with data in thousands = [12, 15, 14], periods = 2", "data", "12"},
+      {"Moving average with data in thousands: 12, 15, 14, periods = 2", "data", "12"},
+      {"Moving average with data in % = [12, 15, 14], periods = 2", "data", "12"},
+      {"Break-even point: fixed cost in thousands = 9, price = 15, variable cost = 6.", "fixed_cost", "'9'"},
+      {"Break-even point: fixed cost in $000 = 9, price = 15, variable cost = 6.", "fixed_cost", "'9'"},
   };
   size_t failed = 0;
   for (const Case& c : kCases) {
@@ -90,13 +96,15 @@ std::vector<ListSpan> spans_of(const qz::ask::Tokens& t, const Value& items) {
 }
 
 // Every documented question of a list input, its list given a scale, a multiplier or a percent in
-// brackets right after it or between its name and "=": never answered, the list never placed.
+// brackets right after it, or in brackets or after "in" between its name and "=": never answered,
+// the list never placed.
 TEST(AskListScale, ADocumentedListWithAScaleInBracketsIsNeverAnswered) {
   const uint64_t seed = qz::testing::test_seed("QZ_LIST_SCALE_SEED", 55);
   std::mt19937_64 gen(seed);
   const char* const kAfter[] = {"(in hundreds)", "(in thousands)", "(thousands)", "(x1000)", "(x 60)", "(×100)",
                                 "(in %)",        "(%)",            "('000)",      "($000)",  "(in millions)", "(k units)"};
-  const char* const kName[] = {"(in thousands)", "($000)", "(x1000)", "(in %)", "(k units)", "(in millions)"};
+  const char* const kName[] = {"(in thousands)", "($000)", "(x1000)",     "(in %)", "(k units)",
+                               "(in millions)",  "in thousands", "in $000", "in %",  "in lakhs"};
   size_t asked = 0, failed = 0, turn = 0;
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;

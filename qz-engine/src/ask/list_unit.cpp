@@ -28,7 +28,7 @@ ListReading read_list_unit(const TokenizedText& text, size_t p) {
   }
   // A scale, a multiplier or a percent in brackets for the whole list ("[12, 15, 14] (in
   // thousands)", "data ($000) = [12, 15]") is not applied: the list is left unread.
-  if (scale_bracket_in_name(t, p)) r.unit.understood = false;
+  if (scale_in_value_name(t, p)) r.unit.understood = false;
   if (const std::optional<size_t> close = scale_bracket_after(t, p)) {
     r.unit.understood = false;
     r.last = *close;

@@ -99,13 +99,17 @@ bool zeros_of_a_scale(std::string_view text) {
   return text.size() >= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
 }
 
-// Whether the number at p stands in a bracket with at most a sign or a currency before it and
-// nothing after it: "($000)", "('000)".
+// Whether the number at p is the zeros of a scale with at most a sign or a currency before them:
+// alone in a bracket, "($000)", "('000)", or after "in" at the end of a value's name, "cost in
+// $000 = 9".
 bool bracketed_scale_zeros(const Tokens& t, size_t p) {
-  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size() || t[p + 1].text != ")") return false;
+  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size()) return false;
+  const bool in_name = t[p + 1].text == "=" || t[p + 1].text == ":";
+  if (t[p + 1].text != ")" && !in_name) return false;
   for (size_t k = p, n = 0; k > 0 && n < 2; ++n) {
     const QuestionToken& before = t[--k];
-    if (before.is_symbol() && before.text == "(") return true;
+    if (!in_name && before.is_symbol() && before.text == "(") return true;
+    if (in_name && before.is_word() && before.lower == "in") return true;
     if (!before.is_symbol() && !(before.is_word() && is_currency_word(before.lower))) return false;
   }
   return false;
@@ -152,9 +156,16 @@ std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last) {
   return close && scale_between(t, last + 2, *close, true) ? close : std::nullopt;
 }
 
-bool scale_bracket_in_name(const Tokens& t, size_t p) {
+bool scale_in_value_name(const Tokens& t, size_t p) {
   size_t j = p;
   while (j > 0 && links_name_to_value(t[j - 1])) --j;
+  // "fixed cost in thousands = 9", "data in $000 = [12, 15]": "in" and a scale ending the name.
+  if (j < t.size() && links_name_to_value(t[j]))
+    for (size_t k = j, n = 0; k > 0 && n < 3; ++n)
+      if (t[--k].is_word() && t[k].lower == "in") {
+        if (k + 1 < j && scale_between(t, k + 1, j, false)) return true;
+        break;
+      }
   if (j < 2 || !t[j - 1].is_symbol() || t[j - 1].text != ")") return false;
   for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
     if (t[--open].is_symbol() && t[open].text == "(") return scale_between(t, open + 1, j - 1, false);
@@ -477,7 +488,7 @@ class QualifierReader {
       v_.scale_in_brackets = true;
       take(*close);
     }
-    if (scale_bracket_in_name(t_, v_.position)) {
+    if (scale_in_value_name(t_, v_.position)) {
       v_.understood = false;
       v_.scale_in_brackets = true;
     }

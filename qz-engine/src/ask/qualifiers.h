@@ -59,9 +59,9 @@ struct QualifiedValue {
 // A scale, a multiplier or a percent written in brackets, which the reader does not apply: right
 // after the token at `last` ("= 9000 (in thousands)", "[12, 15, 14] (x1000)"), where that bracket
 // closes; or between the name of the value at p and p ("fixed cost ($000) = 9", "data (in %) =
-// [12, 15]").
+// [12, 15]"), or after "in" at the end of that name ("fixed cost in thousands = 9").
 std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last);
-bool scale_bracket_in_name(const Tokens& t, size_t p);
+bool scale_in_value_name(const Tokens& t, size_t p);
 
 // Every number token of the question (joined pieces aside) read with its qualifiers, in token
 // order. Words the index knows name something else and end a number's qualifiers; any other
