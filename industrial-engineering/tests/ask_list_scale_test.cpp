@@ -12,8 +12,8 @@
 #include "ask/tokens.h"
 #include "common/sanitizers.h"
 #include "json/json.h"
-#include "lib/model.h"
 #include "lib/reader.h"
+#include "solved_forms.h"
 #include "test_seed.h"
 
 namespace ie {
@@ -106,13 +106,9 @@ TEST(AskListScale, ADocumentedListWithAScaleInBracketsIsNeverAnswered) {
   const char* const kName[] = {"(in thousands)", "($000)", "(x1000)",     "(in %)", "(k units)",
                                "(in millions)",  "in thousands", "in $000", "in %",  "in lakhs"};
   size_t asked = 0, failed = 0, turn = 0;
-  for (const Value& form : ie_model().forms) {
-    if (text_of(form.find("outcome")) != "SOLVED") continue;
-    const Value* inputs = form.find("inputs");
-    if (!inputs || !inputs->is_object()) continue;
-    const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
+  testing::for_each_solved_form([&](const Value& form, const Value& inputs, const qz::ask::TokenizedText& text) {
     const qz::ask::Tokens& t = text.tokens;
-    for (const qz::json::Member& m : inputs->members()) {
+    for (const qz::json::Member& m : inputs.members()) {
       // A list input's documented value is the text of its list.
       const std::optional<Value> items = m.value.is_string() ? qz::ask::read_bracket_list(m.value.text()) : std::nullopt;
       if (!items || !items->is_array() || items->items().empty() || items->items()[0].is_array()) continue;
@@ -141,7 +137,7 @@ TEST(AskListScale, ADocumentedListWithAScaleInBracketsIsNeverAnswered) {
         if (++failed <= 12) ADD_FAILURE() << q << "\n  " << fault << " (seed " << seed << ")";
       }
     }
-  }
+  });
   std::printf("asked %zu, failed %zu (seed %llu)\n", asked, failed, static_cast<unsigned long long>(seed));
   EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 10u : 40u);
   EXPECT_EQ(failed, 0u);
