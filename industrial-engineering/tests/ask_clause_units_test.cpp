@@ -21,6 +21,7 @@
 #include "lib/model.h"
 #include "lib/reader.h"
 #include "reference_command.h"
+#include "solved_forms.h"
 
 namespace ie {
 namespace {
@@ -442,13 +443,9 @@ TEST(AskClauseUnits, ADocumentedValuesUnitReadsAlikeInEveryPositionOfItsClause) 
   const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 57u;
   std::mt19937 gen(seed);
   size_t asked = 0, failed = 0, placed_alike = 0, turn = 0;
-  for (const Value& form : ie_model().forms) {
-    if (text_of(form.find("outcome")) != "SOLVED") continue;
-    const Value* inputs = form.find("inputs");
-    if (!inputs || !inputs->is_object()) continue;
-    const qz::ask::TokenizedText text = qz::ask::tokenize_question_text(text_of(form.find("q")));
+  testing::for_each_solved_form([&](const Value& form, const Value& inputs, const qz::ask::TokenizedText& text) {
     const qz::ask::Tokens& t = text.tokens;
-    for (const qz::json::Member& m : inputs->members()) {
+    for (const qz::json::Member& m : inputs.members()) {
       if (!m.value.is_number()) continue;
       std::vector<size_t> at;
       for (size_t p = 0; p < t.size(); ++p)
@@ -483,7 +480,7 @@ TEST(AskClauseUnits, ADocumentedValuesUnitReadsAlikeInEveryPositionOfItsClause) 
         ADD_FAILURE() << moved << "\n  " << m.key << ": " << fault << " (seed " << seed << ")\n  " << message(got) << "\n  beside: "
                       << after << "\n  " << message(want);
     }
-  }
+  });
   std::printf("asked %zu, placed alike %zu, failed %zu (seed %u)\n", asked, placed_alike, failed, seed);
   EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 40u : 200u);
   EXPECT_EQ(failed, 0u);

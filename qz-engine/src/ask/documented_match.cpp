@@ -78,6 +78,8 @@ std::optional<InputValue> slot_value(const DocumentedSlot& slot, const Documente
 
 bool is_symbol_word(const QuestionToken& t) {
   if (!t.is_word() || is_stop_word(t.lower)) return false;
+  // A word written short that the reader reads as another ("sd" as "standard deviation") is that word.
+  if (t.lower != lower_text(t.text)) return false;
   std::u32string chars = utf8_decode(t.text);
   if (chars.size() < 3) return true;
   for (size_t k = 1; k < chars.size(); ++k)

@@ -26,6 +26,14 @@ ListReading read_list_unit(const TokenizedText& text, size_t p) {
     r.unit.take(named->duration, named->period);
     r.unit_words.emplace_back(named->first, named->last);
   }
+  // A scale, a multiplier or a percent in brackets for the whole list ("[12, 15, 14] (in
+  // thousands)", "data ($000) = [12, 15]") is not applied: the list is left unread.
+  if (scale_in_value_name(t, p)) r.unit.understood = false;
+  if (const std::optional<size_t> close = scale_bracket_after(t, p)) {
+    r.unit.understood = false;
+    r.last = *close;
+    return r;
+  }
   const size_t next = p + 1;
   // A unit word that is itself the name of the next value ("[4, 7] days = 3") is no unit of the list.
   auto a_name = [&](size_t last) { return last + 1 < t.size() && (t[last + 1].text == "=" || t[last + 1].text == ":"); };

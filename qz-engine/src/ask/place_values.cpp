@@ -422,7 +422,10 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
-      if (!item || (k == p && item->last == k)) continue;
+      if (!item) continue;
+      // A scale in brackets after the last item or in the list's name is no item's own alone.
+      if (item->scale_in_brackets) found.unit.understood = false;
+      if (k == p && item->last == k) continue;
       found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
@@ -575,16 +578,28 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       const ProcedureInput& in = *inputs[column];
       const double x = values[r]->qualified.number;
       const std::optional<ValueFit>& fit = fits[r][column];
-      bool ok = std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }) &&
+      // A length of time left over goes into the one length of time left to fill ("Weibull
+      // reliability with shape 2, scale 1000 hours, at 500 hours"), unless its words name another
+      // input more than that one ("time" names a failure-free time too, which is optional); any
+      // other value only where its words name no input and the input's meaning nothing in particular.
+      // A value given a name of its own ("T1 = 36 min") is that name's, known or not.
+      const QualifiedValue& q = values[r]->qualified;
+      const bool own_name = q.position > 0 && (t[q.position - 1].text == "=" || t[q.position - 1].text == ":");
+      const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
+                                  table[r][column] == *std::max_element(table[r].begin(), table[r].end());
+      bool ok = (time_into_time || std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; })) &&
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
-      if (ok)
+      if (ok && !time_into_time)
         for (const std::string& w : content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
         for (const ProcedureOutput& o : s.capability.outputs) {
           WordList words = content_words(o.meaning);
-          if (context_score(values[r]->words, WordSet(words.begin(), words.end()), s.index.idf) > 0.0f) ok = false;
+          // Words a result shares with the time's input ("time" of "time by which 10 % have failed")
+          // name that input as much.
+          const float own = time_into_time ? table[r][column] : 0.0f;
+          if (context_score(values[r]->words, WordSet(words.begin(), words.end()), s.index.idf) > own) ok = false;
         }
       if (ok) {
         pairs.emplace_back(r, column);

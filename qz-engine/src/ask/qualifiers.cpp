@@ -99,17 +99,80 @@ bool zeros_of_a_scale(std::string_view text) {
   return text.size() >= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c == '0'; });
 }
 
-// Whether the number at p stands in a bracket with at most a sign or a currency before it and
-// nothing after it: "($000)", "('000)".
+// Whether the number at p is the zeros of a scale with at most a sign or a currency before them:
+// alone in a bracket, "($000)", "('000)", or after "in" at the end of a value's name, "cost in
+// $000 = 9".
 bool bracketed_scale_zeros(const Tokens& t, size_t p) {
-  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size() || t[p + 1].text != ")") return false;
+  if (!zeros_of_a_scale(t[p].text) || p + 1 >= t.size()) return false;
+  const bool in_name = t[p + 1].text == "=" || t[p + 1].text == ":";
+  if (t[p + 1].text != ")" && !in_name) return false;
   for (size_t k = p, n = 0; k > 0 && n < 2; ++n) {
     const QuestionToken& before = t[--k];
-    if (before.is_symbol() && before.text == "(") return true;
+    if (!in_name && before.is_symbol() && before.text == "(") return true;
+    if (in_name && before.is_word() && before.lower == "in") return true;
     if (!before.is_symbol() && !(before.is_word() && is_currency_word(before.lower))) return false;
   }
   return false;
 }
+
+// Where the bracket that opens at `open` closes, within a few tokens.
+std::optional<size_t> bracket_closing(const Tokens& t, size_t open) {
+  if (open >= t.size() || !t[open].is_symbol() || t[open].text != "(") return std::nullopt;
+  for (size_t k = open + 1; k < t.size() && k <= open + 6; ++k)
+    if (t[k].is_symbol() && (t[k].text == ")" || t[k].text == "(")) return t[k].text == ")" ? std::optional(k) : std::nullopt;
+  return std::nullopt;
+}
+
+// Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
+// only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent
+// word or sign, a multiplier ("x1000", "×1000", "x 60") or a run of zeros ("'000", "$000", "1000s").
+bool scale_between(const Tokens& t, size_t first, size_t end, bool after_number) {
+  bool currency = false;
+  for (size_t k = first; k < end; ++k)
+    if (is_currency_sign(t[k].text) || (t[k].is_word() && is_currency_word(t[k].lower))) currency = true;
+  for (size_t k = first; k < end; ++k) {
+    const QuestionToken& tok = t[k];
+    if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
+    if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
+    if (!tok.is_word()) continue;
+    // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
+    const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
+    if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
+    if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
+    if (percent_word(tok.lower) || (k + 1 < end && t[k + 1].is_word() && percent_words(tok.lower, t[k + 1].lower)))
+      return true;
+    if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
+        std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+    if (tok.lower == "x" && k + 1 < end && t[k + 1].is_number()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last) {
+  const std::optional<size_t> close = bracket_closing(t, last + 1);
+  return close && scale_between(t, last + 2, *close, true) ? close : std::nullopt;
+}
+
+bool scale_in_value_name(const Tokens& t, size_t p) {
+  size_t j = p;
+  while (j > 0 && links_name_to_value(t[j - 1])) --j;
+  // "fixed cost in thousands = 9", "data in $000 = [12, 15]": "in" and a scale ending the name.
+  if (j < t.size() && links_name_to_value(t[j]))
+    for (size_t k = j, n = 0; k > 0 && n < 3; ++n)
+      if (t[--k].is_word() && t[k].lower == "in") {
+        if (k + 1 < j && scale_between(t, k + 1, j, false)) return true;
+        break;
+      }
+  if (j < 2 || !t[j - 1].is_symbol() || t[j - 1].text != ")") return false;
+  for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
+    if (t[--open].is_symbol() && t[open].text == "(") return scale_between(t, open + 1, j - 1, false);
+  return false;
+}
+
+namespace {
 
 class QualifierReader {
  public:
@@ -420,51 +483,15 @@ class QualifierReader {
   // taken as its bare number. A letter alone in brackets after a name ("reference value (k)") is a
   // symbol's name.
   void read_scale_brackets() {
-    if (const std::optional<size_t> close = bracket_closing(v_.last + 1); close && scale_between(v_.last + 2, *close, true)) {
+    if (const std::optional<size_t> close = scale_bracket_after(t_, v_.last)) {
       v_.understood = false;
+      v_.scale_in_brackets = true;
       take(*close);
     }
-    size_t j = v_.position;
-    while (j > 0 && links_name_to_value(t_[j - 1])) --j;
-    if (j < 2 || !t_[j - 1].is_symbol() || t_[j - 1].text != ")") return;
-    for (size_t open = j - 1, n = 0; open > 0 && n < 6; ++n)
-      if (t_[--open].is_symbol() && t_[open].text == "(") {
-        if (scale_between(open + 1, j - 1, false)) v_.understood = false;
-        return;
-      }
-  }
-
-  // Where the bracket that opens at `open` closes, within a few tokens.
-  std::optional<size_t> bracket_closing(size_t open) const {
-    if (open >= t_.size() || !t_[open].is_symbol() || t_[open].text != "(") return std::nullopt;
-    for (size_t k = open + 1; k < t_.size() && k <= open + 6; ++k)
-      if (t_[k].is_symbol() && (t_[k].text == ")" || t_[k].text == "(")) return t_[k].text == ")" ? std::optional(k) : std::nullopt;
-    return std::nullopt;
-  }
-
-  // Whether the tokens first to before `end` write a scale or a percent: a scale word (a letter
-  // only after the number, beside a currency or another word: "$k", "USD m", "k units"), a percent word or sign, a
-  // multiplier ("x1000", "×1000") or a run of zeros ("'000", "$000", "1000s").
-  bool scale_between(size_t first, size_t end, bool after_number) const {
-    bool currency = false;
-    for (size_t k = first; k < end; ++k)
-      if (is_currency_sign(t_[k].text) || (t_[k].is_word() && is_currency_word(t_[k].lower))) currency = true;
-    for (size_t k = first; k < end; ++k) {
-      const QuestionToken& tok = t_[k];
-      if (tok.is_number() && (zeros_of_a_scale(tok.text) || tok.joined)) return true;
-      if (tok.is_symbol() && (percent_word(tok.text) || tok.text == "*" || tok.text == "×")) return true;
-      if (!tok.is_word()) continue;
-      // A letter alone in a name's bracket is a symbol; beside another word it is a scale ("(k units)").
-      const bool letters = utf8_length(tok.lower) <= 2, alone = end - first == 1;
-      if (scale_word(tok.lower) && (!letters || currency || after_number || !alone)) return true;
-      if (money_scale_letter(tok.lower) && (currency || after_number || !alone)) return true;
-      if (percent_word(tok.lower) || (k + 1 < end && t_[k + 1].is_word() && percent_words(tok.lower, t_[k + 1].lower)))
-        return true;
-      if (tok.lower.size() > 1 && tok.lower[0] == 'x' &&
-          std::all_of(tok.lower.begin() + 1, tok.lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return true;
+    if (scale_in_value_name(t_, v_.position)) {
+      v_.understood = false;
+      v_.scale_in_brackets = true;
     }
-    return false;
   }
 
   // A bracket between a value's name and the value that writes no unit of its own: one period word
@@ -644,11 +671,14 @@ InputTiming input_timing(const ProcedureInput& input) {
   t.percent_meaning = contains(m, "percent");
   t.takes_share = decimal || t.percent_meaning || takes_share_by_words(m, s);
   t.is_rate = !decimal && (contains(s, "rate") || contains(m, " rate"));
+  // A life ("characteristic life", the scale of a Weibull law) and a failure-free time are lengths
+  // of time as well.
+  const std::vector<std::string> words = letter_words(m);
+  const bool a_life = std::find(words.begin(), words.end(), "life") != words.end() || contains(m, "failure-free time");
   t.is_time = !t.is_rate && !decimal &&
               (contains(s, "time") || s == "mtbf" || s == "mttr" || m.rfind("mean time", 0) == 0 || contains(m, "due date") ||
-               contains(m, "periods") || contains(s, "period"));
+               contains(m, "periods") || contains(s, "period") || a_life);
   // The unit or period the meaning states, unless it only gives one for example ("per day, say").
-  const std::vector<std::string> words = letter_words(m);
   if (!contains(m, "say")) {
     for (size_t k = 0; k < words.size() && !t.unit; ++k) {
       std::optional<TimeUnit> u = period_adjective(words[k]);

@@ -52,7 +52,16 @@ struct QualifiedValue {
   // The unit of time its name writes by itself ("processing times (days) = 4, 7, 2", "failure rates
   // per hour: 1, 2, 3"), which a list written under that name gives each of its items.
   std::optional<TimeUnit> name_duration, name_period;
+  // A scale, a multiplier or a percent in brackets after it or in its name, which is not applied.
+  bool scale_in_brackets = false;
 };
+
+// A scale, a multiplier or a percent written in brackets, which the reader does not apply: right
+// after the token at `last` ("= 9000 (in thousands)", "[12, 15, 14] (x1000)"), where that bracket
+// closes; or between the name of the value at p and p ("fixed cost ($000) = 9", "data (in %) =
+// [12, 15]"), or after "in" at the end of that name ("fixed cost in thousands = 9").
+std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last);
+bool scale_in_value_name(const Tokens& t, size_t p);
 
 // Every number token of the question (joined pieces aside) read with its qualifiers, in token
 // order. Words the index knows name something else and end a number's qualifiers; any other

@@ -195,6 +195,57 @@ static void read_number_abbreviation(Tokens& tokens) {
   }
 }
 
+// The words users write short for a standard deviation ("sd", "SD", "s.d.", "std dev", "std. dev.",
+// "stdev", "std") read as its two words, "standard" and "deviation", each over its own part of the
+// written text, so that every reader of the words sees the phrase. A point right after a piece
+// closes the abbreviation, not the sentence: "s.d. of 5", "std. dev. = 2". A word that runs on with
+// no space into a symbol or a digit ("sd_demand", "sd2") is a name, and stays one.
+static void read_deviation_abbreviation(Tokens& tokens) {
+  auto word = [&](size_t i, std::string_view w) { return i < tokens.size() && tokens[i].is_word() && tokens[i].lower == w; };
+  auto point = [&](size_t i) { return i < tokens.size() && tokens[i].is_symbol() && tokens[i].text == "." && !tokens[i].spaced; };
+  auto joined_after = [&](size_t i) {
+    return i + 1 < tokens.size() && !tokens[i + 1].spaced && !tokens[i + 1].is_symbol();
+  };
+  // The token at i takes the point after it into its own text.
+  auto take_point = [&](size_t i) {
+    tokens[i].end = tokens[i + 1].end;
+    tokens[i].text += ".";
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  };
+  // The word at i split into "standard" over its first `cut` bytes and "deviation" over the rest.
+  auto split = [&](size_t i, size_t cut) {
+    QuestionToken second = tokens[i];
+    tokens[i].end = tokens[i].begin + static_cast<uint32_t>(cut);
+    tokens[i].text = tokens[i].text.substr(0, cut);
+    tokens[i].lower = "standard";
+    second.begin = tokens[i].end;
+    second.text = second.text.substr(cut);
+    second.lower = "deviation";
+    second.spaced = false;
+    tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(second));
+  };
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_word() || tokens[i].text.size() != tokens[i].lower.size()) continue;
+    if (word(i, "s") && point(i + 1) && word(i + 2, "d") && !tokens[i + 2].spaced && point(i + 3)) {
+      take_point(i);
+      take_point(i + 1);
+      tokens[i].lower = "standard";
+      tokens[i + 1].lower = "deviation";
+      ++i;
+    } else if (word(i, "std") && (word(i + 1, "dev") || (point(i + 1) && word(i + 2, "dev")))) {
+      if (point(i + 1)) take_point(i);
+      tokens[i].lower = "standard";
+      tokens[i + 1].lower = "deviation";
+      if (point(i + 2)) take_point(i + 1);
+      ++i;
+    } else if ((word(i, "sd") || word(i, "stdev") || word(i, "std")) && !joined_after(i)) {
+      if (word(i, "std") && point(i + 1)) take_point(i);
+      split(i, tokens[i].lower == "sd" ? 1 : 2);
+      ++i;
+    }
+  }
+}
+
 TokenizedText tokenize_question_text(std::string_view text) {
   Normalised n = normalise(text);
   const std::u32string& s = n.chars;
@@ -354,6 +405,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   }
   mark_joined_numbers(n, tokens);
   read_number_abbreviation(tokens);
+  read_deviation_abbreviation(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }
