@@ -6,8 +6,9 @@ process until the harness reads that, and the page faults it took (which, unlike
 hardly move with the machine's load). Beside it, the same for the two floors under it:
 bare-window, a bare GLFW window made as the program makes its own and cleared once (the
 platform's part: loading Mesa's llvmpipe and LLVM, making the context), and toolkit-window, that
-window drawing one frame of Dear ImGui with its own OpenGL 3 backend (the toolkit's part: its two
-GLSL shaders, the code llvmpipe generates for their first draw, the drawn pixels). Every program
+window drawing one frame of Dear ImGui with the backend the program draws with, its own OpenGL 2
+(fixed-function) one (the toolkit's part: the code llvmpipe generates for the first draw, the
+drawn pixels). Every program
 reports after its first buffer swap. Starts alternate between the three, so a change in the
 machine's load weighs on all alike.
 

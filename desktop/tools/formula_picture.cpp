@@ -5,7 +5,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
-#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_opengl2.h>
 #include <stb_image_write.h>
 
 #include <cstdio>
@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
   ImGui::StyleColorsLight();
   install_fonts(*ImGui::GetIO().Fonts);
   ImGui_ImplGlfw_InitForOpenGL(window, false);
-  ImGui_ImplOpenGL3_Init("#version 130");
+  ImGui_ImplOpenGL2_Init();
 
   std::vector<unsigned char> pixels(size_t{kWidth} * kHeight * 4);
   int fb_w = kWidth, fb_h = kHeight;
   for (int frame = 0; frame < 3; ++frame) {  // the first frames settle the window's layout
     glfwPollEvents();
-    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGui::NewFrame();
     draw_page();
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     glViewport(0, 0, fb_w, fb_h);
     glClearColor(0xf5 / 255.0f, 0xf4 / 255.0f, 0xf8 / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
     glFinish();
   }
   pixels.resize(size_t(fb_w) * fb_h * 4);
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   stbi_flip_vertically_on_write(1);
   const int ok = stbi_write_png(argv[1], fb_w, fb_h, 4, pixels.data(), fb_w * 4);
 
-  ImGui_ImplOpenGL3_Shutdown();
+  ImGui_ImplOpenGL2_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
   glfwDestroyWindow(window);

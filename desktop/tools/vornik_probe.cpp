@@ -101,14 +101,8 @@ void screenshot(GLFWwindow* window, const std::string& path) {
   else std::printf("shot %s\n", path.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
-  if (cmd.action == CommandAction::Refuse) {
-    std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
-    return kUsageExitStatus;
-  }
+// Reads the commands on standard input on a thread of its own, each waking the window.
+void start_reading_commands() {
   std::thread([] {
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -119,6 +113,16 @@ int main(int argc, char** argv) {
       if (UiContext* ui = g_ui) ui->request_repaint();
     }
   }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (cmd.action == CommandAction::Refuse) {
+    std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
+    return kUsageExitStatus;
+  }
   int frame = 0;
   int slow_ms = 0;
   ShellHooks hooks;
@@ -155,6 +159,10 @@ int main(int argc, char** argv) {
     // resident memory, before the harness's own work.
     print_first_frame_line();
     pin_gl_drivers();
+    // The commands are read from here on: the program itself has no thread before its window, and
+    // with a second thread running every character the window system's start reads (its input
+    // method's compose table) would take a lock. What was written before waits in the pipe.
+    start_reading_commands();
   };
   std::string error;
   if (!run_window(std::move(cmd.options), error, &hooks)) {

@@ -2,7 +2,6 @@
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 #include <malloc.h>
 #include <stb_image.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/actions.h"
+#include "app/fixed_function_renderer.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
 #include "app/services.h"
@@ -170,25 +170,10 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
-// The OpenGL backend uploads the font atlas as 32-bit colour when it makes its device objects,
-// converting every pixel into a buffer four times the atlas's size. It is handed a one-pixel
-// stand-in atlas for that, so that the only texture of the fonts is the one-channel texture of
-// upload_font_atlas.
-void create_backend_objects() {
-  ImGuiIO& io = ImGui::GetIO();
-  ImFontAtlas* fonts = io.Fonts;
-  ImFontAtlas stand_in;
-  stand_in.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
-  *stand_in.TexPixelsRGBA32 = 0xFFFFFFFFu;
-  stand_in.TexWidth = stand_in.TexHeight = 1;
-  io.Fonts = &stand_in;
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
-  io.Fonts = fonts;
-}
-
-// The font atlas as a one-channel texture read as white with the glyph coverage as alpha, a
-// quarter of the memory of RGBA; where the driver cannot swizzle, as RGBA. The atlas's pixels in
-// memory are freed once they are on the GPU.
+// The font atlas as an alpha texture, the glyph coverage alone: the fixed-function pipeline
+// multiplies the vertex colour's alpha by it and keeps its colour, a quarter of the memory of
+// RGBA; where the driver refuses it, as RGBA. The atlas's pixels in memory are freed once they are
+// on the GPU.
 void upload_font_atlas() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
   unsigned char* alpha = nullptr;
@@ -200,9 +185,7 @@ void upload_font_atlas() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
   if (glGetError() != GL_NO_ERROR) {
     unsigned char* rgba = nullptr;
     atlas.GetTexDataAsRGBA32(&rgba, &w, &h);
@@ -293,8 +276,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwSetCursorEnterCallback(window, on_enter);
   glfwSetWindowFocusCallback(window, on_focus);
   glfwSetWindowRefreshCallback(window, on_refresh);
-  ImGui_ImplOpenGL3_Init("#version 130");
-  create_backend_objects();
+  init_fixed_function_renderer();
 
   {
     hold_warm_up_until_first_frame();
@@ -312,7 +294,6 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       if (frames_due == 0) continue;
       --frames_due;
       const bool took_input = feed_input(window, *ui);
-      ImGui_ImplOpenGL3_NewFrame();
       if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
       place_pointer(*ui, took_input);
@@ -324,7 +305,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       glViewport(0, 0, fb_w, fb_h);
       glClearColor(12 / 255.0f, 12 / 255.0f, 12 / 255.0f, 180 / 255.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+      render_fixed_function(*ImGui::GetDrawData());
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
       glfwSwapBuffers(window);
       if (first_frame) {
@@ -345,7 +326,6 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
     }
     // App (and its textures) goes before the OpenGL context.
   }
-  ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplGlfw_Shutdown();
   ImGui::DestroyContext();
   glfwDestroyWindow(window);

@@ -1,5 +1,6 @@
 #pragma once
-// The native window shell: a GLFW window with an OpenGL 3 context driving Dear ImGui, which runs
+// The native window shell: a GLFW window with an OpenGL 3.0 context (compatibility: Dear ImGui
+// draws through the fixed-function pipeline) driving Dear ImGui, which runs
 // the application's frame loop until the window closes.
 #include <functional>
 #include <string>
