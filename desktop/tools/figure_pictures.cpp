@@ -129,5 +129,6 @@ int main(int argc, char** argv) {
         std::printf("%s  %s\n", path.c_str(), f.title.c_str());
       }
   }
+  vornik::release_figure_fonts();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "app/software_renderer.h"
 #include "app/services.h"
 #include "app/window_placement.h"
+#include "compute/svg_render.h"
 #include "compute/worker_thread.h"
 #include "embed/embedded.h"
 #include "math/fonts.h"
@@ -333,6 +334,7 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   // A warm-up held for a first frame that never came goes on, and every worker ends before exit.
   first_frame_drawn();
   WorkerThread::wait_for_detached();
+  release_figure_fonts();
   return true;
 }
 

@@ -25,6 +25,7 @@ void compute_worker(ComputeJob job) {
   message.dark = job.dark;
   job.sender.send(std::move(message));
   if (job.repaint) job.repaint();
+  release_thread_figure_fonts();
 }
 
 void rerender_worker(ResultsSender sender, std::vector<RenderedFigure> figures, RepaintRequest repaint,
@@ -39,6 +40,7 @@ void rerender_worker(ResultsSender sender, std::vector<RenderedFigure> figures, 
   } catch (const std::exception&) {
     // The page keeps the figures it has.
   }
+  release_thread_figure_fonts();
 }
 
 }  // namespace vornik

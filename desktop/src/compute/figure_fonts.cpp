@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -67,11 +68,36 @@ FigureSvgOptions figure_fontdb() {
   return options;
 }
 
+namespace {
+
+std::once_flag g_once;
+FigureSvgOptions g_options;
+std::atomic<bool> g_made{false};
+
+}  // namespace
+
 const FigureSvgOptions& figure_svg_options() {
-  static std::once_flag once;
-  static FigureSvgOptions options;
-  std::call_once(once, [] { options = figure_fontdb(); });
-  return options;
+  std::call_once(g_once, [] {
+    g_options = figure_fontdb();
+    g_made = true;
+  });
+  return g_options;
+}
+
+void release_thread_figure_fonts() {
+  if (g_made) svg_library()->pango_cairo_font_map_set_default(nullptr);
+}
+
+void release_figure_fonts() {
+  if (!g_made) return;
+  // This thread's Pango font map goes first (with the fonts it holds); then our own reference to
+  // the configuration, and fontconfig's (it is the current one) with its caches.
+  release_thread_figure_fonts();
+  g_made = false;
+  const SvgLibrary* lib = svg_library();
+  lib->FcConfigDestroy(static_cast<FcConfig*>(g_options.font_config));
+  lib->FcFini();
+  g_options.font_config = nullptr;
 }
 
 }  // namespace vornik

@@ -12,8 +12,8 @@ namespace {
 
 // The libraries by the names of the interfaces the headers describe; a library already in the
 // process (a program that links it) is the one returned.
-constexpr const char* kLibraries[] = {"librsvg-2.so.2", "libcairo.so.2", "libfontconfig.so.1",
-                                      "libgobject-2.0.so.0", "libglib-2.0.so.0"};
+constexpr const char* kLibraries[] = {"librsvg-2.so.2",      "libcairo.so.2",    "libfontconfig.so.1",
+                                      "libgobject-2.0.so.0", "libglib-2.0.so.0", "libpangocairo-1.0.so.0"};
 
 std::unique_ptr<SvgLibrary> load() {
   void* handles[std::size(kLibraries)] = {};
@@ -51,6 +51,9 @@ std::unique_ptr<SvgLibrary> load() {
   VORNIK_FIND(2, FcConfigSetRescanInterval);
   VORNIK_FIND(2, FcConfigBuildFonts);
   VORNIK_FIND(2, FcConfigSetCurrent);
+  VORNIK_FIND(2, FcConfigDestroy);
+  VORNIK_FIND(2, FcFini);
+  VORNIK_FIND(5, pango_cairo_font_map_set_default);
 #undef VORNIK_FIND
   if (!complete) return nullptr;
   return lib;

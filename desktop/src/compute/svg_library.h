@@ -33,6 +33,11 @@ struct SvgLibrary {
   decltype(&::FcConfigSetRescanInterval) FcConfigSetRescanInterval;
   decltype(&::FcConfigBuildFonts) FcConfigBuildFonts;
   decltype(&::FcConfigSetCurrent) FcConfigSetCurrent;
+  decltype(&::FcConfigDestroy) FcConfigDestroy;
+  decltype(&::FcFini) FcFini;
+  // pango_cairo_font_map_set_default(PangoFontMap*), from the Pango that librsvg draws text with
+  // (its header is not among the figures' headers; the map is only ever passed as null).
+  void (*pango_cairo_font_map_set_default)(void* font_map);
 };
 
 // The entry points, loaded once per process on first use (concurrent first callers wait for the

@@ -30,6 +30,17 @@ struct FigureSvgOptions {
   const char* default_family = "DejaVu Sans";
 };
 const FigureSvgOptions& figure_svg_options();
+// At the end of the process, once no figure is being drawn and none will be, and every other
+// thread that drew figures has ended or called release_thread_figure_fonts: the figures' font
+// configuration and fontconfig's caches are given back. The leak checker cannot follow
+// the offsets fontconfig keeps its data by, and would report all of it at exit. Nothing when no
+// figure was drawn.
+void release_figure_fonts();
+// At the end of a thread that drew figures: Pango's font map of this thread (each thread has its
+// own, which it would otherwise give back only after the thread's last code ran) is given back
+// now, so that nothing of the figures' fonts is still in use once the thread's work is counted as
+// done. Nothing when no figure was drawn.
+void release_thread_figure_fonts();
 // The body of the one-time initialiser of figure_svg_options.
 FigureSvgOptions figure_fontdb();
 

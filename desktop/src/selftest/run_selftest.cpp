@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "compute/svg_render.h"
 #include "compute/worker_thread.h"
 #include "data/capability_document.h"
 #include "data/model_entry.h"
@@ -146,6 +147,7 @@ int run_selftest() {
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const bool pass = report_passes(report);
   write_out(report_lines(report));
+  release_figure_fonts();
   return pass ? 0 : 1;
 }
 
