@@ -1,12 +1,29 @@
 #pragma once
 // Whether an SVG document parses and renders with librsvg onto a cairo surface of the figures'
 // size: the check that a figure is a well-formed document that draws.
-#include <librsvg/rsvg.h>
 #include <cairo.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
 
 #include <string>
 
 namespace qz::test {
+
+// When every test has run, the fonts the renders used are given back, as the program gives its
+// own back at exit: the main thread's Pango font map (each thread has one; those of the threads
+// that ended went with them), then fontconfig, whose data the leak checker cannot follow and would
+// report as lost. Both libraries came in with librsvg, so they are found in the process.
+class RenderFontsReleased final : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (auto set_default = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "pango_cairo_font_map_set_default")))
+      set_default(nullptr);
+    if (auto fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
+  }
+};
+inline ::testing::Environment* const kRenderFontsReleased =
+    ::testing::AddGlobalTestEnvironment(new RenderFontsReleased);
 
 // Empty when the document parses and renders onto a 520 x 340 surface; otherwise the error.
 inline std::string render_error(const std::string& svg) {
