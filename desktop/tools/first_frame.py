@@ -3,14 +3,15 @@
 OpenGL, several times; for each start, the CPU time of the whole process (every thread) and its
 resident memory once the first frame is on the screen, and the wall time from the start of the
 process until the harness reads that, and the page faults it took (which, unlike its CPU time,
-hardly move with the machine's load). Beside it, the same for the two floors under it:
-bare-window, a bare GLFW window made as the program makes its own and cleared once (the
-platform's part: loading Mesa's llvmpipe and LLVM, making the context), and toolkit-window, that
-window drawing one frame of Dear ImGui with the backend the program draws with, its own OpenGL 2
-(fixed-function) one (the toolkit's part: the code llvmpipe generates for the first draw, the
-drawn pixels). Every program
-reports after its first buffer swap. Starts alternate between the three, so a change in the
-machine's load weighs on all alike.
+hardly move with the machine's load). Beside it, the same for two references: bare-window, a bare
+GLFW window made as the program makes its own and cleared once (the platform's part: loading
+Mesa's llvmpipe and LLVM, making the context), the floor that the goal is set against; and
+toolkit-window, that window drawing one frame of Dear ImGui through OpenGL with the toolkit's own
+OpenGL 2 (fixed-function) backend (what a first frame costs when OpenGL draws it: the code llvmpipe
+generates for its first triangles, the drawn pixels). The program paints its first frame with the
+CPU and hands it to the X server, so it does not pay that part before the first frame; the script
+says how each start's first frame was shown. Every program reports once its first frame is on the
+screen. Starts alternate between the three, so a change in the machine's load weighs on all alike.
 
 Mesa keeps the shaders it compiled in an on-disk cache (MESA_SHADER_CACHE_DIR, else
 $XDG_CACHE_HOME/mesa_shader_cache, else ~/.cache/mesa_shader_cache), which a user's second start
@@ -54,8 +55,9 @@ def first_frame(program):
     words = probe.expect("frame 1", timeout=60).split()
     wall = (time.monotonic() - started) * 1e3
     probe.quit()
+    painter = words[words.index("painted_by") + 1] if "painted_by" in words else None
     return (float(words[words.index("cpu_ms") + 1]), wall, int(words[words.index("rss_kb") + 1]) / 1024,
-            int(words[words.index("faults") + 1]))
+            int(words[words.index("faults") + 1]), painter)
 
 
 where, off = shader_cache()
@@ -70,6 +72,8 @@ for _ in range(RUNS):
 with open("/proc/loadavg") as f:
     load = f.read().split()[0]
 print("%d starts each, load average %s at the end" % (RUNS, load))
+print("vornik's first frames: %s" % ", ".join(
+    "%d painted by %s" % (sum(1 for v in runs["vornik"] if v[4] == p), p) for p in sorted(set(v[4] for v in runs["vornik"]))))
 cpu = {name: statistics.median(v[0] for v in values) for name, values in runs.items()}
 wall = {name: statistics.median(v[1] for v in values) for name, values in runs.items()}
 faults = {name: statistics.median(v[3] for v in values) for name, values in runs.items()}

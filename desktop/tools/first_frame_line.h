@@ -21,12 +21,15 @@ inline long resident_kb() {
   return -1;
 }
 
-inline void print_first_frame_line() {
+// `painter`, where given, says what showed the frame ("painted_by" and it follows the counts).
+inline void print_first_frame_line(const char* painter = nullptr) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-  std::printf("frame 1 cpu_ms %.0f rss_kb %ld faults %ld\n", cpu_ms, resident_kb(), usage.ru_minflt + usage.ru_majflt);
+  std::printf("frame 1 cpu_ms %.0f rss_kb %ld faults %ld", cpu_ms, resident_kb(), usage.ru_minflt + usage.ru_majflt);
+  if (painter) std::printf(" painted_by %s", painter);
+  std::printf("\n");
   std::fflush(stdout);
 }
 

@@ -11,9 +11,10 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R faults F" is
-// printed once the first frame has been shown (swapped to the screen): the process's CPU time,
-// resident memory and page faults then (first_frame_line.h).
+// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R faults F
+// painted_by P" is printed once the first frame has been shown (painted by the CPU, or drawn by
+// OpenGL and swapped to the screen: P is cpu or opengl): the process's CPU time, resident memory
+// and page faults then (first_frame_line.h).
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -153,11 +154,11 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (slow_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slow_ms));
   };
-  hooks.first_frame_shown = [] {
+  hooks.first_frame_shown = [](bool painted_by_cpu) {
     // What the first frame cost once it is on the screen, as bare-window measures its own: the
     // CPU time of every thread so far (the rasteriser's threads drawing it included) and the
     // resident memory, before the harness's own work.
-    print_first_frame_line();
+    print_first_frame_line(painted_by_cpu ? "cpu" : "opengl");
     pin_gl_drivers();
     // The commands are read from here on: the program itself has no thread before its window, and
     // with a second thread running every character the window system's start reads (its input

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/actions.h"
+#include "app/draw_data_rasteriser.h"
+#include "app/first_frame_painter.h"
 #include "app/fixed_function_renderer.h"
 #include "app/input_queue.h"
 #include "app/software_renderer.h"
@@ -199,6 +201,27 @@ void upload_font_atlas() {
   atlas.ClearTexData();
 }
 
+// What the window is cleared to below the interface (0xRRGGBB).
+constexpr unsigned kClearColour = 0x0C0C0C;
+
+// The font atlas as built, in memory (before upload_font_atlas hands it to OpenGL).
+AlphaTexture atlas_in_memory() {
+  const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  return {atlas.TexID, atlas.TexPixelsAlpha8, atlas.TexWidth, atlas.TexHeight};
+}
+
+// The atlas handed to OpenGL after a frame was laid out without it: the frame's commands that
+// drew from the atlas in memory name its texture now.
+void upload_font_atlas_under(ImDrawData& data) {
+  if (!ImGui::GetIO().Fonts->TexPixelsAlpha8) return;
+  const ImTextureID before = ImGui::GetIO().Fonts->TexID;
+  upload_font_atlas();
+  const ImTextureID now = ImGui::GetIO().Fonts->TexID;
+  for (int n = 0; n < data.CmdListsCount; ++n)
+    for (ImDrawCmd& cmd : data.CmdLists[n]->CmdBuffer)
+      if (!cmd.UserCallback && cmd.TextureId == before) cmd.TextureId = now;
+}
+
 // The primary monitor's work area in screen coordinates; empty when there is no monitor.
 Rect primary_work_area() {
   Rect r;
@@ -295,23 +318,38 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       if (frames_due == 0) continue;
       --frames_due;
       const bool took_input = feed_input(window, *ui);
-      if (ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
+      // The first frame is painted from the atlas in memory; OpenGL gets it for the next.
+      if (!first_frame && ImGui::GetIO().Fonts->TexPixelsAlpha8) upload_font_atlas();
       ImGui_ImplGlfw_NewFrame();
       place_pointer(*ui, took_input);
       ImGui::NewFrame();
       update(app, *ui);
+      if (first_frame) {
+        // A window that fits its contents (the top bar) learns its size in one frame and shows
+        // from the next: the first frame is laid out twice, so that the first one shown is the
+        // page as it stays.
+        ImGui::EndFrame();
+        ImGui::NewFrame();
+        update(app, *ui);
+      }
       ImGui::Render();
-      int fb_w = 0, fb_h = 0;
-      glfwGetFramebufferSize(window, &fb_w, &fb_h);
-      glViewport(0, 0, fb_w, fb_h);
-      glClearColor(12 / 255.0f, 12 / 255.0f, 12 / 255.0f, 180 / 255.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      render_fixed_function(*ImGui::GetDrawData());
+      ImDrawData& drawn = *ImGui::GetDrawData();
+      const bool painted = first_frame && paint_first_frame(window, drawn, atlas_in_memory(), kClearColour);
+      if (!painted) {
+        if (first_frame) upload_font_atlas_under(drawn);
+        int fb_w = 0, fb_h = 0;
+        glfwGetFramebufferSize(window, &fb_w, &fb_h);
+        glViewport(0, 0, fb_w, fb_h);
+        glClearColor((kClearColour >> 16) / 255.0f, (kClearColour >> 8 & 0xFF) / 255.0f, (kClearColour & 0xFF) / 255.0f,
+                     180 / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        render_fixed_function(drawn);
+      }
       if (hooks && hooks->after_frame) hooks->after_frame(app, *ui, window);
-      glfwSwapBuffers(window);
+      if (!painted) glfwSwapBuffers(window);
       if (first_frame) {
         first_frame = false;
-        if (hooks && hooks->first_frame_shown) hooks->first_frame_shown();
+        if (hooks && hooks->first_frame_shown) hooks->first_frame_shown(painted);
         // The icon is decoded once the window shows something: the first frame does not wait
         // for it.
         set_icon(window);

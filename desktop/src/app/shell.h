@@ -14,10 +14,12 @@ namespace vornik {
 
 // Lets a test harness watch the running interface; the program itself uses none.
 struct ShellHooks {
-  // After each frame has been drawn (before it is shown): the state, the window's framebuffer.
+  // After each frame has been drawn (before it is shown): the state, the window's framebuffer
+  // (which holds the frame from the second on: the first is painted by the CPU where it can be).
   std::function<void(App&, UiContext&, GLFWwindow*)> after_frame;
-  // Once, right after the first frame has been shown, before the work put off until then.
-  std::function<void()> first_frame_shown;
+  // Once, right after the first frame has been shown, before the work put off until then; true
+  // when the CPU painted it (first_frame_painter.h), false when OpenGL drew it.
+  std::function<void(bool painted_by_cpu)> first_frame_shown;
 };
 
 // Opens the window and runs it until it is closed; true then. False when no window or OpenGL
