@@ -85,20 +85,33 @@ struct Vertex {
 
 uint8_t channel(uint32_t col, int i) { return static_cast<uint8_t>(col >> (8 * i) & 0xFF); }
 
-// The atlas's coverage at (u, v), filtered bilinearly from the four nearest texel centres, the
-// texture repeating at its borders (the renderer leaves the wrap mode at OpenGL's default). 0..1.
-float sample(const AlphaTexture& t, float u, float v) {
-  const float tx = u * static_cast<float>(t.width) - 0.5f, ty = v * static_cast<float>(t.height) - 0.5f;
-  const float fx0 = std::floor(tx), fy0 = std::floor(ty);
-  const float fx = tx - fx0, fy = ty - fy0;
-  auto wrap = [](long i, int n) { return static_cast<int>(((i % n) + n) % n); };
-  const int x0 = wrap(static_cast<long>(fx0), t.width), x1 = wrap(static_cast<long>(fx0) + 1, t.width);
-  const int y0 = wrap(static_cast<long>(fy0), t.height), y1 = wrap(static_cast<long>(fy0) + 1, t.height);
-  const uint8_t* r0 = t.texels + static_cast<size_t>(y0) * t.width;
-  const uint8_t* r1 = t.texels + static_cast<size_t>(y1) * t.width;
-  const float top = r0[x0] + (r0[x1] - r0[x0]) * fx, bottom = r1[x0] + (r1[x1] - r1[x0]) * fx;
-  return (top + (bottom - top) * fy) / 255.0f;
+// One axis of a bilinear lookup in the atlas: the two texels whose centres lie either side of the
+// coordinate, the texture repeating at its borders (the renderer leaves the wrap mode at OpenGL's
+// default), and the second one's weight.
+struct Taps {
+  int first, second;
+  float weight;
+};
+
+Taps taps(float coordinate, int size) {
+  const float t = coordinate * static_cast<float>(size) - 0.5f;
+  const float whole = std::floor(t);
+  const long i = static_cast<long>(whole);
+  if (i >= 0 && i + 1 < size) return {static_cast<int>(i), static_cast<int>(i + 1), t - whole};
+  auto wrap = [size](long k) { return static_cast<int>(((k % size) + size) % size); };
+  return {wrap(i), wrap(i + 1), t - whole};
 }
+
+// The atlas's coverage, 0..1, filtered bilinearly between the taps across and down.
+float sample(const AlphaTexture& t, const Taps& across, const Taps& down) {
+  const uint8_t* r0 = t.texels + static_cast<size_t>(down.first) * t.width;
+  const uint8_t* r1 = t.texels + static_cast<size_t>(down.second) * t.width;
+  const float top = r0[across.first] + (r0[across.second] - r0[across.first]) * across.weight;
+  const float bottom = r1[across.first] + (r1[across.second] - r1[across.first]) * across.weight;
+  return (top + (bottom - top) * down.weight) / 255.0f;
+}
+
+float sample(const AlphaTexture& t, float u, float v) { return sample(t, taps(u, t.width), taps(v, t.height)); }
 
 // 8-bit source-over blending by the source's alpha a (0..255) of the colour c (0xRRGGBB).
 uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
@@ -110,7 +123,7 @@ uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
   return 0xFF000000u | mix(r, 16) | mix(g, 8) | mix(b, 0);
 }
 
-int to_byte(float x) { return static_cast<int>(std::lround(std::clamp(x, 0.0f, 255.0f))); }
+int to_byte(float x) { return static_cast<int>(std::clamp(x, 0.0f, 255.0f) + 0.5f); }
 
 class Target {
  public:
@@ -172,8 +185,14 @@ void draw_triangle(const Vertex& a, Vertex b, Vertex c, const AlphaTexture& atla
       }
       continue;
     }
+    // A glyph is an upright quadrilateral whose texture runs with the axes: its row in the atlas
+    // is the same across the whole row of pixels.
+    const bool upright = pu.ddy == 0 && pv.ddx == 0;
+    const Taps down = upright ? taps(pv.at(from, y), atlas.height) : Taps{};
     for (int x = from; x <= to; ++x) {
-      const float cover = flat_uv ? flat_cover : sample(atlas, pu.at(x, y), pv.at(x, y));
+      const float cover = flat_uv ? flat_cover
+                                  : sample(atlas, taps(pu.at(x, y), atlas.width),
+                                           upright ? down : taps(pv.at(x, y), atlas.height));
       const int alpha = to_byte(colour[3].at(x, y) * cover);
       if (alpha == 0) continue;
       row[x] = blend(row[x], to_byte(colour[0].at(x, y)), to_byte(colour[1].at(x, y)), to_byte(colour[2].at(x, y)),
