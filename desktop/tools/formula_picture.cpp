@@ -14,7 +14,7 @@
 #include "json/json.h"
 #include "math/draw_formula.h"
 #include "math/fonts.h"
-#include "gl_driver_pin.h"
+#include "tool_window.h"
 
 using namespace vornik;
 
@@ -76,19 +76,8 @@ int main(int argc, char** argv) {
     std::fputs("usage: formula-picture OUT.png\n", stderr);
     return 2;
   }
-  if (!glfwInit()) {
-    std::fputs("formula-picture: no display\n", stderr);
-    return 1;
-  }
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "formula-picture", nullptr, nullptr);
-  if (!window) {
-    std::fputs("formula-picture: no OpenGL 3 window\n", stderr);
-    return 1;
-  }
-  glfwMakeContextCurrent(window);
-  pin_gl_drivers();
+  GLFWwindow* window = open_tool_window("formula-picture", kWidth, kHeight);
+  if (!window) return 1;
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;
   ImGui::StyleColorsLight();

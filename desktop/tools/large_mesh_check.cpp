@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/fixed_function_renderer.h"
-#include "gl_driver_pin.h"
+#include "tool_window.h"
 
 namespace {
 
@@ -41,20 +41,8 @@ void draw_squares() {
 }  // namespace
 
 int main() {
-  if (!glfwInit()) {
-    std::fputs("large-mesh-check: no display\n", stderr);
-    return 1;
-  }
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-  GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "large-mesh-check", nullptr, nullptr);
-  if (!window) {
-    std::fputs("large-mesh-check: no OpenGL window\n", stderr);
-    return 1;
-  }
-  glfwMakeContextCurrent(window);
-  vornik::pin_gl_drivers();
+  GLFWwindow* window = vornik::open_tool_window("large-mesh-check", kWidth, kHeight);
+  if (!window) return 1;
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;

@@ -22,7 +22,8 @@
 #include "app/draw_data_rasteriser.h"
 #include "app/fixed_function_renderer.h"
 #include "app/ui_context.h"
-#include "gl_driver_pin.h"
+#include "../tests/sync_ui.h"
+#include "tool_window.h"
 #include "math/fonts.h"
 
 using namespace vornik;
@@ -31,19 +32,6 @@ namespace {
 
 constexpr int kWidth = 1320, kHeight = 860;
 constexpr unsigned kClear = 0x0C0C0C;
-
-class CheckUi final : public UiContext {
- public:
-  void request_repaint() override {}
-  std::shared_ptr<Texture> make_texture(const std::string&, const uint8_t*, uint32_t w, uint32_t h) override {
-    auto t = std::make_shared<Texture>();
-    t->id = 1;
-    t->width = w;
-    t->height = h;
-    return t;
-  }
-  bool start_thread(std::function<void()>) override { return false; }
-};
 
 // Shapes of every kind the toolkit draws, at places and in colours from a fixed seed.
 void draw_shapes(ImDrawList& dl) {
@@ -97,21 +85,15 @@ Drawings draw_scene(const Scene& scene) {
   io.DisplaySize = ImVec2(kWidth, kHeight);
   io.DeltaTime = 1.0f / 60;
   init_fixed_function_renderer();
-  CheckUi ui;
+  SyncUi ui;
   Drawings out;
   {
     App app = create_app({{}, scene.dark ? "dark" : "light", {}}, ui);
     if (scene.open) scene.open(app, ui);
+    const GLuint texture = make_font_atlas_texture(*io.Fonts);
     unsigned char* alpha = nullptr;
     int aw = 0, ah = 0;
     io.Fonts->GetTexDataAsAlpha8(&alpha, &aw, &ah);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, aw, ah, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(texture)));
     // A few frames let the layout settle, as the window's first frames do.
     for (int frame = 0; frame < 4; ++frame) {
@@ -166,20 +148,8 @@ void write_png(const std::string& path, const std::vector<uint32_t>& pixels) {
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "";
-  if (!glfwInit()) {
-    std::fputs("painted-frame-check: no display\n", stderr);
-    return 1;
-  }
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-  GLFWwindow* window = glfwCreateWindow(kWidth, kHeight, "painted-frame-check", nullptr, nullptr);
-  if (!window) {
-    std::fputs("painted-frame-check: no OpenGL window\n", stderr);
-    return 1;
-  }
-  glfwMakeContextCurrent(window);
-  pin_gl_drivers();
+  GLFWwindow* window = open_tool_window("painted-frame-check", kWidth, kHeight);
+  if (!window) return 1;
 
   const Scene scenes[] = {
       {"home-light", false, nullptr},

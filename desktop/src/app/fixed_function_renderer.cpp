@@ -95,4 +95,23 @@ void render_fixed_function(const ImDrawData& data) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+unsigned make_font_atlas_texture(ImFontAtlas& atlas) {
+  unsigned char* alpha = nullptr;
+  int w = 0, h = 0;
+  atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
+  if (glGetError() != GL_NO_ERROR) {
+    unsigned char* rgba = nullptr;
+    atlas.GetTexDataAsRGBA32(&rgba, &w, &h);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  }
+  return id;
+}
+
 }  // namespace vornik

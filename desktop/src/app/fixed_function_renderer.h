@@ -6,6 +6,7 @@
 // fixed-function backend it draws meshes of more than 65,536 vertices (a window of text on a
 // large screen), each draw command from its own first vertex.
 struct ImDrawData;
+struct ImFontAtlas;
 
 namespace vornik {
 
@@ -15,5 +16,11 @@ void init_fixed_function_renderer();
 // Draws the frame's lists over the whole framebuffer of the current context; textures are the
 // OpenGL names in each command's texture id.
 void render_fixed_function(const ImDrawData& data);
+
+// A texture of the built font atlas's pixels, filtered bilinearly, and its OpenGL name: an alpha
+// texture, the glyph coverage alone (the pipeline multiplies the vertex colour's alpha by it and
+// keeps its colour, a quarter of the memory of RGBA); where the driver refuses it, RGBA. The
+// atlas keeps its pixels and its texture id.
+unsigned make_font_atlas_texture(ImFontAtlas& atlas);
 
 }  // namespace vornik

@@ -173,27 +173,11 @@ void set_icon(GLFWwindow* window) {
   stbi_image_free(pixels);
 }
 
-// The font atlas as an alpha texture, the glyph coverage alone: the fixed-function pipeline
-// multiplies the vertex colour's alpha by it and keeps its colour, a quarter of the memory of
-// RGBA; where the driver refuses it, as RGBA. The atlas's pixels in memory are freed once they are
-// on the GPU.
+// The font atlas handed to OpenGL (make_font_atlas_texture); its pixels in memory are freed once
+// they are on the GPU.
 void upload_font_atlas() {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  unsigned char* alpha = nullptr;
-  int w = 0, h = 0;
-  atlas.GetTexDataAsAlpha8(&alpha, &w, &h);
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha);
-  if (glGetError() != GL_NO_ERROR) {
-    unsigned char* rgba = nullptr;
-    atlas.GetTexDataAsRGBA32(&rgba, &w, &h);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  }
+  const GLuint id = make_font_atlas_texture(atlas);
   // The texture the atlas had before (fonts installed anew) goes with it.
   if (const auto old = static_cast<GLuint>(reinterpret_cast<intptr_t>(atlas.TexID)); old != 0 && old != id)
     glDeleteTextures(1, &old);
