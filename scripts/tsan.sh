@@ -13,7 +13,10 @@ if [ ! -f build-tsan/build.ninja ]; then
     -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
 fi
 cmake --build build-tsan --target vornik desktop_tests
-export TSAN_OPTIONS="suppressions=$PWD/desktop/tools/tsan.supp halt_on_error=1 exitcode=66"
+# ThreadSanitizer's lock-order (deadlock) detector stops the run with a CHECK failure of its own
+# inside GLib's reader locks, which Pango takes while a figure's text is laid out (its table of
+# locks held by one thread fills up); it reports no race there. The script looks for data races.
+export TSAN_OPTIONS="suppressions=$PWD/desktop/tools/tsan.supp halt_on_error=1 exitcode=66 detect_deadlocks=0"
 status=0
 build-tsan/bin/vornik --selftest || status=$?
 # The self-test's verdict is the CTest check's business; here only a race (exit code 66) fails.
