@@ -113,7 +113,7 @@ float sample(const AlphaTexture& t, const Taps& across, const Taps& down) {
 
 float sample(const AlphaTexture& t, float u, float v) { return sample(t, taps(u, t.width), taps(v, t.height)); }
 
-// 8-bit source-over blending by the source's alpha a (0..255) of the colour c (0xRRGGBB).
+// 8-bit source-over blending of the colour (r, g, b) by its alpha a, each 0..255, over dst.
 uint32_t blend(uint32_t dst, int r, int g, int b, int a) {
   const int keep = 255 - a;
   auto mix = [&](int s, int shift) {
@@ -138,12 +138,9 @@ class Target {
 
 void draw_triangle(const Vertex& a, Vertex b, Vertex c, const AlphaTexture& atlas, const PixelBox& box,
                    const Target& target) {
-  int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  const int64_t area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (area == 0) return;
-  if (area < 0) {
-    std::swap(b, c);
-    area = -area;
-  }
+  if (area < 0) std::swap(b, c);
   // The rows whose centres lie within the triangle's height.
   const int64_t top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
   const int first = static_cast<int>(std::max<int64_t>(box.y0, ceil_div(top - kHalf, kUnit)));
@@ -166,6 +163,13 @@ void draw_triangle(const Vertex& a, Vertex b, Vertex c, const AlphaTexture& atla
   for (int i = 0; i < 4; ++i) colour[i] = plane(a.rgba[i], b.rgba[i], c.rgba[i]);
   const Plane pu = plane(a.u, b.u, c.u), pv = plane(a.v, b.v, c.v);
   const float flat_cover = flat_uv ? sample(atlas, a.u, a.v) : 0.0f;
+  // A triangle of one colour and one texel: the same source pixel everywhere.
+  const int flat_alpha = to_byte(a.rgba[3] * flat_cover);
+  const int flat_r = to_byte(a.rgba[0]), flat_g = to_byte(a.rgba[1]), flat_b = to_byte(a.rgba[2]);
+  if (flat_colour && flat_uv && flat_alpha == 0) return;
+  // A glyph is an upright quadrilateral whose texture runs with the axes: its row in the atlas
+  // is the same across a whole row of pixels.
+  const bool upright = pu.ddy == 0 && pv.ddx == 0;
 
   for (int y = first; y <= last; ++y) {
     const int64_t cy = int64_t{y} * kUnit + kHalf;
@@ -175,19 +179,14 @@ void draw_triangle(const Vertex& a, Vertex b, Vertex c, const AlphaTexture& atla
     uint32_t* row = target.row(y);
     const int from = static_cast<int>(lo), to = static_cast<int>(hi);
     if (flat_colour && flat_uv) {
-      const int alpha = to_byte(a.rgba[3] * flat_cover);
-      if (alpha == 0) continue;
-      const int r = to_byte(a.rgba[0]), g = to_byte(a.rgba[1]), bl = to_byte(a.rgba[2]);
-      if (alpha == 255) {
-        std::fill(row + from, row + to + 1, 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(bl));
+      if (flat_alpha == 255) {
+        std::fill(row + from, row + to + 1,
+                  0xFF000000u | uint32_t(flat_r) << 16 | uint32_t(flat_g) << 8 | uint32_t(flat_b));
       } else {
-        for (int x = from; x <= to; ++x) row[x] = blend(row[x], r, g, bl, alpha);
+        for (int x = from; x <= to; ++x) row[x] = blend(row[x], flat_r, flat_g, flat_b, flat_alpha);
       }
       continue;
     }
-    // A glyph is an upright quadrilateral whose texture runs with the axes: its row in the atlas
-    // is the same across the whole row of pixels.
-    const bool upright = pu.ddy == 0 && pv.ddx == 0;
     const Taps down = upright ? taps(pv.at(from, y), atlas.height) : Taps{};
     for (int x = from; x <= to; ++x) {
       const float cover = flat_uv ? flat_cover
