@@ -9,6 +9,7 @@
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/words.h"
 
 namespace qz::ask {
 
@@ -90,6 +91,13 @@ bool part_of_product(const Tokens& t, size_t first) {
 }
 
 }  // namespace
+
+bool is_bound_word(std::string_view w) {
+  if (is_stop_word(w)) return false;
+  for (const auto& phrase : kBoundsBefore)
+    if (std::find(phrase.begin(), phrase.end(), w) != phrase.end()) return true;
+  return std::find(kBoundsAfterOr.begin(), kBoundsAfterOr.end(), w) != kBoundsAfterOr.end();
+}
 
 std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t last) {
   NotOneValue out{last, {}};

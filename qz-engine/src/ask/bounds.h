@@ -5,6 +5,7 @@
 // does not keep ("3 business days"). Such a number is read, named and placed nowhere.
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ask/tokens.h"
@@ -15,6 +16,9 @@ struct NotOneValue {
   size_t last = 0;                   // the last token of the words that make it so
   std::vector<size_t> inner_numbers;  // the other end of a range ("5" of "3-5"): no value either
 };
+
+// A word of a bound or a range ("least", "maximum", "exceeding", "between"); no word that only joins.
+bool is_bound_word(std::string_view lower);
 
 // Whether the number written by tokens first to last stands in such words.
 std::optional<NotOneValue> bound_or_range(const Tokens& tokens, size_t first, size_t last);

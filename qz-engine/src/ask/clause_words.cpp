@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -47,10 +48,12 @@ bool is_framing_word(std::string_view w) {
   return kWords.count(w) != 0;
 }
 
-// A word the reader has a meaning for: a word of the model's texts, a function word, a unit, a
-// period, a count, a scale, a share or a currency. A word of one letter, a word with a digit and a
-// word in capitals are symbols or names ("c", "x1", "MTBF"), not words of a clause.
-bool known_piece(const ReaderIndex& index, std::string_view w) {
+// A word that is no doubt beside a value: one the reader has a meaning for (a word of the model's
+// texts, a function word, a unit, a period, a count, a scale, a share or a currency), or, unless
+// `strict`, an English word that cannot change what a value means ("holds", "supplier"). A word of
+// one letter, a word with a digit and a word in capitals are symbols or names ("c", "x1", "MTBF"),
+// not words of a clause.
+bool known_piece(const ReaderIndex& index, std::string_view w, bool strict) {
   if (w.empty() || utf8_length(w) < 2) return true;
   if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
   if (is_framing_word(w) || is_stop_word(w) || is_connector_word(w) || is_opening_word(w) || is_request_word(w) || is_list_word(w) ||
@@ -59,23 +62,26 @@ bool known_piece(const ReaderIndex& index, std::string_view w) {
   if (time_unit_word(w) || period_word(w) || count_word(w) || ordinal_word(w) || scale_word(w) ||
       money_scale_letter(w) || percent_word(w) || is_currency_word(w) || is_money_subunit(w))
     return true;
+  if (!strict) return !may_change_value(index, w);
   const std::string form = word_form(w);
   return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
 }
 
-bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k) {
+// Words between a number and its unit of time say what kind of time it is ("5 working days"), so
+// they are read `strict`ly: any word the reader has no meaning for is a doubt there.
+bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool strict = false) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   const std::string w = without_apostrophes(t.lower);
-  if (known_piece(index, w)) return true;
+  if (known_piece(index, w, strict)) return true;
   // "3-day", "re-order": known when each piece is.
   if (w.find('-') == std::string::npos) return false;
   size_t from = 0;
   for (;;) {
     const size_t at = w.find('-', from);
     const std::string_view piece = std::string_view(w).substr(from, at == std::string::npos ? std::string::npos : at - from);
-    if (!known_piece(index, piece)) return false;
+    if (!known_piece(index, piece, strict)) return false;
     if (at == std::string::npos) return true;
     from = at + 1;
   }
@@ -107,7 +113,8 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
     if (!known_word(t, index, k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
-    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k, true)) doubt_word(doubts, t, k);
+  bool unit_slot = true;  // the first word after the value that is no function word
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
     if (ends_clause(t[k])) {
       // A bracket right after the value is its clause too: "= 6 (quenzel days)".
@@ -116,7 +123,15 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
           if (!known_word(t, index, j)) doubt_word(doubts, t, j);
       break;
     }
-    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k)) {
+      doubt_word(doubts, t, k);
+    } else if (unit_slot && t[k].is_word() && !is_stop_word(t[k].lower)) {
+      unit_slot = false;
+      // Where a unit would stand, a noun the reader has no meaning for says what the value is
+      // counted in or valued at ("$200,000 at retail"): a doubt, where a verb is none.
+      if (!known_word(t, index, k, true) && english_word(without_apostrophes(t[k].lower)).noun_first)
+        doubt_word(doubts, t, k);
+    }
   }
   return doubts;
 }

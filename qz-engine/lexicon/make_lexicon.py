@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Writes the reader's lexicon of English words from WordNet and GNU units.
+
+make_lexicon.py OUT [WORDNET_DIR] [UNITS_FILE]
+
+The reader asks one thing of a word it meets beside a value: can this word change what the value
+means? WordNet (Debian's wordnet-base) gives every English word's parts of speech, the frequency of
+each and its senses; a noun sense under "measure, quantity, amount" names a quantity (a unit, a
+period, a count of things, an amount of money), and an adjective or adverb derived from a time
+period ("monthly", "hourly") says a period. GNU units (Debian's units) gives the words that name a
+unit of measurement. Everything else WordNet knows is a word that names no quantity: a verb, a
+preposition, a common noun.
+
+Each line of OUT is a word (lower case, single words only) and its letters:
+  w  WordNet knows the word
+  n  its commonest part of speech is the noun (by WordNet's tagged-sense counts)
+  q  one of its first three noun senses names a quantity
+  a  any of its noun senses names a quantity
+  t  one of its noun senses is a period of time
+  p  an adjective or adverb derived from a period of time ("monthly", "nightly")
+  g  GNU units defines it as a unit
+and lines "=form base" give WordNet's irregular forms ("geese" -> "goose").
+"""
+import os
+import re
+import sys
+
+MEASURE = "00033615"       # measure, quantity, amount
+TIME_PERIOD = "15113229"   # time period, period of time, period
+TIME_UNIT = "15154774"     # time unit, unit of time
+
+WORD = re.compile(r"^[a-z][a-z'-]*$")
+
+
+def read_data(path):
+    """offset -> (pos, lemmas, hypernym offsets, derived-noun offsets)"""
+    synsets = {}
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("  "):
+                continue
+            parts = line.split(" | ")[0].split()
+            offset, pos = parts[0], parts[2]
+            n = int(parts[3], 16)
+            lemmas = [parts[4 + 2 * i] for i in range(n)]
+            k = 4 + 2 * n
+            p = int(parts[k])
+            hyper, derived = [], []
+            for i in range(p):
+                sym, off, ppos = parts[k + 1 + 4 * i: k + 4 + 4 * i]
+                if sym in ("@", "@i"):
+                    hyper.append(off)
+                elif sym in ("+", "\\") :
+                    derived.append((off, ppos))
+            synsets[offset] = (pos, lemmas, hyper, derived)
+    return synsets
+
+
+def read_index(path):
+    """lemma -> (tagged sense count, synset offsets in order of frequency)"""
+    out = {}
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("  "):
+                continue
+            parts = line.split()
+            lemma, synset_cnt, p_cnt = parts[0], int(parts[2]), int(parts[3])
+            tagged = int(parts[5 + p_cnt])
+            out[lemma] = (tagged, parts[6 + p_cnt: 6 + p_cnt + synset_cnt])
+    return out
+
+
+def under(synsets, offset, roots, memo):
+    if offset in memo:
+        return memo[offset]
+    memo[offset] = False
+    found = offset in roots or any(under(synsets, h, roots, memo) for h in synsets[offset][2] if h in synsets)
+    memo[offset] = found
+    return found
+
+
+def units_names(path):
+    names = set()
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if not line.strip() or line[0] in "#! \t+":
+                continue
+            name = line.split()[0]
+            if name.endswith("-") or "(" in name or "[" in name:
+                continue
+            if WORD.match(name):
+                names.add(name)
+    return names
+
+
+def main():
+    out = sys.argv[1]
+    wn = sys.argv[2] if len(sys.argv) > 2 else "/usr/share/wordnet"
+    units = sys.argv[3] if len(sys.argv) > 3 else "/usr/share/units/definitions.units"
+    nouns = read_data(os.path.join(wn, "data.noun"))
+    adjs = read_data(os.path.join(wn, "data.adj"))
+    advs = read_data(os.path.join(wn, "data.adv"))
+    index = {pos: read_index(os.path.join(wn, "index." + pos)) for pos in ("noun", "verb", "adj", "adv")}
+    m_measure, m_period = {}, {}
+
+    def quantity(off):
+        return under(nouns, off, {MEASURE}, m_measure)
+
+    def period(off):
+        return under(nouns, off, {TIME_PERIOD, TIME_UNIT}, m_period)
+
+    flags = {}
+    for pos, idx in index.items():
+        for lemma in idx:
+            if WORD.match(lemma):
+                flags.setdefault(lemma, set()).add("w")
+    for lemma, (tagged, offsets) in index["noun"].items():
+        if not WORD.match(lemma):
+            continue
+        f = flags[lemma]
+        others = max((index[p].get(lemma, (0, []))[0] for p in ("verb", "adj", "adv")), default=0)
+        if tagged >= others:
+            f.add("n")
+        if any(quantity(o) for o in offsets[:3]):
+            f.add("q")
+        if any(quantity(o) for o in offsets):
+            f.add("a")
+        if any(period(o) for o in offsets):
+            f.add("t")
+    # Adjectives and adverbs derived from a period of time; an adverb through its adjective.
+    period_adjs = set()
+    for off, (pos, lemmas, hyper, derived) in adjs.items():
+        if any(p == "n" and d in nouns and period(d) for d, p in derived):
+            period_adjs.add(off)
+            for l in lemmas:
+                l = re.sub(r"\(.*\)$", "", l).lower()
+                if WORD.match(l):
+                    flags.setdefault(l, set()).add("p")
+    for off, (pos, lemmas, hyper, derived) in advs.items():
+        if any(p in ("a", "s") and d in period_adjs for d, p in derived):
+            for l in lemmas:
+                l = l.lower()
+                if WORD.match(l):
+                    flags.setdefault(l, set()).add("p")
+    for name in units_names(units):
+        flags.setdefault(name, set()).add("g")
+    irregular = []
+    for pos in ("noun", "verb", "adj", "adv"):
+        with open(os.path.join(wn, pos + ".exc"), encoding="latin-1") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) >= 2 and WORD.match(parts[0]) and WORD.match(parts[1]) and parts[0] != parts[1]:
+                    irregular.append((parts[0], parts[1]))
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    tmp = out + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        for word in sorted(flags):
+            f.write(word + " " + "".join(sorted(flags[word])) + "\n")
+        for form, base in sorted(set(irregular)):
+            f.write("=" + form + " " + base + "\n")
+    os.replace(tmp, out)
+
+
+if __name__ == "__main__":
+    main()

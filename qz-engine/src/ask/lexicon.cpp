@@ -1,0 +1,160 @@
+// The reader's lexicon: the English words from WordNet and GNU units, and the reader's own tables.
+#include "ask/lexicon.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+
+#include "ask/bounds.h"
+#include "ask/money_words.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+#include "embed/embedded.h"
+#include "lib/number_words.h"
+
+namespace qz::ask {
+
+namespace {
+
+enum : uint8_t {
+  kKnown = 1,
+  kNounFirst = 2,
+  kQuantity = 4,
+  kAnyQuantity = 8,
+  kPeriod = 16,
+  kPeriodAdjective = 32,
+  kUnit = 64,
+};
+
+struct English {
+  std::unordered_map<std::string_view, uint8_t> words;
+  std::unordered_map<std::string_view, std::string_view> irregular;  // "geese" -> "goose"
+};
+
+// The embedded extract, one line a word: "word letters" or "=form base".
+const English& english() {
+  static const English kEnglish = [] {
+    English e;
+    const std::string_view text = embedded("ask/lexicon.txt").value_or(std::string_view());
+    e.words.reserve(100000);
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find('\n', at);
+      if (end == std::string_view::npos) end = text.size();
+      const std::string_view line = text.substr(at, end - at);
+      at = end + 1;
+      const size_t space = line.find(' ');
+      if (space == std::string_view::npos) continue;
+      if (line[0] == '=') {
+        e.irregular.emplace(line.substr(1, space - 1), line.substr(space + 1));
+        continue;
+      }
+      uint8_t f = 0;
+      for (char c : line.substr(space + 1)) {
+        switch (c) {
+          case 'w': f |= kKnown; break;
+          case 'n': f |= kNounFirst; break;
+          case 'q': f |= kQuantity; break;
+          case 'a': f |= kAnyQuantity; break;
+          case 't': f |= kPeriod; break;
+          case 'p': f |= kPeriodAdjective; break;
+          case 'g': f |= kUnit; break;
+          default: break;
+        }
+      }
+      e.words.emplace(line.substr(0, space), f);
+    }
+    return e;
+  }();
+  return kEnglish;
+}
+
+uint8_t flags_of(std::string_view w) {
+  const English& e = english();
+  auto it = e.words.find(w);
+  return it == e.words.end() ? 0 : it->second;
+}
+
+bool ends_with(std::string_view w, std::string_view end) {
+  return w.size() > end.size() && w.substr(w.size() - end.size()) == end;
+}
+
+// WordNet's detachment rules: the endings of inflected nouns, verbs and adjectives and what
+// replaces them ("boxes" -> "box", "tried" -> "try", "arriving" -> "arrive", "larger" -> "large").
+struct Detachment {
+  std::string_view ending, replacement;
+  bool noun;
+};
+constexpr std::array<Detachment, 20> kDetachments = {{
+    {"s", "", true},     {"ses", "s", true},  {"xes", "x", true},  {"zes", "z", true},  {"ches", "ch", true},
+    {"shes", "sh", true}, {"men", "man", true}, {"ies", "y", true}, {"s", "", false},   {"ies", "y", false},
+    {"es", "e", false},  {"es", "", false},   {"ed", "e", false},  {"ed", "", false},   {"ing", "e", false},
+    {"ing", "", false},  {"er", "", false},   {"est", "", false},  {"er", "e", false},  {"est", "e", false},
+}};
+
+}  // namespace
+
+EnglishWord english_word(std::string_view w) {
+  uint8_t f = flags_of(w);
+  const English& e = english();
+  if (auto it = e.irregular.find(w); it != e.irregular.end()) f |= flags_of(it->second);
+  std::string base;
+  for (const Detachment& d : kDetachments) {
+    if (!ends_with(w, d.ending)) continue;
+    base.assign(w.substr(0, w.size() - d.ending.size()));
+    base += d.replacement;
+    const uint8_t g = flags_of(base);
+    // An inflected verb or adjective is known; only a noun's plural keeps the noun's senses.
+    f |= d.noun ? g : static_cast<uint8_t>(g & kKnown);
+  }
+  return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
+                     (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0};
+}
+
+ValueWord reader_value_word(std::string_view w) {
+  if (time_unit_word(w) || w == "annum") return ValueWord::Unit;
+  if (period_word(w) || period_adjective(w) || count_word(w) || ordinal_word(w)) return ValueWord::Period;
+  if (scale_word(w) || money_scale_letter(w)) return ValueWord::Scale;
+  if (is_currency_word(w) || is_money_subunit(w)) return ValueWord::Money;
+  if (percent_word(w)) return ValueWord::Share;
+  if (is_bound_word(w)) return ValueWord::Bound;
+  if (is_negation_word(w)) return ValueWord::Negation;
+  if (is_stop_word(w) || is_connector_word(w) || is_opening_word(w) || is_request_word(w) || is_list_word(w) ||
+      is_operation_word(w))
+    return ValueWord::Link;
+  return ValueWord::Unknown;
+}
+
+bool may_change_value(const ReaderIndex& index, std::string_view w) {
+  if (index.idf.count(word_form(w)) != 0 || index.idf.count(std::string(w)) != 0) return false;
+  const EnglishWord e = english_word(w);
+  if (!e.known) return true;
+  return (e.noun_first && e.names_quantity) || (e.unit && e.any_quantity) || e.period_adjective;
+}
+
+bool unapplied_rate_noun(std::string_view w) {
+  if (time_unit_word(w)) return false;
+  const EnglishWord e = english_word(w);
+  return e.period || (e.noun_first && e.names_quantity);
+}
+
+std::optional<JoinedPeriod> joined_period_word(std::string_view w) {
+  if (w.find('-') == std::string_view::npos) return std::nullopt;
+  std::optional<JoinedPeriod> found;
+  bool plain = true;  // every other piece names no quantity
+  for_each_piece(w, '-', [&](std::string_view piece) {
+    const std::optional<PeriodWord> p = period_word(piece);
+    if (p && p->clear && !found) {
+      found = JoinedPeriod{piece};
+      return;
+    }
+    const EnglishWord e = english_word(piece);
+    const ValueWord r = reader_value_word(piece);
+    if (!e.known || e.names_quantity || e.period_adjective || (r != ValueWord::Unknown && r != ValueWord::Link))
+      plain = false;
+  });
+  if (!found || !plain) return std::nullopt;
+  return found;
+}
+
+}  // namespace qz::ask

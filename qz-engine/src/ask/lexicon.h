@@ -1,0 +1,67 @@
+#pragma once
+// The reader's lexicon: which words beside a value can change what the value means. A unit, a
+// period, a scale, an amount of money, a bound, a negation or a share can; a verb, a preposition or
+// a common noun that names no quantity ("holds", "place", "supplier", "arrive") cannot, and is no
+// reason to leave a question unanswered.
+//
+// The English words come from WordNet and the unit names from GNU units, extracted at build time
+// (qz-engine/lexicon/make_lexicon.py) and embedded, so the reader needs neither at run time. The
+// reader's own tables (units of time, period words, scale and money words, bounds, negations,
+// shares, the words that link a name to its value) stay beside the code that applies them; this
+// module is the one place that asks all of them, and the English lexicons, about one word.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ask/reader_index.h"
+
+namespace qz::ask {
+
+// What WordNet and GNU units say of one lower-case word, found through WordNet's forms of words
+// ("holds" -> "hold", "geese" -> "goose").
+struct EnglishWord {
+  bool known = false;             // WordNet has it, in any part of speech
+  bool noun_first = false;        // its commonest part of speech is the noun
+  bool names_quantity = false;    // one of its first three noun senses is a measure, quantity or amount
+  bool any_quantity = false;      // any of its noun senses is
+  bool period = false;            // one of its noun senses is a period of time ("season", "shift")
+  bool period_adjective = false;  // an adjective or adverb of a period of time ("monthly", "nightly")
+  bool unit = false;              // GNU units defines it as a unit
+};
+EnglishWord english_word(std::string_view lower);
+
+// What a word beside a value does to it, by the reader's own tables.
+enum class ValueWord {
+  Unit,       // a unit of time or of measure
+  Period,     // a period of a rate ("monthly", "season", "per annum")
+  Scale,      // a magnitude ("k", "million", "dozen")
+  Money,      // a currency or a part of one
+  Bound,      // a bound or a range ("at least", "maximum", "up to")
+  Negation,   // a negation ("not", "without", "except")
+  Share,      // a percent or a share ("pct", "percent")
+  Link,       // joins a name to its value or a clause to the next ("is", "of", "and", "with")
+  Unknown,    // none of the reader's tables holds it
+};
+
+// What the reader's own tables make of a lower-case word: Unknown when none holds it.
+ValueWord reader_value_word(std::string_view lower);
+
+// Whether a lower-case word beside a value may change what the value means: a word the reader's
+// tables apply, a word neither the model's texts nor WordNet know (it may be a unit), a noun whose
+// commonest senses name a quantity, a unit of GNU units that WordNet knows as a quantity, an
+// adjective of a period. The model's own words (`index`) name inputs and results, not qualifiers.
+bool may_change_value(const ReaderIndex& index, std::string_view lower);
+
+// Whether a noun after "per", "a" or "/" makes a period or a unit that the reader cannot apply:
+// a period that is no calendar unit ("season", "cycle", "period", "batch") or any other noun that
+// names a quantity. Count nouns ("unit", "order") and units of time are the reader's own.
+bool unapplied_rate_noun(std::string_view lower);
+
+// The period of a word joined by hyphens to a period adjective ("monthly-average": monthly), when
+// every other piece names no quantity; none for any other word.
+struct JoinedPeriod {
+  std::string_view period;  // the piece that writes it
+};
+std::optional<JoinedPeriod> joined_period_word(std::string_view lower);
+
+}  // namespace qz::ask
