@@ -62,13 +62,13 @@ TEST(AskQualifierFaults, EachValueIsReadWithTheWordsThatQualifyIt) {
       {"What is the inventory turnover if cost of goods sold is 2.5 bn and average inventory is 400 mn?",
        R"({"cost_of_goods_sold":2500000000.0,"average_inventory":400000000.0})", "", ""},
       // Percent words.
-      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25, "
+      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25 hours, "
        "safety factor 10 pct.",
        R"({"safety_factor":0.1})", "", ""},
-      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25, "
+      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25 hours, "
        "safety factor 10 per cent.",
        R"({"safety_factor":0.1})", "", ""},
-      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25, "
+      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25 hours, "
        "safety factor 10 pc.",
        R"({"safety_factor":0.1})", "", ""},
       // A currency's hundredth part is not the model's money.
@@ -254,7 +254,7 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       // Cents are no amount of the model's money: never 45.
       {"EOQ with annual demand 1200, order cost 100, holding cost 45¢ per unit per year", "{}", "holding_cost", "'45¢",
        false},
-      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25, "
+      {"Number of kanban containers: container size 50, demand rate 400 per hour, replenishment lead time 0.25 hours, "
        "safety factor 10 p.c.", R"({"safety_factor":0.1})", "", "", true},
       // GNU units: grand = 1000 US$.
       {"EOQ with annual demand 1200, setup costs 2 grand per order, holding cost 6", R"({"order_cost":2000.0})", "", "",

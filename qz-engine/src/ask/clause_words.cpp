@@ -114,7 +114,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
   }
   for (size_t k : within)
     if (!known_word(t, index, k, true)) doubt_word(doubts, t, k);
-  bool unit_slot = true;  // the first word after the value that is no function word
+  bool unit_slot = true;  // the next word stands where a unit would
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
     if (ends_clause(t[k])) {
       // A bracket right after the value is its clause too: "= 6 (quenzel days)".
@@ -123,14 +123,16 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
           if (!known_word(t, index, j)) doubt_word(doubts, t, j);
       break;
     }
+    const bool slot = unit_slot && t[k].is_word();
+    unit_slot = slot && (t[k].lower == "at" || t[k].lower == "in" || t[k].lower == "per" || t[k].lower == "of");
     if (!known_word(t, index, k)) {
       doubt_word(doubts, t, k);
-    } else if (unit_slot && t[k].is_word() && !is_stop_word(t[k].lower)) {
-      unit_slot = false;
-      // Where a unit would stand, a noun the reader has no meaning for says what the value is
-      // counted in or valued at ("$200,000 at retail"): a doubt, where a verb is none.
-      if (!known_word(t, index, k, true) && english_word(without_apostrophes(t[k].lower)).noun_first)
-        doubt_word(doubts, t, k);
+    } else if (slot && !unit_slot && !known_word(t, index, k, true) &&
+               english_word(without_apostrophes(t[k].lower)).noun_first) {
+      // Where a unit would stand, right after the value or after "at", "in", "per" or "of", a noun
+      // the reader has no meaning for says what the value is counted in or valued at ("$200,000 at
+      // retail"): a doubt, where a verb is none.
+      doubt_word(doubts, t, k);
     }
   }
   return doubts;

@@ -70,6 +70,30 @@ void leave_values_of_no_unit(ReadingState& s) {
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
+// A length of time that writes no unit, where only rates write one ("demand 100 per hour, lead time
+// 45"): a rate's period says nothing of what unit the time was measured in, and none is assumed.
+// Another time that writes its unit binds it ("review interval 2 days, lead time 2"). It is named
+// and not placed.
+void leave_times_of_no_unit_beside_rates(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  std::optional<TimeUnit> rate_unit;
+  for (const Value& v : values) {
+    if (!v.unit || !s.is_placed(v.symbol)) continue;
+    if (v.form == Value::Form::Time) return;
+    if (v.form == Value::Form::Rate && !rate_unit) rate_unit = v.unit;
+  }
+  if (!rate_unit) return;
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.unit || v.form != Value::Form::Time || !s.is_placed(v.symbol)) continue;
+    const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
+    withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside a rate per " +
+                       time_unit_name(*rate_unit));
+    dropped.push_back(v.symbol);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
 // A rate per several of a unit ("150 per 4 weeks") beside values of the question that write no
 // period: taken per one unit, it would make them per one week, where they may as well be per 4
 // weeks; neither is said. It is not placed, and the reading says why.
@@ -265,6 +289,7 @@ std::string conversion_text(TimeUnit a, TimeUnit b) {
 void agree_on_one_time_unit(ReadingState& s) {
   leave_per_several_beside_no_unit(s);
   leave_values_of_no_unit(s);
+  leave_times_of_no_unit_beside_rates(s);
   convert_to_one_unit(s);
   bind_free_unit(s);
 }

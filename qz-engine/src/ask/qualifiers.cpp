@@ -9,6 +9,7 @@
 #include "ask/bounds.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/words.h"
@@ -198,6 +199,7 @@ class QualifierReader {
       v_.inner_numbers = std::move(bound->inner_numbers);
     }
     read_after();
+    read_rest_of_bracket();
     read_clause_unit();
     read_scale_brackets();
     read_period_before_name();
@@ -241,6 +243,13 @@ class QualifierReader {
                             (digit(k + 1) || (k + 1 < written.size() && (written[k + 1] == '+' || written[k + 1] == '-') && digit(k + 2)));
       if (!exponent) scales_ = 1;
     }
+    // "€10.000", "$1.200": an amount of money is written with two decimals, so a point before
+    // three digits is a thousands point as often as a decimal one; the amount reads two ways.
+    const size_t point = written.find('.');
+    if (money_before() && point != std::string_view::npos && point >= 1 && point <= 3 && written[0] != '0' &&
+        written.size() == point + 4 && digit(point + 1) && digit(point + 2) && digit(point + 3) &&
+        std::all_of(written.begin(), written.begin() + point, [](char c) { return c >= '0' && c <= '9'; }))
+      v_.understood = false;
   }
 
   // A number takes one scale word and one percent, as a text of one number does; a second of
@@ -252,6 +261,39 @@ class QualifierReader {
   void apply_percent(const WordFactor& f) {
     if (fraction_ || percents_++ > 0) v_.understood = false;
     v_.percent *= f;
+  }
+
+  bool i_bracket_after() const { return v_.last + 1 < t_.size() && t_[v_.last + 1].is_symbol() && t_[v_.last + 1].text == "("; }
+
+  // The ")" closing the bracket opened at `open` within a few tokens.
+  std::optional<size_t> closing_bracket(size_t open) const {
+    for (size_t k = open + 1; k < t_.size() && k <= open + 12; ++k) {
+      if (t_[k].is_symbol() && t_[k].text == "(") return std::nullopt;
+      if (t_[k].is_symbol() && t_[k].text == ")") return k > open + 1 ? std::optional<size_t>(k) : std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  // The words of a bracket after the number that its qualifiers did not take: any word there that
+  // can change what the number means ("(per unit per month, or per season)") leaves it not
+  // understood, whatever else the bracket holds.
+  // A bracket none of whose words the qualifiers took stays the clause's to read ("(in hundreds)"
+  // after a list is its scale); only its words that change a value apart from a scale count here.
+  void read_rest_of_bracket() {
+    if (!bracket_close_ || v_.last >= *bracket_close_) return;
+    const bool untouched = t_[v_.last].is_symbol() && t_[v_.last].text == "(";
+    bool changes = false;
+    for (size_t k = v_.last + 1; k < *bracket_close_; ++k) {
+      const QuestionToken& tok = t_[k];
+      if (tok.is_number()) changes = true;
+      if (!tok.is_word()) continue;
+      const ValueWord w = reader_value_word(tok.lower);
+      if (untouched && w == ValueWord::Scale) continue;
+      if ((w != ValueWord::Link && w != ValueWord::Unknown) || may_change_value(index_, tok.lower)) changes = true;
+    }
+    if (changes) v_.understood = false;
+    if (untouched) --v_.last;
+    else take(*bracket_close_);
   }
 
   // Whether a unit of time or a period follows the word at i: "labour hours", "per day", "a
@@ -319,7 +361,9 @@ class QualifierReader {
       apply_percent(*f);
     } else if (x == "annum") {
       set_period(TimeUnit::Year, 1.0);
-    } else if (!is_count_noun(x) && !names_or_joins(x)) {
+    } else if (!is_count_noun(x) && (unapplied_rate_noun(x) || !names_or_joins(x))) {
+      // "per season", "per cycle", "per shift": a period that is no calendar unit, or another
+      // quantity the reader does not convert.
       v_.understood = false;
     }
     if (count_at) v_.inner_numbers.push_back(*count_at);
@@ -332,9 +376,22 @@ class QualifierReader {
     const bool money = money_before();
     bool abbreviation = false;  // the word before was one written short, which a point may close
     bool counted = false;       // a word said what the number counts or its unit
+    // Words in a bracket right after the number qualify it as they would unbracketed ("0.5 (per
+    // unit per month)"); a bracket that writes one unit alone is the clause's unit, read apart.
+    const size_t bracket_open = v_.last + 1;
+    if (i_bracket_after() && !unit_in_brackets_after(t_, v_.last)) bracket_close_ = closing_bracket(bracket_open);
+    const std::optional<size_t> bracket_close = bracket_close_;
     for (size_t i = v_.last + 1; i < t_.size();) {
       const QuestionToken& tok = t_[i];
       if (line_break_before(i)) return;
+      if (bracket_close && (i == bracket_open || i == *bracket_close)) {
+        take(i);
+        ++i;
+        continue;
+      }
+      // A scale in a bracket ("100 (K)") may be the value's or the whole line's: not applied.
+      if (bracket_close && i < *bracket_close && tok.is_word() && (scale_word(tok.lower) || money_scale_letter(tok.lower)))
+        v_.understood = false;
       if (tok.is_symbol()) {
         if (std::optional<WordFactor> f = percent_word(tok.text)) {
           apply_percent(*f);
@@ -351,7 +408,7 @@ class QualifierReader {
         } else if (tok.text == "/" && word_at(i + 1)) {
           const std::string& x = t_[i + 1].lower;
           if (std::optional<TimeUnit> u = time_unit_word(x)) set_period(*u, 1.0);
-          else if (!is_count_noun(x) && !names_or_joins(x)) v_.understood = false;
+          else if (!is_count_noun(x) && (unapplied_rate_noun(x) || !names_or_joins(x))) v_.understood = false;
           take(i + 1);
           i += 2;
           continue;
@@ -434,6 +491,13 @@ class QualifierReader {
         // says what is counted, not how much
       } else if (names_or_joins(w)) {
         return;
+      } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
+                 english_word(w).known && !english_word(w).noun_first) {
+        // "40 twice a day", "40 twice daily", "3 more per week": a word that counts nothing before a
+        // period changes how often, which the reader does not apply.
+        v_.understood = false;
+        take(i);
+        return;
       } else if (!counted && period_follows(i)) {
         // "500 loaves per day", "45,000 labour hours": what is counted, or whose hours. Any other
         // word before a unit of time may say what kind of time it is ("5 quenzel days").
@@ -442,6 +506,9 @@ class QualifierReader {
           v_.kind_words.push_back(i);
       } else if (counted) {
         return;  // the sentence goes on: "36 units against a capacity of 40"
+      } else if (const EnglishWord e = english_word(w); e.known && !e.noun_first && !e.unit && !may_change_value(index_, w)) {
+        // A verb or an adverb that names no quantity and no unit ("100 charged by the supplier", "6
+        // expressed per unit per year"): the qualifiers may go on after it.
       } else {
         // A word the reader does not know right after the number: a unit it cannot apply.
         v_.understood = false;
@@ -529,8 +596,10 @@ class QualifierReader {
                             !is_connector_word(t_[j - 2].lower);
       if (inner_of) continue;
       if (is_stop_word(w) || is_connector_word(w)) break;
-      // Every period word of the name counts: "monthly annual demand" says two periods.
+      // Every period word of the name counts: "monthly annual demand" says two periods, and so
+      // does one joined to another word ("monthly-average demand").
       if (std::optional<PeriodWord> p = period_word(w)) read_period_word(*p);
+      else if (std::optional<JoinedPeriod> jp = joined_period_word(w)) read_period_word(*period_word(jp->period));
     }
   }
 
@@ -567,6 +636,7 @@ class QualifierReader {
   bool fraction_ = false;  // the number is written as a fraction
   int scales_ = 0;         // scale words the number carries, in its own text or after it
   int percents_ = 0;
+  std::optional<size_t> bracket_close_;  // a bracket right after the number read as its qualifiers
 };
 
 // "per year", "in a year", "the year": a period, not a count of its units.

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/tokens.h"
+#include "lib/unicode.h"
 #include "pack/load_model_pack.h"
 
 namespace qz::ask {
@@ -18,6 +20,19 @@ std::string underscores_as_spaces(std::string s) {
 // Group weights as single-precision floats (0.7f lies slightly below 0.7).
 constexpr float kNameWeight = 4.0f, kKeyWeight = 3.5f, kKeywordWeight = 3.0f, kTopicWeight = 2.0f,
                 kMeaningWeight = 1.5f, kExampleWeight = 1.0f, kMethodWeight = 0.7f;
+
+// An output's symbol, and the initials of its meaning's words up to a bracket or a comma, when
+// they are words and not a formula.
+void add_result_names(WordSet& names, const ProcedureOutput& out) {
+  names.insert(word_form(lower_text(out.symbol)));
+  std::string initials;
+  const Tokens words = tokenize_question(out.meaning.substr(0, out.meaning.find_first_of("(,")));
+  for (const QuestionToken& t : words) {
+    if (!t.is_word() || utf8_length(t.lower) < 2) return;
+    initials += t.lower[0];
+  }
+  if (initials.size() >= 2) names.insert(initials);
+}
 
 }  // namespace
 
@@ -45,9 +60,10 @@ InputSignature input_signature(const std::vector<ProcedureInput>& inputs, bool r
 }
 
 bool slot_has_word(const ReaderIndex& index, size_t position, const std::string& word) {
-  for (const WordGroup& g : index.entries[position].groups)
+  const CapabilityEntry& e = index.entries[position];
+  for (const WordGroup& g : e.groups)
     if (g.words.count(word)) return true;
-  return false;
+  return e.result_names.count(word) != 0;
 }
 
 ReaderIndex build_reader_index(const ModelPack& model) {
@@ -93,6 +109,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     examples.insert(examples.end(), p.questions.begin(), p.questions.end());
     add_word_group(e.groups, kExampleWeight, examples);
     add_word_group(e.groups, kMethodWeight, {p.method});
+    for (const ProcedureOutput& out : p.outputs) add_result_names(e.result_names, out);
     e.texts = examples;
     e.texts.push_back(p.method);
     e.method = p.method;

@@ -31,6 +31,10 @@ struct CapabilityEntry {
   std::vector<std::string> texts;  // templates, questions, method (formula: examples, equation)
   std::string method;
   std::string kind;  // "procedure" or "formula"
+  // The names its results are known by beside their meanings: each symbol ("ucl") and the initials
+  // of each meaning ("upper control limit": "ucl"; "mean time between failures": "mtbf"). They
+  // tell a question about the entry's own results from one about another's, and rank nothing.
+  WordSet result_names;
 };
 
 struct NameWords {

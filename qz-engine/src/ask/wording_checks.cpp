@@ -204,6 +204,19 @@ void other_model(ReadingState& s) {
           own.front() + " one");
 }
 
+// The words that name an input, without those of its unit: "selling price per unit" names a
+// price, not a unit, so a question asking for "break-even units" does not ask for it.
+WordSet input_name_words(const ProcedureInput& in) {
+  WordSet words = input_vocabulary(in);
+  const Tokens meaning = tokenize_question(in.meaning);
+  for (size_t i = 0; i + 1 < meaning.size(); ++i)
+    if (meaning[i].is_word() && meaning[i].lower == "per" && meaning[i + 1].is_word()) words.erase(word_form(meaning[i + 1].lower));
+  for_each_piece(lower_text(in.symbol), '_', [&](std::string_view piece) {
+    if (!piece.empty()) words.insert(word_form(piece));
+  });
+  return words;
+}
+
 // Whether the asked phrase is the capability's own name as the question writes it, with nothing
 // before it but stop words and nothing after it that adds to the name ("What is the EOQ?", "EOQ
 // with demand ..."; not "EOQ orders per year").
@@ -307,7 +320,7 @@ void check_wording(ReadingState& s) {
     s.reading.asked_fit = static_cast<float>(k);
     if (*s.reading.target == cap.primary) s.reading.asked_fit += 1.5f;
     for (const ProcedureInput& in : cap.inputs)
-      if (count_common_words(A, input_vocabulary(in)) > k) {
+      if (count_common_words(A, input_name_words(in)) > k) {
         s.doubt("the asked quantity is the input " + in.symbol);
         break;
       }
