@@ -132,6 +132,12 @@ bool may_change_value(const ReaderIndex& index, std::string_view w) {
   return (e.noun_first && e.names_quantity) || (e.unit && e.any_quantity) || e.period_adjective;
 }
 
+bool names_nothing(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return e.known && !e.noun_first && !e.unit && !e.names_quantity && !e.period && !e.period_adjective &&
+         reader_value_word(w) == ValueWord::Unknown;
+}
+
 bool unapplied_rate_noun(std::string_view w) {
   if (time_unit_word(w)) return false;
   const EnglishWord e = english_word(w);

@@ -52,6 +52,11 @@ ValueWord reader_value_word(std::string_view lower);
 // adjective of a period. The model's own words (`index`) name inputs and results, not qualifiers.
 bool may_change_value(const ReaderIndex& index, std::string_view lower);
 
+// Whether WordNet knows a lower-case word as a verb, an adjective or an adverb first, naming no
+// quantity, no period and no unit ("follow", "lightly", "charged"): it names nothing a value or a
+// question is about.
+bool names_nothing(std::string_view lower);
+
 // Whether a noun after "per", "a" or "/" makes a period or a unit that the reader cannot apply:
 // a period that is no calendar unit ("season", "cycle", "period", "batch") or any other noun that
 // names a quantity. Count nouns ("unit", "order") and units of time are the reader's own.

@@ -506,7 +506,7 @@ class QualifierReader {
           v_.kind_words.push_back(i);
       } else if (counted) {
         return;  // the sentence goes on: "36 units against a capacity of 40"
-      } else if (const EnglishWord e = english_word(w); e.known && !e.noun_first && !e.unit && !may_change_value(index_, w)) {
+      } else if (names_nothing(w) && !may_change_value(index_, w)) {
         // A verb or an adverb that names no quantity and no unit ("100 charged by the supplier", "6
         // expressed per unit per year"): the qualifiers may go on after it.
       } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ask/asked_output.h"
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
@@ -73,10 +74,18 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   for (const ValueReading& v : s.values.values)
     if (v.qualified.understood)
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
+  // A verb or an adverb after a value, before its clause ends ("ordering cost = 45 follow"), says
+  // nothing the question asks about.
+  std::vector<bool> passed_over(t.size(), false);
+  for (size_t i = 0, after_value = 0; i < t.size(); ++i) {
+    if (t[i].is_number()) after_value = 1;
+    else if (t[i].is_symbol() && t[i].text != "/" && t[i].text != "-") after_value = 0;
+    else if (after_value && t[i].is_word() && !is_capitals_word(t[i])) passed_over[i] = names_nothing(t[i].lower);
+  }
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i]) continue;
+    if (qualifies[i] || s.unit_words[i] || passed_over[i]) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;

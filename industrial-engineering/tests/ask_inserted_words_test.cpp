@@ -1,0 +1,265 @@
+// Words inserted beside the values of every solved documented question. A common verb or adverb
+// (WordNet's commonest, naming no quantity, no time and no unit of GNU units) changes no answer: the
+// question is answered as documented or, where the reader cannot read it without its documented
+// form, left unanswered for a reason that is not the word. A unit of measure of GNU units or a
+// period that is no calendar unit beside a value is never passed over: the value is converted or
+// the question is not answered.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json/json.h"
+#include "lib/model.h"
+#include "lib/reader.h"
+#include "pack/load_model_pack.h"
+#include "procedures/common/dispatch.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+std::vector<std::string> lines_of(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+bool plain_word(const std::string& w) {
+  return w.size() >= 3 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// WordNet's lemmas of one part of speech with their tagged sense counts, and their synsets.
+struct PosIndex {
+  std::map<std::string, int> tagged;
+  std::map<std::string, std::vector<std::string>> synsets;
+};
+PosIndex read_index(const std::string& pos) {
+  PosIndex ix;
+  for (const std::string& line : lines_of("/usr/share/wordnet/index." + pos)) {
+    if (line.empty() || line[0] == ' ') continue;
+    std::istringstream s(line);
+    std::string lemma, p;
+    int synsets = 0, pointers = 0;
+    s >> lemma >> p >> synsets >> pointers;
+    for (int k = 0; k < pointers; ++k) s >> p;
+    int senses = 0, tagged = 0;
+    s >> senses >> tagged;
+    ix.tagged[lemma] = tagged;
+    for (int k = 0; k < synsets; ++k) {
+      std::string offset;
+      s >> offset;
+      ix.synsets[lemma].push_back(offset);
+    }
+  }
+  return ix;
+}
+
+// The names GNU units defines.
+std::set<std::string> gnu_unit_names() {
+  std::set<std::string> names;
+  for (const std::string& line : lines_of("/usr/share/units/definitions.units")) {
+    if (line.empty() || !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z'))) continue;
+    names.insert(line.substr(0, line.find_first_of(" \t")));
+  }
+  return names;
+}
+
+struct Lexicons {
+  PosIndex noun = read_index("noun"), verb = read_index("verb"), adj = read_index("adj"), adv = read_index("adv");
+  std::set<std::string> units = gnu_unit_names();
+  std::map<std::string, int> noun_file;  // noun synset -> lexicographer file (23 quantity, 28 time)
+  Lexicons() {
+    for (const std::string& line : lines_of("/usr/share/wordnet/data.noun")) {
+      if (line.empty() || line[0] == ' ') continue;
+      std::istringstream s(line);
+      std::string offset;
+      int file = 0;
+      s >> offset >> file;
+      noun_file[offset] = file;
+    }
+  }
+  // A noun sense of the word is a quantity or a time.
+  bool names_quantity_or_time(const std::string& w) const {
+    auto it = noun.synsets.find(w);
+    if (it == noun.synsets.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const std::string& o) {
+      auto f = noun_file.find(o);
+      return f != noun_file.end() && (f->second == 23 || f->second == 28);
+    });
+  }
+  // The commonest words whose commonest part of speech is `pos` and that name no quantity, no
+  // time and no unit.
+  std::vector<std::string> commonest(const PosIndex& pos, size_t count) const {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [w, tagged] : pos.tagged) {
+      if (!plain_word(w) || units.count(w) || units.count(w + "s") || names_quantity_or_time(w)) continue;
+      bool first = true;
+      for (const PosIndex* other : {&noun, &verb, &adj, &adv}) {
+        if (other == &pos) continue;
+        auto o = other->tagged.find(w);
+        if (o != other->tagged.end() && o->second >= tagged) first = false;
+      }
+      if (first) ranked.emplace_back(-tagged, w);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> out;
+    for (size_t k = 0; k < ranked.size() && out.size() < count; ++k) out.push_back(ranked[k].second);
+    return out;
+  }
+};
+
+const Lexicons& lexicons() {
+  static const Lexicons kLexicons;
+  return kLexicons;
+}
+
+// A documented input and the reader's input are the same value: lists are written as text in the
+// documented record.
+bool same_value(const Value& got, const Value& meant) {
+  if (meant.is_string() && !meant.text().empty() && meant.text()[0] == '[') {
+    auto parsed = qz::json::parse(meant.text());
+    return parsed.is_ok() && same_value(got, parsed.value());
+  }
+  if (meant.is_array()) {
+    if (!got.is_array() || got.size() != meant.size()) return false;
+    for (size_t i = 0; i < meant.size(); ++i)
+      if (!same_value(got.items()[i], meant.items()[i])) return false;
+    return true;
+  }
+  if (meant.is_number()) return got.is_number() && std::fabs(*got.as_double() - *meant.as_double()) <= 1e-9 * std::fmax(1.0, std::fabs(*meant.as_double()));
+  return got == meant;
+}
+
+bool same_inputs(const Value* got, const Value& meant) {
+  if (!got || !got->is_object() || got->size() != meant.size()) return false;
+  for (const qz::json::Member& m : meant.members()) {
+    const Value* g = got->find(m.key);
+    if (!g || !same_value(*g, m.value)) return false;
+  }
+  return true;
+}
+
+struct Documented {
+  std::string question, key;
+  Value inputs;
+};
+
+std::vector<Documented> solved_documented() {
+  std::vector<Documented> out;
+  for (const Value& form : ie_model().forms) {
+    if (text_of(form.find("outcome")) != "SOLVED") continue;
+    const std::string key = text_of(form.find("key"));
+    if (find_native_procedure(key) == nullptr) continue;
+    out.push_back({text_of(form.find("q")), key, *form.find("inputs")});
+  }
+  return out;
+}
+
+// Where each value written "= number" ends in the question.
+std::vector<size_t> value_ends(const std::string& q) {
+  std::vector<size_t> ends;
+  for (size_t at = q.find("= "); at != std::string::npos; at = q.find("= ", at + 1)) {
+    size_t k = at + 2;
+    if (k < q.size() && q[k] == '-') ++k;
+    const size_t digits = k;
+    while (k < q.size() && ((q[k] >= '0' && q[k] <= '9') || q[k] == '.')) ++k;
+    if (k > digits && q[k - 1] == '.') --k;  // the sentence's full stop
+    if (k > digits) ends.push_back(k);
+  }
+  return ends;
+}
+
+TEST(AskInsertedWords, ACommonVerbOrAdverbBesideAValueChangesNoAnswer) {
+  const Lexicons& lex = lexicons();
+  std::vector<std::string> words = lex.commonest(lex.verb, 24);
+  for (std::string& w : lex.commonest(lex.adv, 12)) words.push_back(std::move(w));
+  ASSERT_EQ(words.size(), 36u);
+  size_t asked = 0, same = 0, unanswered = 0, failed = 0;
+  for (const Documented& d : solved_documented()) {
+    for (size_t end : value_ends(d.question)) {
+      const std::string& w = words[asked % words.size()];
+      const std::string q = d.question.substr(0, end) + " " + w + d.question.substr(end);
+      ++asked;
+      const Value r = ask(q);
+      const std::string message = text_of(r.find("message"));
+      std::string fault;
+      if (text_of(r.find("outcome")) == "SOLVED") {
+        if (text_of(r.find("capability")) == d.key && same_inputs(r.find("inputs"), d.inputs)) ++same;
+        else fault = "answered otherwise than documented";
+      } else {
+        ++unanswered;
+        if (message.find("'" + w + "'") != std::string::npos) fault = "not answered for the word '" + w + "'";
+      }
+      if (fault.empty()) continue;
+      ++failed;
+      ADD_FAILURE() << q << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
+    }
+  }
+  std::printf("documented questions with a word beside a value: %zu, answered as documented: %zu, not answered: %zu, "
+              "failing: %zu\n",
+              asked, same, unanswered, failed);
+  EXPECT_GE(asked, 300u);
+}
+
+TEST(AskInsertedWords, AUnitOrAPeriodBesideAValueIsNeverPassedOver) {
+  // Units of measure GNU units defines and WordNet knows as a quantity, and periods that are no
+  // calendar unit (WordNet's time nouns GNU units does not define).
+  const Lexicons& lex = lexicons();
+  std::vector<std::string> units, periods;
+  for (const char* w : {"gallons", "pounds", "meters", "liters", "ounces", "inches", "tons", "kilograms", "feet",
+                        "acres", "barrels", "bushels", "quarts", "pints", "miles", "yards"}) {
+    std::string singular(w);
+    if (singular == "feet") singular = "foot";
+    else if (singular == "inches") singular = "inch";
+    else singular.pop_back();
+    ASSERT_TRUE(lex.units.count(w) || lex.units.count(singular)) << w << " is no unit of GNU units";
+    ASSERT_TRUE(lex.names_quantity_or_time(singular)) << w << " names no quantity in WordNet";
+    units.push_back(w);
+  }
+  for (const char* w : {"season", "cycle", "period", "batch", "shift", "term", "semester", "quarter"}) {
+    ASSERT_TRUE(lex.noun.synsets.count(w)) << w;
+    periods.push_back(std::string("per ") + w);
+  }
+  periods.push_back("twice a day");
+  periods.push_back("three times a week");
+  std::vector<std::string> words = units;
+  words.insert(words.end(), periods.begin(), periods.end());
+  size_t asked = 0, refused = 0, converted = 0, failed = 0;
+  for (const Documented& d : solved_documented()) {
+    const std::vector<size_t> ends = value_ends(d.question);
+    if (ends.empty()) continue;
+    const std::string& w = words[asked % words.size()];
+    const std::string q = d.question.substr(0, ends.front()) + " " + w + d.question.substr(ends.front());
+    ++asked;
+    const Value r = ask(q);
+    if (text_of(r.find("outcome")) != "SOLVED") {
+      ++refused;
+      continue;
+    }
+    if (text_of(r.find("capability")) == d.key && !same_inputs(r.find("inputs"), d.inputs)) {
+      ++converted;
+      continue;
+    }
+    ++failed;
+    ADD_FAILURE() << q << "\n  the words '" << w << "' were passed over\n  got " << qz::json::write(r).substr(0, 500);
+  }
+  std::printf("documented questions with a unit or a period beside a value: %zu, not answered: %zu, converted: %zu, "
+              "passed over: %zu\n",
+              asked, refused, converted, failed);
+  EXPECT_GE(asked, 140u);
+}
+
+}  // namespace
+}  // namespace ie
