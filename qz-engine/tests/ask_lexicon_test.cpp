@@ -1,0 +1,77 @@
+// The reader's lexicon against the files it is extracted from: WordNet's indexes (every word it
+// knows, in any part of speech) and GNU units' definitions (every unit name written as a word), and
+// what it says of the words a value's meaning turns on and of the words it does not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ask/lexicon.h"
+
+namespace qz::ask {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+bool plain_word(const std::string& w) {
+  return !w.empty() && w[0] >= 'a' && w[0] <= 'z' &&
+         std::all_of(w.begin(), w.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-' || c == '\''; });
+}
+
+TEST(AskLexicon, EveryWordOfWordNetIsKnown) {
+  size_t words = 0, missing = 0;
+  for (const char* pos : {"noun", "verb", "adj", "adv"}) {
+    const std::vector<std::string> lines = lines_of(std::string("/usr/share/wordnet/index.") + pos);
+    ASSERT_GT(lines.size(), 1000u) << pos;
+    for (const std::string& line : lines) {
+      if (line.empty() || line[0] == ' ') continue;
+      const std::string lemma = line.substr(0, line.find(' '));
+      if (!plain_word(lemma)) continue;
+      ++words;
+      if (!english_word(lemma).known && ++missing <= 10) ADD_FAILURE() << lemma << " (" << pos << ") is not known";
+    }
+  }
+  EXPECT_GT(words, 80000u);
+  EXPECT_EQ(missing, 0u);
+}
+
+TEST(AskLexicon, EveryUnitNameOfGnuUnitsIsAUnit) {
+  size_t names = 0, missing = 0;
+  for (const std::string& line : lines_of("/usr/share/units/definitions.units")) {
+    if (line.empty() || !(line[0] >= 'a' && line[0] <= 'z')) continue;
+    const std::string name = line.substr(0, line.find_first_of(" \t"));
+    if (!plain_word(name) || name.back() == '-') continue;
+    ++names;
+    if (!english_word(name).unit && ++missing <= 10) ADD_FAILURE() << name << " is not a unit";
+  }
+  EXPECT_GT(names, 1000u);
+  EXPECT_EQ(missing, 0u);
+}
+
+TEST(AskLexicon, WordsThatCanChangeAValueAndWordsThatCannot) {
+  // Periods that are no calendar unit, and period adjectives, whatever their form.
+  for (const char* w : {"season", "seasons", "period", "shift", "quarter"})
+    EXPECT_TRUE(english_word(w).period) << w;
+  for (const char* w : {"monthly", "hourly", "nightly", "yearly"}) EXPECT_TRUE(english_word(w).period_adjective) << w;
+  for (const char* w : {"season", "cycle", "period", "batch", "gallon", "kg"}) EXPECT_TRUE(unapplied_rate_noun(w)) << w;
+  for (const char* w : {"day", "week", "hour"}) EXPECT_FALSE(unapplied_rate_noun(w)) << w;
+  // Verbs, adverbs and adjectives that name nothing a value is counted in.
+  for (const char* w : {"holds", "arrive", "expressed", "charged", "lightly"}) EXPECT_TRUE(names_nothing(w)) << w;
+  for (const char* w : {"season", "gallons", "monthly", "percent", "million", "not"}) EXPECT_FALSE(names_nothing(w)) << w;
+  // A period joined to a word naming no quantity is the value's period.
+  ASSERT_TRUE(joined_period_word("monthly-average"));
+  EXPECT_EQ(joined_period_word("monthly-average")->period, "monthly");
+  EXPECT_FALSE(joined_period_word("monthly-gallon"));
+  EXPECT_FALSE(joined_period_word("well-known"));
+}
+
+}  // namespace
+}  // namespace qz::ask
