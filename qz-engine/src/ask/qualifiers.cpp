@@ -22,6 +22,16 @@ namespace qz::ask {
 namespace {
 
 // Words that count what a number counts and say nothing about its size: "200 units per month".
+// A quarter, a half or a month of a year by its name: "q1", "h2", "march".
+bool names_part_of_year(std::string_view w) {
+  if (w.size() == 2 && ((w[0] == 'q' && w[1] >= '1' && w[1] <= '4') || (w[0] == 'h' && (w[1] == '1' || w[1] == '2'))))
+    return true;
+  static constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",
+                                                                "may",     "june",     "july",      "august",
+                                                                "september", "october", "november", "december"};
+  return std::find(kMonths.begin(), kMonths.end(), w) != kMonths.end();
+}
+
 bool is_count_noun(std::string_view w) {
   static const std::array<std::string_view, 44> kWords = {
       "unit",      "units",     "item",     "items",     "piece",    "pieces",   "pcs",       "part",      "parts",
@@ -389,8 +399,11 @@ class QualifierReader {
         ++i;
         continue;
       }
-      // A scale in a bracket ("100 (K)") may be the value's or the whole line's: not applied.
-      if (bracket_close && i < *bracket_close && tok.is_word() && (scale_word(tok.lower) || money_scale_letter(tok.lower)))
+      // A scale or a percent in a bracket ("100 (K)", "0.999 (%)") may be the value's or the
+      // whole line's: not applied.
+      if (bracket_close && i < *bracket_close &&
+          ((tok.is_word() && (scale_word(tok.lower) || money_scale_letter(tok.lower) || percent_word(tok.lower))) ||
+           (tok.is_symbol() && percent_word(tok.text))))
         v_.understood = false;
       if (tok.is_symbol()) {
         if (std::optional<WordFactor> f = percent_word(tok.text)) {
@@ -430,6 +443,13 @@ class QualifierReader {
       if (w == "per") {
         if (!read_per(i)) return;
         continue;
+      }
+      if ((w == "in" || w == "during" || w == "for") && word_at(i + 1) && names_part_of_year(t_[i + 1].lower)) {
+        // "1200 units in Q1", "in March": an amount over a part of a year whose length the reader
+        // does not take as a calendar unit.
+        v_.understood = false;
+        take(i + 1);
+        return;
       }
       if (w == "a" || w == "an" || w == "each" || w == "every") {
         size_t j = i + 1;
