@@ -108,6 +108,12 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
             if (!is_stop_word(form) && std::find(counted_words.begin(), counted_words.end(), form) == counted_words.end())
               counted_words.push_back(form);
     }
+    // "How many" asks for a number of things: a result named a number ("number in system") rather
+    // than a time of the same things.
+    for (size_t i = 0; i + 1 < tokens.size(); ++i)
+      if (tokens[i].is_word() && tokens[i].lower == "how" && tokens[i + 1].is_word() && tokens[i + 1].lower == "many" &&
+          std::find(counted_words.begin(), counted_words.end(), "number") == counted_words.end())
+        counted_words.push_back("number");
     std::vector<std::pair<size_t, const OutputWords*>> counted;
     for (const OutputWords* ow : candidates) {
       if (!ow->words.count(*head)) continue;

@@ -324,12 +324,21 @@ void check_wording(ReadingState& s) {
     if (target) {
       insert_all(W, content_words(target->meaning));
       W.insert(word_form(lower_text(*s.reading.target)));
+      // A result that is also an input (Little's law solves for whichever is not given) is named
+      // by the input's words too.
+      for (const ProcedureInput& in : cap.inputs)
+        if (in.symbol == *s.reading.target) {
+          const WordSet named = input_name_words(in);
+          W.insert(named.begin(), named.end());
+        }
     }
     const size_t k = count_common_words(A, W);
     s.reading.asked_fit = static_cast<float>(k);
     if (*s.reading.target == cap.primary) s.reading.asked_fit += 1.5f;
+    // An input that is the asked result itself (Little's law solves for whichever is not given)
+    // is no other quantity.
     for (const ProcedureInput& in : cap.inputs)
-      if (count_common_words(A, input_name_words(in)) > k) {
+      if (in.symbol != *s.reading.target && count_common_words(A, input_name_words(in)) > k) {
         s.doubt("the asked quantity is the input " + in.symbol);
         break;
       }
