@@ -86,8 +86,7 @@ const ProcedureInput* input_named_by_symbol(const ReadingState& s, size_t last) 
 bool name_of_one_word(const Tokens& t, size_t i) {
   if (i == 0 || !t[i - 1].is_word()) return true;
   const std::string& w = t[i - 1].lower;
-  return w == "with" || w == "and" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" ||
-         w == "using" || w == "assuming";
+  return w == "and" || opens_values(w);
 }
 
 // Whether the token at p ends a name before "=" as a piece of it: a number after a word ("forecast
