@@ -70,8 +70,11 @@ namespace {
 // cost" is the 100's; in "3 periods for demand 120" the name of the 120 begins after "for", and
 // "96 arrivals per 8-hour shift" writes the 96's own words).
 bool run_into_number(const Tokens& tokens, size_t i) {
-  for (; i < tokens.size() && tokens[i].is_word(); ++i)
+  for (; i < tokens.size() && tokens[i].is_word() && !is_currency_word(tokens[i].lower); ++i)
     if (is_stop_word(tokens[i].lower)) return false;
+  // A currency before the number is the number's ("ordering costs $80").
+  if (i + 1 < tokens.size() && (is_currency_sign(tokens[i].text) || (tokens[i].is_word() && is_currency_word(tokens[i].lower))))
+    ++i;
   return i < tokens.size() && tokens[i].is_number();
 }
 
