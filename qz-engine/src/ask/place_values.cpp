@@ -14,6 +14,7 @@
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
+#include "lib/written_number.h"
 
 namespace qz::ask {
 
@@ -44,7 +45,7 @@ int64_t saturating_int(double x) {
 void leave_joined_number(ReadingState& s, size_t p) {
   const QuestionToken& t = s.tokens[p];
   const std::string_view written = s.text.substr(t.run_begin, t.run_end - t.run_begin);
-  std::string doubt = "'" + message_excerpt(written) + "' is not read as a number";
+  std::string doubt = "'" + message_excerpt(written) + "' is not read as a number" + (reads_two_ways(written) ? ": it reads two ways" : "");
   if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), doubt) == s.reading.doubts.end())
     s.doubt(std::move(doubt));
 }
@@ -86,8 +87,7 @@ const ProcedureInput* input_named_by_symbol(const ReadingState& s, size_t last) 
 bool name_of_one_word(const Tokens& t, size_t i) {
   if (i == 0 || !t[i - 1].is_word()) return true;
   const std::string& w = t[i - 1].lower;
-  return w == "with" || w == "and" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" ||
-         w == "using" || w == "assuming";
+  return w == "and" || opens_values(w);
 }
 
 // Whether the token at p ends a name before "=" as a piece of it: a number after a word ("forecast
