@@ -159,33 +159,35 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     ix.name_keyword_words.push_back(std::move(named));
   }
 
-  // The everyday terms, for the search alone: a term word counts once more toward the rarity of
-  // every word for each entry whose terms hold it and whose groups do not.
-  ix.everyday_terms.resize(ix.entries.size());
+  // The search's phrases: a term word counts once more toward the rarity of a word for each entry
+  // whose terms hold it and whose groups do not.
+  ix.search_phrases.resize(ix.entries.size());
   std::unordered_map<std::string, uint32_t> term_df;
   for (uint32_t i = model.relations.size(); i < ix.entries.size(); ++i) {
     const ProcedureRecord& p = model.procedures[i - model.relations.size()];
     WordSet held;
-    for (const std::string& term : p.everyday_terms) {
-      WordList words = content_words(term);
+    auto add_phrase = [&](const std::string& text, bool term) {
+      WordList words = content_words(text);
       sort_strings(words);
       dedup_strings(words);
-      if (words.empty()) continue;
-      for (const std::string& w : words) held.insert(w);
-      ix.everyday_terms[i].push_back(std::move(words));
-    }
+      if (words.empty()) return;
+      if (term) held.insert(words.begin(), words.end());
+      ix.search_phrases[i].push_back(std::move(words));
+    };
+    for (const std::string& k : p.keywords) add_phrase(k, false);
+    for (const std::string& t : p.everyday_terms) add_phrase(t, true);
     for (const std::string& w : held)
       if (!slot_has_word(ix, i, w)) ++term_df[w];
   }
-  for (const std::vector<WordList>& terms : ix.everyday_terms)
-    for (const WordList& term : terms)
-      for (const std::string& w : term) {
-        if (ix.term_idf.count(w)) continue;
+  for (const std::vector<WordList>& phrases : ix.search_phrases)
+    for (const WordList& phrase : phrases)
+      for (const std::string& w : phrase) {
+        if (ix.phrase_idf.count(w)) continue;
         auto in_groups = df.find(w);
-        ix.term_idf.emplace(w, rarity((in_groups == df.end() ? 0 : in_groups->second) + term_df[w]));
+        ix.phrase_idf.emplace(w, rarity((in_groups == df.end() ? 0 : in_groups->second) + term_df[w]));
       }
   ix.search_vocabulary = ix.vocabulary;
-  for (const auto& [w, weight] : ix.term_idf)
+  for (const auto& [w, weight] : ix.phrase_idf)
     if (!ix.idf.count(w)) ix.search_vocabulary.push_back(w);
   sort_strings(ix.search_vocabulary);
 

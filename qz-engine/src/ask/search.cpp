@@ -23,10 +23,12 @@ constexpr size_t kDistanceChars = 40;
 constexpr size_t kSnippetChars = 160;
 // Above the best score of any other capability.
 constexpr float kNamedPoints = 1.0f;
-// An everyday term that the query says whole counts as a keyword does, and leads by what a
-// covered name gains in the ranking: the sense of the query is the term's, not a word it shares.
-constexpr float kTermWeight = 3.0f;
-constexpr float kTermLead = 4.0f;
+// A keyword or an everyday term that the query says whole is another name of its capability: its
+// words count as the name's words do, and it gains what a covered name gains (4 in the ranking, 3
+// here), so the sense of the query leads over a word it shares with another name, and the phrase
+// that says more of the query leads over one that says less.
+constexpr float kPhraseWeight = 4.0f;
+constexpr float kPhraseLead = 7.0f;
 
 bool starts_with(std::string_view v, std::string_view w) { return v.size() >= w.size() && v.substr(0, w.size()) == w; }
 
@@ -63,23 +65,24 @@ std::string cut_chars(std::string_view s, size_t n, bool& longer) {
   return utf8_encode(c);
 }
 
-// The points of the best everyday term of an entry that the query says whole: every word of the
-// term matched by some query word (by the best weight any of its choices gives it), or 0.
-float term_points(const ReaderIndex& ix, size_t entry, const std::unordered_map<std::string, float>& best_weight) {
+// The points of the best phrase of an entry that the query says whole: every word of the phrase
+// matched by some query word (by the best weight any of its choices gives it), or 0.
+float phrase_points(const ReaderIndex& ix, size_t entry, const std::unordered_map<std::string, float>& best_weight) {
   float points = 0.0f;
-  for (const WordList& term : ix.everyday_terms[entry]) {
+  for (const WordList& phrase : ix.search_phrases[entry]) {
     float sum = 0.0f, weights = 0.0f;
     bool whole = true;
-    for (const std::string& w : term) {
+    for (const std::string& w : phrase) {
       auto it = best_weight.find(w);
       if (it == best_weight.end()) {
         whole = false;
         break;
       }
-      sum += it->second * ix.term_idf_of(w);
+      sum += it->second * ix.phrase_idf_of(w);
       weights += it->second;
     }
-    if (whole) points = std::max(points, kTermWeight * sum + kTermLead * weights / static_cast<float>(term.size()));
+    if (whole)
+      points = std::max(points, kPhraseWeight * sum + kPhraseLead * weights / static_cast<float>(phrase.size()));
   }
   return points;
 }
@@ -183,7 +186,8 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
       else if (utf8_length(q) >= 3 && lower_text(e.name).find(q) != std::string::npos) c.score += 3.0f;
     }
   }
-  // Everyday terms the query says whole, also for capabilities that no word of their groups matched.
+  // Keywords and everyday terms the query says whole, also for capabilities that no word of their
+  // groups matched.
   std::unordered_map<std::string, float> best_weight;
   for (const QueryWord& qw : query_words)
     for (const WordChoice& choice : qw) {
@@ -191,7 +195,7 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
       best = std::max(best, choice.weight);
     }
   std::vector<float> points(ix.entries.size(), 0.0f);
-  for (size_t e = 0; e < ix.everyday_terms.size(); ++e) points[e] = term_points(ix, e, best_weight);
+  for (size_t e = 0; e < ix.search_phrases.size(); ++e) points[e] = phrase_points(ix, e, best_weight);
   for (RankedCandidate& c : ranked) {
     c.score += points[c.entry];
     points[c.entry] = 0.0f;
