@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "embed/embedded.h"
 #include "json/json.h"
 #include "lib/reader.h"
 #include "tally.h"
@@ -81,6 +83,25 @@ TEST(SearchEverydayWords, TheMeantCapabilityIsInTheTopThree) {
     tally(found, std::string("\"") + m.query + "\" lists" + (listed.empty() ? " nothing" : listed));
   }
   tally.report("everyday queries");
+}
+
+// The everyday terms give no capability the lead over the one whose own keyword a query writes:
+// every keyword lists its capability in the top three (a keyword two capabilities share in all but
+// a word, as "safety stock", may list the other first).
+TEST(SearchEverydayWords, AKeywordListsItsCapabilityInTheTopThree) {
+  const qz::json::Value doc = std::move(qz::json::parse(*qz::embedded("model/industrial_engineering.json"))).value();
+  qz::testing::Tally tally(25);
+  size_t first = 0;
+  for (const qz::json::Value& proc : doc.find("procedures")->items()) {
+    const std::string key = proc.find("key")->text();
+    for (const qz::json::Value& keyword : proc.find("keywords")->items()) {
+      const std::vector<std::string> top = top_keys(keyword.text(), 3);
+      if (!top.empty() && top[0] == key) ++first;
+      tally(std::find(top.begin(), top.end(), key) != top.end(), "\"" + keyword.text() + "\" does not list " + key);
+    }
+  }
+  tally.report("keywords");
+  std::cout << "keywords listing their capability first: " << first << "\n";
 }
 
 }  // namespace
