@@ -12,6 +12,7 @@
 #include "embed/embedded.h"
 #include "json/json.h"
 #include "lib/reader.h"
+#include "new_user/everyday_queries.h"
 #include "tally.h"
 
 namespace ie {
@@ -83,6 +84,31 @@ TEST(SearchEverydayWords, TheMeantCapabilityIsInTheTopThree) {
     tally(found, std::string("\"") + m.query + "\" lists" + (listed.empty() ? " nothing" : listed));
   }
   tally.report("everyday queries");
+}
+
+// A set of everyday queries written apart from the model's terms, each with the capabilities it
+// means: at least 90% list one of them in the top three.
+TEST(SearchEverydayWords, NinetyPercentOfANewUsersQueriesFindAMeantCapability) {
+  size_t found = 0, queries = 0;
+  for (const new_user::EverydayQuery& q : new_user::kEverydayQueries) {
+    ++queries;
+    const std::vector<std::string> top = top_keys(q.query, 3);
+    const bool meant = std::any_of(top.begin(), top.end(), [&](const std::string& k) {
+      return std::find_if(q.meant.begin(), q.meant.end(), [&](const char* m) { return k == m; }) != q.meant.end();
+    });
+    if (meant) {
+      ++found;
+      continue;
+    }
+    std::string listed;
+    for (const std::string& k : top) listed += " " + k;
+    std::cout << "  \"" << q.query << "\" lists" << (listed.empty() ? " nothing" : listed) << "\n";
+  }
+  ASSERT_GE(queries, 70u);
+  const double rate = static_cast<double>(found) / static_cast<double>(queries);
+  std::cout << "everyday queries with a meant capability in the top three: " << found << " of " << queries << " ("
+            << 100.0 * rate << "%)\n";
+  EXPECT_GE(rate, 0.9);
 }
 
 // The everyday terms give no capability the lead over the one whose own keyword a query writes:
