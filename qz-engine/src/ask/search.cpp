@@ -1,6 +1,7 @@
 // The capability search: the reader's ranking, with prefixes for the word being typed, edit
-// distance for misspelt words, and points for a covered name, a spelt key or a name containing
-// the query.
+// distance for misspelt words, the everyday terms of each capability's field beside the model's
+// words, and points for a covered name, a spelt key, a name containing the query, or a keyword or
+// term the query says whole.
 #include "ask/search.h"
 
 #include <algorithm>
