@@ -1,6 +1,7 @@
 // The reader index, its cache, the candidate ranking and the capability search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -205,6 +206,27 @@ TEST(AskSearch, Hits) {
   std::vector<std::string> keys;
   for (const json::Member& mem : hit.members()) keys.push_back(mem.key);
   EXPECT_EQ(keys, (std::vector<std::string>{"key", "name", "kind", "topic", "score", "snippet"}));
+}
+
+// Everyday terms are the search's words alone: a word only a term holds finds its capability, a
+// term said whole leads over a capability that shares one of its words in its name, a term's word
+// said alone counts for nothing, and the question reader's words and rarities stay the model's.
+TEST(AskSearch, EverydayTerms) {
+  ModelPack m = small_model();
+  m.procedures[1].everyday_terms = {"cushion"};
+  m.procedures[2].everyday_terms = {"standing order"};
+  auto first_key = [&](const char* query) {
+    json::Value hits = qz::test::J(search_capabilities(m, query, 60));
+    return hits.items().empty() ? std::string("nothing") : hits.items()[0].find("key")->text();
+  };
+  EXPECT_EQ(first_key("cushion "), "t_safety_stock");
+  EXPECT_EQ(first_key("standing order "), "t_zz");  // "order" is a word of t_eoq's name
+  EXPECT_EQ(first_key("order "), "t_eoq");
+  EXPECT_EQ(first_key("standing "), "nothing");
+  const ReaderIndex ix = build_reader_index(m);
+  EXPECT_EQ(ix.idf.count("cushion"), 0u);
+  EXPECT_TRUE(std::binary_search(ix.search_vocabulary.begin(), ix.search_vocabulary.end(), "cushion"));
+  EXPECT_EQ(ix.vocabulary, build_reader_index(small_model()).vocabulary);
 }
 
 TEST(AskSearch, MatchVocabulary) {

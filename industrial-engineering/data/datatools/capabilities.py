@@ -65,6 +65,7 @@ class Capability:
     primary: str = ""
     purpose: str = ""
     keywords: list = field(default_factory=list)
+    terms: list = field(default_factory=list)      # everyday words of the field for it
     inputs: list = field(default_factory=list)
     outputs: list = field(default_factory=list)
     assumptions: list = field(default_factory=list)
@@ -169,6 +170,11 @@ class _Builder:
 
     def f_keyword(self, line, v):
         self.cap.keywords.append(v)
+
+    def f_term(self, line, v):
+        if v in self.cap.terms:
+            line.fail(f"term {v!r} is given twice")
+        self.cap.terms.append(v)
 
     def f_input(self, line, v):
         head, sep, meaning = v.partition(":")

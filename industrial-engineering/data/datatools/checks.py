@@ -293,6 +293,7 @@ def check_model_document(doc, faults):
         _in_range(faults, where, "outputs", len(outputs))
         _in_range(faults, where, "assumptions", len(assumptions))
         _in_range(faults, where, "keywords", len(keywords))
+        _in_range(faults, where, "everyday terms", len(proc.get("everyday_terms", [])))
         _in_range(faults, where, "questions", len(qs))
         if proc.get("templates") != qs[:1]:
             faults.add(where, "the one template must be the first question")

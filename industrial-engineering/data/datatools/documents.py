@@ -58,6 +58,7 @@ def procedure_record(cap):
         "native": True,
         "topic": cap.topic,
         "keywords": list(cap.keywords),
+        "everyday_terms": list(cap.terms),
         "templates": questions[:1],
         "questions": questions,
     }

@@ -205,6 +205,7 @@ PER_PROCEDURE = {
     "outputs": (2, 10),
     "assumptions": (1, 4),
     "keywords": (2, 8),
+    "everyday terms": (4, 48),
     "questions": (4, 5),
     "checks of a solved question": (0, 12),
 }

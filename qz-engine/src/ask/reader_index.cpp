@@ -134,11 +134,12 @@ ReaderIndex build_reader_index(const ModelPack& model) {
 
   // 4. Inverse document frequencies: ln(N / df + 1), the quotient and sum in single precision.
   const float N = static_cast<float>(ix.entries.empty() ? 1 : ix.entries.size());
-  for (const auto& [w, count] : df) {
+  auto rarity = [N](uint32_t count) {
     const float ratio = N / static_cast<float>(count);
     const float sum = ratio + 1.0f;
-    ix.idf.emplace(w, static_cast<float>(std::log(static_cast<double>(sum))));
-  }
+    return static_cast<float>(std::log(static_cast<double>(sum)));
+  };
+  for (const auto& [w, count] : df) ix.idf.emplace(w, rarity(count));
 
   // 5. Vocabulary.
   ix.vocabulary.reserve(ix.idf.size());
@@ -174,6 +175,38 @@ ReaderIndex build_reader_index(const ModelPack& model) {
       }
     ix.name_keyword_words.push_back(std::move(named));
   }
+
+  // The search's phrases: a term word counts once more toward the rarity of a word for each entry
+  // whose terms hold it and whose groups do not.
+  ix.search_phrases.resize(ix.entries.size());
+  std::unordered_map<std::string, uint32_t> term_df;
+  for (uint32_t i = model.relations.size(); i < ix.entries.size(); ++i) {
+    const ProcedureRecord& p = model.procedures[i - model.relations.size()];
+    WordSet held;
+    auto add_phrase = [&](const std::string& text, bool term) {
+      WordList words = content_words(text);
+      sort_strings(words);
+      dedup_strings(words);
+      if (words.empty()) return;
+      if (term) held.insert(words.begin(), words.end());
+      ix.search_phrases[i].push_back(std::move(words));
+    };
+    for (const std::string& k : p.keywords) add_phrase(k, false);
+    for (const std::string& t : p.everyday_terms) add_phrase(t, true);
+    for (const std::string& w : held)
+      if (!slot_has_word(ix, i, w)) ++term_df[w];
+  }
+  for (const std::vector<WordList>& phrases : ix.search_phrases)
+    for (const WordList& phrase : phrases)
+      for (const std::string& w : phrase) {
+        if (ix.phrase_idf.count(w)) continue;
+        auto in_groups = df.find(w);
+        ix.phrase_idf.emplace(w, rarity((in_groups == df.end() ? 0 : in_groups->second) + term_df[w]));
+      }
+  ix.search_vocabulary = ix.vocabulary;
+  for (const auto& [w, weight] : ix.phrase_idf)
+    if (!ix.idf.count(w)) ix.search_vocabulary.push_back(w);
+  sort_strings(ix.search_vocabulary);
 
   // 9. Signatures.
   for (const ProcedureRecord& p : model.procedures) {

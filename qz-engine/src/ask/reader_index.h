@@ -64,10 +64,21 @@ struct ReaderIndex {
   KindPairs kind_pairs;                            // a word and a kind word after it, in any name or keyword
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::unordered_map<std::string, std::vector<Posting>> postings;
+  // The search's own words: by entry, the phrases a query may say whole (a procedure's keywords and
+  // everyday terms), each the sorted distinct content words of one phrase; the vocabulary with the
+  // terms' words added; and the rarity of every phrase word among the capabilities whose groups or
+  // terms hold it. The question reader reads none of them.
+  std::vector<std::vector<WordList>> search_phrases;
+  WordList search_vocabulary;
+  std::unordered_map<std::string, float> phrase_idf;
 
   float idf_of(const std::string& w) const {
     auto it = idf.find(w);
     return it == idf.end() ? 0.0f : it->second;
+  }
+  float phrase_idf_of(const std::string& w) const {
+    auto it = phrase_idf.find(w);
+    return it == phrase_idf.end() ? 0.0f : it->second;
   }
   const CapabilityEntry* entry_of(std::string_view key) const;
 };

@@ -1,10 +1,12 @@
 // The capability search: the reader's ranking, with prefixes for the word being typed, edit
-// distance for misspelt words, and points for a covered name, a spelt key or a name containing
-// the query.
+// distance for misspelt words, the everyday terms of each capability's field beside the model's
+// words, and points for a covered name, a spelt key, a name containing the query, or a keyword or
+// term the query says whole.
 #include "ask/search.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "ask/index_cache.h"
 #include "ask/named_capability.h"
@@ -22,6 +24,12 @@ constexpr size_t kDistanceChars = 40;
 constexpr size_t kSnippetChars = 160;
 // Above the best score of any other capability.
 constexpr float kNamedPoints = 1.0f;
+// A keyword or an everyday term that the query says whole is another name of its capability: its
+// words count as the name's words do, and it gains what a covered name gains (4 in the ranking, 3
+// here), so the sense of the query leads over a word it shares with another name, and the phrase
+// that says more of the query leads over one that says less.
+constexpr float kPhraseWeight = 4.0f;
+constexpr float kPhraseLead = 7.0f;
 
 bool starts_with(std::string_view v, std::string_view w) { return v.size() >= w.size() && v.substr(0, w.size()) == w; }
 
@@ -56,6 +64,28 @@ std::string cut_chars(std::string_view s, size_t n, bool& longer) {
   if (!longer) return std::string(s);
   c.resize(n);
   return utf8_encode(c);
+}
+
+// The points of the best phrase of an entry that the query says whole: every word of the phrase
+// matched by some query word (by the best weight any of its choices gives it), or 0.
+float phrase_points(const ReaderIndex& ix, size_t entry, const std::unordered_map<std::string, float>& best_weight) {
+  float points = 0.0f;
+  for (const WordList& phrase : ix.search_phrases[entry]) {
+    float sum = 0.0f, weights = 0.0f;
+    bool whole = true;
+    for (const std::string& w : phrase) {
+      auto it = best_weight.find(w);
+      if (it == best_weight.end()) {
+        whole = false;
+        break;
+      }
+      sum += it->second * ix.phrase_idf_of(w);
+      weights += it->second;
+    }
+    if (whole)
+      points = std::max(points, kPhraseWeight * sum + kPhraseLead * weights / static_cast<float>(phrase.size()));
+  }
+  return points;
 }
 
 }  // namespace
@@ -120,13 +150,13 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
     const std::string& w = words[i];
     const bool last = i + 1 == words.size() && typing;
     if (is_stop_word(w) && !last) continue;
-    query_words.push_back(match_vocabulary(ix.vocabulary, word_form(w), last));
+    query_words.push_back(match_vocabulary(ix.search_vocabulary, word_form(w), last));
     if (w.find('-') != std::string::npos) {
       size_t from = 0;
       for (;;) {
         size_t at = w.find('-', from);
         std::string part = w.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (part.size() >= 2) query_words.push_back(match_vocabulary(ix.vocabulary, word_form(part), false));
+        if (part.size() >= 2) query_words.push_back(match_vocabulary(ix.search_vocabulary, word_form(part), false));
         if (at == std::string::npos) break;
         from = at + 1;
       }
@@ -157,6 +187,22 @@ std::string search_capabilities(const ModelPack& model, std::string_view query, 
       else if (utf8_length(q) >= 3 && lower_text(e.name).find(q) != std::string::npos) c.score += 3.0f;
     }
   }
+  // Keywords and everyday terms the query says whole, also for capabilities that no word of their
+  // groups matched.
+  std::unordered_map<std::string, float> best_weight;
+  for (const QueryWord& qw : query_words)
+    for (const WordChoice& choice : qw) {
+      float& best = best_weight[choice.word];
+      best = std::max(best, choice.weight);
+    }
+  std::vector<float> points(ix.entries.size(), 0.0f);
+  for (size_t e = 0; e < ix.search_phrases.size(); ++e) points[e] = phrase_points(ix, e, best_weight);
+  for (RankedCandidate& c : ranked) {
+    c.score += points[c.entry];
+    points[c.entry] = 0.0f;
+  }
+  for (size_t e = 0; e < points.size(); ++e)
+    if (points[e] > 0.0f) ranked.push_back(RankedCandidate{e, points[e]});
   // A query that writes a capability's own name lists it first, above the longer names that
   // contain it ("eoq" above "EOQ with planned backorders").
   if (const std::optional<NamedCapability> named = named_capability(ix, tokenize_question(cut))) {

@@ -206,6 +206,7 @@ Result<ProcedureRecord, Error> read_procedure(const json::Value& item) {
   p.native = json_flag(item, "native", false);
   p.topic = json_text(item, "topic");
   p.keywords = json_text_list(item, "keywords");
+  p.everyday_terms = json_text_list(item, "everyday_terms");
   p.templates = json_text_list(item, "templates");
   p.questions = json_text_list(item, "questions");
   make_answer_json_texts(p);

@@ -87,6 +87,7 @@ struct ProcedureRecord {
   std::string structured_example;
   std::string topic;
   std::vector<std::string> keywords;
+  std::vector<std::string> everyday_terms;  // the words of its field that users write for it (search only)
   std::vector<std::string> templates;
   std::vector<std::string> questions;
   bool native = false;
