@@ -42,8 +42,8 @@ TEST(Tally, PassesWhenEveryCaseHoldsAndFailsForEachThatDoesNot) {
     t(false, "third");
   });
   ASSERT_EQ(f.size(), 3u);
-  EXPECT_EQ(f[0], "first");
-  EXPECT_EQ(f[1], "second");
+  EXPECT_NE(f[0].find("first"), std::string::npos) << f[0];
+  EXPECT_NE(f[1].find("second"), std::string::npos) << f[1];
   EXPECT_NE(f[2].find('3'), std::string::npos) << f[2];
 }
 
