@@ -28,9 +28,10 @@ using qz::json::Value;
 
 namespace {
 
-// The range a refusal states for one input: each end a bound, admitted or not.
+// The range a refusal states for one input: each end a bound, admitted or not (long doubles hold
+// every 64-bit count and the one past it).
 struct Claim {
-  std::optional<double> lo, hi;
+  std::optional<long double> lo, hi;
   bool lo_admitted = false, hi_admitted = false;
   std::string text;  // the words that state it, for the failure message
 };
@@ -43,7 +44,7 @@ std::optional<Claim> stated_range(const std::string& message, const std::string&
   const std::string s = "(?:^|[^A-Za-z0-9_])" + quoted_regex(input);
   std::smatch m;
   Claim c;
-  auto num = [&](int i) { return std::stod(m[i].str()); };
+  auto num = [&](int i) { return std::stold(m[i].str()); };
   if (std::regex_search(message, m, std::regex(s + " must be positive"))) {
     c.lo = 0;
   } else if (std::regex_search(message, m, std::regex(s + " must not be negative"))) {
@@ -70,15 +71,10 @@ std::optional<Claim> stated_range(const std::string& message, const std::string&
 }
 
 // A value written as the JSON number it is: whole numbers in all their digits.
-std::string json_number(double x, bool whole) {
+std::string json_number(long double x, bool whole) {
   char buf[64];
-  if (whole && std::fabs(x) < 1e19) {
-    std::snprintf(buf, sizeof buf, "%.0f", x);
-    if (x >= 9223372036854775807.0) return "9223372036854775807";
-    if (x <= -9223372036854775808.0) return "-9223372036854775808";
-  } else {
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-  }
+  if (whole && std::fabs(x) < 1e20L) std::snprintf(buf, sizeof buf, "%.0Lf", x);
+  else std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(x));
   return buf;
 }
 
@@ -91,10 +87,10 @@ std::string with_value(const Value& request, const std::string& input, const std
   return qz::json::write(*changed.find("inputs"));
 }
 
-// Whether a value of the input just past a whole-number bound: the next whole number outward.
-double just_past(double bound, bool upward, bool whole) {
+// The nearest value past a bound: the next whole number, or the next double, outward.
+long double just_past(long double bound, bool upward, bool whole) {
   if (whole) return upward ? bound + 1 : bound - 1;
-  return std::nextafter(bound, upward ? INFINITY : -INFINITY);
+  return std::nextafter(static_cast<double>(bound), upward ? INFINITY : -INFINITY);
 }
 
 bool refused_so(const qz::Answer& a, const std::string& input, const Claim& c) {
@@ -124,12 +120,12 @@ TEST(RefusalTruth, EveryStatedRangeIsTheRangeAdmitted) {
         ++claims;
         const std::string where = rec->key + " " + in.symbol + "=" + value + ": \"" + a.message + "\": ";
         // Each end: at the bound, and the nearest value on its other side.
-        auto hold_end = [&](double bound, bool admitted, bool upper) {
+        auto hold_end = [&](long double bound, bool admitted, bool upper) {
           const std::string at_text = json_number(bound, whole);
           const qz::Answer at = solve_with(rec->key, with_value(request, in.symbol, at_text));
           tally(admitted != refused_so(at, in.symbol, *c),
                 where + "at " + at_text + (admitted ? " refused so: " : " not refused so: ") + at.message);
-          const double other = admitted ? just_past(bound, upper, whole) : just_past(bound, !upper, whole);
+          const long double other = admitted ? just_past(bound, upper, whole) : just_past(bound, !upper, whole);
           const std::string other_text = json_number(other, whole);
           const qz::Answer o = solve_with(rec->key, with_value(request, in.symbol, other_text));
           const bool other_ok = admitted ? o.outcome == "INVALID_INPUT" : !refused_so(o, in.symbol, *c);
