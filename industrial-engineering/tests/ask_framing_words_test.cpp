@@ -138,9 +138,10 @@ TEST(AskFramingWords, AWordNamingTheKindOfQuestionDoesNotMoveItsCapability) {
   EXPECT_EQ(answered_otherwise, 0u);
 }
 
-// The questions of the report: a capability named with a word of the question's kind after it is
-// answered as that capability, its values converted and the conversion named.
-TEST(AskFramingWords, TheReportedQuestionsAreAnsweredAsTheCapabilityTheyName) {
+// A capability named with a word of the question's kind after it ("EOQ model with ...", "Safety
+// stock problem: ...", "M/M/1 system with ...") is answered as that capability, its values
+// converted and the conversion named.
+TEST(AskFramingWords, ACapabilityNamedThenTheKindOfQuestionIsAnsweredAsThatCapability) {
   struct Case {
     const char* question;
     const char* key;
