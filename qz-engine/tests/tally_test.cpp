@@ -29,7 +29,7 @@ std::vector<std::string> failures_of(const F& use) {
 TEST(Tally, FailsATestThatRanNoCase) {
   const std::vector<std::string> f = failures_of([](qz::testing::Tally&) {});
   ASSERT_EQ(f.size(), 1u);
-  EXPECT_NE(f[0].find("no case"), std::string::npos) << f[0];
+  EXPECT_NE(f[0].find("ran no case"), std::string::npos) << f[0];
 }
 
 TEST(Tally, PassesWhenEveryCaseHoldsAndFailsForEachThatDoesNot) {
