@@ -16,8 +16,12 @@ class Tally {
   explicit Tally(size_t shown = std::numeric_limits<size_t>::max()) : shown_(shown) {}
   Tally(const Tally&) = delete;
   Tally& operator=(const Tally&) = delete;
-  // Failures past the shown ones still fail the test.
-  ~Tally() { EXPECT_EQ(failures_, 0u); }
+  // Failures past the shown ones still fail the test, and so does a generator that gave no case:
+  // a rule held to nothing is not shown to hold.
+  ~Tally() {
+    EXPECT_GT(cases_, 0u) << "the test ran no case";
+    EXPECT_EQ(failures_, 0u);
+  }
 
   void operator()(bool ok, const std::string& what) {
     ++cases_;

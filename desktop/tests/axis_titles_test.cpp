@@ -237,7 +237,7 @@ std::vector<std::string> generated_title_faults(const GeneratedTitle& given, con
 TEST(AxisTitles, GeneratedTitlesFitTheirAxesAndKeepWholeWordsEntryUnitAndScale) {
   const std::vector<std::string> words = model_words();
   ASSERT_GT(words.size(), 300u);
-  qz::testing::Lcg rng{qz::testing::test_seed("AXIS_TITLES_SEED", 56)};
+  qz::testing::Lcg rng{qz::testing::test_seed("QZ_AXIS_TITLES_SEED", 56)};
   qz::testing::Tally tally(20);
   size_t cut = 0;
   for (int i = 0; i < 600; ++i) {

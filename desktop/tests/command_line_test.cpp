@@ -113,6 +113,8 @@ TEST(CommandLine, RealProgramRefusesMistakesBeforeAnyWindowAndNamesThem) {
       {{"-v"}, 2, {"unknown option '-v'"}, {}},
       {{"--Version"}, 2, {"unknown option '--Version'"}, {}},
       {{"--selftest", "--bogus"}, 2, {"unknown option '--bogus'"}, {}},
+      {{"--selftest", "--selftest"}, 2, {"vornik: --selftest is given more than once", kHint}, {}},
+      {{"--selftest", "--theme", "dark", "--selftest"}, 2, {"--selftest is given more than once"}, {}},
       {{"--bogus", "--version"}, 0, {}, {"vornik 1.2.0"}},
       {{"--help", "--version"}, 0, {}, {"vornik 1.2.0"}},
       {{"-V"}, 0, {}, {"vornik 1.2.0", "model industrial_engineering version 1.0.0"}},

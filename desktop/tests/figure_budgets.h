@@ -31,16 +31,16 @@ inline std::string with_budget(const std::string& request, uint64_t budget) {
 }
 
 // The budgets a run draws at: every one up to 13, some every run holds, and two drawn from a fixed
-// seed (printed; FIGURE_BUDGET_SEED draws others).
+// seed (printed; QZ_FIGURE_BUDGET_SEED draws others).
 inline const std::vector<uint64_t>& budgets_of_this_run() {
   static const std::vector<uint64_t> budgets = [] {
     std::vector<uint64_t> out;
     for (uint64_t b = 1; b <= 13; ++b) out.push_back(b);
     for (uint64_t b : {20, 40, 100, 400}) out.push_back(b);
-    const uint64_t seed = test_seed("FIGURE_BUDGET_SEED", 20261213);
+    const uint64_t seed = test_seed("QZ_FIGURE_BUDGET_SEED", 20261213);
     std::mt19937_64 draw(seed);
     for (int k = 0; k < 2; ++k) out.push_back(14 + draw() % 386);
-    std::printf("budgets drawn with FIGURE_BUDGET_SEED=%llu: %llu, %llu\n", static_cast<unsigned long long>(seed),
+    std::printf("budgets drawn with QZ_FIGURE_BUDGET_SEED=%llu: %llu, %llu\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(out[out.size() - 2]), static_cast<unsigned long long>(out.back()));
     return out;
   }();

@@ -67,7 +67,7 @@ TEST(FigureHeadline, EveryHeadlineOfTheWorkedExamplesEndsWithinThePlot) {
 }
 
 TEST(FigureHeadline, GeneratedHeadlinesEndWithinThePlot) {
-  qz::testing::Lcg rng{qz::testing::test_seed("FIGURE_HEADLINE_SEED", 56)};
+  qz::testing::Lcg rng{qz::testing::test_seed("QZ_FIGURE_HEADLINE_SEED", 56)};
   auto pick = [&](size_t n) { return static_cast<size_t>(rng.next() * static_cast<double>(n)); };
   auto name = [&] {
     std::string s(1 + pick(pick(2) ? 12 : 40), 'a');

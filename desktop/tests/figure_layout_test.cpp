@@ -526,10 +526,9 @@ TEST(FigureLayout, FindsTextsThatTouch) {
 // Requests whose bars hang below zero: tracking signals of generated demands and forecasts (each
 // run of errors drives the signal down, up or both ways), and the worked examples of every
 // capability with a list input, each list's items scaled by generated factors from 0.3 to 1.7 so
-// that errors, deviations and differences change sign. FIGURE_BARS_SEED replaces the seed.
+// that errors, deviations and differences change sign. QZ_FIGURE_BARS_SEED replaces the seed.
 std::vector<Request> negative_bar_requests() {
-  const char* seed_text = std::getenv("FIGURE_BARS_SEED");
-  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  const uint64_t seed = qz::testing::test_seed("QZ_FIGURE_BARS_SEED", 20261214);
   qz::testing::Lcg rng{seed};
   std::vector<Request> out;
   char variant[64];
@@ -605,7 +604,7 @@ TEST(FigureLayout, NoTextOfBarsBelowZeroTouchesAnotherABarOrTheEdge) {
 // examples and of generated requests: the worked examples with each number input moved (a number
 // within (0, 1), a fraction or a probability, raised to a power from 0.5 to 2; any other scaled by a
 // factor from 0.3 to 3, a whole one kept whole; each list item by a factor from 0.3 to 1.7), three
-// requests a capability. FIGURE_MARKER_PLACE_SEED replaces the seed.
+// requests a capability. QZ_FIGURE_MARKER_PLACE_SEED replaces the seed.
 
 constexpr double kMarkerReach = 40.0;
 
@@ -703,7 +702,7 @@ TEST(FigureLayout, FindsMarkerTextsOffTheirPlace) {
 }
 
 TEST(FigureLayout, EveryMarkerTextStandsBesideItsMarkerWithinTheFrame) {
-  const uint64_t seed = qz::testing::test_seed("FIGURE_MARKER_PLACE_SEED", 56);
+  const uint64_t seed = qz::testing::test_seed("QZ_FIGURE_MARKER_PLACE_SEED", 56);
   std::vector<Request> all = worked_example_requests();
   const std::vector<Request> moved = moved_requests(seed);
   all.insert(all.end(), moved.begin(), moved.end());

@@ -72,7 +72,7 @@ double hidden_beside_marker(const qz::testing::DrawnFigure& f, const MarkerDrawi
 }
 
 TEST(FigureMarkerText, NoMarkerTextHidesTheCurveBesideItsMarker) {
-  qz::testing::Lcg rng{qz::testing::test_seed("FIGURE_MARKER_SEED", 56)};
+  qz::testing::Lcg rng{qz::testing::test_seed("QZ_FIGURE_MARKER_SEED", 56)};
   auto uniform = [&](double a, double b) { return a + (b - a) * rng.next(); };
   qz::testing::Tally tally(20);
   for (int i = 0; i < 300; ++i) {

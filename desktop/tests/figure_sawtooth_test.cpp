@@ -240,7 +240,7 @@ std::vector<RateSweep> rate_sweeps(const std::string& request, uint64_t budget) 
 }
 
 TEST(FigureSawtooth, EveryStaffingSawtoothIsDrawnAsItIs) {
-  const uint64_t seed = test_seed("FIGURE_SAWTOOTH_SEED", 611684291);
+  const uint64_t seed = test_seed("QZ_FIGURE_SAWTOOTH_SEED", 611684291);
   std::mt19937_64 draw(seed);
   // Drawn by hand from the sequence: the standard library's distributions differ between its makers.
   auto unit = [&draw] { return static_cast<double>(draw() >> 11) * 0x1.0p-53; };

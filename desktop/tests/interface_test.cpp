@@ -10,6 +10,8 @@
 
 #include "app/actions.h"
 #include "app/theme.h"
+#include "data/capability_form.h"
+#include "data/model_index.h"
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
@@ -274,6 +276,55 @@ TEST_F(Interface, AReadingThatNeedsInputFillsTheFormAndFocusesTheFirstNeed) {
   EXPECT_EQ(app.capability_page()->key, "ie_kanban_count");
   EXPECT_EQ(app.request_counter, 2u);
   EXPECT_EQ(app.capability_page()->form.rows[0].value, app.capability_page()->form.rows[0].example_value);
+}
+
+// A form a question filled holds what the question said, even where each value equals the worked
+// example's: it never says it is prefilled with the worked example. Every capability, its reading
+// placing the worked example's own values.
+TEST_F(Interface, AFormAQuestionFilledNeverSaysItHoldsTheWorkedExample) {
+  size_t forms = 0, wrong = 0;
+  for (const IndexModel& m : model_index()) {
+    for (const IndexTopic& t : m.topics) {
+      for (const IndexCapability& c : t.caps) {
+        const std::optional<CapabilityForm> built = build_form(c.key);
+        ASSERT_TRUE(built) << c.key;
+        RouteReading r;
+        r.capability = search_result(m.id, c.key, "", "", 0);
+        for (const FormRow& row : built->rows)
+          if (!row.example_value.empty()) r.inputs.push_back({row.symbol, row.example_value, row.example_unit});
+        r.outcome = "NEEDS_INPUT";
+        app.last_reading = r;
+        apply_route(app, *ui, m.id, c.key);
+        const CapabilityPage* page = app.capability_page();
+        ASSERT_NE(page, nullptr) << c.key;
+        ++forms;
+        if (form_instruction(page->form).find("prefilled with a worked example") != std::string::npos) {
+          ++wrong;
+          ADD_FAILURE() << c.key << ": a form filled by a question says \"" << form_instruction(page->form) << "\"";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(forms, 94u);
+  EXPECT_EQ(wrong, 0u) << "of " << forms << " forms";
+}
+
+// What the window shows beside a page belongs to that page: a question asked clears the search
+// that listed another capability, and a page opened from the search or the index clears the
+// question box of the question asked before.
+TEST_F(Interface, AskClearsTheSearchAndOpeningAPageClearsTheQuestion) {
+  app.search_text = "economic order quantity";
+  app.selected_result = 0;
+  app.question = "Reorder point with demand rate = 40 per day, lead time = 5 days";
+  submit_question(app, *ui);
+  ASSERT_NE(app.capability_page(), nullptr);
+  EXPECT_NE(app.capability_page()->key, "ie_eoq");
+  EXPECT_EQ(app.search_text, "");
+  EXPECT_EQ(app.selected_result, 0u);
+
+  open_capability(app, *ui, "industrial_engineering", "ie_eoq", true);
+  EXPECT_EQ(app.question, "");
+  EXPECT_FALSE(app.last_reading);
 }
 
 TEST_F(Interface, TheQuestionBoxHintIsAQuestionTheReaderReadsWhole) {

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "app/first_frame_painter.h"
 #include "app/software_renderer.h"
 #include "lcg.h"
 #include "tally.h"
@@ -56,6 +58,27 @@ TEST(SoftwareRenderer, TheThreadCountIsTheWindowsOnlyWhereTheUserNamedNone) {
                                      (current() ? "\"" + *current() + "\"" : std::string("none")));
   }
   tally.report("thread counts over generated environments");
+}
+
+// The CPU paints the first frame only under Mesa's software renderers, by the GL_RENDERER strings
+// they report (Mesa's llvmpipe, softpipe and swrast drivers; Zink over lavapipe); the strings of
+// GPU drivers, those that name LLVM for their shader compiler included, and an empty or unknown
+// one leave the first frame to OpenGL.
+TEST(SoftwareRenderer, TheCpuPaintsTheFirstFrameOnlyUnderASoftwareRenderer) {
+  const std::pair<const char*, bool> renderers[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"llvmpipe (LLVM 11.0.1, 128 bits)", true},
+      {"softpipe", true},
+      {"Software Rasterizer", true},
+      {"zink (llvmpipe (LLVM 15.0.7, 256 bits))", true},
+      {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"virgl (Mesa Intel(R) Xe Graphics (TGL GT2))", false},
+      {"SVGA3D; build: RELEASE;  LLVM;", false},
+      {"", false},
+  };
+  for (const auto& [name, cpu] : renderers) EXPECT_EQ(cpu_paints_first_frame(name), cpu) << name;
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
 //   quit           closes the window
-// Arguments are the program's own (--open, --theme, --ask). "frame 1 cpu_ms C rss_kb R faults F
+// Arguments are the program's own (--open, --theme, --ask), and the probe's: --first-frame-by-opengl
+// draws the first frame with OpenGL whatever the renderer (as on a GPU), --first-frame-shot PATH
+// writes that frame's pixels as a PNG (drawn by OpenGL, before they are shown), and "scroll_at N Y"
+// is printed after each of the first 12 frames: the central panel's scroll then. "frame 1 cpu_ms C rss_kb R faults F
 // painted_by P" is printed once the first frame has been shown (painted by the CPU, or drawn by
 // OpenGL and swapped to the screen: P is cpu or opengl): the process's CPU time, resident memory
 // and page faults then (first_frame_line.h).
@@ -43,8 +46,15 @@ namespace json = qz::json;
 namespace {
 
 std::mutex g_lock;
+constexpr int kScrollsShown = 12;
 std::deque<std::string> g_commands;
 UiContext* g_ui = nullptr;  // set at the first frame
+
+// The central panel's scroll from its top, in points.
+float central_scroll() {
+  const ImGuiWindow* w = ImGui::FindWindowByName("##central-panel");
+  return w ? w->Scroll.y : 0.0f;
+}
 
 json::Value state_of(App& app) {
   json::Value s = json::Value::object();
@@ -61,6 +71,7 @@ json::Value state_of(App& app) {
   s.append("failure", app.last_failure ? json::Value::string(app.last_failure->message) : json::Value());
   s.append("reading", app.last_reading ? json::Value::string(app.last_reading->capability.key) : json::Value());
   s.append("active_widget", json::Value::boolean(ImGui::IsAnyItemActive()));
+  s.append("scroll", json::Value::number(central_scroll()));
   if (const std::optional<ReadingCardText> card = reading_card_text(app)) {
     json::Value c = json::Value::object();
     auto text = [](const std::optional<std::string>& t) { return t ? json::Value::string(*t) : json::Value(); };
@@ -119,7 +130,16 @@ void start_reading_commands() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Command cmd = parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args;
+  bool first_frame_by_opengl = false;
+  std::string first_frame_shot;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--first-frame-by-opengl") first_frame_by_opengl = true;
+    else if (a == "--first-frame-shot" && i + 1 < argc) first_frame_shot = argv[++i];
+    else args.push_back(a);
+  }
+  Command cmd = parse_command_line(args);
   if (cmd.action == CommandAction::Refuse) {
     std::fputs(refusal_text(cmd.mistakes).c_str(), stderr);
     return kUsageExitStatus;
@@ -127,8 +147,13 @@ int main(int argc, char** argv) {
   int frame = 0;
   int slow_ms = 0;
   ShellHooks hooks;
+  hooks.first_frame_by_opengl = first_frame_by_opengl;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
-    if (++frame == 1) g_ui = &ui;
+    if (++frame == 1) {
+      g_ui = &ui;
+      if (!first_frame_shot.empty()) screenshot(window, first_frame_shot);
+    }
+    if (frame <= kScrollsShown) std::printf("scroll_at %d %.1f\n", frame, central_scroll());
     std::deque<std::string> commands;
     {
       std::lock_guard<std::mutex> g(g_lock);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "test_seed.h"
 #include "ask/tokens.h"
 #include "common/sanitizers.h"
 #include "answer_output.h"
@@ -245,7 +246,7 @@ const Template kTemplates[] = {
 // the first unit with the second value converted by GNU units' factor; where they do not, the
 // second value is named and not placed.
 TEST(AskClauseUnits, AUnitWrittenAnywhereInItsClauseIsItsValuesUnit) {
-  const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 55u;
+  const unsigned seed = static_cast<unsigned>(qz::testing::test_seed("QZ_CLAUSE_SEED", 55));
   std::mt19937 gen(seed);
   auto ratio = [&](int from, int to) {
     return gnu_units_ratio(units()[static_cast<size_t>(from)].gnu, units()[static_cast<size_t>(to)].gnu);
@@ -312,7 +313,7 @@ TEST(AskClauseUnits, AUnitWrittenAnywhereInItsClauseIsItsValuesUnit) {
 // first unit by GNU units' factors. A value of no unit beside values in different units is named
 // and not placed; a standard deviation in another period than the question's is never converted.
 TEST(AskClauseUnits, AValueOfNoUnitBesideSeveralAndADeviationPerPeriodAreNotPlaced) {
-  const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 56u;
+  const unsigned seed = static_cast<unsigned>(qz::testing::test_seed("QZ_CLAUSE_SEED", 56));
   std::mt19937 gen(seed);
   const int kDayWeek[] = {3, 4};  // day and week: the periods of an inventory question
   size_t asked = 0, answered = 0, failed = 0;
@@ -440,7 +441,7 @@ TEST(AskClauseUnits, ARatePerSeveralOfAUnitIsNamedAndADeviationPerSeveralIsNotPl
 // the same unit written right after the number (which the qualifier tests check against GNU units),
 // placed alike or left unplaced and named alike.
 TEST(AskClauseUnits, ADocumentedValuesUnitReadsAlikeInEveryPositionOfItsClause) {
-  const unsigned seed = std::getenv("QZ_CLAUSE_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_CLAUSE_SEED"))) : 57u;
+  const unsigned seed = static_cast<unsigned>(qz::testing::test_seed("QZ_CLAUSE_SEED", 57));
   std::mt19937 gen(seed);
   size_t asked = 0, failed = 0, placed_alike = 0, turn = 0;
   testing::for_each_solved_form([&](const Value& form, const Value& inputs, const qz::ask::TokenizedText& text) {

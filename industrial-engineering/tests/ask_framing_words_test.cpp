@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "test_seed.h"
 #include "ask/words.h"
 #include "common/sanitizers.h"
 #include "json/json.h"
@@ -84,7 +85,7 @@ const qz::ProcedureRecord* procedure(const std::string& key) {
 // after "with": each with every word of the list its capability's name and opening do not write,
 // and each of their checks with one such word drawn by the seed.
 TEST(AskFramingWords, AWordNamingTheKindOfQuestionDoesNotMoveItsCapability) {
-  const unsigned seed = std::getenv("QZ_FRAMING_SEED") ? static_cast<unsigned>(std::atoi(std::getenv("QZ_FRAMING_SEED"))) : 58u;
+  const unsigned seed = static_cast<unsigned>(qz::testing::test_seed("QZ_FRAMING_SEED", 58));
   std::mt19937 gen(seed);
   size_t asked = 0, moved = 0, answered_otherwise = 0, solved_framed = 0, turn = 0;
   auto try_question = [&](const std::string& key, const std::string& q, const std::vector<std::string>& words) {
@@ -137,9 +138,10 @@ TEST(AskFramingWords, AWordNamingTheKindOfQuestionDoesNotMoveItsCapability) {
   EXPECT_EQ(answered_otherwise, 0u);
 }
 
-// The questions of the report: a capability named with a word of the question's kind after it is
-// answered as that capability, its values converted and the conversion named.
-TEST(AskFramingWords, TheReportedQuestionsAreAnsweredAsTheCapabilityTheyName) {
+// A capability named with a word of the question's kind after it ("EOQ model with ...", "Safety
+// stock problem: ...", "M/M/1 system with ...") is answered as that capability, its values
+// converted and the conversion named.
+TEST(AskFramingWords, ACapabilityNamedThenTheKindOfQuestionIsAnsweredAsThatCapability) {
   struct Case {
     const char* question;
     const char* key;

@@ -143,8 +143,9 @@ std::vector<std::string> respelled(const std::string& question, const std::vecto
 
 using own_words::kFamilies;
 
-// The questions of the own-words sets, the probes, and the model's documented questions:
-// the reader reads the first two, the documented ones are first matched to their forms.
+// The questions of the own-words sets, questions that name the same quantity in a user's words
+// ("mean time in system", "average queue length"), and the model's documented questions: the
+// reader reads the first two, the documented ones are first matched to their forms.
 std::vector<std::string> reader_questions() {
   std::vector<std::string> out;
   for (std::span<const own_words::OwnQuestion> family : kFamilies)

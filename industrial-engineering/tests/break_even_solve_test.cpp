@@ -161,7 +161,7 @@ TEST(BreakEvenSolve, ValidatorRefusalsOfTheComputeFunctions) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::vector<double> many(201, 1.0 / 201);
   EXPECT_EQ(refusal_of(ie_multiproduct_break_even(F(1), FL(many), FL(many), FL(many))), "prices takes at most 200 values");
-  EXPECT_EQ(refusal_of(ie_multiproduct_break_even(F(1), FL({1}), FL({}), FL({1}))), "variable_costs needs at least 1 values");
+  EXPECT_EQ(refusal_of(ie_multiproduct_break_even(F(1), FL({1}), FL({}), FL({1}))), "variable_costs needs at least 1 value");
   EXPECT_EQ(refusal_of(ie_multiproduct_break_even(F(1), FL({1}), FL({0.5}), FL({nan}))), "sales_mix must be a finite number");
   EXPECT_EQ(refusal_of(ie_multiproduct_break_even(F(nan), FL({1}), FL({0.5}), FL({1}))), "fixed_cost must be a finite number");
   const std::vector<double> shares(200, 0.005), prices(200, 2.0), costs(200, 1.0);

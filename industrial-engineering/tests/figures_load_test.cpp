@@ -1,7 +1,7 @@
 // A figure is a function of its request alone: every capability's worked example and generated
 // requests, among them the heaviest ones whose solves fill the figures' work window, give the same
 // bytes on a quiet machine and on a busy one (threads spinning beside the figures in this process
-// for the whole second run). Generated requests come from a fixed seed, printed; FIGURE_LOAD_SEED
+// for the whole second run). Generated requests come from a fixed seed, printed; QZ_FIGURE_LOAD_SEED
 // draws others.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ std::vector<Request> requests() {
                  R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":45,"learning_rate":0.8,"units":30000}})"});
   out.push_back({"OC curve of a plan of 125",
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
-  qz::testing::Lcg g{qz::testing::test_seed("FIGURE_LOAD_SEED", 56)};
+  qz::testing::Lcg g{qz::testing::test_seed("QZ_FIGURE_LOAD_SEED", 56)};
   for (int k = 0; k < 3; ++k) {
     const size_t units = whole(g, 20000, 200000);
     out.push_back({"learning curve of " + std::to_string(units) + " units",

@@ -28,6 +28,7 @@
 #include "lib/model.h"
 #include "python_reference.h"
 #include "tally.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -69,12 +70,6 @@ const Request kTable[] = {
   {"ie_seasonal_index", R"({"data":[[1e308,1e308],[1e308,1e308]]})"},
 };
 // clang-format on
-
-// The seed of the generated cases: fixed, or QZ_FLOAT_RANGE_SEED to explore.
-uint64_t seed() {
-  const char* s = std::getenv("QZ_FLOAT_RANGE_SEED");
-  return s ? std::strtoull(s, nullptr, 10) : 57;
-}
 
 // Generated requests of every kind: each draws magnitudes across the float range where the
 // formula's intermediates leave it while its results (mostly) fit.
@@ -247,8 +242,7 @@ TEST(FloatRangeIntermediates, TheCasesMetAnswerAsTheReference) {
 }
 
 TEST(FloatRangeIntermediates, GeneratedCasesAnswerAsTheReference) {
-  const uint64_t s = seed();
-  std::printf("seed %llu (QZ_FLOAT_RANGE_SEED)\n", static_cast<unsigned long long>(s));
+  const uint64_t s = qz::testing::test_seed("QZ_FLOAT_RANGE_SEED", 57);
   std::vector<Request> all = generated(s, 24), walked;
   for (size_t i = 0; i < all.size(); ++i)
     if (qz::walked_here(i, 7)) walked.push_back(all[i]);

@@ -143,7 +143,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_weighted_moving_average", R"({"data": [1], "weights": [-1, 2]})",
        "Weighted moving average forecast: no value of weights may be negative."},
       {"ie_weighted_moving_average", R"({"data": [], "weights": [1]})",
-       "Weighted moving average forecast: data needs at least 1 values."},
+       "Weighted moving average forecast: data needs at least 1 value."},
       {"ie_moving_average_forecast", R"({"data": [40, 44, 39], "periods": 5})",
        "Moving average forecast: periods must not exceed the number of observations."},
       {"ie_moving_average_forecast", R"({"data": [120, 135, 128, 142, 150, 147], "periods": 8})",
@@ -151,17 +151,17 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_moving_average_forecast", R"({"data": [40, 44, 39], "periods": 0})",
        "Moving average forecast: periods must be at least 1."},
       {"ie_exponential_smoothing", R"({"data": [142, 153], "alpha": 1.4})",
-       "Simple exponential smoothing forecast: alpha must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "Simple exponential smoothing forecast: alpha must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_exponential_smoothing", R"({"data": [142, 153], "alpha": 0})",
-       "Simple exponential smoothing forecast: alpha must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "Simple exponential smoothing forecast: alpha must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_exponential_smoothing", R"({"data": [142, 153], "alpha": 1.000000000001})",
-       "Simple exponential smoothing forecast: alpha must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "Simple exponential smoothing forecast: alpha must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_exponential_smoothing", R"({"data": [], "alpha": 1.4})",
-       "Simple exponential smoothing forecast: data needs at least 1 values."},
+       "Simple exponential smoothing forecast: data needs at least 1 value."},
       {"ie_holt_trend", R"({"data": [12, 17], "alpha": 0.2, "beta": 1.4, "initial_level": 11, "initial_trend": 2})",
-       "Holt's linear trend (double exponential smoothing): beta must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "Holt's linear trend (double exponential smoothing): beta must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_holt_trend", R"({"data": [12, 17], "alpha": 1.4, "beta": 1.4, "initial_level": 11, "initial_trend": 2})",
-       "Holt's linear trend (double exponential smoothing): alpha must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "Holt's linear trend (double exponential smoothing): alpha must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_holt_trend", R"({"data": [12, 17], "alpha": 0.2, "beta": 0.4, "initial_level": 11, "initial_trend": 2, "horizon": 0})",
        "Holt's linear trend (double exponential smoothing): horizon must be at least 1."},
       {"ie_holt_trend", R"({"data": [12, 17], "alpha": 0.2, "beta": 0.4, "initial_level": 11, "initial_trend": 2, "horizon": 1001})",
@@ -199,9 +199,9 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_forecast_errors", R"({"actual": [100, 110, 120], "forecast": [105, 108]})",
        "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: actual and forecast must have the same number of values."},
       {"ie_forecast_errors", R"({"actual": [], "forecast": [105, 108]})",
-       "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: actual needs at least 1 values."},
+       "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: actual needs at least 1 value."},
       {"ie_forecast_errors", R"({"actual": [1], "forecast": []})",
-       "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: forecast needs at least 1 values."},
+       "Forecast accuracy: MAD, MSE, RMSE, MAPE, bias, tracking signal: forecast needs at least 1 value."},
       {"ie_tracking_signal", R"({"actual": [90, 95, 115, 100, 125, 140], "forecast": [100, 100, 100, 110, 110]})",
        "Tracking signal over time: actual and forecast must have the same number of values."},
       {"ie_tracking_signal", R"({"actual": [1, 2], "forecast": [1, 3], "limit": -4})",
@@ -328,11 +328,11 @@ TEST(ForecastingCompute, ChecksOfValuesTheEngineNeverPasses) {
             "!Value(\"horizon must be a whole number\")");
   EXPECT_EQ(show(ie_seasonal_index(L({FL({1, 2}), FL({3})}), N())),
             "!Value(\"data must be rectangular (rows of equal length)\")");
-  EXPECT_EQ(show(ie_seasonal_index(L({}), N())), "!Value(\"data needs at least 1 rows\")");
+  EXPECT_EQ(show(ie_seasonal_index(L({}), N())), "!Value(\"data needs at least 1 row\")");
   EXPECT_EQ(show(ie_seasonal_index(L({FL({1, 2}), F(3)}), N())), "!Value(\"data must be a matrix (a list of rows)\")");
   EXPECT_EQ(show(ie_seasonal_index(L({FL({1, 2}), L({F(3), S("x")})}), N())), "!Value(\"data must be a finite number\")");
   EXPECT_EQ(show(ie_weighted_moving_average(FL({1, NAN}), FL({1}))), "!Value(\"data must be a finite number\")");
-  EXPECT_EQ(show(ie_weighted_moving_average(F(1), FL({1}))), "!Value(\"data needs at least 1 values\")");
+  EXPECT_EQ(show(ie_weighted_moving_average(F(1), FL({1}))), "!Value(\"data needs at least 1 value\")");
   EXPECT_EQ(show(ie_exponential_smoothing(FL({1}), F(0.5), F(INFINITY))),
             "!Value(\"initial_forecast must be a finite number\")");
   EXPECT_EQ(show(ie_regression_forecast(FL({1, 2, 3}), FL({2, 4, 7}), F(NAN))), "!Value(\"x_new must be a finite number\")");

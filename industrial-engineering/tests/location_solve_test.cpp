@@ -105,7 +105,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_center_of_gravity", R"({"x": [1, 2], "y": [3, 4, 5], "weights": [5, -1]})",
        "Centre-of-gravity location: no value of weights may be negative."},
       {"ie_center_of_gravity", R"({"x": [], "y": [4], "weights": [7]})",
-       "Centre-of-gravity location: x needs at least 1 values."},
+       "Centre-of-gravity location: x needs at least 1 value."},
       {"ie_rectilinear_location", R"({"x": [3, 8], "y": [2, 6], "weights": [0, 0]})",
        "Minimum rectilinear-distance location (weighted median): the weights must not all be 0."},
       {"ie_rectilinear_location", R"({"x": [1, 3], "y": [0, 0], "weights": [1, 1]})",
@@ -191,7 +191,7 @@ TEST(LocationSolve, ValidatorRefusalsOfTheComputeFunctions) {
             "weights must be a finite number");
   EXPECT_EQ(refusal_of(ie_factor_rating(FL({1, 2}), L({FL({1, 2}), FL({3})}))),
             "scores must be rectangular (rows of equal length)");
-  EXPECT_EQ(refusal_of(ie_factor_rating(FL({1}), L({}))), "scores needs at least 1 rows");
+  EXPECT_EQ(refusal_of(ie_factor_rating(FL({1}), L({}))), "scores needs at least 1 row");
   EXPECT_EQ(refusal_of(ie_factor_rating(FL({1}), L({F(1.0)}))), "scores must be a matrix (a list of rows)");
   EXPECT_EQ(refusal_of(ie_location_cost_volume(FL({1, 2}), FL({1, 2}), F(nan))), "volume must be a finite number");
   // 10000 points are admitted.

@@ -19,7 +19,7 @@
 namespace {
 
 TEST(MovingAverageWork, EveryWindowValueIsCharged) {
-  qz::testing::Lcg rng{qz::testing::test_seed("MOVING_AVERAGE_WORK_SEED", 56)};
+  qz::testing::Lcg rng{qz::testing::test_seed("QZ_MOVING_AVERAGE_WORK_SEED", 56)};
   qz::testing::Tally tally(10);
   for (int i = 0; i < 40; ++i) {
     const uint64_t n = 1 + static_cast<uint64_t>(rng.next() * 3000);

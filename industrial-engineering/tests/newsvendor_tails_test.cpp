@@ -56,7 +56,7 @@ TEST(NewsvendorTails, ZAndOrderQuantityHoldTheirDigitsAtEveryTail) {
   std::mt19937_64 rng(17);
   std::uniform_real_distribution<double> unit(1.0, 10.0);
   std::vector<Case> cases;
-  // The cases of the report: a price 1e13 times the cost, a salvage 1e-10 below the cost.
+  // The far tails: a price 1e13 times the cost, a salvage 1e-10 below the cost.
   cases.push_back({"normal", 1e13, 10, 0, 1000, 100});
   cases.push_back({"normal", 1e7, 1, 0.9999999999, 1000, 200});
   for (int e = 1; e <= 17; ++e) {

@@ -313,7 +313,7 @@ TEST(OneNumberLanguage, AListWrittenWithCommasAloneIsReadOnlyWhenItSplitsOneWay)
     unread += !meant;
     check_list(check, text, meant);
   }
-  // The issue's own text: [2150, 2300, 900, 1050] and [2150, 2300900, 1050] are both splits.
+  // A text of two splits, [2150, 2300, 900, 1050] and [2150, 2300900, 1050], is read as neither.
   check_list(check, "2,150,2,300,900,1,050", std::nullopt);
   check_list(check, "1,000,2,000", std::vector<double>{1000, 2000});
   check.report("lists written with commas alone");

@@ -302,11 +302,11 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_fraction_nonconforming", R"({"mean": 10, "sd": 1, "lsl": 9, "usl": 1e400})",
        "usl: 1e400 is beyond the largest number this program computes with (about 1.8e308)."},
       {"ie_ewma_limits", R"({"target": 10, "sigma": 1, "smoothing": 1.5, "limit_sigma": 2.7, "sample_number": 1})",
-       "EWMA chart control limits: smoothing must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "EWMA chart control limits: smoothing must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_ewma_limits", R"({"target": 10, "sigma": 1, "smoothing": 0, "limit_sigma": 2.7, "sample_number": 1})",
-       "EWMA chart control limits: smoothing must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "EWMA chart control limits: smoothing must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_ewma_limits", R"({"target": 10, "sigma": 1, "smoothing": -0.2, "limit_sigma": 2.7, "sample_number": 1})",
-       "EWMA chart control limits: smoothing must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "EWMA chart control limits: smoothing must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"ie_ewma_limits", R"({"target": 10, "sigma": 1, "smoothing": 0.1, "limit_sigma": 2.7, "sample_number": 100001})",
        "EWMA chart control limits: sample_number must be at most 100000."},
       {"ie_ewma_limits", R"({"target": 10, "sigma": 1, "smoothing": 0.1, "limit_sigma": 2.7, "sample_number": 0})",
@@ -318,7 +318,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_tabular_cusum", R"({"data": [9.45, 7.99], "target": 10, "k": 0.5, "h": 0})",
        "Tabular CUSUM chart: h must be positive."},
       {"ie_tabular_cusum", R"({"data": [], "target": 10, "k": 0.5, "h": 5})",
-       "Tabular CUSUM chart: data needs at least 1 values."},
+       "Tabular CUSUM chart: data needs at least 1 value."},
       {"ie_tabular_cusum", R"({"data": [9.45, 7.99], "target": 10, "k": -0.5, "h": 5})",
        "Tabular CUSUM chart: k must not be negative."},
       {"ie_tabular_cusum", R"({"data": [9.45, 7.99], "target": 1e400, "k": -0.5, "h": 5})",
@@ -356,7 +356,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_rolled_throughput_yield", R"({"yields": [-0.5, 0.9]})",
        "Rolled throughput yield: every yield must lie in (0, 1]."},
       {"ie_rolled_throughput_yield", R"({"yields": []})",
-       "Rolled throughput yield: yields needs at least 1 values."},
+       "Rolled throughput yield: yields needs at least 1 value."},
       {"ie_acceptance_sampling", R"({"sample_size": 50, "acceptance_number": 60, "fraction_defective": 0.02, "lot_size": 2000})",
        "Single sampling plan: OC, AOQ and ATI: the acceptance number must be below the sample size."},
       {"ie_acceptance_sampling", R"({"sample_size": 50, "acceptance_number": 50, "fraction_defective": 0.02, "lot_size": 2000})",
@@ -597,8 +597,8 @@ TEST(QualityCompute, OrderOfTheListChecks) {
             "!Value(\"no value of defectives may be negative\")");
   EXPECT_EQ(show(ie_p_chart_from_samples(FL({3, 2.5, 400}), I(100))),
             "!Value(\"each count of defectives must be a whole number no larger than the sample size\")");
-  EXPECT_EQ(show(ie_tabular_cusum(FL({}), F(10), F(0.5), F(5))), "!Value(\"data needs at least 1 values\")");
-  EXPECT_EQ(show(ie_rolled_throughput_yield(F(0.9))), "!Value(\"yields needs at least 1 values\")");
+  EXPECT_EQ(show(ie_tabular_cusum(FL({}), F(10), F(0.5), F(5))), "!Value(\"data needs at least 1 value\")");
+  EXPECT_EQ(show(ie_rolled_throughput_yield(F(0.9))), "!Value(\"yields needs at least 1 value\")");
 }
 
 // Sums of decimals that land on a limit: a CUSUM that reaches h exactly (0.3 + 0.3 = 0.6) does

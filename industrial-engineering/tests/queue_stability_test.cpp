@@ -86,7 +86,7 @@ TEST(QueueStability, EveryQueueDecidesByTheExactComparisonAtTheLastBits) {
   std::uniform_real_distribution<double> mantissa(1.0, 2.0);
   std::uniform_int_distribution<int> exponent(-30, 30);
   std::vector<Queue> queues;
-  // The capacities of the issue's own cases, then generated ones.
+  // Capacities at whole, tenth and hundredth rates on one to fifty servers, then generated ones.
   // 0.1 on 3 servers and 0.04 on 29: capacities whose doubles exceed the arrival rate the user
   // wrote equal to them (0.3, 1.16).
   std::vector<std::pair<double, int>> capacities = {{1.0, 1}, {1.0, 3}, {0.1, 1}, {7.3, 2}, {1.0, 50}, {0.1, 3}, {0.04, 29}};

@@ -25,7 +25,7 @@ struct BadText {
 std::vector<BadText> bad_texts(const qz::ProcedureInput& in) {
   const std::string& type = in.type;
   if (type == "number" || type.empty()) {
-    return {{"abc", "='abc' is not a number."}, {"0.99x", "='0.99x' is not a number."}};
+    return {{"abc", ": 'abc' is not a number."}, {"0.99x", ": '0.99x' is not a number."}};
   }
   if (type == "integer") {
     return {{"abc", ": 'abc' is not a whole number."}, {"3 pieces", ": '3 pieces' is not a whole number."}};

@@ -40,7 +40,7 @@ std::vector<Spelling> spellings() {
   const std::string digits(10000, '9');
   return {{"1e400", "1.8e308"},        {"-1e400", "1.8e308"},     {digits, "1.8e308"},
           {"1e-400", "5e-324"},        {"\"1e400\"", "1.8e308"},  {"\"1e-400\"", "5e-324"},
-          {"\"" + digits + "\"", "1.8e308"}, {"true", "True"},    {"false", "False"}};
+          {"\"" + digits + "\"", "1.8e308"}, {"true", "true"},    {"false", "false"}};
 }
 
 // Words no refusal may use: what the user never typed.

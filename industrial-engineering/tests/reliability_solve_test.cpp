@@ -174,7 +174,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_series_reliability", R"({"reliabilities": [0.95, 1.402, 0.99]})",
        "Reliability of components in series: every value of reliabilities must lie between 0 and 1."},
       {"ie_series_reliability", R"({"reliabilities": []})",
-       "Reliability of components in series: reliabilities needs at least 1 values."},
+       "Reliability of components in series: reliabilities needs at least 1 value."},
       {"ie_parallel_reliability", R"({"reliabilities": [-0.1, 0.9]})",
        "Reliability of components in parallel: every value of reliabilities must lie between 0 and 1."},
       {"ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 1.9], [0.8, 0.8]]})",
@@ -243,7 +243,7 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_system_failure_rate", R"({"failure_rates": [0.0001, -0.0002]})",
        "Failure rate and MTBF of a series system: every value of failure_rates must be positive."},
       {"ie_system_failure_rate", R"({"failure_rates": []})",
-       "Failure rate and MTBF of a series system: failure_rates needs at least 1 values."},
+       "Failure rate and MTBF of a series system: failure_rates needs at least 1 value."},
       {"ie_system_failure_rate", R"({"failure_rates": [0.0001, -0.0002], "time": -1})",
        "Failure rate and MTBF of a series system: every value of failure_rates must be positive."},
       {"ie_system_failure_rate", R"({"failure_rates": [0.0001], "time": -1})",
@@ -366,7 +366,7 @@ TEST(ReliabilitySolve, ValidatorRefusalsOfTheComputeFunctions) {
   EXPECT_EQ(refusal_of(ie_series_reliability(FL({1.5, nan}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_parallel_reliability(FL({nan, 1.5}))), "reliabilities must be a finite number");
   EXPECT_EQ(refusal_of(ie_series_reliability(L({F(0.5), B(true)}))), "reliabilities must be a finite number");
-  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({}))), "stage_reliabilities needs at least 1 rows");
+  EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({}))), "stage_reliabilities needs at least 1 row");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({L({})}))), "stage_reliabilities has the wrong number of columns: at least 1, got 0");
   EXPECT_EQ(refusal_of(ie_series_parallel_reliability(L({FL({0.9, 0.9}), FL({0.8})}))),
             "stage_reliabilities must be rectangular (rows of equal length)");

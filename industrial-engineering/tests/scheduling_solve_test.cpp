@@ -114,15 +114,15 @@ const std::vector<RefusalCase>& refusal_cases() {
       {"ie_moore_hodgson", R"({"processing_times": [4, 7], "due_dates": [10, -1]})",
        "Minimise the number of late jobs (Moore-Hodgson): no value of due_dates may be negative."},
       {"ie_spt_sequence", R"({"processing_times": [4, 7], "due_dates": []})",
-       "Shortest processing time (SPT) sequence: due_dates needs at least 1 values."},
+       "Shortest processing time (SPT) sequence: due_dates needs at least 1 value."},
       {"ie_spt_sequence", R"({"processing_times": []})",
-       "Shortest processing time (SPT) sequence: processing_times needs at least 1 values."},
+       "Shortest processing time (SPT) sequence: processing_times needs at least 1 value."},
       {"ie_edd_sequence", R"({"processing_times": [4, 7, 2], "due_dates": [10, 15]})",
        "Earliest due date (EDD) sequence: processing_times and due_dates must have the same number of values."},
       {"ie_johnson_two_machine", R"({"machine1_times": [5, 2, 1], "machine2_times": [2, 6]})",
        "Johnson's rule (two machines): both machines need a time for every job."},
       {"ie_johnson_two_machine", R"({"machine1_times": [], "machine2_times": [2, 6]})",
-       "Johnson's rule (two machines): machine1_times needs at least 1 values."},
+       "Johnson's rule (two machines): machine1_times needs at least 1 value."},
       {"ie_johnson_two_machine", R"({"machine1_times": [1, 2], "machine2_times": [2, -6]})",
        "Johnson's rule (two machines): no value of machine2_times may be negative."},
       {"ie_johnson_three_machine", R"({"machine1_times": [1, 2], "machine2_times": [5, 6], "machine3_times": [1, 2]})",
@@ -181,7 +181,7 @@ TEST(SchedulingSolve, RefusalsOfTheComputeFunctions) {
   // Every value is tested for finiteness before any is tested for its sign.
   EXPECT_EQ(show(ie_spt_sequence(FL({1, -2, inf}), N())), "!Value(\"processing_times must be a finite number\")");
   EXPECT_EQ(show(ie_moore_hodgson(FL({1, 2}), FL({-1, inf}))), "!Value(\"due_dates must be a finite number\")");
-  EXPECT_EQ(show(ie_spt_sequence(F(3.0), N())), "!Value(\"processing_times needs at least 1 values\")");
+  EXPECT_EQ(show(ie_spt_sequence(F(3.0), N())), "!Value(\"processing_times needs at least 1 value\")");
   EXPECT_EQ(show(ie_spt_sequence(L({B(true)}), N())), "!Value(\"processing_times must be a finite number\")");
   EXPECT_EQ(show(ie_dispatching_rule(FL({1, 2}), FL({1, 2}), S("random"))),
             "!Value(\"rule is one of fcfs, spt, lpt, edd, cr\")");
@@ -191,7 +191,7 @@ TEST(SchedulingSolve, RefusalsOfTheComputeFunctions) {
   EXPECT_EQ(show(ie_dispatching_rule(FL({1, 0}), FL({1, 2}), S("random"))),
             "!Value(\"every value of processing_times must be positive\")");
   EXPECT_EQ(show(ie_johnson_two_machine(FL({1, inf}), FL({1, -2}))), "!Value(\"machine1_times must be a finite number\")");
-  EXPECT_EQ(show(ie_flow_shop_makespan(L({}))), "!Value(\"times needs at least 1 rows\")");
+  EXPECT_EQ(show(ie_flow_shop_makespan(L({}))), "!Value(\"times needs at least 1 row\")");
   EXPECT_EQ(show(ie_flow_shop_makespan(L({L({})}))), "!Value(\"times has the wrong number of columns: at least 1, got 0\")");
   EXPECT_EQ(show(ie_flow_shop_makespan(L({FL({1, 2}), FL({3})}))),
             "!Value(\"times must be rectangular (rows of equal length)\")");

@@ -81,7 +81,7 @@ for line in sys.stdin:
 )";
 
 TEST(SumAndRemainder, ExactFractionsRoundedOnce) {
-  const uint64_t seed = qz::testing::test_seed("SUM_REMAINDER_SEED", 20261214);
+  const uint64_t seed = qz::testing::test_seed("QZ_SUM_REMAINDER_SEED", 20261214);
   const std::vector<std::vector<double>> lists = generated_lists(seed, 240);
   std::string input;
   for (const std::vector<double>& v : lists) {

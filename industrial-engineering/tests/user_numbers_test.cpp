@@ -66,7 +66,7 @@ TEST(UserNumbers, AnImpossibleValueInADocumentedQuestionGetsTheProceduresRefusal
       {"Economic order quantity with annual demand = 1200, ordering cost = 100, carrying cost = 0.",
        "Economic order quantity (EOQ): holding_cost must be positive."},
       {"Learning curve unit time with first unit time = 100, learning rate = 1.8, unit number = 8.",
-       "learning_rate must lie strictly between 0 and 1 (write 95% or 0.95)."},
+       "learning_rate must be greater than 0 and at most 1 (write 95% or 0.95)."},
       {"Number of kanbans with demand = 100, replenishment time = 2, container capacity = 0.",
        "Number of kanbans: container_size must be positive."},
   };
@@ -111,7 +111,7 @@ TEST(UserNumbers, PercentTextsSolveAsTheirShare) {
   const qz::Answer refused =
       testing::solve_with("ie_safety_stock", R"({"mean_demand":"50","sd_demand":"12","lead_time":"9","service_level":"95%%"})");
   EXPECT_EQ(refused.outcome, "INVALID_INPUT");
-  EXPECT_EQ(refused.message, "service_level='95%%' is not a number.");
+  EXPECT_EQ(refused.message, "service_level: '95%%' is not a number.");
   // An impossible share is still the procedure's to refuse, in the procedure's words.
   const qz::Answer above =
       testing::solve_with("ie_safety_stock", R"({"mean_demand":"50","sd_demand":"12","lead_time":"9","service_level":"120%"})");

@@ -81,11 +81,11 @@ TEST(Validators, WholeNumbers) {
 
 TEST(Validators, Vectors) {
   check({
-      {"a number", show(check_vector("weights", F(1.0), 1, 100, false, true)), "!Value(\"weights needs at least 1 values\")"},
-      {"a str", show(check_vector("weights", S("1, 2"), 1, 100, false, true)), "!Value(\"weights needs at least 1 values\")"},
+      {"a number", show(check_vector("weights", F(1.0), 1, 100, false, true)), "!Value(\"weights needs at least 1 value\")"},
+      {"a str", show(check_vector("weights", S("1, 2"), 1, 100, false, true)), "!Value(\"weights needs at least 1 value\")"},
       {"a dict", show(check_vector("weights", qz::py_dict_new({}), 1, 100, false, true)),
-       "!Value(\"weights needs at least 1 values\")"},
-      {"empty", show(check_vector("weights", L({}), 1, 100, false, true)), "!Value(\"weights needs at least 1 values\")"},
+       "!Value(\"weights needs at least 1 value\")"},
+      {"empty", show(check_vector("weights", L({}), 1, 100, false, true)), "!Value(\"weights needs at least 1 value\")"},
       {"tuple of ints", show(check_vector("weights", T({I(1), F(2.5)}), 1, 100, false, true)), "[1.0, 2.5]"},
       {"not a number", show(check_vector("weights", L({I(1), S("a")}), 1, 100, false, true)),
        "!Value(\"weights must be a finite number\")"},
@@ -116,7 +116,7 @@ TEST(Validators, Matrices) {
        "!Value(\"m must be a matrix (a list of rows)\")"},
       {"finite before shape", show(check_matrix("m", L({L({I(1), S("x")}), L({I(2)})}), 1, std::nullopt, 1, std::nullopt)),
        "!Value(\"m must be a finite number\")"},
-      {"no rows", show(check_matrix("m", L({}), 1, std::nullopt, 1, std::nullopt)), "!Value(\"m needs at least 1 rows\")"},
+      {"no rows", show(check_matrix("m", L({}), 1, std::nullopt, 1, std::nullopt)), "!Value(\"m needs at least 1 row\")"},
       {"one value per row", show(check_matrix("data", L({FL({1}), FL({2})}), 1, std::nullopt, 2, 366)),
        "!Value(\"data has the wrong number of columns: at least 2, got 1\")"},
       {"columns of scores", show(check_matrix("scores", L({FL({1, 2, 3}), FL({4, 5, 6})}), 1, 2, 1, std::nullopt)),

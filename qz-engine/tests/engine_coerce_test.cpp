@@ -43,7 +43,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-TEST(EngineLiteral, RendersValuesAsPython) {
+TEST(EngineLiteral, RendersValuesAsWritten) {
   EXPECT_EQ(input_plain_text(IT("abc")), "abc");
   EXPECT_EQ(input_literal(IT("abc")), "'abc'");
   EXPECT_EQ(input_literal(IT("it's")), "\"it's\"");
@@ -51,20 +51,20 @@ TEST(EngineLiteral, RendersValuesAsPython) {
   EXPECT_EQ(input_plain_text(IF(2.0)), "2.0");
   EXPECT_EQ(input_literal(IF(kNaN)), "nan");
   EXPECT_EQ(input_literal(II(-3)), "-3");
-  EXPECT_EQ(input_literal(IJ("[null, true, \"x\"]")), "[None, True, 'x']");
-  EXPECT_EQ(input_literal(IJ("{\"a\": 1, \"b\": [2.5]}")), "{'a': 1, 'b': [2.5]}");
-  EXPECT_EQ(json_to_literal(J("12345678901234567890")), "1.2345678901234567e+19");
+  EXPECT_EQ(input_literal(IJ("[null, true, \"x\"]")), "[null, true, \"x\"]");
+  EXPECT_EQ(input_literal(IJ("{\"a\": 1, \"b\": [2.5]}")), "{\"a\": 1, \"b\": [2.5]}");
+  EXPECT_EQ(json_to_literal(J("12345678901234567890")), "12345678901234567890");
   EXPECT_EQ(json_to_literal(J("7")), "7");
-  EXPECT_EQ(json_to_literal(J("2.50")), "2.5");
-  EXPECT_EQ(json_to_literal(J("1e3")), "1000.0");
-  EXPECT_EQ(json_to_literal(J("1e400")), "nan");
-  EXPECT_EQ(json_to_literal(J("-0")), "0");
+  EXPECT_EQ(json_to_literal(J("2.50")), "2.50");
+  EXPECT_EQ(json_to_literal(J("1e3")), "1e3");
+  EXPECT_EQ(json_to_literal(J("1e400")), "1e400");
+  EXPECT_EQ(json_to_literal(J("-0")), "-0");
   EXPECT_EQ(json_to_literal(J("[]")), "[]");
   EXPECT_EQ(json_to_literal(J("{}")), "{}");
-  EXPECT_EQ(json_to_literal(J("[[1, {\"k\": null}]]")), "[[1, {'k': None}]]");
-  EXPECT_EQ(input_literal(IJ("null")), "None");
+  EXPECT_EQ(json_to_literal(J("[[1, {\"k\": null}]]")), "[[1, {\"k\": null}]]");
+  EXPECT_EQ(input_literal(IJ("null")), "null");
   std::vector<InputValue> row = {IT("A"), IT("B"), II(4)};
-  EXPECT_EQ(row_literal(row), "['A', 'B', 4]");
+  EXPECT_EQ(row_literal(row), "[\"A\", \"B\", 4]");
 }
 
 TEST(EngineCoerce, UnknownTypesAreRefusedByName) {
@@ -83,7 +83,7 @@ TEST(EngineCoerce, Text) {
   in.min_length = 2;
   EXPECT_EQ(refusal(in, IT("a")), "name: needs at least 2 entries, got 1");
   EXPECT_EQ(refusal(input("text"), II(5)), "name: expected text, got 5");
-  EXPECT_EQ(refusal(input("text"), IJ("null")), "name: expected text, got None");
+  EXPECT_EQ(refusal(input("text"), IJ("null")), "name: expected text, got null");
   EXPECT_EQ(accepted(input("text"), IT("")).as_text(), "");
 }
 
@@ -107,7 +107,7 @@ TEST(EngineCoerce, Boolean) {
     EXPECT_FALSE(accepted(in, v).as_boolean());
   }
   EXPECT_EQ(refusal(in, II(2)), "name: expected true or false, got 2");
-  EXPECT_EQ(refusal(in, IJ("null")), "name: expected true or false, got None");
+  EXPECT_EQ(refusal(in, IJ("null")), "name: expected true or false, got null");
   EXPECT_EQ(refusal(in, IF(1.0)), "name: expected true or false, got 1.0");
   EXPECT_EQ(refusal(in, IT("maybe")), "name: expected true or false, got 'maybe'");
 }
@@ -120,13 +120,16 @@ TEST(EngineCoerce, Integer) {
       {IT("1e3"), 1000},           {II(-7), -7},         {IJ("42"), 42},
       {IF(9007199254740992.0), 9007199254740992},        {IT(" 12 "), 12},
       {IT("9223372036854775807"), INT64_MAX},            {IT("-9223372036854775808"), INT64_MIN},
+      // Read exactly, past a double's precision too.
+      {IT("1.5e1"), 15},           {IT("9007199254740993.0"), 9007199254740993},
+      {IT("9.223372036854775807e18"), INT64_MAX},        {IT("0.000e5"), 0},
   };
   for (const auto& [v, want] : ok) {
     SCOPED_TRACE(input_literal(v));
     EXPECT_EQ(accepted(in, v).as_integer(), want);
   }
   const std::pair<InputValue, std::string> bad[] = {
-      {IT("2.5"), "name: expected a whole number written exactly, got '2.5'"},
+      {IT("2.5"), "name: '2.5' is not a whole number"},
       // Whole numbers written exactly past 64 bits are named as what they are, with the range.
       {IT("99999999999999999999"),
        "name: '99999999999999999999' is past the whole numbers this program counts with (from "
@@ -134,10 +137,18 @@ TEST(EngineCoerce, Integer) {
       {IT("9223372036854775808"),
        "name: '9223372036854775808' is past the whole numbers this program counts with (from "
        "-9223372036854775808 to 9223372036854775807)"},
-      {IF(9007199254740994.0), "name: expected a whole number written exactly, got 9007199254740994.0"},
-      {IF(2.5), "name: expected a whole number written exactly, got 2.5"},
-      {IJ("true"), "name: expected a whole number, got True"},
-      {IJ("false"), "name: expected a whole number, got False"},
+      {IF(9007199254740994.0), "name: 9007199254740994.0 is past 9007199254740992, beyond which a number with a point or "
+                                "an exponent is not read as a whole number: write its digits in full"},
+      {IF(2.5), "name: 2.5 is not a whole number"},
+      {IT("1e100"),
+       "name: '1e100' is past the whole numbers this program counts with (from -9223372036854775808 to "
+       "9223372036854775807)"},
+      {IT("9.223372036854775808e18"),
+       "name: '9.223372036854775808e18' is past the whole numbers this program counts with (from "
+       "-9223372036854775808 to 9223372036854775807)"},
+      {IT("1.05e1"), "name: '1.05e1' is not a whole number"},
+      {IJ("true"), "name: true is not a whole number"},
+      {IJ("false"), "name: false is not a whole number"},
       {IT("abc"), "name: 'abc' is not a whole number"},
       {IT("1 00"), "name: '1 00' is not a whole number"},
       {IT("1_000"), "name: '1_000' is not a whole number"},
@@ -146,7 +157,7 @@ TEST(EngineCoerce, Integer) {
       {IT(",1,0,"), "name: ',1,0,' is not a whole number"},
       {IT("inf"), "name: 'inf' is not a whole number"},
       {IF(kNaN), "name: nan is not a finite number"},
-      {IJ("null"), "name: None is not a whole number"},
+      {IJ("null"), "name: null is not a whole number"},
       {IJ("[1]"), "name: [1] is not a whole number"},
       {IJ("1e400"), "name: 1e400 is beyond the largest number this program computes with (about 1.8e308)"},
       {IJ("-1e400"), "name: -1e400 is beyond the largest number this program computes with (about 1.8e308)"},
@@ -189,9 +200,9 @@ TEST(EngineCoerce, NumbersInsideLists) {
       {IT("1_"), "name: '1_' is not a number"},
       {IT("e5"), "name: 'e5' is not a number"},
       {IT(""), "name: '' is not a number"},
-      {IJ("true"), "name: expected a number, got True"},
-      {IJ("null"), "name: None is not a number"},
-      {IJ("{\"a\": 1}"), "name: {'a': 1} is not a number"},
+      {IJ("true"), "name: true is not a number"},
+      {IJ("null"), "name: null is not a number"},
+      {IJ("{\"a\": 1}"), "name: {\"a\": 1} is not a number"},
   };
   for (const auto& [v, want] : bad) {
     Result<double, std::string> r = coerce_number("name", v);
@@ -218,7 +229,7 @@ TEST(EngineCoerce, Vector) {
   EXPECT_EQ(refusal(in, II(5)), "<no message>");
   EXPECT_EQ(refusal(in, IJ("null")), "<no message>");
   EXPECT_EQ(refusal(in, IT("1, x")), "name: '1, x' is not a list of numbers");
-  EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: expected a number, got True");
+  EXPECT_EQ(refusal(in, IJ("[1, true]")), "name: true is not a number");
   EXPECT_EQ(refusal(in, IJ("[1, 1e999]")), "name: 1e999 is beyond the largest number this program computes with (about 1.8e308)");
   EXPECT_EQ(refusal(in, IJ("[1, 1e-999]")), "name: 1e-999 is nearer 0 than the smallest number this program computes with (5e-324)");
   EXPECT_EQ(refusal(in, IJ("[1, 0e-999, 0.0]")), "<accepted>");
@@ -255,7 +266,7 @@ TEST(EngineCoerce, Matrix) {
   // A row written as text is read as a row of a matrix written as text, never as its
   // characters; an object is no row.
   EXPECT_EQ(accepted(in, IJ("[\"12\", \"34\"]")).as_matrix(), (CoercedInput::Matrix{{12}, {34}}));
-  EXPECT_EQ(refusal(in, IJ("[\"1 2\", \"3 y\"]")), "name: ['1 2', '3 y'] is not a matrix of numbers");
+  EXPECT_EQ(refusal(in, IJ("[\"1 2\", \"3 y\"]")), "name: [\"1 2\", \"3 y\"] is not a matrix of numbers");
   EXPECT_EQ(refusal(in, IJ("{\"ab\": 1}")), "<no message>");
   EXPECT_EQ(refusal(in, IJ("[{\"1\": 2, \"3\": 4}]")), "<no message>");
   in.min_length = 5;  // lengths do not apply to matrices
@@ -269,18 +280,18 @@ TEST(EngineCoerce, EdgesFromLists) {
   CoercedInput::Edges plain = {{"A", "B", std::nullopt}, {"B", "C", std::nullopt}};
   EXPECT_EQ(accepted(in, IJ("[\"AB\", \"BC\"]")).as_edges(), plain);
   EXPECT_EQ(accepted(in, IJ("[[\" A \", 1]]")).as_edges(), (CoercedInput::Edges{{"A", "1", std::nullopt}}));
-  EXPECT_EQ(refusal(in, IJ("[[\"A\"]]")), "name: each edge is (u, v) or (u, v, weight); got ['A']");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\"]]")), "name: each edge is (u, v) or (u, v, weight); got [\"A\"]");
   EXPECT_EQ(refusal(in, IJ("[[1, 2, 3, 4]]")), "name: each edge is (u, v) or (u, v, weight); got [1, 2, 3, 4]");
-  EXPECT_EQ(refusal(in, IJ("[[\"A\", \" \"]]")), "name: an edge needs two node names; got ['A', ' ']");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \" \"]]")), "name: an edge needs two node names; got [\"A\", \" \"]");
   EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", 1], [\"B\", \"C\"]]")),
             "name: give a weight for every edge or for none");
   EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", \"x\"]]")), "name: 'x' is not a number");
-  EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", null]]")), "name: None is not a number");
+  EXPECT_EQ(refusal(in, IJ("[[\"A\", \"B\", null]]")), "name: null is not a number");
   EXPECT_EQ(refusal(in, IJ("[1]")), "<no message>");
   EXPECT_EQ(refusal(in, IF(1.5)), "<no message>");
   EXPECT_TRUE(accepted(in, IJ("[]")).as_edges().empty());
   in.max_length = 1;
-  EXPECT_EQ(refusal(in, IJ("[\"AB\", \"BC\"]")), "name: allows at most 1 entries, got 2");
+  EXPECT_EQ(refusal(in, IJ("[\"AB\", \"BC\"]")), "name: allows at most 1 entry, got 2");
 }
 
 TEST(EngineCoerce, EdgesFromText) {
@@ -427,7 +438,7 @@ TEST(EngineCoerce, MessagesQuoteAtMostAHundredCharactersOfAnInput) {
       {{edges, IT("A-B, " + fifty_thousand + " y z")},
        "name: cannot read the edge " + cut + "; write 'A-B 4' or 'A B 4'"},
       {{edges, IJ("[[\"" + fifty_thousand + "\"]]")},
-       "name: each edge is (u, v) or (u, v, weight); got ['" + std::string(98, 'x') + "\u2026"},
+       "name: each edge is (u, v) or (u, v, weight); got [\"" + std::string(98, 'x') + "\u2026"},
   };
   for (const auto& [given, want] : cases) {
     const std::string got = refusal(given.first, given.second);

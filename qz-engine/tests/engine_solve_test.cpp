@@ -182,13 +182,13 @@ TEST_F(EngineSolve, UndeclaredInputsListWhatTheCapabilityTakes) {
 
 TEST_F(EngineSolve, PlainNumbersThatDoNotRead) {
   const std::pair<InputValue, std::string> cases[] = {
-      {IT("abc"), "a='abc' is not a number."},
-      {IT(""), "a='' is not a number."},
-      {IT("1/0"), "a='1/0' is not a number."},
-      {IT("5kg"), "a='5kg' is not a number."},
-      {IJ("null"), "a=None is not a number."},
-      {IJ("[1, 2]"), "a=[1, 2] is not a number."},
-      {IJ("{\"v\": 1}"), "a={'v': 1} is not a number."},
+      {IT("abc"), "a: 'abc' is not a number."},
+      {IT(""), "a: '' is not a number."},
+      {IT("1/0"), "a: '1/0' is not a number."},
+      {IT("5kg"), "a: '5kg' is not a number."},
+      {IJ("null"), "a: null is not a number."},
+      {IJ("[1, 2]"), "a: [1, 2] is not a number."},
+      {IJ("{\"v\": 1}"), "a: {\"v\": 1} is not a number."},
   };
   for (const auto& [v, msg] : cases) {
     Answer a = run("t_sum", in({{"a", v}, {"b", II(1)}}));
@@ -212,7 +212,7 @@ TEST_F(EngineSolve, RequiredInputsAndTheExample) {
 
 TEST_F(EngineSolve, FirstBadInputDecides) {
   Answer a = run("t_sum", in({{"a", IT("x")}, {"zz", II(1)}}));
-  EXPECT_EQ(a.message, "a='x' is not a number.");
+  EXPECT_EQ(a.message, "a: 'x' is not a number.");
   a = run("t_sum", in({{"zz", II(1)}, {"a", IT("x")}}));
   EXPECT_EQ(a.message.substr(0, 31), "'zz' is not an input of t_sum. ");
 }
@@ -239,13 +239,13 @@ TEST_F(EngineSolve, CoercedInputsReachTheHookButNotSi) {
 
 TEST_F(EngineSolve, CoercionRefusals) {
   const std::pair<InputList, std::string> cases[] = {
-      {in({{"xs", II(5)}}), "xs: expected a vector, got 5."},
+      {in({{"xs", II(5)}}), "xs: 5 is not a list of numbers."},
       {in({{"xs", IT("1, x")}}), "xs: '1, x' is not a list of numbers."},
       {in({{"xs", IT("1 20, 1 350, 1 280")}}), "xs: '1 20, 1 350, 1 280' is not a list of numbers."},
       {in({{"k", IT("5,0")}}), "k: '5,0' is not a whole number."},
       {in({{"mode", IT("medium")}}), "mode: one of fast, slow; got 'medium'."},
-      {in({{"k", IT("2.5")}}), "k: expected a whole number written exactly, got '2.5'."},
-      {in({{"k", IJ("true")}}), "k: expected a whole number, got True."},
+      {in({{"k", IT("2.5")}}), "k: '2.5' is not a whole number."},
+      {in({{"k", IJ("true")}}), "k: true is not a whole number."},
   };
   for (const auto& [inputs, msg] : cases) {
     Answer a = run("t_sum", inputs);
@@ -273,15 +273,15 @@ TEST_F(EngineSolve, ValuesWithUnits) {
   const std::pair<InputList, std::string> bad[] = {
       {in({{"len", IT("3 kg")}}), "len is a length: its unit must be like m, not 'kg'."},
       {in({{"dt", IT("3 m")}}), "dt is a temperature difference: its unit must be like K, not 'm'."},
-      {in({{"len", IT("km")}}), "cannot read len='km': give a number and a unit of length (e.g. '3 m')."},
+      {in({{"len", IT("km")}}), "len: 'km' is not a number and a unit of length (e.g. '3 m')."},
       {in({{"len", IT("3 furlong")}}),
-       "cannot read len='3 furlong': give a number and a unit of length (e.g. '3 m')."},
-      {in({{"len", IJ("true")}}), "cannot read len=True: give a number and a unit of length (e.g. '3 m')."},
-      {in({{"len", IT("")}}), "cannot read len='': give a number and a unit of length (e.g. '3 m')."},
-      {in({{"len", IT("2e mm")}}), "cannot read len='2e mm': give a number and a unit of length (e.g. '3 m')."},
-      {in({{"len", IT("- 3 m")}}), "cannot read len='- 3 m': give a number and a unit of length (e.g. '3 m')."},
+       "len: '3 furlong' is not a number and a unit of length (e.g. '3 m')."},
+      {in({{"len", IJ("true")}}), "len: true is not a number and a unit of length (e.g. '3 m')."},
+      {in({{"len", IT("")}}), "len: '' is not a number and a unit of length (e.g. '3 m')."},
+      {in({{"len", IT("2e mm")}}), "len: '2e mm' is not a number and a unit of length (e.g. '3 m')."},
+      {in({{"len", IT("- 3 m")}}), "len: '- 3 m' is not a number and a unit of length (e.g. '3 m')."},
       {in({{"temp", IT("3 \u00B0C/s")}}),
-       "cannot read temp='3 \u00B0C/s': give a number and a unit of temperature (e.g. '3 K')."},
+       "temp: '3 \u00B0C/s' is not a number and a unit of temperature (e.g. '3 K')."},
   };
   for (const auto& [inputs, msg] : bad) {
     Answer a = run("t_sum", inputs);

@@ -15,6 +15,7 @@
 #include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "lcg.h"
+#include "test_seed.h"
 #include "tally.h"
 #include "engine_test_util.h"
 #include "figure_test_model.h"
@@ -230,10 +231,9 @@ TEST(FigureSweepTurns, EverySawtoothOfACountIsDrawnTrueAtEveryColumn) {
 // them at a tooth's foot, where m components reach the target exactly, as r = 0.9 does for
 // 0.999): every pixel column whose value runs on smoothly over three pixels is drawn, all but a
 // twentieth of them in every sweep, and the marker sits on a drawn piece of its tooth.
-// FIGURE_TEETH_SEED replaces the seed to explore others.
+// QZ_FIGURE_TEETH_SEED replaces the seed to explore others.
 TEST(FigureSweepTurns, EveryToothIsDrawnAsAPieceAndTheMarkerSitsOnOne) {
-  const char* seed_text = std::getenv("FIGURE_TEETH_SEED");
-  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  const uint64_t seed = testing::test_seed("QZ_FIGURE_TEETH_SEED", 20261214);
   testing::Lcg rng{seed};
   auto needed = [](double target, double r) { return std::ceil(std::log1p(-target) / std::log1p(-r)); };
   testing::Tally drawn_tally(5), marker_tally(5);
@@ -479,15 +479,14 @@ TEST(FigureTurns, EveryLineDrawnBetweenSamplesIsWithinAPixel) {
 // for the line plot to lift its pen at). Each is sampled at the 41 steps of a sweep and refined as a sweep refines it,
 // eight probes a round, until nothing is open or a budget of 0 to 360 solves is spent. A line
 // drawn across a jump is allowed only inside one pixel column (a step's riser); across a pole,
-// none. FIGURE_JUMPS_SEED replaces the seed to explore others.
+// none. QZ_FIGURE_JUMPS_SEED replaces the seed to explore others.
 TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
   CurveFrame frame;
   frame.x_lo = 0;
   frame.x_hi = 408;  // one unit a pixel
   frame.y_lo = -117;
   frame.y_hi = 117;  // one unit a pixel, zero in the middle
-  const char* seed_text = std::getenv("FIGURE_JUMPS_SEED");
-  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  const uint64_t seed = testing::test_seed("QZ_FIGURE_JUMPS_SEED", 20261214);
   testing::Lcg rng{seed};
   struct Jump {
     double at;
@@ -681,11 +680,10 @@ std::optional<FigureParts> sweep_of_one_input(const std::function<std::optional<
 // axis (the labelled ticks span no more than eight times what the curve takes a fiftieth of the
 // plot's width away from the pole, or on a logarithmic axis a decade more), the caption names the
 // pole and says what is cut, every column of the rest is drawn but for a twentieth, and no column
-// of dots is left at the end (two dots at most in the plot area). FIGURE_EDGE_POLE_SEED replaces
+// of dots is left at the end (two dots at most in the plot area). QZ_FIGURE_EDGE_POLE_SEED replaces
 // the seed to explore others.
 TEST(FigureSweepTurns, APoleAtTheSweepsEndIsCutAsOneInside) {
-  const char* seed_text = std::getenv("FIGURE_EDGE_POLE_SEED");
-  const uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10) : 20261214;
+  const uint64_t seed = testing::test_seed("QZ_FIGURE_EDGE_POLE_SEED", 20261214);
   testing::Lcg rng{seed};
   testing::Tally tally(5);
   for (int k = 0; k < 40; ++k) {

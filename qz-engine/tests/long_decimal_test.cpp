@@ -14,6 +14,7 @@
 #include "lib/decimal.h"
 #include "num/nearest_double.h"
 #include "lcg.h"
+#include "test_seed.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ std::string exact_decimal(const mpq_class& q) {
 }
 
 TEST(LongDecimal, ReadsAsTheWholeTextReads) {
-  uint64_t seed = 20261213;
-  if (const char* e = std::getenv("QZ_LONG_DECIMAL_SEED")) seed = std::strtoull(e, nullptr, 10);
+  const uint64_t seed = qz::testing::test_seed("QZ_LONG_DECIMAL_SEED", 20261213);
   qz::testing::Lcg rng{seed};
   size_t cases = 0, wrong = 0;
   std::string first_wrong;

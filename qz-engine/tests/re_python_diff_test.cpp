@@ -183,7 +183,7 @@ std::string case_row(std::string_view op, std::string_view pattern, int64_t flag
          "', " + std::to_string(pos) + "),\n";
 }
 
-// ---- the cases ------------------------------------------------------------------------
+// ---- white space, \s, \B, group references and escapes, where the readers could part ------
 
 TEST(RePythonDiff, KnownCasesAgreeWithPython) {
   struct Case {

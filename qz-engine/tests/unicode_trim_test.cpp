@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lcg.h"
+#include "test_seed.h"
 #include "lib/unicode.h"
 
 namespace {
@@ -44,8 +45,7 @@ std::string_view trimmed_by_decoding(std::string_view text) {
 }
 
 TEST(UnicodeTrim, CutsWhereDecodingFromTheFrontCuts) {
-  uint64_t seed = 58;
-  if (const char* e = std::getenv("QZ_TRIM_SEED")) seed = std::strtoull(e, nullptr, 10);
+  const uint64_t seed = qz::testing::test_seed("QZ_TRIM_SEED", 58);
   qz::testing::Lcg rng{seed};
   const std::vector<std::string> pieces = {
       " ", "\t", "\n", "\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\xA8", "\xE3\x80\x80",

@@ -18,7 +18,8 @@ void open_page(App& app, UiContext& ui, std::string_view model_id, std::string_v
                bool with_kept_form);
 // Shows another page; the form of a capability page it replaces is kept for its next opening.
 void show_page(App& app, Page next);
-// Forgets the last question's reading and failure, so that no card describes them any longer.
+// Forgets the last question, its reading and its failure, so that no card describes them any longer
+// and the question box does not hold a question of another page.
 void forget_question_cards(App& app);
 // Starts a computation of the open capability page's form on a new worker thread.
 void start_compute(App& app, UiContext& ui);

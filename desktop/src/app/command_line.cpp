@@ -88,6 +88,7 @@ Command parse_command_line(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--selftest") {
+      if (selftest) c.mistakes.push_back("--selftest is given more than once");
       selftest = true;
       continue;
     }

@@ -62,4 +62,10 @@ bool paint_first_frame(GLFWwindow* window, const ImDrawData& data, const AlphaTe
   return true;
 }
 
+bool cpu_paints_first_frame(std::string_view gl_renderer) {
+  for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+    if (gl_renderer.find(software) != std::string_view::npos) return true;
+  return false;
+}
+
 }  // namespace vornik

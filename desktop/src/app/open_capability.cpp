@@ -35,6 +35,8 @@ void show_page(App& app, Page next) {
 void forget_question_cards(App& app) {
   app.last_reading.reset();
   app.last_failure.reset();
+  // The question those cards answered goes with them: the box does not ask it of another page.
+  app.question.clear();
 }
 
 void open_capability(App& app, UiContext& ui, std::string_view model_id, std::string_view key, bool compute_now) {

@@ -34,6 +34,11 @@ void show_route(App& app, UiContext& ui, Route route) {
   }
   Reading& reading = std::get<Reading>(route.value);
   app.last_failure.reset();
+  // The page the reading opens is the one the side panel shows: a search listing others gives way
+  // to the index, which reveals the page's capability.
+  app.search_text.clear();
+  app.selected_result = 0;
+  app.reveal_capability = CapabilityRef{reading.capability.model_id, reading.capability.key};
   const std::string_view model_id = reading.capability.model_id;
   const std::string key = reading.capability.key;
   app.last_reading = std::move(reading);
@@ -62,6 +67,7 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   // Another reading that placed nothing here is the worked example, computed.
   const bool fill = placed > 0 || own;
   if (fill) {
+    form.filled_by_question = true;
     for (FormRow& row : form.rows) {
       if (is_target(form, row)) continue;
       if (const RoutedInput* in = value_for(reading, row.symbol)) {

@@ -285,6 +285,9 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
   glfwSetWindowFocusCallback(window, on_focus);
   glfwSetWindowRefreshCallback(window, on_refresh);
   init_fixed_function_renderer();
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool cpu_first_frame =
+      !(hooks && hooks->first_frame_by_opengl) && cpu_paints_first_frame(renderer ? renderer : "");
 
   {
     hold_warm_up_until_first_frame();
@@ -318,7 +321,8 @@ bool run_window(StartOptions options, std::string& error, const ShellHooks* hook
       }
       ImGui::Render();
       ImDrawData& drawn = *ImGui::GetDrawData();
-      const bool painted = first_frame && paint_first_frame(window, drawn, atlas_in_memory(), kClearColour);
+      const bool painted =
+          first_frame && cpu_first_frame && paint_first_frame(window, drawn, atlas_in_memory(), kClearColour);
       if (!painted) {
         if (first_frame) upload_font_atlas_under(drawn);
         int fb_w = 0, fb_h = 0;

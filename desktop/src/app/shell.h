@@ -20,6 +20,9 @@ struct ShellHooks {
   // Once, right after the first frame has been shown, before the work put off until then; true
   // when the CPU painted it (first_frame_painter.h), false when OpenGL drew it.
   std::function<void(bool painted_by_cpu)> first_frame_shown;
+  // The first frame drawn by OpenGL whatever the renderer, as on a GPU: the path that a test of a
+  // software renderer's display would otherwise never take.
+  bool first_frame_by_opengl = false;
 };
 
 // Opens the window and runs it until it is closed; true then. False when no window or OpenGL

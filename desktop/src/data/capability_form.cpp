@@ -51,7 +51,7 @@ std::string field_hint(const FormRow& row) {
 }
 
 bool holds_worked_example(const CapabilityForm& form) {
-  if (form.target != form.example_target) return false;
+  if (form.filled_by_question || form.target != form.example_target) return false;
   return std::all_of(form.rows.begin(), form.rows.end(),
                      [](const FormRow& r) { return r.value == r.example_value && r.unit_text == r.example_unit; });
 }

@@ -34,6 +34,9 @@ struct CapabilityForm {
   std::optional<std::string> example_target;  // the target as built
   std::string model;                          // "industrial_engineering"
   bool target_choice = false;                 // the user chooses the quantity to compute
+  // A question's reading filled the rows: they hold what it said, even where a value equals the
+  // worked example's. Reset gives the worked example back.
+  bool filled_by_question = false;
 };
 
 // A row's meaning as its label shows it: an optional input's meaning is marked " (optional)",
@@ -45,7 +48,8 @@ std::string row_meaning(const FormRow& row);
 // example's value, which the field takes; an optional number says what leaving it empty does.
 std::string field_hint(const FormRow& row);
 
-// Whether every row holds its worked example's value (and the target is the example's).
+// Whether the form holds the worked example: no question filled it, and every row holds its worked
+// example's value (and the target is the example's).
 bool holds_worked_example(const CapabilityForm& form);
 
 // The instruction above the form's rows; it says the form is prefilled with a worked example

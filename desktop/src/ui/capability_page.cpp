@@ -151,6 +151,7 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
       row.unit_text = row.example_unit;
     }
     page->form.target = page->form.example_target;
+    page->form.filled_by_question = false;
     start_compute(app, ui);
   } else if (actions.compute) {
     compute_unless_computing(app, ui);

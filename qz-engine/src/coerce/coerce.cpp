@@ -25,13 +25,12 @@ std::string head(const ProcedureInput& in) { return in.symbol + ": "; }
 
 // The length bounds shared by text, vector and edges inputs.
 std::optional<std::string> check_count(const ProcedureInput& in, uint64_t count) {
+  const auto entries = [](uint64_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); };
   if (in.min_length && count < *in.min_length) {
-    return head(in) + "needs at least " + std::to_string(*in.min_length) + " entries, got " +
-           std::to_string(count);
+    return head(in) + "needs at least " + entries(*in.min_length) + ", got " + std::to_string(count);
   }
   if (in.max_length && count > *in.max_length) {
-    return head(in) + "allows at most " + std::to_string(*in.max_length) + " entries, got " +
-           std::to_string(count);
+    return head(in) + "allows at most " + entries(*in.max_length) + ", got " + std::to_string(count);
   }
   return std::nullopt;
 }
@@ -39,8 +38,6 @@ std::optional<std::string> check_count(const ProcedureInput& in, uint64_t count)
 std::string lowered_plain_text(const InputValue& v) {
   return unicode_lower(trim_unicode_space(input_plain_text(v)));
 }
-
-const char* python_bool(bool b) { return b ? "True" : "False"; }
 
 CoerceResult coerce_text(const ProcedureInput& in, const InputValue& v) {
   if (v.is_text()) {
@@ -86,55 +83,60 @@ CoerceResult coerce_boolean(const ProcedureInput& in, const InputValue& v) {
   return refuse(head(in) + "expected true or false, got " + input_literal(v));
 }
 
-// An optional sign and ASCII digits within the signed 64-bit range.
-std::optional<int64_t> signed_digits(std::string_view s) {
-  bool plus = !s.empty() && s.front() == '+';
-  if (plus) s.remove_prefix(1);
-  if (!s.empty() && s.front() == '-' && plus) return std::nullopt;
-  return decimal_to_i64(s);
-}
-
 // A whole number written exactly that no 64-bit count holds, named as written with the range.
 std::string past_64_bits(const ProcedureInput& in, std::string_view written) {
   return head(in) + std::string(written) +
          " is past the whole numbers this program counts with (from -9223372036854775808 to 9223372036854775807)";
 }
 
-CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
-  std::string inexact = head(in) + "expected a whole number written exactly, got " + input_literal(v);
-  std::optional<int64_t> value;
-  if (v.is_json() && v.as_json().is_bool()) {
-    return refuse(head(in) + "expected a whole number, got " + python_bool(v.as_json().as_bool()));
+// A number as written, read exactly as a whole number: its value, or the refusal that says why it
+// is none (not whole, past the doubles, past the 64-bit counts). Nothing when the decimal text
+// is not a literal, for the caller to read as a number.
+std::optional<Result<int64_t, std::string>> written_whole(const ProcedureInput& in, const InputValue& v,
+                                                          std::string_view written, std::string_view decimal) {
+  std::optional<DecimalWhole> w = decimal_whole(decimal);
+  if (!w) return std::nullopt;
+  switch (w->kind) {
+    case WholeKind::whole:
+      return Result<int64_t, std::string>(w->value);
+    case WholeKind::not_whole:
+      if (std::optional<std::string> m = written_number_beyond_range(in.symbol, written, decimal)) return *m;
+      return head(in) + input_literal(v) + " is not a whole number";
+    case WholeKind::past_64_bits:
+      if (std::optional<std::string> m = written_number_beyond_range(in.symbol, written, decimal)) return *m;
+      return past_64_bits(in, input_literal(v));
   }
+  return std::nullopt;
+}
+
+CoerceResult coerce_integer(const ProcedureInput& in, const InputValue& v) {
+  std::optional<int64_t> value;
+  if (v.is_json() && v.as_json().is_bool()) return refuse(head(in) + input_literal(v) + " is not a whole number");
+  // A number written as text or as a JSON number is read exactly ("2.0", "1e3", digits beyond a
+  // double's precision); a double is taken as the double it is.
+  std::optional<Result<int64_t, std::string>> written;
   if (v.is_int()) {
     value = v.as_int();
   } else if (v.is_json() && v.as_json().is_number()) {
-    const std::string& text = v.as_json().text();
-    value = decimal_to_i64(text);
-    if (!value && is_whole_number_digits(text)) {
-      // Past the doubles too: refused as every number beyond them is.
-      Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
-      if (d.is_err()) return refuse(std::move(d).error());
-      return refuse(past_64_bits(in, text));
-    }
-  } else if (v.is_text()) {
-    // Digits written whole are taken exactly, beyond a double's precision too.
-    std::optional<WrittenQuantity> q = read_written_number(v.as_text());
-    if (q && !q->percent && q->number.text.find_first_of(".e") == std::string::npos) {
-      value = signed_digits(q->number.text);
-      if (!value) {
-        if (std::optional<std::string> m = written_number_beyond_range(in.symbol, v.as_text(), q->number.text))
-          return refuse(std::move(*m));
-        if (is_whole_number_digits(q->number.text)) return refuse(past_64_bits(in, input_literal(v)));
-        return refuse(inexact);
-      }
-    }
+    written = written_whole(in, v, v.as_json().text(), v.as_json().text());
+  } else if (v.is_text() || (v.is_json() && v.as_json().is_string())) {
+    const std::string& text = v.is_text() ? v.as_text() : v.as_json().text();
+    std::optional<WrittenQuantity> q = read_written_number(text);
+    if (q && !q->percent) written = written_whole(in, v, text, q->number.text);
+  }
+  if (written) {
+    if (written->is_err()) return refuse(std::move(*written).error());
+    value = written->value();
   }
   if (!value) {
     Result<double, std::string> d = coerce_number_as(in.symbol, v, "a whole number");
     if (d.is_err()) return refuse(std::move(d).error());
     double x = d.value();
-    if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return refuse(inexact);
+    if (x != std::trunc(x)) return refuse(head(in) + input_literal(v) + " is not a whole number");
+    if (std::fabs(x) > 9007199254740992.0)
+      return refuse(head(in) + input_literal(v) +
+                    " is past 9007199254740992, beyond which a number with a point or an exponent is not read "
+                    "as a whole number: write its digits in full");
     value = static_cast<int64_t>(x);
   }
   double as_double = static_cast<double>(*value);
@@ -370,7 +372,7 @@ Result<double, std::string> coerce_number_as(std::string_view symbol, const Inpu
     }
     case InputValue::Kind::Json: {
       const json::Value& j = value.as_json();
-      if (j.is_bool()) return sym() + ": expected a number, got " + python_bool(j.as_bool());
+      if (j.is_bool()) return sym() + ": " + input_literal(value) + " is not " + std::string(kind);
       if (j.is_number()) {
         std::optional<double> d = decimal_to_double(j.text());
         if (d && (*d == 0.0 || std::isinf(*d))) {

@@ -1,9 +1,7 @@
-// Values written as Python literals for the engine's messages about inputs.
+// Values written for the engine's messages about inputs: a text quoted, JSON as JSON.
 #include "coerce/literal.h"
 
-#include <cmath>
 
-#include "lib/decimal.h"
 #include "lib/excerpt.h"
 #include "num/float_text.h"
 #include "py/text.h"
@@ -12,20 +10,14 @@ namespace qz {
 
 namespace {
 
+// JSON as JSON, spaced as people write it: null, true, "x", [1, 2], {"a": 1}; a number as it was
+// written.
 void literal_to(std::string& out, const json::Value& v) {
   switch (v.type()) {
-    case json::Type::Null: out += "None"; return;
-    case json::Type::Bool: out += v.as_bool() ? "True" : "False"; return;
-    case json::Type::Number: {
-      if (std::optional<int64_t> i = decimal_to_i64(v.text())) {
-        out += std::to_string(*i);
-        return;
-      }
-      std::optional<double> d = decimal_to_double(v.text());
-      out += d && std::isfinite(*d) ? float_repr(*d) : std::string("nan");
-      return;
-    }
-    case json::Type::String: py_quote_str_to(out, v.text()); return;
+    case json::Type::Null: out += "null"; return;
+    case json::Type::Bool: out += v.as_bool() ? "true" : "false"; return;
+    case json::Type::Number: out += v.text(); return;
+    case json::Type::String: json::write_string(out, v.text()); return;
     case json::Type::Array: {
       out += '[';
       bool first = true;
@@ -43,7 +35,7 @@ void literal_to(std::string& out, const json::Value& v) {
       for (const json::Member& m : v.members()) {
         if (!first) out += ", ";
         first = false;
-        py_quote_str_to(out, m.key);
+        json::write_string(out, m.key);
         out += ": ";
         literal_to(out, m.value);
       }
@@ -80,7 +72,8 @@ std::string row_literal(std::span<const InputValue> items) {
   std::string out = "[";
   for (size_t i = 0; i < items.size(); ++i) {
     if (i) out += ", ";
-    out += input_literal(items[i]);
+    if (items[i].is_text()) json::write_string(out, items[i].as_text());
+    else out += input_plain_text(items[i]);
   }
   out += ']';
   return message_excerpt(out);

@@ -55,7 +55,7 @@ Result<double, Answer> read_number_input(const ModelPack& pack, const ProcedureI
   }
   std::optional<double> d = read_plain_number(value);
   if (!d) {
-    return answer_new(outcome::kInvalidInput, name + "=" + input_literal(value) + " is not a number.");
+    return answer_new(outcome::kInvalidInput, name + ": " + input_literal(value) + " is not a number.");
   }
   return *d;
 }
@@ -70,8 +70,14 @@ Result<CoercedInput, Answer> coerce_typed_input(const ProcedureRecord& rec, cons
   if (c.is_ok()) return std::move(c).value();
   const std::optional<std::string>& m = c.error().message;
   if (m) return answer_new(outcome::kInvalidInput, *m + ".");
-  return answer_new(outcome::kInvalidInput,
-                    name + ": expected a " + in.type + ", got " + input_literal(value) + ".");
+  // A value of no list at all, named in the words of the other refusals of the kind.
+  const std::string_view type = in.type;
+  const char* kind = type == "vector"   ? "a list of numbers"
+                     : type == "matrix" ? "a matrix of numbers"
+                     : type == "edges"  ? "a list of edges ('A-B 4, B-C 2')"
+                                        : nullptr;
+  if (!kind) return answer_new(outcome::kInvalidInput, name + ": " + input_literal(value) + " is not a " + in.type + ".");
+  return answer_new(outcome::kInvalidInput, name + ": " + input_literal(value) + " is not " + kind + ".");
 }
 
 // NEEDS_INPUT naming every required input not given, in declared order; nothing when all are.

@@ -109,9 +109,8 @@ std::string spaced_kind_name(const std::string& name) {
 
 Answer answer_unreadable_input(std::string_view name, const InputValue& v, const QuantityKind& kind) {
   return answer_new(outcome::kInvalidInput,
-                    "cannot read " + std::string(name) + "=" + input_literal(v) +
-                        ": give a number and a unit of " + spaced_kind_name(kind.name) +
-                        " (e.g. '3 " + kind.unit + "').");
+                    std::string(name) + ": " + input_literal(v) + " is not a number and a unit of " +
+                        spaced_kind_name(kind.name) + " (e.g. '3 " + kind.unit + "').");
 }
 
 Result<double, Answer> read_kind_value(std::string_view name, const InputValue& v,

@@ -27,7 +27,7 @@ std::optional<std::pair<double, std::string>> read_value_with_unit(const InputVa
 Result<double, Answer> read_kind_value(std::string_view name, const InputValue& v,
                                        const QuantityKind& kind);
 
-// "cannot read {}={}: give a number and a unit of {} (e.g. '3 {}')."
+// "{}: {} is not a number and a unit of {} (e.g. '3 {}')."
 Answer answer_unreadable_input(std::string_view name, const InputValue& v, const QuantityKind& kind);
 
 }  // namespace qz

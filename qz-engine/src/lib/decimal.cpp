@@ -219,4 +219,53 @@ std::optional<double> read_decimal(std::string_view text) {
   return decimal_to_double(text);
 }
 
+std::optional<DecimalWhole> decimal_whole(std::string_view text) {
+  if (!is_decimal_literal(text)) return std::nullopt;
+  const bool negative = text.front() == '-';
+  if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+  // The significant digits, and the power of ten of the last one.
+  std::string digits;
+  int64_t scale = 0;
+  size_t i = 0;
+  bool after_point = false;
+  for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+    if (text[i] == '.') {
+      after_point = true;
+      continue;
+    }
+    if (digits.empty() && text[i] == '0') {
+      if (after_point) --scale;
+      continue;
+    }
+    digits += text[i];
+    if (after_point) --scale;
+  }
+  if (digits.empty()) return DecimalWhole{WholeKind::whole, 0};
+  if (i < text.size()) {
+    std::string_view e = text.substr(i + 1);
+    const bool e_negative = e.front() == '-';
+    if (e.front() == '+' || e.front() == '-') e.remove_prefix(1);
+    int64_t exponent = 0;
+    const auto [end, ec] = std::from_chars(e.data(), e.data() + e.size(), exponent);
+    // An exponent past 64 bits: a digit so far up is past every count, so far down no whole one.
+    if (ec != std::errc() || end != e.data() + e.size() || exponent > (int64_t{1} << 40))
+      return DecimalWhole{e_negative ? WholeKind::not_whole : WholeKind::past_64_bits, 0};
+    scale += e_negative ? -exponent : exponent;
+  }
+  if (scale < 0) {
+    // The digits below the units must all be 0.
+    const uint64_t below = static_cast<uint64_t>(-scale);
+    if (below >= digits.size()) return DecimalWhole{WholeKind::not_whole, 0};
+    if (digits.find_first_not_of('0', digits.size() - below) != std::string::npos)
+      return DecimalWhole{WholeKind::not_whole, 0};
+    digits.resize(digits.size() - below);
+  } else {
+    if (digits.size() + static_cast<uint64_t>(scale) > 19) return DecimalWhole{WholeKind::past_64_bits, 0};
+    digits.append(static_cast<size_t>(scale), '0');
+  }
+  std::optional<int64_t> value = decimal_to_i64((negative ? "-" : "") + digits);
+  if (!value) return DecimalWhole{WholeKind::past_64_bits, 0};
+  return DecimalWhole{WholeKind::whole, *value};
+}
+
 }  // namespace qz

@@ -26,6 +26,16 @@ bool is_whole_number_digits(std::string_view text);
 // An optional "-" and decimal digits within the signed 64-bit range; nothing otherwise.
 std::optional<int64_t> decimal_to_i64(std::string_view text);
 
+// Whether a decimal literal writes a whole number, read exactly ("2.0", "1e3" and "1.5e1" do, "2.5"
+// does not), and that number when it lies within the signed 64-bit range. Nothing when the text is
+// not a decimal literal.
+enum class WholeKind { not_whole, whole, past_64_bits };
+struct DecimalWhole {
+  WholeKind kind = WholeKind::not_whole;
+  int64_t value = 0;  // for whole
+};
+std::optional<DecimalWhole> decimal_whole(std::string_view text);
+
 // The strict decimal reader of number inputs: sign, digits with an optional point, an optional
 // exponent, or inf/infinity/nan in any case; nothing else, white space included.
 std::optional<double> read_decimal(std::string_view text);

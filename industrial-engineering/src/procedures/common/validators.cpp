@@ -51,6 +51,16 @@ void append_part(std::string& m, std::optional<int64_t> i) {
   if (i) m += std::to_string(*i);
 }
 void append_part(std::string& m, GBound g) { m += format_g(g.x); }
+// A count and its noun, singular for one: "1 value", "2 values".
+struct Count {
+  int64_t n;
+  std::string_view one, many;
+};
+void append_part(std::string& m, Count c) {
+  m += std::to_string(c.n);
+  m += ' ';
+  m += c.n == 1 ? c.one : c.many;
+}
 
 // The refusal of a failed test: require(false, text), with the text composed from its parts only
 // here, out of the way: validation runs on every solve, and the refusal is the rare path.
@@ -99,13 +109,20 @@ PyResult check_nonnegative(std::string_view name, const PyValue& x) {
   return v;
 }
 
-PyResult check_fraction(std::string_view name, const PyValue& x, double lo, double hi) {
+PyResult check_fraction(std::string_view name, const PyValue& x, double lo, double hi, Ends ends) {
   PyValue v = TRY(check_finite(name, x));
-  bool ok = TRY(qz::py_lt(PyValue::from_float(lo), v));
-  if (ok) ok = TRY(qz::py_lt(v, PyValue::from_float(hi)));
+  const PyValue low = PyValue::from_float(lo), high = PyValue::from_float(hi);
+  bool ok = TRY(ends == Ends::lower ? qz::py_le(low, v) : qz::py_lt(low, v));
+  if (ok) ok = TRY(ends == Ends::upper ? qz::py_le(v, high) : qz::py_lt(v, high));
   if (!ok) {
-    return refusal(name, " must lie strictly between ", GBound{lo}, " and ", GBound{hi},
-                   " (write 95% or 0.95)");
+    switch (ends) {
+      case Ends::neither:
+        return refusal(name, " must lie strictly between ", GBound{lo}, " and ", GBound{hi}, " (write 95% or 0.95)");
+      case Ends::upper:
+        return refusal(name, " must be greater than ", GBound{lo}, " and at most ", GBound{hi}, " (write 95% or 0.95)");
+      case Ends::lower:
+        return refusal(name, " must be at least ", GBound{lo}, " and below ", GBound{hi}, " (write 95% or 0.95)");
+    }
   }
   return v;
 }
@@ -135,10 +152,10 @@ PyResult check_vector(std::string_view name, const PyValue& x, int64_t min_len,
     n = TRY(qz::py_len(x));
     ok = TRY(qz::py_le(int_value(min_len), n));
   }
-  if (!ok) return refusal(name, " needs at least ", min_len, " values");
+  if (!ok) return refusal(name, " needs at least ", Count{min_len, "value", "values"});
   ok = !max_len.has_value();
   if (!ok) ok = TRY(qz::py_le(n, int_value(*max_len)));
-  if (!ok) return refusal(name, " takes at most ", max_len, " values");
+  if (!ok) return refusal(name, " takes at most ", Count{*max_len, "value", "values"});
   std::vector<PyValue> out;
   out.reserve(items_of(x).size());
   qz::PyIter it = TRY(qz::py_iter_new(x));
@@ -164,7 +181,7 @@ PyResult check_fractions(std::string_view name, const PyValue& x) {
 
 PyStatus check_row_count(std::string_view name, const PyValue& x, int64_t max_rows) {
   if (is_sequence(x) && items_of(x).size() > static_cast<size_t>(max_rows))
-    return refusal(name, " takes at most ", max_rows, " rows");
+    return refusal(name, " takes at most ", Count{max_rows, "row", "rows"});
   return {};
 }
 
@@ -173,7 +190,7 @@ PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
                       std::optional<int64_t> max_cols) {
   bool ok = is_sequence(x);
   if (ok) ok = TRY(qz::py_le(int_value(min_rows), TRY(qz::py_len(x))));
-  if (!ok) return refusal(name, " needs at least ", min_rows, " rows");
+  if (!ok) return refusal(name, " needs at least ", Count{min_rows, "row", "rows"});
   std::vector<PyValue> rows;
   qz::PyIter it = TRY(qz::py_iter_new(x));
   while (std::optional<PyValue> row = qz::py_iter_next(it)) {
@@ -191,7 +208,7 @@ PyResult check_matrix(std::string_view name, const PyValue& x, int64_t min_rows,
   }
   ok = !cols.has_value();
   if (!ok) ok = qz::py_eq(width, int_value(*cols));
-  if (!ok) return refusal(name, " must have ", cols, " columns");
+  if (!ok) return refusal(name, " must have ", Count{*cols, "column", "columns"});
   // The refusal says the bound that the width passes and the width given.
   const int64_t given = TRY(qz::py_to_i64(width));
   if (!TRY(qz::py_le(int_value(min_cols), width)))

@@ -20,9 +20,13 @@ PyResult check_finite(std::string_view name, const PyValue& x);
 PyResult check_positive(std::string_view name, const PyValue& x);
 // check_finite, then 0 <= x: "{name} must not be negative".
 PyResult check_nonnegative(std::string_view name, const PyValue& x);
-// check_finite, then lo < x < hi:
-// "{name} must lie strictly between {lo:g} and {hi:g} (write 95% or 0.95)".
-PyResult check_fraction(std::string_view name, const PyValue& x, double lo, double hi);
+// Which ends of a check_fraction range are admitted.
+enum class Ends { neither, upper, lower };
+// check_finite, then x within (lo, hi), each end admitted as `ends` says, and a refusal that says
+// which: "{name} must lie strictly between {lo:g} and {hi:g} (write 95% or 0.95)", "{name} must
+// be greater than {lo:g} and at most {hi:g} (...)", "{name} must be at least {lo:g} and below
+// {hi:g} (...)".
+PyResult check_fraction(std::string_view name, const PyValue& x, double lo, double hi, Ends ends = Ends::neither);
 // int(x) of a whole int or float: "{name} must be a whole number", "{name} must be at least
 // {lo}", "{name} must be at most {hi}".
 PyResult check_whole(std::string_view name, const PyValue& x, int64_t lo,

@@ -18,8 +18,8 @@ using namespace qz;
 ComputeResult ie_holt_trend(PyValue data, PyValue alpha, PyValue beta, PyValue initial_level,
                             PyValue initial_trend, PyValue horizon) {
   data = TRY(check_vector("data", data, 1, 10000, false, false));
-  alpha = TRY(check_fraction("alpha", alpha, 0.0, 1.0 + 1e-12));
-  beta = TRY(check_fraction("beta", beta, 0.0, 1.0 + 1e-12));
+  alpha = TRY(check_fraction("alpha", alpha, 0.0, 1.0, Ends::upper));
+  beta = TRY(check_fraction("beta", beta, 0.0, 1.0, Ends::upper));
   PyValue L = TRY(check_finite("initial_level", initial_level));
   PyValue T = TRY(check_finite("initial_trend", initial_trend));
   PyValue h = TRY(check_whole("horizon", horizon, 1, 1000));

@@ -75,7 +75,7 @@ ComputeResult ie_moving_average_forecast(PyValue data, PyValue periods) {
 // F_(t+1) = F_t + alpha (A_t - F_t) from F_1 = the given first forecast, or A_1.
 ComputeResult ie_exponential_smoothing(PyValue data, PyValue alpha, PyValue initial_forecast) {
   data = TRY(check_vector("data", data, 1, 10000, false, false));
-  alpha = TRY(check_fraction("alpha", alpha, 0.0, 1.0 + 1e-12));
+  alpha = TRY(check_fraction("alpha", alpha, 0.0, 1.0, Ends::upper));
   if (!py_is(initial_forecast, PyValue::none()))
     initial_forecast = TRY(check_finite("initial_forecast", initial_forecast));
   const std::vector<PyValue>& A = data.list().items;

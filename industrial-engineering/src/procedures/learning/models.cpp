@@ -27,12 +27,12 @@ struct Curve {
   PyValue N;
 };
 
-// T_1 > 0, 0 < r <= 1 (1 + 1e-12 is the open upper bound, so 1 itself passes), and a whole unit
+// T_1 > 0, 0 < r <= 1, and a whole unit
 // count from 1 to `most`, in this order.
 PyResultOf<Curve> check_curve(const PyValue& first_unit_time, const PyValue& learning_rate,
                               std::string_view count_name, const PyValue& count, int64_t most) {
   PyValue T1 = TRY(check_positive("first_unit_time", first_unit_time));
-  PyValue r = TRY(check_fraction("learning_rate", learning_rate, 0.0, 1.0 + 1e-12));
+  PyValue r = TRY(check_fraction("learning_rate", learning_rate, 0.0, 1.0, Ends::upper));
   PyValue N = TRY(check_whole(count_name, count, 1, most));
   return Curve{std::move(T1), std::move(r), std::move(N)};
 }

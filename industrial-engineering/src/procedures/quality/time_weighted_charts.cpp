@@ -18,8 +18,7 @@ ComputeResult ie_ewma_limits(PyValue target, PyValue sigma, PyValue smoothing, P
                              PyValue sample_number) {
   PyValue mu0 = TRY(check_finite("target", target));
   PyValue s = TRY(check_positive("sigma", sigma));
-  // The upper bound lets a smoothing constant of exactly 1 through; the message shows it as 1.
-  PyValue lambda = TRY(check_fraction("smoothing", smoothing, 0.0, 1.0 + 1e-12));
+  PyValue lambda = TRY(check_fraction("smoothing", smoothing, 0.0, 1.0, Ends::upper));
   PyValue L = TRY(check_positive("limit_sigma", limit_sigma));
   PyValue i = TRY(check_whole("sample_number", sample_number, 1, 100000));
   PyValue r = TRY(lambda / (2 - lambda));

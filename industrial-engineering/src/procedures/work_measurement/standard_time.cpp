@@ -17,8 +17,7 @@ using namespace qz;
 ComputeResult ie_standard_time(PyValue observed_times, PyValue rating, PyValue allowance, PyValue basis) {
   PyValue t = TRY(check_vector("observed_times", observed_times, 1, 10000, true, false));
   PyValue r = TRY(check_positive("rating", rating));
-  // The lower bound just below 0 admits an allowance of exactly 0.
-  PyValue a = TRY(check_fraction("allowance", allowance, -1e-300, 1.0));
+  PyValue a = TRY(check_fraction("allowance", allowance, 0.0, 1.0, Ends::lower));
   PyValue bases = py_tuple_new({S("job"), S("shift")});
   TRY(require(TRY(py_in(bases, basis)),
               "basis is 'job' (allowance as a fraction of normal time) or 'shift' (of the workday)"));
