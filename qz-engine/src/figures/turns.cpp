@@ -442,6 +442,11 @@ double CurveFrame::y_value(double p) const {
   return y_lo + t * (y_hi - y_lo);
 }
 
+double CurveFrame::x_value(double p) const {
+  const double t = p / kPlotWidth;
+  return x_log ? std::pow(10.0, std::log10(x_lo) + t * (std::log10(x_hi) - std::log10(x_lo))) : x_lo + t * (x_hi - x_lo);
+}
+
 double CurveFrame::middle(double a, double b) const {
   return x_log && a > 0 && b > 0 ? std::sqrt(a * b) : a + (b - a) / 2;
 }
