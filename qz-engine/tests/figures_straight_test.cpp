@@ -1,6 +1,6 @@
 // A curve exactly proportional or linear in the swept value is drawn whole, whatever the budget
-// leaves of its refinement: a line across every interval, no dots, nothing said to be left
-// undrawn. (A total time proportional to the first unit's time was once drawn as 7 dots.)
+// leaves of its refinement: one line across every interval (a few samples are marked on it),
+// nothing said to be left undrawn. (A total time proportional to the first unit's time was once drawn as 7 dots.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,8 +55,8 @@ TEST(FigureStraightCurves, AProportionalOrLinearCurveIsDrawnWholeAtEveryBudget) 
       const testing::DrawnFigure drawn = testing::read_drawn_figure(parts->body);
       std::string fault;
       if (drawn.curve_runs.empty() || drawn.curve_runs[0].empty()) fault = "no curve";
-      else if (!testing::pen_gaps(drawn.curve_runs[0]).empty()) fault = "the pen is lifted inside the range";
-      else if (parts->body.find("qzp-d") != std::string::npos) fault = "dots";
+      else if (drawn.curve_runs[0].size() != 1 || !testing::pen_gaps(drawn.curve_runs[0]).empty())
+        fault = "the pen is lifted inside the range";
       else if (parts->caption.find("left undrawn") != std::string::npos) fault = "the caption leaves some undrawn";
       char what[400];
       std::snprintf(what, sizeof what, "y = %.6g + %.6g x about x = %.6g, budget %llu: %s; %s", intercept, slope, base,
