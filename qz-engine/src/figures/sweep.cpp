@@ -181,7 +181,8 @@ class Sweep {
   std::vector<Pole> located_poles(const CurveFrame& frame) const;
   void settle_poles();
   std::optional<double> answerless_past(size_t end, int side, const CurveFrame& frame);
-  bool runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame);
+  enum class PlaceIs { kPole, kRefused, kUnsettled };
+  PlaceIs runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame);
   CurveFrame swept_frame() const;
   std::vector<bool> running_off() const;
   std::string pole_note(const CurveFrame& frame, int digits) const;
@@ -317,12 +318,17 @@ double roundest_between(double a, double b) {
   if (!std::isfinite(big) || !(b > a)) return a + (b - a) / 2;
   for (int k = static_cast<int>(std::floor(std::log10(big))); k > -330; --k) {
     const double step = std::pow(10.0, k);
-    const double x = (std::floor(a / step) + 1) * step;
-    // The number as its text reads it, without the last bits that step's powers of ten leave.
-    const std::string text = format_sig_digits(x, 15);
-    double read = x;
-    std::from_chars(text.data(), text.data() + text.size(), read);
-    if (read > a && read < b) return read;
+    // The next multiple of the step above a; the quotient's rounding may leave a itself (10.04 /
+    // 0.01 is 1003.9999999999999), so the one after it is tried too.
+    for (double next : {1.0, 2.0}) {
+      const double x = (std::floor(a / step) + next) * step;
+      // The number as its text reads it, without the last bits that step's powers of ten leave.
+      const std::string text = format_sig_digits(x, 15);
+      double read = x;
+      std::from_chars(text.data(), text.data() + text.size(), read);
+      if (read > a && read < b) return read;
+      if (read > a) break;
+    }
   }
   return a + (b - a) / 2;
 }
@@ -386,19 +392,24 @@ void Sweep::settle_poles() {
         sides = {{p.left, 1}, {p.right, -1}};
       }
       if (!place) continue;
-      bool pole = false;
-      for (const auto& [end, side] : sides) pole = pole || runs_off_towards(k, end, side, *place, frame);
       // The place as the roundest number between it and the answer beside it that has no answer
       // either (a price equal to its cost, 10.05, rather than the sample at 10.050223214285714).
-      if (pole) {
-        const double end_x = samples_[sides[0].first].x;
-        const double round = roundest_between(std::min(end_x, *place), std::max(end_x, *place));
-        if (round != *place && b_.may_start() && !solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, round)) &&
-            !b_.exceeded)
-          place = round;
+      const double end_x = samples_[sides[0].first].x;
+      const double round = roundest_between(std::min(end_x, *place), std::max(end_x, *place));
+      if (round != *place && round != end_x && b_.may_start() &&
+          !solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, round)) && !b_.exceeded)
+        place = round;
+      // A pole when the curve runs off towards it from either side; refused only when every side
+      // was settled (the budget may stop the solves that would tell).
+      bool pole = false, settled = true;
+      for (const auto& [end, side] : sides) {
+        const PlaceIs is = runs_off_towards(k, end, side, *place, frame);
+        pole = pole || is == PlaceIs::kPole;
+        settled = settled && is != PlaceIs::kUnsettled;
       }
       if (pole) named_.push_back({*place, samples_[p.left].x, samples_[p.right].x});
-      else if (p.edge && std::find(refused_.begin(), refused_.end(), *place) == refused_.end()) refused_.push_back(*place);
+      else if (p.edge && settled && std::find(refused_.begin(), refused_.end(), *place) == refused_.end())
+        refused_.push_back(*place);
     }
   }
   poles_settled_ = true;
@@ -415,49 +426,80 @@ std::optional<double> Sweep::answerless_past(size_t end, int side, const CurveFr
   return x;
 }
 
+// Whether a curve through (x0, y0), (x1, y1), (x2, y2), in that order towards a place, runs off
+// towards it: from x1 to x2 it climbs on the way it came, kSteeper times as steeply as from x0 to
+// x1 or more. A value growing away from 0 must do so in its values and, of one sign, in their
+// logarithms too (an exponential that steepens in its values is a straight line on a logarithmic
+// axis); a value falling to 0 in its logarithms. A hyperbola's slope grows as the square of the
+// nearness, its logarithm's as the nearness; a smooth curve's, over so short a way, by little.
+bool steepens_towards(double x0, double y0, double x1, double y1, double x2, double y2) {
+  constexpr double kSteeper = 2.5;
+  auto steeper = [&](double g0, double g1, double g2) {
+    const double before = (g1 - g0) / std::fabs(x1 - x0), after = (g2 - g1) / std::fabs(x2 - x1);
+    return std::isfinite(before) && std::isfinite(after) && before * after > 0 &&
+           std::fabs(after) >= kSteeper * std::fabs(before);
+  };
+  const bool one_sign = y0 * y1 > 0 && y1 * y2 > 0;
+  const bool in_logs = one_sign && steeper(std::log(std::fabs(y0)), std::log(std::fabs(y1)), std::log(std::fabs(y2)));
+  if (std::fabs(y2) > std::fabs(y1)) return steeper(y0, y1, y2) && (!one_sign || in_logs);
+  return in_logs;
+}
+
 // Whether series k runs off from the answered sample `end` towards `place` (side +1 the place
 // lies above it), where the inputs admit no answer: halving from the end towards the place finds
-// an answer (where every half has none, the end's own answer stands at the place: a bound where
-// the inputs are refused), and there the curve climbs on the way it comes, steeper by far than it
-// climbs up to the end from a fortieth of the plot's width away (kSteeper times, in its values or
-// in their logarithms, for a value running off to 0). A hyperbola's slope grows as the square of
-// the distance, an inverse root's as its power 1.5; a smooth curve's, over so short a way, by
-// little.
-bool Sweep::runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame) {
-  constexpr double kSteeper = 4.0;
-  constexpr int kHalvings = 12;
+// an answer where the curve steepens on from the end as it comes (steepens_towards, from the
+// answered sample a fortieth of the plot's width inwards). Where every half has no answer down to
+// a ten-millionth of a pixel, the end stands at the place: the curve runs off there when it
+// steepens so up to the end itself (a value that the solver still answers at a pole's place, as
+// rounding leaves it); else the end's answer stands at a bound where the inputs are refused.
+Sweep::PlaceIs Sweep::runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame) {
+  // The end stands at the place when the halving closes in to a ten-millionth of a pixel without
+  // an answer (some 23 solves from a pixel's width; a pole beside the end is found sooner).
+  constexpr double kAtThePlace = 1e-7;
+  constexpr int kHalvings = 40;
   const double x_end = samples_[end].x, y_end = *samples_[end].values[k];
-  // The answered sample a fortieth of the plot's width inwards, or the innermost there is.
-  std::optional<size_t> inner;
+  // The answered samples inwards of the end: the nearest, and the one a fortieth of the plot's
+  // width from the end (or the innermost there is).
+  std::optional<size_t> nearest, inner;
   for (size_t step = 1; step <= samples_.size(); ++step) {
     if (side > 0 ? step > end : end + step >= samples_.size()) break;
     const size_t i = side > 0 ? end - step : end + step;
     if (!samples_[i].values[k]) continue;
+    if (!nearest) nearest = i;
     inner = i;
     if (frame.x_pixels(samples_[i].x, x_end) >= kPoleReach) break;
   }
-  if (!inner) return false;
+  if (!inner) return PlaceIs::kUnsettled;
   const double x_in = samples_[*inner].x, y_in = *samples_[*inner].values[k];
   double near = x_end, far = place;
   for (int h = 0; h < kHalvings; ++h) {
     const double m = near + (far - near) / 2;
-    if (!(m != near && m != far) || !b_.may_start()) return false;
+    if (!(m != near && m != far) || frame.x_pixels(near, far) < kAtThePlace) break;
+    if (!b_.may_start()) return PlaceIs::kUnsettled;
     const std::optional<Answer> a = solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, m));
-    if (!a && b_.exceeded) return false;
+    if (!a && b_.exceeded) return PlaceIs::kUnsettled;
     const std::optional<double> y = a ? from_outputs(m, answer_output_rows(*b_.model, b_.key, *a)).values[k] : std::nullopt;
     if (!y) {
       far = m;
       continue;
     }
-    auto steeper = [&](double g_in, double g_end, double g_m) {
-      const double before = (g_end - g_in) / std::fabs(x_end - x_in), after = (g_m - g_end) / std::fabs(m - x_end);
-      return std::isfinite(before) && std::isfinite(after) && before * after > 0 &&
-             std::fabs(after) >= kSteeper * std::fabs(before);
-    };
-    if (steeper(y_in, y_end, *y)) return true;
-    return y_in > 0 && y_end > 0 && *y > 0 && steeper(std::log(y_in), std::log(y_end), std::log(*y));
+    return steepens_towards(x_in, y_in, x_end, y_end, m, *y) ? PlaceIs::kPole : PlaceIs::kRefused;
   }
-  return false;
+  // The end at the place: from the sample a fortieth of the width inwards of its neighbour, to
+  // the neighbour, to the end.
+  std::optional<size_t> beyond;
+  for (size_t step = 1; step <= samples_.size(); ++step) {
+    if (side > 0 ? step > *nearest : *nearest + step >= samples_.size()) break;
+    const size_t i = side > 0 ? *nearest - step : *nearest + step;
+    if (!samples_[i].values[k]) continue;
+    beyond = i;
+    if (frame.x_pixels(samples_[i].x, samples_[*nearest].x) >= kPoleReach) break;
+  }
+  if (!beyond) return PlaceIs::kUnsettled;
+  return steepens_towards(samples_[*beyond].x, *samples_[*beyond].values[k], samples_[*nearest].x,
+                          *samples_[*nearest].values[k], x_end, y_end)
+             ? PlaceIs::kPole
+             : PlaceIs::kRefused;
 }
 
 // The swept axis of the plot (its value axis left as any).
