@@ -42,8 +42,9 @@ std::vector<std::string> crossed_marker_texts(const std::string& request) {
   static const std::regex curve(R"re(<path class="qzp-c\d?" d="([^"]*)")re");
   static const std::regex point(R"(([ML])([-0-9.]+),([-0-9.]+))");
   // 15 px monospace: 15 * 1233 / 2048 px a character, 11 px above the baseline and 4 below; the
-  // halo, a stroke 3 px wide, and a glyph's ink reach 2.5 px further.
-  constexpr double kChar = 15.0 * 1233.0 / 2048.0, kHalo = 2.5;
+  // halo, a stroke 3 px wide, and a glyph's ink reach 2.5 px further, less the 0.05 px the
+  // coordinates' one decimal may round either way.
+  constexpr double kChar = 15.0 * 1233.0 / 2048.0, kHalo = 2.4;
   std::vector<std::string> out;
   for (const qz::json::Value& figure : figures_of(request).items()) {
     const std::string& svg = figure.find("svg")->text();
