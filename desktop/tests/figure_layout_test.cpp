@@ -858,6 +858,9 @@ std::vector<std::string> number_faults(const std::string& where, std::string tex
   // Nor is the place of a pole, a value of the swept input the answer does not take.
   static const std::regex pole_place(R"( runs off to (a pole|poles) at [A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])? = -?[0-9.]+(e[-+][0-9]+)?(, -?[0-9.]+(e[-+][0-9]+)?)*)");
   text = std::regex_replace(text, pole_place, " runs off to $1");
+  // Nor the values where the inputs are refused beside the curve.
+  static const std::regex refused_place(R"( At [A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])? = -?[0-9.]+(e[-+][0-9]+)?(, -?[0-9.]+(e[-+][0-9]+)?)* the inputs are refused\.)");
+  text = std::regex_replace(text, refused_place, "");
   static const std::regex named(R"(([A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?) = (-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?))");
   struct Named {
     std::string name, shown;

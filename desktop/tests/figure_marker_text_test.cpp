@@ -1,7 +1,7 @@
-// The marker's text never hides the curve beside its marker: where the text finds no place clear of
-// every curve, its halo (the page's colour) may cover a stretch of curve away from the marker, never
-// the curve within 30 px of it, which would leave the marker standing apart from its curve (a narrow
-// trough on a log axis once lost its bottom under "fraction_out = 0.0008581 at mean = 10.1").
+// The marker's text never hides a curve: where the text finds no place beside the marker clear of
+// every curve, none is written (a narrow trough on a log axis once lost its bottom under
+// "fraction_out = 0.0008581 at mean = 10.1"; a text's halo once covered stretches of curve away
+// from the marker).
 // Generated narrow troughs and peaks on a plateau, the marker at the extremum, labels of every
 // length; the text measured with the glyphs the renderer draws.
 #include <gtest/gtest.h>
@@ -52,8 +52,8 @@ std::optional<MarkerDrawing> marker_drawing(const std::string& svg) {
   return m;
 }
 
-// The length of drawn curve within kNear of the marker that its text covers, in px.
-double hidden_beside_marker(const qz::testing::DrawnFigure& f, const MarkerDrawing& m) {
+// The length of drawn curve within `near` px of the marker that its text covers, in px.
+double hidden_beside_marker(const qz::testing::DrawnFigure& f, const MarkerDrawing& m, double near = kNear) {
   double hidden = 0;
   for (const auto& runs : f.curve_runs)
     for (const auto& run : runs)
@@ -64,7 +64,7 @@ double hidden_beside_marker(const qz::testing::DrawnFigure& f, const MarkerDrawi
         const int steps = std::max(1, static_cast<int>(std::ceil(length * 4)));
         for (int k = 0; k < steps; ++k) {
           const double t = (k + 0.5) / steps, x = ax + t * (bx - ax), y = ay + t * (by - ay);
-          if (std::hypot(x - m.cx, y - m.cy) <= kNear && x > m.x0 && x < m.x1 && y > m.y0 && y < m.y1)
+          if (std::hypot(x - m.cx, y - m.cy) <= near && x > m.x0 && x < m.x1 && y > m.y0 && y < m.y1)
             hidden += length / steps;
         }
       }
@@ -75,6 +75,7 @@ TEST(FigureMarkerText, NoMarkerTextHidesTheCurveBesideItsMarker) {
   qz::testing::Lcg rng{qz::testing::test_seed("QZ_FIGURE_MARKER_SEED", 56)};
   auto uniform = [&](double a, double b) { return a + (b - a) * rng.next(); };
   qz::testing::Tally tally(20);
+  size_t written = 0;
   for (int i = 0; i < 300; ++i) {
     // A plateau at 1 with a dip to `depth` (a trough) or a rise to 1/depth (a peak) of half-width
     // w around c, sampled as a sweep samples: evenly, the marker's own value among the samples. A
@@ -100,18 +101,24 @@ TEST(FigureMarkerText, NoMarkerTextHidesTheCurveBesideItsMarker) {
     std::string svg;
     qz::fig::line_plot(svg, {s}, {}, 2.5, 17.5, "Process mean", "Fraction outside", std::pair{c, f(c)}, label, "", false,
                        false);
-    const std::optional<MarkerDrawing> m = marker_drawing(svg);
-    if (!m) {
-      tally(false, "no marker or text drawn for \"" + label + "\"");
+    if (svg.find("<circle class=\"qzp-m\"") == std::string::npos) {
+      tally(false, "no marker drawn for \"" + label + "\"");
       continue;
     }
-    const double hidden = hidden_beside_marker(qz::testing::read_drawn_figure(svg), *m);
-    char buf[160];
-    std::snprintf(buf, sizeof buf, " hides %.1f px of the curve within %.0f px of its marker (%s %s at %.3g, half-width %.3g)",
-                  hidden, kNear, log ? "log" : "linear", peak ? "peak" : "trough", c, w);
-    tally(hidden < 1, "\"" + m->text + "\"" + buf);
+    const std::optional<MarkerDrawing> m = marker_drawing(svg);
+    if (!m) continue;  // no place beside the marker clear of the curve: no text
+    ++written;
+    const qz::testing::DrawnFigure drawn = qz::testing::read_drawn_figure(svg);
+    const double hidden = hidden_beside_marker(drawn, *m), anywhere = hidden_beside_marker(drawn, *m, INFINITY);
+    char buf[200];
+    std::snprintf(buf, sizeof buf, " hides %.1f px of the curve within %.0f px of its marker, %.1f px in all (%s %s at %.3g, half-width %.3g)",
+                  hidden, kNear, anywhere, log ? "log" : "linear", peak ? "peak" : "trough", c, w);
+    tally(hidden < 1 && anywhere < 1, "\"" + m->text + "\"" + buf);
   }
   tally.report("generated marker texts");
+  // Most find a clear place: the check is not passed by writing none.
+  std::printf("%zu of 300 marker texts written\n", written);
+  EXPECT_GT(written, 150u);
 }
 
 }  // namespace

@@ -245,7 +245,14 @@ std::vector<std::string> figure_faults(const qz::json::Value& figure, const std:
   add(axis_label_faults(drawn));
   add(colour_faults(svg));
   add(bar_label_faults(svg, drawn));
-  add(title_faults(figure.find("title")->text(), drawn.y.title, marker, request));
+  // Where no marker text is written (no place beside the marker is clear of the curves), the
+  // caption's "Marked: your ... gives {name} = {value}." names what is marked.
+  std::vector<ShownNumber> marked = marker;
+  const std::string caption = figure.find("caption")->text();
+  if (const size_t at = caption.find(" Marked: your "); marked.empty() && at != std::string::npos)
+    if (const size_t gives = caption.find(" gives ", at); gives != std::string::npos)
+      marked = figure_truth::shown_numbers(caption.substr(gives, caption.find(". ", gives) - gives), values);
+  add(title_faults(figure.find("title")->text(), drawn.y.title, marked, request));
   return faults;
 }
 

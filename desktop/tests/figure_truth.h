@@ -83,7 +83,8 @@ struct ShownNumber {
 
 // The named numbers of a text whose names are known values. The echo of the user's inputs at a
 // caption's end is their own text, and the value a caption says means none ("No signal
-// (first_signal = 0)") and where a pole lies ("runs off to a pole at demand = 12100") are not the
+// (first_signal = 0)"), where a pole lies ("runs off to a pole at demand = 12100") and where the
+// inputs are refused ("At time = -0.001 the inputs are refused.") are not the
 // answer's: all are left out.
 inline std::vector<ShownNumber> shown_numbers(std::string text, const std::map<std::string, double>& values) {
   if (size_t echo = text.find(" Your inputs: "); echo != std::string::npos) text.resize(echo);
@@ -92,6 +93,9 @@ inline std::vector<ShownNumber> shown_numbers(std::string text, const std::map<s
   // Nor is the place of a pole, a value of the swept input the answer does not take.
   static const std::regex pole_place(R"( runs off to (a pole|poles) at [A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])? = -?[0-9.]+(e[-+][0-9]+)?(, -?[0-9.]+(e[-+][0-9]+)?)*)");
   text = std::regex_replace(text, pole_place, " runs off to $1");
+  // Nor the values where the inputs are refused beside the curve.
+  static const std::regex refused_place(R"( At [A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])? = -?[0-9.]+(e[-+][0-9]+)?(, -?[0-9.]+(e[-+][0-9]+)?)* the inputs are refused\.)");
+  text = std::regex_replace(text, refused_place, "");
   static const std::regex named(R"(([A-Za-z_][A-Za-z0-9_]*(\[[0-9]+\])?) = (-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?))");
   std::vector<ShownNumber> found;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)

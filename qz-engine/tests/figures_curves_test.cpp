@@ -651,11 +651,16 @@ TEST(FigureSweepTurns, APoleIsAGapTheCaptionNamesAtTheScaleOfTheRest) {
   }
   static const std::regex marker(
       R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/><g class="qzp-h"><text class="qzp-mt" x="([-0-9.]+)" y="([-0-9.]+)")re");
+  // The marker's text stands beside the marker where a place there is clear of the curves; where
+  // every place crosses one, none is written (the caption says what is marked).
+  ASSERT_NE(parts->body.find("<circle class=\"qzp-m\""), std::string::npos) << parts->body;
+  EXPECT_NE(parts->caption.find(" Marked: your u1 = 100 gives "), std::string::npos) << parts->caption;
   std::smatch mm;
-  ASSERT_TRUE(std::regex_search(parts->body, mm, marker)) << parts->body;
-  const double cx = std::stod(mm[1]), cy = std::stod(mm[2]), tx = std::stod(mm[3]), ty = std::stod(mm[4]);
-  EXPECT_TRUE(std::fabs(tx - cx) <= 10.5 && std::fabs(ty - cy) <= 40)
-      << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
+  if (std::regex_search(parts->body, mm, marker)) {
+    const double cx = std::stod(mm[1]), cy = std::stod(mm[2]), tx = std::stod(mm[3]), ty = std::stod(mm[4]);
+    EXPECT_TRUE(std::fabs(tx - cx) <= 10.5 && std::fabs(ty - cy) <= 40)
+        << "the marker at (" << cx << ", " << cy << "), its text at (" << tx << ", " << ty << ")";
+  }
 }
 
 // The sweep of y = f(x) (no answer where f has none) around the user's x = base, with all the

@@ -180,9 +180,9 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_EQ(out.find("clipPath"), std::string::npos);
   EXPECT_NE(out.find(">4.6</text>"), std::string::npos);  // [4.5, 5.5]
   EXPECT_EQ(out.find(">4.4</text>"), std::string::npos);
-  // A marker label of 50 characters is cut in its middle to 40.
+  // A marker label of 50 characters is cut in its middle to 40 (above a level curve, clear of it).
   out.clear();
-  line_plot(out, {series({1, 2})}, {}, 0, 1, "", "", std::pair{0.5, 1.5}, std::string(50, 'm'), "", false, false);
+  line_plot(out, {series({1, 1})}, {}, 0, 1, "", "", std::pair{0.5, 1.0}, std::string(50, 'm'), "", false, false);
   EXPECT_NE(out.find(">" + std::string(18, 'm') + "..." + std::string(19, 'm') + "</text>"), std::string::npos);
   EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos);
   // A rising curve would run through the text above and right of the marker: it takes the nearest
@@ -199,8 +199,8 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"246.0\" y=\"155.0\" text-anchor=\"start\">q = 5</text>"),
             std::string::npos)
       << out;
-  // A curve that winds through every place near the marker: the text stays beside the marker (not in
-  // a far corner), where its halo hides a stretch of curve away from the marker and none at it.
+  // A curve that winds through every place near the marker: no text is written (none in a far
+  // corner, none across the curve); the marker stays.
   PlotSeries winding{"q", {}};
   for (int i = 0; i <= 400; ++i) {
     double x = i / 400.0;
@@ -208,7 +208,8 @@ TEST(FigureLinePlot, AxesRangesAndMarks) {
   }
   out.clear();
   line_plot(out, {winding}, {}, 0, 1, "", "", std::pair{0.5, 5 + 4.5 * std::sin(30.0)}, "q = 5", "", false, false);
-  EXPECT_NE(out.find("<text class=\"qzp-mt\" x=\"246.0\" y=\"270.0\" text-anchor=\"start\">"), std::string::npos) << out;
+  EXPECT_EQ(out.find("qzp-mt"), std::string::npos) << out;
+  EXPECT_NE(out.find("<circle class=\"qzp-m\" cx=\"300.0\""), std::string::npos) << out;
   // A falling one leaves it where it was.
   out.clear();
   line_plot(out, {series({10, 0})}, {}, 0, 1, "", "", std::pair{0.5, 5.0}, "q = 5", "", false, false);

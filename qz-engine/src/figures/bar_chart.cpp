@@ -159,17 +159,19 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   size_t n = std::max<size_t>(series.size(), 1);
   double b = std::min(0.78 * slot / static_cast<double>(n), 60.0);
   double y0 = ya.log ? 278.0 : ya.pos(0.0);
-  // Names stay apart: each is cut to what its slot holds in 14 px monospace, but to no fewer than
-  // 6 characters, and longer where a shorter cut would make two different names read alike; where
-  // even those do not fit, fewer names are written.
+  // Names stay apart: each is cut to what its slot holds in 14 px monospace with a character's
+  // gap to the next (names that touch read as one run), but to no fewer than 6 characters, and
+  // longer where a shorter cut would make two different names read alike; where even those do not
+  // fit, fewer names are written.
   const double name_advance = mono_advance(14.0);
-  size_t cut = std::clamp<size_t>(static_cast<size_t>(slot / name_advance), 6, categories.size() > 8 ? 6 : 12);
+  size_t cut = std::clamp<size_t>(static_cast<size_t>(std::max(slot / name_advance - 1, 0.0)), 6,
+                                  categories.size() > 8 ? 6 : 12);
   // (Up to 24 characters where that keeps two names apart: 202 px, whole within the canvas.)
   const std::vector<std::string> names = distinct_cuts(categories, cut, 24);
   size_t longest = 0;
   for (const std::string& c : names) longest = std::max(longest, utf8_length(c));
-  size_t label_step = std::max<size_t>(
-      {1, (categories.size() + 13) / 14, static_cast<size_t>(std::ceil(static_cast<double>(longest) * name_advance / slot))});
+  size_t label_step = std::max<size_t>({1, (categories.size() + 13) / 14,
+                                        static_cast<size_t>(std::ceil(static_cast<double>(longest + 1) * name_advance / slot))});
 
   // 5. Bars, and the value labels that find room.
   std::vector<LabelledBar> bars;
@@ -205,11 +207,16 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
   // The headline ends 24 px down; a legend takes the band above the plot.
   out += value_labels(bars, series.size() > 1 ? kPlotArea.y0 : 26.0);
 
-  // 6. Category names, each under its slot but moved inward as far as the canvas edge needs.
+  // 6. Category names, each under its slot but moved inward as far as the canvas edge needs; one
+  // moved within a character of the name before it is left out.
+  double prev_right = -INFINITY;
   for (size_t i = 0; i < categories.size(); i += label_step) {
     const double half = name_advance * static_cast<double>(utf8_length(names[i])) / 2;
+    const double at = std::clamp((static_cast<double>(i) + 0.5) * slot + 96, 2 + half, std::max(2 + half, 518 - half));
+    if (at - half - prev_right < name_advance) continue;
+    prev_right = at + half;
     out += "<text class=\"qzp-t\" x=\"";
-    put1(out, std::clamp((static_cast<double>(i) + 0.5) * slot + 96, 2 + half, std::max(2 + half, 518 - half)));
+    put1(out, at);
     out += "\" y=\"298\" text-anchor=\"middle\">";
     xml_escape_to(out, names[i]);
     out += "</text>";

@@ -233,6 +233,7 @@ void draw_marker(std::string& out, std::pair<double, double> marker, std::string
   out += "\" cy=\"";
   put1(out, py);
   out += "\" r=\"6\"/>";
+  if (text.empty()) return;
   out += kHaloOpen;
   out += "<text class=\"qzp-mt\" x=\"";
   put1(out, place.x);

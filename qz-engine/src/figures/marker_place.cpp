@@ -94,44 +94,6 @@ TextBox with_halo(const TextBox& b) {
   return {b.x0 - kHalo, b.y0 - kHalo, b.x1 + kHalo, b.y1 + kHalo};
 }
 
-// How much curve a text's halo hides: within 30 px of the marker's centre, where a hidden stretch
-// parts the marker from its curve, and in all.
-struct Hidden {
-  double beside = 0.0, all = 0.0;
-};
-
-Hidden hidden_curve(const TextBox& box, const std::vector<std::array<double, 4>>& segments, double px, double py) {
-  constexpr double kBeside = 30.0;
-  const TextBox halo = with_halo(box);
-  Hidden h;
-  for (const auto& s : segments) {
-    // The part of the segment inside the halo (Liang-Barsky), then that part a pixel at a time.
-    double t0 = 0.0, t1 = 1.0;
-    const double dx = s[2] - s[0], dy = s[3] - s[1];
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - halo.x0, halo.x1 - s[0], s[1] - halo.y0, halo.y1 - s[1]};
-    bool outside = false;
-    for (int i = 0; i < 4 && !outside; ++i) {
-      if (p[i] == 0.0) {
-        outside = q[i] < 0.0;
-        continue;
-      }
-      const double t = q[i] / p[i];
-      if (p[i] < 0.0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
-      outside = t0 > t1;
-    }
-    if (outside) continue;
-    const double length = std::hypot(dx, dy) * (t1 - t0);
-    h.all += length;
-    const int steps = std::clamp(static_cast<int>(std::ceil(length)), 1, 1000);
-    for (int k = 0; k < steps; ++k) {
-      const double t = t0 + (t1 - t0) * (k + 0.5) / steps;
-      if (std::hypot(s[0] + t * dx - px, s[1] + t * dy - py) <= kBeside) h.beside += length / steps;
-    }
-  }
-  return h;
-}
-
 // The segments that may pass near the marker's text: those whose bounding box meets the room any
 // place of a text of `chars` characters may take.
 std::vector<std::array<double, 4>> segments_near(const std::vector<std::array<double, 4>>& segments, double px,
@@ -167,19 +129,9 @@ std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, c
           std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return halo.crossed_by(s[0], s[1], s[2], s[3]); }))
         return {text, m};
     }
-  std::optional<std::tuple<Hidden, std::string, MarkerText>> best;
-  for (const std::string& text : texts)
-    for (const MarkerText& m : marker_places(px, py, utf8_length(text))) {
-      const TextBox b = marker_text_box(m, utf8_length(text));
-      if (covers_a_mark(b, px, py, taken)) continue;
-      const Hidden h = hidden_curve(b, segments, px, py);
-      const Hidden& least = best ? std::get<0>(*best) : h;
-      // Tenths of a pixel apart are the same.
-      if (!best || h.beside < least.beside - 0.1 || (h.beside <= least.beside + 0.1 && h.all < least.all - 0.1))
-        best.emplace(h, text, m);
-    }
-  if (best) return {std::get<1>(*best), std::get<2>(*best)};
-  return {label, first_marker_place(px, py, utf8_length(label))};
+  // Every place beside the marker crosses a curve: no text, rather than one a curve runs through
+  // (the caption says what is marked).
+  return {"", first_marker_place(px, py, utf8_length(label))};
 }
 
 }  // namespace qz::fig

@@ -28,9 +28,8 @@ TextBox marker_text_box(const MarkerText& m, size_t chars);
 // neither the marker nor another text. The first place tried is right of the marker and above it
 // (left, or centred, where the right is too narrow; below near the top); then the places nearest
 // the marker, the box within kMarkerTextReach px of its centre. Where every one of those crosses a
-// curve, the text stands where its halo hides the least of the curves beside the marker, then the
-// least in all: a stretch of a curve a little off may go under it, never the curve at the marker,
-// which would leave the marker apart from its curve.
+// curve, the text is empty and none is written: texts keep clear of the curves, and the caption
+// says what is marked.
 std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, const std::string& label,
                                                          const std::vector<std::array<double, 4>>& segments,
                                                          const std::vector<TextBox>& taken);

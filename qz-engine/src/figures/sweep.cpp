@@ -64,10 +64,11 @@ std::string short_name(const std::string& name, size_t max) {
 // caption say), its name shortened if need be: a number is never cut. The value takes the digits
 // of the whole figure (figure_digits), so a marker on a curve that runs from 1253.47 to 1253.53
 // reads 1253.484, not 1253 or 1253.5 beside ticks that read 1253.45 and 1253.5.
-std::string marker_text(const std::string& series, double y, const std::string& swept, double base, int digits) {
+std::string marker_text(const std::string& series, double y, const std::string& swept, const std::string& base,
+                        int digits) {
   constexpr size_t kMarkerChars = 40;
   std::string value = " = " + format_sig_digits(y, digits);
-  std::string full = series + value + " at " + swept + " = " + format_sig_digits(base, digits);
+  std::string full = series + value + " at " + swept + " = " + base;
   if (utf8_length(full) <= kMarkerChars) return full;
   return short_name(series, std::max<size_t>(kMarkerChars - value.size(), 5)) + value;
 }
@@ -178,6 +179,10 @@ class Sweep {
   std::vector<OpenInterval> unsolved_wholes() const;
   void probe_poles();
   std::vector<Pole> located_poles(const CurveFrame& frame) const;
+  void settle_poles();
+  std::optional<double> answerless_past(size_t end, int side, const CurveFrame& frame);
+  enum class PlaceIs { kPole, kRefused, kUnsettled };
+  PlaceIs runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame);
   CurveFrame swept_frame() const;
   std::vector<bool> running_off() const;
   std::string pole_note(const CurveFrame& frame, int digits) const;
@@ -195,6 +200,7 @@ class Sweep {
   std::string y_title(const std::vector<PlotSeries>& plotted) const;
   std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
                       const std::vector<std::string>& distinct, bool shading, int digits) const;
+  int base_digits(int digits) const;
 
   FigureBudget& b_;
   const FigureContext& ctx_;
@@ -202,10 +208,25 @@ class Sweep {
   const SweepShare share_;
   std::vector<Sample> samples_;
   std::vector<double> too_long_;
-  // Beside a pole at an end of the curve, the swept values without an answer next to it: the plot
-  // drops them with the samples beyond its range, the caption names them.
-  std::vector<double> answerless_ends_;
+  // The poles the solves bear out (settle_poles): at `place`, a swept value solved, the inputs
+  // admit no answer, and the curve runs off towards it; left and right are the swept values of
+  // the samples beside it (at an end, the end's and the one beyond it, or the end's alone).
+  struct NamedPole {
+    double place = 0.0, left = 0.0, right = 0.0;
+  };
+  std::vector<NamedPole> named_;
+  // Beside an end of the curve, swept values solved without an answer towards which the curve
+  // does not run off: there the inputs are refused, and no pole is named.
+  std::vector<double> refused_;
+  // Until the poles are settled, the values near every pole located are set aside from the value
+  // axis, so that the refinement reads the curve at the scale of the rest.
+  bool poles_settled_ = false;
   std::vector<std::optional<double>> none_values_;  // per series
+  // The swept value nearest the user's where the inputs have no answer (a sample, a place
+  // refused), and the answered one nearest it on the user's side (the user's own at nearest),
+  // taken before the plotted range drops those beyond it.
+  std::optional<double> refused_near_;
+  double answered_near_ = NAN;
 };
 
 // 1.-4. The samples, in order of the swept value.
@@ -297,12 +318,17 @@ double roundest_between(double a, double b) {
   if (!std::isfinite(big) || !(b > a)) return a + (b - a) / 2;
   for (int k = static_cast<int>(std::floor(std::log10(big))); k > -330; --k) {
     const double step = std::pow(10.0, k);
-    const double x = (std::floor(a / step) + 1) * step;
-    // The number as its text reads it, without the last bits that step's powers of ten leave.
-    const std::string text = format_sig_digits(x, 15);
-    double read = x;
-    std::from_chars(text.data(), text.data() + text.size(), read);
-    if (read > a && read < b) return read;
+    // The next multiple of the step above a; the quotient's rounding may leave a itself (10.04 /
+    // 0.01 is 1003.9999999999999), so the one after it is tried too.
+    for (double next : {1.0, 2.0}) {
+      const double x = (std::floor(a / step) + next) * step;
+      // The number as its text reads it, without the last bits that step's powers of ten leave.
+      const std::string text = format_sig_digits(x, 15);
+      double read = x;
+      std::from_chars(text.data(), text.data() + text.size(), read);
+      if (read > a && read < b) return read;
+      if (read > a) break;
+    }
   }
   return a + (b - a) / 2;
 }
@@ -335,6 +361,147 @@ void Sweep::probe_poles() {
   sort_samples();
 }
 
+// Whether the poles located are poles: a solve at the place (the sample inside it without an
+// answer; at an end, the one beyond it, or a value solved just past the end) has no answer, and
+// the curve runs off towards it (runs_off_towards). A steep end beside values the inputs refuse
+// (a time below 0) is no pole: it is named as refused. A pole whose place answers, or that the
+// budget leaves unsettled, is not named, and no value near it is cut.
+void Sweep::settle_poles() {
+  const CurveFrame frame = swept_frame();
+  const std::vector<double> xs = swept_values();
+  const std::vector<std::vector<std::optional<double>>> series = series_values();
+  for (size_t k = 0; k < series.size(); ++k) {
+    std::vector<size_t> at;  // the samples with a value of this series
+    for (size_t i = 0; i < samples_.size(); ++i)
+      if (series[k][i]) at.push_back(i);
+    for (const Pole& p : poles(xs, series[k], frame)) {
+      std::optional<double> place;
+      for (size_t i = p.left + 1; i < p.right; ++i)
+        if (!samples_[i].good()) place = samples_[i].x;
+      // The answered samples beside the place, each with the way outwards from the place.
+      std::vector<std::pair<size_t, int>> sides;
+      if (p.edge) {
+        const bool last = !at.empty() && (p.left == at.back() || p.right == at.back());
+        const size_t end = last ? at.back() : at.front();
+        const int side = last ? 1 : -1;
+        for (size_t i : {p.left, p.right})
+          if (!samples_[i].good()) place = samples_[i].x;
+        if (!place && p.left == p.right) place = answerless_past(end, side, frame);
+        sides.push_back({end, side});
+      } else {
+        sides = {{p.left, 1}, {p.right, -1}};
+      }
+      if (!place) continue;
+      // The place as the roundest number between it and the answer beside it that has no answer
+      // either (a price equal to its cost, 10.05, rather than the sample at 10.050223214285714).
+      const double end_x = samples_[sides[0].first].x;
+      const double round = roundest_between(std::min(end_x, *place), std::max(end_x, *place));
+      if (round != *place && round != end_x && b_.may_start() &&
+          !solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, round)) && !b_.exceeded)
+        place = round;
+      // A pole when the curve runs off towards it from either side; refused only when every side
+      // was settled (the budget may stop the solves that would tell).
+      bool pole = false, settled = true;
+      for (const auto& [end, side] : sides) {
+        const PlaceIs is = runs_off_towards(k, end, side, *place, frame);
+        pole = pole || is == PlaceIs::kPole;
+        settled = settled && is != PlaceIs::kUnsettled;
+      }
+      if (pole) named_.push_back({*place, samples_[p.left].x, samples_[p.right].x});
+      else if (p.edge && settled && std::find(refused_.begin(), refused_.end(), *place) == refused_.end())
+        refused_.push_back(*place);
+    }
+  }
+  poles_settled_ = true;
+}
+
+// Beyond the curve's end (side +1 past its last value, -1 before its first), a pixel from it:
+// the roundest swept value in the last fiftieth of that pixel, when a solve there has no answer.
+std::optional<double> Sweep::answerless_past(size_t end, int side, const CurveFrame& frame) {
+  const double p = frame.x_position(samples_[end].x);
+  const double near = frame.x_value(p + side * 0.98), whole = frame.x_value(p + side * 1.0);
+  const double x = roundest_between(std::min(near, whole), std::max(near, whole));
+  if (!std::isfinite(x) || !b_.may_start()) return std::nullopt;
+  if (solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, x)) || b_.exceeded) return std::nullopt;
+  return x;
+}
+
+// Whether a curve through (x0, y0), (x1, y1), (x2, y2), in that order towards a place, runs off
+// towards it: from x1 to x2 it climbs on the way it came, kSteeper times as steeply as from x0 to
+// x1 or more. A value growing away from 0 must do so in its values and, of one sign, in their
+// logarithms too (an exponential that steepens in its values is a straight line on a logarithmic
+// axis); a value falling to 0 in its logarithms. A hyperbola's slope grows as the square of the
+// nearness, its logarithm's as the nearness; a smooth curve's, over so short a way, by little.
+bool steepens_towards(double x0, double y0, double x1, double y1, double x2, double y2) {
+  constexpr double kSteeper = 2.5;
+  auto steeper = [&](double g0, double g1, double g2) {
+    const double before = (g1 - g0) / std::fabs(x1 - x0), after = (g2 - g1) / std::fabs(x2 - x1);
+    return std::isfinite(before) && std::isfinite(after) && before * after > 0 &&
+           std::fabs(after) >= kSteeper * std::fabs(before);
+  };
+  const bool one_sign = y0 * y1 > 0 && y1 * y2 > 0;
+  const bool in_logs = one_sign && steeper(std::log(std::fabs(y0)), std::log(std::fabs(y1)), std::log(std::fabs(y2)));
+  if (std::fabs(y2) > std::fabs(y1)) return steeper(y0, y1, y2) && (!one_sign || in_logs);
+  return in_logs;
+}
+
+// Whether series k runs off from the answered sample `end` towards `place` (side +1 the place
+// lies above it), where the inputs admit no answer: halving from the end towards the place finds
+// an answer where the curve steepens on from the end as it comes (steepens_towards, from the
+// answered sample a fortieth of the plot's width inwards). Where every half has no answer down to
+// a ten-millionth of a pixel, the end stands at the place: the curve runs off there when it
+// steepens so up to the end itself (a value that the solver still answers at a pole's place, as
+// rounding leaves it); else the end's answer stands at a bound where the inputs are refused.
+Sweep::PlaceIs Sweep::runs_off_towards(size_t k, size_t end, int side, double place, const CurveFrame& frame) {
+  // The end stands at the place when the halving closes in to a ten-millionth of a pixel without
+  // an answer (some 23 solves from a pixel's width; a pole beside the end is found sooner).
+  constexpr double kAtThePlace = 1e-7;
+  constexpr int kHalvings = 40;
+  const double x_end = samples_[end].x, y_end = *samples_[end].values[k];
+  // The answered samples inwards of the end: the nearest, and the one a fortieth of the plot's
+  // width from the end (or the innermost there is).
+  std::optional<size_t> nearest, inner;
+  for (size_t step = 1; step <= samples_.size(); ++step) {
+    if (side > 0 ? step > end : end + step >= samples_.size()) break;
+    const size_t i = side > 0 ? end - step : end + step;
+    if (!samples_[i].values[k]) continue;
+    if (!nearest) nearest = i;
+    inner = i;
+    if (frame.x_pixels(samples_[i].x, x_end) >= kPoleReach) break;
+  }
+  if (!inner) return PlaceIs::kUnsettled;
+  const double x_in = samples_[*inner].x, y_in = *samples_[*inner].values[k];
+  double near = x_end, far = place;
+  for (int h = 0; h < kHalvings; ++h) {
+    const double m = near + (far - near) / 2;
+    if (!(m != near && m != far) || frame.x_pixels(near, far) < kAtThePlace) break;
+    if (!b_.may_start()) return PlaceIs::kUnsettled;
+    const std::optional<Answer> a = solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, m));
+    if (!a && b_.exceeded) return PlaceIs::kUnsettled;
+    const std::optional<double> y = a ? from_outputs(m, answer_output_rows(*b_.model, b_.key, *a)).values[k] : std::nullopt;
+    if (!y) {
+      far = m;
+      continue;
+    }
+    return steepens_towards(x_in, y_in, x_end, y_end, m, *y) ? PlaceIs::kPole : PlaceIs::kRefused;
+  }
+  // The end at the place: from the sample a fortieth of the width inwards of its neighbour, to
+  // the neighbour, to the end.
+  std::optional<size_t> beyond;
+  for (size_t step = 1; step <= samples_.size(); ++step) {
+    if (side > 0 ? step > *nearest : *nearest + step >= samples_.size()) break;
+    const size_t i = side > 0 ? *nearest - step : *nearest + step;
+    if (!samples_[i].values[k]) continue;
+    beyond = i;
+    if (frame.x_pixels(samples_[i].x, samples_[*nearest].x) >= kPoleReach) break;
+  }
+  if (!beyond) return PlaceIs::kUnsettled;
+  return steepens_towards(samples_[*beyond].x, *samples_[*beyond].values[k], samples_[*nearest].x,
+                          *samples_[*nearest].values[k], x_end, y_end)
+             ? PlaceIs::kPole
+             : PlaceIs::kRefused;
+}
+
 // The swept axis of the plot (its value axis left as any).
 CurveFrame Sweep::swept_frame() const {
   CurveFrame frame = curve_frame(swept_values(), {}, c_.decades, c_.integer, kLineLogRatio);
@@ -353,11 +520,15 @@ CurveFrame Sweep::swept_frame() const {
 std::vector<bool> Sweep::running_off() const {
   std::vector<bool> off(samples_.size(), false);
   const CurveFrame frame = swept_frame();
-  const std::vector<Pole> at = located_poles(frame);
-  if (at.empty()) return off;
+  std::vector<double> places;
+  if (poles_settled_) {
+    for (const NamedPole& p : named_) places.push_back(frame.middle(p.left, p.right));
+  } else {
+    for (const Pole& p : located_poles(frame)) places.push_back(frame.middle(samples_[p.left].x, samples_[p.right].x));
+  }
+  if (places.empty()) return off;
   for (size_t k = 0; k < samples_.size(); ++k)
-    for (const Pole& p : at)
-      off[k] = off[k] || frame.x_pixels(samples_[k].x, frame.middle(samples_[p.left].x, samples_[p.right].x)) < kPoleReach;
+    for (double place : places) off[k] = off[k] || frame.x_pixels(samples_[k].x, place) < kPoleReach;
   bool any_left = false;
   for (size_t k = 0; k < samples_.size(); ++k)
     if (!off[k]) any_left = any_left || std::any_of(samples_[k].values.begin(), samples_[k].values.end(),
@@ -366,40 +537,43 @@ std::vector<bool> Sweep::running_off() const {
   return off;
 }
 
-// Where a pole lies in the plotted range: where, what has no answer there, and the values the
-// value axis cuts near it.
-std::string Sweep::pole_note(const CurveFrame& frame, int digits) const {
-  const std::vector<Pole> at = located_poles(swept_frame());
-  if (at.empty()) return "";
-  const std::string swept = candidate_label(c_);
-  auto number = [digits](double x) { return format_sig_digits(x, digits); };
-  std::vector<std::string> places, answerless;
-  bool sides = false;
-  for (const Pole& p : at) {
-    std::optional<double> none_at;
-    for (size_t k = p.left + 1; k < p.right; ++k)
-      if (!samples_[k].good()) none_at = samples_[k].x;
-    // At an end, the value without an answer next to the last with one.
-    if (p.edge) {
-      for (size_t k : {p.left, p.right})
-        if (!samples_[k].good()) none_at = samples_[k].x;
-      for (double x : answerless_ends_)
-        if (frame.x_pixels(x, samples_[p.left].x) < 1.0) none_at = x;
-    }
-    sides = sides || !p.edge;
-    const std::string place = number(none_at.value_or(frame.middle(samples_[p.left].x, samples_[p.right].x)));
-    if (std::find(places.begin(), places.end(), place) != places.end()) continue;
-    places.push_back(place);
-    if (none_at) answerless.push_back(place);
+// The swept value x written with the figure's digits, or with as many more as it takes to read
+// back as x itself: a place named for what a solve there gave is the place solved.
+std::string exact_number(double x, int digits) {
+  for (int d = digits; d < 17; ++d) {
+    const std::string text = format_sig_digits(x, d);
+    double read = NAN;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    if (read == x) return text;
   }
-  std::string note = places.size() == 1 ? " The curve runs off to a pole at " + swept + " = " + places[0]
-                                        : " The curve runs off to poles at " + swept + " = " + join(places, ", ");
-  if (!answerless.empty())
-    note += answerless.size() == places.size()
-                ? std::string(places.size() == 1 ? ", where" : ", where each") + " the inputs admit no answer"
-                : " (no answer at " + join(answerless, ", ") + ")";
+  return format_sig_digits(x, 17);
+}
+
+// Where a pole lies, where the inputs are refused beside the curve's end, and the values the
+// value axis cuts near a pole.
+std::string Sweep::pole_note(const CurveFrame& frame, int digits) const {
+  const std::string swept = candidate_label(c_);
+  std::string note;
+  std::vector<std::string> refused;
+  for (double x : refused_)
+    if (const std::string place = exact_number(x, digits); std::find(refused.begin(), refused.end(), place) == refused.end())
+      refused.push_back(place);
+  if (!refused.empty())
+    note += " At " + swept + " = " + join(refused, ", ") + " the inputs are refused.";
+  if (named_.empty()) return note;
+  std::vector<std::string> places;
+  bool sides = false;
+  for (const NamedPole& p : named_) {
+    const std::string place = exact_number(p.place, digits);
+    sides = sides || (p.left < p.place && p.place < p.right);
+    if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+  }
+  note += places.size() == 1 ? " The curve runs off to a pole at " + swept + " = " + places[0] + ", where"
+                             : " The curve runs off to poles at " + swept + " = " + join(places, ", ") + ", where each";
+  note += " the inputs admit no answer";
   // A pole at the sweep's end has one side only.
   note += sides ? "; no line joins its sides." : ".";
+  auto number = [digits](double x) { return format_sig_digits(x, digits); };
   bool below = false, above = false;
   const std::vector<bool> off = running_off();
   for (size_t k = 0; k < samples_.size(); ++k)
@@ -635,6 +809,21 @@ std::string Sweep::none_note(const Range& r) const {
   return cap;
 }
 
+// The digits of the user's value: the figure's, or as many more as keep the number printed off
+// the side where the inputs have no answer, no nearer to it than a value solved with an answer
+// ("0.5000001" beside a refused 0.5, not "0.5").
+int Sweep::base_digits(int digits) const {
+  if (!refused_near_) return digits;
+  const bool above = c_.base > *refused_near_;
+  for (int d = digits; d < 17; ++d) {
+    const std::string text = format_sig_digits(c_.base, d);
+    double read = NAN;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    if (read == c_.base || (above ? read >= answered_near_ : read <= answered_near_)) return d;
+  }
+  return 17;
+}
+
 // 16. The caption: what runs where, what is left out, the marked point and the shading.
 std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
                            const std::vector<std::string>& distinct, bool shading, int digits) const {
@@ -656,7 +845,7 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
   cap += pole_note(curve_frame_now(), digits);
   cap += undrawn_note();
   if (marked)
-    cap += " Marked: your " + swept + " = " + number(c_.base) + unit_suffix + " gives " + series_label(c_.series[0]) +
+    cap += " Marked: your " + swept + " = " + format_sig_digits(c_.base, base_digits(digits)) + unit_suffix + " gives " + series_label(c_.series[0]) +
            " = " + number(y0) + ".";
   if (shading) {
     std::vector<std::string> first4(distinct.begin(), distinct.begin() + std::min<size_t>(4, distinct.size()));
@@ -672,16 +861,27 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   refine();
   refine_curve();
   probe_poles();
+  settle_poles();
   // 6. Enough samples.
   if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
   std::vector<std::string> distinct = distinct_labels();
   bool shading = distinct.size() >= 2 && distinct.size() <= 4;
   bool is_flat = flat();
   if (is_flat && !shading) return std::nullopt;
-  for (const Pole& p : located_poles(swept_frame()))
-    if (p.edge)
-      for (size_t k : {p.left, p.right})
-        if (!samples_[k].good()) answerless_ends_.push_back(samples_[k].x);
+  auto consider = [&](double x) {
+    if (std::isfinite(x) && x != c_.base && (!refused_near_ || std::fabs(x - c_.base) < std::fabs(*refused_near_ - c_.base)))
+      refused_near_ = x;
+  };
+  for (const Sample& s : samples_)
+    if (!s.good()) consider(s.x);
+  for (double x : refused_) consider(x);
+  if (refused_near_) {
+    answered_near_ = c_.base;
+    for (const Sample& s : samples_)
+      if (s.good() && std::fabs(s.x - *refused_near_) < std::fabs(answered_near_ - *refused_near_) &&
+          (s.x - *refused_near_) * (c_.base - *refused_near_) > 0)
+        answered_near_ = s.x;
+  }
   Range r = range();
   std::vector<PlotSeries> plotted = is_flat ? std::vector<PlotSeries>{} : curves();
   // 11. Bands.
@@ -698,7 +898,8 @@ std::optional<FigureParts> Sweep::run(size_t n) {
   const int digits =
       figure_digits(ctx_, r.x_lo, r.x_hi, marked ? std::optional{std::pair{c_.base, y0}} : std::nullopt, plotted, dots);
   std::string marker_label =
-      marked ? marker_text(series_label(c_.series[0]), y0, swept, c_.base, digits) : "your " + swept + " = " + sig4(c_.base);
+      marked ? marker_text(series_label(c_.series[0]), y0, swept, format_sig_digits(c_.base, base_digits(digits)), digits)
+             : "your " + swept + " = " + format_sig_digits(c_.base, base_digits(4));
   std::optional<std::pair<double, double>> marker;
   if (marked) marker = std::pair{c_.base, y0};
   // 14. Body.

@@ -46,10 +46,13 @@ bool try_labels(const Axis& axis, std::vector<TickLabel>& ticks, size_t stride, 
     if (!(std::fabs(axis.pos(std::strtod(t.text.c_str(), nullptr)) - t.pos) <= kTruePlace)) return false;
     double w = tick_label_width(t.text);
     if (horizontal) {
-      // Centred under its grid line, moved inward as far as the canvas edge needs.
+      // Centred under its grid line, moved inward as far as the canvas edge needs, but never so
+      // far that the grid line leaves the middle half of the label: a label moved further reads
+      // as its neighbour's.
       double lo = kEdge + w / 2, hi = kCanvasWidth - kEdge - w / 2;
       if (lo > hi) return false;
       t.at = std::clamp(t.pos, lo, hi);
+      if (std::fabs(t.at - t.pos) > w / 4) return false;
       if (prev && t.at - w / 2 - prev_right < kGap) return false;
       prev_right = t.at + w / 2;
     } else {

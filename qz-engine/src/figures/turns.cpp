@@ -49,6 +49,9 @@ constexpr double kPoleStep = 0.6;
 // estimate from them is the bend between them too): a curve bending one way only whose sides'
 // lines bound it within a pixel of the chord, or a bend estimated at under a pixel.
 constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
+// A sample this close to the chord of its neighbours, in pixels, stands on it: no rounding of a
+// curve that bends shows so little over the sweep's spacing.
+constexpr double kExactlyStraight = 1e-6;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
 constexpr double kLikeSlopes = 4.0;
@@ -442,6 +445,11 @@ double CurveFrame::y_value(double p) const {
   return y_lo + t * (y_hi - y_lo);
 }
 
+double CurveFrame::x_value(double p) const {
+  const double t = p / kPlotWidth;
+  return x_log ? std::pow(10.0, std::log10(x_lo) + t * (std::log10(x_hi) - std::log10(x_lo))) : x_lo + t * (x_hi - x_lo);
+}
+
 double CurveFrame::middle(double a, double b) const {
   return x_log && a > 0 && b > 0 ? std::sqrt(a * b) : a + (b - a) / 2;
 }
@@ -662,6 +670,15 @@ std::vector<OpenInterval> open_intervals(const std::vector<double>& xs, const st
       if ((i + 1 <= p.left || i >= p.right) && s.all_drawn(i, i + 1) && s.px[i + 1] - s.px[i] < kNarrowestStep &&
           frame.x_pixels(xs[i], place) < kPoleReach && frame.x_pixels(xs[i + 1], place) < kPoleReach)
         s.reach[i] = -1.0;
+  }
+  // Five samples or more, every one drawn and on the chord of its neighbours to a millionth of a
+  // pixel, no formula changing between them: the answer is a line in the plot (exactly
+  // proportional or linear in the swept value). Its intervals are still halved while solves
+  // remain, but a line is drawn across each, wide ones too: no curve that smooth is left as dots.
+  if (s.n >= 5 && s.all_drawn(0, s.n - 1) && std::none_of(s.changed.begin(), s.changed.end(), [](bool c) { return c; })) {
+    bool straight = true;
+    for (size_t j = 1; j + 1 < s.n && straight; ++j) straight = s.off_chord(j) <= kExactlyStraight;
+    if (straight) s.line_kept.assign(s.n - 1, true);
   }
   std::vector<OpenInterval> out;
   for (size_t i = 0; i + 1 < s.n; ++i)

@@ -36,6 +36,8 @@ struct CurveFrame {
   double y_position(double v) const;
   // The value at a height in pixels up from the bottom, the inverse of y_position.
   double y_value(double p) const;
+  // The swept value at a position in pixels from the left edge, the inverse of x_position.
+  double x_value(double p) const;
   // The middle of the swept values a and b as the axis draws them.
   double middle(double a, double b) const;
   // Whether a value can be drawn: any finite value, on a logarithmic axis a positive one.
