@@ -18,6 +18,7 @@ void figure_card(const FigureTexture& f, const Palette& p) {
     const float h = w * static_cast<float>(f.texture->height) / static_cast<float>(f.texture->width);
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(0.0f, (c - w) / 2));
     ImGui::Image(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(f.texture->id)), ImVec2(w, h));
+    f.shown_at = {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y, w, h};
   } else {
     ui::label("This figure could not be drawn.", ui::body(p.error));
   }
