@@ -86,6 +86,7 @@ json::Value state_of(App& app) {
     s.append("computing", json::Value::boolean(p->computing));
     s.append("figures", json::Value::integer(static_cast<int64_t>(p->figures.size())));
     s.append("figures_dark", json::Value::boolean(p->figures_dark));
+    s.append("rerendering", json::Value::boolean(!p->rerendering.expired()));
     json::Value form = json::Value::object();
     for (const FormRow& r : p->form.rows) form.append(r.symbol, json::Value::string(r.value));
     s.append("form", std::move(form));

@@ -35,10 +35,12 @@ struct ShownRect {
   float x = 0, y = 0, width = 0, height = 0;
 };
 
-// A figure as the page shows it: the figure and, when it has a picture, its texture.
+// A figure as the page shows it: the figure and, when it has a picture, its texture and the size
+// of the document it was drawn from.
 struct FigureTexture {
   RenderedFigure figure;
   std::shared_ptr<Texture> texture;
+  double document_width = 0;
   // Where the last frame drew the picture, for a test harness to find it.
   mutable ShownRect shown_at;
 };
