@@ -140,27 +140,32 @@ def shown(probe, n):
     return None
 
 
-def read_all(paths, name):
-    """What tesseract reads in each crop, in one run (a page per crop, parted by form feeds)."""
-    listing = os.path.join(OUT, "%dx%d-%s.txt" % (W, H, name))
+def read_all(paths):
+    """What tesseract reads in each crop, in one run (a page per crop, parted by form feeds): its
+    model takes seconds to load."""
+    listing = os.path.join(OUT, "%dx%d-crops.txt" % (W, H))
     with open(listing, "w") as f:
         f.write("\n".join(paths) + "\n")
     # One thread: tesseract's parallel loops spin for seconds on a busy machine.
     out = subprocess.run(["tesseract", listing, "stdout", "-l", "Latin", "--psm", "7", "-c",
                           "tessedit_char_whitelist=" + ALLOWED], capture_output=True, text=True, timeout=120,
                          env=dict(os.environ, OMP_THREAD_LIMIT="1"))
-    check(out.returncode == 0, "tesseract reads the %s crops%s" % (name, "" if out.returncode == 0 else
-                                                                  ": " + out.stderr.strip()[-300:]))
+    check(out.returncode == 0, "tesseract reads the crops%s" % ("" if out.returncode == 0 else
+                                                             ": " + out.stderr.strip()[-300:]))
     pages = out.stdout.split("\f")
     return [re.sub(r"\s+", "", pages[i]) if i < len(pages) else "" for i in range(len(paths))]
 
 
 window_crops, reference_crops, expected = [], [], []
-for key in KEYS:
-    probe = Probe(PROBE, "--theme", "light", "--open", "industrial_engineering/" + key)
-    probe.expect("frame 1", timeout=60)
+probe = Probe(PROBE, "--theme", "light", "--open", "industrial_engineering/" + KEYS[0])
+probe.expect("frame 1", timeout=60)
+# The frames after the first may wait for the fonts and libraries a busy machine is slow to load.
+probe.state(timeout=60)
+for number, key in enumerate(KEYS):
+    if number > 0:
+        probe.send("open " + key)
     s = probe.wait_for(lambda s: s.get("key") == key and not s["computing"] and s.get("figures", 0) > 0
-                       and not s.get("rerendering", False), "%s: its figures are drawn" % key, timeout=60)
+                       and not s["rerendering"], "%s: its figures are drawn" % key, timeout=60)
     for n in range(s.get("figures", 0)):
         f = shown(probe, n)
         check(f is not None, "%s figure %d: scrolled into view within the %dx%d window" % (key, n, W, H))
@@ -183,12 +188,13 @@ for key in KEYS:
                 write_pgm(path, crop(image, box))
                 crops.append(path)
         expected.extend((key, f["slug"], text) for text, _ in labels)
-    probe.quit()
-    ended, how = probe.ended_normally()
-    check(ended, "%s: the program ends normally (%s)" % (key, how))
+probe.quit()
+ended, how = probe.ended_normally()
+check(ended, "the program ends normally (%s)" % how)
 
 check(len(expected) >= 20, "%d tick labels found in the figures (20 at least)" % len(expected))
-in_window, in_reference = read_all(window_crops, "window"), read_all(reference_crops, "reference")
+read = read_all(window_crops + reference_crops)
+in_window, in_reference = read[:len(window_crops)], read[len(window_crops):]
 misread, unread = 0, 0
 for (key, slug, text), got, ref, path in zip(expected, in_window, in_reference, window_crops):
     if ref != text:
