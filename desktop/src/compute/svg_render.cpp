@@ -96,20 +96,19 @@ struct PictureFrame {
   double scale;
 };
 
-PictureFrame frame_at_scale(double w, double h, float scale) {
-  return {picture_side(w, scale), picture_side(h, scale), scale};
-}
-
+// At the scale while the column's width is not known (or the document has no size).
 PictureFrame frame_in_column(double w, double h, FigureColumn column, float scale) {
-  if (!(column.points > 0.0f) || !(w > 0.0) || !(h > 0.0)) return frame_at_scale(w, h, scale);
+  if (!(column.points > 0.0f) || !(w > 0.0) || !(h > 0.0))
+    return {picture_side(w, scale), picture_side(h, scale), scale};
   const uint32_t width = shown_pixel_width(w, column);
   const double drawn = width / w;
   const double height = std::clamp(std::round(h * drawn), 1.0, static_cast<double>(kMaxPictureSide));
   return {width, static_cast<uint32_t>(height), drawn};
 }
 
-template <class Frame>
-std::optional<FigurePicture> render_framed(std::string_view svg, bool dark, const Frame& frame_of) {
+}  // namespace
+
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
   if (svg.empty()) return std::nullopt;
   const SvgLibrary* loaded = svg_library();
   if (!loaded) return std::nullopt;
@@ -127,7 +126,7 @@ std::optional<FigurePicture> render_framed(std::string_view svg, bool dark, cons
   }
   double w = 0, h = 0;
   document_size(lib, handle, w, h);
-  const PictureFrame frame = frame_of(w, h);
+  const PictureFrame frame = frame_in_column(w, h, column, scale);
   FigurePicture picture;
   picture.width = frame.width;
   picture.height = frame.height;
@@ -169,8 +168,6 @@ std::optional<FigurePicture> render_framed(std::string_view svg, bool dark, cons
   return picture;
 }
 
-}  // namespace
-
 uint32_t shown_pixel_width(double document_width, FigureColumn column) {
   const double points = std::min(static_cast<double>(column.points), kMostPointsPerUnit * document_width);
   const double pixels = std::round(points * column.pixels_per_point);
@@ -179,11 +176,7 @@ uint32_t shown_pixel_width(double document_width, FigureColumn column) {
 }
 
 std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
-  return render_framed(svg, dark, [&](double w, double h) { return frame_at_scale(w, h, scale); });
-}
-
-std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
-  return render_framed(svg, dark, [&](double w, double h) { return frame_in_column(w, h, column, scale); });
+  return render_svg(svg, dark, FigureColumn{}, scale);
 }
 
 }  // namespace vornik
