@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <cfloat>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,6 +168,38 @@ TEST(HoverText, HugeValuesAreCut) {
   const std::string huge(100000, '7');
   const std::string shown = ui::cap_characters(huge, ui::kHoverTextLimit);
   EXPECT_EQ(shown.size(), ui::kHoverTextLimit + std::string(" …").size());
+}
+
+TEST_F(Frames, FiguresAreDrawnPixelForPixelAtTheSizeTheyAreShownAndAgainWhenItChanges) {
+  // Opened before any frame: the figures are drawn at scale 2 first, and again for their column.
+  open_capability(*app, *ui, "industrial_engineering", "ie_eoq", true);
+  struct Screen {
+    float width, height, pixels_per_point;
+  };
+  // The window as it opens, narrower (one column), on a screen of two pixels a point, wider than
+  // the figures' widest, and back.
+  for (const Screen& s : {Screen{1320, 860, 1}, Screen{800, 600, 1}, Screen{800, 600, 2}, Screen{1900, 1000, 1},
+                          Screen{1320, 860, 1}}) {
+    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " at " << s.pixels_per_point);
+    resize(s.width, s.height);
+    ImGui::GetIO().DisplayFramebufferScale = ImVec2(s.pixels_per_point, s.pixels_per_point);
+    frames(3);
+    const CapabilityPage& page = *app->capability_page();
+    ASSERT_EQ(page.figures.size(), 2u);
+    for (const FigureTexture& f : page.figures) {
+      ASSERT_TRUE(f.texture);
+      // Each pixel of the picture is one pixel of the screen, from a pixel's corner.
+      const float x = f.shown_at.x * s.pixels_per_point, y = f.shown_at.y * s.pixels_per_point;
+      EXPECT_EQ(f.shown_at.width * s.pixels_per_point, static_cast<float>(f.texture->width));
+      EXPECT_EQ(f.shown_at.height * s.pixels_per_point, static_cast<float>(f.texture->height));
+      EXPECT_EQ(x, std::round(x));
+      EXPECT_EQ(y, std::round(y));
+      EXPECT_LE(f.shown_at.width, kMostPointsPerUnit * 520);
+    }
+    // Re-rendered pictures replace the ones before: only the figures' own textures are alive.
+    EXPECT_EQ(*ui->textures, 2);
+    EXPECT_FALSE(app->capability_page()->computing);
+  }
 }
 
 TEST_F(Frames, NoWayOfComputingStartsASecondWorker) {

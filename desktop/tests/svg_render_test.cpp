@@ -50,6 +50,44 @@ TEST(RenderSvg, PictureSizeFollowsTheScaleUpTo4096) {
   EXPECT_EQ(picture_side(std::nan(""), 1.0f), 1u);
 }
 
+TEST(RenderSvg, AFigureShownInAColumnIsDrawnPixelForPixelAtItsShownWidth) {
+  // Columns of a 520 x 340 figure: its width is the column's, at most 1.6 points a unit (832
+  // points), times the screen's pixels per point; its height keeps the document's proportions.
+  struct Case {
+    FigureColumn column;
+    uint32_t width, height;
+  };
+  const Case cases[] = {
+      {{400, 1}, 400, 262},       // 261.5 rounds up
+      {{425.5f, 1}, 426, 279},    // half a pixel rounds up
+      {{400, 2}, 800, 523},       // a screen of two pixels a point
+      {{1000, 1}, 832, 544},      // wider than 1.6 points a unit
+      {{1000, 1.5f}, 1248, 816},  // the same on a screen of 1.5 pixels a point
+      {{0.2f, 1}, 1, 1},          // never less than a pixel
+      {{1e6f, 1e3f}, 4096, 2678}, // never more than 4096
+      {{0, 1}, 1040, 680},        // width not known yet: scale 2
+      {{-5, 1}, 1040, 680},
+      {{std::nanf(""), 1}, 1040, 680},
+  };
+  const std::string figure = doc("<rect x=\"0\" y=\"0\" width=\"520\" height=\"340\" fill=\"#ff0000\"/>");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.column.points << " points, " << c.column.pixels_per_point << " a point");
+    auto p = render_svg(figure, false, c.column, 2.0f);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->width, c.width);
+    EXPECT_EQ(p->height, c.height);
+    EXPECT_EQ(p->document_width, 520.0);
+    EXPECT_EQ(p->document_height, 340.0);
+    if (c.column.points > 0) {
+      EXPECT_EQ(shown_pixel_width(520, c.column), c.width);
+    }
+    // The document's width fills the picture's to its last column (its height within half a row).
+    if (p->height > 1) {
+      EXPECT_EQ(p->rgba[(static_cast<size_t>(p->width) - 1) * 4 + 3], 255);
+    }
+  }
+}
+
 TEST(RenderSvg, PixelsAreStraightRgba) {
   auto p = render_svg(doc("<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\" fill=\"#1d7a3c\"/>"
                           "<rect x=\"40\" y=\"10\" width=\"20\" height=\"20\" fill=\"#ff8000\" fill-opacity=\"0.5\"/>"),

@@ -20,6 +20,8 @@ class SyncUi final : public UiContext {
     t->id = 1;
     t->width = w;
     t->height = h;
+    ++*textures;
+    t->release = [count = textures](uint64_t) { --*count; };
     return t;
   }
   bool start_thread(std::function<void()> body) override {
@@ -30,6 +32,8 @@ class SyncUi final : public UiContext {
 
   bool hold = false;
   std::vector<std::function<void()>> held;
+  // The textures made and not yet released.
+  std::shared_ptr<int> textures = std::make_shared<int>(0);
 };
 
 }  // namespace vornik

@@ -43,6 +43,23 @@ TEST(ComputeWorker, SolvedAnswerComesWithFiguresAtScale2InTheJobsTheme) {
   EXPECT_EQ(repaints, 1);
 }
 
+TEST(ComputeWorker, FiguresAreDrawnForTheColumnTheyWillBeShownIn) {
+  auto [tx, rx] = results_channel();
+  std::atomic<int> repaints{0};
+  ComputeJob job = job_for("ie_eoq", &BUILTIN_MODELS[0], tx, &repaints);
+  auto column = std::make_shared<ShownColumn>();
+  column->set({400, 2});
+  job.column = column;
+  compute_worker(std::move(job));
+  const Computed c = std::get<Computed>(*rx.try_recv());
+  ASSERT_FALSE(c.figures.empty());
+  for (const RenderedFigure& f : c.figures) {
+    ASSERT_TRUE(f.picture);
+    EXPECT_EQ(f.picture->width, 800u);
+    EXPECT_EQ(f.picture->height, 523u);
+  }
+}
+
 TEST(ComputeWorker, OtherOutcomesHaveNoFigures) {
   auto [tx, rx] = results_channel();
   std::atomic<int> repaints{0};
@@ -105,7 +122,12 @@ TEST(RerenderWorker, KeepsTheFiguresTextsAndReplacesThePictures) {
   compute_worker(job_for("ie_eoq", &BUILTIN_MODELS[0], tx, &repaints));
   Computed computed = std::get<Computed>(*rx.try_recv());
   std::vector<RenderedFigure> copies = computed.figures;
-  rerender_worker(tx, copies, [&] { ++repaints; }, 9, false);
+  RerenderJob job;
+  job.sender = tx;
+  job.figures = copies;
+  job.repaint = [&] { ++repaints; };
+  job.request_no = 9;
+  rerender_worker(std::move(job));
   auto message = rx.try_recv();
   ASSERT_TRUE(message);
   const FiguresOnly& f = std::get<FiguresOnly>(*message);

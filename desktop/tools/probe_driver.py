@@ -59,9 +59,9 @@ class Probe:
         self.p.stdin.write(command + "\n")
         self.p.stdin.flush()
 
-    def state(self):
+    def state(self, timeout=20):
         self.send("state")
-        return json.loads(self.expect("state ")[6:])
+        return json.loads(self.expect("state ", timeout)[6:])
 
     def wait_for(self, cond, what, timeout=20):
         end = time.monotonic() + timeout

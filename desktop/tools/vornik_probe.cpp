@@ -2,7 +2,14 @@
 // protocol on standard input so that a test driving it with real input events can read the
 // interface's state, take screenshots and measure it. Commands (one per line):
 //   state          one JSON line describing the App
-//   shot PATH      the window's pixels as a PNG
+//   shot PATH      the window's pixels as a PNG, or as a binary PPM where PATH ends in ".ppm"
+//   figures        "figures JSON": the open page's figures, each with where its picture was
+//                  drawn on the screen in the framebuffer's pixels (x, y, width, height), its
+//                  texture's pixels and its SVG text
+//   reveal N       scrolls the central panel so that the page's figure N (0 first) is in view
+//   reference N SCALE PATH
+//                  figure N's SVG as figure-pictures draws it at SCALE in the page's theme, over
+//                  the figure card's colour, as a binary PPM
 //   open KEY       opens a capability page and computes it (for the memory measurement)
 //   focus SYMBOL   puts the caret into the open page's input SYMBOL (on the next frames)
 //   where          "where X Y H": the caret of the active text field (after "focus SYMBOL", that
@@ -25,6 +32,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <mutex>
@@ -36,6 +44,7 @@
 #include "app/command_line.h"
 #include "app/reading_card.h"
 #include "app/shell.h"
+#include "compute/svg_render.h"
 #include "first_frame_line.h"
 #include "gl_driver_pin.h"
 #include "json/json.h"
@@ -88,6 +97,7 @@ json::Value state_of(App& app) {
     s.append("computing", json::Value::boolean(p->computing));
     s.append("figures", json::Value::integer(static_cast<int64_t>(p->figures.size())));
     s.append("figures_dark", json::Value::boolean(p->figures_dark));
+    s.append("rerendering", json::Value::boolean(!p->rerendering.expired()));
     json::Value form = json::Value::object();
     for (const FormRow& r : p->form.rows) form.append(r.symbol, json::Value::string(r.value));
     s.append("form", std::move(form));
@@ -101,6 +111,20 @@ json::Value state_of(App& app) {
   return s;
 }
 
+// The pixels as a binary PPM, rows from the top: a format any script reads without a library.
+bool write_ppm(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fprintf(f, "P6\n%d %d\n255\n", w, h);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * 3);
+  for (int y = h - 1; y >= 0; --y) {
+    const unsigned char* in = &rgba[static_cast<size_t>(y) * w * 4];
+    for (int x = 0; x < w; ++x) std::memcpy(&row[static_cast<size_t>(x) * 3], in + x * 4, 3);
+    std::fwrite(row.data(), 1, row.size(), f);
+  }
+  return std::fclose(f) == 0;
+}
+
 void screenshot(GLFWwindow* window, const std::string& path) {
   int w = 0, h = 0;
   glfwGetFramebufferSize(window, &w, &h);
@@ -109,8 +133,69 @@ void screenshot(GLFWwindow* window, const std::string& path) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
   stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)) std::printf("error cannot write %s\n", path.c_str());
+  const bool ppm = path.size() > 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
+  if (!(ppm ? write_ppm(path, w, h, pixels) : stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4)))
+    std::printf("error cannot write %s\n", path.c_str());
   else std::printf("shot %s\n", path.c_str());
+}
+
+json::Value figures_of(App& app) {
+  json::Value list = json::Value::array();
+  const CapabilityPage* page = app.capability_page();
+  if (!page) return list;
+  const float ppp = ImGui::GetIO().DisplayFramebufferScale.x;
+  for (const FigureTexture& f : page->figures) {
+    json::Value o = json::Value::object();
+    o.append("slug", json::Value::string(f.figure.slug));
+    o.append("x", json::Value::number(f.shown_at.x * ppp));
+    o.append("y", json::Value::number(f.shown_at.y * ppp));
+    o.append("width", json::Value::number(f.shown_at.width * ppp));
+    o.append("height", json::Value::number(f.shown_at.height * ppp));
+    json::Value pixels = json::Value::array();
+    pixels.push_back(json::Value::integer(f.texture ? f.texture->width : 0));
+    pixels.push_back(json::Value::integer(f.texture ? f.texture->height : 0));
+    o.append("pixels", std::move(pixels));
+    o.append("svg", json::Value::string(f.figure.svg));
+    list.push_back(std::move(o));
+  }
+  return list;
+}
+
+// Figure n drawn as figure-pictures draws it, over the card's colour: what the window should show.
+void reference(App& app, size_t n, float scale, const std::string& path) {
+  const CapabilityPage* page = app.capability_page();
+  std::optional<FigurePicture> p;
+  if (page && n < page->figures.size()) p = render_svg(page->figures[n].figure.svg, app.dark, scale);
+  if (!p) {
+    std::printf("error no reference %zu\n", n);
+    return;
+  }
+  const Colour card = make_palette(app.dark).surface;
+  std::vector<unsigned char> rgba(p->rgba.size());
+  for (size_t i = 0; i < rgba.size(); i += 4) {
+    const unsigned a = p->rgba[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      const unsigned under = (card >> (8 * c)) & 0xFF;
+      rgba[i + c] = static_cast<unsigned char>((p->rgba[i + c] * a + under * (255 - a) + 127) / 255);
+    }
+    rgba[i + 3] = 255;
+  }
+  // Rows from the bottom, as write_ppm takes the framebuffer's.
+  std::vector<unsigned char> flipped(rgba.size());
+  const size_t row = static_cast<size_t>(p->width) * 4;
+  for (uint32_t y = 0; y < p->height; ++y)
+    std::memcpy(&flipped[(p->height - 1 - y) * row], &rgba[y * row], row);
+  if (!write_ppm(path, static_cast<int>(p->width), static_cast<int>(p->height), flipped))
+    std::printf("error cannot write %s\n", path.c_str());
+  else std::printf("reference %s\n", path.c_str());
+}
+
+// Scrolls the central panel so that figure n's picture starts 40 points below its top.
+void reveal(App& app, size_t n) {
+  const CapabilityPage* page = app.capability_page();
+  ImGuiWindow* panel = ImGui::FindWindowByName("##central-panel");
+  if (!page || !panel || n >= page->figures.size()) return;
+  ImGui::SetScrollY(panel, panel->Scroll.y + page->figures[n].shown_at.y - panel->Pos.y - 40);
 }
 
 // Reads the commands on standard input on a thread of its own, each waking the window.
@@ -162,6 +247,15 @@ int main(int argc, char** argv) {
     for (const std::string& c : commands) {
       if (c == "state") std::printf("state %s\n", json::write(state_of(app)).c_str());
       else if (c.rfind("shot ", 0) == 0) screenshot(window, c.substr(5));
+      else if (c == "figures") std::printf("figures %s\n", json::write(figures_of(app)).c_str());
+      else if (c.rfind("reveal ", 0) == 0) reveal(app, std::stoul(c.substr(7)));
+      else if (c.rfind("reference ", 0) == 0) {
+        size_t n = 0;
+        float scale = 0;
+        char path[4096] = {};
+        if (std::sscanf(c.c_str() + 10, "%zu %f %4095s", &n, &scale, path) == 3) reference(app, n, scale, path);
+        else std::printf("error bad reference command\n");
+      }
       else if (c.rfind("open ", 0) == 0) open_capability(app, ui, "industrial_engineering", c.substr(5), true);
       else if (c.rfind("focus ", 0) == 0) app.focus_input = c.substr(6);
       else if (c == "where") {

@@ -41,6 +41,10 @@ void switch_theme(App& app, UiContext& ui);
 // Starts a re-render of the page's figures in the current theme, as a message of the request that
 // made them: it is dropped when a newer request has been made meanwhile.
 void start_rerender(App& app, UiContext& ui);
+// Starts that re-render when a figure's picture was drawn for another width than the one it is
+// shown at now (a window resized, the side panel dragged, another screen's scale), unless a
+// computation or a re-render is under way: their figures are drawn for the width as it is then.
+void fit_figures(App& app, UiContext& ui);
 
 // Prepares the toolkit and builds the application state.
 App create_app(StartOptions options, UiContext& ui);

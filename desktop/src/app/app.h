@@ -44,6 +44,8 @@ struct CapabilityPage {
   bool figures_dark = false;
   // The request whose result put `figures` there: a re-render of them is that request's.
   uint64_t figures_request = 0;
+  // Alive while a re-render of the figures is under way.
+  std::weak_ptr<const void> rerendering;
   bool computing = false;
   // The request counter when the page opened: only computations started after it are the page's.
   uint64_t opened_at = 0;
@@ -97,6 +99,9 @@ struct App {
   bool focus_search = false;
   bool about_open = false;
   bool scroll_to_top = false;
+  // The width the figure cards give their pictures, as the last frame laid them out; computations
+  // draw their figures for it.
+  std::shared_ptr<ShownColumn> figure_column = std::make_shared<ShownColumn>();
   // Each capability's form as the user left it, for the rest of the session: coming back to the
   // capability shows what was typed rather than the worked example again.
   std::map<std::string, CapabilityForm, std::less<>> kept_forms;

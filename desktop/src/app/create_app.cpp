@@ -45,14 +45,28 @@ App create_app(StartOptions options, UiContext& ui) {
 void start_rerender(App& app, UiContext& ui) {
   CapabilityPage* page = app.capability_page();
   if (!page || page->figures.empty()) return;
-  std::vector<RenderedFigure> figures;
-  for (const FigureTexture& f : page->figures) figures.push_back(f.figure);
-  // A thread that cannot start leaves the figures in the old theme until the next computation.
-  ui.start_thread([sender = app.results_tx, figures = std::move(figures),
-                   repaint = RepaintRequest([context = ui.shared_from_this()] { context->request_repaint(); }),
-                   request_no = page->figures_request, dark = app.dark]() mutable {
-    rerender_worker(std::move(sender), std::move(figures), std::move(repaint), request_no, dark);
-  });
+  RerenderJob job;
+  job.sender = app.results_tx;
+  for (const FigureTexture& f : page->figures) job.figures.push_back(f.figure);
+  job.repaint = [context = ui.shared_from_this()] { context->request_repaint(); };
+  job.request_no = page->figures_request;
+  job.dark = app.dark;
+  job.column = app.figure_column->get();
+  auto running = std::make_shared<const bool>(true);
+  page->rerendering = running;
+  job.running = std::move(running);
+  // A thread that cannot start leaves the figures as they are until the next computation.
+  if (!ui.start_thread([job = std::move(job)]() mutable { rerender_worker(std::move(job)); }))
+    page->rerendering.reset();
+}
+
+void fit_figures(App& app, UiContext& ui) {
+  CapabilityPage* page = app.capability_page();
+  if (!page || page->computing || !page->rerendering.expired()) return;
+  const FigureColumn column = app.figure_column->get();
+  if (!(column.points > 0.0f)) return;
+  for (const FigureTexture& f : page->figures)
+    if (f.texture && f.texture->width != shown_pixel_width(f.document_width, column)) return start_rerender(app, ui);
 }
 
 void switch_theme(App& app, UiContext& ui) {

@@ -98,6 +98,7 @@ void start_compute(App& app, UiContext& ui) {
   job.repaint = [context = ui.shared_from_this()] { context->request_repaint(); };
   job.request_no = app.request_counter;
   job.dark = app.dark;
+  job.column = app.figure_column;
   if (ui.start_thread([job = std::move(job)]() mutable { compute_worker(std::move(job)); })) return;
   // A page whose computation never starts would wait for its result for ever.
   page->computing = false;

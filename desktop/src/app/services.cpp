@@ -13,9 +13,12 @@ std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<Rende
   out.reserve(figures.size());
   for (RenderedFigure& f : figures) {
     FigureTexture t;
-    if (f.picture && f.picture->rgba.size() == size_t{f.picture->width} * f.picture->height * 4)
+    if (f.picture && f.picture->rgba.size() == size_t{f.picture->width} * f.picture->height * 4) {
       t.texture = context.make_texture("fig-" + f.slug, f.picture->rgba.data(), f.picture->width, f.picture->height);
-    // Once on the GPU the pixels are not needed again: a theme switch renders the SVG anew.
+      t.document_width = f.picture->document_width;
+    }
+    // Once on the GPU the pixels are not needed again: a theme switch or a new width renders the
+    // SVG anew.
     f.picture.reset();
     t.figure = std::move(f);
     out.push_back(std::move(t));

@@ -30,10 +30,19 @@ inline const ModelEntry& builtin_model() { return BUILTIN_MODELS[0]; }
 // The built-in model's capability document record of a key, or null.
 inline const CapData* find_capability(std::string_view key) { return find_capability(capability_document(0), key); }
 
-// A figure as the page shows it: the figure and, when it has a picture, its texture.
+// Where a picture was drawn on the screen, in points.
+struct ShownRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
+// A figure as the page shows it: the figure and, when it has a picture, its texture and the size
+// of the document it was drawn from.
 struct FigureTexture {
   RenderedFigure figure;
   std::shared_ptr<Texture> texture;
+  double document_width = 0;
+  // Where the last frame drew the picture, for a test harness to find it.
+  mutable ShownRect shown_at;
 };
 // Textures of the figures' pictures, made on the UI thread ("fig-" and the slug names each); the
 // pictures' pixels are released once uploaded.

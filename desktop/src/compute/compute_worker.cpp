@@ -11,7 +11,9 @@ void compute_worker(ComputeJob job) {
   try {
     auto [view, request] = answer_json(*job.entry, job.form);
     std::vector<RenderedFigure> figures;
-    if (view.solved) figures = figures_for_inputs(job.entry->model, request, job.dark, kPageFigureScale);
+    if (view.solved)
+      figures = figures_for_inputs(job.entry->model, request, job.dark,
+                                   job.column ? job.column->get() : FigureColumn{}, kPageFigureScale);
     message.view = std::move(view);
     message.request_text = std::move(request);
     message.figures = std::move(figures);
@@ -28,15 +30,13 @@ void compute_worker(ComputeJob job) {
   release_thread_figure_fonts();
 }
 
-void rerender_worker(ResultsSender sender, std::vector<RenderedFigure> figures, RepaintRequest repaint,
-                     uint64_t request_no, bool dark) {
+void rerender_worker(RerenderJob job) {
   try {
-    for (RenderedFigure& f : figures) {
-      auto picture = render_svg(f.svg, dark, kPageFigureScale);
-      f.picture = picture ? std::make_shared<const FigurePicture>(std::move(*picture)) : nullptr;
-    }
-    sender.send(FiguresOnly{std::move(figures), request_no, dark});
-    if (repaint) repaint();
+    render_again(job.figures, job.dark, job.column, kPageFigureScale);
+    // Let go first: the frame that applies the message finds no re-render under way.
+    job.running.reset();
+    job.sender.send(FiguresOnly{std::move(job.figures), job.request_no, job.dark});
+    if (job.repaint) job.repaint();
   } catch (const std::exception&) {
     // The page keeps the figures it has.
   }

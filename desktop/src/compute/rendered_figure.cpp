@@ -5,7 +5,17 @@
 
 namespace vornik {
 
-std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, float scale) {
+namespace {
+
+std::shared_ptr<const FigurePicture> picture_of(std::string_view svg, bool dark, FigureColumn column, float scale) {
+  auto picture = render_svg(svg, dark, column, scale);
+  return picture ? std::make_shared<const FigurePicture>(std::move(*picture)) : nullptr;
+}
+
+}  // namespace
+
+std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, FigureColumn column,
+                                             float scale) {
   std::vector<RenderedFigure> out;
   auto parsed = qz::json::parse(figures_text);
   if (parsed.is_err() || !parsed.value().is_array()) return out;
@@ -15,17 +25,29 @@ std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool
       return m && m->is_string() ? m->text() : std::string();
     };
     RenderedFigure f{text("slug"), text("title"), text("caption"), text("svg"), nullptr};
-    if (auto picture = render_svg(f.svg, dark, scale))
-      f.picture = std::make_shared<const FigurePicture>(std::move(*picture));
+    f.picture = picture_of(f.svg, dark, column, scale);
     out.push_back(std::move(f));
   }
   return out;
 }
 
+std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, float scale) {
+  return rendered_figures(figures_text, dark, FigureColumn{}, scale);
+}
+
+void render_again(std::vector<RenderedFigure>& figures, bool dark, FigureColumn column, float scale) {
+  for (RenderedFigure& f : figures) f.picture = picture_of(f.svg, dark, column, scale);
+}
+
+std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,
+                                               FigureColumn column, float scale) {
+  const qz::ModelPack& pack = model();
+  return rendered_figures(qz::figures_json(pack, request), dark, column, scale);
+}
+
 std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,
                                                float scale) {
-  const qz::ModelPack& pack = model();
-  return rendered_figures(qz::figures_json(pack, request), dark, scale);
+  return figures_for_inputs(model, request, dark, FigureColumn{}, scale);
 }
 
 }  // namespace vornik

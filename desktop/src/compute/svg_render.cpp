@@ -90,9 +90,25 @@ void document_size(const SvgLibrary& lib, RsvgHandle* handle, double& w, double&
   }
 }
 
+// How large a document of w x h units is drawn: the picture's sides and the drawing's scale.
+struct PictureFrame {
+  uint32_t width, height;
+  double scale;
+};
+
+// At the scale while the column's width is not known (or the document has no size).
+PictureFrame frame_in_column(double w, double h, FigureColumn column, float scale) {
+  if (!(column.points > 0.0f) || !(w > 0.0) || !(h > 0.0))
+    return {picture_side(w, scale), picture_side(h, scale), scale};
+  const uint32_t width = shown_pixel_width(w, column);
+  const double drawn = width / w;
+  const double height = std::clamp(std::round(h * drawn), 1.0, static_cast<double>(kMaxPictureSide));
+  return {width, static_cast<uint32_t>(height), drawn};
+}
+
 }  // namespace
 
-std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
   if (svg.empty()) return std::nullopt;
   const SvgLibrary* loaded = svg_library();
   if (!loaded) return std::nullopt;
@@ -110,9 +126,12 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   }
   double w = 0, h = 0;
   document_size(lib, handle, w, h);
+  const PictureFrame frame = frame_in_column(w, h, column, scale);
   FigurePicture picture;
-  picture.width = picture_side(w, scale);
-  picture.height = picture_side(h, scale);
+  picture.width = frame.width;
+  picture.height = frame.height;
+  picture.document_width = w;
+  picture.document_height = h;
 
   // The drawing surface's memory is kept for this thread's next picture and cleared for each: a
   // fresh one would be mapped and faulted in page by page on every figure. It lasts as long as the
@@ -127,7 +146,7 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
                                               static_cast<int>(picture.width), static_cast<int>(picture.height),
                                               stride);
   cairo_t* cr = lib.cairo_create(surface);
-  lib.cairo_scale(cr, scale, scale);
+  lib.cairo_scale(cr, frame.scale, frame.scale);
   const RsvgRectangle viewport{0, 0, w, h};
   const bool drawn = lib.rsvg_handle_render_document(handle, cr, &viewport, &error);
   if (error) lib.g_error_free(error);
@@ -147,6 +166,17 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
   // Only a page-sized canvas is worth keeping; an outsized document's memory goes back at once.
   if (canvas.size() > kKeptCanvasWords) std::vector<uint32_t>().swap(canvas);
   return picture;
+}
+
+uint32_t shown_pixel_width(double document_width, FigureColumn column) {
+  const double points = std::min(static_cast<double>(column.points), kMostPointsPerUnit * document_width);
+  const double pixels = std::round(points * column.pixels_per_point);
+  // Not a number (a width unknown or a scale of none) gives the least.
+  return static_cast<uint32_t>(std::clamp(pixels >= 1.0 ? pixels : 1.0, 1.0, static_cast<double>(kMaxPictureSide)));
+}
+
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale) {
+  return render_svg(svg, dark, FigureColumn{}, scale);
 }
 
 }  // namespace vornik

@@ -15,11 +15,33 @@ struct FigurePicture {
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom, straight alpha
   uint32_t width = 0;         // 1 to 4096
   uint32_t height = 0;        // 1 to 4096
+  double document_width = 0;  // the document's own size, in its user units
+  double document_height = 0;
 };
 
-// The picture of an SVG document at `scale` (2.0 on a capability page, 1.0 in the self-test);
-// none when the text is empty or does not parse as SVG.
+// Where a figure is shown: the width its card gives it, in the window's points, and the pixels of
+// the screen per point (the framebuffer's scale). A width of 0 is not known yet.
+struct FigureColumn {
+  float points = 0.0f;
+  float pixels_per_point = 1.0f;
+  bool operator==(const FigureColumn&) const = default;
+};
+
+// The most points a figure is shown at per unit of its document: a 520-unit figure is at most 832
+// points wide, however wide its column.
+inline constexpr float kMostPointsPerUnit = 1.6f;
+
+// The width in pixels of a figure `document_width` units wide shown in `column`: the smaller of
+// the column and kMostPointsPerUnit points per unit, in whole pixels, 1 to 4096.
+uint32_t shown_pixel_width(double document_width, FigureColumn column);
+
+// The picture of an SVG document at `scale` (1.0 in the self-test); none when the text is empty or
+// does not parse as SVG.
 std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float scale);
+// The picture of an SVG document drawn for the size it is shown at in `column`: exactly
+// shown_pixel_width pixels wide, as high as the document's proportions give (whole pixels), so
+// that the window shows it pixel for pixel. A column of unknown width draws it at `scale`.
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale);
 
 // The figures' parse options, built once per process on first use: the font database of the
 // three embedded Sans faces (Book, Bold, Mono) made the process's font configuration, with

@@ -143,7 +143,7 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   ui::end_card();
   ui::space(10);
   if (!answer_beside_reading) answer_cards(*page, p);
-  figures_section(*page, p);
+  app.figure_column->set(figures_section(*page, p));
 
   if (actions.reset) {
     for (FormRow& row : page->form.rows) {
@@ -157,6 +157,8 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
     compute_unless_computing(app, ui);
   } else if (chosen_reading) {
     apply_route(app, ui, chosen_reading->model_id, chosen_reading->key);
+  } else {
+    fit_figures(app, ui);
   }
 }
 

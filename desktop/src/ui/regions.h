@@ -33,7 +33,9 @@ inline constexpr const char* kOutOfDateNote =
     "The inputs have changed since this was computed. Press Compute for their answer.";
 inline constexpr const char* kOutOfDateCopyNote = "(out of date: computed from earlier inputs)";
 void explanation_card(std::string_view explanation);
-void figures_section(const CapabilityPage& page, const Palette& p);
+// The figures section; gives the width its cards give their pictures (a figure drawn for another
+// width is shown stretched to its place until it is drawn again).
+FigureColumn figures_section(const CapabilityPage& page, const Palette& p);
 
 // The central column: its width and left margin for the available width.
 float central_column_width(float available);

@@ -348,7 +348,7 @@ void begin_card(const Palette& p) {
   FrameStyle s;
   s.fill = p.surface;
   s.outline = p.border;
-  s.margin_left = s.margin_right = s.margin_top = s.margin_bottom = 16;
+  s.margin_left = s.margin_right = s.margin_top = s.margin_bottom = kCardMargin;
   s.radius = 10;
   begin_frame(s);
 }
@@ -359,11 +359,17 @@ int column_count(float available, float column) {
   return static_cast<int>(std::clamp(std::isfinite(n) ? n : 1.0f, 1.0f, 3.0f));
 }
 
+float column_width(int n) {
+  const float avail = ImGui::GetContentRegionAvail().x;
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  return std::max(1.0f, (avail - spacing * static_cast<float>(n - 1)) / static_cast<float>(n));
+}
+
 void columns(int n, const std::function<void(int)>& draw) {
   const ImVec2 origin = ImGui::GetCursorScreenPos();
   const float avail = ImGui::GetContentRegionAvail().x;
   const float spacing = ImGui::GetStyle().ItemSpacing.x;
-  const float width = std::max(1.0f, (avail - spacing * static_cast<float>(n - 1)) / static_cast<float>(n));
+  const float width = column_width(n);
   float bottom = origin.y;
   for (int i = 0; i < n; ++i) {
     ImGui::SetCursorScreenPos(ImVec2(origin.x + static_cast<float>(i) * (width + spacing), origin.y));

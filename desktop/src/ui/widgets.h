@@ -99,6 +99,7 @@ struct FrameStyle {
 void begin_frame(const FrameStyle& style);
 void end_frame();
 // The card of the central panel: outline `border`, fill `surface`, margin 16, radius 10.
+inline constexpr float kCardMargin = 16;
 void begin_card(const Palette& p);
 void end_card();
 
@@ -109,6 +110,8 @@ void end_width();
 // Lays `n` equal-width columns side by side (spacing between them from the style) and calls
 // draw(i) in each; the cursor then continues below the tallest.
 void columns(int n, const std::function<void(int)>& draw);
+// The width of each of `n` such columns in the available width.
+float column_width(int n);
 // The number of columns of width `column` that fit into `available`, held between 1 and 3.
 int column_count(float available, float column);
 
