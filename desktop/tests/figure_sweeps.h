@@ -13,6 +13,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -181,10 +182,13 @@ inline std::optional<std::string> write_swept_value(const std::string& request_t
 inline std::optional<std::string> with_swept_value(const std::string& request_text, const std::string& swept, double v) {
   // A value no request here holds, to find where the swept value stands in the written request.
   constexpr double kMark = 987654321.123;
-  static std::map<std::pair<std::string, std::string>, std::optional<std::pair<std::string, std::string>>> around;
-  auto key = std::pair{request_text, swept};
-  auto it = around.find(key);
-  if (it == around.end()) {
+  // By request, then by swept input; hashed, as the requests share long beginnings.
+  static std::unordered_map<std::string,
+                            std::unordered_map<std::string, std::optional<std::pair<std::string, std::string>>>>
+      around;
+  auto& of_request = around[request_text];
+  auto it = of_request.find(swept);
+  if (it == of_request.end()) {
     std::optional<std::pair<std::string, std::string>> parts;
     if (std::optional<std::string> marked = write_swept_value(request_text, swept, kMark)) {
       const std::string mark = number_text(kMark);
@@ -192,16 +196,16 @@ inline std::optional<std::string> with_swept_value(const std::string& request_te
       if (at != std::string::npos && marked->find(mark, at + 1) == std::string::npos)
         parts = std::pair{marked->substr(0, at), marked->substr(at + mark.size())};
     }
-    it = around.emplace(key, std::move(parts)).first;
+    it = of_request.emplace(swept, std::move(parts)).first;
   }
   if (!it->second) return std::nullopt;
   return it->second->first + number_text(v) + it->second->second;
 }
 
 // The values of the SOLVED answer to a request (null for any other outcome), each request solved
-// once in a process.
+// once in a process. Hashed: the requests of one sweep differ only far into their text.
 inline const qz::json::Value& answer_values(const std::string& request) {
-  static std::map<std::string, qz::json::Value> kept;
+  static std::unordered_map<std::string, qz::json::Value> kept;
   if (auto it = kept.find(request); it != kept.end()) return it->second;
   // Figures drawn at many budgets solve ever new values: what is kept is bounded. A reference
   // handed out before is read before the next call.
