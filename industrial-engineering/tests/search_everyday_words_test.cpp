@@ -65,6 +65,14 @@ const MeantQuery kQueries[] = {
     {"utilisation", kBusy},
 };
 
+// Whether the listed keys hold one of the meant ones.
+template <typename Keys>
+bool lists_one_of(const std::vector<std::string>& listed, const Keys& meant) {
+  return std::any_of(listed.begin(), listed.end(), [&](const std::string& k) {
+    return std::find_if(meant.begin(), meant.end(), [&](const char* m) { return k == m; }) != meant.end();
+  });
+}
+
 std::vector<std::string> top_keys(const std::string& query, size_t n) {
   std::vector<std::string> keys;
   const qz::json::Value hits = std::move(qz::json::parse(search_capabilities(query, n))).value();
@@ -76,9 +84,7 @@ TEST(SearchEverydayWords, TheMeantCapabilityIsInTheTopThree) {
   qz::testing::Tally tally;
   for (const MeantQuery& m : kQueries) {
     const std::vector<std::string> top = top_keys(m.query, 3);
-    const bool found = std::any_of(top.begin(), top.end(), [&](const std::string& k) {
-      return std::find(m.keys.begin(), m.keys.end(), k) != m.keys.end();
-    });
+    const bool found = lists_one_of(top, m.keys);
     std::string listed;
     for (const std::string& k : top) listed += " " + k;
     tally(found, std::string("\"") + m.query + "\" lists" + (listed.empty() ? " nothing" : listed));
@@ -93,10 +99,7 @@ TEST(SearchEverydayWords, NinetyPercentOfANewUsersQueriesFindAMeantCapability) {
   for (const new_user::EverydayQuery& q : new_user::kEverydayQueries) {
     ++queries;
     const std::vector<std::string> top = top_keys(q.query, 3);
-    const bool meant = std::any_of(top.begin(), top.end(), [&](const std::string& k) {
-      return std::find_if(q.meant.begin(), q.meant.end(), [&](const char* m) { return k == m; }) != q.meant.end();
-    });
-    if (meant) {
+    if (lists_one_of(top, q.meant)) {
       ++found;
       continue;
     }
