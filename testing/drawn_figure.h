@@ -99,6 +99,25 @@ inline std::optional<std::pair<double, double>> drawn_extent(const std::vector<s
   return e;
 }
 
+// Whether the segment from (ax, ay) to (bx, by) passes through the box from (x0, y0) to (x1, y1)
+// (Liang-Barsky).
+inline bool segment_crosses_box(double ax, double ay, double bx, double by, double x0, double y0, double x1, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = bx - ax, dy = by - ay;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - x0, x1 - ax, ay - y0, y1 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 // Where the pen is lifted between two runs of a curve: from the x one run ends at to the x the next
 // begins at, left to right. A curve is left undrawn there.
 inline std::vector<std::pair<double, double>> pen_gaps(const std::vector<std::vector<std::pair<double, double>>>& runs) {

@@ -1009,22 +1009,9 @@ std::vector<std::array<double, 4>> curve_segments(const std::string& svg) {
   return out;
 }
 
-// Whether the segment passes through the box (Liang-Barsky).
+// Whether the segment passes through the box.
 bool crosses(const std::array<double, 4>& s, const Box& b) {
-  double t0 = 0, t1 = 1;
-  const double dx = s[2] - s[0], dy = s[3] - s[1];
-  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {s[0] - b.x0, b.x1 - s[0], s[1] - b.y0, b.y1 - s[1]};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
+  return qz::testing::segment_crosses_box(s[0], s[1], s[2], s[3], b.x0, b.y0, b.x1, b.y1);
 }
 
 // The classes of the groups around each text element, in document order.

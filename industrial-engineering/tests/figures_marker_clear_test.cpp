@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_figure.h"
 #include "figure_requests.h"
 
 namespace {
@@ -17,24 +18,6 @@ namespace {
 using ie::testing::figures_of;
 using ie::testing::found_requests;
 using ie::testing::generated_requests;
-
-// Whether the segment from (ax, ay) to (bx, by) meets the box (Liang-Barsky).
-bool crosses(const std::array<double, 4>& box, double ax, double ay, double bx, double by) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = bx - ax, dy = by - ay;
-  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {ax - box[0], box[2] - ax, ay - box[1], box[3] - ay};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
 
 // The marker texts of a request's figures that a curve crosses.
 std::vector<std::string> crossed_marker_texts(const std::string& request) {
@@ -64,7 +47,8 @@ std::vector<std::string> crossed_marker_texts(const std::string& request) {
       double px = 0, py = 0;
       for (std::sregex_iterator p(d.begin(), d.end(), point); p != end; ++p) {
         const double qx = std::stod((*p)[2]), qy = std::stod((*p)[3]);
-        if ((*p)[1] == "L" && has_prev && crosses(box, px, py, qx, qy)) ++crossed;
+        if ((*p)[1] == "L" && has_prev && qz::testing::segment_crosses_box(px, py, qx, qy, box[0], box[1], box[2], box[3]))
+          ++crossed;
         px = qx, py = qy, has_prev = true;
       }
     }

@@ -185,14 +185,19 @@ std::vector<std::string> false_claims(const std::string& request) {
   return faults;
 }
 
-TEST(FigurePoles, ThoseOnceFoundNameNoPoleWhereTheInputsAnswer) {
+// Every false claim of the requests' figures a failure, and how many requests made one.
+void hold_claims(const std::vector<std::string>& requests) {
   size_t failed = 0;
-  for (const std::string& request : found_requests()) {
+  for (const std::string& request : requests) {
     const std::vector<std::string> faults = false_claims(request);
     failed += !faults.empty();
     for (const std::string& f : faults) ADD_FAILURE() << request << "\n  " << f;
   }
-  std::printf("%zu of %zu requests with a false claim\n", failed, found_requests().size());
+  std::printf("%zu of %zu requests with a false claim\n", failed, requests.size());
+}
+
+TEST(FigurePoles, ThoseOnceFoundNameNoPoleWhereTheInputsAnswer) {
+  hold_claims(found_requests());
   // The refused times below 0 are named as such.
   const qz::json::Value& figures = figures_of(found_requests()[5]);
   ASSERT_FALSE(figures.items().empty());
@@ -203,13 +208,7 @@ TEST(FigurePoles, ThoseOnceFoundNameNoPoleWhereTheInputsAnswer) {
 }
 
 TEST(FigurePoles, EveryNamedPoleOfTheExamplesAndNearTheBoundsHasNoAnswer) {
-  size_t failed = 0;
-  for (const std::string& request : generated_requests()) {
-    const std::vector<std::string> faults = false_claims(request);
-    failed += !faults.empty();
-    for (const std::string& f : faults) ADD_FAILURE() << request << "\n  " << f;
-  }
-  std::printf("%zu of %zu requests with a false claim\n", failed, generated_requests().size());
+  hold_claims(generated_requests());
   EXPECT_GT(generated_requests().size(), 150u);
 }
 
