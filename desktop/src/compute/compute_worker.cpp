@@ -33,9 +33,11 @@ void compute_worker(ComputeJob job) {
 void rerender_worker(RerenderJob job) {
   try {
     render_again(job.figures, job.dark, job.column, kPageFigureScale);
-    // Let go first: the frame that applies the message finds no re-render under way.
-    job.running.reset();
     job.sender.send(FiguresOnly{std::move(job.figures), job.request_no, job.dark});
+    // Let go between the two: a frame before the message is there sees this re-render under way
+    // and starts no other, and the frame the repaint asks for finds none under way and its message
+    // there.
+    job.running.reset();
     if (job.repaint) job.repaint();
   } catch (const std::exception&) {
     // The page keeps the figures it has.

@@ -63,8 +63,8 @@ struct RerenderJob {
   uint64_t request_no = 0;
   bool dark = false;
   FigureColumn column;  // a width not known: at scale 2.0
-  // Held while the worker draws, let go before its message is sent: the page tells by it that a
-  // re-render is under way.
+  // Held while the worker draws and sends, let go before it asks for a frame: the page tells by
+  // it that a re-render is under way.
   std::shared_ptr<const void> running;
 };
 
