@@ -311,13 +311,13 @@ TEST(Routing, TheReaderReadsAWorkedExample) {
 // A number the reader does not read whole reaches the reading card: the route has no answer, the
 // input stays empty for the form, and the message names the text that was left.
 TEST(Routing, APieceOfANumberIsLeftAndNamedForTheReadingCard) {
-  const Route r = route_question("EOQ orders per year with demand 1 200, order cost 100, holding cost 6");
+  const Route r = route_question("EOQ orders per year with demand 1 200 300, order cost 100, holding cost 6");
   ASSERT_TRUE(r.reading());
   EXPECT_EQ(r.reading()->capability.key, "ie_eoq");
   EXPECT_FALSE(r.reading()->has_answer);
   EXPECT_EQ(r.reading()->needs, std::vector<std::string>{"demand"});
   for (const RoutedInput& in : r.reading()->inputs) EXPECT_NE(in.symbol, "demand") << in.value;
-  EXPECT_NE(r.reading()->message.find("'1 200' is not read as a number"), std::string::npos) << r.reading()->message;
+  EXPECT_NE(r.reading()->message.find("'1 200 300' is not read as a number"), std::string::npos) << r.reading()->message;
 }
 
 }  // namespace

@@ -242,7 +242,8 @@ TEST_F(Window, AQuestionReadInFullIsNotShownAsIncomplete) {
       {"EOQ with demand $1,200, order cost 100, holding cost 6", true},
       {"Safety stock with daily demands [1,200, 1,350, 1,500], lead time 5 days, 95% service", false},
       {"EOQ with demand 1200", false},
-      {"EOQ with demand 1 200, order cost 100, holding cost 6", false},
+      {"EOQ with demand 1 200, order cost 100, holding cost 6", true},
+      {"EOQ with demand 1 200 300, order cost 100, holding cost 6", false},
   };
   for (const Case& c : cases) {
     ask(c.question);

@@ -290,10 +290,12 @@ std::optional<WrittenNumber> read_single(S item) {
 }
 
 // A text that is one number in whole groups of three: a lead of one to three digits not led by 0
-// (a sign before it), then groups ",ddd"; the last group may carry a fraction, exponent and
-// magnitude ("121,914", "-1,234.5", "12,345,678k"). Read in one pass.
+// (a sign before it), then groups ",ddd" (`by_space`: groups " ddd", one white-space character
+// before each, as SI and many countries write thousands); the last group may carry a fraction,
+// exponent and magnitude after commas ("121,914", "-1,234.5", "12,345,678k") and a fraction alone
+// after spaces ("12 000", "1 200 000.5"). Read in one pass.
 template <class S>
-std::optional<WrittenNumber> read_grouped(S t) {
+std::optional<WrittenNumber> read_grouped(S t, bool by_space = false) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   size_t i = digits_end(t, from);
   if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
@@ -301,7 +303,7 @@ std::optional<WrittenNumber> read_grouped(S t) {
   joined.reserve(t.size());
   joined.append(t.substr(0, i));
   bool grouped = false;
-  while (i < t.size() && t[i] == ',') {
+  while (i < t.size() && (by_space ? space(t[i]) : t[i] == ',')) {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
     joined.append(t.substr(i + 1, 3));
     i += 4;
@@ -309,7 +311,9 @@ std::optional<WrittenNumber> read_grouped(S t) {
   }
   if (!grouped) return std::nullopt;
   S rest = t.substr(i);
-  if (rest.find(',') != S::npos) return std::nullopt;
+  if (by_space ? !rest.empty() && (rest[0] != '.' || rest.size() < 2 || digits_end(rest, 1) != rest.size())
+               : rest.find(',') != S::npos)
+    return std::nullopt;
   joined.append(rest);
   return read_plain(S(joined));
 }
@@ -444,34 +448,6 @@ std::optional<std::vector<NumberPiece>> read_comma_chunks(S text, size_t base) {
   return out;
 }
 
-// A number in whole groups of three with one white-space character between the groups, as SI and
-// many countries write thousands ("12 000", "1 200 000", "3 200.5"): a lead of one to three digits
-// not led by 0 (a sign before it), then groups " ddd"; the last group may carry a fraction. Read
-// where the text is one number (a form field, an item between commas or semicolons); in running
-// text the question's reader takes one group only, so that numbers written one after the other
-// with spaces are not read as one.
-template <class S>
-std::optional<WrittenNumber> read_space_grouped(S t) {
-  const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
-  size_t i = digits_end(t, from);
-  if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
-  std::basic_string<typename S::value_type> joined;
-  joined.reserve(t.size());
-  joined.append(t.substr(0, i));
-  bool grouped = false;
-  while (i < t.size() && space(t[i])) {
-    if (digits_end(t, i + 1) != i + 4) return std::nullopt;
-    joined.append(t.substr(i + 1, 3));
-    i += 4;
-    grouped = true;
-  }
-  if (!grouped) return std::nullopt;
-  S rest = t.substr(i);
-  if (!rest.empty() && (rest[0] != '.' || rest.size() < 2 || digits_end(rest, 1) != rest.size())) return std::nullopt;
-  joined.append(rest);
-  return read_plain(S(joined));
-}
-
 // Where a number written in groups with white space ends in a text that goes on after it: past
 // each white-space character followed by three digits that end there, at white space, or at a
 // fraction; `end` where the first group ends otherwise.
@@ -494,7 +470,7 @@ std::optional<WrittenNumber> read_item(S item) {
   if (!item.empty() && currency(item[0])) item.remove_prefix(1);
   if (item.empty()) return std::nullopt;
   if (item.find('/') != S::npos) return read_fraction(item);
-  if (std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); })) return read_space_grouped(item);
+  if (std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); })) return read_grouped(item, true);
   if (item.find(',') == S::npos) return read_plain(item);
   return read_grouped(item);
 }
@@ -610,7 +586,7 @@ std::optional<std::vector<WrittenNumber>> read_visible_list(S body) {
       return std::nullopt;
     const bool mixed = sep != ListSeparator::Spaces && item.find('/') != S::npos;
     if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }) &&
-        !read_space_grouped(item))
+        !read_grouped(item, true))
       return std::nullopt;
     std::optional<WrittenNumber> n = read_item(item);
     if (!n) return std::nullopt;
