@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -21,6 +20,7 @@
 #include "lib/reader.h"
 #include "pack/load_model_pack.h"
 #include "procedures/common/dispatch.h"
+#include "same_inputs.h"
 
 namespace ie {
 namespace {
@@ -125,31 +125,7 @@ const Lexicons& lexicons() {
   return kLexicons;
 }
 
-// A documented input and the reader's input are the same value: lists are written as text in the
-// documented record.
-bool same_value(const Value& got, const Value& meant) {
-  if (meant.is_string() && !meant.text().empty() && meant.text()[0] == '[') {
-    auto parsed = qz::json::parse(meant.text());
-    return parsed.is_ok() && same_value(got, parsed.value());
-  }
-  if (meant.is_array()) {
-    if (!got.is_array() || got.size() != meant.size()) return false;
-    for (size_t i = 0; i < meant.size(); ++i)
-      if (!same_value(got.items()[i], meant.items()[i])) return false;
-    return true;
-  }
-  if (meant.is_number()) return got.is_number() && std::fabs(*got.as_double() - *meant.as_double()) <= 1e-9 * std::fmax(1.0, std::fabs(*meant.as_double()));
-  return got == meant;
-}
-
-bool same_inputs(const Value* got, const Value& meant) {
-  if (!got || !got->is_object() || got->size() != meant.size()) return false;
-  for (const qz::json::Member& m : meant.members()) {
-    const Value* g = got->find(m.key);
-    if (!g || !same_value(*g, m.value)) return false;
-  }
-  return true;
-}
+using testing::same_inputs;
 
 struct Documented {
   std::string question, key;
