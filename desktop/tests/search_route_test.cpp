@@ -7,6 +7,7 @@
 #include "num/parse_float.h"
 #include "search/route_question.h"
 #include "search/search_result.h"
+#include "lib/written_number.h"
 #include "search/written_number.h"
 
 namespace vornik {
@@ -225,6 +226,33 @@ TEST(Routing, ReadNumbersAreSpelledAsTheQuestionSpellsThem) {
     const std::optional<double> read = qz::parse_float_text(c.read), back = qz::parse_float_text(shown);
     ASSERT_TRUE(read && back) << shown;
     EXPECT_TRUE(*read == *back && std::signbit(*read) == std::signbit(*back)) << shown;
+  }
+}
+
+// A value the reader converted from the question's units is shown as a person writes it, the
+// fraction that divides to that very double, and the form reads it back as that double.
+TEST(Routing, AConvertedValueIsShownAsItsFraction) {
+  struct Case {
+    const char* question;
+    const char* read;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"demand rate = 280 per week, lead time = 3 days", "0.42857142857142855", "3/7"},
+      {"weekly demand 350, lead time 4 days", "0.5714285714285714", "4/7"},
+      {"lead time 10 days, demand per week", "1.4285714285714286", "10/7"},
+      {"MTTR 20 minutes", "0.3333333333333333", "1/3"},
+      {"demand 40 per day, lead time 20 hrs", "0.8333333333333334", "5/6"},
+      // A decimal of 12 digits or fewer, and one no small fraction divides to, stay as the reader wrote them.
+      {"lead time 3 days", "0.125", "0.125"},
+      {"x 0.1234567890123456", "0.1234567890123457", "0.1234567890123457"},
+  };
+  for (const Case& c : cases) {
+    const std::string shown = number_as_written(c.read, c.question);
+    EXPECT_EQ(shown, c.shown) << c.question << " / " << c.read;
+    const std::optional<qz::WrittenQuantity> back = qz::read_written_number(shown);
+    ASSERT_TRUE(back) << shown;
+    EXPECT_EQ(back->number.value, *qz::parse_float_text(c.read)) << shown;
   }
 }
 

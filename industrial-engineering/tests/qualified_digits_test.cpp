@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/written_number.h"
 #include "engine/read_input.h"
 #include "json/json.h"
 #include "lcg.h"
@@ -107,7 +108,15 @@ class Gen {
     return out;
   }
 
+  // A number's text that reads one way: "1.630" may be 1630 with a point between thousands, and a
+  // question's reader leaves it unread.
   std::string text() {
+    std::string t = any_text();
+    while (qz::reads_two_ways(t)) t = any_text();
+    return t;
+  }
+
+  std::string any_text() {
     switch (below(4)) {
       case 0: return digits(1 + below(17));
       case 1: return decimal(1 + below(17));

@@ -73,13 +73,13 @@ for (text, forecasts), answer in zip(lists, run("solve", [SMOOTHING % text for t
 # The reader: a list with separators, and pieces of numbers.
 read = run("ask", [
     "ABC analysis with values = [90,000, 15,000, 5,000, 2,000]",
-    "EOQ with annual demand 1 200, order cost 100, holding cost 6",
+    "EOQ with annual demand 1 200 300, order cost 100, holding cost 6",
     "EOQ orders per year with demand 12,00, order cost 100, holding cost 6",
     "Break-even point with fixed cost 1,20,000, price 25 per unit and variable cost 15 per unit",
     "EOQ orders per year with demand 12\u200b00, order cost 100, holding cost 6",
 ])
 check(read[0].get("inputs") == {"annual_values": [90000, 15000, 5000, 2000]}, f"ask: ABC list {read[0]}")
-for answer, symbol, written in ((read[1], "demand", "1 200"), (read[2], "demand", "12,00"),
+for answer, symbol, written in ((read[1], "demand", "1 200 300"), (read[2], "demand", "12,00"),
                                 (read[3], "fixed_cost", "1,20,000")):
     check(symbol not in answer.get("inputs", {}) and answer.get("outcome") != "SOLVED" and
           f"'{written}' is not read as a number" in answer.get("message", ""), f"ask: {written!r} gave {answer}")

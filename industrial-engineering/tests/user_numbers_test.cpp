@@ -195,10 +195,10 @@ TEST(UserNumbers, APieceOfANumberIsNeverPlaced) {
     const char* written;   // the text the reading says it did not read
   };
   const Case cases[] = {
-      {"EOQ with annual demand 1 200, order cost 100, holding cost 6", "demand", "1 200"},
-      {"EOQ orders per year with demand 1 200, order cost 100, holding cost 6", "demand", "1 200"},
-      {"EOQ orders per year with demand 1\u202F200, order cost 100, holding cost 6", "demand", "1\u202F200"},
-      {"EOQ orders per year with demand = 1 200, order cost = 100, holding cost = 6", "demand", "1 200"},
+      {"EOQ with annual demand 1 200 300, order cost 100, holding cost 6", "demand", "1 200 300"},
+      {"EOQ orders per year with demand 1 200 300, order cost 100, holding cost 6", "demand", "1 200 300"},
+      {"EOQ orders per year with demand 1\u202F200\u202F300, order cost 100, holding cost 6", "demand", "1\u202F200\u202F300"},
+      {"EOQ orders per year with demand = 1 200 300, order cost = 100, holding cost = 6", "demand", "1 200 300"},
       {"EOQ orders per year with demand 12,00, order cost 100, holding cost 6", "demand", "12,00"},
       {"EOQ orders per year with demand 1,20,000, order cost 100, holding cost 6", "demand", "1,20,000"},
       {"Break-even point with fixed cost 1,20,000, price 25 per unit and variable cost 15 per unit", "fixed_cost",

@@ -209,7 +209,8 @@ std::vector<ListText> list_texts() {
       {{"12", 12}, {"5m", {}}, {"14", 14}, {"15", 15}},
       {{"12", 12}, {"1_0", {}}, {"14", 14}, {"15", 15}},
       {{"1O", {}}, {"11", 11}, {"14", 14}, {"15", 15}},
-      {{"1 200", {}}, {"1 350", {}}, {"1 280", {}}, {"1 410", {}}},
+      {{"1 200", 1200}, {"1 350", 1350}, {"1 280", 1280}, {"1 410", 1410}},
+      {{"1 20", {}}, {"1 35", {}}, {"1 28", {}}, {"1 41", {}}},
   };
   std::vector<ListText> out;
   for (const std::vector<Spelling>& items : item_sets) {
@@ -228,10 +229,10 @@ std::vector<ListText> list_texts() {
       for (size_t k = 0; k < items.size(); ++k) text += (k ? separator : "") + items[k].text;
       std::optional<std::vector<double>> meant;
       if (whole) meant = values;
-      // White space between items that hold white space writes another list ("1 200 1 350" is four
-      // items), and so do commas alone between items that hold commas other than thousands
+      // White space, or commas alone, between items that hold white space write another list ("1 200
+      // 1 350" is four items), and so do commas alone between items that hold commas other than thousands
       // separators ("12,5,13,0" is four items): those texts are the cases below.
-      if (separator == " " && spaces) continue;
+      if ((separator == " " || separator == ",") && spaces) continue;
       if (separator == "," && commas && !grouped_all) continue;
       out.push_back({text, separator, meant});
     }

@@ -100,20 +100,26 @@ std::string joined(std::string_view text) {
   return out;
 }
 
-// A number joined to a neighbour by a comma with no space, or by one space before a group of
-// three digits, is a piece of a number; a comma and a space, or any other spacing, is not.
+// A number joined to a neighbour by a comma with no space, or by one space before two or more
+// groups of three digits, is a piece of a number; a comma and a space, or any other spacing, is
+// not. One space before one group of three digits writes thousands: "1 200" is 1200.
 TEST(AskTokens, JoinedNumbers) {
   const std::pair<const char*, const char*> cases[] = {
-      {"demand 1 200, cost 6", "1~1 200 200~1 200 6"},
+      {"demand 1 200, cost 6", "1200 6"},
       {"alpha 0,3", "0~0,3 3~0,3"},
       {"fixed cost 1,20,000", "1,20,000~1,20,000"},
       {"12,00 units", "12,00~12,00"},
       {"cost 5m and 1_0", "5m~5m 1_0~1_0"},
       {"1 200 000 and 7", "1~1 200 000 200~1 200 000 000~1 200 000 7"},
-      {"1 200.5", "1~1 200.5 200.5~1 200.5"},
+      {"1 200.5", "1200.5"},
       {"1 200.5 300", "1~1 200.5 200.5~1 200.5 300"},
-      {"-1 200", "-1~-1 200 200~-1 200"},
-      {"1\u202F200 and 1\u00A0200", "1~1\u202F200 200~1\u202F200 1~1 200 200~1 200"},
+      {"-1 200", "-1200"},
+      {"1\u202F200 and 1\u00A0200", "1200 1200"},
+      {"45 000, 3 200, 18 000", "45000 3200 18000"},
+      // "1.200" reads as 1.2 or as 1200: it is no number of the question.
+      {"demand 1.200", "1.200~1.200"},
+      {"10.000 and 1.250", "10.000~10.000 1.250~1.250"},
+      {"1.201, 0.200, 1.20 and 1.2000", "1.201 0.200 1.20 1.2000"},
       {"1,2,3", "1~1,2,3 2~1,2,3 3~1,2,3"},
       // A list with an item that is not one whole number is unread as a whole.
       {"5, 0,3, 7", "5, 0,3, 7~5, 0,3, 7"},

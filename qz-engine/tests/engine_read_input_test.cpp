@@ -20,7 +20,7 @@ TEST(EngineReadInput, PlainNumbers) {
       {IT("12"), 12.0},        {IT("1e-3"), 0.001},      {IT(".5"), 0.5},       {IT("5."), 5.0},
       {IT(" 1,200.5 "), 1200.5}, {IT("$1.2M"), 1.2e6},     {IT("3/4"), 0.75},  {IT("-3/-4"), 0.75},
       {IT("1,000"), 1000.0},     {IT("1.2 million"), 1.2e6}, {IT("150k"), 150000.0},
-      {IT("1 1/2"), 1.5},      {IT("+7E+2"), 700.0},
+      {IT("1 1/2"), 1.5},      {IT("+7E+2"), 700.0},     {IT(" 1 200.5 "), 1200.5}, {IT("1\u00A0200"), 1200.0},
       {II(7), 7.0},            {IF(2.5), 2.5},           {IT("1 / 2"), 0.5},    {IT("-0"), -0.0},
   };
   for (const auto& [v, want] : ok) {
@@ -31,7 +31,7 @@ TEST(EngineReadInput, PlainNumbers) {
   EXPECT_TRUE(std::isnan(*read_plain_number(IF(std::nan("")))));
   // White space, a decimal comma or a grouping that is not whole groups of three leave the text unread.
   // A fraction is of two decimals: "inf" is no number, so neither is "inf/2".
-  for (const char* text : {"", "   ", "1/0", "1/2/3", "inf/2", "1/2x", "1 3/2", " 1 200.5 ", "1\u00A0200", "5,0", "1,20,000", "5kg", "5m", "0x10", "abc", "e", "1e", "inf",
+  for (const char* text : {"", "   ", "1/0", "1/2/3", "inf/2", "1/2x", "1 3/2", " 1 20.5 ", "1\u00A02000", "5,0", "1,20,000", "5kg", "5m", "0x10", "abc", "e", "1e", "inf",
                            "nan", "--1", "1e5.5", "\u0661", "1_000", "+", "."}) {
     EXPECT_FALSE(read_plain_number(IT(text)).has_value()) << text;
   }

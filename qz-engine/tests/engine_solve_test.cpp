@@ -241,7 +241,7 @@ TEST_F(EngineSolve, CoercionRefusals) {
   const std::pair<InputList, std::string> cases[] = {
       {in({{"xs", II(5)}}), "xs: expected a vector, got 5."},
       {in({{"xs", IT("1, x")}}), "xs: '1, x' is not a list of numbers."},
-      {in({{"xs", IT("1 200, 1 350, 1 280")}}), "xs: '1 200, 1 350, 1 280' is not a list of numbers."},
+      {in({{"xs", IT("1 20, 1 350, 1 280")}}), "xs: '1 20, 1 350, 1 280' is not a list of numbers."},
       {in({{"k", IT("5,0")}}), "k: '5,0' is not a whole number."},
       {in({{"mode", IT("medium")}}), "mode: one of fast, slow; got 'medium'."},
       {in({{"k", IT("2.5")}}), "k: expected a whole number written exactly, got '2.5'."},

@@ -77,7 +77,8 @@ TEST(WrittenNumber, WholeTextsReadWholeOrNotAtAll) {
       {"", nullptr},
       {"--1", nullptr},
       {"95%%", nullptr},
-      // Commas that are not whole thousands groups, white space inside, a decimal comma.
+      // Commas that are not whole thousands groups, white space inside but between groups of three,
+      // a decimal comma.
       {"5,0", nullptr},
       {"1,,0", nullptr},
       {",1,0,", nullptr},
@@ -87,8 +88,17 @@ TEST(WrittenNumber, WholeTextsReadWholeOrNotAtAll) {
       {"1234,567", nullptr},
       {"1.000,5", nullptr},
       {"1,5", nullptr},
-      {"1 200", nullptr},
-      {"1\u00A0200", nullptr},
+      {"1 20", nullptr},
+      {"1  200", nullptr},
+      {"12 00 000", nullptr},
+      {"1 2000", nullptr},
+      {"0 200", nullptr},
+      // White space between groups of three writes thousands, as SI writes them.
+      {"1 200", "1200"},
+      {"1\u00A0200", "1200"},
+      {"12 000", "12000"},
+      {"1 200 000.5", "1200000.5"},
+      {"$45 000", "45000"},
       // A text of one number reads every number in whole groups of three, fractions, and what
       // shows nothing is not there; an apostrophe is no separator.
       {"100,200", "100200"},
@@ -235,7 +245,9 @@ TEST(WrittenNumber, ListsDecideTheirSeparatorOnce) {
       {"1,20,000, 1,35,000, 1,28,000", std::nullopt},
       {"12,00, 13,50, 12,80", std::nullopt},
       {"1,200,1,350, 1,280, 1,410", std::nullopt},
-      {"1 200, 1 350, 1 280", std::nullopt},
+      {"1 200, 1 350, 1 280", std::vector<double>{1200, 1350, 1280}},
+      {"45 000; 3 200; 18 000", std::vector<double>{45000, 3200, 18000}},
+      {"1 20, 1 350", std::nullopt},
       {"1, 2; 3", std::nullopt},
       {"1, 2 3", std::nullopt},
       {"1, 5m, 3", std::nullopt},

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "lib/decimal.h"
 #include "lib/unicode.h"
@@ -64,6 +66,27 @@ std::vector<std::string> number_spellings(std::string_view question) {
   return out;
 }
 
+namespace {
+
+// A value converted from the question's units ("3 days" as weeks is 0.42857142857142855) as a
+// person writes it: the fraction of whole numbers whose division is that very double ("3/7"), the
+// smallest denominator first, where the decimal runs past the 12 digits an answer shows. The form
+// reads "3/7" back as the same double.
+std::optional<std::string> fraction_spelling(double value, std::string_view number_text) {
+  size_t digits = 0;
+  for (char c : number_text.substr(0, number_text.find_first_of("eE"))) digits += c >= '0' && c <= '9';
+  if (digits <= 12 || !std::isfinite(value)) return std::nullopt;
+  constexpr int64_t kMaxDenominator = 10000;
+  for (int64_t q = 2; q <= kMaxDenominator; ++q) {
+    const double p = std::nearbyint(value * static_cast<double>(q));
+    if (std::fabs(p) >= 9007199254740992.0) return std::nullopt;
+    if (p / static_cast<double>(q) == value) return std::to_string(static_cast<int64_t>(p)) + "/" + std::to_string(q);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string number_as_written(std::string_view number_text, std::string_view question) {
   const std::optional<double> value = qz::parse_float_text(number_text);
   const bool whole = number_text.find_first_of(".eE") == std::string_view::npos;
@@ -77,6 +100,7 @@ std::string number_as_written(std::string_view number_text, std::string_view que
   if (number_text.size() > 2 && number_text.substr(number_text.size() - 2) == ".0" &&
       number_text.find_first_of("eE") == std::string_view::npos)
     return std::string(number_text.substr(0, number_text.size() - 2));
+  if (std::optional<std::string> fraction = fraction_spelling(*value, number_text)) return *fraction;
   return std::string(number_text);
 }
 

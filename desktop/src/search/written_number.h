@@ -26,7 +26,9 @@ std::vector<StatedNumber> stated_numbers(std::string_view question);
 // The text of the number the reader read (`number_text`, a JSON number) as the form should show
 // it: unchanged when the question spells it so; else the question's first spelling of the same
 // double ("1200" for the reader's 1200.0, "1e+20" for its 1e20); else the reader's own text with
-// a whole value's ".0" dropped. Every result reads back as the same double as `number_text`.
+// a whole value's ".0" dropped, or, where that runs past 12 significant digits (a value converted
+// from another unit), the fraction of whole numbers that divides to it ("3/7" for
+// 0.42857142857142855). Every result reads back as the same double as `number_text`.
 std::string number_as_written(std::string_view number_text, std::string_view question);
 
 }  // namespace vornik

@@ -1,5 +1,6 @@
 #include "ask/context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -19,6 +20,19 @@ bool ends_scan(const QuestionToken& t) {
 // "=" and ":" bind a name to the value after them.
 bool binds_name(const QuestionToken& t) { return t.is_symbol() && (t.text == "=" || t.text == ":"); }
 
+// A verb written for the quantity an input names by its noun: customers "arrive at 10 per hour" at
+// an arrival rate, "are served at 12 per hour" at a service rate, it costs "$2 per unit per year to
+// hold stock", a holding cost. WordNet 3.0 relates arrive to arrival and hold to holding (derivationally
+// related forms); queueing texts call the rate at which customers are served the service rate.
+std::string_view noun_of_verb(std::string_view w) {
+  if (w == "arrive" || w == "arrives" || w == "arrived" || w == "arriving") return "arrival";
+  if (w == "serve" || w == "serves" || w == "served" || w == "serving") return "service";
+  if (w == "hold" || w == "holds" || w == "held") return "holding";
+  // Placing an order is ordering: "it costs $50 to place an order" states the ordering cost.
+  if (w == "place" || w == "places" || w == "placed" || w == "placing") return "ordering";
+  return w;
+}
+
 
 void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weight) {
   size_t from = 0;
@@ -29,7 +43,7 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
     for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
       if (lower[i] != '\'') piece.push_back(lower[i]);
     if (!piece.empty()) {
-      std::string form = word_form(piece);
+      std::string form = word_form(noun_of_verb(piece));
       if (!is_stop_word(form)) out.push_back({std::move(form), weight});
     }
     if (at == std::string::npos) break;
@@ -43,6 +57,28 @@ bool names_next_value(const Tokens& tokens, size_t i) {
   while (i < tokens.size() && tokens[i].is_word()) ++i;
   return i < tokens.size() && tokens[i].is_symbol() && tokens[i].text == "=";
 }
+
+bool opens_values(std::string_view w) {
+  return w == "with" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" || w == "using" ||
+         w == "assuming";
+}
+
+namespace {
+
+// Whether the words from position i on run into the next number with nothing between them and no
+// stop word among them: they are that number's name ("demand 1200 ordering cost 100": "ordering
+// cost" is the 100's; in "3 periods for demand 120" the name of the 120 begins after "for", and
+// "96 arrivals per 8-hour shift" writes the 96's own words).
+bool run_into_number(const Tokens& tokens, size_t i) {
+  for (; i < tokens.size() && tokens[i].is_word() && !is_currency_word(tokens[i].lower); ++i)
+    if (is_stop_word(tokens[i].lower)) return false;
+  // A currency before the number is the number's ("ordering costs $80").
+  if (i + 1 < tokens.size() && (is_currency_sign(tokens[i].text) || (tokens[i].is_word() && is_currency_word(tokens[i].lower))))
+    ++i;
+  return i < tokens.size() && tokens[i].is_number();
+}
+
+}  // namespace
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
 // separator, or another name's "=" or ":" ...
@@ -58,6 +94,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
     if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
+    // "Economic order quantity with annual demand 1200": the words before "with" name the question's
+    // capability, not the value.
+    if (opens_values(t.lower)) break;
     add_word(out, t, read < 2 ? 1.0f : 0.8f);
     ++read;
   }
@@ -65,16 +104,25 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
 }
 
 // ... and after it, those up to the next value or the next name of a value ("demand = 1200 order
-// cost = 100": "order cost" is the 100's).
+// cost = 100", "demand 1200 order cost 100": "order cost" is the 100's), three words at most that
+// are not stop words ("$50 to place an order").
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
   std::vector<ContextWord> out = words_before_value(tokens, p);
+  const size_t backward = out.size();
   size_t read = 0;
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
-    if (ends_scan(t) || binds_name(t) || (t.is_word() && names_next_value(tokens, i))) break;
+    if (ends_scan(t) || binds_name(t) || (t.is_word() && (names_next_value(tokens, i) || run_into_number(tokens, i)))) break;
+    if (t.is_word() && opens_values(t.lower)) break;  // "500 units with a standard deviation of 30"
     if (!t.is_word()) continue;
-    add_word(out, t, read == 0 ? 1.5f : 0.5f);
-    ++read;
+    // The words of a period after the value ("$2 per unit per year to hold stock") say per what it is
+    // counted, not which quantity it is: they weigh as the words further on.
+    const bool qualifier = i > 0 && (tokens[i - 1].lower == "per" || tokens[i - 1].text == "/");
+    const bool first = std::none_of(out.begin() + static_cast<ptrdiff_t>(backward), out.end(),
+                                    [](const ContextWord& w) { return w.weight == 1.5f; });
+    const size_t before = out.size();
+    add_word(out, t, first && !qualifier ? 1.5f : 0.5f);
+    if (out.size() != before) ++read;
   }
   return out;
 }

@@ -27,6 +27,10 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p);
 // mark a name here.
 bool names_next_value(const Tokens& tokens, size_t i);
 
+// Whether a word opens the values of a question ("with h = 6", "if annual demand is 5000"): what
+// stands before it is no value's name.
+bool opens_values(std::string_view w);
+
 // Sum over context words in the set, each counted once: max(index weight, 0.5) (1.0 when the
 // index does not weigh it) times its position weight.
 float context_score(const std::vector<ContextWord>& words, const WordSet& set,

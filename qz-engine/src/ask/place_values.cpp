@@ -14,6 +14,7 @@
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
+#include "lib/written_number.h"
 
 namespace qz::ask {
 
@@ -39,12 +40,19 @@ int64_t saturating_int(double x) {
   return static_cast<int64_t>(x);
 }
 
+// Whether the number ending at p is written as an ordinal ("5th", "2nd").
+bool ordinal(const Tokens& t, size_t p) {
+  if (p + 1 >= t.size() || !t[p + 1].is_word() || t[p + 1].spaced) return false;
+  const std::string& w = t[p + 1].lower;
+  return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
+
 // A number joined to its neighbours is a piece of a number this reader does not read whole: it is
 // never placed, and the reading says which text it left unread, once per run.
 void leave_joined_number(ReadingState& s, size_t p) {
   const QuestionToken& t = s.tokens[p];
   const std::string_view written = s.text.substr(t.run_begin, t.run_end - t.run_begin);
-  std::string doubt = "'" + message_excerpt(written) + "' is not read as a number";
+  std::string doubt = "'" + message_excerpt(written) + "' is not read as a number" + (reads_two_ways(written) ? ": it reads two ways" : "");
   if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), doubt) == s.reading.doubts.end())
     s.doubt(std::move(doubt));
 }
@@ -86,8 +94,7 @@ const ProcedureInput* input_named_by_symbol(const ReadingState& s, size_t last) 
 bool name_of_one_word(const Tokens& t, size_t i) {
   if (i == 0 || !t[i - 1].is_word()) return true;
   const std::string& w = t[i - 1].lower;
-  return w == "with" || w == "and" || w == "where" || w == "given" || w == "if" || w == "when" || w == "while" ||
-         w == "using" || w == "assuming";
+  return w == "and" || opens_values(w);
 }
 
 // Whether the token at p ends a name before "=" as a piece of it: a number after a word ("forecast
@@ -350,6 +357,48 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
 
 
 // B. Bracket groups and written runs of at least three numbers.
+// Points written as pairs, "(0,0), (4,0), (2,5)" or "(1,7), (4,3) and (9,2)": the first numbers are
+// the x coordinates and the second the y coordinates, where the capability takes both as lists
+// named x and y. Any other use of pairs is left to the lists below, with the doubt that names them.
+void place_points(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  auto unplaced_vector = [&](std::string_view symbol) {
+    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+      return in.symbol == symbol && in.type == "vector" && !s.is_placed(in.symbol);
+    });
+  };
+  if (!unplaced_vector("x") || !unplaced_vector("y")) return;
+  auto pair_at = [&](size_t p) -> std::optional<json::Value> {
+    if (p >= t.size() || !t[p].is_group() || t[p].text.empty() || t[p].text[0] != '(' || s.consumed[p]) return std::nullopt;
+    std::optional<json::Value> list = read_bracket_list(t[p].text);
+    if (!list || list->items().size() != 2 || !list->items()[0].is_number() || !list->items()[1].is_number()) return std::nullopt;
+    return list;
+  };
+  for (size_t p = 0; p < t.size(); ++p) {
+    std::vector<size_t> run;
+    std::vector<json::Value> pairs;
+    for (size_t q = p; std::optional<json::Value> pair = pair_at(q);) {
+      run.push_back(q);
+      pairs.push_back(std::move(*pair));
+      size_t next = q + 1;
+      if (next < t.size() && t[next].text == ",") ++next;
+      if (next < t.size() && t[next].lower == "and") ++next;
+      if (next == q + 1) break;
+      q = next;
+    }
+    if (run.size() < 2) continue;
+    json::Value xs = json::Value::array(), ys = json::Value::array();
+    for (const json::Value& pair : pairs) {
+      xs.push_back(pair.items()[0]);
+      ys.push_back(pair.items()[1]);
+    }
+    for (size_t k = run.front(); k <= run.back(); ++k) s.consumed[k] = true;
+    s.place("x", InputValue::of_json(std::move(xs)));
+    s.place("y", InputValue::of_json(std::move(ys)));
+    return;
+  }
+}
+
 std::vector<FoundList> find_lists(ReadingState& s) {
   const Tokens& t = s.tokens;
   const bool list_inputs = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
@@ -557,6 +606,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
+        // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
+        if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
           const double x = fits[r][c] ? fits[r][c]->value : v.qualified.number;
           compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();
@@ -585,8 +636,15 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // A value given a name of its own ("T1 = 36 min") is that name's, known or not.
       const QualifiedValue& q = values[r]->qualified;
       const bool own_name = q.position > 0 && (t[q.position - 1].text == "=" || t[q.position - 1].text == ":");
+      // The words after a time left over say what it is: "two 15-minute breaks" or "30 minutes of
+      // breaks" are no available time. (The words after a value weigh 1.5 and 0.5, those before it
+      // 1.0 and 0.8.)
+      const WordSet& vocabulary = vocab[column];
+      const bool own_words = std::all_of(values[r]->words.begin(), values[r]->words.end(), [&](const ContextWord& w) {
+        return (w.weight != 1.5f && w.weight != 0.5f) || vocabulary.count(w.word) != 0 || time_unit_word(w.word);
+      });
       const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
-                                  table[r][column] == *std::max_element(table[r].begin(), table[r].end());
+                                  own_words && table[r][column] == *std::max_element(table[r].begin(), table[r].end());
       bool ok = (time_into_time || std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; })) &&
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
@@ -680,6 +738,7 @@ void place_stated_values(ReadingState& s) {
   leave_numbers_that_are_no_values(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
+  place_points(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);

@@ -104,6 +104,42 @@ bool plain_digits(std::string_view t, size_t min, size_t max) {
   return std::all_of(t.begin() + static_cast<ptrdiff_t>(from), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A number written in two groups with one white-space character between them, "12 000" or "3 200"
+// (a lead of one to three digits not led by 0, then three digits, which may carry a fraction), is
+// one number, as the grammar reads it in a field or a list. Only one group: "120 135 128" may be
+// three numbers written one after the other, and stays a run this reader does not read.
+void merge_space_groups(const Normalised& n, Tokens& tokens) {
+  auto one_space = [&](const QuestionToken& a, const QuestionToken& b) {
+    if (!b.spaced) return false;
+    const std::u32string between = utf8_decode(std::string_view(n.utf8).substr(a.end, b.begin - a.end));
+    return between.size() == 1 && is_unicode_space(between[0]);
+  };
+  auto group = [&](const QuestionToken& a, const QuestionToken& b, bool fraction_ok) {
+    if (!b.is_number() || !one_space(a, b)) return false;
+    const size_t point = b.text.find('.');
+    const std::string_view digits = std::string_view(b.text).substr(0, point);
+    if (!plain_digits(digits, 3, 3) || digits[0] == '+' || digits[0] == '-') return false;
+    return point == std::string::npos || (fraction_ok && plain_digits(std::string_view(b.text).substr(point + 1), 1, kMaxTextChars));
+  };
+  for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    QuestionToken& lead = tokens[i];
+    const bool signed_lead = !lead.text.empty() && (lead.text[0] == '+' || lead.text[0] == '-');
+    if (!lead.is_number() || !plain_digits(lead.text, 1, 3) || lead.text[signed_lead ? 1 : 0] == '0') continue;
+    if (!group(lead, tokens[i + 1], true)) continue;
+    if (i + 2 < tokens.size() && group(tokens[i + 1], tokens[i + 2], true)) continue;
+    if (i > 0 && tokens[i - 1].is_number() && one_space(tokens[i - 1], lead)) continue;
+    if (i + 2 < tokens.size() && tokens[i + 2].is_number() && one_space(tokens[i + 1], tokens[i + 2])) continue;
+    const std::string text = lead.text + tokens[i + 1].text;
+    const std::optional<WrittenNumber> number = read_plain_item(utf8_decode(text));
+    if (!number) continue;
+    lead.text = text;
+    lead.lower = text;
+    lead.value = number->value;
+    lead.end = tokens[i + 1].end;
+    tokens.erase(tokens.begin() + static_cast<ptrdiff_t>(i) + 1);
+  }
+}
+
 // Marks the numbers joined to a neighbour: "0,3" (a comma with no white space either side) and
 // "1 200" (a lead of one to three digits, not led by 0, then groups of three digits, each after
 // exactly one white-space character; the last group may carry a fraction, "1 200.5").
@@ -317,6 +353,10 @@ TokenizedText tokenize_question_text(std::string_view text) {
     if (first.reading == RunReading::Unread) {
       emit_unread(from, first.end, spaced);
       as_one(tokens.back());
+    } else if (first.reading == RunReading::Number && runs == 1 &&
+               reads_two_ways(utf8_encode(std::u32string_view(s).substr(first.begin, first.end - first.begin)))) {
+      // "1.200" may be 1.2 or 1200 with a point between thousands: the question does not say which.
+      emit_unread(from, first.end, spaced);
     } else if (first.reading == RunReading::Number) {
       emit_piece(first.pieces.front(), spaced);
     } else {
@@ -403,6 +443,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
     t.lower = lower_text(t.text);
     ++pos;
   }
+  merge_space_groups(n, tokens);
   mark_joined_numbers(n, tokens);
   read_number_abbreviation(tokens);
   read_deviation_abbreviation(tokens);

@@ -290,10 +290,12 @@ std::optional<WrittenNumber> read_single(S item) {
 }
 
 // A text that is one number in whole groups of three: a lead of one to three digits not led by 0
-// (a sign before it), then groups ",ddd"; the last group may carry a fraction, exponent and
-// magnitude ("121,914", "-1,234.5", "12,345,678k"). Read in one pass.
+// (a sign before it), then groups ",ddd" (`by_space`: groups " ddd", one white-space character
+// before each, as SI and many countries write thousands); the last group may carry a fraction,
+// exponent and magnitude after commas ("121,914", "-1,234.5", "12,345,678k") and a fraction alone
+// after spaces ("12 000", "1 200 000.5"). Read in one pass.
 template <class S>
-std::optional<WrittenNumber> read_grouped(S t) {
+std::optional<WrittenNumber> read_grouped(S t, bool by_space = false) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   size_t i = digits_end(t, from);
   if (i - from < 1 || i - from > 3 || t[from] == '0') return std::nullopt;
@@ -301,7 +303,7 @@ std::optional<WrittenNumber> read_grouped(S t) {
   joined.reserve(t.size());
   joined.append(t.substr(0, i));
   bool grouped = false;
-  while (i < t.size() && t[i] == ',') {
+  while (i < t.size() && (by_space ? space(t[i]) : t[i] == ',')) {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
     joined.append(t.substr(i + 1, 3));
     i += 4;
@@ -309,7 +311,9 @@ std::optional<WrittenNumber> read_grouped(S t) {
   }
   if (!grouped) return std::nullopt;
   S rest = t.substr(i);
-  if (rest.find(',') != S::npos) return std::nullopt;
+  if (by_space ? !rest.empty() && (rest[0] != '.' || rest.size() < 2 || digits_end(rest, 1) != rest.size())
+               : rest.find(',') != S::npos)
+    return std::nullopt;
   joined.append(rest);
   return read_plain(S(joined));
 }
@@ -444,13 +448,29 @@ std::optional<std::vector<NumberPiece>> read_comma_chunks(S text, size_t base) {
   return out;
 }
 
-// One item of a list: a number, in whole groups of three when it holds commas, or a fraction, and
-// a currency sign before it.
+// Where a number written in groups with white space ends in a text that goes on after it: past
+// each white-space character followed by three digits that end there, at white space, or at a
+// fraction; `end` where the first group ends otherwise.
+template <class S>
+size_t space_grouped_end(S t, size_t end) {
+  const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
+  if (end - from < 1 || end - from > 3 || digits_end(t, from) != end || t[from] == '0') return end;
+  size_t i = end;
+  while (i + 4 <= t.size() && space(t[i]) && digits_end(t, i + 1) == i + 4 && (i + 4 == t.size() || space(t[i + 4]) || t[i + 4] == '.')) {
+    i += 4;
+    if (i < t.size() && t[i] == '.') return digits_end(t, i + 1);
+  }
+  return i;
+}
+
+// One item of a list: a number, in whole groups of three when it holds commas or white space, or
+// a fraction, and a currency sign before it.
 template <class S>
 std::optional<WrittenNumber> read_item(S item) {
   if (!item.empty() && currency(item[0])) item.remove_prefix(1);
   if (item.empty()) return std::nullopt;
   if (item.find('/') != S::npos) return read_fraction(item);
+  if (std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); })) return read_grouped(item, true);
   if (item.find(',') == S::npos) return read_plain(item);
   return read_grouped(item);
 }
@@ -483,6 +503,16 @@ std::vector<S> split(S s, bool (*at)(char32_t)) {
 }  // namespace
 
 std::optional<WrittenNumber> read_plain_item(std::u32string_view item) { return read_plain(item); }
+
+bool reads_two_ways(std::string_view text) {
+  const size_t from = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const size_t lead = digits_end(text, from);
+  if (lead == from || lead >= text.size() || (text[lead] != '.' && text[lead] != ',')) return false;
+  const size_t tail = digits_end(text, lead + 1);
+  if (tail != text.size() || tail == lead + 1) return false;
+  if (text[lead] == '.') return lead - from <= 3 && text[from] != '0' && tail - lead == 4 && text.back() == '0';
+  return tail - lead != 4;
+}
 
 bool shows_nothing(char32_t c) {
   return c == 0x00AD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
@@ -555,7 +585,8 @@ std::optional<std::vector<WrittenNumber>> read_visible_list(S body) {
                      [](char32_t c) { return c == U'/' || c == U'.' || c == U'e' || c == U'E'; }))
       return std::nullopt;
     const bool mixed = sep != ListSeparator::Spaces && item.find('/') != S::npos;
-    if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }))
+    if (!mixed && std::any_of(item.begin(), item.end(), [](char32_t c) { return is_unicode_space(c); }) &&
+        !read_grouped(item, true))
       return std::nullopt;
     std::optional<WrittenNumber> n = read_item(item);
     if (!n) return std::nullopt;
@@ -770,7 +801,8 @@ std::optional<WrittenQuantity> read_quantity(S s) {
     q.number = std::move(*n);
     return q;
   }
-  const size_t gap = std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin();
+  const size_t gap = space_grouped_end(
+      rest, std::find_if(rest.begin(), rest.end(), [](char32_t c) { return is_unicode_space(c); }) - rest.begin());
   const S number = number_of(gap);
   std::optional<WrittenNumber> n = read_item(number);
   if (!n) return std::nullopt;

@@ -68,6 +68,13 @@ std::optional<std::vector<WrittenNumber>> read_list_text(std::string_view text);
 size_t values_in_text(std::u32string_view text);
 size_t values_in_text(std::string_view utf8);
 
+// Whether a text writes a number that reads two ways: a point before three digits ending in 0
+// after a lead of one to three digits ("1.200": 1.2, or 1200 with a point between thousands), which
+// a question's reader leaves unread (a field or a list reads it as a decimal), or a comma between
+// digits that are not whole groups of three ("12,5": a decimal comma, or 12 and 5), which no
+// reader reads.
+bool reads_two_ways(std::string_view text);
+
 // A whole text that writes one number: white space around it, a currency sign ($, €, £, ¥) before
 // or after the sign, the number (with thousands separators in whole groups of three, or a
 // fraction), then one scale word after white space ("1.2 million", "2.3 lakh", "1.1 k", "2.5 mio";

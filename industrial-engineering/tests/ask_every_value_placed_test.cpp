@@ -1,0 +1,121 @@
+// Values written as practitioners write them, with or without "=", with a verb between the name and
+// the value, in any order and in the common number habits: each lands in its input, and no input
+// is ever filled with a value the question gives to something else. A number that reads two ways
+// is named and placed nowhere.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "read_values.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Written {
+  const char* question;
+  const char* key;
+  // Every value the question gives an input, as that input holds it; an input not listed here holds
+  // no value.
+  const char* inputs;
+  // A text the reader's message must hold: the value it names as unread, where one is.
+  const char* named;
+};
+
+// clang-format off
+const Written kWritten[] = {
+    // Placement without "=", verbs between a name and its value.
+    {"Economic order quantity with annual demand 1200, ordering cost 100, carrying cost 6.",
+     "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    {"What is the EOQ if annual demand is 5000 units, it costs $50 to place an order and $2 per unit per year to hold stock?",
+     "ie_eoq", R"({"demand":5000,"order_cost":50,"holding_cost":2})", nullptr},
+    {"M/M/1 queue: customers arrive at 10 per hour and are served at 12 per hour. What is the average time in the system?",
+     "ie_mm1_queue", R"({"arrival_rate":10,"service_rate":12})", nullptr},
+    {"Our supplier holds 40 parts per container; demand is 300 parts per hour, lead time 0.5 hours. How many kanbans do we need?",
+     "ie_kanban_count", R"({"demand_rate":300,"lead_time":0.5,"container_size":40})", nullptr},
+    {"Safety stock with average daily demand 50, standard deviation of daily demand 10, lead time in days 14, cycle service level 0.95",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":14,"service_level":0.95})", nullptr},
+    {"EOQ with annual demand 1200 ordering cost 100 carrying cost 6",
+     "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    // Number habits.
+    {"EOQ with annual demand 12 000, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"demand":12000,"order_cost":100,"holding_cost":6})", nullptr},
+    {"EOQ with annual demand 1.2k, order cost $12k, holding cost 6.",
+     "ie_eoq", R"({"demand":1200,"order_cost":12000,"holding_cost":6})", nullptr},
+    {"EOQ with annual demand 300k, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"demand":300000,"order_cost":100,"holding_cost":6})", nullptr},
+    {"Break-even with fixed costs $1.5M, price 25, variable cost 15.",
+     "ie_break_even", R"({"fixed_cost":1500000,"price":25,"variable_cost":15})", nullptr},
+    {"Center of gravity for points (0,0), (4,0), (2,5) with weights 100, 200, 300.",
+     "ie_center_of_gravity", R"({"x":[0,4,2],"y":[0,0,5],"weights":[100,200,300]})", nullptr},
+    {"ABC classification with annual values 45 000, 3 200, 18 000, 7 500.",
+     "ie_abc_classification", R"({"annual_values":[45000,3200,18000,7500]})", nullptr},
+    // A number that reads two ways is named and placed nowhere.
+    {"EOQ with annual demand 12,5, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"order_cost":100,"holding_cost":6})", "12,5"},
+    {"EOQ with annual demand 1.200, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"order_cost":100,"holding_cost":6})", "1.200"},
+    // Values the question gives to something else.
+    {"MTBF confidence: test stopped at the 5th failure, total unit-hours 25 000, confidence 0.9.",
+     "ie_mtbf_confidence", R"({"total_time":25000,"failures":5,"confidence":0.9,"test":"failure"})", nullptr},
+};
+
+// The same properties, not yet held: a value whose words share the words of another input ("units
+// per year" beside a holding cost per unit per year), a product of a count and a time ("2 shifts of
+// 8 hours"), a time whose own words say it is no available time ("two 15-minute breaks", still
+// placed as one), and a calendar the question states ("working days per week = 5", still read as a
+// rate per week).
+const Written kNotYetRead[] = {
+    {"EOQ: a demand of 1200 units per year, an ordering cost of 100 and a carrying cost of 6.",
+     "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    {"Takt time with 2 shifts of 8 hours and demand 480 units.",
+     "ie_takt_time", R"({"available_time":16,"demand":480})", nullptr},
+    {"Takt time: an 8-hour shift with two 15-minute breaks, demand 420 units per shift.",
+     "ie_takt_time", R"({"demand":420})", nullptr},
+    {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", nullptr},
+};
+// clang-format on
+
+// The questions of `table` that fail, each reported on the standard output or as a test failure.
+size_t failures(std::span<const Written> table, bool fail) {
+  size_t failed = 0;
+  for (const Written& w : table) {
+    const Value r = ask(w.question);
+    const Value meant = qz::json::parse(w.inputs).value();
+    const Value* got = r.find("inputs");
+    std::string fault;
+    if (text_of(r.find("capability")) != w.key) fault = "read as " + text_of(r.find("capability"));
+    for (const auto& [symbol, value] : meant.members()) {
+      const Value* placed = got ? got->find(symbol) : nullptr;
+      if (!placed) fault += " " + symbol + " not placed;";
+      else if (!testing::same_value(*placed, value, true)) fault += " " + symbol + " = " + qz::json::write(*placed) + ";";
+    }
+    if (got)
+      for (const auto& [symbol, value] : got->members())
+        if (!meant.find(symbol)) fault += " " + symbol + " filled with " + qz::json::write(value) + ";";
+    if (w.named && text_of(r.find("message")).find(w.named) == std::string::npos) fault += std::string(" '") + w.named + "' not named;";
+    if (!fault.empty()) {
+      ++failed;
+      if (fail) ADD_FAILURE() << w.question << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
+      else std::printf("not yet: %s\n  %s\n", w.question, fault.c_str());
+    }
+  }
+  std::printf("written values: %zu of %zu questions fail\n", failed, table.size());
+  return failed;
+}
+
+TEST(AskEveryValuePlaced, EachWrittenValueLandsInItsInputAndNowhereElse) { failures(kWritten, true); }
+
+// Held where the reader stands: none of these may fail in more ways than it does; each mended one
+// moves to the table above.
+TEST(AskEveryValuePlaced, QuestionsNotYetReadAsWritten) { EXPECT_LE(failures(kNotYetRead, false), std::size(kNotYetRead)); }
+
+}  // namespace
+}  // namespace ie

@@ -1,0 +1,92 @@
+// The practitioner questions, written apart from the reader, asked once each: how many complete
+// questions have every intended input placed with its value (the rate is printed and held at least
+// where it stands), and, for every question read as its capability, no input filled with a value
+// other than the one meant (a failure for each such question).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "new_user/practitioner_questions.h"
+#include "read_values.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Asked {
+  const new_user::PractitionerQuestion* q;
+  Value meant;
+  Value response;
+};
+
+// Every question asked once for the whole program.
+const std::vector<Asked>& asked() {
+  static const std::vector<Asked> all = [] {
+    std::vector<Asked> out;
+    for (const new_user::PractitionerQuestion& q : new_user::kPractitionerQuestions)
+      out.push_back({&q, qz::json::parse(q.inputs).value(), ask(q.question)});
+    return out;
+  }();
+  return all;
+}
+
+const Value* placed_inputs(const Asked& a) {
+  if (text_of(a.response.find("capability")) != a.q->key) return nullptr;
+  return a.response.find("inputs");
+}
+
+TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
+  size_t judged = 0, wrong_questions = 0;
+  for (const Asked& a : asked()) {
+    const Value* got = placed_inputs(a);
+    if (!got) continue;
+    ++judged;
+    std::string wrong;
+    for (const auto& [symbol, value] : got->members()) {
+      const Value* meant = a.meant.find(symbol);
+      if (!meant) wrong += " " + symbol + " = " + qz::json::write(value) + " (no value meant);";
+      else if (!testing::same_value(value, *meant, true))
+        wrong += " " + symbol + " = " + qz::json::write(value) + " (meant " + qz::json::write(*meant) + ");";
+    }
+    if (!wrong.empty()) {
+      ++wrong_questions;
+      std::printf("filled otherwise than meant: %s\n %s\n", a.q->question, wrong.c_str());
+    }
+  }
+  std::printf("practitioner questions read as their capability: %zu of %zu, %zu with an input filled otherwise than meant\n",
+              judged, asked().size(), wrong_questions);
+  // Every such question is a fault of the reader and this bound must come down to 0; it holds the
+  // reader where it stands (11 before the clause rules, the points and the ordinals).
+  EXPECT_LE(wrong_questions, 9u);
+}
+
+TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
+  size_t complete = 0, filled = 0;
+  for (const Asked& a : asked()) {
+    if (!a.q->complete) continue;
+    ++complete;
+    const Value* got = placed_inputs(a);
+    bool all = got != nullptr;
+    for (const auto& [symbol, value] : a.meant.members()) {
+      const Value* placed = got ? got->find(symbol) : nullptr;
+      all = all && placed && testing::same_value(*placed, value, true);
+    }
+    filled += all;
+  }
+  std::printf("complete practitioner questions with every intended input placed: %zu of %zu (%.1f%%)\n", filled,
+              complete, 100.0 * static_cast<double>(filled) / static_cast<double>(complete));
+  EXPECT_GE(complete, 100u);
+  // Where the reader stands (38 of 177 before the clause rules and the number habits); the aim is
+  // 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 41u);
+}
+
+}  // namespace
+}  // namespace ie
