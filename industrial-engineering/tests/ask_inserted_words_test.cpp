@@ -7,20 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_lines.h"
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
 #include "pack/load_model_pack.h"
 #include "procedures/common/dispatch.h"
+#include "same_inputs.h"
 
 namespace ie {
 namespace {
@@ -29,12 +29,7 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-std::vector<std::string> lines_of(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> out;
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
+using qz::testing::file_lines;
 
 bool plain_word(const std::string& w) {
   return w.size() >= 3 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -47,7 +42,7 @@ struct PosIndex {
 };
 PosIndex read_index(const std::string& pos) {
   PosIndex ix;
-  for (const std::string& line : lines_of("/usr/share/wordnet/index." + pos)) {
+  for (const std::string& line : file_lines("/usr/share/wordnet/index." + pos)) {
     if (line.empty() || line[0] == ' ') continue;
     std::istringstream s(line);
     std::string lemma, p;
@@ -69,7 +64,7 @@ PosIndex read_index(const std::string& pos) {
 // The names GNU units defines.
 std::set<std::string> gnu_unit_names() {
   std::set<std::string> names;
-  for (const std::string& line : lines_of("/usr/share/units/definitions.units")) {
+  for (const std::string& line : file_lines("/usr/share/units/definitions.units")) {
     if (line.empty() || !((line[0] >= 'a' && line[0] <= 'z') || (line[0] >= 'A' && line[0] <= 'Z'))) continue;
     names.insert(line.substr(0, line.find_first_of(" \t")));
   }
@@ -81,7 +76,7 @@ struct Lexicons {
   std::set<std::string> units = gnu_unit_names();
   std::map<std::string, int> noun_file;  // noun synset -> lexicographer file (23 quantity, 28 time)
   Lexicons() {
-    for (const std::string& line : lines_of("/usr/share/wordnet/data.noun")) {
+    for (const std::string& line : file_lines("/usr/share/wordnet/data.noun")) {
       if (line.empty() || line[0] == ' ') continue;
       std::istringstream s(line);
       std::string offset;
@@ -125,31 +120,7 @@ const Lexicons& lexicons() {
   return kLexicons;
 }
 
-// A documented input and the reader's input are the same value: lists are written as text in the
-// documented record.
-bool same_value(const Value& got, const Value& meant) {
-  if (meant.is_string() && !meant.text().empty() && meant.text()[0] == '[') {
-    auto parsed = qz::json::parse(meant.text());
-    return parsed.is_ok() && same_value(got, parsed.value());
-  }
-  if (meant.is_array()) {
-    if (!got.is_array() || got.size() != meant.size()) return false;
-    for (size_t i = 0; i < meant.size(); ++i)
-      if (!same_value(got.items()[i], meant.items()[i])) return false;
-    return true;
-  }
-  if (meant.is_number()) return got.is_number() && std::fabs(*got.as_double() - *meant.as_double()) <= 1e-9 * std::fmax(1.0, std::fabs(*meant.as_double()));
-  return got == meant;
-}
-
-bool same_inputs(const Value* got, const Value& meant) {
-  if (!got || !got->is_object() || got->size() != meant.size()) return false;
-  for (const qz::json::Member& m : meant.members()) {
-    const Value* g = got->find(m.key);
-    if (!g || !same_value(*g, m.value)) return false;
-  }
-  return true;
-}
+using testing::same_inputs;
 
 struct Documented {
   std::string question, key;

@@ -4,13 +4,13 @@
 // printed: it is what a user gets from the reader.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "json/json.h"
 #include "lib/reader.h"
 #include "new_user/practitioner_questions.h"
+#include "same_inputs.h"
 
 namespace ie {
 namespace {
@@ -19,30 +19,7 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-bool same_value(const Value& got, const Value& meant) {
-  if (meant.is_array()) {
-    if (!got.is_array() || got.size() != meant.size()) return false;
-    for (size_t i = 0; i < meant.size(); ++i)
-      if (!same_value(got.items()[i], meant.items()[i])) return false;
-    return true;
-  }
-  if (meant.is_number()) {
-    if (!got.is_number()) return false;
-    const double g = *got.as_double(), m = *meant.as_double();
-    return std::fabs(g - m) <= 1e-6 * std::fmax(1.0, std::fabs(m));
-  }
-  return got == meant;
-}
-
-// The inputs read are exactly the values the question states, each in its input.
-bool same_inputs(const Value* got, const Value& meant) {
-  if (!got || !got->is_object() || got->size() != meant.size()) return false;
-  for (const qz::json::Member& m : meant.members()) {
-    const Value* g = got->find(m.key);
-    if (!g || !same_value(*g, m.value)) return false;
-  }
-  return true;
-}
+using testing::same_inputs;
 
 TEST(AskPractitionerQuestions, CompleteOnesAreAnsweredRightOrNotAtAllAndNoOtherIsAnswered) {
   size_t complete = 0, right = 0, read_as_capability = 0, incomplete = 0;

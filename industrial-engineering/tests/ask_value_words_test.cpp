@@ -57,7 +57,7 @@ const WordCase kCases[] = {
     {"Break-even units with fixed cost 12000, price 30, variable cost 18",
      "ie_break_even", "break_even_units", 1000.0},
     {"Little's law: arrival rate 12 per hour, average time in system 15 minutes. How many in the system?",
-     "ie_littles_law", "number_in_system", 3.0},
+     "ie_littles_law", "number_in_system", 3.0, "15 minutes"},
     {"Takt time with available time 480 minutes per shift and demand 240 units per shift?",
      "ie_takt_time", "cycle_time", 2.0},
     {"All times in seconds: task times 40, 25, 35, cycle time 60, stations 2. What is the line efficiency?",
@@ -66,7 +66,7 @@ const WordCase kCases[] = {
     {"EOQ: demand 1200; order cost 100; carrying cost 0.5 (per unit per month)",
      "ie_eoq", "Q", 200.0, "0.5"},
     {"EOQ with monthly-average demand 100, order cost 100, holding cost 6 per unit per year",
-     "ie_eoq", "Q", 200.0},
+     "ie_eoq", "Q", 200.0, "100"},
     {"EOQ: demand 1200 units per season, order cost 100, holding cost 6 per unit per year.",
      "ie_eoq", "Q", std::nullopt, "season"},
     {"EOQ: demand 1200 units per period, order cost 100, holding cost 6 per unit per year.",
@@ -93,6 +93,7 @@ const char* const kFalseReasons[] = {
     "'expressed' beside a value", "'warehouse' beside a value", "'customers' beside a value",
     "asks about 'ucl'", "asks about 'UCL'", "the asked quantity is the input", "'system' is not a word",
     "asks about 'shift'", "asks about 'seconds'", "'shift' beside a value", "'seconds' beside a value",
+    "does not say 'sum'",
 };
 
 TEST(AskValueWords, EachQuestionIsAnsweredRightOrLeftOpenWithATrueReason) {

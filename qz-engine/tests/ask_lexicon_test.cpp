@@ -4,22 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "file_lines.h"
 
 namespace qz::ask {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> out;
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
+using qz::testing::file_lines;
 
 bool plain_word(const std::string& w) {
   return !w.empty() && w[0] >= 'a' && w[0] <= 'z' &&
@@ -29,7 +24,7 @@ bool plain_word(const std::string& w) {
 TEST(AskLexicon, EveryWordOfWordNetIsKnown) {
   size_t words = 0, missing = 0;
   for (const char* pos : {"noun", "verb", "adj", "adv"}) {
-    const std::vector<std::string> lines = lines_of(std::string("/usr/share/wordnet/index.") + pos);
+    const std::vector<std::string> lines = file_lines(std::string("/usr/share/wordnet/index.") + pos);
     ASSERT_GT(lines.size(), 1000u) << pos;
     for (const std::string& line : lines) {
       if (line.empty() || line[0] == ' ') continue;
@@ -45,7 +40,7 @@ TEST(AskLexicon, EveryWordOfWordNetIsKnown) {
 
 TEST(AskLexicon, EveryUnitNameOfGnuUnitsIsAUnit) {
   size_t names = 0, missing = 0;
-  for (const std::string& line : lines_of("/usr/share/units/definitions.units")) {
+  for (const std::string& line : file_lines("/usr/share/units/definitions.units")) {
     if (line.empty() || !(line[0] >= 'a' && line[0] <= 'z')) continue;
     const std::string name = line.substr(0, line.find_first_of(" \t"));
     if (!plain_word(name) || name.back() == '-') continue;
