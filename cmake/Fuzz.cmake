@@ -9,8 +9,11 @@ set(QZ_FUZZ_ENABLED OFF)
 if(QZ_FUZZ)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(QZ_FUZZ_ENABLED ON)
+    # Coverage guides the fuzzers through the libraries' code. A target with the property
+    # QZ_NO_COVERAGE (the unit tests, which are not fuzzed) takes the sanitizers without it: its
+    # files compile in a fifth less time and make no call at each comparison.
     add_compile_options(
-      "$<$<COMPILE_LANGUAGE:C,CXX>:-fsanitize=fuzzer-no-link,address,undefined>"
+      "$<$<COMPILE_LANGUAGE:C,CXX>:$<IF:$<BOOL:$<TARGET_PROPERTY:QZ_NO_COVERAGE>>,-fsanitize=address$<COMMA>undefined,-fsanitize=fuzzer-no-link$<COMMA>address$<COMMA>undefined>>"
       "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-sanitize-recover=undefined>"
       "$<$<COMPILE_LANGUAGE:C,CXX>:-fno-omit-frame-pointer>")
     add_link_options(-fsanitize=address,undefined)
