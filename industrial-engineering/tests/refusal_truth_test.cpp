@@ -104,7 +104,10 @@ TEST(RefusalTruth, EveryStatedRangeIsTheRangeAdmitted) {
   size_t claims = 0, inputs_claimed = 0;
   unsigned long walked = 0;
   const char* bad[] = {"0", "-1", "-0.5", "0.5", "1.5", "2.5", "150", "1e13", "\"1e100\"", "\"-1e100\""};
-  for (const auto& [rec, request] : example_requests()) {
+  for (const auto& example : example_requests()) {
+    // Named, not bound by a structured binding: the lambda below captures them.
+    const auto& rec = example.first;
+    const auto& request = example.second;
     for (const qz::ProcedureInput& in : rec->inputs) {
       const Value* given = request.find("inputs")->find(in.symbol);
       if (!given || !given->is_number()) continue;
