@@ -48,6 +48,14 @@ PowerApart power_of_quotient(double x, double y, double b, double b_low = 0.0) {
   const double log_ratio = std::log2(mx / my);
   const double p = b * E, p_low = std::fma(b, E, -p);
   const double q = b * log_ratio, q_low = std::fma(b, log_ratio, -q);
+  // A product past the float range (a shape near zero makes b huge): the power lies beyond any
+  // float, on the side the sign of b log2(x / y) gives, or is 1 where x equals y.
+  if (!std::isfinite(p) || !std::isfinite(q)) {
+    const double log_xy = E + log_ratio;
+    if (log_xy == 0.0) return {1.0, 0};
+    const bool above = (b > 0) == (log_xy > 0);
+    return {1.0, above ? int64_t{1} << 40 : -(int64_t{1} << 40)};
+  }
   // Past 2^52 a product has no fraction left, and the power is far outside the float range.
   const double np = std::nearbyint(p), nq = std::nearbyint(q);
   const double f = (p - np) + (q - nq) + (p_low + q_low + b_low * (E + log_ratio));
