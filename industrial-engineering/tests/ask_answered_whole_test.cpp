@@ -23,21 +23,24 @@ struct Answered {
   const char* question;
   const char* capability;
   const char* target;  // the result the answer is given for
-  double value;        // its value by the formula
+  double value;        // its value by the formula (the answer writes 12 significant digits)
 };
 
 const Answered kAnswered[] = {
     // A plural naming the upper and lower limits asks for both: the answer leads with the upper.
     {"Average 3.1 defects per unit, sample size 8. What are the u chart limits?", "ie_u_chart_limits", "ucl",
      4.96748493969831},
-    {"p chart limits for an average fraction defective of 0.04 and a sample size of 250?", "ie_p_chart_limits", "ucl",
+    {"Average fraction defective 0.04, sample size 250. What are the p chart limits?", "ie_p_chart_limits", "ucl",
      0.0771806401235912},
-    {"np chart, average fraction defective 0.02, sample size 300: find the control limits.", "ie_np_chart_limits", "ucl",
+    {"Average fraction defective 0.02, sample size 300. What are the np chart limits?", "ie_np_chart_limits", "ucl",
      13.274613391789284},
+    // The keyword is the np chart's: the plural does not make it the p chart's limits.
+    {"np chart with samples of 400 and an average of 1% defective: what are the limits?", "ie_np_chart_limits", "ucl",
+     9.96992462263972},
     // "How long" asks for a time: of the times, the one the words name.
-    {"Orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order wait in the queue?",
+    {"Orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order wait in the queue on average?",
      "ie_mm1_queue", "Wq", 0.4},
-    {"M/M/1 queue: orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order spend in the system?",
+    {"M/M/1 queue: orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order spend in the system on average?",
      "ie_mm1_queue", "W", 0.5},
     // A result asked for by its common abbreviation, with a count written as a word beside it.
     {"First-pass yields of 0.95, 0.97 and 0.98 at three steps: what is the RTY?", "ie_rolled_throughput_yield", "rty",
@@ -48,13 +51,17 @@ TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
   size_t failed = 0;
   for (const Answered& row : kAnswered) {
     const Value r = ask(row.question);
+    // The answer gives every result; the one asked for is named beside it.
     const Value* answer = r.find("answer");
-    const double got = answer && answer->find("value") && answer->find("value")->is_number()
-                           ? *answer->find("value")->as_double()
-                           : std::nan("");
+    const Value* rows = answer ? answer->find("values") : nullptr;
+    double got = std::nan("");
+    if (rows && rows->is_array())
+      for (const Value& v : rows->items())
+        if (v.is_array() && v.items().size() >= 2 && text_of(&v.items()[0]) == row.target && v.items()[1].is_number())
+          got = *v.items()[1].as_double();
     const bool right = text_of(r.find("outcome")) == "SOLVED" && text_of(r.find("capability")) == row.capability &&
-                       answer && text_of(answer->find("target")) == row.target &&
-                       std::fabs(got - row.value) <= 1e-9 * std::fabs(row.value);
+                       text_of(r.find("target")) == row.target &&
+                       std::fabs(got - row.value) <= 1e-10 * std::fabs(row.value);
     if (!right) {
       ++failed;
       std::printf("%s\n  %s %s: %s\n", row.question, text_of(r.find("outcome")).c_str(),

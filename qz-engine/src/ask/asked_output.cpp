@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ask/lexicon.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -15,13 +16,6 @@ struct OutputWords {
   WordSet words;
   const ProcedureOutput* output;
 };
-
-// The last head word of the noun phrase of a text, in word form; empty when the head is empty.
-std::string last_head_form(std::string_view text) {
-  Tokens t = tokenize_question(text);
-  NounPhrase p = noun_phrase(t, 0, t.size());
-  return p.head.empty() ? std::string() : word_form(p.head.back());
-}
 
 template <class F>
 void symbol_pieces(std::string_view symbol, F&& f) {
@@ -36,7 +30,84 @@ void symbol_pieces(std::string_view symbol, F&& f) {
   }
 }
 
+// The words an output is known by: its meaning's content words and its symbol, whole and in pieces.
+WordSet output_word_set(const ProcedureOutput& o) {
+  WordSet words;
+  for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
+  symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
+  words.insert(word_form(lower_text(o.symbol)));
+  return words;
+}
+
 }  // namespace
+
+std::string last_head_form(std::string_view text) {
+  Tokens t = tokenize_question(text);
+  NounPhrase p = noun_phrase(t, 0, t.size());
+  return p.head.empty() ? std::string() : word_form(p.head.back());
+}
+
+// Whether the question writes one of the capability's keywords, or its name, word for word.
+static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& tokens) {
+  WordList question;
+  for (const std::string& w : question_words(tokens)) question.push_back(word_form(w));
+  std::vector<std::string> names = procedure.keywords;
+  names.push_back(procedure.name);
+  for (const std::string& k : names) {
+    WordList words;
+    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+    if (!words.empty() && std::search(question.begin(), question.end(), words.begin(), words.end()) != question.end())
+      return true;
+  }
+  return false;
+}
+
+bool plural_head(const Tokens& tokens) {
+  const WordList head = asked_phrase(tokens);
+  if (head.empty()) return false;
+  const std::string& last = head.back();
+  return last.size() > 3 && last.back() == 's' && word_form(last) != last;
+}
+
+std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens) {
+  auto [r, end] = request_clause(tokens);
+  if (r + 1 >= end || end > tokens.size() || !tokens[r].is_word() || tokens[r].lower != "how") return std::nullopt;
+  if (!tokens[r + 1].is_word() || tokens[r + 1].lower != "long") return std::nullopt;
+  return std::pair{r + 2, end};
+}
+
+const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> clause = how_long_clause(tokens);
+  if (!clause) return nullptr;
+  WordList words;
+  for (size_t i = clause->first; i < clause->second; ++i) {
+    if (!tokens[i].is_word()) continue;
+    const std::string form = word_form(without_apostrophes(tokens[i].lower));
+    if (!is_stop_word(form) && !is_list_word(form)) words.push_back(form);
+  }
+  const ProcedureOutput* best = nullptr;
+  size_t most = 0;
+  bool tie = false;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    const std::string head = last_head_form(o.meaning);
+    // A result is a duration when its head is a period of time ("time", "life"), or a measure the
+    // clause itself writes ("wait" of "how long do they wait").
+    if (head.empty()) continue;
+    const EnglishWord e = english_word(head);
+    if (!e.period && !(e.names_quantity && std::find(words.begin(), words.end(), head) != words.end())) continue;
+    const WordSet own = output_word_set(o);
+    size_t count = 0;
+    for (const std::string& w : words) count += own.count(w);
+    if (!best || count > most) {
+      best = &o;
+      most = count;
+      tie = false;
+    } else if (count == most) {
+      tie = true;
+    }
+  }
+  return tie ? nullptr : best;
+}
 
 WordList asked_word_forms(const WordList& asked) {
   WordList out;
@@ -68,12 +139,12 @@ bool output_named_by(const ProcedureOutput& output, const std::string& word) {
 std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
   // 1. Output words.
   std::vector<OutputWords> outputs;
-  for (const ProcedureOutput& o : procedure.outputs) {
-    OutputWords ow{{}, &o};
-    for (std::string& w : content_words(o.meaning)) ow.words.insert(std::move(w));
-    symbol_pieces(o.symbol, [&](std::string_view piece) { ow.words.insert(word_form(piece)); });
-    ow.words.insert(word_form(lower_text(o.symbol)));
-    outputs.push_back(std::move(ow));
+  for (const ProcedureOutput& o : procedure.outputs) outputs.push_back(OutputWords{output_word_set(o), &o});
+
+  // "How long" asks for a duration.
+  if (how_long_clause(tokens)) {
+    const ProcedureOutput* o = duration_output(procedure, tokens);
+    return o ? std::optional<std::string>(o->symbol) : std::nullopt;
   }
 
   // 2. Asked words; 3. the head word.
@@ -130,13 +201,28 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
     }
     size_t m = 0;
     for (const auto& [count, ow] : counted) m = std::max(m, count);
-    const OutputWords* winner = nullptr;
-    for (const auto& [count, ow] : counted) {
-      if (count != m) continue;
-      if (winner) return std::nullopt;
-      winner = ow;
-    }
-    return winner->output->symbol;
+    std::vector<const ProcedureOutput*> tied;
+    for (const auto& [count, ow] : counted)
+      if (count == m) tied.push_back(ow->output);
+    if (tied.size() == 1) return tied[0]->symbol;
+    // Of results the words name alike, the one whose symbol is the asked word itself ("RTY" of
+    // rty, beside a normalised yield written with RTY in its meaning).
+    const ProcedureOutput* by_symbol = nullptr;
+    for (const ProcedureOutput* o : tied)
+      if (word_form(lower_text(o->symbol)) == *head) {
+        if (by_symbol) return std::nullopt;
+        by_symbol = o;
+      }
+    if (by_symbol) return by_symbol->symbol;
+    // A plural naming several results alike ("limits" of the upper and the lower control limit)
+    // asks for all of them, when the question names the capability by a keyword of its own ("u
+    // chart limits"): the answer leads with the primary result when it is one of them, else with the
+    // first declared. Without the keyword the plural does not tell this capability's results from
+    // those of another named alike ("np chart limits" are not the p chart's).
+    if (!plural_head(tokens) || !writes_own_keyword(procedure, tokens)) return std::nullopt;
+    for (const ProcedureOutput* o : tied)
+      if (o->symbol == procedure.primary) return o->symbol;
+    return tied[0]->symbol;
   }
 
   // 5. Without a head word: the words of the asking sentence.

@@ -238,6 +238,65 @@ bool asks_for_name(const ReadingState& s, std::pair<size_t, size_t> span) {
   return after >= span.second || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower));
 }
 
+// Whether the question writes a result's whole symbol as a word of its own ("MSE", "RTY"), at least
+// two letters long.
+bool written_as_symbol(const Tokens& t, const std::string& symbol) {
+  const std::string lower = lower_text(symbol);
+  if (utf8_length(lower) < 2 || lower.find('_') != std::string::npos) return false;
+  return std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) { return tok.is_word() && tok.lower == lower; });
+}
+
+// Where the question asks with a plural for several results whose meanings end in the same word
+// ("limits": the upper and the lower control limit), the head words all of those share; none
+// otherwise.
+std::optional<WordSet> plural_shared_words(const ProcedureRecord& cap, const ProcedureOutput& target, const Tokens& t) {
+  if (!plural_head(t)) return std::nullopt;
+  const std::string last = last_head_form(target.meaning);
+  if (last.empty()) return std::nullopt;
+  std::optional<WordSet> shared;
+  size_t named = 0;
+  for (const ProcedureOutput& o : cap.outputs) {
+    if (last_head_form(o.meaning) != last) continue;
+    ++named;
+    const Tokens meaning = tokenize_question(o.meaning);
+    WordSet words;
+    for (const std::string& h : noun_phrase(meaning, 0, meaning.size()).head) add_split_normalised(words, h, '-');
+    if (!shared) {
+      shared = std::move(words);
+      continue;
+    }
+    for (auto it = shared->begin(); it != shared->end();) it = words.count(*it) ? std::next(it) : shared->erase(it);
+  }
+  if (named < 2) return std::nullopt;
+  return shared;
+}
+
+// The asked head words without those that open it with a keyword or the name of the capability
+// ("u chart" of "u chart limits"): they say which capability is meant, not which of its results.
+// A head that is the keyword alone stays as written.
+WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
+  std::vector<WordList> pieces;  // each head word in normalised pieces
+  for (const std::string& h : head) pieces.push_back(split_normalised(h, '-'));
+  size_t longest = 0;
+  std::vector<std::string> names = cap.keywords;
+  names.push_back(cap.name);
+  for (const std::string& k : names) {
+    WordList words;
+    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+    if (words.empty()) continue;
+    size_t matched = 0, heads = 0;
+    while (heads < pieces.size() && matched < words.size()) {
+      const WordList& p = pieces[heads];
+      if (matched + p.size() > words.size() || !std::equal(p.begin(), p.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
+        break;
+      matched += p.size();
+      ++heads;
+    }
+    if (matched == words.size() && heads < head.size()) longest = std::max(longest, heads);
+  }
+  return WordList(head.begin() + static_cast<ptrdiff_t>(longest), head.end());
+}
+
 }  // namespace
 
 void check_wording(ReadingState& s) {
@@ -257,8 +316,17 @@ void check_wording(ReadingState& s) {
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
   if (span && !asks_by_name) asked = noun_phrase(t, span->first, span->second);
+  asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  // "How long" asks for the duration its clause names: the asked quantity is that result, in its
+  // own words.
+  if (how_long_clause(t) && s.reading.target && !asks_by_name)
+    if (const ProcedureOutput* o = output_of(cap, s.reading.target)) {
+      const Tokens meaning = tokenize_question(o->meaning);
+      asked = noun_phrase(meaning, 0, meaning.size());
+      asked.qualifiers.clear();
+    }
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
 
@@ -272,11 +340,19 @@ void check_wording(ReadingState& s) {
     std::optional<std::string> missing;
     // The result the capability is named after, asked for by the words of its own symbol ("safety
     // stock" for safety_stock), is named; its meaning's words need not be written as well.
-    const bool by_symbol = target->symbol == cap.primary && names_symbol(asked.head, target->symbol);
+    // So is any result asked for by its whole symbol as a word ("MSE" of mse).
+    const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
+                           written_as_symbol(t, target->symbol);
+    // Where a plural asks for several results named alike ("limits"), the words that tell those
+    // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
+    // they share ("control" of a control chart's limits) are said by naming the capability.
+    const std::optional<WordSet> shared = plural_shared_words(cap, *target, t);
+    const WordSet name_words = shared ? content_word_set(cap.name) : WordSet();
     for (size_t i = 0; i + 1 < p.head.size() && !missing && !by_symbol; ++i)
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
+        if (name_words.count(n) || (shared && !shared->count(n))) return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
