@@ -1,8 +1,8 @@
 // A question whose capability and values are read right is answered, for the result it asks
 // for, whatever everyday words it asks with: a plural that names a pair of results ("limits"),
-// "how long" for a time, a result's common abbreviation, and words of the situation that name no
-// quantity ("machine", "three", "next"). Each row is answered with the value its result has by
-// the formula, worked out apart from the program.
+// "how long" for a time, a result's common abbreviation, and a word of an optional input written
+// for something else. Each row is answered with the value its result has by the formula, worked
+// out apart from the program.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,6 +45,16 @@ const Answered kAnswered[] = {
     // A result asked for by its common abbreviation, with a count written as a word beside it.
     {"First-pass yields of 0.95, 0.97 and 0.98 at three steps: what is the RTY?", "ie_rolled_throughput_yield", "rty",
      0.90307},
+    // A word of an optional input that the question writes for something else: the result it asks
+    // for ("days of supply"), a stated value's unit ("8 hours"), the input it states ("jobs take").
+    {"Annual cost of goods sold 3.6M and average inventory 450k. How many days of supply is that?",
+     "ie_inventory_turnover", "days_of_supply", 45.625},
+    {"Smoothing constant 0.3 on demand of 20, 24, 22 and 26: what is the next forecast?", "ie_exponential_smoothing",
+     "forecast", 22.808},
+    {"MTBF 60 days and MTTR 8 hours: what is the availability?", "ie_availability", "availability",
+     0.994475138121547},
+    {"Four jobs take 3, 7, 2 and 5 hours. Sequence them by SPT: what is the mean flow time?", "ie_spt_sequence",
+     "mean_flow_time", 8.5},
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
