@@ -55,6 +55,14 @@ const Answered kAnswered[] = {
      0.994475138121547},
     {"Four jobs take 3, 7, 2 and 5 hours. Sequence them by SPT: what is the mean flow time?", "ie_spt_sequence",
      "mean_flow_time", 8.5},
+    // "What's" opens the request as "what is" does, and a word of the situation that names no
+    // quantity and no capability ("next", "works") is no doubt.
+    {"Across three stations with yields of 0.9, 0.95 and 0.98, what's the RTY?", "ie_rolled_throughput_yield", "rty",
+     0.8379},
+    {"Least squares trend through 12, 15, 17, 20, 22: what is the slope and the forecast for the next period?",
+     "ie_linear_trend_forecast", "slope", 2.5},
+    {"The press works 6000 operating hours a year; MTBF is 400 h and MTTR 8 h. Expected downtime per year?",
+     "ie_availability", "downtime_per_year", 117.6470588235294},
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
