@@ -58,6 +58,22 @@ bool asks_how_many(const Tokens& t, size_t i) {
   return false;
 }
 
+// The words of every capability's name and keywords: a word that names a capability may tell the
+// question's capability from this one, whatever its part of speech.
+const WordSet& capability_name_words(const ModelPack& model) {
+  thread_local const ModelPack* built_for = nullptr;
+  thread_local WordSet words;
+  if (built_for != &model) {
+    words.clear();
+    for (const ProcedureRecord& p : model.procedures) {
+      insert_all(words, content_words(p.name));
+      for (const std::string& k : p.keywords) insert_all(words, content_words(k));
+    }
+    built_for = &model;
+  }
+  return words;
+}
+
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
 std::optional<std::string> unknown_word(const ReadingState& s) {
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -101,6 +117,9 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
       std::string written = without_apostrophes(piece);
       std::string n = word_form(written);
       if (is_stop_word(n) || utf8_length(n) < 2) return;
+      // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
+      // or unit ("next", "expect"), and no capability, says nothing this capability should know.
+      if (!capitals && !is_operation_word(n) && names_nothing(written) && !capability_name_words(s.model).count(n)) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
@@ -298,6 +317,38 @@ WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
 }
 
 }  // namespace
+
+bool written_for_other(const ReadingState& s, const std::string& word) {
+  const ProcedureRecord& cap = s.capability;
+  // A word of an input the question states, or that the capability needs, is that input's.
+  for (const ProcedureInput& in : cap.inputs) {
+    if (!in.required && !s.placed.count(in.symbol) &&
+        std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const auto& p) { return p.first == in.symbol; }))
+      continue;
+    const WordList words = content_words(in.meaning);
+    if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+  }
+  WordSet results;
+  for (const ProcedureOutput& o : cap.outputs) insert_all(results, content_words(o.meaning));
+  const Tokens& t = s.tokens;
+  std::vector<bool> qualifies(t.size(), false);
+  for (const ValueReading& v : s.values.values)
+    if (v.qualified.understood)
+      for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
+  const auto [r, end] = request_clause(t);
+  bool written = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word()) continue;
+    bool here = false;
+    for_each_piece(t[i].lower, '-', [&](std::string_view piece) { here = here || word_form(without_apostrophes(piece)) == word; });
+    if (!here) continue;
+    written = true;
+    const bool unit = qualifies[i] || s.unit_words[i];
+    const bool asked = i >= r && i < end && results.count(word);
+    if (!unit && !asked) return false;
+  }
+  return written;
+}
 
 void check_wording(ReadingState& s) {
   const ProcedureRecord& cap = s.capability;
