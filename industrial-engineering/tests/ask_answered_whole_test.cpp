@@ -63,6 +63,12 @@ const Answered kAnswered[] = {
      "ie_linear_trend_forecast", "slope", 2.5},
     {"The press is scheduled for 6000 operating hours a year; MTBF is 400 h and MTTR 8 h. Expected downtime per year?",
      "ie_availability", "downtime_per_year", 117.6470588235294},
+    // A result is known by its symbol's words ("idle time") and, as the capability's primary result,
+    // by the capability's name ("limits"): an input sharing one of those words is not what is asked.
+    {"A line of 4 workstations runs at a cycle time of 60; task times are 50, 40, 45, 55. How much idle time per cycle?",
+     "ie_line_efficiency", "idle_time", 50.0},
+    {"EWMA chart with target 10, sigma 1, lambda 0.1 and L = 2.7: what are the limits at sample 3?", "ie_ewma_limits",
+     "ucl", 10.424003172157946},
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
