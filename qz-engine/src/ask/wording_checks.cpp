@@ -449,8 +449,9 @@ void check_wording(ReadingState& s) {
   if (s.reading.target) {
     WordSet W;
     if (target) {
-      insert_all(W, content_words(target->meaning));
-      W.insert(word_form(lower_text(*s.reading.target)));
+      // The result is known by all its own words: its meaning's, its symbol's whole and in pieces
+      // ("idle time" of idle_time), and as the primary result the capability's name and keywords.
+      W = output_own_words(cap, *target);
       // A result that is also an input (Little's law solves for whichever is not given) is named
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)
