@@ -69,6 +69,10 @@ const Answered kAnswered[] = {
      "ie_line_efficiency", "idle_time", 50.0},
     {"EWMA chart with target 10, sigma 1, lambda 0.1 and L = 2.7: what are the limits at sample 3?", "ie_ewma_limits",
      "ucl", 10.424003172157946},
+    // A result's abbreviation says the words it stands for ("UCL": upper control limit).
+    {"Defects per unit average 7.3. Find the UCL of a c chart.", "ie_c_chart_limits", "ucl", 15.405553651663777},
+    {"Average count of 16 defects per inspection unit: what is the LCL of the c chart?", "ie_c_chart_limits", "lcl",
+     4.0},
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
