@@ -355,6 +355,12 @@ void check_wording(ReadingState& s) {
   const Tokens& t = s.tokens;
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(word_form(w));
+  // A result's symbol written in capitals ("UCL") says the words of its meaning ("upper control
+  // limit").
+  for (const QuestionToken& tok : t)
+    if (is_capitals_word(tok))
+      for (const ProcedureOutput& o : cap.outputs)
+        if (lower_text(o.symbol) == tok.lower) insert_all(question, content_words(o.meaning));
 
   // The asked phrase. A question whose words ask for no quantity asks for nothing: it is read into
   // the form, which is not a fault of the reading.
