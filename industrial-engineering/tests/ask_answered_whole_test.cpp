@@ -73,6 +73,9 @@ const Answered kAnswered[] = {
     {"Defects per unit average 7.3. Find the UCL of a c chart.", "ie_c_chart_limits", "ucl", 15.405553651663777},
     {"Average count of 16 defects per inspection unit: what is the LCL of the c chart?", "ie_c_chart_limits", "lcl",
      4.0},
+    // A keyword that writes "and" ("X-bar and R chart") names the capability before the asked words.
+    {"Subgroup size 5, grand mean 8.2, average range 0.9. Find the X-bar and R chart limits.", "ie_xbar_r_limits",
+     "xbar_ucl", 8.7193},
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
