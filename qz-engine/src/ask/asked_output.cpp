@@ -62,6 +62,36 @@ static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& t
   return false;
 }
 
+static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const ProcedureRecord& procedure, const Tokens& tokens) {
+  std::optional<std::pair<size_t, size_t>> span = asked_span(tokens);
+  if (!span) return span;
+  size_t from = span->first;
+  while (from < span->second && tokens[from].is_word() && is_stop_word(without_apostrophes(tokens[from].lower))) ++from;
+  std::vector<std::string> names = procedure.keywords;
+  names.push_back(procedure.name);
+  size_t after = span->first;
+  for (const std::string& k : names) {
+    WordList words;
+    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+    size_t matched = 0, at = from;
+    while (at < span->second && matched < words.size() && tokens[at].is_word()) {
+      const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
+      if (matched + pieces.size() > words.size() ||
+          !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
+        break;
+      matched += pieces.size();
+      ++at;
+    }
+    // Only where the asked words go on in the same noun phrase ("... chart limits"); after a
+    // connector ("EOQ with demand 1200") the keyword is all that is asked.
+    if (!words.empty() && matched == words.size() && at < span->second && tokens[at].is_word() &&
+        !is_connector_word(without_apostrophes(tokens[at].lower)) && !is_stop_word(without_apostrophes(tokens[at].lower)))
+      after = std::max(after, at);
+  }
+  span->first = after;
+  return span;
+}
+
 bool plural_head(const Tokens& tokens) {
   const WordList head = asked_phrase(tokens);
   if (head.empty()) return false;
@@ -136,7 +166,11 @@ bool output_named_by(const ProcedureOutput& output, const std::string& word) {
   return named;
 }
 
-std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+namespace {
+
+// The asked output, read from the asked words of a span.
+std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
+                                           const std::optional<std::pair<size_t, size_t>>& span) {
   // 1. Output words.
   std::vector<OutputWords> outputs;
   for (const ProcedureOutput& o : procedure.outputs) outputs.push_back(OutputWords{output_word_set(o), &o});
@@ -148,7 +182,8 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
   }
 
   // 2. Asked words; 3. the head word.
-  const WordList asked = asked_word_forms(asked_phrase(tokens));
+  const WordList asked =
+      asked_word_forms(span ? noun_phrase(tokens, span->first, span->second).head : WordList());
   std::optional<std::string> head;
   if (asked.size() == 1) {
     head = asked[0];
@@ -171,7 +206,7 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
     // system"), and the words the phrase is qualified by ("in the system"): they tell apart the
     // results the head word names alike.
     WordList counted_words = asked;
-    if (const std::optional<std::pair<size_t, size_t>> span = asked_span(tokens)) {
+    if (span) {
       const NounPhrase phrase = noun_phrase(tokens, span->first, span->second);
       for (const WordList* part : {&phrase.head, &phrase.qualifiers})
         for (const std::string& w : *part)
@@ -193,7 +228,12 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
       counted.emplace_back(count, ow);
     }
     if (counted.empty()) {
-      if (procedure.outputs.empty() || last_head_form(procedure.name) != *head) return std::nullopt;
+      // The capability's name ends in the head word; a name joining two with "and" ("X-bar and R
+      // chart control limits") ends in its last one's.
+      const size_t joined = procedure.name.rfind(" and ");
+      const bool named = last_head_form(procedure.name) == *head ||
+                         (joined != std::string::npos && last_head_form(std::string_view(procedure.name).substr(joined + 5)) == *head);
+      if (procedure.outputs.empty() || !named) return std::nullopt;
       for (const ProcedureOutput& o : procedure.outputs)
         if (o.symbol == procedure.primary) return o.symbol;
       if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
@@ -245,6 +285,19 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first == 0 || counts[0].first == counts[1].first) return std::nullopt;
   return counts[0].second->symbol;
+}
+
+}  // namespace
+
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);
+  const std::optional<std::pair<size_t, size_t>> shifted = keyword_shifted_span(procedure, tokens);
+  if (!plain || plain == shifted || asked_output_in(procedure, tokens, plain)) return plain;
+  return asked_output_in(procedure, tokens, shifted) ? shifted : plain;
+}
+
+std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  return asked_output_in(procedure, tokens, asked_span_of(procedure, tokens));
 }
 
 }  // namespace qz::ask

@@ -22,6 +22,12 @@ std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens);
 // do they wait"), the one holding most of the clause's words; none on a tie.
 const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// The asked span of a question read as this capability: where it opens with one of the
+// capability's keywords or its name written word for word and goes on in the same noun phrase
+// ("X-bar and R chart limits"), and the words as written name no result, it starts after the
+// keyword when the words after it name one: the keyword names the capability, not a result.
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens);
+
 // Whether the last asked head word is written as a plural ("limits"): a plural naming several
 // results alike asks for all of them.
 bool plural_head(const Tokens& tokens);

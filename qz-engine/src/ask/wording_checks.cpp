@@ -372,7 +372,10 @@ void check_wording(ReadingState& s) {
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
-  if (span && !asks_by_name) asked = noun_phrase(t, span->first, span->second);
+  if (span && !asks_by_name) {
+    const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
+    asked = noun_phrase(t, words->first, words->second);
+  }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
