@@ -30,14 +30,6 @@ void symbol_pieces(std::string_view symbol, F&& f) {
   }
 }
 
-// The words an output is known by: its meaning's content words and its symbol, whole and in pieces.
-WordSet output_word_set(const ProcedureOutput& o) {
-  WordSet words;
-  for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
-  symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
-  words.insert(word_form(lower_text(o.symbol)));
-  return words;
-}
 
 }  // namespace
 
@@ -47,18 +39,33 @@ std::string last_head_form(std::string_view text) {
   return p.head.empty() ? std::string() : word_form(p.head.back());
 }
 
-// Whether the question writes one of the capability's keywords, or its name, word for word.
-static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& tokens) {
-  WordList question;
-  for (const std::string& w : question_words(tokens)) question.push_back(word_form(w));
+WordSet output_known_words(const ProcedureOutput& o) {
+  WordSet words;
+  for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
+  symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
+  words.insert(word_form(lower_text(o.symbol)));
+  return words;
+}
+
+std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
+  std::vector<WordList> out;
   std::vector<std::string> names = procedure.keywords;
   names.push_back(procedure.name);
   for (const std::string& k : names) {
     WordList words;
     for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+    out.push_back(std::move(words));
+  }
+  return out;
+}
+
+// Whether the question writes one of the capability's keywords, or its name, word for word.
+static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& tokens) {
+  WordList question;
+  for (const std::string& w : question_words(tokens)) question.push_back(word_form(w));
+  for (const WordList& words : keyword_word_forms(procedure))
     if (!words.empty() && std::search(question.begin(), question.end(), words.begin(), words.end()) != question.end())
       return true;
-  }
   return false;
 }
 
@@ -67,12 +74,8 @@ static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const Proce
   if (!span) return span;
   size_t from = span->first;
   while (from < span->second && tokens[from].is_word() && is_stop_word(without_apostrophes(tokens[from].lower))) ++from;
-  std::vector<std::string> names = procedure.keywords;
-  names.push_back(procedure.name);
   size_t after = span->first;
-  for (const std::string& k : names) {
-    WordList words;
-    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+  for (const WordList& words : keyword_word_forms(procedure)) {
     size_t matched = 0, at = from;
     while (at < span->second && matched < words.size() && tokens[at].is_word()) {
       const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
@@ -125,7 +128,7 @@ const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const T
     if (head.empty()) continue;
     const EnglishWord e = english_word(head);
     if (!e.period && !(e.names_quantity && std::find(words.begin(), words.end(), head) != words.end())) continue;
-    const WordSet own = output_word_set(o);
+    const WordSet own = output_known_words(o);
     size_t count = 0;
     for (const std::string& w : words) count += own.count(w);
     if (!best || count > most) {
@@ -173,7 +176,7 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
                                            const std::optional<std::pair<size_t, size_t>>& span) {
   // 1. Output words.
   std::vector<OutputWords> outputs;
-  for (const ProcedureOutput& o : procedure.outputs) outputs.push_back(OutputWords{output_word_set(o), &o});
+  for (const ProcedureOutput& o : procedure.outputs) outputs.push_back(OutputWords{output_known_words(o), &o});
 
   // "How long" asks for a duration.
   if (how_long_clause(tokens)) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ask/tokens.h"
 #include "ask/words.h"
@@ -21,6 +22,13 @@ std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens);
 // time ("mean time in system") or a measure the clause writes ("mean wait in queue" of "how long
 // do they wait"), the one holding most of the clause's words; none on a tie.
 const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens);
+
+// The words an output is known by: its meaning's content words and its symbol, whole and in pieces.
+WordSet output_known_words(const ProcedureOutput& o);
+
+// The capability's keywords and its name, each as its words in word form ("x-bar and r chart":
+// x, bar, and, r, chart).
+std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure);
 
 // The asked span of a question read as this capability: where it opens with one of the
 // capability's keywords or its name written word for word and goes on in the same noun phrase

@@ -172,11 +172,7 @@ void same_inputs(ReadingState& s, const WordSet& question) {
 // The words an output is known by: its meaning's content words and its symbol, whole and in pieces;
 // the primary output is also what the capability's name and keywords name.
 WordSet output_own_words(const ProcedureRecord& cap, const ProcedureOutput& o) {
-  WordSet own;
-  insert_all(own, content_words(o.meaning));
-  const std::string lower = lower_text(o.symbol);
-  add_split_normalised(own, lower, '_');
-  own.insert(word_form(lower));
+  WordSet own = output_known_words(o);
   if (o.symbol == cap.primary) {
     insert_all(own, content_words(cap.name));
     for (const std::string& k : cap.keywords) insert_all(own, content_words(k));
@@ -297,11 +293,7 @@ WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
   std::vector<WordList> pieces;  // each head word in normalised pieces
   for (const std::string& h : head) pieces.push_back(split_normalised(h, '-'));
   size_t longest = 0;
-  std::vector<std::string> names = cap.keywords;
-  names.push_back(cap.name);
-  for (const std::string& k : names) {
-    WordList words;
-    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+  for (const WordList& words : keyword_word_forms(cap)) {
     if (words.empty()) continue;
     size_t matched = 0, heads = 0;
     while (heads < pieces.size() && matched < words.size()) {
