@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ask/lexicon.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -15,13 +16,6 @@ struct OutputWords {
   WordSet words;
   const ProcedureOutput* output;
 };
-
-// The last head word of the noun phrase of a text, in word form; empty when the head is empty.
-std::string last_head_form(std::string_view text) {
-  Tokens t = tokenize_question(text);
-  NounPhrase p = noun_phrase(t, 0, t.size());
-  return p.head.empty() ? std::string() : word_form(p.head.back());
-}
 
 template <class F>
 void symbol_pieces(std::string_view symbol, F&& f) {
@@ -36,7 +30,117 @@ void symbol_pieces(std::string_view symbol, F&& f) {
   }
 }
 
+
 }  // namespace
+
+std::string last_head_form(std::string_view text) {
+  Tokens t = tokenize_question(text);
+  NounPhrase p = noun_phrase(t, 0, t.size());
+  return p.head.empty() ? std::string() : word_form(p.head.back());
+}
+
+WordSet output_known_words(const ProcedureOutput& o) {
+  WordSet words;
+  for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
+  symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
+  words.insert(word_form(lower_text(o.symbol)));
+  return words;
+}
+
+std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
+  std::vector<WordList> out;
+  std::vector<std::string> names = procedure.keywords;
+  names.push_back(procedure.name);
+  for (const std::string& k : names) {
+    WordList words;
+    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+    out.push_back(std::move(words));
+  }
+  return out;
+}
+
+// Whether the question writes one of the capability's keywords, or its name, word for word.
+static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& tokens) {
+  WordList question;
+  for (const std::string& w : question_words(tokens)) question.push_back(word_form(w));
+  for (const WordList& words : keyword_word_forms(procedure))
+    if (!words.empty() && std::search(question.begin(), question.end(), words.begin(), words.end()) != question.end())
+      return true;
+  return false;
+}
+
+static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const ProcedureRecord& procedure, const Tokens& tokens) {
+  std::optional<std::pair<size_t, size_t>> span = asked_span(tokens);
+  if (!span) return span;
+  size_t from = span->first;
+  while (from < span->second && tokens[from].is_word() && is_stop_word(without_apostrophes(tokens[from].lower))) ++from;
+  size_t after = span->first;
+  for (const WordList& words : keyword_word_forms(procedure)) {
+    size_t matched = 0, at = from;
+    while (at < span->second && matched < words.size() && tokens[at].is_word()) {
+      const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
+      if (matched + pieces.size() > words.size() ||
+          !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
+        break;
+      matched += pieces.size();
+      ++at;
+    }
+    // Only where the asked words go on in the same noun phrase ("... chart limits"); after a
+    // connector ("EOQ with demand 1200") the keyword is all that is asked.
+    if (!words.empty() && matched == words.size() && at < span->second && tokens[at].is_word() &&
+        !is_connector_word(without_apostrophes(tokens[at].lower)) && !is_stop_word(without_apostrophes(tokens[at].lower)))
+      after = std::max(after, at);
+  }
+  span->first = after;
+  return span;
+}
+
+bool plural_head(const Tokens& tokens) {
+  const WordList head = asked_phrase(tokens);
+  if (head.empty()) return false;
+  const std::string& last = head.back();
+  return last.size() > 3 && last.back() == 's' && word_form(last) != last;
+}
+
+std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens) {
+  auto [r, end] = request_clause(tokens);
+  if (r + 1 >= end || end > tokens.size() || !tokens[r].is_word() || tokens[r].lower != "how") return std::nullopt;
+  if (!tokens[r + 1].is_word() || tokens[r + 1].lower != "long") return std::nullopt;
+  return std::pair{r + 2, end};
+}
+
+const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> clause = how_long_clause(tokens);
+  if (!clause) return nullptr;
+  WordList words;
+  for (size_t i = clause->first; i < clause->second; ++i) {
+    if (!tokens[i].is_word()) continue;
+    const std::string form = word_form(without_apostrophes(tokens[i].lower));
+    if (!is_stop_word(form) && !is_list_word(form)) words.push_back(form);
+  }
+  const ProcedureOutput* best = nullptr;
+  size_t most = 0;
+  bool tie = false;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    const std::string head = last_head_form(o.meaning);
+    // A result is a duration when its head is a period of time ("time", "life"), or a measure the
+    // clause itself writes ("wait" of "how long do they wait").
+    if (head.empty()) continue;
+    const EnglishWord e = english_word(head);
+    if (!e.period && !(e.names_quantity && std::find(words.begin(), words.end(), head) != words.end())) continue;
+    const WordSet own = output_known_words(o);
+    size_t count = 0;
+    for (const std::string& w : words) count += own.count(w);
+    if (!best || count > most) {
+      best = &o;
+      most = count;
+      tie = false;
+    } else if (count == most) {
+      tie = true;
+    }
+  }
+  return tie ? nullptr : best;
+}
 
 WordList asked_word_forms(const WordList& asked) {
   WordList out;
@@ -65,19 +169,24 @@ bool output_named_by(const ProcedureOutput& output, const std::string& word) {
   return named;
 }
 
-std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+namespace {
+
+// The asked output, read from the asked words of a span.
+std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
+                                           const std::optional<std::pair<size_t, size_t>>& span) {
   // 1. Output words.
   std::vector<OutputWords> outputs;
-  for (const ProcedureOutput& o : procedure.outputs) {
-    OutputWords ow{{}, &o};
-    for (std::string& w : content_words(o.meaning)) ow.words.insert(std::move(w));
-    symbol_pieces(o.symbol, [&](std::string_view piece) { ow.words.insert(word_form(piece)); });
-    ow.words.insert(word_form(lower_text(o.symbol)));
-    outputs.push_back(std::move(ow));
+  for (const ProcedureOutput& o : procedure.outputs) outputs.push_back(OutputWords{output_known_words(o), &o});
+
+  // "How long" asks for a duration.
+  if (how_long_clause(tokens)) {
+    const ProcedureOutput* o = duration_output(procedure, tokens);
+    return o ? std::optional<std::string>(o->symbol) : std::nullopt;
   }
 
   // 2. Asked words; 3. the head word.
-  const WordList asked = asked_word_forms(asked_phrase(tokens));
+  const WordList asked =
+      asked_word_forms(span ? noun_phrase(tokens, span->first, span->second).head : WordList());
   std::optional<std::string> head;
   if (asked.size() == 1) {
     head = asked[0];
@@ -100,7 +209,7 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
     // system"), and the words the phrase is qualified by ("in the system"): they tell apart the
     // results the head word names alike.
     WordList counted_words = asked;
-    if (const std::optional<std::pair<size_t, size_t>> span = asked_span(tokens)) {
+    if (span) {
       const NounPhrase phrase = noun_phrase(tokens, span->first, span->second);
       for (const WordList* part : {&phrase.head, &phrase.qualifiers})
         for (const std::string& w : *part)
@@ -122,7 +231,12 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
       counted.emplace_back(count, ow);
     }
     if (counted.empty()) {
-      if (procedure.outputs.empty() || last_head_form(procedure.name) != *head) return std::nullopt;
+      // The capability's name ends in the head word; a name joining two with "and" ("X-bar and R
+      // chart control limits") ends in its last one's.
+      const size_t joined = procedure.name.rfind(" and ");
+      const bool named = last_head_form(procedure.name) == *head ||
+                         (joined != std::string::npos && last_head_form(std::string_view(procedure.name).substr(joined + 5)) == *head);
+      if (procedure.outputs.empty() || !named) return std::nullopt;
       for (const ProcedureOutput& o : procedure.outputs)
         if (o.symbol == procedure.primary) return o.symbol;
       if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
@@ -130,13 +244,28 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
     }
     size_t m = 0;
     for (const auto& [count, ow] : counted) m = std::max(m, count);
-    const OutputWords* winner = nullptr;
-    for (const auto& [count, ow] : counted) {
-      if (count != m) continue;
-      if (winner) return std::nullopt;
-      winner = ow;
-    }
-    return winner->output->symbol;
+    std::vector<const ProcedureOutput*> tied;
+    for (const auto& [count, ow] : counted)
+      if (count == m) tied.push_back(ow->output);
+    if (tied.size() == 1) return tied[0]->symbol;
+    // Of results the words name alike, the one whose symbol is the asked word itself ("RTY" of
+    // rty, beside a normalised yield written with RTY in its meaning).
+    const ProcedureOutput* by_symbol = nullptr;
+    for (const ProcedureOutput* o : tied)
+      if (word_form(lower_text(o->symbol)) == *head) {
+        if (by_symbol) return std::nullopt;
+        by_symbol = o;
+      }
+    if (by_symbol) return by_symbol->symbol;
+    // A plural naming several results alike ("limits" of the upper and the lower control limit)
+    // asks for all of them, when the question names the capability by a keyword of its own ("u
+    // chart limits"): the answer leads with the primary result when it is one of them, else with the
+    // first declared. Without the keyword the plural does not tell this capability's results from
+    // those of another named alike ("np chart limits" are not the p chart's).
+    if (!plural_head(tokens) || !writes_own_keyword(procedure, tokens)) return std::nullopt;
+    for (const ProcedureOutput* o : tied)
+      if (o->symbol == procedure.primary) return o->symbol;
+    return tied[0]->symbol;
   }
 
   // 5. Without a head word: the words of the asking sentence.
@@ -159,6 +288,19 @@ std::optional<std::string> asked_output(const ProcedureRecord& procedure, const 
   std::stable_sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   if (counts[0].first == 0 || counts[0].first == counts[1].first) return std::nullopt;
   return counts[0].second->symbol;
+}
+
+}  // namespace
+
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);
+  const std::optional<std::pair<size_t, size_t>> shifted = keyword_shifted_span(procedure, tokens);
+  if (!plain || plain == shifted || asked_output_in(procedure, tokens, plain)) return plain;
+  return asked_output_in(procedure, tokens, shifted) ? shifted : plain;
+}
+
+std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  return asked_output_in(procedure, tokens, asked_span_of(procedure, tokens));
 }
 
 }  // namespace qz::ask

@@ -2,6 +2,8 @@
 // Which declared output of a procedure a question asks for.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ask/tokens.h"
 #include "ask/words.h"
@@ -11,6 +13,35 @@ namespace qz::ask {
 
 // The symbol of the one output the asked words support best, or none (no evidence, or a tie).
 std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens);
+
+// "How long" asks for a duration: where the request clause opens with it, the position of the first
+// token after "long" and the end of the clause.
+std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens);
+
+// The output a "how long" question asks for: of the outputs whose meaning's head is a period of
+// time ("mean time in system") or a measure the clause writes ("mean wait in queue" of "how long
+// do they wait"), the one holding most of the clause's words; none on a tie.
+const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens);
+
+// The words an output is known by: its meaning's content words and its symbol, whole and in pieces.
+WordSet output_known_words(const ProcedureOutput& o);
+
+// The capability's keywords and its name, each as its words in word form ("x-bar and r chart":
+// x, bar, and, r, chart).
+std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure);
+
+// The asked span of a question read as this capability: where it opens with one of the
+// capability's keywords or its name written word for word and goes on in the same noun phrase
+// ("X-bar and R chart limits"), and the words as written name no result, it starts after the
+// keyword when the words after it name one: the keyword names the capability, not a result.
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens);
+
+// Whether the last asked head word is written as a plural ("limits"): a plural naming several
+// results alike asks for all of them.
+bool plural_head(const Tokens& tokens);
+
+// The last head word of the noun phrase of a text, in word form; empty when the head is empty.
+std::string last_head_form(std::string_view text);
 
 // The asked words expanded into word forms (hyphen pieces after the whole word), stop words
 // and list words left out.

@@ -90,7 +90,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
       for (const std::string& w : content_words(in.meaning)) {
-        if (is_list_word(w) || !question.count(w)) continue;
+        if (is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
         auto weight = index.idf.find(w);
         if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;
         s.doubt("the question mentions '" + written_word(in.meaning, w) + "' of the optional input " + in.symbol +

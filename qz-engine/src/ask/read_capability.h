@@ -82,6 +82,11 @@ void place_stated_values(ReadingState& s);
 // The target and the checks of the wording, with the asked fit.
 void check_wording(ReadingState& s);
 
+// Whether the question writes a word of an optional input only for something else: every time as
+// the unit of a stated value ("8 hours"), or as a word of a result in the request clause ("days of
+// supply"), or the word is one of an input the question states ("jobs take 3, 7 and 2 hours").
+bool written_for_other(const ReadingState& s, const std::string& word);
+
 // Whether an input has a dimension (a known kind with a non-zero exponent).
 bool input_dimensional(const ModelPack& model, const ProcedureInput& input);
 

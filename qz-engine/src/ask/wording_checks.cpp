@@ -58,6 +58,22 @@ bool asks_how_many(const Tokens& t, size_t i) {
   return false;
 }
 
+// The words of every capability's name and keywords: a word that names a capability may tell the
+// question's capability from this one, whatever its part of speech.
+const WordSet& capability_name_words(const ModelPack& model) {
+  thread_local const ModelPack* built_for = nullptr;
+  thread_local WordSet words;
+  if (built_for != &model) {
+    words.clear();
+    for (const ProcedureRecord& p : model.procedures) {
+      insert_all(words, content_words(p.name));
+      for (const std::string& k : p.keywords) insert_all(words, content_words(k));
+    }
+    built_for = &model;
+  }
+  return words;
+}
+
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
 std::optional<std::string> unknown_word(const ReadingState& s) {
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -101,6 +117,9 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
       std::string written = without_apostrophes(piece);
       std::string n = word_form(written);
       if (is_stop_word(n) || utf8_length(n) < 2) return;
+      // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
+      // or unit ("next", "expect"), and no capability, says nothing this capability should know.
+      if (!capitals && !is_operation_word(n) && names_nothing(written) && !capability_name_words(s.model).count(n)) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
@@ -153,11 +172,7 @@ void same_inputs(ReadingState& s, const WordSet& question) {
 // The words an output is known by: its meaning's content words and its symbol, whole and in pieces;
 // the primary output is also what the capability's name and keywords name.
 WordSet output_own_words(const ProcedureRecord& cap, const ProcedureOutput& o) {
-  WordSet own;
-  insert_all(own, content_words(o.meaning));
-  const std::string lower = lower_text(o.symbol);
-  add_split_normalised(own, lower, '_');
-  own.insert(word_form(lower));
+  WordSet own = output_known_words(o);
   if (o.symbol == cap.primary) {
     insert_all(own, content_words(cap.name));
     for (const std::string& k : cap.keywords) insert_all(own, content_words(k));
@@ -238,13 +253,106 @@ bool asks_for_name(const ReadingState& s, std::pair<size_t, size_t> span) {
   return after >= span.second || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower));
 }
 
+// Whether the question writes a result's whole symbol as a word of its own ("MSE", "RTY"), at least
+// two letters long.
+bool written_as_symbol(const Tokens& t, const std::string& symbol) {
+  const std::string lower = lower_text(symbol);
+  if (utf8_length(lower) < 2 || lower.find('_') != std::string::npos) return false;
+  return std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) { return tok.is_word() && tok.lower == lower; });
+}
+
+// Where the question asks with a plural for several results whose meanings end in the same word
+// ("limits": the upper and the lower control limit), the head words all of those share; none
+// otherwise.
+std::optional<WordSet> plural_shared_words(const ProcedureRecord& cap, const ProcedureOutput& target, const Tokens& t) {
+  if (!plural_head(t)) return std::nullopt;
+  const std::string last = last_head_form(target.meaning);
+  if (last.empty()) return std::nullopt;
+  std::optional<WordSet> shared;
+  size_t named = 0;
+  for (const ProcedureOutput& o : cap.outputs) {
+    if (last_head_form(o.meaning) != last) continue;
+    ++named;
+    const Tokens meaning = tokenize_question(o.meaning);
+    WordSet words;
+    for (const std::string& h : noun_phrase(meaning, 0, meaning.size()).head) add_split_normalised(words, h, '-');
+    if (!shared) {
+      shared = std::move(words);
+      continue;
+    }
+    for (auto it = shared->begin(); it != shared->end();) it = words.count(*it) ? std::next(it) : shared->erase(it);
+  }
+  if (named < 2) return std::nullopt;
+  return shared;
+}
+
+// The asked head words without those that open it with a keyword or the name of the capability
+// ("u chart" of "u chart limits"): they say which capability is meant, not which of its results.
+// A head that is the keyword alone stays as written.
+WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
+  std::vector<WordList> pieces;  // each head word in normalised pieces
+  for (const std::string& h : head) pieces.push_back(split_normalised(h, '-'));
+  size_t longest = 0;
+  for (const WordList& words : keyword_word_forms(cap)) {
+    if (words.empty()) continue;
+    size_t matched = 0, heads = 0;
+    while (heads < pieces.size() && matched < words.size()) {
+      const WordList& p = pieces[heads];
+      if (matched + p.size() > words.size() || !std::equal(p.begin(), p.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
+        break;
+      matched += p.size();
+      ++heads;
+    }
+    if (matched == words.size() && heads < head.size()) longest = std::max(longest, heads);
+  }
+  return WordList(head.begin() + static_cast<ptrdiff_t>(longest), head.end());
+}
+
 }  // namespace
+
+bool written_for_other(const ReadingState& s, const std::string& word) {
+  const ProcedureRecord& cap = s.capability;
+  // A word of an input the question states, or that the capability needs, is that input's.
+  for (const ProcedureInput& in : cap.inputs) {
+    if (!in.required && !s.placed.count(in.symbol) &&
+        std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const auto& p) { return p.first == in.symbol; }))
+      continue;
+    const WordList words = content_words(in.meaning);
+    if (std::find(words.begin(), words.end(), word) != words.end()) return true;
+  }
+  WordSet results;
+  for (const ProcedureOutput& o : cap.outputs) insert_all(results, content_words(o.meaning));
+  const Tokens& t = s.tokens;
+  std::vector<bool> qualifies(t.size(), false);
+  for (const ValueReading& v : s.values.values)
+    if (v.qualified.understood)
+      for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
+  const auto [r, end] = request_clause(t);
+  bool written = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word()) continue;
+    bool here = false;
+    for_each_piece(t[i].lower, '-', [&](std::string_view piece) { here = here || word_form(without_apostrophes(piece)) == word; });
+    if (!here) continue;
+    written = true;
+    const bool unit = qualifies[i] || s.unit_words[i];
+    const bool asked = i >= r && i < end && results.count(word);
+    if (!unit && !asked) return false;
+  }
+  return written;
+}
 
 void check_wording(ReadingState& s) {
   const ProcedureRecord& cap = s.capability;
   const Tokens& t = s.tokens;
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(word_form(w));
+  // A result's symbol written in capitals ("UCL") says the words of its meaning ("upper control
+  // limit").
+  for (const QuestionToken& tok : t)
+    if (is_capitals_word(tok))
+      for (const ProcedureOutput& o : cap.outputs)
+        if (lower_text(o.symbol) == tok.lower) insert_all(question, content_words(o.meaning));
 
   // The asked phrase. A question whose words ask for no quantity asks for nothing: it is read into
   // the form, which is not a fault of the reading.
@@ -256,9 +364,21 @@ void check_wording(ReadingState& s) {
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
-  if (span && !asks_by_name) asked = noun_phrase(t, span->first, span->second);
+  if (span && !asks_by_name) {
+    const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
+    asked = noun_phrase(t, words->first, words->second);
+  }
+  asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  // "How long" asks for the duration its clause names: the asked quantity is that result, in its
+  // own words.
+  if (how_long_clause(t) && s.reading.target && !asks_by_name)
+    if (const ProcedureOutput* o = output_of(cap, s.reading.target)) {
+      const Tokens meaning = tokenize_question(o->meaning);
+      asked = noun_phrase(meaning, 0, meaning.size());
+      asked.qualifiers.clear();
+    }
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
 
@@ -272,11 +392,19 @@ void check_wording(ReadingState& s) {
     std::optional<std::string> missing;
     // The result the capability is named after, asked for by the words of its own symbol ("safety
     // stock" for safety_stock), is named; its meaning's words need not be written as well.
-    const bool by_symbol = target->symbol == cap.primary && names_symbol(asked.head, target->symbol);
+    // So is any result asked for by its whole symbol as a word ("MSE" of mse).
+    const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
+                           written_as_symbol(t, target->symbol);
+    // Where a plural asks for several results named alike ("limits"), the words that tell those
+    // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
+    // they share ("control" of a control chart's limits) are said by naming the capability.
+    const std::optional<WordSet> shared = plural_shared_words(cap, *target, t);
+    const WordSet name_words = shared ? content_word_set(cap.name) : WordSet();
     for (size_t i = 0; i + 1 < p.head.size() && !missing && !by_symbol; ++i)
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
+        if (name_words.count(n) || (shared && !shared->count(n))) return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
@@ -322,8 +450,9 @@ void check_wording(ReadingState& s) {
   if (s.reading.target) {
     WordSet W;
     if (target) {
-      insert_all(W, content_words(target->meaning));
-      W.insert(word_form(lower_text(*s.reading.target)));
+      // The result is known by all its own words: its meaning's, its symbol's whole and in pieces
+      // ("idle time" of idle_time), and as the primary result the capability's name and keywords.
+      W = output_own_words(cap, *target);
       // A result that is also an input (Little's law solves for whichever is not given) is named
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)

@@ -1,0 +1,106 @@
+// A question whose capability and values are read right is answered, for the result it asks
+// for, whatever everyday words it asks with: a plural that names a pair of results ("limits"),
+// "how long" for a time, a result's common abbreviation, and a word of an optional input written
+// for something else. Each row is answered with the value its result has by the formula, worked
+// out apart from the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Answered {
+  const char* question;
+  const char* capability;
+  const char* target;  // the result the answer is given for
+  double value;        // its value by the formula (the answer writes 12 significant digits)
+};
+
+const Answered kAnswered[] = {
+    // A plural naming the upper and lower limits asks for both: the answer leads with the upper.
+    {"Average 3.1 defects per unit, sample size 8. What are the u chart limits?", "ie_u_chart_limits", "ucl",
+     4.96748493969831},
+    {"Average fraction defective 0.04, sample size 250. What are the p chart limits?", "ie_p_chart_limits", "ucl",
+     0.0771806401235912},
+    {"Average fraction defective 0.02, sample size 300. What are the np chart limits?", "ie_np_chart_limits", "ucl",
+     13.274613391789284},
+    // The keyword is the np chart's: the plural does not make it the p chart's limits.
+    {"np chart with samples of 400 and an average of 1% defective: what are the limits?", "ie_np_chart_limits", "ucl",
+     9.96992462263972},
+    // "How long" asks for a time: of the times, the one the words name.
+    {"Orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order wait in the queue on average?",
+     "ie_mm1_queue", "Wq", 0.4},
+    {"M/M/1 queue: orders arrive at 8 per hour and one clerk processes 10 per hour. How long does an order spend in the system on average?",
+     "ie_mm1_queue", "W", 0.5},
+    // A result asked for by its common abbreviation, with a count written as a word beside it.
+    {"First-pass yields of 0.95, 0.97 and 0.98 at three steps: what is the RTY?", "ie_rolled_throughput_yield", "rty",
+     0.90307},
+    // A word of an optional input that the question writes for something else: the result it asks
+    // for ("days of supply"), a stated value's unit ("8 hours"), the input it states ("jobs take").
+    {"Annual cost of goods sold 3.6M and average inventory 450k. How many days of supply is that?",
+     "ie_inventory_turnover", "days_of_supply", 45.625},
+    {"Smoothing constant 0.3 on demand of 20, 24, 22 and 26: what is the next forecast?", "ie_exponential_smoothing",
+     "forecast", 22.808},
+    {"MTBF 60 days and MTTR 8 hours: what is the availability?", "ie_availability", "availability",
+     0.994475138121547},
+    {"Four jobs take 3, 7, 2 and 5 hours. Sequence them by SPT: what is the mean flow time?", "ie_spt_sequence",
+     "mean_flow_time", 8.5},
+    // A word of the situation that names no quantity and no capability ("next", "scheduled") is no
+    // doubt.
+    {"Three stations have yields of 0.9, 0.95 and 0.98. What is the RTY?", "ie_rolled_throughput_yield", "rty",
+     0.8379},
+    {"Least squares trend through 12, 15, 17, 20, 22: what is the slope and the forecast for the next period?",
+     "ie_linear_trend_forecast", "slope", 2.5},
+    {"The press is scheduled for 6000 operating hours a year; MTBF is 400 h and MTTR 8 h. Expected downtime per year?",
+     "ie_availability", "downtime_per_year", 117.6470588235294},
+    // A result is known by its symbol's words ("idle time") and, as the capability's primary result,
+    // by the capability's name ("limits"): an input sharing one of those words is not what is asked.
+    {"A line of 4 workstations runs at a cycle time of 60; task times are 50, 40, 45, 55. How much idle time per cycle?",
+     "ie_line_efficiency", "idle_time", 50.0},
+    {"EWMA chart with target 10, sigma 1, lambda 0.1 and L = 2.7: what are the limits at sample 3?", "ie_ewma_limits",
+     "ucl", 10.424003172157946},
+    // A result's abbreviation says the words it stands for ("UCL": upper control limit).
+    {"Defects per unit average 7.3. Find the UCL of a c chart.", "ie_c_chart_limits", "ucl", 15.405553651663777},
+    {"Average count of 16 defects per inspection unit: what is the LCL of the c chart?", "ie_c_chart_limits", "lcl",
+     4.0},
+    // A keyword that writes "and" ("X-bar and R chart") names the capability before the asked words.
+    {"Subgroup size 5, grand mean 8.2, average range 0.9. Find the X-bar and R chart limits.", "ie_xbar_r_limits",
+     "xbar_ucl", 8.7193},
+};
+
+TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
+  size_t failed = 0;
+  for (const Answered& row : kAnswered) {
+    const Value r = ask(row.question);
+    // The answer gives every result; the one asked for is named beside it.
+    const Value* answer = r.find("answer");
+    const Value* rows = answer ? answer->find("values") : nullptr;
+    double got = std::nan("");
+    if (rows && rows->is_array())
+      for (const Value& v : rows->items())
+        if (v.is_array() && v.items().size() >= 2 && text_of(&v.items()[0]) == row.target && v.items()[1].is_number())
+          got = *v.items()[1].as_double();
+    const bool right = text_of(r.find("outcome")) == "SOLVED" && text_of(r.find("capability")) == row.capability &&
+                       text_of(r.find("target")) == row.target &&
+                       std::fabs(got - row.value) <= 1e-10 * std::fabs(row.value);
+    if (!right) {
+      ++failed;
+      std::printf("%s\n  %s %s: %s\n", row.question, text_of(r.find("outcome")).c_str(),
+                  text_of(r.find("capability")).c_str(), text_of(r.find("message")).c_str());
+    }
+  }
+  EXPECT_EQ(failed, 0u);
+}
+
+}  // namespace
+}  // namespace ie
