@@ -47,7 +47,12 @@ void keep_question_card_in_view(App& app) {
   if (app.reveal_card_frames <= 0) return;
   --app.reveal_card_frames;
   ImGuiWindow* window = ImGui::FindWindowByName(kCentralPanel);
-  if (!window || !app.question_card_span) return;
+  if (!window) return;
+  if (!app.question_card_span) {
+    // Asked in this frame, over a page without the card: the card is drawn first in the panel.
+    ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+    return;
+  }
   // The scroll this frame would take: the one asked for since the last frame (a focused field
   // bringing itself into view asks for one), else the current one.
   float scroll = window->Scroll.y;

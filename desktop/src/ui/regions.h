@@ -15,8 +15,9 @@ void side_panel(App& app, UiContext& ui, const Palette& p);
 inline constexpr const char* kCentralPanel = "##central-panel";
 void central_panel(App& app, UiContext& ui, const Palette& p);
 // Before the central panel begins, while Ask's reveal lasts: keeps the card answering the question
-// in view. A field focused for the reading asks to scroll itself into view; that scroll is replaced
-// before the panel takes it, so that no frame shows the page scrolled away from the card.
+// in view. The page scrolled before the question, or a field focused for the reading asking to
+// scroll itself into view, is overridden before the panel takes its scroll, so that no frame shows
+// the page scrolled away from the card.
 void keep_question_card_in_view(App& app);
 // The About window's content.
 void about_content(Colour muted, Colour accent);
