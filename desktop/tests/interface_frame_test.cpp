@@ -347,6 +347,27 @@ TEST_F(Frames, TheQuestionsCardsGoWhenAnotherPageOpens) {
   }
 }
 
+// The question box's hint is drawn whole, within the box's margins, at every width of the
+// window: its example where the example fits, else the words alone, never cut in the box.
+TEST_F(Frames, TheQuestionBoxHintIsDrawnWholeWithinTheBox) {
+  ImGuiIO& io = ImGui::GetIO();
+  const std::string whole = without_spaces(question_box_hint());
+  const std::string words = without_spaces("Ask in words");
+  for (const float width : {760.0f, 780.0f, 800.0f, 900.0f, 1320.0f}) {
+    io.DisplaySize = ImVec2(width, 600);
+    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+    frame();
+    frame();
+    const std::string top = drawn_text("##top-panel");
+    const size_t at = top.find(words);
+    ASSERT_NE(at, std::string::npos) << width << ": " << top;
+    // What follows the words up to the next thing drawn (the box's edge, the Ask button).
+    const std::string hint = top.substr(at, top.find('|', at) - at);
+    EXPECT_TRUE(hint == whole || hint == words) << width << ": the box shows '" << hint << "'";
+  }
+  io.DisplaySize = ImVec2(1320, 860);
+}
+
 TEST_F(Frames, CutSideTitlesEndInAnEllipsisAndShowWholeOnHover) {
   const std::string cut_title = without_spaces("Newsvendor order quantity (discrete demand table)");
   const std::string whole_title = without_spaces("Economic order quantity (EOQ)");

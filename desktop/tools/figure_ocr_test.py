@@ -127,14 +127,17 @@ def tick_labels(svg):
 
 
 def shown(probe, n):
-    """Figure n scrolled into view: its entry of `figures` once it lies within the window."""
+    """Figure n scrolled into view and drawn at the size it is shown (a figure drawn for another
+    width is shown stretched until it is drawn again): its entry of `figures` then. The window is
+    waited for by frames, as long as a busy machine needs, within the test's own time limit."""
     probe.send("reveal %d" % n)
-    end = time.monotonic() + 10
-    while time.monotonic() < end:
-        probe.state()  # a frame for the scroll
+    for _ in range(600):
+        s = probe.state(timeout=60)  # a frame for the scroll
         probe.send("figures")
-        f = json.loads(probe.expect("figures ")[8:])[n]
-        if f["y"] >= 0 and f["y"] + f["height"] <= H and f["width"] > 0:
+        f = json.loads(probe.expect("figures ", timeout=60)[8:])[n]
+        in_view = f["y"] >= 0 and f["y"] + f["height"] <= H and f["width"] > 0
+        at_size = abs(f["pixels"][0] - f["width"]) <= 1 and abs(f["pixels"][1] - f["height"]) <= 1
+        if in_view and at_size and not s["computing"] and not s["rerendering"]:
             return f
         time.sleep(0.1)
     return None
@@ -168,13 +171,14 @@ for number, key in enumerate(KEYS):
                        and not s["rerendering"], "%s: its figures are drawn" % key, timeout=60)
     for n in range(s.get("figures", 0)):
         f = shown(probe, n)
-        check(f is not None, "%s figure %d: scrolled into view within the %dx%d window" % (key, n, W, H))
+        check(f is not None, "%s figure %d: scrolled into view within the %dx%d window and drawn at the size shown"
+              % (key, n, W, H))
         if f is None:
             continue
         doc_width, labels = tick_labels(f["svg"])
         scale = f["width"] / doc_width
         shot = os.path.join(OUT, "%dx%d-%s-%d.ppm" % (W, H, key, n))
-        probe.shot(shot)
+        probe.settled_shot(shot)
         ref = os.path.join(OUT, "%dx%d-%s-%d-reference.ppm" % (W, H, key, n))
         probe.send("reference %d %.6f %s" % (n, scale, ref))
         probe.expect("reference ")

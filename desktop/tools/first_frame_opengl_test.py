@@ -3,10 +3,10 @@
 paints it with the CPU only under Mesa's software renderers), is the page as it settles. On the
 home page its pixels are those of the page a second later, to within 2 in a channel (the font
 atlas, rebuilt after the first frame with the other families, samples a glyph's edge a level
-apart); with a question asked (--ask), the central panel stands at its
-top in each of the first 12 frames and once the question is read, so that its reading is in view
-from the first frame on, drawn by OpenGL or painted by the CPU (a question that opens the form
-with a field to fill is held to its settled page only: see below).
+apart); with a question asked (--ask: answered, opening the form with a field to fill, or not read), the
+central panel stands at its top in each of the first 12 frames and once the question is read, so
+that the card answering it is in view from the first frame on, drawn by OpenGL or painted by the
+CPU.
 
     first_frame_opengl_test.py PROBE OUT_DIR WIDTH HEIGHT     (run under xvfb-run at WIDTH x HEIGHT)"""
 import os
@@ -84,8 +84,7 @@ def opened(*args, shot=None, by_opengl=True):
 first, settled = os.path.join(OUT, SCREEN + "-first.png"), os.path.join(OUT, SCREEN + "-settled.png")
 probe, _ = opened(shot=first)
 probe.wait_for(lambda s: s["page"] == "home", SCREEN + ": the home page is open")
-time.sleep(1)
-probe.shot(settled)
+probe.settled_shot(settled)
 probe.quit()
 size_first, rows_first = pixels(first)
 size_settled, rows_settled = pixels(settled)
@@ -99,24 +98,19 @@ check(size_first == size_settled and apart == 0,
       "%s: the first frame drawn by OpenGL is the home page as it settles (%s against %s, %d channels more than "
       "2 apart; %s, %s)" % (SCREEN, size_first, size_settled, apart, first, settled))
 
-# A question answered at once, and one that opens the form with a field to fill (focused, which
-# scrolls itself into view): the reading card above it stays at the top all the same.
-# A question that opens the form with a field to fill is not held to its first frames yet: its
-# first frame still shows the page scrolled to the focused field (405 points at 800x600, 107 at
-# 1280x720), at the top from the second frame on.
-QUESTIONS = (("EOQ orders per year with demand 1200, order cost 100, holding cost 6", lambda s: s.get("outcome") == "SOLVED",
-              True),
-             ("EOQ with demand 1200", lambda s: s.get("key") == "ie_eoq" and s.get("active_widget"), False))
-for question, settled, first_frames in QUESTIONS:
+# A question answered at once, one that opens the form with a field to fill (focused, which would
+# scroll itself into view) and one that is not read: the card answering it stays at the page's top
+# in every one of the first frames.
+QUESTIONS = (("EOQ orders per year with demand 1200, order cost 100, holding cost 6", lambda s: s.get("outcome") == "SOLVED"),
+             ("EOQ with demand 1200", lambda s: s.get("key") == "ie_eoq" and s.get("active_widget")),
+             ("hello", lambda s: s.get("failure") is not None))
+for question, settled in QUESTIONS:
     for by_opengl in (True, False):
         how = "drawn by OpenGL" if by_opengl else "as the renderer decides"
         probe, scrolls = opened("--ask", question, by_opengl=by_opengl)
         s = probe.wait_for(settled, "%s: '%s' is read" % (SCREEN, question))
-        if first_frames:
-            check(scrolls and not any(scrolls), "%s, '%s', first frame %s: the first frames stand at the page's top "
-                  "(scrolled %s)" % (SCREEN, question, how, scrolls))
-        else:
-            print("note %s, '%s', first frame %s: scrolled %s in the first frames" % (SCREEN, question, how, scrolls))
+        check(scrolls and not any(scrolls), "%s, '%s', first frame %s: the first frames stand at the page's top "
+              "(scrolled %s)" % (SCREEN, question, how, scrolls))
         check(s.get("scroll") == 0, "%s, '%s': the page stands at its top once read (scrolled %s)"
               % (SCREEN, question, s.get("scroll")))
         probe.quit()

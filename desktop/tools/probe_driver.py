@@ -78,6 +78,25 @@ class Probe:
         self.send("shot " + path)
         self.expect("shot ")
 
+    def settled_shot(self, path, most=40, timeout=60):
+        """A screenshot of the window once two frames in a row are the same pixels: on a busy
+        machine a page takes longer to settle (fonts joining the atlas, figures drawn again), and
+        no fixed wait tells when it has. Each shot is taken after a frame of its own (a blinking
+        caret never settles: no text field may be active)."""
+        self.shot(path)
+        with open(path, "rb") as f:
+            last = f.read()
+        for _ in range(most):
+            self.state(timeout)  # a new frame between the two shots
+            self.shot(path)
+            with open(path, "rb") as f:
+                now = f.read()
+            if now == last:
+                return True
+            last = now
+        check(False, "%s: the window settles on the same pixels in two frames running" % path)
+        return False
+
     def quit(self):
         self.send("quit")
         try:

@@ -14,6 +14,8 @@
 //   focus SYMBOL   puts the caret into the open page's input SYMBOL (on the next frames)
 //   where          "where X Y H": the caret of the active text field (after "focus SYMBOL", that
 //                  input's field), the top of its line at (X, Y), H high; "where none" without one
+//   trace N        "traced S C" after each of the next N frames: the central panel's scroll S,
+//                  and C 1 when the frame drew the card answering Ask (its reading or "Not read")
 //   slow MS        from now on every frame takes at least MS milliseconds longer to draw (0: no
 //                  longer), as on a busy machine
 //   rss            "rss <kB>": the resident memory of the process
@@ -231,6 +233,7 @@ int main(int argc, char** argv) {
   }
   int frame = 0;
   int slow_ms = 0;
+  int traced = 0;
   ShellHooks hooks;
   hooks.first_frame_by_opengl = first_frame_by_opengl;
   hooks.after_frame = [&](App& app, UiContext& ui, GLFWwindow* window) {
@@ -239,6 +242,10 @@ int main(int argc, char** argv) {
       if (!first_frame_shot.empty()) screenshot(window, first_frame_shot);
     }
     if (frame <= kScrollsShown) std::printf("scroll_at %d %.1f\n", frame, central_scroll());
+    if (traced > 0) {
+      --traced;
+      std::printf("traced %.1f %d\n", central_scroll(), app.question_card_span ? 1 : 0);
+    }
     std::deque<std::string> commands;
     {
       std::lock_guard<std::mutex> g(g_lock);
@@ -263,6 +270,9 @@ int main(int argc, char** argv) {
         const ImGuiContext& g = *ImGui::GetCurrentContext();
         if (!ImGui::IsAnyItemActive()) std::printf("where none\n");
         else std::printf("where %.0f %.0f %.0f\n", g.PlatformImePos.x, g.PlatformImePos.y, g.FontSize);
+      } else if (c.rfind("trace ", 0) == 0) {
+        traced = std::stoi(c.substr(6));
+        ui.request_repaint();
       } else if (c.rfind("slow ", 0) == 0) slow_ms = std::stoi(c.substr(5));
       else if (c == "rss") std::printf("rss %ld\n", resident_kb());
       else if (c == "quit") glfwSetWindowShouldClose(window, 1);

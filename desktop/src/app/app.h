@@ -108,7 +108,8 @@ struct App {
   // Frames left in which the card answering the last Ask (its reading or "Not read") is kept in
   // view: a field focused for the reading scrolls itself into view over the frames that follow.
   int reveal_card_frames = 0;
-  // Where that card was drawn in this frame (screen y of its top and bottom), when it was.
+  // Where that card was drawn in the last frame (y of its top and bottom in the central panel, its
+  // scroll included), when it was.
   std::optional<std::pair<float, float>> question_card_span;
 
   // The open capability page, or null.

@@ -149,7 +149,8 @@ void update(App& app, UiContext& ui) {
   ImGui::End();
   storage->SetFloat(side_key, side_width);
 
-  begin_panel("##central-panel", ImVec2(side_width, top_height),
+  keep_question_card_in_view(app);
+  begin_panel(kCentralPanel, ImVec2(side_width, top_height),
               ImVec2(std::max(1.0f, display.x - side_width), display.y - top_height), p.background, std::nullopt,
               ImVec2(20, 14), 0);
   central_panel(app, ui, p);

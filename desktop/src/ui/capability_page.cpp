@@ -129,11 +129,11 @@ void capability_page(App& app, UiContext& ui, const Palette& p) {
   // and in view together, above the capability's description and form.
   bool answer_beside_reading = false;
   if (const std::optional<ReadingCardText> card = reading_card_text(app)) {
-    const float top = ImGui::GetCursorScreenPos().y;
+    const float top = ImGui::GetCursorPosY();
     chosen_reading = reading_card(*page, *reading, *card, p);
     answer_beside_reading = true;
     answer_cards(*page, p);
-    app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
+    app.question_card_span = std::pair(top, ImGui::GetCursorPosY());
   }
 
   header_card(*page, p);

@@ -1,6 +1,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "app/actions.h"
@@ -36,25 +37,33 @@ std::optional<SearchResult> failure_card(const Failure& failure, const Palette& 
   return chosen;
 }
 
-// Scrolls the central panel so that the question's card is in view, while Ask's reveal lasts.
-// Called after everything else of the panel, so that it overrides a focused field's own scroll.
-void reveal_question_card(App& app) {
-  if (app.reveal_card_frames <= 0) return;
-  --app.reveal_card_frames;
-  if (!app.question_card_span) return;
-  const ImGuiWindow* window = ImGui::GetCurrentWindow();
-  const float view_top = window->InnerRect.Min.y + window->WindowPadding.y;
-  const float view_bottom = window->InnerRect.Max.y;
-  const auto [top, bottom] = *app.question_card_span;
-  if (top >= view_top && (bottom <= view_bottom || top == view_top)) return;
-  // The card's top at the top of the view; a card taller than the view shows its beginning.
-  ImGui::SetScrollY(std::max(0.0f, ImGui::GetScrollY() + (top - view_top)));
-}
-
 }  // namespace
 
 std::string question_echo(std::string_view question) {
   return "Your question: " + ui::cap_characters(trim(question), kQuestionEchoLimit);
+}
+
+void keep_question_card_in_view(App& app) {
+  if (app.reveal_card_frames <= 0) return;
+  --app.reveal_card_frames;
+  ImGuiWindow* window = ImGui::FindWindowByName(kCentralPanel);
+  if (!window) return;
+  if (!app.question_card_span) {
+    // Asked in this frame, over a page without the card: the card is drawn first in the panel.
+    ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+    return;
+  }
+  // The scroll this frame would take: the one asked for since the last frame (a focused field
+  // bringing itself into view asks for one), else the current one.
+  float scroll = window->Scroll.y;
+  if (window->ScrollTarget.y < FLT_MAX)
+    scroll = std::max(0.0f, window->ScrollTarget.y - window->ScrollTargetCenterRatio.y * window->InnerRect.GetHeight());
+  // The card's top at the top of the view; a card taller than the view shows its beginning.
+  const auto [top, bottom] = *app.question_card_span;
+  const float card_at_top = top - (window->InnerRect.Min.y - window->Pos.y) - window->WindowPadding.y;
+  const bool in_view = scroll <= card_at_top && (bottom - scroll + window->Pos.y <= window->InnerRect.Max.y ||
+                                                 scroll == card_at_top);
+  if (!in_view) ImGui::SetNextWindowScroll(ImVec2(-1.0f, std::max(0.0f, card_at_top)));
 }
 
 float central_column_width(float available) { return std::min(available - 14, 1180.0f); }
@@ -76,9 +85,9 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
 
   app.question_card_span.reset();
   if (app.last_failure) {
-    const float top = ImGui::GetCursorScreenPos().y;
+    const float top = ImGui::GetCursorPosY();
     std::optional<SearchResult> chosen = failure_card(*app.last_failure, p);
-    app.question_card_span = std::pair(top, ImGui::GetCursorScreenPos().y);
+    app.question_card_span = std::pair(top, ImGui::GetCursorPosY());
     if (chosen) open_capability(app, ui, chosen->model_id, chosen->key, true);
   }
   if (std::holds_alternative<HomePage>(app.page)) {
@@ -90,7 +99,6 @@ void central_panel(App& app, UiContext& ui, const Palette& p) {
   }
   ui::space(24);
   ui::end_width();
-  reveal_question_card(app);
 }
 
 }  // namespace vornik

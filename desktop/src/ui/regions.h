@@ -12,7 +12,13 @@ void top_bar(App& app, UiContext& ui, Colour accent);
 // The side panel: search box, result list or capability index.
 void side_panel(App& app, UiContext& ui, const Palette& p);
 // The central panel: failure card, then the page that `page` names.
+inline constexpr const char* kCentralPanel = "##central-panel";
 void central_panel(App& app, UiContext& ui, const Palette& p);
+// Before the central panel begins, while Ask's reveal lasts: keeps the card answering the question
+// in view. The page scrolled before the question, or a field focused for the reading asking to
+// scroll itself into view, is overridden before the panel takes its scroll, so that no frame shows
+// the page scrolled away from the card.
+void keep_question_card_in_view(App& app);
 // The About window's content.
 void about_content(Colour muted, Colour accent);
 

@@ -33,7 +33,10 @@ void top_bar(App& app, UiContext& ui, Colour accent) {
 
   const float free = ImGui::GetContentRegionAvail().x;
   const float box_width = std::max(free - 190, 160.0f) - 70;
-  ui::text_field("##question", app.question, question_box_hint().c_str(), box_width, 8, 5);
+  // The hint keeps the box's margins: a box too narrow for its example shows the words alone.
+  const std::string& hint = question_box_hint();
+  const bool example_fits = ImGui::CalcTextSize(hint.c_str()).x <= box_width - 2 * 8;
+  ui::text_field("##question", app.question, example_fits ? hint.c_str() : "Ask in words", box_width, 8, 5);
   const bool box_submitted = ImGui::IsItemDeactivated() && ui::enter_pressed();
   ImGui::SameLine();
   ui::ButtonStyle ask_style;
