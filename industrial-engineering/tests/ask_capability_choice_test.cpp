@@ -11,6 +11,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_values.h"
 
 namespace ie {
 namespace {
@@ -111,6 +112,52 @@ TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
   const size_t asked = std::size(kQuestions);
   std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
   EXPECT_EQ(meant, asked);
+}
+
+// Values of a capability read as meant that were placed into another of its inputs: a span of past
+// periods before a list is no name of it, "N samples of M" gives M its words, a rate per year beside a
+// time in hours is no value of either until the units agree, and a row of a table is not placed
+// into a list of another input by its order. Each input here is placed as written or left empty.
+struct PlacedOrEmpty {
+  const char* question;
+  const char* key;
+  const char* symbol;
+  const char* value;  // JSON, or nullptr: left empty
+};
+
+constexpr PlacedOrEmpty kPlacements[] = {
+    {"Sales over the last four months were 210, 190, 205 and 220. What is the weighted moving average forecast?",
+     "ie_weighted_moving_average", "weights", nullptr},
+    {"Sales over the last four months were 210, 190, 205 and 220. What is the weighted moving average forecast?",
+     "ie_weighted_moving_average", "data", "[210, 190, 205, 220]"},
+    {"We took 20 samples of 100 units and found 3, 5, 2, 4 and 6 defectives. Set up a p chart.",
+     "ie_p_chart_from_samples", "sample_size", "100"},
+    {"The failure rate is 3 per year. What is the exponential reliability for 1,000 hours?",
+     "ie_exponential_reliability", "failure_rate", nullptr},
+    {"Factor rating: weights 50%, 30% and 20%. Boston scores 6, 7, 9 and Dallas scores 8, 5, 7. Which city is best?",
+     "ie_factor_rating", "weights", nullptr},
+};
+
+TEST(AskCapabilityChoice, EachValueGoesIntoItsOwnInputOrNone) {
+  size_t wrong = 0;
+  for (const PlacedOrEmpty& c : kPlacements) {
+    const Value response = ie::ask(c.question);
+    ASSERT_TRUE(names(response, c.key)) << c.question;
+    const Value* inputs = response.find("inputs");
+    const Value* got = inputs ? inputs->find(c.symbol) : nullptr;
+    bool right = got == nullptr;
+    if (c.value) {
+      auto meant = qz::json::parse(c.value);
+      ASSERT_TRUE(meant.is_ok()) << c.value;
+      right = got && testing::same_value(*got, meant.value());
+    }
+    if (!right) {
+      ++wrong;
+      std::printf("%s = %s, meant %s: %s\n", c.symbol, got ? qz::json::write(*got).c_str() : "(empty)",
+                  c.value ? c.value : "(empty)", c.question);
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
