@@ -83,9 +83,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   std::printf("complete practitioner questions with every intended input placed: %zu of %zu (%.1f%%)\n", filled,
               complete, 100.0 * static_cast<double>(filled) / static_cast<double>(complete));
   EXPECT_GE(complete, 100u);
-  // Where the reader stands (38 of 177 before the clause rules and the number habits); the aim is
+  // Where the reader stands (38 of 177 before the clause rules and the number habits, 41 before the
+  // choice by stated values and everyday terms); the aim is
   // 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 41u);
+  EXPECT_GE(filled, 49u);
 }
 
 }  // namespace

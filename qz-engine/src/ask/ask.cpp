@@ -122,6 +122,26 @@ std::vector<QueryWord> ranking_words(const Tokens& core) {
   return out;
 }
 
+// How well what the question states fits a capability: half of the reading's score stands on the
+// words, the other half on the share of the stated values it places and the share of its required
+// inputs the question fills. A reading that takes every value into every required input keeps its
+// whole score; one that finds no input for the values stated keeps half.
+float stated_fit(const ProcedureRecord& capability, const Reading& r) {
+  // An input whose stated value the reading holds back for a word beside it is stated all the same.
+  auto held = [&](const std::string& symbol) { return std::find(r.withheld.begin(), r.withheld.end(), symbol) != r.withheld.end(); };
+  size_t required = 0, open = 0;
+  for (const ProcedureInput& in : capability.inputs) {
+    if (!in.required) continue;
+    ++required;
+    if (!held(in.symbol) && std::find(r.needs.begin(), r.needs.end(), in.symbol) != r.needs.end()) ++open;
+  }
+  const float filled = required == 0 ? 1.0f : static_cast<float>(required - open) / static_cast<float>(required);
+  const size_t placed = r.inputs.size() + r.withheld.size();
+  const size_t unread = r.unread - std::min<uint64_t>(r.unread, r.withheld.size());
+  const float read = placed + unread == 0 ? 1.0f : static_cast<float>(placed) / static_cast<float>(placed + unread);
+  return 0.5f + 0.25f * filled + 0.25f * read;
+}
+
 // Steps 4 and 5: a question worded like documented questions is answered from them.
 std::optional<json::Value> answer_from_documented(const ModelPack& model, const ReaderIndex& index,
                                                   const Tokens& tokens, const Tokens& core) {
@@ -219,7 +239,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       return std::move(*documented);
 
   // 6 and 7. Ranking.
-  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core_tokens(read_tokens)));
+  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core_tokens(read_tokens)), true);
   if (candidates.empty())
     return fail_response(outcome::kUnrecognizedFormat,
                          "No capability of this model matches these words. Search the capabilities or use one of "
@@ -243,7 +263,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     if (!p) return;
     const bool own_name = named && c.entry == named->entry;
     Reading r = read_as_capability(model, index, *p, read_text, values, own_name ? named : std::nullopt);
-    r.score = c.score + r.asked_fit;
+    r.score = (c.score + r.asked_fit) * stated_fit(*p, r);
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
     named_read = named_read || r.key == named_key;

@@ -1,5 +1,7 @@
 #include "ask/context.h"
 
+#include "ask/qualifiers.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -78,6 +80,22 @@ bool run_into_number(const Tokens& tokens, size_t i) {
   return i < tokens.size() && tokens[i].is_number();
 }
 
+// "last" or "past" before a unit of time ("over the last five months", "the past 6 weeks") says
+// which periods the values are of, not which quantity they are.
+bool counts_back_periods(const Tokens& tokens, size_t i, size_t end) {
+  const std::string& w = tokens[i].lower;
+  if (w != "last" && w != "past" && w != "previous") return false;
+  for (size_t k = i + 1; k < end && k <= i + 2; ++k)
+    if (tokens[k].is_word() && time_unit_word(tokens[k].lower)) return true;
+  return false;
+}
+
+// "samples of 150", "batches of 40 units": a noun joined by "of" to the number after it names what
+// that number measures, not the count before it.
+bool counts_things_of_size(const Tokens& tokens, size_t i) {
+  return i + 2 < tokens.size() && tokens[i + 1].is_word() && tokens[i + 1].lower == "of" && tokens[i + 2].is_number();
+}
+
 }  // namespace
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
@@ -97,6 +115,7 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     // "Economic order quantity with annual demand 1200": the words before "with" name the question's
     // capability, not the value.
     if (opens_values(t.lower)) break;
+    if (counts_back_periods(tokens, i, from)) continue;
     add_word(out, t, read < 2 ? 1.0f : 0.8f);
     ++read;
   }
@@ -113,6 +132,7 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t) || (t.is_word() && (names_next_value(tokens, i) || run_into_number(tokens, i)))) break;
+    if (t.is_word() && counts_things_of_size(tokens, i)) break;  // "10 samples of 150": the 150's words
     if (t.is_word() && opens_values(t.lower)) break;  // "500 units with a standard deviation of 30"
     if (!t.is_word()) continue;
     // The words of a period after the value ("$2 per unit per year to hold stock") say per what it is

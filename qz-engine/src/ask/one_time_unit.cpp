@@ -151,6 +151,7 @@ void convert_to_one_unit(ReadingState& s) {
     return v.unit && *v.unit != to && v.form != Value::Form::Own && s.placed.count(v.symbol) != 0;
   };
   std::vector<std::string> dropped;
+  bool unconverted = false;
   for (const Value& v : values) {
     const ProcedureInput* in = input_of(s, v.symbol);
     if (!converts(v) || !in || !deviation_per_period(*in)) continue;
@@ -176,6 +177,7 @@ void convert_to_one_unit(ReadingState& s) {
     if (!scaled) {
       withhold(s, v, "");
       dropped.push_back(v.symbol);
+      unconverted = unconverted || (chosen->form != Value::Form::Fixed && v.form != chosen->form);
       continue;
     }
     it->second = std::move(*scaled);
@@ -183,6 +185,15 @@ void convert_to_one_unit(ReadingState& s) {
     v.unit = to;
     s.reading.converted_to = time_unit_name(to);
   }
+  // A time in a unit that converts by no exact factor into the period of a rate (a failure rate per
+  // year over 500 hours), or a rate against such a time, leaves the unit of their product in doubt:
+  // which of the two the user works in is not said, and neither is placed. Two rates keep the first.
+  if (unconverted)
+    for (const Value& v : values)
+      if (v.unit == to && v.form != Value::Form::Fixed && s.is_placed(v.symbol) && std::find(dropped.begin(), dropped.end(), v.symbol) == dropped.end()) {
+        withhold(s, v, "");
+        dropped.push_back(v.symbol);
+      }
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 

@@ -500,14 +500,24 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
   ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
   bool positive = false;
+  // A list whose own words name only an input of another shape ("Austin scores 7, 8, 6", a row of the
+  // scores) is a piece of that input: it goes into no other input by its order.
+  std::vector<bool> names_other_shape(lists.size(), false);
   for (size_t r = 0; r < lists.size(); ++r) {
     std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
     const size_t depth = list_depth(lists[r].list);
+    bool own_shape = false, other_shape = false;
     for (size_t c = 0; c < inputs.size(); ++c) {
-      if (!takes_shape(*inputs[c], depth)) continue;
-      table[r][c] = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+      const float score = context_score(ctx, input_vocabulary(*inputs[c]), s.index.idf);
+      if (!takes_shape(*inputs[c], depth)) {
+        other_shape = other_shape || score > 0.0f;
+        continue;
+      }
+      table[r][c] = score;
+      own_shape = own_shape || score > 0.0f;
       positive = positive || table[r][c] > 0.0f;
     }
+    names_other_shape[r] = other_shape && !own_shape;
   }
   const Assignment a = assign_values(table, 1.25f);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
@@ -525,6 +535,10 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
     FoundList& found = lists[r];
+    if (names_other_shape[r]) {
+      s.leave_unread(found.position, found.last);
+      continue;
+    }
     const size_t depth = list_depth(found.list);
     size_t k = cursor;
     bool placed = false;

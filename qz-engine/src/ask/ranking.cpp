@@ -7,7 +7,43 @@
 
 namespace qz::ask {
 
-std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words) {
+namespace {
+
+// The best group weight of a word in an entry, 0 when no group holds it.
+float group_weight(const CapabilityEntry& e, const std::string& w) {
+  float weight = 0.0f;
+  for (const WordGroup& g : e.groups)
+    if (g.words.count(w)) weight = std::max(weight, g.weight);
+  return weight;
+}
+
+// Each word of a phrase the exact words say whole that the entry's own texts lack counts as a
+// keyword's word for it.
+void add_whole_terms(const ReaderIndex& index, const std::unordered_set<std::string>& exact, std::vector<float>& score) {
+  for (size_t e = 0; e < index.search_phrases.size() && e < score.size(); ++e) {
+    std::unordered_set<std::string> said;
+    for (const WordList& phrase : index.search_phrases[e])
+      if (std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return exact.count(w) != 0; }))
+        said.insert(phrase.begin(), phrase.end());
+    for (const std::string& w : said) {
+      if (group_weight(index.entries[e], w) > 0.0f) continue;
+      score[e] += kKeywordGroupWeight * index.phrase_idf_of(w);
+    }
+  }
+}
+
+std::unordered_set<std::string> exact_words(const std::vector<QueryWord>& words) {
+  std::unordered_set<std::string> exact;
+  for (const QueryWord& q : words)
+    for (const WordChoice& c : q)
+      if (c.weight >= 1.0f) exact.insert(c.word);
+  return exact;
+}
+
+}  // namespace
+
+std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words,
+                                             bool whole_terms) {
   const size_t n = index.entries.size();
   if (n == 0 || words.empty()) return {};
 
@@ -36,15 +72,14 @@ std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std
     }
   }
 
+  const std::unordered_set<std::string> exact = exact_words(words);
+  if (whole_terms) add_whole_terms(index, exact, score);
+
   std::vector<RankedCandidate> out;
   for (size_t e = 0; e < n; ++e)
     if (score[e] > 0.0f) out.push_back({e, score[e]});
 
   // Name bonus: 4 times the share of the name's weight that exact words cover.
-  std::unordered_set<std::string> exact;
-  for (const QueryWord& q : words)
-    for (const WordChoice& c : q)
-      if (c.weight >= 1.0f) exact.insert(c.word);
   if (!exact.empty()) {
     for (RankedCandidate& c : out) {
       const NameWords& nw = index.name_words[c.entry];

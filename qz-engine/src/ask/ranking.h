@@ -20,8 +20,14 @@ struct RankedCandidate {
   float score = 0.0f;
 };
 
-// Every capability with a positive score, best first; equal scores by key.
-std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words);
+// Every capability with a positive score, best first; equal scores by key. With `whole_terms`, a
+// keyword or everyday term of a capability that the exact words say whole counts as a keyword: each
+// of its words is worth a keyword's weight for that capability, as rare as the terms make it.
+std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words,
+                                             bool whole_terms = false);
+
+// The group weight a word of a keyword has, and a term said whole is given.
+inline constexpr float kKeywordGroupWeight = 3.0f;
 
 // Byte order of keys with a prefix first, as every ordering of the reader uses.
 inline bool key_less(const std::string& a, const std::string& b) { return a < b; }

@@ -1,0 +1,165 @@
+// Which capability a question is read as: sentences in a practitioner's words, each meaning one
+// capability that has close neighbours (a queue with several servers and one with one, demand given
+// as values with their probabilities and as a normal law, a forecast smoothed and one averaged,
+// two lists of times for two machines and one list for one). A question is read as the capability
+// it means, or offered as a choice that names it; it is never answered as another one. The share
+// read as meant is held as a floor; the misses are printed with what they were read as.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "read_values.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+struct MeantCapability {
+  const char* question;
+  const char* key;
+};
+
+constexpr MeantCapability kQuestions[] = {
+    // Queues: who serves, how many of them, and what the service time is.
+    {"Four clerks each handle 12 customers an hour; customers arrive at 40 per hour. Average wait in the queue?",
+     "ie_mmc_queue"},
+    {"Two agents each answer 8 calls per hour and calls come in at 14 per hour. Probability a caller has to wait?",
+     "ie_mmc_queue"},
+    {"A paint robot takes exactly 6 minutes per part and parts arrive at 7 per hour at random. Average number waiting?",
+     "ie_md1_queue"},
+    {"Shoppers come in at 40 an hour and stay 15 minutes in the shop on average. How many shoppers are inside?",
+     "ie_littles_law"},
+    {"One repairman; a machine breaks down every 40 minutes on average and a repair takes 30 minutes on average. How "
+     "busy is the repairman?",
+     "ie_mm1_queue"},
+    {"A call centre gets 120 calls an hour, each lasting 4 minutes, and 80% must be answered within 1 minute. How many "
+     "agents do we need?",
+     "ie_erlang_c_staffing"},
+    // Reliability: one unit over a time, units side by side, how many side by side.
+    {"The failure rate is 0.0002 per hour. Probability the pump survives 1,500 hours?", "ie_exponential_reliability"},
+    {"Each pump is 90% reliable. How many pumps in parallel are needed to get 99.99%?", "ie_redundancy_needed"},
+    {"A generator is 90% reliable and a second one runs alongside it at 85%. Chance at least one keeps working?",
+     "ie_parallel_reliability"},
+    {"A system has 4 components that must all work, 98%, 97%, 99% and 95% reliable. Probability the system works?",
+     "ie_series_reliability"},
+    // Inventory: how demand is stated, and which quantity is asked.
+    {"Cakes cost $4 to bake and sell for $10. Demand is 10, 20 or 30 cakes with probabilities 0.3, 0.5 and 0.2. How "
+     "many cakes to bake?",
+     "ie_newsvendor_discrete"},
+    {"Demand is uniformly distributed between 200 and 600 units; each costs $3 and sells for $8. How many to stock?",
+     "ie_newsvendor_uniform"},
+    {"We sell 5,000 cases a year; each order costs $80 and holding a case costs $4 a year. How many cases per order?",
+     "ie_eoq"},
+    {"Daily demand has mean 50 and standard deviation 10 per day, lead time 4 days, 95% service level. How much "
+     "safety stock?",
+     "ie_safety_stock"},
+    {"Lead time demand is normal with mean 200 and standard deviation 30. We reorder at 240. What cycle service level "
+     "is that?",
+     "ie_service_level_from_reorder_point"},
+    {"We use 25 boxes a day and delivery takes 8 days; we hold 60 boxes of safety stock. When should we reorder?",
+     "ie_reorder_point"},
+    // Scheduling, forecasting, learning, location.
+    {"Four jobs are painted and then dried. Painting takes 3, 5, 2 and 6 hours and drying 4, 1, 3 and 2 hours. What "
+     "order minimises the makespan?",
+     "ie_johnson_two_machine"},
+    {"Sales for the last three months were 100, 110 and 120. With weights 0.2, 0.3 and 0.5, forecast next month.",
+     "ie_weighted_moving_average"},
+    {"We forecast 300 units for May and sold 320. With a smoothing constant of 0.4, what is the forecast for June?",
+     "ie_exponential_smoothing"},
+    {"Machine hours were 10, 12, 15 and 18 and power costs were 200, 230, 270 and 320. Fit a regression line and "
+     "predict the cost at 20 hours.",
+     "ie_regression_forecast"},
+    {"Where should the distribution centre go? Shops at (1,2), (5,6) and (8,3) receive 100, 300 and 200 loads a month.",
+     "ie_center_of_gravity"},
+    {"Unit 5 took 30 hours and unit 20 took 21 hours. What is the learning rate?", "ie_learning_rate_from_two_units"},
+};
+
+bool names(const Value& response, const char* key) {
+  const Value* capability = response.find("capability");
+  return capability && capability->is_string() && capability->text() == key;
+}
+
+bool offers(const Value& response, const char* key) {
+  const Value* outcome = response.find("outcome");
+  if (!outcome || !outcome->is_string() || outcome->text() != "AMBIGUOUS") return false;
+  if (names(response, key)) return true;
+  const Value* alternatives = response.find("alternatives");
+  if (!alternatives || !alternatives->is_array()) return false;
+  for (const Value& a : alternatives->items())
+    if (names(a, key)) return true;
+  return false;
+}
+
+TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
+  size_t meant = 0;
+  for (const MeantCapability& q : kQuestions) {
+    const Value response = ie::ask(q.question);
+    const Value* outcome = response.find("outcome");
+    const Value* capability = response.find("capability");
+    const std::string read = capability && capability->is_string() ? capability->text() : "(none)";
+    const bool solved = outcome && outcome->is_string() && outcome->text() == "SOLVED";
+    EXPECT_FALSE(solved && read != q.key) << q.question << "\n  answered as " << read << ", meant " << q.key;
+    if (names(response, q.key) || offers(response, q.key)) {
+      ++meant;
+    } else {
+      std::printf("read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
+    }
+  }
+  const size_t asked = std::size(kQuestions);
+  std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
+  // Held where the reader stands; each miss above is printed with what it was read as.
+  EXPECT_GE(meant, 16u);
+}
+
+// Values of a capability read as meant that were placed into another of its inputs: a span of past
+// periods before a list is no name of it, "N samples of M" gives M its words, a rate per year beside a
+// time in hours is no value of either until the units agree, and a row of a table is not placed
+// into a list of another input by its order. Each input here is placed as written or left empty.
+struct PlacedOrEmpty {
+  const char* question;
+  const char* key;
+  const char* symbol;
+  const char* value;  // JSON, or nullptr: left empty
+};
+
+constexpr PlacedOrEmpty kPlacements[] = {
+    {"Sales over the last four months were 210, 190, 205 and 220. What is the weighted moving average forecast?",
+     "ie_weighted_moving_average", "weights", nullptr},
+    {"Sales over the last four months were 210, 190, 205 and 220. What is the weighted moving average forecast?",
+     "ie_weighted_moving_average", "data", "[210, 190, 205, 220]"},
+    {"We took 20 samples of 100 units and found 3, 5, 2, 4 and 6 defectives. Set up a p chart.",
+     "ie_p_chart_from_samples", "sample_size", "100"},
+    {"The failure rate is 3 per year. What is the exponential reliability for 1,000 hours?",
+     "ie_exponential_reliability", "failure_rate", nullptr},
+    {"Factor rating: weights 50%, 30% and 20%. Boston scores 6, 7, 9 and Dallas scores 8, 5, 7. Which city is best?",
+     "ie_factor_rating", "weights", nullptr},
+};
+
+TEST(AskCapabilityChoice, EachValueGoesIntoItsOwnInputOrNone) {
+  size_t wrong = 0;
+  for (const PlacedOrEmpty& c : kPlacements) {
+    const Value response = ie::ask(c.question);
+    ASSERT_TRUE(names(response, c.key)) << c.question;
+    const Value* inputs = response.find("inputs");
+    const Value* got = inputs ? inputs->find(c.symbol) : nullptr;
+    bool right = got == nullptr;
+    if (c.value) {
+      auto meant = qz::json::parse(c.value);
+      ASSERT_TRUE(meant.is_ok()) << c.value;
+      right = got && testing::same_value(*got, meant.value());
+    }
+    if (!right) {
+      ++wrong;
+      std::printf("%s = %s, meant %s: %s\n", c.symbol, got ? qz::json::write(*got).c_str() : "(empty)",
+                  c.value ? c.value : "(empty)", c.question);
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+}
+
+}  // namespace
+}  // namespace ie
