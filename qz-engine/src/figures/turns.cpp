@@ -732,4 +732,34 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   return steps;
 }
 
+std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<double>& teeth) {
+  return {};
+}
+
+std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                             const CurveFrame& frame, const std::vector<double>& teeth) {
+  return undrawn_intervals(xs, ys, frame);
+}
+
+std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& gap,
+                                    const std::vector<double>& teeth, const std::vector<bool>& off) {
+  const std::vector<DrawnStep> steps = drawn_steps(xs, ys, frame);
+  std::vector<PlotPoint> points;
+  size_t next_step = 0;
+  for (size_t i = 0; i < xs.size(); ++i) {
+    const std::optional<double>& v = ys[i];
+    points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, i < off.size() && off[i]});
+    if (i < gap.size() && gap[i]) {
+      // The pen lifted: nothing drawn between these two samples.
+      points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});
+    } else if (next_step < steps.size() && steps[next_step].i == i) {
+      for (double y : steps[next_step].riser) points.push_back({true, steps[next_step].x, y, true});
+    }
+    if (next_step < steps.size() && steps[next_step].i == i) ++next_step;
+  }
+  return points;
+}
+
 }  // namespace qz::fig

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/plots.h"
+
 namespace qz::fig {
 
 // The plot a curve will be drawn in, as far as the samples tell: the swept range (a logarithmic x
@@ -147,5 +149,36 @@ struct DrawnStep {
 // samples, and no steps.
 std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// Teeth narrower than a pixel. teeth[i] says how many times the answer changes its formula between
+// samples i and i + 1 (how far a whole-number output of it moves: the components, the servers).
+// Where that is twice or more, and more often than the interval is wide in pixels, each tooth
+// rises and drops within a pixel column: no line through the samples tells how the curve runs,
+// and a line drawn across them crosses teeth. A run of such intervals whose samples turn (one
+// stands above or below both its neighbours, as samples aliasing teeth do; a smooth curve whose
+// count moves fast does not) is drawn as the band the teeth fill: in each pixel column a riser
+// through the values sampled within a pixel of it, or, where none is, the values at the ends of
+// the interval the column lies in.
+struct ToothBand {
+  struct Column {
+    double x = 0.0, lo = 0.0, hi = 0.0;
+  };
+  size_t first = 0, last = 0;  // the samples the band runs between
+  std::vector<Column> columns;
+};
+std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<double>& teeth);
+
+// The intervals a series is not drawn across (undrawn_intervals, reading a change of formula where
+// teeth[i] is not 0), but for those a band of teeth stands for.
+std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                             const CurveFrame& frame, const std::vector<double>& teeth);
+
+// The points one series is drawn through: each sample (off[i]: running off towards a pole), the
+// pen lifted across each interval gap marks, a step's riser across a jump narrower than a pixel,
+// and the band of teeth narrower than a pixel (tooth_bands), which stands for the samples inside it.
+std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& gap,
+                                    const std::vector<double>& teeth, const std::vector<bool>& off = {});
 
 }  // namespace qz::fig
