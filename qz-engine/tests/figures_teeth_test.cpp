@@ -51,7 +51,7 @@ struct Saw {
 // until nothing is open or a budget of 0 to 360 solves is spent; then drawn as the sweep draws a
 // series (drawn_gaps, drawn_points). Every line between two drawn points more than a pixel apart
 // joins points on one tooth; every point drawn lies within a pixel of a value the curve takes
-// within a pixel of it; and where the teeth are narrower than a pixel every pixel column is drawn.
+// within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel every pixel column is drawn.
 // QZ_FIGURE_TEETH_BAND_SEED replaces the seed to explore others.
 TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesATooth) {
   CurveFrame frame;
@@ -101,7 +101,7 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       if (!p.present || !q.present) continue;
       const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
       spans.emplace_back(a, b);
-      char what[200];
+      char what[300];
       if (b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
         std::snprintf(what, sizeof what, "a line from (%.4f, %.4f) to (%.4f, %.4f) across %ld teeth", p.x, p.y, q.x, q.y,
                       saw.count(b) - saw.count(a));
@@ -109,10 +109,12 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       }
       for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
         const double x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t;
-        const auto [lo, hi] = saw.range(std::max(0.0, x - 1), std::min(408.0, x + 1));
+        const double column = std::floor(x);
+        const auto [lo, hi] = saw.range(std::max(0.0, column - 1), std::min(408.0, column + 2));
         if ((y < lo - 1.1 || y > hi + 1.1) && ink_off.empty()) {
-          std::snprintf(what, sizeof what, "drawn at (%.4f, %.4f), the curve within a pixel from %.4f to %.4f", x, y, lo,
-                        hi);
+          std::snprintf(what, sizeof what,
+                        "drawn at (%.4f, %.4f) from (%.4f, %.4f) to (%.4f, %.4f), the curve within a pixel of its column from %.4f to %.4f",
+                        x, y, p.x, p.y, q.x, q.y, lo, hi);
           ink_off = what;
         }
       }

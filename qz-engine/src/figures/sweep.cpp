@@ -36,6 +36,8 @@ struct Sample {
 // Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
+// A band of teeth is sampled until its samples lie this many pixels apart: enough to read its edges.
+constexpr double kBandSpacing = 2.0;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -282,9 +284,17 @@ void Sweep::refine_curve() {
     const std::vector<std::vector<std::optional<double>>> series = series_values();
     const CurveFrame frame = curve_frame_now();
     const std::vector<bool> changed = changed_counts();
+    const std::vector<double> moved = teeth();
     std::vector<OpenInterval> open;
-    for (const auto& ys : series)
-      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed)) open.push_back(o);
+    for (const auto& ys : series) {
+      // Teeth narrower than a pixel are drawn as their band: a sample inside a pixel wide or less
+      // of it draws nothing new.
+      std::vector<bool> in_band(xs.size(), false);
+      for (const ToothBand& b : tooth_bands(xs, ys, frame, moved))
+        for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
+      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+        if (!in_band[o.i]) open.push_back(o);
+    }
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
     // for the intervals a pixel wide or more: a curve is drawn across the whole range first.

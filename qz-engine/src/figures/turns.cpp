@@ -734,23 +734,105 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
 
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth) {
-  return {};
+  std::vector<ToothBand> bands;
+  if (frame.x_whole) return bands;
+  const size_t n = xs.size();
+  std::vector<double> px(n), py(n);
+  for (size_t i = 0; i < n; ++i) {
+    px[i] = frame.x_position(xs[i]);
+    py[i] = ys[i] && frame.drawable(*ys[i]) ? frame.y_position(*ys[i]) : NAN;
+  }
+  auto both = [&](size_t i) { return !std::isnan(py[i]) && !std::isnan(py[i + 1]); };
+  auto changes = [&](size_t i) { return i < teeth.size() ? teeth[i] : 0.0; };
+  // An interval the teeth may fill: its pieces of teeth (one more than its changes) narrower than a
+  // pixel on average, or itself narrower than a pixel.
+  auto fills = [&](size_t i) {
+    const double w = px[i + 1] - px[i];
+    return both(i) && (w < 1.0 || (changes(i) > 0 && w < changes(i) + 1));
+  };
+  for (size_t i = 0; i + 1 < n;) {
+    if (!fills(i) || changes(i) == 0) {
+      ++i;
+      continue;
+    }
+    size_t j = i;  // the last interval of the run
+    while (j + 2 < n && fills(j + 1)) ++j;
+    while (changes(j) == 0) --j;  // a run ends on a change
+    const size_t first = i, last = j + 1;
+    i = last;
+    double moved = 0;
+    for (size_t k = first; k < last; ++k) moved += changes(k);
+    if (moved < 2 || !(px[last] - px[first] <= moved)) continue;
+    // One column a pixel: its riser through the values sampled within a pixel of its middle; where
+    // none is, from the band's edges at the columns beside it that have some, read in proportion.
+    double c = std::ceil(px[first] - 0.5) + 0.5;
+    if (c > px[last]) c = px[first] + (px[last] - px[first]) / 2;
+    std::vector<double> at, lo, hi;
+    for (size_t near = first; c <= px[last] || at.empty(); c += 1.0) {
+      while (near < last && px[near] < c - 1) ++near;
+      double l = INFINITY, h = -INFINITY;
+      for (size_t k = near; k <= last && px[k] <= c + 1; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
+      at.push_back(std::clamp(c, px[first], px[last]));
+      lo.push_back(l);
+      hi.push_back(h);
+    }
+    for (size_t k = 0, before = SIZE_MAX; k < at.size(); ++k) {
+      if (lo[k] <= hi[k]) {
+        before = k;
+        continue;
+      }
+      size_t after = k + 1;
+      while (after < at.size() && !(lo[after] <= hi[after])) ++after;
+      const size_t a = before == SIZE_MAX ? after : before, b = after == at.size() ? a : after;
+      const double t = a == b ? 0.0 : (at[k] - at[a]) / (at[b] - at[a]);
+      lo[k] = lo[a] + (lo[b] - lo[a]) * t;
+      hi[k] = hi[a] + (hi[b] - hi[a]) * t;
+    }
+    ToothBand band{first, last, {}};
+    for (size_t k = 0; k < at.size(); ++k)
+      band.columns.push_back({frame.x_value(at[k]), frame.y_value(lo[k]), frame.y_value(hi[k])});
+    bands.push_back(std::move(band));
+  }
+  return bands;
 }
 
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                              const CurveFrame& frame, const std::vector<double>& teeth) {
-  return undrawn_intervals(xs, ys, frame);
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  std::vector<bool> gap = undrawn_intervals(xs, ys, frame, changed);
+  // Across a change a pixel wide or more, the curve may jump anywhere: no line is known to be true.
+  for (size_t i = 0; i < gap.size() && i < changed.size(); ++i)
+    if (changed[i] && !(frame.x_pixels(xs[i], xs[i + 1]) < 1.0)) gap[i] = true;
+  for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
+    for (size_t i = b.first; i < b.last; ++i) gap[i] = false;
+  return gap;
 }
 
 std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& gap,
                                     const std::vector<double>& teeth, const std::vector<bool>& off) {
   const std::vector<DrawnStep> steps = drawn_steps(xs, ys, frame);
+  const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
   std::vector<PlotPoint> points;
-  size_t next_step = 0;
+  size_t next_step = 0, next_band = 0;
   for (size_t i = 0; i < xs.size(); ++i) {
     const std::optional<double>& v = ys[i];
     points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, i < off.size() && off[i]});
+    if (next_band < bands.size() && bands[next_band].first == i) {
+      // The band's columns, each riser drawn the other way from the last, so that the pen runs
+      // along the band's edges from one to the next; the samples inside are in the band.
+      const ToothBand& b = bands[next_band++];
+      bool up = true;
+      for (const ToothBand::Column& c : b.columns) {
+        points.push_back({true, c.x, up ? c.lo : c.hi, true});
+        points.push_back({true, c.x, up ? c.hi : c.lo, true});
+        up = !up;
+      }
+      while (next_step < steps.size() && steps[next_step].i < b.last) ++next_step;
+      i = b.last - 1;
+      continue;
+    }
     if (i < gap.size() && gap[i]) {
       // The pen lifted: nothing drawn between these two samples.
       points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});

@@ -152,13 +152,15 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
 
 // Teeth narrower than a pixel. teeth[i] says how many times the answer changes its formula between
 // samples i and i + 1 (how far a whole-number output of it moves: the components, the servers).
-// Where that is twice or more, and more often than the interval is wide in pixels, each tooth
-// rises and drops within a pixel column: no line through the samples tells how the curve runs,
-// and a line drawn across them crosses teeth. A run of such intervals whose samples turn (one
-// stands above or below both its neighbours, as samples aliasing teeth do; a smooth curve whose
-// count moves fast does not) is drawn as the band the teeth fill: in each pixel column a riser
-// through the values sampled within a pixel of it, or, where none is, the values at the ends of
-// the interval the column lies in.
+// Where it changes as often as every pixel or more, each tooth rises and drops within a pixel
+// column: no line through the samples tells how the curve runs, and a line drawn across them
+// crosses teeth (samples that alias the teeth may even lie on a smooth curve). A run of intervals
+// the teeth fill (each holds pieces of teeth, one more than its changes, narrower than a pixel on
+// average, or is itself narrower than a pixel), from a change to a change, that changes twice or
+// more and at least once a pixel across its width, is drawn as the band the teeth fill: in each
+// pixel column a riser through the values sampled within a pixel of it, or, where none is, from
+// the band's edges at the nearest columns that have some on either side, read in proportion (a
+// trend runs on between them).
 struct ToothBand {
   struct Column {
     double x = 0.0, lo = 0.0, hi = 0.0;
@@ -170,7 +172,7 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
                                    const CurveFrame& frame, const std::vector<double>& teeth);
 
 // The intervals a series is not drawn across (undrawn_intervals, reading a change of formula where
-// teeth[i] is not 0), but for those a band of teeth stands for.
+// teeth[i] is not 0, and every change a pixel wide or more), but for those a band of teeth stands for.
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                              const CurveFrame& frame, const std::vector<double>& teeth);
 
