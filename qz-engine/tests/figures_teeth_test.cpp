@@ -48,10 +48,15 @@ struct Saw {
 
 // Generated sawtooths with teeth 0.1 to 5 pixels wide (their phase, shape, height, trend and way),
 // sampled at the 41 steps of a sweep and refined as a sweep refines them, eight probes a round,
-// until nothing is open or a budget of 0 to 360 solves is spent; then drawn as the sweep draws a
-// series (drawn_gaps, drawn_points). Every line between two drawn points more than a pixel apart
-// joins points on one tooth; every point drawn lies within a pixel of a value the curve takes
-// within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel every pixel column is drawn.
+// until nothing is open or a budget of 8 to 360 solves is spent (the 41 steps alone alias teeth
+// whose width divides evenly into them onto a smooth curve, which nothing tells from a smooth
+// curve's own); then drawn as the sweep draws a
+// series (drawn_gaps, drawn_points). Once the samples show the curve jumping where its count
+// steps (two less than a pixel apart across a change), every line between two drawn points more
+// than a pixel apart joins points on one tooth (before that, samples that alias the teeth onto a
+// smooth curve read as a curve that only reports a count, as a sample size's unrounded value does); every point drawn lies within a pixel of a value the curve takes
+// within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel
+// every pixel column that holds a sample is drawn (a band through it, not a dot).
 // QZ_FIGURE_TEETH_BAND_SEED replaces the seed to explore others.
 TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesATooth) {
   CurveFrame frame;
@@ -65,7 +70,7 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
   for (int k = 0; k < 300; ++k) {
     Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
             (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
-    const int budget = static_cast<int>(361 * rng.next());
+    const int budget = 8 + static_cast<int>(353 * rng.next());
     if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
     std::vector<double> xs;
     for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
@@ -94,6 +99,11 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
     }
     const std::vector<std::optional<double>> ys = values();
     const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth()), teeth());
+    // Whether the samples have shown the curve jumping where its count steps: two samples less than
+    // a pixel apart across a change stand a pixel or more apart.
+    bool jump_seen = false;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+      jump_seen |= xs[i + 1] - xs[i] < 1 && saw.count(xs[i]) != saw.count(xs[i + 1]) && std::fabs(*ys[i + 1] - *ys[i]) >= 1;
     std::string line_across, ink_off;
     std::vector<std::pair<double, double>> spans;  // the x extent of each drawn segment
     for (size_t j = 0; j + 1 < points.size(); ++j) {
@@ -102,7 +112,7 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
       spans.emplace_back(a, b);
       char what[300];
-      if (b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
+      if (jump_seen && b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
         std::snprintf(what, sizeof what, "a line from (%.4f, %.4f) to (%.4f, %.4f) across %ld teeth", p.x, p.y, q.x, q.y,
                       saw.count(b) - saw.count(a));
         line_across = what;
@@ -120,8 +130,11 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       }
     }
     std::sort(spans.begin(), spans.end());
-    size_t undrawn = 0;
+    // Every pixel column a sample lies in (the band's riser through it, or a line).
+    size_t undrawn = 0, sampled = 0;
     for (int c = 0; c < 408; ++c) {
+      if (std::none_of(xs.begin(), xs.end(), [&](double x) { return x >= c && x < c + 1; })) continue;
+      ++sampled;
       const double mid = c + 0.5;
       undrawn += std::none_of(spans.begin(), spans.end(),
                               [&](const auto& s) { return s.first - 0.5 <= mid && mid <= s.second + 0.5; });
@@ -134,11 +147,11 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
                   saw.dir, budget, xs.size());
     across(line_across.empty(), what + line_across);
     ink(ink_off.empty(), what + ink_off);
-    if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of 408 pixel columns undrawn");
+    if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
   }
   across.report("sawtooths with no line across a tooth");
   ink.report("sawtooths drawn within a pixel of the curve");
-  covered.report("sawtooths with teeth narrower than a pixel drawn at every column");
+  covered.report("sawtooths with teeth narrower than a pixel drawn at every column sampled");
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ constexpr double kExactlyStraight = 1e-6;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
 constexpr double kLikeSlopes = 4.0;
+// The fewest changes of formula a band of teeth holds, and the fewest pixels it spans: two or three
+// narrow teeth, or one jump of a count by several, are steps, each drawn at its own place.
+constexpr double kBandTeeth = 4.0;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -732,6 +735,23 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
   return steps;
 }
 
+bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys, const CurveFrame& frame,
+                const std::vector<double>& teeth) {
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  // A step drawn where the count steps (drawn_points draws drawn_steps' own).
+  for (const DrawnStep& step : drawn_steps(xs, ys, frame))
+    if (step.i < changed.size() && changed[step.i]) return true;
+  size_t turns = 0;
+  for (size_t k = 1; k + 1 < xs.size() && k < changed.size(); ++k) {
+    if (!ys[k - 1] || !ys[k] || !ys[k + 1] || !(changed[k - 1] || changed[k])) continue;
+    if (!frame.drawable(*ys[k - 1]) || !frame.drawable(*ys[k]) || !frame.drawable(*ys[k + 1])) continue;
+    const double a = frame.y_position(*ys[k - 1]), b = frame.y_position(*ys[k]), c = frame.y_position(*ys[k + 1]);
+    turns += (b - a) * (b - c) > 0 && std::fabs(b - a) > 1 && std::fabs(b - c) > 1;
+  }
+  return turns >= 2;
+}
+
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth) {
   std::vector<ToothBand> bands;
@@ -743,6 +763,7 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     py[i] = ys[i] && frame.drawable(*ys[i]) ? frame.y_position(*ys[i]) : NAN;
   }
   auto both = [&](size_t i) { return !std::isnan(py[i]) && !std::isnan(py[i + 1]); };
+  if (!teeth_show(xs, ys, frame, teeth)) return bands;
   auto changes = [&](size_t i) { return i < teeth.size() ? teeth[i] : 0.0; };
   // An interval the teeth may fill: its pieces of teeth (one more than its changes) narrower than a
   // pixel on average, or itself narrower than a pixel.
@@ -762,35 +783,19 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     i = last;
     double moved = 0;
     for (size_t k = first; k < last; ++k) moved += changes(k);
-    if (moved < 2 || !(px[last] - px[first] <= moved)) continue;
-    // One column a pixel: its riser through the values sampled within a pixel of its middle; where
-    // none is, from the band's edges at the columns beside it that have some, read in proportion.
-    double c = std::ceil(px[first] - 0.5) + 0.5;
-    if (c > px[last]) c = px[first] + (px[last] - px[first]) / 2;
-    std::vector<double> at, lo, hi;
-    for (size_t near = first; c <= px[last] || at.empty(); c += 1.0) {
-      while (near < last && px[near] < c - 1) ++near;
-      double l = INFINITY, h = -INFINITY;
-      for (size_t k = near; k <= last && px[k] <= c + 1; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
-      at.push_back(std::clamp(c, px[first], px[last]));
-      lo.push_back(l);
-      hi.push_back(h);
-    }
-    for (size_t k = 0, before = SIZE_MAX; k < at.size(); ++k) {
-      if (lo[k] <= hi[k]) {
-        before = k;
-        continue;
-      }
-      size_t after = k + 1;
-      while (after < at.size() && !(lo[after] <= hi[after])) ++after;
-      const size_t a = before == SIZE_MAX ? after : before, b = after == at.size() ? a : after;
-      const double t = a == b ? 0.0 : (at[k] - at[a]) / (at[b] - at[a]);
-      lo[k] = lo[a] + (lo[b] - lo[a]) * t;
-      hi[k] = hi[a] + (hi[b] - hi[a]) * t;
-    }
+    if (moved < kBandTeeth || !(px[last] - px[first] <= moved) || px[last] - px[first] < kBandTeeth) continue;
+    // One column a pixel: its riser through the values sampled in it. A column without a sample is
+    // left undrawn: what the teeth reach there is not known.
     ToothBand band{first, last, {}};
-    for (size_t k = 0; k < at.size(); ++k)
-      band.columns.push_back({frame.x_value(at[k]), frame.y_value(lo[k]), frame.y_value(hi[k])});
+    size_t near = first;
+    for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
+      while (near < last && px[near] < c - 0.5) ++near;
+      double l = INFINITY, h = -INFINITY;
+      for (size_t k = near; k <= last && px[k] <= c + 0.5; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
+      const double at = frame.x_value(std::clamp(c, px[first], px[last]));
+      band.columns.push_back(l <= h ? ToothBand::Column{at, frame.y_value(l), frame.y_value(h), true}
+                                    : ToothBand::Column{at, 0.0, 0.0, false});
+    }
     bands.push_back(std::move(band));
   }
   return bands;
@@ -801,9 +806,11 @@ std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<st
   std::vector<bool> changed;
   for (double t : teeth) changed.push_back(t != 0);
   std::vector<bool> gap = undrawn_intervals(xs, ys, frame, changed);
-  // Across a change a pixel wide or more, the curve may jump anywhere: no line is known to be true.
-  for (size_t i = 0; i < gap.size() && i < changed.size(); ++i)
-    if (changed[i] && !(frame.x_pixels(xs[i], xs[i + 1]) < 1.0)) gap[i] = true;
+  // Where the teeth show, the curve may jump at every change of formula: across one a pixel wide
+  // or more no line is known to be true.
+  if (teeth_show(xs, ys, frame, teeth))
+    for (size_t i = 0; i < gap.size() && i < changed.size(); ++i)
+      if (changed[i] && !(frame.x_pixels(xs[i], xs[i + 1]) < 1.0)) gap[i] = true;
   for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
     for (size_t i = b.first; i < b.last; ++i) gap[i] = false;
   return gap;
@@ -820,15 +827,18 @@ std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::ve
     const std::optional<double>& v = ys[i];
     points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, i < off.size() && off[i]});
     if (next_band < bands.size() && bands[next_band].first == i) {
-      // The band's columns, each riser drawn the other way from the last, so that the pen runs
-      // along the band's edges from one to the next; the samples inside are in the band.
+      // The band's columns, each a riser of its own (the pen lifted between them: where in a column
+      // the curve crosses to the next is not known), the end samples joined level to their columns.
       const ToothBand& b = bands[next_band++];
-      bool up = true;
-      for (const ToothBand::Column& c : b.columns) {
-        points.push_back({true, c.x, up ? c.lo : c.hi, true});
-        points.push_back({true, c.x, up ? c.hi : c.lo, true});
-        up = !up;
+      points.push_back({true, b.columns.front().x, *ys[b.first], true});
+      for (size_t k = 0; k < b.columns.size(); ++k) {
+        const ToothBand::Column& c = b.columns[k];
+        if (!c.drawn) continue;
+        if (k > 0) points.push_back({false, c.x, 0.0});
+        points.push_back({true, c.x, c.lo, true});
+        points.push_back({true, c.x, c.hi, true});
       }
+      points.push_back({true, b.columns.back().x, *ys[b.last], true});
       while (next_step < steps.size() && steps[next_step].i < b.last) ++next_step;
       i = b.last - 1;
       continue;
