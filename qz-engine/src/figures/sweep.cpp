@@ -36,6 +36,8 @@ struct Sample {
 // Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
+// A band of teeth is sampled until its samples lie this many pixels apart: enough to read its edges.
+constexpr double kBandSpacing = 2.0;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -197,6 +199,7 @@ class Sweep {
   std::vector<std::vector<std::optional<double>>> series_values() const;
   CurveFrame curve_frame_now() const;
   std::vector<bool> changed_counts() const;
+  std::vector<double> teeth() const;
   std::string y_title(const std::vector<PlotSeries>& plotted) const;
   std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
                       const std::vector<std::string>& distinct, bool shading, int digits) const;
@@ -281,9 +284,17 @@ void Sweep::refine_curve() {
     const std::vector<std::vector<std::optional<double>>> series = series_values();
     const CurveFrame frame = curve_frame_now();
     const std::vector<bool> changed = changed_counts();
+    const std::vector<double> moved = teeth();
     std::vector<OpenInterval> open;
-    for (const auto& ys : series)
-      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed)) open.push_back(o);
+    for (const auto& ys : series) {
+      // Teeth narrower than a pixel are drawn as their band: a sample inside a pixel wide or less
+      // of it draws nothing new.
+      std::vector<bool> in_band(xs.size(), false);
+      for (const ToothBand& b : tooth_bands(xs, ys, frame, moved))
+        for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
+      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+        if (!in_band[o.i]) open.push_back(o);
+    }
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
     // for the intervals a pixel wide or more: a curve is drawn across the whole range first.
@@ -619,9 +630,7 @@ std::vector<bool> Sweep::undrawn(size_t k) const {
     for (size_t i = 0; i + 1 < samples_.size(); ++i) gap[i] = samples_[i + 1].x - samples_[i].x > 1;
     return gap;
   }
-  const std::vector<std::vector<std::optional<double>>> series = series_values();
-  const std::vector<bool> gap = undrawn_intervals(swept_values(), series[k], curve_frame_now());
-  return gap;
+  return drawn_gaps(swept_values(), series_values()[k], curve_frame_now(), teeth());
 }
 
 // What the caption says of intervals left undrawn between two values with an answer.
@@ -672,9 +681,35 @@ std::vector<std::vector<std::optional<double>>> Sweep::series_values() const {
 // Between each two neighbouring answers, whether their whole-number outputs differ.
 std::vector<bool> Sweep::changed_counts() const {
   std::vector<bool> changed;
-  for (size_t i = 0; i + 1 < samples_.size(); ++i)
-    changed.push_back(samples_[i].good() && samples_[i + 1].good() && samples_[i].counts != samples_[i + 1].counts);
+  for (double t : teeth()) changed.push_back(t > 0);
   return changed;
+}
+
+// Between each two neighbouring answers, how many times the formula changes: how far the
+// whole-number outputs move (the most any one does; once where one changes but cannot be read).
+std::vector<double> Sweep::teeth() const {
+  std::vector<double> teeth;
+  auto number = [](const std::string& count) -> std::optional<double> {
+    const size_t eq = count.rfind('=');
+    double v = 0;
+    const char* end = count.data() + count.size();
+    if (eq == std::string::npos || std::from_chars(count.data() + eq + 1, end, v).ptr != end) return std::nullopt;
+    return v;
+  };
+  for (size_t i = 0; i + 1 < samples_.size(); ++i) {
+    const Sample &a = samples_[i], &b = samples_[i + 1];
+    double moved = 0;
+    if (a.good() && b.good() && a.counts != b.counts) {
+      moved = 1;
+      if (a.counts.size() == b.counts.size())
+        for (size_t j = 0; j < a.counts.size(); ++j) {
+          const std::optional<double> u = number(a.counts[j]), w = number(b.counts[j]);
+          if (u && w) moved = std::max(moved, std::fabs(*w - *u));
+        }
+    }
+    teeth.push_back(moved);
+  }
+  return teeth;
 }
 
 // The plot the samples taken so far would be drawn in, the marked point (the user's value) held
@@ -750,21 +785,9 @@ std::vector<PlotSeries> Sweep::curves() const {
   const std::vector<bool> off = running_off();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
-    const std::vector<DrawnStep> steps = drawn_steps(xs, series[k], frame);
-    const std::vector<bool> gap = undrawn(k);
-    size_t present = 0, next_step = 0;
-    for (size_t i = 0; i < xs.size(); ++i) {
-      const auto& v = series[k][i];
-      ps.points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, off[i]});
-      present += v.has_value();
-      if (i < gap.size() && gap[i]) {
-        // The pen lifted: nothing drawn between these two samples.
-        ps.points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});
-      } else if (next_step < steps.size() && steps[next_step].i == i) {
-        for (double y : steps[next_step].riser) ps.points.push_back({true, steps[next_step].x, y, true});
-      }
-      if (next_step < steps.size() && steps[next_step].i == i) ++next_step;
-    }
+    ps.points = drawn_points(xs, series[k], frame, undrawn(k), teeth(), off);
+    const size_t present = static_cast<size_t>(std::count_if(series[k].begin(), series[k].end(),
+                                                             [](const std::optional<double>& v) { return v.has_value(); }));
     if (present >= 2) plotted.push_back(std::move(ps));
   }
   return plotted;

@@ -55,6 +55,9 @@ constexpr double kExactlyStraight = 1e-6;
 // Slopes within this factor of each other climb alike; a step this many times what the slopes
 // beside it climb over its width is a jump.
 constexpr double kLikeSlopes = 4.0;
+// The fewest changes of formula a band of teeth holds, and the fewest pixels it spans: two or three
+// narrow teeth, or one jump of a count by several, are steps, each drawn at its own place.
+constexpr double kBandTeeth = 4.0;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -730,6 +733,125 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
     steps.push_back(std::move(step));
   }
   return steps;
+}
+
+bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys, const CurveFrame& frame,
+                const std::vector<double>& teeth) {
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  // A step drawn where the count steps (drawn_points draws drawn_steps' own).
+  for (const DrawnStep& step : drawn_steps(xs, ys, frame))
+    if (step.i < changed.size() && changed[step.i]) return true;
+  size_t turns = 0;
+  for (size_t k = 1; k + 1 < xs.size() && k < changed.size(); ++k) {
+    if (!ys[k - 1] || !ys[k] || !ys[k + 1] || !(changed[k - 1] || changed[k])) continue;
+    if (!frame.drawable(*ys[k - 1]) || !frame.drawable(*ys[k]) || !frame.drawable(*ys[k + 1])) continue;
+    const double a = frame.y_position(*ys[k - 1]), b = frame.y_position(*ys[k]), c = frame.y_position(*ys[k + 1]);
+    turns += (b - a) * (b - c) > 0 && std::fabs(b - a) > 1 && std::fabs(b - c) > 1;
+  }
+  return turns >= 2;
+}
+
+std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<double>& teeth) {
+  std::vector<ToothBand> bands;
+  if (frame.x_whole) return bands;
+  const size_t n = xs.size();
+  std::vector<double> px(n), py(n);
+  for (size_t i = 0; i < n; ++i) {
+    px[i] = frame.x_position(xs[i]);
+    py[i] = ys[i] && frame.drawable(*ys[i]) ? frame.y_position(*ys[i]) : NAN;
+  }
+  auto both = [&](size_t i) { return !std::isnan(py[i]) && !std::isnan(py[i + 1]); };
+  if (!teeth_show(xs, ys, frame, teeth)) return bands;
+  auto changes = [&](size_t i) { return i < teeth.size() ? teeth[i] : 0.0; };
+  // An interval the teeth may fill: its pieces of teeth (one more than its changes) narrower than a
+  // pixel on average, or itself narrower than a pixel.
+  auto fills = [&](size_t i) {
+    const double w = px[i + 1] - px[i];
+    return both(i) && (w < 1.0 || (changes(i) > 0 && w < changes(i) + 1));
+  };
+  for (size_t i = 0; i + 1 < n;) {
+    if (!fills(i) || changes(i) == 0) {
+      ++i;
+      continue;
+    }
+    size_t j = i;  // the last interval of the run
+    while (j + 2 < n && fills(j + 1)) ++j;
+    while (changes(j) == 0) --j;  // a run ends on a change
+    const size_t first = i, last = j + 1;
+    i = last;
+    double moved = 0;
+    for (size_t k = first; k < last; ++k) moved += changes(k);
+    if (moved < kBandTeeth || !(px[last] - px[first] <= moved) || px[last] - px[first] < kBandTeeth) continue;
+    // One column a pixel: its riser through the values sampled in it. A column without a sample is
+    // left undrawn: what the teeth reach there is not known.
+    ToothBand band{first, last, {}};
+    size_t near = first;
+    for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
+      while (near < last && px[near] < c - 0.5) ++near;
+      double l = INFINITY, h = -INFINITY;
+      for (size_t k = near; k <= last && px[k] <= c + 0.5; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
+      const double at = frame.x_value(std::clamp(c, px[first], px[last]));
+      band.columns.push_back(l <= h ? ToothBand::Column{at, frame.y_value(l), frame.y_value(h), true}
+                                    : ToothBand::Column{at, 0.0, 0.0, false});
+    }
+    bands.push_back(std::move(band));
+  }
+  return bands;
+}
+
+std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                             const CurveFrame& frame, const std::vector<double>& teeth) {
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  std::vector<bool> gap = undrawn_intervals(xs, ys, frame, changed);
+  // Where the teeth show, the curve may jump at every change of formula: across one a pixel wide
+  // or more no line is known to be true.
+  if (teeth_show(xs, ys, frame, teeth))
+    for (size_t i = 0; i < gap.size() && i < changed.size(); ++i)
+      if (changed[i] && !(frame.x_pixels(xs[i], xs[i + 1]) < 1.0)) gap[i] = true;
+  for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
+    for (size_t i = b.first; i < b.last; ++i) gap[i] = false;
+  return gap;
+}
+
+std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& gap,
+                                    const std::vector<double>& teeth, const std::vector<bool>& off) {
+  const std::vector<DrawnStep> steps = drawn_steps(xs, ys, frame);
+  const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
+  std::vector<PlotPoint> points;
+  size_t next_step = 0, next_band = 0;
+  for (size_t i = 0; i < xs.size(); ++i) {
+    const std::optional<double>& v = ys[i];
+    points.push_back({v.has_value(), xs[i], v.value_or(0.0), false, i < off.size() && off[i]});
+    if (next_band < bands.size() && bands[next_band].first == i) {
+      // The band's columns, each a riser of its own (the pen lifted between them: where in a column
+      // the curve crosses to the next is not known), the end samples joined level to their columns.
+      const ToothBand& b = bands[next_band++];
+      points.push_back({true, b.columns.front().x, *ys[b.first], true});
+      for (size_t k = 0; k < b.columns.size(); ++k) {
+        const ToothBand::Column& c = b.columns[k];
+        if (!c.drawn) continue;
+        if (k > 0) points.push_back({false, c.x, 0.0});
+        points.push_back({true, c.x, c.lo, true});
+        points.push_back({true, c.x, c.hi, true});
+      }
+      points.push_back({true, b.columns.back().x, *ys[b.last], true});
+      while (next_step < steps.size() && steps[next_step].i < b.last) ++next_step;
+      i = b.last - 1;
+      continue;
+    }
+    if (i < gap.size() && gap[i]) {
+      // The pen lifted: nothing drawn between these two samples.
+      points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});
+    } else if (next_step < steps.size() && steps[next_step].i == i) {
+      for (double y : steps[next_step].riser) points.push_back({true, steps[next_step].x, y, true});
+    }
+    if (next_step < steps.size() && steps[next_step].i == i) ++next_step;
+  }
+  return points;
 }
 
 }  // namespace qz::fig

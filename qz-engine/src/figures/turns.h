@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "figures/plots.h"
+
 namespace qz::fig {
 
 // The plot a curve will be drawn in, as far as the samples tell: the swept range (a logarithmic x
@@ -147,5 +149,47 @@ struct DrawnStep {
 // samples, and no steps.
 std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<bool>& changed = {});
+
+// Teeth narrower than a pixel. teeth[i] says how many times the answer changes its formula between
+// samples i and i + 1 (how far a whole-number output of it moves: the components, the servers).
+// Where it changes as often as every pixel or more, each tooth rises and drops within a pixel
+// column: no line through the samples tells how the curve runs, and a line drawn across them
+// crosses teeth (samples that alias the teeth may even lie on a smooth curve). A run of intervals
+// the teeth fill (each holds pieces of teeth, one more than its changes, narrower than a pixel on
+// average, or is itself narrower than a pixel), from a change to a change, four pixels wide or
+// more, that changes at least once a pixel across its width, is drawn, where the teeth show (teeth_show), as
+// the band the teeth fill: in each pixel column that holds samples a riser through their values,
+// joined along the band's edges to the next; a column without one is left undrawn.
+
+// Whether the samples show teeth where the count steps: a step at a change located within a
+// pixel, or two samples beside a change that stand above or below both neighbours by more than a
+// pixel. Samples on a smooth curve across its changes are a curve that only reports a count (a
+// sample size's unrounded value): it is drawn as a curve.
+bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys, const CurveFrame& frame,
+                const std::vector<double>& teeth);
+
+struct ToothBand {
+  struct Column {
+    double x = 0.0, lo = 0.0, hi = 0.0;
+    bool drawn = false;  // a sample lies in the column
+  };
+  size_t first = 0, last = 0;  // the samples the band runs between
+  std::vector<Column> columns;
+};
+std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                   const CurveFrame& frame, const std::vector<double>& teeth);
+
+// The intervals a series is not drawn across (undrawn_intervals, reading a change of formula where
+// teeth[i] is not 0, and where the teeth show every change a pixel wide or more), but for those a
+// band of teeth stands for.
+std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                             const CurveFrame& frame, const std::vector<double>& teeth);
+
+// The points one series is drawn through: each sample (off[i]: running off towards a pole), the
+// pen lifted across each interval gap marks, a step's riser across a jump narrower than a pixel,
+// and the band of teeth narrower than a pixel (tooth_bands), which stands for the samples inside it.
+std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                    const CurveFrame& frame, const std::vector<bool>& gap,
+                                    const std::vector<double>& teeth, const std::vector<bool>& off = {});
 
 }  // namespace qz::fig

@@ -1,0 +1,158 @@
+// Sawtooths whose teeth are narrower than the samples resolve, drawn at the pixel scale: no line
+// across teeth, and where the teeth are narrower than a pixel the band they fill, not a row of dots.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/sanitizers.h"
+#include "lcg.h"
+#include "tally.h"
+#include "test_seed.h"
+#include "figures/turns.h"
+
+namespace qz::fig {
+namespace {
+
+// A sawtooth over a plot of one unit a pixel: count n = floor(x / width + phase); along each tooth
+// the value climbs (or falls, dir -1) by `height` pixels in the shape frac^shape, on a trend.
+struct Saw {
+  double width, phase, shape, height, trend, dir;
+  double value(double x, double frac) const {
+    return 117 + trend * (x - 204) + dir * height * (std::pow(frac, shape) - 0.5);
+  }
+  long count(double x) const { return static_cast<long>(std::floor(x / width + phase)); }
+  double at(double x) const {
+    const double u = x / width + phase;
+    return value(x, u - std::floor(u));
+  }
+  // The lowest and highest value the curve takes over [a, b]: each tooth's ends there.
+  std::pair<double, double> range(double a, double b) const {
+    double lo = INFINITY, hi = -INFINITY;
+    auto take = [&](double y) { lo = std::min(lo, y), hi = std::max(hi, y); };
+    take(at(a));
+    take(at(b));
+    for (long n = count(a); n < count(b); ++n) {
+      const double c = (static_cast<double>(n) + 1 - phase) * width;
+      take(value(c, 1.0));
+      take(value(c, 0.0));
+    }
+    return {lo, hi};
+  }
+};
+
+// Generated sawtooths with teeth 0.1 to 5 pixels wide (their phase, shape, height, trend and way),
+// sampled at the 41 steps of a sweep and refined as a sweep refines them, eight probes a round,
+// until nothing is open or a budget of 8 to 360 solves is spent (the 41 steps alone alias teeth
+// whose width divides evenly into them onto a smooth curve, which nothing tells from a smooth
+// curve's own); then drawn as the sweep draws a
+// series (drawn_gaps, drawn_points). Once the samples show the curve jumping where its count
+// steps (two less than a pixel apart across a change), every line between two drawn points more
+// than a pixel apart joins points on one tooth (before that, samples that alias the teeth onto a
+// smooth curve read as a curve that only reports a count, as a sample size's unrounded value does); every point drawn lies within a pixel of a value the curve takes
+// within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel
+// every pixel column that holds a sample is drawn (a band through it, not a dot).
+// QZ_FIGURE_TEETH_BAND_SEED replaces the seed to explore others.
+TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesATooth) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;
+  const uint64_t seed = testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214);
+  testing::Lcg rng{seed};
+  testing::Tally across(5), ink(5), covered(5);
+  for (int k = 0; k < 300; ++k) {
+    Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
+            (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
+    const int budget = 8 + static_cast<int>(353 * rng.next());
+    if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
+    std::vector<double> xs;
+    for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
+    auto values = [&] {
+      std::vector<std::optional<double>> ys;
+      for (double x : xs) ys.push_back(saw.at(x));
+      return ys;
+    };
+    auto teeth = [&] {
+      std::vector<double> t;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) t.push_back(static_cast<double>(saw.count(xs[i + 1]) - saw.count(xs[i])));
+      return t;
+    };
+    int spent = 0;
+    while (spent < budget) {
+      std::vector<bool> changed;
+      for (double t : teeth()) changed.push_back(t != 0);
+      std::vector<double> probes;
+      for (const OpenInterval& o : open_intervals(xs, values(), frame, changed))
+        if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
+            std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+          probes.push_back(o.probe);
+      if (probes.empty()) break;
+      spent += static_cast<int>(probes.size());
+      for (double p : probes) xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
+    }
+    const std::vector<std::optional<double>> ys = values();
+    const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth()), teeth());
+    // Whether the samples have shown the curve jumping where its count steps: two samples less than
+    // a pixel apart across a change stand a pixel or more apart.
+    bool jump_seen = false;
+    for (size_t i = 0; i + 1 < xs.size(); ++i)
+      jump_seen |= xs[i + 1] - xs[i] < 1 && saw.count(xs[i]) != saw.count(xs[i + 1]) && std::fabs(*ys[i + 1] - *ys[i]) >= 1;
+    std::string line_across, ink_off;
+    std::vector<std::pair<double, double>> spans;  // the x extent of each drawn segment
+    for (size_t j = 0; j + 1 < points.size(); ++j) {
+      const PlotPoint &p = points[j], &q = points[j + 1];
+      if (!p.present || !q.present) continue;
+      const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
+      spans.emplace_back(a, b);
+      char what[300];
+      if (jump_seen && b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
+        std::snprintf(what, sizeof what, "a line from (%.4f, %.4f) to (%.4f, %.4f) across %ld teeth", p.x, p.y, q.x, q.y,
+                      saw.count(b) - saw.count(a));
+        line_across = what;
+      }
+      for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        const double x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t;
+        const double column = std::floor(x);
+        const auto [lo, hi] = saw.range(std::max(0.0, column - 1), std::min(408.0, column + 2));
+        if ((y < lo - 1.1 || y > hi + 1.1) && ink_off.empty()) {
+          std::snprintf(what, sizeof what,
+                        "drawn at (%.4f, %.4f) from (%.4f, %.4f) to (%.4f, %.4f), the curve within a pixel of its column from %.4f to %.4f",
+                        x, y, p.x, p.y, q.x, q.y, lo, hi);
+          ink_off = what;
+        }
+      }
+    }
+    std::sort(spans.begin(), spans.end());
+    // Every pixel column a sample lies in (the band's riser through it, or a line).
+    size_t undrawn = 0, sampled = 0;
+    for (int c = 0; c < 408; ++c) {
+      if (std::none_of(xs.begin(), xs.end(), [&](double x) { return x >= c && x < c + 1; })) continue;
+      ++sampled;
+      const double mid = c + 0.5;
+      undrawn += std::none_of(spans.begin(), spans.end(),
+                              [&](const auto& s) { return s.first - 0.5 <= mid && mid <= s.second + 0.5; });
+    }
+    char what[400];
+    std::snprintf(what, sizeof what,
+                  "seed %llu, case %d: teeth %.4g px wide, phase %.4g, shape %.3g, height %.4g, trend %.4g, way %+.0f, "
+                  "budget %d, %zu samples: ",
+                  static_cast<unsigned long long>(seed), k, saw.width, saw.phase, saw.shape, saw.height, saw.trend,
+                  saw.dir, budget, xs.size());
+    across(line_across.empty(), what + line_across);
+    ink(ink_off.empty(), what + ink_off);
+    if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
+  }
+  across.report("sawtooths with no line across a tooth");
+  ink.report("sawtooths drawn within a pixel of the curve");
+  covered.report("sawtooths with teeth narrower than a pixel drawn at every column sampled");
+}
+
+}  // namespace
+}  // namespace qz::fig
