@@ -43,6 +43,16 @@ const Written kWritten[] = {
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":14,"service_level":0.95})", nullptr},
     {"EOQ with annual demand 1200 ordering cost 100 carrying cost 6",
      "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    // A unit of time right after a value says what it is counted in, not which input it is.
+    {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
+     "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
+    {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
+     "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
+    // A time per period beside a length of time in another unit: both in one unit of time.
+    {"Takt time: 7.5 hours of production time per day, total task time 12 minutes, demand 300 units per day.",
+     "ie_takt_time", R"({"available_time":450,"total_task_time":12,"demand":300})", nullptr},
+    {"Takt time with total task time 12 minutes, demand 300 units per day and 7.5 hours of production time per day.",
+     "ie_takt_time", R"({"available_time":450,"total_task_time":12,"demand":300})", nullptr},
     // Number habits.
     {"EOQ with annual demand 12 000, order cost 100, holding cost 6.",
      "ie_eoq", R"({"demand":12000,"order_cost":100,"holding_cost":6})", nullptr},
@@ -80,6 +90,9 @@ const Written kNotYetRead[] = {
      "ie_takt_time", R"({"demand":420})", nullptr},
     {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", nullptr},
+    // A verb whose noun names the input ("replenish": replenishment lead time, "uses": usage).
+    {"Kanban count: it takes 2 days to replenish a container, the cell uses 600 parts per day, 50 parts fit in a container.",
+     "ie_kanban_count", R"({"demand_rate":600,"lead_time":2,"container_size":50})", nullptr},
 };
 // clang-format on
 

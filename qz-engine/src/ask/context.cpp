@@ -160,11 +160,14 @@ Assignment assign_values(const ScoreTable& table, float margin) {
         }
       }
       if (!found) break;
+      // A value already placed by a clear margin is no rival for another input: it is held by its own.
+      // An input already filled stays a rival: a value whose words fit it as well as another input
+      // ("variance of daily demand" beside the mean and the deviation of demand) is told by none.
       float row_rival = 0.0f, col_rival = 0.0f;
       for (size_t c = 0; c < C; ++c)
         if (c != bc && !std::isnan(table[br][c])) row_rival = std::max(row_rival, table[br][c]);
       for (size_t r = 0; r < R; ++r)
-        if (r != br && !std::isnan(table[r][bc])) col_rival = std::max(col_rival, table[r][bc]);
+        if (r != br && row_active[r] && !std::isnan(table[r][bc])) col_rival = std::max(col_rival, table[r][bc]);
       if (row_rival * margin > best) {
         row_rejected[br] = true;
       } else if (col_rival * margin > best) {
