@@ -48,6 +48,12 @@ const Written kWritten[] = {
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
     {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
      "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
+    // A verb says its quantity by the nouns derived from it: "sells at" a selling price,
+    // "replenish" in a replenishment lead time.
+    {"Break-even point with fixed costs of 40000; each unit sells at 30 and its variable cost is 18.",
+     "ie_break_even", R"({"fixed_cost":40000,"price":30,"variable_cost":18})", nullptr},
+    {"Kanbans needed: demand is 300 parts per hour, it takes 0.5 hours to replenish a container, and a container holds 40 parts.",
+     "ie_kanban_count", R"({"demand_rate":300,"lead_time":0.5,"container_size":40})", nullptr},
     // A time per period beside a length of time in another unit: both in one unit of time.
     {"Takt time: 7.5 hours of production time per day, total task time 12 minutes, demand 300 units per day.",
      "ie_takt_time", R"({"available_time":450,"total_task_time":12,"demand":300})", nullptr},
@@ -90,7 +96,7 @@ const Written kNotYetRead[] = {
      "ie_takt_time", R"({"demand":420})", nullptr},
     {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", nullptr},
-    // A verb whose noun names the input ("replenish": replenishment lead time, "uses": usage).
+    // A verb whose noun is no word of the input ("uses" 600 parts a day: usage, a demand rate).
     {"Kanban count: it takes 2 days to replenish a container, the cell uses 600 parts per day, 50 parts fit in a container.",
      "ie_kanban_count", R"({"demand_rate":600,"lead_time":2,"container_size":50})", nullptr},
 };

@@ -19,7 +19,9 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   t  one of its noun senses is a period of time
   p  an adjective or adverb derived from a period of time ("monthly", "nightly")
   g  GNU units defines it as a unit
-and lines "=form base" give WordNet's irregular forms ("geese" -> "goose").
+and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
+the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
+event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
 """
 import os
 import re
@@ -54,6 +56,41 @@ def read_data(path):
                     derived.append((off, ppos))
             synsets[offset] = (pos, lemmas, hyper, derived)
     return synsets
+
+
+ACTS = {"04", "11", "22"}  # noun.act, noun.event, noun.process
+
+
+def verb_nouns(wn):
+    """verb lemma -> nouns derived from it, by the derivation pointers of WordNet's verbs"""
+    lexfile = {}
+    noun_lemmas = {}
+    with open(os.path.join(wn, "data.noun"), encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("  "):
+                continue
+            parts = line.split(" | ")[0].split()
+            n = int(parts[3], 16)
+            lexfile[parts[0]] = parts[1]
+            noun_lemmas[parts[0]] = [parts[4 + 2 * i].lower() for i in range(n)]
+    out = {}
+    with open(os.path.join(wn, "data.verb"), encoding="latin-1") as f:
+        for line in f:
+            if line.startswith("  "):
+                continue
+            parts = line.split(" | ")[0].split()
+            n = int(parts[3], 16)
+            lemmas = [parts[4 + 2 * i].lower() for i in range(n)]
+            k = 4 + 2 * n
+            for i in range(int(parts[k])):
+                sym, off, ppos, st = parts[k + 1 + 4 * i: k + 5 + 4 * i]
+                source, target = int(st[:2], 16), int(st[2:], 16)
+                if sym != "+" or ppos != "n" or source == 0 or target == 0 or lexfile.get(off) not in ACTS:
+                    continue
+                verb, noun = lemmas[source - 1], noun_lemmas[off][target - 1]
+                if verb != noun and WORD.match(verb) and WORD.match(noun):
+                    out.setdefault(verb, set()).add(noun)
+    return out
 
 
 def read_index(path):
@@ -158,6 +195,8 @@ def main():
             f.write(word + " " + "".join(sorted(flags[word])) + "\n")
         for form, base in sorted(set(irregular)):
             f.write("=" + form + " " + base + "\n")
+        for verb, derived in sorted(verb_nouns(wn).items()):
+            f.write("+" + verb + " " + " ".join(sorted(derived)) + "\n")
     os.replace(tmp, out)
 
 

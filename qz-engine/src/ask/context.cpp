@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 
 namespace qz::ask {
@@ -43,8 +44,13 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
     for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
       if (lower[i] != '\'') piece.push_back(lower[i]);
     if (!piece.empty()) {
-      std::string form = word_form(noun_of_verb(piece));
+      const std::string_view noun = noun_of_verb(piece);
+      std::string form = word_form(noun);
       if (!is_stop_word(form)) out.push_back({std::move(form), weight});
+      // A verb of the quantity says it by its nouns too: it "replenishes" in a replenishment lead time,
+      // "sells at" a selling price.
+      if (noun == piece)
+        for (std::string_view derived : nouns_of_verb(piece)) out.push_back({word_form(derived), weight});
     }
     if (at == std::string::npos) break;
     from = at + 1;
