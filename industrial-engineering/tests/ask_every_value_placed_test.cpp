@@ -48,6 +48,12 @@ const Written kWritten[] = {
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
     {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
      "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
+    // A list whose own words name another input is not taken by an input left in order: the scores,
+    // written one site at a time, are not read yet, and no list goes into the weights.
+    {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",
+     "ie_factor_rating", R"({})", nullptr},
+    {"Factor rating of two sites on three factors: site 1 scores 70, 85, 60 and site 2 scores 90, 65, 75.",
+     "ie_factor_rating", R"({})", nullptr},
     // A verb says its quantity by the nouns derived from it: "sells at" a selling price,
     // "replenish" in a replenishment lead time.
     {"Break-even point with fixed costs of 40000; each unit sells at 30 and its variable cost is 18.",

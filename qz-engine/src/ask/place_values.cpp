@@ -521,6 +521,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     place_list(s, *inputs[c], lists[r]);
     taken[c] = by_words[r] = true;
   }
+  // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
+  // input's, whatever its shape: it is never taken in order by another ("weights").
+  auto named_other = [&](size_t r, const ProcedureInput& in) {
+    const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+    const float own = context_score(ctx, input_vocabulary(in), s.index.idf);
+    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
+      return &other != &in && is_list_type(other.type) && context_score(ctx, input_vocabulary(other), s.index.idf) > own;
+    });
+  };
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
@@ -530,6 +539,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     bool placed = false;
     for (; k < inputs.size(); ++k) {
       if (taken[k]) continue;
+      if (takes_shape(*inputs[k], depth) && named_other(r, *inputs[k])) break;
       if (takes_shape(*inputs[k], depth)) {
         place_list(s, *inputs[k], found);
         cursor = k + 1;
