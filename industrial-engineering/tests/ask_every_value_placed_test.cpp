@@ -102,6 +102,10 @@ const Written kNotYetRead[] = {
      "ie_takt_time", R"({"demand":420})", nullptr},
     {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", nullptr},
+    // A period adjective names its period: "annual demand" is a demand per year, not an annual
+    // holding rate (still placed there by the word "annual").
+    {"Quantity discount with annual demand 4000, ordering cost 30, break quantities [0, 500, 1000] and unit prices [5, 4.8, 4.75].",
+     "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":30,"break_quantities":[0,500,1000],"unit_prices":[5,4.8,4.75]})", nullptr},
     // A verb whose noun is no word of the input ("uses" 600 parts a day: usage, a demand rate).
     {"Kanban count: it takes 2 days to replenish a container, the cell uses 600 parts per day, 50 parts fit in a container.",
      "ie_kanban_count", R"({"demand_rate":600,"lead_time":2,"container_size":50})", nullptr},
