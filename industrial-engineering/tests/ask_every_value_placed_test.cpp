@@ -48,6 +48,9 @@ const Written kWritten[] = {
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
     {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
      "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
+    // A time for each unit tested is no total test time (the product of the two is not formed yet).
+    {"MTBF confidence bound: 10 units were tested for 300 hours each with 2 failures; confidence level 0.9.",
+     "ie_mtbf_confidence", R"({"failures":2,"confidence":0.9})", "300 hours each"},
     // A list whose own words name another input is not taken by an input left in order: the scores,
     // written one site at a time, are not read yet, and no list goes into the weights.
     {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",

@@ -576,6 +576,19 @@ void name_again(ReadingState& s, const AssignedSpans& spans, const std::vector<C
   s.leave_unread(span->second.first, span->second.second);
 }
 
+// Whether the value is written for each of several things ("tested for 500 hours each").
+bool for_each_item(const Tokens& t, const ValueReading& v) {
+  for (size_t k = v.number_last + 1; k <= v.end && k < t.size(); ++k)
+    if (t[k].is_word() && t[k].lower == "each") return true;
+  return false;
+}
+
+// Whether an input's meaning makes it a total over several things ("total accumulated test time").
+bool a_total(const ProcedureInput& in) {
+  const WordList words = content_words(in.meaning);
+  return std::find(words.begin(), words.end(), "total") != words.end();
+}
+
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
@@ -615,6 +628,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
+        // A value for each of several things is none of their total: it holds the input unfilled.
+        if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
