@@ -51,6 +51,17 @@ const Written kWritten[] = {
     // A time for each unit tested is no total test time (the product of the two is not formed yet).
     {"MTBF confidence bound: 10 units were tested for 300 hours each with 2 failures; confidence level 0.9.",
      "ie_mtbf_confidence", R"({"failures":2,"confidence":0.9})", "300 hours each"},
+    // "k out of n": the components needed and the components installed.
+    {"k-out-of-n reliability: a 3-out-of-5 system whose components each have reliability 0.9.",
+     "ie_k_out_of_n_reliability", R"({"k":3,"n":5,"component_reliability":0.9})", nullptr},
+    {"k-out-of-n reliability of a 2 out of 4 system, component reliability 0.95.",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4,"component_reliability":0.95})", nullptr},
+    // A percent of the year is no number of operating hours in a year ("operating" holds no rating),
+    // and a percent in brackets, in one word or two, is not applied.
+    {"Availability with MTBF = 500 and MTTR = 5; the plant runs 90% of the year.",
+     "ie_availability", R"({"mtbf":500,"mttr":5})", "90%"},
+    {"k-out-of-n reliability with k = 2, n = 3, component reliability 0.9 (per cent).",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":3})", "0.9 (per cent)"},
     // A list whose own words name another input is not taken by an input left in order: the scores,
     // written one site at a time, are not read yet, and no list goes into the weights.
     {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",

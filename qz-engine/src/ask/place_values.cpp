@@ -399,6 +399,37 @@ void place_points(ReadingState& s) {
   }
 }
 
+// "2 out of 3", "2-out-of-3": the components needed and the components installed, where the
+// capability takes both as whole counts named k and n, as the field writes a k-out-of-n system.
+void place_k_out_of_n(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  auto unplaced_count = [&](std::string_view symbol) {
+    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+      return in.symbol == symbol && in.type == "integer" && !s.is_placed(in.symbol);
+    });
+  };
+  if (!unplaced_count("k") || !unplaced_count("n")) return;
+  auto hyphen = [&](size_t j) { return j < t.size() && t[j].is_symbol() && t[j].text == "-" && !t[j].spaced; };
+  auto count = [&](size_t j) {
+    return j < t.size() && t[j].is_number() && !t[j].joined && !s.consumed[j] && t[j].value == std::floor(t[j].value);
+  };
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!count(p) || t[p].value < 0) continue;
+    size_t j = p + 1;
+    if (hyphen(j)) ++j;
+    if (j < t.size() && t[j].lower == "out-of") ++j;
+    else if (j + 1 < t.size() && t[j].lower == "out" && t[j + 1].lower == "of") j += 2;
+    else continue;
+    if (hyphen(j)) ++j;
+    // "-3" read as a signed number is the hyphen and the 3 when nothing stands between them.
+    if (!count(j) || (t[j].value < 0 && t[j].spaced)) continue;
+    for (size_t k = p; k <= j; ++k) s.consumed[k] = true;
+    s.place("k", InputValue::of_int(saturating_int(t[p].value)));
+    s.place("n", InputValue::of_int(saturating_int(std::fabs(t[j].value))));
+    return;
+  }
+}
+
 std::vector<FoundList> find_lists(ReadingState& s) {
   const Tokens& t = s.tokens;
   const bool list_inputs = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
@@ -764,6 +795,7 @@ void place_stated_values(ReadingState& s) {
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_points(s);
+  place_k_out_of_n(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
