@@ -356,18 +356,20 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
 }
 
 
+// Whether the capability takes an input of this symbol and type that has no value yet.
+bool unplaced_input(const ReadingState& s, std::string_view symbol, std::string_view type) {
+  return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    return in.symbol == symbol && in.type == type && !s.is_placed(in.symbol);
+  });
+}
+
 // B. Bracket groups and written runs of at least three numbers.
 // Points written as pairs, "(0,0), (4,0), (2,5)" or "(1,7), (4,3) and (9,2)": the first numbers are
 // the x coordinates and the second the y coordinates, where the capability takes both as lists
 // named x and y. Any other use of pairs is left to the lists below, with the doubt that names them.
 void place_points(ReadingState& s) {
   const Tokens& t = s.tokens;
-  auto unplaced_vector = [&](std::string_view symbol) {
-    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-      return in.symbol == symbol && in.type == "vector" && !s.is_placed(in.symbol);
-    });
-  };
-  if (!unplaced_vector("x") || !unplaced_vector("y")) return;
+  if (!unplaced_input(s, "x", "vector") || !unplaced_input(s, "y", "vector")) return;
   auto pair_at = [&](size_t p) -> std::optional<json::Value> {
     if (p >= t.size() || !t[p].is_group() || t[p].text.empty() || t[p].text[0] != '(' || s.consumed[p]) return std::nullopt;
     std::optional<json::Value> list = read_bracket_list(t[p].text);
@@ -403,12 +405,7 @@ void place_points(ReadingState& s) {
 // capability takes both as whole counts named k and n, as the field writes a k-out-of-n system.
 void place_k_out_of_n(ReadingState& s) {
   const Tokens& t = s.tokens;
-  auto unplaced_count = [&](std::string_view symbol) {
-    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-      return in.symbol == symbol && in.type == "integer" && !s.is_placed(in.symbol);
-    });
-  };
-  if (!unplaced_count("k") || !unplaced_count("n")) return;
+  if (!unplaced_input(s, "k", "integer") || !unplaced_input(s, "n", "integer")) return;
   auto hyphen = [&](size_t j) { return j < t.size() && t[j].is_symbol() && t[j].text == "-" && !t[j].spaced; };
   auto count = [&](size_t j) {
     return j < t.size() && t[j].is_number() && !t[j].joined && !s.consumed[j] && t[j].value == std::floor(t[j].value);
