@@ -43,6 +43,42 @@ const Written kWritten[] = {
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":14,"service_level":0.95})", nullptr},
     {"EOQ with annual demand 1200 ordering cost 100 carrying cost 6",
      "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    // A unit of time right after a value says what it is counted in, not which input it is.
+    {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
+     "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
+    {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
+     "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
+    // A time for each unit tested is no total test time (the product of the two is not formed yet).
+    {"MTBF confidence bound: 10 units were tested for 300 hours each with 2 failures; confidence level 0.9.",
+     "ie_mtbf_confidence", R"({"failures":2,"confidence":0.9})", "300 hours each"},
+    // "k out of n": the components needed and the components installed.
+    {"k-out-of-n reliability: a 3-out-of-5 system whose components each have reliability 0.9.",
+     "ie_k_out_of_n_reliability", R"({"k":3,"n":5,"component_reliability":0.9})", nullptr},
+    {"k-out-of-n reliability of a 2 out of 4 system, component reliability 0.95.",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4,"component_reliability":0.95})", nullptr},
+    // A percent of the year is no number of operating hours in a year ("operating" holds no rating),
+    // and a percent in brackets, in one word or two, is not applied.
+    {"Availability with MTBF = 500 and MTTR = 5; the plant runs 90% of the year.",
+     "ie_availability", R"({"mtbf":500,"mttr":5})", "90%"},
+    {"k-out-of-n reliability with k = 2, n = 3, component reliability 0.9 (per cent).",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":3})", "0.9 (per cent)"},
+    // A list whose own words name another input is not taken by an input left in order: the scores,
+    // written one site at a time, are not read yet, and no list goes into the weights.
+    {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",
+     "ie_factor_rating", R"({})", nullptr},
+    {"Factor rating of two sites on three factors: site 1 scores 70, 85, 60 and site 2 scores 90, 65, 75.",
+     "ie_factor_rating", R"({})", nullptr},
+    // A verb says its quantity by the nouns derived from it: "sells at" a selling price,
+    // "replenish" in a replenishment lead time.
+    {"Break-even point with fixed costs of 40000; each unit sells at 30 and its variable cost is 18.",
+     "ie_break_even", R"({"fixed_cost":40000,"price":30,"variable_cost":18})", nullptr},
+    {"Kanbans needed: demand is 300 parts per hour, it takes 0.5 hours to replenish a container, and a container holds 40 parts.",
+     "ie_kanban_count", R"({"demand_rate":300,"lead_time":0.5,"container_size":40})", nullptr},
+    // A time per period beside a length of time in another unit: both in one unit of time.
+    {"Takt time: 7.5 hours of production time per day, total task time 12 minutes, demand 300 units per day.",
+     "ie_takt_time", R"({"available_time":450,"total_task_time":12,"demand":300})", nullptr},
+    {"Takt time with total task time 12 minutes, demand 300 units per day and 7.5 hours of production time per day.",
+     "ie_takt_time", R"({"available_time":450,"total_task_time":12,"demand":300})", nullptr},
     // Number habits.
     {"EOQ with annual demand 12 000, order cost 100, holding cost 6.",
      "ie_eoq", R"({"demand":12000,"order_cost":100,"holding_cost":6})", nullptr},
@@ -80,6 +116,13 @@ const Written kNotYetRead[] = {
      "ie_takt_time", R"({"demand":420})", nullptr},
     {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", nullptr},
+    // A period adjective names its period: "annual demand" is a demand per year, not an annual
+    // holding rate (still placed there by the word "annual").
+    {"Quantity discount with annual demand 4000, ordering cost 30, break quantities [0, 500, 1000] and unit prices [5, 4.8, 4.75].",
+     "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":30,"break_quantities":[0,500,1000],"unit_prices":[5,4.8,4.75]})", nullptr},
+    // A verb whose noun is no word of the input ("uses" 600 parts a day: usage, a demand rate).
+    {"Kanban count: it takes 2 days to replenish a container, the cell uses 600 parts per day, 50 parts fit in a container.",
+     "ie_kanban_count", R"({"demand_rate":600,"lead_time":2,"container_size":50})", nullptr},
 };
 // clang-format on
 

@@ -64,7 +64,7 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
               judged, asked().size(), wrong_questions);
   // Every such question is a fault of the reader and this bound must come down to 0; it holds the
   // reader where it stands (11 before the clause rules, the points and the ordinals).
-  EXPECT_LE(wrong_questions, 9u);
+  EXPECT_LE(wrong_questions, 7u);
 }
 
 TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {

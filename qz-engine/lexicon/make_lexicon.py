@@ -19,7 +19,9 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   t  one of its noun senses is a period of time
   p  an adjective or adverb derived from a period of time ("monthly", "nightly")
   g  GNU units defines it as a unit
-and lines "=form base" give WordNet's irregular forms ("geese" -> "goose").
+and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
+the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
+event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
 """
 import os
 import re
@@ -33,7 +35,8 @@ WORD = re.compile(r"^[a-z][a-z'-]*$")
 
 
 def read_data(path):
-    """offset -> (pos, lemmas, hypernym offsets, derived-noun offsets)"""
+    """offset -> (pos, lemmas, hypernym offsets, derived-noun offsets, lexicographer file, derivation
+    links as (source lemma number, target offset, target pos, target lemma number))"""
     synsets = {}
     with open(path, encoding="latin-1") as f:
         for line in f:
@@ -45,15 +48,33 @@ def read_data(path):
             lemmas = [parts[4 + 2 * i] for i in range(n)]
             k = 4 + 2 * n
             p = int(parts[k])
-            hyper, derived = [], []
+            hyper, derived, links = [], [], []
             for i in range(p):
-                sym, off, ppos = parts[k + 1 + 4 * i: k + 4 + 4 * i]
+                sym, off, ppos, st = parts[k + 1 + 4 * i: k + 5 + 4 * i]
                 if sym in ("@", "@i"):
                     hyper.append(off)
                 elif sym in ("+", "\\") :
                     derived.append((off, ppos))
-            synsets[offset] = (pos, lemmas, hyper, derived)
+                if sym == "+":
+                    links.append((int(st[:2], 16), off, ppos, int(st[2:], 16)))
+            synsets[offset] = (pos, lemmas, hyper, derived, parts[1], links)
     return synsets
+
+
+ACTS = {"04", "11", "22"}  # noun.act, noun.event, noun.process
+
+
+def verb_nouns(nouns, verbs):
+    """verb lemma -> nouns derived from it, by the derivation pointers of WordNet's verbs"""
+    out = {}
+    for pos, lemmas, hyper, derived, lexfile, links in verbs.values():
+        for source, off, ppos, target in links:
+            if ppos != "n" or source == 0 or target == 0 or off not in nouns or nouns[off][4] not in ACTS:
+                continue
+            verb, noun = lemmas[source - 1].lower(), nouns[off][1][target - 1].lower()
+            if verb != noun and WORD.match(verb) and WORD.match(noun):
+                out.setdefault(verb, set()).add(noun)
+    return out
 
 
 def read_index(path):
@@ -129,14 +150,14 @@ def main():
             f.add("t")
     # Adjectives and adverbs derived from a period of time; an adverb through its adjective.
     period_adjs = set()
-    for off, (pos, lemmas, hyper, derived) in adjs.items():
+    for off, (pos, lemmas, hyper, derived, *_) in adjs.items():
         if any(p == "n" and d in nouns and period(d) for d, p in derived):
             period_adjs.add(off)
             for l in lemmas:
                 l = re.sub(r"\(.*\)$", "", l).lower()
                 if WORD.match(l):
                     flags.setdefault(l, set()).add("p")
-    for off, (pos, lemmas, hyper, derived) in advs.items():
+    for off, (pos, lemmas, hyper, derived, *_) in advs.items():
         if any(p in ("a", "s") and d in period_adjs for d, p in derived):
             for l in lemmas:
                 l = l.lower()
@@ -158,6 +179,8 @@ def main():
             f.write(word + " " + "".join(sorted(flags[word])) + "\n")
         for form, base in sorted(set(irregular)):
             f.write("=" + form + " " + base + "\n")
+        for verb, derived in sorted(verb_nouns(nouns, read_data(os.path.join(wn, "data.verb"))).items()):
+            f.write("+" + verb + " " + " ".join(sorted(derived)) + "\n")
     os.replace(tmp, out)
 
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 
 namespace qz::ask {
@@ -45,8 +46,13 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
     for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
       if (lower[i] != '\'') piece.push_back(lower[i]);
     if (!piece.empty()) {
-      std::string form = word_form(noun_of_verb(piece));
+      const std::string_view noun = noun_of_verb(piece);
+      std::string form = word_form(noun);
       if (!is_stop_word(form)) out.push_back({std::move(form), weight});
+      // A verb of the quantity says it by its nouns too: it "replenishes" in a replenishment lead time,
+      // "sells at" a selling price.
+      if (noun == piece)
+        for (std::string_view derived : nouns_of_verb(piece)) out.push_back({word_form(derived), weight});
     }
     if (at == std::string::npos) break;
     from = at + 1;
@@ -180,11 +186,14 @@ Assignment assign_values(const ScoreTable& table, float margin) {
         }
       }
       if (!found) break;
+      // A value already placed by a clear margin is no rival for another input: it is held by its own.
+      // An input already filled stays a rival: a value whose words fit it as well as another input
+      // ("variance of daily demand" beside the mean and the deviation of demand) is told by none.
       float row_rival = 0.0f, col_rival = 0.0f;
       for (size_t c = 0; c < C; ++c)
         if (c != bc && !std::isnan(table[br][c])) row_rival = std::max(row_rival, table[br][c]);
       for (size_t r = 0; r < R; ++r)
-        if (r != br && !std::isnan(table[r][bc])) col_rival = std::max(col_rival, table[r][bc]);
+        if (r != br && row_active[r] && !std::isnan(table[r][bc])) col_rival = std::max(col_rival, table[r][bc]);
       if (row_rival * margin > best) {
         row_rejected[br] = true;
       } else if (col_rival * margin > best) {

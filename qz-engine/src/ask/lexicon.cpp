@@ -30,6 +30,7 @@ enum : uint8_t {
 struct English {
   std::unordered_map<std::string_view, uint8_t> words;
   std::unordered_map<std::string_view, std::string_view> irregular;  // "geese" -> "goose"
+  std::unordered_map<std::string_view, std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
 };
 
 // The embedded extract, one line a word: "word letters" or "=form base".
@@ -45,6 +46,10 @@ const English& english() {
       at = end + 1;
       const size_t space = line.find(' ');
       if (space == std::string_view::npos) continue;
+      if (line[0] == '+') {
+        e.verb_nouns.emplace(line.substr(1, space - 1), line.substr(space + 1));
+        continue;
+      }
       if (line[0] == '=') {
         e.irregular.emplace(line.substr(1, space - 1), line.substr(space + 1));
         continue;
@@ -109,6 +114,28 @@ EnglishWord english_word(std::string_view w) {
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0};
+}
+
+std::vector<std::string_view> nouns_of_verb(std::string_view w) {
+  std::vector<std::string_view> out;
+  if (english_word(w).noun_first) return out;
+  const English& e = english();
+  auto derived = [&](std::string_view verb) {
+    auto it = e.verb_nouns.find(verb);
+    if (it == e.verb_nouns.end()) return false;
+    for_each_piece(it->second, ' ', [&](std::string_view noun) { out.push_back(noun); });
+    return true;
+  };
+  if (derived(w)) return out;
+  if (auto it = e.irregular.find(w); it != e.irregular.end() && derived(it->second)) return out;
+  std::string base;
+  for (const Detachment& d : kDetachments) {
+    if (d.noun || !ends_with(w, d.ending)) continue;
+    base.assign(w.substr(0, w.size() - d.ending.size()));
+    base += d.replacement;
+    if (derived(base)) return out;
+  }
+  return out;
 }
 
 ValueWord reader_value_word(std::string_view w) {

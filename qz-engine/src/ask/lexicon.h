@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "ask/reader_index.h"
 
@@ -42,6 +43,11 @@ enum class ValueWord {
   Link,       // joins a name to its value or a clause to the next ("is", "of", "and", "with")
   Unknown,    // none of the reader's tables holds it
 };
+
+// The nouns WordNet derives from the verb a lower-case word writes ("replenishes" -> "replenishment",
+// "sells" -> "selling"): the act, event or process it names. None for a word whose commonest part of
+// speech is the noun ("rates", "orders"), which names its quantity by itself.
+std::vector<std::string_view> nouns_of_verb(std::string_view lower);
 
 // What the reader's own tables make of a lower-case word: Unknown when none holds it.
 ValueWord reader_value_word(std::string_view lower);

@@ -133,9 +133,46 @@ ReadingState::FreeUnitValue::Form free_unit_form(const InputTiming& timing, cons
 // standard deviation per period is never converted (per week it is sqrt(7) times per day only if
 // the days are independent, which the question does not say), and the mean of the same quantity
 // is not converted while its deviation stays unplaced: both are named.
+// A time per period ("7.5 hours per day") beside lengths of time in another unit ("total work
+// content 12.5 minutes"): the times are in one unit with its time, not with its period. It is
+// brought into the unit of the first length of time stated, which converts exactly into its own
+// (7.5 hours per day = 450 minutes per day); the lengths of time are then converted into that unit
+// as any are, and the period stays the question's one unit for its rates.
+std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  const Value* first_time = nullptr;
+  for (const Value& v : values)
+    if (v.form == Value::Form::Time && v.unit && s.is_placed(v.symbol) && (!first_time || v.first < first_time->first))
+      first_time = &v;
+  if (!first_time) return std::nullopt;
+  const TimeUnit to = *first_time->unit;
+  bool any = false;
+  for (Value& v : values) {
+    if ((v.form != Value::Form::Own && v.form != Value::Form::Fixed) || !v.own_time) continue;
+    auto it = s.placed.find(v.symbol);
+    if (it == s.placed.end()) continue;
+    any = true;
+    if (*v.own_time == to) continue;
+    const std::optional<double> factor = time_ratio(*v.own_time, to);
+    std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+    if (!scaled) {
+      withhold(s, v, "");
+      continue;
+    }
+    it->second = std::move(*scaled);
+    name_text(s, conversion_text(*v.own_time, to));
+    if (v.form == Value::Form::Own) v.unit = to;
+    v.own_time = to;
+  }
+  if (!any) return std::nullopt;
+  return to;
+}
+
 void convert_to_one_unit(ReadingState& s) {
   using Value = ReadingState::FreeUnitValue;
   std::vector<Value>& values = s.free_unit_values;
+  // Lengths of time beside a time per period go into its unit of time; rates into the question's.
+  const std::optional<TimeUnit> time_to = convert_time_per_period(s);
   const Value* chosen = nullptr;
   for (const Value& v : values) {
     if (!v.unit || v.form == Value::Form::Own) continue;
@@ -145,10 +182,41 @@ void convert_to_one_unit(ReadingState& s) {
     }
     if (!chosen || v.first < chosen->first) chosen = &v;
   }
+  // A time per period gives its period to the rates beside it ("demand 300 per day" beside "7.5
+  // hours per day"), whatever unit a length of time was stated in before it.
+  // A time per period whose period is not written leaves the rates to agree among themselves.
+  if (time_to) {
+    chosen = nullptr;
+    for (const Value& v : values) {
+      if (!v.unit || v.form == Value::Form::Time || v.form == Value::Form::Own) continue;
+      if (v.form == Value::Form::Fixed) {
+        chosen = &v;
+        break;
+      }
+      if (!chosen || v.first < chosen->first) chosen = &v;
+    }
+  }
+  if (!chosen && time_to) {
+    for (Value& v : values)
+      if (v.form == Value::Form::Time && v.unit && *v.unit != *time_to && s.is_placed(v.symbol)) {
+        auto it = s.placed.find(v.symbol);
+        const std::optional<double> factor = time_ratio(*v.unit, *time_to);
+        std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+        if (!scaled) {
+          withhold(s, v, "");
+          continue;
+        }
+        it->second = std::move(*scaled);
+        name_text(s, conversion_text(*v.unit, *time_to));
+        v.unit = time_to;
+      }
+    return;
+  }
   if (!chosen) return;
   const TimeUnit to = *chosen->unit;
+  auto target = [&](const Value& v) { return v.form == Value::Form::Time && time_to ? *time_to : to; };
   auto converts = [&](const Value& v) {
-    return v.unit && *v.unit != to && v.form != Value::Form::Own && s.placed.count(v.symbol) != 0;
+    return v.unit && *v.unit != target(v) && v.form != Value::Form::Own && s.placed.count(v.symbol) != 0;
   };
   std::vector<std::string> dropped;
   bool unconverted = false;
@@ -171,8 +239,9 @@ void convert_to_one_unit(ReadingState& s) {
       continue;
     }
     std::optional<double> factor;
+    const TimeUnit into = target(v);
     if (v.form == Value::Form::Rate) factor = time_ratio(to, *v.unit);
-    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, to);
+    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, into);
     std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
     if (!scaled) {
       withhold(s, v, "");
@@ -181,8 +250,8 @@ void convert_to_one_unit(ReadingState& s) {
       continue;
     }
     it->second = std::move(*scaled);
-    name_text(s, conversion_text(*v.unit, to));
-    v.unit = to;
+    name_text(s, conversion_text(*v.unit, into));
+    v.unit = into;
     s.reading.converted_to = time_unit_name(to);
   }
   // A time in a unit that converts by no exact factor into the period of a rate (a failure rate per
@@ -258,7 +327,8 @@ bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& 
   const ReadingState::FreeUnitValue::Form noted =
       form == ReadingState::FreeUnitValue::Form::Fixed && !fit.free_unit ? ReadingState::FreeUnitValue::Form::Own : form;
   s.free_unit_values.push_back({in.symbol, unit, time_in_unit, !timing.is_time, first, last,
-                                fit.per_count ? fit.per_count->first : 1.0, noted});
+                                fit.per_count ? fit.per_count->first : 1.0, noted,
+                                timing.time_per_period && v ? v->duration : std::nullopt});
   return true;
 }
 

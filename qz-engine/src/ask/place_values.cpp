@@ -356,18 +356,20 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
 }
 
 
+// Whether the capability takes an input of this symbol and type that has no value yet.
+bool unplaced_input(const ReadingState& s, std::string_view symbol, std::string_view type) {
+  return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    return in.symbol == symbol && in.type == type && !s.is_placed(in.symbol);
+  });
+}
+
 // B. Bracket groups and written runs of at least three numbers.
 // Points written as pairs, "(0,0), (4,0), (2,5)" or "(1,7), (4,3) and (9,2)": the first numbers are
 // the x coordinates and the second the y coordinates, where the capability takes both as lists
 // named x and y. Any other use of pairs is left to the lists below, with the doubt that names them.
 void place_points(ReadingState& s) {
   const Tokens& t = s.tokens;
-  auto unplaced_vector = [&](std::string_view symbol) {
-    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-      return in.symbol == symbol && in.type == "vector" && !s.is_placed(in.symbol);
-    });
-  };
-  if (!unplaced_vector("x") || !unplaced_vector("y")) return;
+  if (!unplaced_input(s, "x", "vector") || !unplaced_input(s, "y", "vector")) return;
   auto pair_at = [&](size_t p) -> std::optional<json::Value> {
     if (p >= t.size() || !t[p].is_group() || t[p].text.empty() || t[p].text[0] != '(' || s.consumed[p]) return std::nullopt;
     std::optional<json::Value> list = read_bracket_list(t[p].text);
@@ -395,6 +397,32 @@ void place_points(ReadingState& s) {
     for (size_t k = run.front(); k <= run.back(); ++k) s.consumed[k] = true;
     s.place("x", InputValue::of_json(std::move(xs)));
     s.place("y", InputValue::of_json(std::move(ys)));
+    return;
+  }
+}
+
+// "2 out of 3", "2-out-of-3": the components needed and the components installed, where the
+// capability takes both as whole counts named k and n, as the field writes a k-out-of-n system.
+void place_k_out_of_n(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  if (!unplaced_input(s, "k", "integer") || !unplaced_input(s, "n", "integer")) return;
+  auto hyphen = [&](size_t j) { return j < t.size() && t[j].is_symbol() && t[j].text == "-" && !t[j].spaced; };
+  auto count = [&](size_t j) {
+    return j < t.size() && t[j].is_number() && !t[j].joined && !s.consumed[j] && t[j].value == std::floor(t[j].value);
+  };
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!count(p) || t[p].value < 0) continue;
+    size_t j = p + 1;
+    if (hyphen(j)) ++j;
+    if (j < t.size() && t[j].lower == "out-of") ++j;
+    else if (j + 1 < t.size() && t[j].lower == "out" && t[j + 1].lower == "of") j += 2;
+    else continue;
+    if (hyphen(j)) ++j;
+    // "-3" read as a signed number is the hyphen and the 3 when nothing stands between them.
+    if (!count(j) || (t[j].value < 0 && t[j].spaced)) continue;
+    for (size_t k = p; k <= j; ++k) s.consumed[k] = true;
+    s.place("k", InputValue::of_int(saturating_int(t[p].value)));
+    s.place("n", InputValue::of_int(saturating_int(std::fabs(t[j].value))));
     return;
   }
 }
@@ -531,6 +559,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     place_list(s, *inputs[c], lists[r]);
     taken[c] = by_words[r] = true;
   }
+  // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
+  // input's, whatever its shape: it is never taken in order by another ("weights").
+  auto named_other = [&](size_t r, const ProcedureInput& in) {
+    const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
+    const float own = context_score(ctx, input_vocabulary(in), s.index.idf);
+    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
+      return &other != &in && is_list_type(other.type) && context_score(ctx, input_vocabulary(other), s.index.idf) > own;
+    });
+  };
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
@@ -544,6 +581,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     bool placed = false;
     for (; k < inputs.size(); ++k) {
       if (taken[k]) continue;
+      if (takes_shape(*inputs[k], depth) && named_other(r, *inputs[k])) break;
       if (takes_shape(*inputs[k], depth)) {
         place_list(s, *inputs[k], found);
         cursor = k + 1;
@@ -578,6 +616,19 @@ void name_again(ReadingState& s, const AssignedSpans& spans, const std::vector<C
   s.placed.erase(placed);
   s.withheld.push_back(best->symbol);
   s.leave_unread(span->second.first, span->second.second);
+}
+
+// Whether the value is written for each of several things ("tested for 500 hours each").
+bool for_each_item(const Tokens& t, const ValueReading& v) {
+  for (size_t k = v.number_last + 1; k <= v.end && k < t.size(); ++k)
+    if (t[k].is_word() && t[k].lower == "each") return true;
+  return false;
+}
+
+// Whether an input's meaning makes it a total over several things ("total accumulated test time").
+bool a_total(const ProcedureInput& in) {
+  const WordList words = content_words(in.meaning);
+  return std::find(words.begin(), words.end(), "total") != words.end();
 }
 
 // E to H. The remaining numbers into the scalar inputs by the words around them.
@@ -619,6 +670,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
+        // A value for each of several things is none of their total: it holds the input unfilled.
+        if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
@@ -753,6 +806,7 @@ void place_stated_values(ReadingState& s) {
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_points(s);
+  place_k_out_of_n(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);

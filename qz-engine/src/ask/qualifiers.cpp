@@ -401,9 +401,11 @@ class QualifierReader {
       }
       // A scale or a percent in a bracket ("100 (K)", "0.999 (%)") may be the value's or the
       // whole line's: not applied.
+      // "(per cent)" is "(percent)" written in two words.
       if (bracket_close && i < *bracket_close &&
           ((tok.is_word() && (scale_word(tok.lower) || money_scale_letter(tok.lower) || percent_word(tok.lower))) ||
-           (tok.is_symbol() && percent_word(tok.text))))
+           (tok.is_symbol() && percent_word(tok.text)) ||
+           (tok.is_word() && i + 1 < *bracket_close && word_at(i + 1) && percent_words(tok.lower, t_[i + 1].lower))))
         v_.understood = false;
       if (tok.is_symbol()) {
         if (std::optional<WordFactor> f = percent_word(tok.text)) {
@@ -742,13 +744,19 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
 
 namespace {
 
-// Words of an input's meaning or symbol that make it a share or a ratio of something.
+// Words of an input's meaning or symbol that make it a share or a ratio of something: words that
+// begin with one of these ("reliabilities", "weights"), not words that hold one ("operating" is no
+// rating).
 bool takes_share_by_words(const std::string& meaning, const std::string& symbol) {
-  static const char* const kShareWords[] = {"share",     "reliabilit", "yield",    "smoothing", "rating",
-                                            "allowance", "factor",     "accuracy", "confidence", "proportion",
-                                            "weight",    "mix"};
-  return std::any_of(std::begin(kShareWords), std::end(kShareWords),
-                     [&](const char* w) { return contains(meaning, w) || contains(symbol, w); });
+  static const std::string_view kShareWords[] = {"share",     "reliabilit", "yield",    "smoothing", "rating",
+                                                 "allowance", "factor",     "accuracy", "confidence", "proportion",
+                                                 "weight",    "mix"};
+  std::vector<std::string> words = letter_words(meaning);
+  for (std::string& w : letter_words(symbol)) words.push_back(std::move(w));
+  return std::any_of(words.begin(), words.end(), [](const std::string& word) {
+    return std::any_of(std::begin(kShareWords), std::end(kShareWords),
+                       [&](std::string_view w) { return word.rfind(w, 0) == 0; });
+  });
 }
 
 }  // namespace

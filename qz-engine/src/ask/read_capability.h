@@ -55,6 +55,8 @@ struct ReadingState {
     // A rate or amount per period, a length of time, a value that converts into no other unit, or
     // one whose unit is its own and no period of the question's.
     enum class Form { Rate, Time, Fixed, Own } form = Form::Fixed;
+    // The unit of time of a time per period ("7.5 hours per day": hours), whose period is `unit`.
+    std::optional<TimeUnit> own_time;
   };
   std::vector<FreeUnitValue> free_unit_values;
   // The tokens read as a value's unit of time away from its number ("(in weeks)", a list's "days"):

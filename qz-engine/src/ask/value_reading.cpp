@@ -78,6 +78,11 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   // never what ("3 k" is not the input k).
   size_t past = (r.percent_sign ? 1 : (r.unit ? r.unit->count : 0)) + (r.number_last - p);
   if (!qualified.scale.is_one() || !qualified.percent.is_one()) past = std::max(past, qualified.last - p);
+  // So does a unit of time right after it: "runs 1,200 hours between failures", "takes 8 hours to
+  // repair" are counted in hours, and say by the words past the unit which time they are.
+  if (const size_t after = r.number_last + 1;
+      qualified.duration && after < t.size() && t[after].is_word() && time_unit_word(t[after].lower))
+    past = std::max(past, after - p);
   r.words = context_words(described, p, past);
   r.named_words = context_words(described, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
