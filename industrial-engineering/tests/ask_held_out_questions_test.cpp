@@ -94,7 +94,7 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
               judged, asked().size(), wrong_questions, placed, complete,
               100.0 * static_cast<double>(placed) / static_cast<double>(complete));
   // Every such question is a fault of the reader; the bound holds the reader where it stands.
-  EXPECT_LE(wrong_questions, 9u);
+  EXPECT_LE(wrong_questions, 8u);
 }
 
 }  // namespace

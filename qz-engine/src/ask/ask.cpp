@@ -11,6 +11,7 @@
 #include "ask/documented.h"
 #include "ask/framing_words.h"
 #include "ask/index_cache.h"
+#include "ask/lexicon.h"
 #include "ask/named_capability.h"
 #include "ask/ranking.h"
 #include "ask/read_capability.h"
@@ -289,6 +290,19 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     if (!is_negation_word(w)) continue;
     for (Reading& r : readings)
       r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+    break;
+  }
+
+  // A verb of failure states the complement of a reliability ("components that fail 10% of the
+  // time" are 90% reliable): a reading that placed a value in a reliability does not take it as
+  // the question writes it.
+  for (const std::string& w : question_words(read_tokens)) {
+    const std::vector<std::string_view> nouns = nouns_of_verb(w);
+    if (std::find(nouns.begin(), nouns.end(), "failure") == nouns.end()) continue;
+    for (Reading& r : readings)
+      if (std::any_of(r.inputs.begin(), r.inputs.end(),
+                      [](const auto& in) { return in.first.find("reliability") != std::string::npos; }))
+        r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
     break;
   }
 
