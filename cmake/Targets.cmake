@@ -43,12 +43,38 @@ function(qz_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   qz_test_headers(${name})
+  # The test files are compiled a few to a translation unit: GoogleTest's templates and the
+  # headers they share are then parsed and instantiated once for the batch. A file named in
+  # DIR/tests/compiled_alone.txt (file-local names that another file defines too) is compiled
+  # on its own. GCC takes the batched files for headers and would warn of every fixture in an
+  # anonymous namespace as if a header declared it.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QZ_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  if(QZ_UNITY_TESTS)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    if(EXISTS ${dir}/tests/compiled_alone.txt)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/tests/compiled_alone.txt)
+      file(STRINGS ${dir}/tests/compiled_alone.txt alone REGEX "^[^#]")
+      list(TRANSFORM alone PREPEND ${dir}/tests/)
+      set_source_files_properties(${alone} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
   # The tests' own files are not fuzzed: they take no coverage instrumentation (cmake/Fuzz.cmake),
   # only the sanitizers every file of the tree takes.
   set_target_properties(${name} PROPERTIES QZ_NO_COVERAGE ON)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing)
   target_compile_definitions(${name} PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QZ_TEST_DIR="${dir}/tests")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  # One CTest test a suite (cmake/GTestSuites.cmake), listed once the program is built.
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS ${tests_file}
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D TEST_LABELS=unit -D CTEST_FILE=${tests_file} -D TEST_DISCOVERY_TIMEOUT=60
+            -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  file(WRITE ${include_file}
+    "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # qz_benchmarks(NAME DIR LIBS...): one Google Benchmark binary of every .cpp under DIR/bench.

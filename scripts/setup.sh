@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake ninja-build ccache pkg-config python3 clang libclang-rt-dev
+  build-essential g++ cmake ninja-build ccache pkg-config python3 clang libclang-rt-dev lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev
   libimgui-dev libglfw3-dev libgl-dev libx11-dev libxrandr-dev librsvg2-dev libcairo2-dev libfontconfig-dev libstb-dev libpng-dev xvfb xauth xdotool tesseract-ocr tesseract-ocr-script-latn locales

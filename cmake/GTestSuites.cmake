@@ -1,0 +1,74 @@
+# Run after a GoogleTest program is built (cmake -P): writes CTEST_FILE, the CTest tests of
+# TEST_EXECUTABLE, one for each of its test suites.
+#
+# A process of the program starts in a fraction of a second, but under the sanitizers in half a
+# second or more (the runtime's set-up, the leak check at exit), and the fixtures a suite shares
+# are built again in each process: one CTest test a suite runs the suite's tests in one process.
+# The CTest test of a suite is named by the suite and its tests ("Suite.{First,Second}"), so
+# `ctest -R Name` still finds a test by its name; GoogleTest's output, which CTest shows for a
+# failing test, names each test that failed. A suite of value-parameterised tests (named
+# "Instance/Suite") is the shards of a property meant to run side by side: each of its tests stays
+# a CTest test of its own ("Instance/Suite.Name/0").
+#
+# Variables: TEST_EXECUTABLE, TEST_WORKING_DIR, TEST_LABELS, CTEST_FILE, TEST_DISCOVERY_TIMEOUT.
+
+execute_process(
+  COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${TEST_WORKING_DIR}"
+  TIMEOUT ${TEST_DISCOVERY_TIMEOUT}
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "Listing the tests of ${TEST_EXECUTABLE} failed (${result}):\n${listing}\n${errors}")
+endif()
+
+# Every line is a suite ("Suite." at the start) or one of its tests ("  Name", perhaps followed by
+# "  # GetParam() = ..."). A list item may not hold a semicolon or a bracket: none is in a name.
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites "")
+set(suite "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.$")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+    set("tests_of_${suite}" "")
+  elseif(line MATCHES "^  ([^ ]+)" AND NOT suite STREQUAL "")
+    list(APPEND "tests_of_${suite}" "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+set(script "")
+set(count 0)
+set(names "")
+set(filters "")
+foreach(suite IN LISTS suites)
+  set(tests ${tests_of_${suite}})
+  if(suite MATCHES "/")
+    foreach(test IN LISTS tests)
+      list(APPEND names "${suite}.${test}")
+      list(APPEND filters "${suite}.${test}")
+    endforeach()
+  else()
+    list(JOIN tests "," joined)
+    list(LENGTH tests n)
+    if(n EQUAL 1)
+      list(APPEND names "${suite}.${joined}")
+    else()
+      list(APPEND names "${suite}.{${joined}}")
+    endif()
+    list(APPEND filters "${suite}.*")
+  endif()
+endforeach()
+
+foreach(name filter IN ZIP_LISTS names filters)
+  string(APPEND script
+    "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==] LABELS [==[${TEST_LABELS}]==])\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${TEST_EXECUTABLE} lists no test")
+endif()
+file(WRITE "${CTEST_FILE}" "${script}")
