@@ -5,7 +5,8 @@
 # second or more (the runtime's set-up, the leak check at exit), and the fixtures a suite shares
 # are built again in each process: one CTest test a suite runs the suite's tests in one process.
 # The CTest test of a suite is named by the suite and its tests ("Suite.{First,Second}"), so
-# `ctest -R Name` still finds a test by its name; GoogleTest's output, which CTest shows for a
+# `ctest -R Name` still finds a test by its name, or, where that would run past 120 characters, by
+# the suite and its count ("Suite.* (14 tests)"); GoogleTest's output, which CTest shows for a
 # failing test, names each test that failed. A suite of value-parameterised tests (named
 # "Instance/Suite") is the shards of a property meant to run side by side: each of its tests stays
 # a CTest test of its own ("Instance/Suite.Name/0").
@@ -53,10 +54,14 @@ foreach(suite IN LISTS suites)
   else()
     list(JOIN tests "," joined)
     list(LENGTH tests n)
+    string(LENGTH "${suite}.{${joined}}" length)
     if(n EQUAL 1)
       list(APPEND names "${suite}.${joined}")
-    else()
+    elseif(length LESS_EQUAL 120)
       list(APPEND names "${suite}.{${joined}}")
+    else()
+      # CTest pads every result line to its longest name: a suite of many tests is named by its count.
+      list(APPEND names "${suite}.* (${n} tests)")
     endif()
     list(APPEND filters "${suite}.*")
   endif()
