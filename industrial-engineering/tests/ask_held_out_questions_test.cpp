@@ -12,7 +12,7 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "new_user/held_out_questions.h"
-#include "read_values.h"
+#include "meant_inputs.h"
 #include "same_inputs.h"
 
 namespace ie {
@@ -68,13 +68,7 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
     const Value* got = a.capability() ? a.response.find("inputs") : nullptr;
     if (got) {
       ++judged;
-      std::string wrong;
-      for (const auto& [symbol, value] : got->members()) {
-        const Value* meant = a.meant.find(symbol);
-        if (!meant) wrong += " " + symbol + " = " + qz::json::write(value) + " (no value meant);";
-        else if (!testing::same_value(value, *meant, true))
-          wrong += " " + symbol + " = " + qz::json::write(value) + " (meant " + qz::json::write(*meant) + ");";
-      }
+      const std::string wrong = testing::filled_otherwise(*got, a.meant);
       if (!wrong.empty()) {
         ++wrong_questions;
         std::printf("filled otherwise than meant: %s\n %s\n", a.q->question, wrong.c_str());
@@ -82,12 +76,7 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
     }
     if (!a.q->complete) continue;
     ++complete;
-    bool all = got != nullptr;
-    for (const auto& [symbol, value] : a.meant.members()) {
-      const Value* p = got ? got->find(symbol) : nullptr;
-      all = all && p && testing::same_value(*p, value, true);
-    }
-    placed += all;
+    placed += testing::every_meant_placed(got, a.meant);
   }
   std::printf("held-out questions read as their capability: %zu of %zu, %zu with an input filled otherwise than meant; "
               "complete ones with every value placed: %zu of %zu (%.1f%%)\n",

@@ -11,7 +11,7 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "new_user/practitioner_questions.h"
-#include "read_values.h"
+#include "meant_inputs.h"
 
 namespace ie {
 namespace {
@@ -48,13 +48,7 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
     const Value* got = placed_inputs(a);
     if (!got) continue;
     ++judged;
-    std::string wrong;
-    for (const auto& [symbol, value] : got->members()) {
-      const Value* meant = a.meant.find(symbol);
-      if (!meant) wrong += " " + symbol + " = " + qz::json::write(value) + " (no value meant);";
-      else if (!testing::same_value(value, *meant, true))
-        wrong += " " + symbol + " = " + qz::json::write(value) + " (meant " + qz::json::write(*meant) + ");";
-    }
+    const std::string wrong = testing::filled_otherwise(*got, a.meant);
     if (!wrong.empty()) {
       ++wrong_questions;
       std::printf("filled otherwise than meant: %s\n %s\n", a.q->question, wrong.c_str());
@@ -72,13 +66,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   for (const Asked& a : asked()) {
     if (!a.q->complete) continue;
     ++complete;
-    const Value* got = placed_inputs(a);
-    bool all = got != nullptr;
-    for (const auto& [symbol, value] : a.meant.members()) {
-      const Value* placed = got ? got->find(symbol) : nullptr;
-      all = all && placed && testing::same_value(*placed, value, true);
-    }
-    filled += all;
+    filled += testing::every_meant_placed(placed_inputs(a), a.meant);
   }
   std::printf("complete practitioner questions with every intended input placed: %zu of %zu (%.1f%%)\n", filled,
               complete, 100.0 * static_cast<double>(filled) / static_cast<double>(complete));
