@@ -51,6 +51,9 @@ const Written kWritten[] = {
     // A time for each unit tested is no total test time (the product of the two is not formed yet).
     {"MTBF confidence bound: 10 units were tested for 300 hours each with 2 failures; confidence level 0.9.",
      "ie_mtbf_confidence", R"({"failures":2,"confidence":0.9})", "300 hours each"},
+    // A share of a period is no count of hours: named, not placed in the operating hours.
+    {"Availability with MTBF = 500 and MTTR = 5; the plant runs 0.9 of the year.",
+     "ie_availability", R"({"mtbf":500,"mttr":5})", "0.9"},
     // "k out of n": the components needed and the components installed.
     {"k-out-of-n reliability: a 3-out-of-5 system whose components each have reliability 0.9.",
      "ie_k_out_of_n_reliability", R"({"k":3,"n":5,"component_reliability":0.9})", nullptr},

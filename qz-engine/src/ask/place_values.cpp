@@ -8,6 +8,8 @@
 #include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -625,6 +627,18 @@ bool for_each_item(const Tokens& t, const ValueReading& v) {
   return false;
 }
 
+// Whether the value is a share of a period ("the plant runs 0.9 of the year", "half of each day"):
+// no count of time in any unit, whatever the input counts time in.
+bool share_of_period(const Tokens& t, const ValueReading& v) {
+  size_t k = v.number_last + 1;
+  if (k >= t.size() || !t[k].is_word() || t[k].lower != "of") return false;
+  ++k;
+  if (k < t.size() && t[k].is_word() &&
+      (t[k].lower == "the" || t[k].lower == "a" || t[k].lower == "an" || t[k].lower == "each" || t[k].lower == "every"))
+    ++k;
+  return k < t.size() && t[k].is_word() && (time_unit_word(t[k].lower) || period_word(t[k].lower));
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const WordList words = content_words(in.meaning);
@@ -672,6 +686,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         fits[r][c] = fit_stated_value(v.qualified, in);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
+        // A share of a period is a number only for an input that takes a share.
+        if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
