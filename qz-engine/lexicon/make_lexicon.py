@@ -17,6 +17,8 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   q  one of its first three noun senses names a quantity
   a  any of its noun senses names a quantity
   t  one of its noun senses is a period of time
+  l  one of its noun senses is a length of time: a period, a unit or an interval of time ("time",
+     "wait", "delay"), what a result measured in a unit of time is called
   p  an adjective or adverb derived from a period of time ("monthly", "nightly")
   g  GNU units defines it as a unit
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
@@ -30,6 +32,7 @@ import sys
 MEASURE = "00033615"       # measure, quantity, amount
 TIME_PERIOD = "15113229"   # time period, period of time, period
 TIME_UNIT = "15154774"     # time unit, unit of time
+TIME_INTERVAL = "15269513" # time interval, interval
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
@@ -122,13 +125,16 @@ def main():
     adjs = read_data(os.path.join(wn, "data.adj"))
     advs = read_data(os.path.join(wn, "data.adv"))
     index = {pos: read_index(os.path.join(wn, "index." + pos)) for pos in ("noun", "verb", "adj", "adv")}
-    m_measure, m_period = {}, {}
+    m_measure, m_period, m_length = {}, {}, {}
 
     def quantity(off):
         return under(nouns, off, {MEASURE}, m_measure)
 
     def period(off):
         return under(nouns, off, {TIME_PERIOD, TIME_UNIT}, m_period)
+
+    def length_of_time(off):
+        return under(nouns, off, {TIME_PERIOD, TIME_UNIT, TIME_INTERVAL}, m_length)
 
     flags = {}
     for pos, idx in index.items():
@@ -148,6 +154,8 @@ def main():
             f.add("a")
         if any(period(o) for o in offsets):
             f.add("t")
+        if any(length_of_time(o) for o in offsets):
+            f.add("l")
     # Adjectives and adverbs derived from a period of time; an adverb through its adjective.
     period_adjs = set()
     for off, (pos, lemmas, hyper, derived, *_) in adjs.items():

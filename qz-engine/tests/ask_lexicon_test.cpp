@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,6 +68,67 @@ TEST(AskLexicon, WordsThatCanChangeAValueAndWordsThatCannot) {
   EXPECT_EQ(joined_period_word("monthly-average")->period, "monthly");
   EXPECT_FALSE(joined_period_word("monthly-gallon"));
   EXPECT_FALSE(joined_period_word("well-known"));
+}
+
+TEST(AskLexicon, LengthsOfTimeAreKnownByTheirSenses) {
+  // What a result measured in a unit of time is called: a period, a unit or an interval of time.
+  for (const char* w : {"time", "wait", "delay", "duration", "interval", "days"}) EXPECT_TRUE(english_word(w).length_of_time) << w;
+  for (const char* w : {"number", "probability", "utilization", "cost", "quantity"})
+    EXPECT_FALSE(english_word(w).length_of_time) << w;
+}
+
+// One lexicon: no source of the reader other than the lexicon's own files holds a table of words
+// of units, periods, scales or money: no statement of another file names three or more words that
+// the lexicon classes as units of time, periods, scales, currencies or months, or that GNU units
+// defines as a unit and WordNet knows first as a noun of a quantity.
+TEST(AskLexicon, NoOtherSourceOfTheReaderHoldsATableOfValueWords) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(QZ_SOURCE_DIR) / "qz-engine" / "src" / "ask";
+  size_t files = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("lexicon", 0) == 0) continue;
+    ++files;
+    std::ifstream in(e.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string src = text.str();
+    // Each statement's string literals (comments and character literals passed over) that can
+    // change a value.
+    std::vector<std::string> found;
+    auto statement_end = [&] {
+      if (found.size() >= 3)
+        ADD_FAILURE() << name << " holds a table of value words: " << found[0] << ", " << found[1] << ", " << found[2];
+      found.clear();
+    };
+    for (size_t i = 0; i < src.size(); ++i) {
+      const char c = src[i];
+      if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+        i = src.find('\n', i);
+        if (i == std::string::npos) break;
+      } else if (c == '/' && i + 1 < src.size() && src[i + 1] == '*') {
+        i = src.find("*/", i + 2);
+        if (i == std::string::npos) break;
+        ++i;
+      } else if (c == '\'' || c == '"') {
+        std::string literal;
+        for (++i; i < src.size() && src[i] != c; ++i) {
+          if (src[i] == '\\') ++i;
+          if (i < src.size()) literal += src[i];
+        }
+        if (c == '\'') continue;
+        const ValueWord k = reader_value_word(literal);
+        const EnglishWord e = english_word(literal);
+        if (k == ValueWord::Unit || k == ValueWord::Period || k == ValueWord::Scale || k == ValueWord::Money ||
+            month_name(literal) || (k != ValueWord::Link && literal.size() > 2 && e.unit && e.names_quantity && e.noun_first))
+          found.push_back(literal);
+      } else if (c == ';') {
+        statement_end();
+      }
+    }
+    statement_end();
+  }
+  EXPECT_GT(files, 20u);
 }
 
 }  // namespace

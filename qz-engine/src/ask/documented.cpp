@@ -7,6 +7,7 @@
 #include <set>
 #include <string_view>
 
+#include "ask/lexicon_words.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
 #include "lib/unicode.h"
@@ -201,10 +202,7 @@ const std::string* text_member(const json::Value& obj, std::string_view key) {
 }  // namespace
 
 std::pair<size_t, size_t> trim_request(const Tokens& tokens) {
-  static const std::vector<std::vector<std::string_view>> kPhrases = {
-      {"please"}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's"},
-      {"whats"}, {"find"}, {"compute"}, {"calculate"}, {"determine"}, {"evaluate"}, {"give"},
-      {"get"}, {"obtain"}, {"tell", "me"}, {"work", "out"}, {"me"}, {"the"}};
+  const std::vector<std::vector<std::string_view>>& kPhrases = request_lead_phrases();
   size_t start = 0, end = tokens.size();
   for (bool moved = true; moved;) {
     moved = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/documented.h"
+#include "ask/lexicon_words.h"
 #include "ask/stated.h"
 #include "ask/words.h"
 #include "lib/input_from_json.h"

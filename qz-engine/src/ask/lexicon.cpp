@@ -25,6 +25,7 @@ enum : uint8_t {
   kPeriod = 16,
   kPeriodAdjective = 32,
   kUnit = 64,
+  kLengthOfTime = 128,
 };
 
 struct English {
@@ -64,6 +65,7 @@ const English& english() {
           case 't': f |= kPeriod; break;
           case 'p': f |= kPeriodAdjective; break;
           case 'g': f |= kUnit; break;
+          case 'l': f |= kLengthOfTime; break;
           default: break;
         }
       }
@@ -113,7 +115,7 @@ EnglishWord english_word(std::string_view w) {
     f |= d.noun ? g : static_cast<uint8_t>(g & kKnown);
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
-                     (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0};
+                     (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {

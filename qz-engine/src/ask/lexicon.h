@@ -6,14 +6,17 @@
 //
 // The English words come from WordNet and the unit names from GNU units, extracted at build time
 // (qz-engine/lexicon/make_lexicon.py) and embedded, so the reader needs neither at run time. The
-// reader's own tables (units of time, period words, scale and money words, bounds, negations,
-// shares, the words that link a name to its value) stay beside the code that applies them; this
-// module is the one place that asks all of them, and the English lexicons, about one word.
+// reader's own tables of units of time, period words, money, months and the fixed tables of the
+// words that link, open, ask for, list or negate are kept in lexicon_words.cpp, each declared beside
+// the code that applies it; the scale words are the number reader's (lib/number_words.h), read
+// alike wherever numbers are. This module is the one place that asks all of them, and the English
+// lexicons, about one word.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "ask/lexicon_words.h"
 #include "ask/reader_index.h"
 
 namespace qz::ask {
@@ -28,6 +31,7 @@ struct EnglishWord {
   bool period = false;            // one of its noun senses is a period of time ("season", "shift")
   bool period_adjective = false;  // an adjective or adverb of a period of time ("monthly", "nightly")
   bool unit = false;              // GNU units defines it as a unit
+  bool length_of_time = false;    // one of its noun senses is a period, a unit or an interval of time ("wait")
 };
 EnglishWord english_word(std::string_view lower);
 

@@ -26,10 +26,7 @@ namespace {
 bool names_part_of_year(std::string_view w) {
   if (w.size() == 2 && ((w[0] == 'q' && w[1] >= '1' && w[1] <= '4') || (w[0] == 'h' && (w[1] == '1' || w[1] == '2'))))
     return true;
-  static constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",
-                                                                "may",     "june",     "july",      "august",
-                                                                "september", "october", "november", "december"};
-  return std::find(kMonths.begin(), kMonths.end(), w) != kMonths.end();
+  return month_name(w);
 }
 
 bool is_count_noun(std::string_view w) {
@@ -669,28 +666,6 @@ bool names_a_period_before(std::string_view w) {
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
-
-std::optional<TimeUnit> time_unit_word(std::string_view w) {
-  static const std::unordered_map<std::string_view, TimeUnit> kWords = {
-      {"s", TimeUnit::Second},      {"sec", TimeUnit::Second},    {"secs", TimeUnit::Second},
-      {"second", TimeUnit::Second}, {"seconds", TimeUnit::Second}, {"min", TimeUnit::Minute},
-      {"mins", TimeUnit::Minute},   {"minute", TimeUnit::Minute}, {"minutes", TimeUnit::Minute},
-      {"h", TimeUnit::Hour},        {"hr", TimeUnit::Hour},       {"hrs", TimeUnit::Hour},
-      {"hour", TimeUnit::Hour},     {"hours", TimeUnit::Hour},    {"d", TimeUnit::Day},
-      {"day", TimeUnit::Day},       {"days", TimeUnit::Day},      {"wk", TimeUnit::Week},
-      {"wks", TimeUnit::Week},      {"week", TimeUnit::Week},     {"weeks", TimeUnit::Week},
-      {"mo", TimeUnit::Month},      {"mos", TimeUnit::Month},     {"mth", TimeUnit::Month},
-      {"mths", TimeUnit::Month},    {"month", TimeUnit::Month},   {"months", TimeUnit::Month},
-      {"qtr", TimeUnit::Quarter},   {"qtrs", TimeUnit::Quarter},  {"quarter", TimeUnit::Quarter},
-      {"quarters", TimeUnit::Quarter}, {"yr", TimeUnit::Year},    {"yrs", TimeUnit::Year},
-      {"year", TimeUnit::Year},     {"years", TimeUnit::Year},    {"annum", TimeUnit::Year},
-      {"night", TimeUnit::Day},     {"nights", TimeUnit::Day},
-      {"fortnight", TimeUnit::Fortnight}, {"fortnights", TimeUnit::Fortnight},
-      {"shift", TimeUnit::Shift},   {"shifts", TimeUnit::Shift}};
-  auto it = kWords.find(w);
-  if (it == kWords.end()) return std::nullopt;
-  return it->second;
-}
 
 std::optional<TimeUnit> period_adjective(std::string_view w) {
   const std::optional<PeriodWord> p = period_word(w);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/answer_unit.h"
 #include "ask/documented.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
@@ -100,7 +101,11 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
     }
   }
 
+  // A unit of time the result is asked in ("in minutes") says what the result is given in.
+  const std::optional<AskedTimeUnit> asked_unit = asked_time_unit(tokens, values);
+  if (asked_unit) s.mark_unit_words(asked_unit->first, asked_unit->last);
   check_wording(s);
+  if (asked_unit) answer_in_asked_unit(s, *asked_unit);
   s.reading.withheld = std::move(s.withheld);
   return std::move(s.reading);
 }

@@ -30,6 +30,18 @@ struct Reading {
   // into one per week ..."), each once.
   std::vector<std::string> unplaced_reasons;
 
+  // The unit of time the question asks its result in ("... in minutes?"), where the result is given
+  // in it: the unit's name ("minutes"), the unit the result is computed in ("hours"), how many of
+  // the asked unit one of that is (60), and the conversion as the answer names it ("1 hour = 60
+  // minutes"; none for the same unit).
+  struct AnswerUnit {
+    std::string name;
+    std::string own;
+    double factor = 1.0;
+    std::string conversion;
+  };
+  std::optional<AnswerUnit> answer_unit;
+
   // Inputs whose stated value its words give them but whose qualifier ("20 hrs" beside a rate of
   // no period, "40 cents") the reading could not apply: held for them, not placed.
   std::vector<std::string> withheld;

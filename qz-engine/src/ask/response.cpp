@@ -1,6 +1,11 @@
 // Writing the reader's response.
 #include "ask/response.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "ask/documented.h"
 #include "ask/words.h"
 #include "common/join.h"
@@ -29,10 +34,47 @@ std::string unread_note(const Reading& reading) {
          " placed in no input";
 }
 
-// " Units converted by 1 week = 7 days, 1 day = 24 hours.", or nothing when none was converted.
-std::string conversions_note(const Reading& reading) {
-  if (reading.conversions.empty()) return "";
-  return " " + std::string(kConversionsNote) + join(reading.conversions, ", ") + ".";
+// " Units converted by 1 week = 7 days, 1 day = 24 hours.", or nothing when none was converted; an
+// answer names the conversion of its result into the unit asked for as well.
+std::string conversions_note(const Reading& reading, bool answered = false) {
+  std::vector<std::string> named = reading.conversions;
+  if (answered && reading.answer_unit && !reading.answer_unit->conversion.empty() &&
+      std::find(named.begin(), named.end(), reading.answer_unit->conversion) == named.end())
+    named.push_back(reading.answer_unit->conversion);
+  if (named.empty()) return "";
+  return " " + std::string(kConversionsNote) + join(named, ", ") + ".";
+}
+
+// A number as the answers print it: 12 significant digits.
+std::string printed(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.12g", x);
+  return buf;
+}
+
+// The asked result brought into the unit the question asks it in: its row of the answer (and the
+// answer's value where it is that result) in that unit, and the sentence that says so (" W = 30
+// minutes (0.5 hours)."); nothing where the answer holds no such number.
+std::string in_answer_unit(Answer& answer, const std::string& symbol, const Reading::AnswerUnit& unit) {
+  // A factor below one is the inverse of a whole number: divide by that number.
+  const double divisor = unit.factor < 1.0 ? std::round(1.0 / unit.factor) : 1.0;
+  auto convert = [&](double x) { return unit.factor < 1.0 ? x / divisor : x * unit.factor; };
+  for (ValueRow& row : answer.values) {
+    if (row.name != symbol) continue;
+    const std::optional<double> x = row.value.is_number() ? row.value.as_double() : std::nullopt;
+    if (!x) return "";
+    // Printed, as every result is, to 12 significant digits.
+    const double y = std::strtod(printed(convert(*x)).c_str(), nullptr);
+    row.value = json::Value::number(y);
+    row.unit = unit.name;
+    if (answer.solved_for == symbol && answer.value) {
+      answer.value = y;
+      answer.unit = unit.name;
+    }
+    return " " + symbol + " = " + printed(y) + " " + unit.name +
+           (unit.own == unit.name ? "" : " (" + printed(*x) + " " + unit.own + ")") + ".";
+  }
+  return "";
 }
 
 }  // namespace
@@ -118,11 +160,16 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   std::optional<std::string> target = formula ? reading.target : std::nullopt;
   Answer answer = solve(model, reading.key, reading.inputs, target);
   r.append("outcome", str(answer.outcome));
+  // The result asked in a unit of time is given in it.
+  const std::string asked_unit_note = answer.outcome == outcome::kSolved && reading.answer_unit && reading.target
+                                          ? in_answer_unit(answer, *reading.target, *reading.answer_unit)
+                                          : std::string();
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
       (reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "") +
-      conversions_note(reading);
-  r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note : answer.message));
+      conversions_note(reading, !asked_unit_note.empty());
+  r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note + asked_unit_note
+                                                                            : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
   r.append("answer", parsed.is_ok() ? std::move(parsed).value() : json::Value::null());
   return r;

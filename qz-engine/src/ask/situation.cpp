@@ -6,6 +6,7 @@
 #include <limits>
 #include <tuple>
 
+#include "ask/lexicon_words.h"
 #include "ask/words.h"
 #include "num/float_text.h"
 

@@ -8,6 +8,7 @@
 #include "ask/bounds.h"
 #include "ask/clause_unit.h"
 #include "ask/clause_words.h"
+#include "ask/lexicon.h"
 #include "ask/period_words.h"
 
 namespace qz::ask {
@@ -42,17 +43,13 @@ Tokens without_name_units(const Tokens& t, const std::vector<QualifiedValue>& st
   return described;
 }
 
-bool is_label_word(std::string_view w) {
-  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
-}
-
 // Whether the number at p names a period ("week 8") or is denied ("not 0.95"), by the word before it.
 void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
   if (p == 0 || t[p].joined || !t[p - 1].is_word()) return;
   const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
   const std::string& before = t[p - 1].lower;
   const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
-  if (is_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
+  if (period_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
     const bool a_period = p >= 2 && t[p - 2].is_word() &&
                           (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
     r.names_period = !a_period;

@@ -3,6 +3,7 @@
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
 #include <algorithm>
 
+#include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
@@ -514,7 +515,10 @@ void check_wording(ReadingState& s) {
     }
     for (const ProcedureInput& in : cap.inputs) insert_all(R, content_words(in.meaning));
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
+    const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     for (const std::string& q : asked.qualifiers) {
+      // The unit the result is asked in ("takt time in seconds") names no other result.
+      if (in_asked_unit && time_unit_word(q)) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);

@@ -13,73 +13,6 @@ namespace {
 
 using Table = std::unordered_set<std::string_view>;
 
-const Table& stop_words() {
-  static const Table t = {
-      "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was",
-      "were", "be", "been", "by", "with", "from", "as", "that", "this", "these", "those", "it",
-      "its", "what", "which", "who", "whom", "find", "compute", "calculate", "determine", "given",
-      "give", "using", "use", "how", "does", "do", "if", "when", "where", "there", "then", "than",
-      "into", "per", "has", "have", "had", "will", "would", "can", "could", "should", "must", "we",
-      "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his", "her", "them",
-      "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",
-      "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also",
-      "very", "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose",
-      "assume", "consider", "value", "result", "answer"};
-  return t;
-}
-
-const Table& connector_words() {
-  static const Table t = {
-      "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for",
-      "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
-      "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
-      "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
-      "among", "within", "per", "versus", "vs", "into", "onto", "through"};
-  return t;
-}
-
-const Table& opening_words() {
-  static const Table t = {
-      "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do",
-      "can", "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider",
-      "let", "use", "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they",
-      "it", "here", "this", "that", "these", "those", "imagine", "assess", "tell", "say", "on",
-      "at", "after", "when", "two", "three"};
-  return t;
-}
-
-const Table& request_words() {
-  static const Table t = {"how", "what", "find", "give", "which", "state", "obtain", "compute",
-                          "express", "predict", "estimate", "evaluate", "calculate", "determine"};
-  return t;
-}
-
-const Table& list_words() {
-  static const Table t = {"set", "data", "list", "item", "value", "given", "score", "point",
-                          "these", "those", "above", "below", "entry", "group", "sample",
-                          "number", "series", "result", "figure", "record", "dataset", "reading",
-                          "following", "collection", "observation", "measurement"};
-  return t;
-}
-
-const Table& operation_words() {
-  static const Table t = {"divided", "divide", "ratio", "times", "plus", "minus", "multiplied",
-                          "multiply", "product", "squared", "square", "root", "twice", "double",
-                          "triple", "half", "adding", "add", "subtract", "subtracting",
-                          "difference", "quotient", "reciprocal", "inverse", "percent",
-                          "percentage", "fraction", "proportion", "total", "combined"};
-  return t;
-}
-
-const Table& negation_words() {
-  static const Table t = {"no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never",
-                          "arent", "except", "ignore", "rather", "cannot", "doesnt", "without",
-                          "neither", "instead", "neglect", "ignoring", "shouldnt", "omitting",
-                          "excluding", "clockwise", "neglecting", "anticlockwise",
-                          "counterclockwise"};
-  return t;
-}
-
 const Table& lead_fillers() {
   static const Table t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
                           "this", "that", "will", "much", "many", "their", "these", "would",
@@ -111,13 +44,6 @@ std::string without_apostrophes(std::string_view w) {
   return out;
 }
 
-bool is_stop_word(std::string_view w) { return stop_words().count(w) != 0; }
-bool is_connector_word(std::string_view w) { return connector_words().count(w) != 0; }
-bool is_opening_word(std::string_view w) { return opening_words().count(w) != 0; }
-bool is_request_word(std::string_view w) { return request_words().count(w) != 0; }
-bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
-bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
-bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
 
 bool is_capitals_word(const QuestionToken& t) {
   if (!t.is_word()) return false;

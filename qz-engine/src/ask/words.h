@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/lexicon_words.h"
 #include "ask/tokens.h"
 #include "pack/model_pack.h"
 
@@ -16,14 +17,6 @@ namespace qz::ask {
 using WordList = std::vector<std::string>;
 using WordSet = std::unordered_set<std::string>;
 
-// Membership in the fixed tables (exact, byte for byte).
-bool is_stop_word(std::string_view w);       // 110 stop words
-bool is_connector_word(std::string_view w);  // 55 words that end a noun phrase
-bool is_opening_word(std::string_view w);    // 50 words that open a question asking nothing
-bool is_request_word(std::string_view w);    // 14 words that open what a question asks for
-bool is_list_word(std::string_view w);       // 26 words naming a list or a generic value
-bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic operation
-bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
 
 // A word of at least two characters, each an upper-case letter or a digit, at least one a letter
 // ("EOQ", "M2"): how an abbreviation is written.
