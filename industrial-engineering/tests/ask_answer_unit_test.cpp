@@ -67,6 +67,9 @@ TEST(AskAnswerUnit, AResultAskedInAUnitOfTimeIsGivenInItWithTheConversionNamed) 
        "cycle_time", 480.0 / 240.0, "minute", "second", "seconds"},
       {"EOQ with demand 1200, order cost 100, holding cost 6: what is the time between orders in months?", "ie_eoq",
        "cycle_time", q / 1200.0, "year", "month", "months"},
+      // Into a larger unit: rates per minute, the time in hours.
+      {"M/M/1 queue with arrival rate 2 per minute and service rate 3 per minute: mean time in system in hours?",
+       "ie_mm1_queue", "W", 1.0 / (3.0 - 2.0), "minute", "hour", "hours"},
   };
   size_t failed = 0;
   for (const AskedInUnit& c : cases) {

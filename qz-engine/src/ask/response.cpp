@@ -46,10 +46,15 @@ std::string conversions_note(const Reading& reading, bool answered = false) {
 }
 
 // A number as the answers print it: 12 significant digits.
-std::string printed(double x) {
+std::string printed(double x, int digits = 12) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.12g", x);
+  std::snprintf(buf, sizeof buf, "%.*g", digits, x);
   return buf;
+}
+
+// "1 minute", "30 minutes": a count of a unit named in the plural.
+std::string counted(const std::string& number, const std::string& plural) {
+  return number + " " + (number == "1" && !plural.empty() && plural.back() == 's' ? plural.substr(0, plural.size() - 1) : plural);
 }
 
 // The asked result brought into the unit the question asks it in: its row of the answer (and the
@@ -63,16 +68,17 @@ std::string in_answer_unit(Answer& answer, const std::string& symbol, const Read
     if (row.name != symbol) continue;
     const std::optional<double> x = row.value.is_number() ? row.value.as_double() : std::nullopt;
     if (!x) return "";
-    // Printed, as every result is, to 12 significant digits.
-    const double y = std::strtod(printed(convert(*x)).c_str(), nullptr);
+    // The result's 12 printed digits times a factor carry 11 of them: a converted value is printed
+    // to 11 (0.166666666667 years is 2 months, not 2.000000000004).
+    const double y = std::strtod(printed(convert(*x), unit.factor == 1.0 ? 12 : 11).c_str(), nullptr);
     row.value = json::Value::number(y);
     row.unit = unit.name;
     if (answer.solved_for == symbol && answer.value) {
       answer.value = y;
       answer.unit = unit.name;
     }
-    return " " + symbol + " = " + printed(y) + " " + unit.name +
-           (unit.own == unit.name ? "" : " (" + printed(*x) + " " + unit.own + ")") + ".";
+    return " " + symbol + " = " + counted(printed(y), unit.name) +
+           (unit.own == unit.name ? "" : " (" + counted(printed(*x), unit.own) + ")") + ".";
   }
   return "";
 }
