@@ -83,6 +83,10 @@ std::vector<Named> requests() {
   for (size_t n : {7000, 8001, 9000})
     out.push_back({"ie_exponential_smoothing/values-" + std::to_string(n),
                    R"({"key":"ie_exponential_smoothing","inputs":{"data":)" + numbers(n, 50, 150) + R"(,"alpha":0.2}})"});
+  // A tabular CUSUM returns two sums for every value: its solves' outputs grow with its input.
+  for (size_t n : {1000, 2500, 5000, 7500, 10000})
+    out.push_back({"ie_tabular_cusum/values-" + std::to_string(n),
+                   R"({"key":"ie_tabular_cusum","inputs":{"data":)" + numbers(n, 0, 20) + R"(,"target":10,"k":0.5,"h":5}})"});
   out.push_back({"ie_acceptance_sampling/n-125",
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
   out.push_back({"ie_acceptance_sampling/n-2000",
