@@ -12,7 +12,10 @@
 // ie_time_study_sample_size 171 ms, ie_line_efficiency 121 ms; FiguresWork/ie_learning_curve_total/
 // units-30000 78 ms. With 24,000,000 the abc classification took 630 ms (its sweeps hold more
 // solves), and before each window of a moving average was charged, 7,900 values over 3,950 periods
-// took 0.56 s at 8,000,000 with only 9 solves counted.
+// took 0.56 s at 8,000,000 with only 9 solves counted. Before a solve's outputs were charged (20 a
+// value), a tabular CUSUM of 5,000 values took 78 ms here and 0.3-0.9 s of CPU in `qz-cli figures`
+// (its two sums of 5,000 values written into rows at every solve); charged, 28 ms and 0.14-0.17 s
+// (load 17), against 44 ms and 0.09-0.13 s for a learning-curve total of 30,000 units.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -83,6 +86,10 @@ std::vector<Named> requests() {
   for (size_t n : {7000, 8001, 9000})
     out.push_back({"ie_exponential_smoothing/values-" + std::to_string(n),
                    R"({"key":"ie_exponential_smoothing","inputs":{"data":)" + numbers(n, 50, 150) + R"(,"alpha":0.2}})"});
+  // A tabular CUSUM returns two sums for every value: its solves' outputs grow with its input.
+  for (size_t n : {1000, 2500, 5000, 7500, 10000})
+    out.push_back({"ie_tabular_cusum/values-" + std::to_string(n),
+                   R"({"key":"ie_tabular_cusum","inputs":{"data":)" + numbers(n, 0, 20) + R"(,"target":10,"k":0.5,"h":5}})"});
   out.push_back({"ie_acceptance_sampling/n-125",
                  R"({"key":"ie_acceptance_sampling","inputs":{"sample_size":125,"acceptance_number":4,"fraction_defective":0.0551,"lot_size":1200}})"});
   out.push_back({"ie_acceptance_sampling/n-2000",

@@ -128,6 +128,33 @@ TEST(FigureBudget, ALongListIsChargedForItsReading) {
   EXPECT_EQ(solves_left(b), 0u);
 }
 
+// Writing a long list of outputs costs what the counted operations do not see: a solve that
+// counts 10 operations but answers with 80,000 values starts no re-solve, measured by the set or
+// taken from the thread's last answer; one that answers with 800 values is light.
+TEST(FigureBudget, ALongListOfOutputsIsChargedForItsWriting) {
+  for (int n : {80000, 800}) {
+    FigureTestModel m("t_sums", {test::input("x", "number", "the input")},
+                      {test::output("y", "the last sum"), test::output("sums", "every sum")}, "y");
+    m.compute = [n](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+      const double x = test::number_of(in, "x");
+      json::Value sums = json::Value::array();
+      for (int i = 0; i < n; ++i) sums.push_back(json::Value::number(x * i));
+      return std::vector<ValueRow>{test::row("y", json::Value::number(x * n)), test::row("sums", std::move(sums))};
+    };
+    FigureEnv env = m.env();
+    const bool heavy = n > 8000;
+    FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, std::nullopt, std::nullopt, env);
+    ASSERT_TRUE(solve_within_budget(b, {{"x", InputValue::of_text("2")}}));
+    EXPECT_EQ(solves_left(b) == 0, heavy) << n << " values written, " << solves_left(b) << " solves left";
+    const std::string req = R"({"key":"t_sums","inputs":{"x":"3"}})";
+    auto parsed = std::make_shared<const json::Value>(json::parse(req).value());
+    last_answer_store(parsed, m.solve(request_inputs(*parsed, 64)), 10, req);
+    m.solves = 0;
+    figures_json(m.pack, req, env);
+    EXPECT_EQ(m.solves == 0, heavy) << n << " values written, " << m.solves << " re-solves from the last answer";
+  }
+}
+
 // A figure request of the very text just solved takes that answer and that reading; another text
 // of the same request (white space, a budget) finds the answer by its key; after another request
 // was solved, neither.

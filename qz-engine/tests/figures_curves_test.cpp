@@ -15,6 +15,7 @@
 #include "common/sanitizers.h"
 #include "drawn_figure.h"
 #include "lcg.h"
+#include "sweep_refinement.h"
 #include "test_seed.h"
 #include "tally.h"
 #include "engine_test_util.h"
@@ -563,23 +564,13 @@ TEST(FigureTurns, NoLineIsDrawnAcrossAJumpOrAPole) {
       const int budget = static_cast<int>(361 * rng.next());
       // The sanitizer tree refines every 10th case (the same ones every run).
       if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
-      std::vector<double> xs;
-      for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
-      int spent = 0;
-      while (spent < budget) {
+      auto values = [&](const std::vector<double>& at) {
         std::vector<std::optional<double>> ys;
-        for (double x : xs) ys.push_back(f(x));
-        std::vector<double> probes;
-        for (const OpenInterval& o : open_intervals(xs, ys, plot))
-          if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
-              std::find(probes.begin(), probes.end(), o.probe) == probes.end())
-            probes.push_back(o.probe);
-        if (probes.empty()) break;
-        spent += static_cast<int>(probes.size());
-        for (double p : probes) xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
-      }
-      std::vector<std::optional<double>> ys;
-      for (double x : xs) ys.push_back(f(x));
+        for (double x : at) ys.push_back(f(x));
+        return ys;
+      };
+      const std::vector<double> xs = testing::refined_as_a_sweep(0, 408, plot, budget, values);
+      const std::vector<std::optional<double>> ys = values(xs);
       const std::vector<bool> undrawn = undrawn_intervals(xs, ys, plot);
       std::string fault;
       for (size_t i = 0; i + 1 < xs.size() && fault.empty(); ++i) {

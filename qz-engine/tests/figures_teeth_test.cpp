@@ -12,6 +12,7 @@
 
 #include "common/sanitizers.h"
 #include "lcg.h"
+#include "sweep_refinement.h"
 #include "tally.h"
 #include "test_seed.h"
 #include "figures/turns.h"
@@ -64,90 +65,85 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
   frame.x_hi = 408;  // one unit a pixel
   frame.y_lo = 0;
   frame.y_hi = 234;
-  const uint64_t seed = testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214);
-  testing::Lcg rng{seed};
+  // The seed's 300 cases, and one case of seed 7 whose samples alias teeth 0.32 px wide onto a
+  // gentle line but for one tooth's drop, sampled inside it.
+  const uint64_t drawn_seed = testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214);
   testing::Tally across(5), ink(5), covered(5);
-  for (int k = 0; k < 300; ++k) {
-    Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
-            (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
-    const int budget = 8 + static_cast<int>(353 * rng.next());
-    if (!qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
-    std::vector<double> xs;
-    for (int i = 0; i <= 40; ++i) xs.push_back(408.0 * i / 40);
-    auto values = [&] {
-      std::vector<std::optional<double>> ys;
-      for (double x : xs) ys.push_back(saw.at(x));
-      return ys;
-    };
-    auto teeth = [&] {
-      std::vector<double> t;
-      for (size_t i = 0; i + 1 < xs.size(); ++i) t.push_back(static_cast<double>(saw.count(xs[i + 1]) - saw.count(xs[i])));
-      return t;
-    };
-    int spent = 0;
-    while (spent < budget) {
-      std::vector<bool> changed;
-      for (double t : teeth()) changed.push_back(t != 0);
-      std::vector<double> probes;
-      for (const OpenInterval& o : open_intervals(xs, values(), frame, changed))
-        if (probes.size() < 8 && spent + static_cast<int>(probes.size()) < budget &&
-            std::find(probes.begin(), probes.end(), o.probe) == probes.end())
-          probes.push_back(o.probe);
-      if (probes.empty()) break;
-      spent += static_cast<int>(probes.size());
-      for (double p : probes) xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
-    }
-    const std::vector<std::optional<double>> ys = values();
-    const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth()), teeth());
-    // Whether the samples have shown the curve jumping where its count steps: two samples less than
-    // a pixel apart across a change stand a pixel or more apart.
-    bool jump_seen = false;
-    for (size_t i = 0; i + 1 < xs.size(); ++i)
-      jump_seen |= xs[i + 1] - xs[i] < 1 && saw.count(xs[i]) != saw.count(xs[i + 1]) && std::fabs(*ys[i + 1] - *ys[i]) >= 1;
-    std::string line_across, ink_off;
-    std::vector<std::pair<double, double>> spans;  // the x extent of each drawn segment
-    for (size_t j = 0; j + 1 < points.size(); ++j) {
-      const PlotPoint &p = points[j], &q = points[j + 1];
-      if (!p.present || !q.present) continue;
-      const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
-      spans.emplace_back(a, b);
-      char what[300];
-      if (jump_seen && b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
-        std::snprintf(what, sizeof what, "a line from (%.4f, %.4f) to (%.4f, %.4f) across %ld teeth", p.x, p.y, q.x, q.y,
-                      saw.count(b) - saw.count(a));
-        line_across = what;
-      }
-      for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-        const double x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t;
-        const double column = std::floor(x);
-        const auto [lo, hi] = saw.range(std::max(0.0, column - 1), std::min(408.0, column + 2));
-        if ((y < lo - 1.1 || y > hi + 1.1) && ink_off.empty()) {
-          std::snprintf(what, sizeof what,
-                        "drawn at (%.4f, %.4f) from (%.4f, %.4f) to (%.4f, %.4f), the curve within a pixel of its column from %.4f to %.4f",
-                        x, y, p.x, p.y, q.x, q.y, lo, hi);
-          ink_off = what;
+  for (const auto& [seed, only] : {std::pair<uint64_t, int>{drawn_seed, -1}, {7, 106}}) {
+    testing::Lcg rng{seed};
+    for (int k = 0; k < 300; ++k) {
+      Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
+              (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
+      const int budget = 8 + static_cast<int>(353 * rng.next());
+      if (only >= 0 ? k != only : !qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
+      auto values = [&](const std::vector<double>& at) {
+        std::vector<std::optional<double>> ys;
+        for (double x : at) ys.push_back(saw.at(x));
+        return ys;
+      };
+      auto teeth_of = [&](const std::vector<double>& at) {
+        std::vector<double> t;
+        for (size_t i = 0; i + 1 < at.size(); ++i) t.push_back(static_cast<double>(saw.count(at[i + 1]) - saw.count(at[i])));
+        return t;
+      };
+      const std::vector<double> xs = testing::refined_as_a_sweep(0, 408, frame, budget, values, [&](const std::vector<double>& at) {
+        std::vector<bool> changed;
+        for (double t : teeth_of(at)) changed.push_back(t != 0);
+        return changed;
+      });
+      const std::vector<std::optional<double>> ys = values(xs);
+      const std::vector<double> teeth = teeth_of(xs);
+      const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth), teeth);
+      // Whether the samples have shown the curve jumping where its count steps: two samples less than
+      // a pixel apart across a change stand a pixel or more apart.
+      bool jump_seen = false;
+      for (size_t i = 0; i + 1 < xs.size(); ++i)
+        jump_seen |= xs[i + 1] - xs[i] < 1 && saw.count(xs[i]) != saw.count(xs[i + 1]) && std::fabs(*ys[i + 1] - *ys[i]) >= 1;
+      std::string line_across, ink_off;
+      std::vector<std::pair<double, double>> spans;  // the x extent of each drawn segment
+      for (size_t j = 0; j + 1 < points.size(); ++j) {
+        const PlotPoint &p = points[j], &q = points[j + 1];
+        if (!p.present || !q.present) continue;
+        const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
+        spans.emplace_back(a, b);
+        char what[300];
+        if (jump_seen && b - a > 1.01 && saw.count(a) != saw.count(b) && line_across.empty()) {
+          std::snprintf(what, sizeof what, "a line from (%.4f, %.4f) to (%.4f, %.4f) across %ld teeth", p.x, p.y, q.x, q.y,
+                        saw.count(b) - saw.count(a));
+          line_across = what;
+        }
+        for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+          const double x = p.x + (q.x - p.x) * t, y = p.y + (q.y - p.y) * t;
+          const double column = std::floor(x);
+          const auto [lo, hi] = saw.range(std::max(0.0, column - 1), std::min(408.0, column + 2));
+          if ((y < lo - 1.1 || y > hi + 1.1) && ink_off.empty()) {
+            std::snprintf(what, sizeof what,
+                          "drawn at (%.4f, %.4f) from (%.4f, %.4f) to (%.4f, %.4f), the curve within a pixel of its column from %.4f to %.4f",
+                          x, y, p.x, p.y, q.x, q.y, lo, hi);
+            ink_off = what;
+          }
         }
       }
+      std::sort(spans.begin(), spans.end());
+      // Every pixel column a sample lies in (the band's riser through it, or a line).
+      size_t undrawn = 0, sampled = 0;
+      for (int c = 0; c < 408; ++c) {
+        if (std::none_of(xs.begin(), xs.end(), [&](double x) { return x >= c && x < c + 1; })) continue;
+        ++sampled;
+        const double mid = c + 0.5;
+        undrawn += std::none_of(spans.begin(), spans.end(),
+                                [&](const auto& s) { return s.first - 0.5 <= mid && mid <= s.second + 0.5; });
+      }
+      char what[400];
+      std::snprintf(what, sizeof what,
+                    "seed %llu, case %d: teeth %.4g px wide, phase %.4g, shape %.3g, height %.4g, trend %.4g, way %+.0f, "
+                    "budget %d, %zu samples: ",
+                    static_cast<unsigned long long>(seed), k, saw.width, saw.phase, saw.shape, saw.height, saw.trend,
+                    saw.dir, budget, xs.size());
+      across(line_across.empty(), what + line_across);
+      ink(ink_off.empty(), what + ink_off);
+      if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
     }
-    std::sort(spans.begin(), spans.end());
-    // Every pixel column a sample lies in (the band's riser through it, or a line).
-    size_t undrawn = 0, sampled = 0;
-    for (int c = 0; c < 408; ++c) {
-      if (std::none_of(xs.begin(), xs.end(), [&](double x) { return x >= c && x < c + 1; })) continue;
-      ++sampled;
-      const double mid = c + 0.5;
-      undrawn += std::none_of(spans.begin(), spans.end(),
-                              [&](const auto& s) { return s.first - 0.5 <= mid && mid <= s.second + 0.5; });
-    }
-    char what[400];
-    std::snprintf(what, sizeof what,
-                  "seed %llu, case %d: teeth %.4g px wide, phase %.4g, shape %.3g, height %.4g, trend %.4g, way %+.0f, "
-                  "budget %d, %zu samples: ",
-                  static_cast<unsigned long long>(seed), k, saw.width, saw.phase, saw.shape, saw.height, saw.trend,
-                  saw.dir, budget, xs.size());
-    across(line_across.empty(), what + line_across);
-    ink(ink_off.empty(), what + ink_off);
-    if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
   }
   across.report("sawtooths with no line across a tooth");
   ink.report("sawtooths drawn within a pixel of the curve");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/solve.h"
 #include "figures/labels.h"
@@ -96,6 +97,17 @@ uint64_t input_work(const InputList& inputs) {
   return values > kMax / kWorkPerInputValue ? kMax : values * kWorkPerInputValue;
 }
 
+uint64_t output_work(const Answer& answer) {
+  uint64_t values = 0;
+  for (const ValueRow& v : answer.values)
+    if (v.value.is_array() || v.value.is_object()) values += json_values(v.value);
+  return values > kMax / kWorkPerOutputValue ? kMax : values * kWorkPerOutputValue;
+}
+
+uint64_t solve_charge(uint64_t counted, uint64_t least, const Answer& answer) {
+  return sat_add(std::max(counted, least), output_work(answer));
+}
+
 std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inputs) {
   b.exceeded = false;
   if (!b.may_start()) return std::nullopt;
@@ -112,14 +124,14 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
     work_limit = kNoWorkLimit;
     b.exceeded = work_exceeded;
     work_exceeded = false;
-    uint64_t used = std::max(work_count - w0, b.least_solve_work);
+    uint64_t used = solve_charge(work_count - w0, b.least_solve_work, answer);
     b.work_used = sat_add(b.work_used, used);
     b.limited_work = sat_add(b.limited_work, used);
     b.limited_solves += 1;
     if (b.exceeded) return std::nullopt;
   } else {
     answer = b.env->solver(*b.model, b.key, inputs, b.target);
-    b.base_work = std::max<uint64_t>({work_count - w0, b.least_solve_work, 2000});
+    b.base_work = std::max<uint64_t>(solve_charge(work_count - w0, b.least_solve_work, answer), 2000);
     b.work_used = *b.base_work;
   }
   if (answer.outcome != outcome::kSolved) return std::nullopt;
@@ -151,15 +163,20 @@ InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std
   return out;
 }
 
-Outputs answer_output_rows(const ModelPack& model, std::string_view key, const Answer& answer) {
+namespace {
+
+template <class A>
+Outputs output_rows(const ModelPack& model, std::string_view key, A&& answer) {
+  constexpr bool kTake = !std::is_lvalue_reference_v<A>;
   Outputs rows;
   if (const ProcedureRecord* rec = find_procedure(model.procedures, key)) {
     rows.reserve(answer.values.size());
-    for (const ValueRow& v : answer.values) {
+    for (auto& v : answer.values) {
       std::string meaning;
       for (const ProcedureOutput& o : rec->outputs)
         if (o.symbol == v.name) { meaning = o.meaning; break; }
-      rows.push_back({v.name, v.unit, std::move(meaning), v.value});
+      if constexpr (kTake) rows.push_back({v.name, v.unit, std::move(meaning), std::move(v.value)});
+      else rows.push_back({v.name, v.unit, std::move(meaning), v.value});
     }
     return rows;
   }
@@ -174,6 +191,16 @@ Outputs answer_output_rows(const ModelPack& model, std::string_view key, const A
   }
   rows.push_back({symbol, answer.unit.value_or(""), std::move(meaning), json::Value::number(*answer.value)});
   return rows;
+}
+
+}  // namespace
+
+Outputs answer_output_rows(const ModelPack& model, std::string_view key, const Answer& answer) {
+  return output_rows(model, key, answer);
+}
+
+Outputs answer_output_rows(const ModelPack& model, std::string_view key, Answer&& answer) {
+  return output_rows(model, key, std::move(answer));
 }
 
 std::optional<double> output_number(const Outputs& outputs, const SeriesRef& series) {

@@ -34,6 +34,11 @@ inline constexpr uint64_t kWindowWork = 12'000'000;
 // The least work a solve is charged for each value of its inputs: reading a list into the runtime
 // and checking it costs about two microseconds a value, and the counted operations do not see it.
 inline constexpr uint64_t kWorkPerInputValue = 100;
+// The work a solve is charged for each value of a list (or record) among its outputs, beyond what
+// it counted: turning the procedure's values into the answer's rows and a figure's samples costs
+// about 0.4 microseconds a value (a tabular CUSUM answers with two sums for every one of its
+// values), unseen by the counted operations. A single number costs nothing worth counting.
+inline constexpr uint64_t kWorkPerOutputValue = 20;
 // The fewest re-solves worth starting: a set whose work window holds fewer solves of the user's
 // size makes none, since no sweep could be drawn from them and each would cost as much as the answer.
 inline constexpr uint64_t kFewestReSolves = 9;
@@ -75,6 +80,14 @@ struct FigureBudget {
 // them, a text counted as one value for each 8 bytes.
 uint64_t input_work(const InputList& inputs);
 
+// The work of writing this answer's outputs: kWorkPerOutputValue for each number, text or other
+// value in a list or record among them, a text counted as one value for each 8 bytes.
+uint64_t output_work(const Answer& answer);
+
+// The work a solve is charged: what it counted, never below the reading of its inputs (least), and
+// the writing of its outputs.
+uint64_t solve_charge(uint64_t counted, uint64_t least, const Answer& answer);
+
 // One re-solve with these inputs under the budget, or nothing (refused by the budget, stopped at
 // its work limit, or any outcome but SOLVED).
 std::optional<Answer> solve_within_budget(FigureBudget& budget, const InputList& inputs);
@@ -90,6 +103,8 @@ InputList inputs_with_text(const InputList& inputs, std::string_view symbol, std
 
 // The answer's outputs with their units and the declared meanings.
 Outputs answer_output_rows(const ModelPack& model, std::string_view key, const Answer& answer);
+// The same, taking the answer's values rather than copying them.
+Outputs answer_output_rows(const ModelPack& model, std::string_view key, Answer&& answer);
 
 // The finite number of the first output of the series' symbol (or its list entry).
 std::optional<double> output_number(const Outputs& outputs, const SeriesRef& series);

@@ -242,7 +242,8 @@ std::optional<FigureSetStart> figure_context(const ModelPack& model, std::string
     // The cached answer's solve stands for the measuring solve: it counts as the set's first solve
     // and its work as used, so that the set draws what it would have drawn solving it itself, and
     // never more solutions than the budget allows.
-    s.budget.base_work = std::max<uint64_t>({cached->work, s.budget.least_solve_work, 2000});
+    s.budget.base_work =
+        std::max<uint64_t>(solve_charge(cached->work, s.budget.least_solve_work, cached->answer), 2000);
     s.budget.solves_started = 1;
     s.budget.work_used = *s.budget.base_work;
     answer = std::move(cached->answer);

@@ -124,7 +124,7 @@ class Sweep {
   void solve_at(double x) {
     std::optional<Answer> a = solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, x));
     if (a) {
-      samples_.push_back(from_outputs(x, answer_output_rows(*b_.model, b_.key, *a)));
+      samples_.push_back(from_outputs(x, answer_output_rows(*b_.model, b_.key, std::move(*a))));
     } else if (b_.exceeded) {
       too_long_.push_back(x);
     } else {

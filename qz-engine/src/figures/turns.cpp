@@ -742,6 +742,40 @@ bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<d
   // A step drawn where the count steps (drawn_points draws drawn_steps' own).
   for (const DrawnStep& step : drawn_steps(xs, ys, frame))
     if (step.i < changed.size() && changed[step.i]) return true;
+  // A tooth's drop sampled inside it: from sample a to sample b, less than a pixel apart, where the
+  // count steps once a pixel or more on both sides, the value moves two pixels or more beyond what
+  // the sides climb over that width against the way the curve climbs on both sides, or many times
+  // that against one side (the other falling gently into it) away from a pole. A curve that only
+  // reports a count runs on smoothly there (samples that alias the teeth elsewhere may lie on a
+  // smooth line).
+  const size_t n = std::min(xs.size(), ys.size());
+  auto at = [&](size_t k) {
+    return ys[k] && frame.drawable(*ys[k]) ? std::optional{frame.y_position(*ys[k])} : std::nullopt;
+  };
+  auto dense = [&](size_t k) {
+    return k < teeth.size() && teeth[k] != 0 && std::fabs(teeth[k]) >= frame.x_pixels(xs[k], xs[k + 1]);
+  };
+  std::optional<std::vector<Pole>> pole_places;
+  for (size_t a = 1; a + 1 < n; ++a) {
+    if (!dense(a - 1)) continue;
+    for (size_t b = a + 1; b + 1 < n && frame.x_pixels(xs[a], xs[b]) < 1.0; ++b) {
+      if (!dense(b)) continue;
+      const std::optional<double> l = at(a - 1), ya = at(a), yb = at(b), r = at(b + 1);
+      if (!l || !ya || !yb || !r) continue;
+      const double drop = *yb - *ya;
+      const double wl = frame.x_pixels(xs[a - 1], xs[a]), wr = frame.x_pixels(xs[b], xs[b + 1]);
+      if (!(wl > 0) || !(wr > 0)) continue;
+      const double sl = (*ya - *l) / wl, sr = (*r - *yb) / wr;
+      const double climb = std::max(std::fabs(sl), std::fabs(sr)) * frame.x_pixels(xs[a], xs[b]);
+      if (sl * drop < 0 && sr * drop < 0 && std::fabs(drop) >= 2.0 + climb) return true;
+      if ((sl * drop < 0 || sr * drop < 0) && std::fabs(drop) >= 2.0 + kLikeSlopes * climb) {
+        if (!pole_places) pole_places = poles(xs, ys, frame);
+        if (std::none_of(pole_places->begin(), pole_places->end(),
+                         [&](const Pole& p) { return p.right + 1 >= a && p.left <= b + 1; }))
+          return true;
+      }
+    }
+  }
   size_t turns = 0;
   for (size_t k = 1; k + 1 < xs.size() && k < changed.size(); ++k) {
     if (!ys[k - 1] || !ys[k] || !ys[k + 1] || !(changed[k - 1] || changed[k])) continue;

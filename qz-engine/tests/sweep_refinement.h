@@ -1,0 +1,45 @@
+#pragma once
+// A curve's samples refined as a sweep refines them, for tests that draw a
+// known curve without solving: from the 41 steps of a sweep over [lo, hi], each
+// round the probes of up to eight open intervals (open_intervals, the furthest
+// off first), until nothing is open or `budget` samples were added.
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "figures/turns.h"
+
+namespace qz::testing {
+
+// values(xs): the curve's value at each x; changed(xs), when given: where a
+// whole-number output changes between neighbours (as open_intervals reads it).
+inline std::vector<double> refined_as_a_sweep(
+    double lo, double hi, const fig::CurveFrame &frame, int budget,
+    const std::function<std::vector<std::optional<double>>(
+        const std::vector<double> &)> &values,
+    const std::function<std::vector<bool>(const std::vector<double> &)>
+        &changed = {}) {
+  std::vector<double> xs;
+  for (int i = 0; i <= 40; ++i)
+    xs.push_back(lo + (hi - lo) * i / 40);
+  int spent = 0;
+  while (spent < budget) {
+    std::vector<double> probes;
+    for (const fig::OpenInterval &o :
+         fig::open_intervals(xs, values(xs), frame,
+                             changed ? changed(xs) : std::vector<bool>{}))
+      if (probes.size() < 8 &&
+          spent + static_cast<int>(probes.size()) < budget &&
+          std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+        probes.push_back(o.probe);
+    if (probes.empty())
+      break;
+    spent += static_cast<int>(probes.size());
+    for (double p : probes)
+      xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
+  }
+  return xs;
+}
+
+} // namespace qz::testing
