@@ -161,5 +161,47 @@ TEST(AskCapabilityChoice, EachValueGoesIntoItsOwnInputOrNone) {
   EXPECT_EQ(wrong, 0u);
 }
 
+
+// A method written by its initials, or a choice spelled out in the words its initials stand for:
+// the question is read as the capability whose phrase it is, and the choice is placed.
+struct ReadAs {
+  const char* question;
+  const char* key;
+  const char* symbol;  // an input the reading must place, or nullptr
+  const char* value;   // its value, JSON
+};
+
+constexpr ReadAs kSpelled[] = {
+    {"Balance the assembly line using RPW: cycle time 12 minutes, task times 5, 4, 6, 3 and 7 minutes; task 1 "
+     "precedes 2 and 3, 2 and 3 precede 4, 4 precedes 5. Minimum number of stations?",
+     "ie_ranked_positional_weight", nullptr, nullptr},
+    {"Which job goes first under the critical ratio rule? Jobs take 6, 2, 9 and 4 days and are due on days 15, 8, "
+     "20 and 6.",
+     "ie_dispatching_rule", "rule", "\"cr\""},
+    {"Jobs are taken first come, first served. They take 3, 8 and 5 hours and are due at hours 10, 9 and 20. What "
+     "is the average flow time?",
+     "ie_dispatching_rule", "rule", "\"fcfs\""},
+};
+
+// The case's own failure, or an empty text.
+std::string misread(const Value& response, const char* key, const char* symbol, const char* value) {
+  const Value* capability = response.find("capability");
+  const std::string read = capability && capability->is_string() ? capability->text() : "(none)";
+  if (read != key) return "read as " + read + ", meant " + key;
+  if (!symbol) return {};
+  const Value* inputs = response.find("inputs");
+  const Value* got = inputs ? inputs->find(symbol) : nullptr;
+  auto meant = qz::json::parse(value);
+  if (got && meant.is_ok() && testing::same_value(*got, meant.value())) return {};
+  return std::string(symbol) + " = " + (got ? qz::json::write(*got) : "(empty)") + ", meant " + value;
+}
+
+TEST(AskCapabilityChoice, AMethodWrittenByItsInitialsIsReadAsItsPhrase) {
+  for (const ReadAs& c : kSpelled) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
 }  // namespace
 }  // namespace ie

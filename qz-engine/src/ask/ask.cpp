@@ -240,7 +240,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       return std::move(*documented);
 
   // 6 and 7. Ranking.
-  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core_tokens(read_tokens)), true);
+  std::vector<QueryWord> words = ranking_words(core_tokens(read_tokens));
+  add_spelled_words(index, words);
+  const std::vector<RankedCandidate> candidates = rank_candidates(index, words, true);
   if (candidates.empty())
     return fail_response(outcome::kUnrecognizedFormat,
                          "No capability of this model matches these words. Search the capabilities or use one of "
