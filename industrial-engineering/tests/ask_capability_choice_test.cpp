@@ -203,5 +203,28 @@ TEST(AskCapabilityChoice, AMethodWrittenByItsInitialsIsReadAsItsPhrase) {
   }
 }
 
+
+// A question asking for a quantity that a capability must be given is not read as that capability:
+// the learning rate of two timed units is not the time of a unit at a given rate. A question that
+// asks for a result by more of its words than the input's is still read as the result's capability.
+constexpr ReadAs kAskedNotGiven[] = {
+    {"The 2nd unit needed 80 hours and the 8th needed 51.2 hours; what is the learning rate?",
+     "ie_learning_rate_from_two_units", nullptr, nullptr},
+    {"The 3rd batch took 70 hours and the 12th took 50 hours. Find the learning rate.",
+     "ie_learning_rate_from_two_units", nullptr, nullptr},
+    {"Three components in series fail at 0.0002, 0.0005 and 0.0001 per hour. What is the system failure rate?",
+     "ie_system_failure_rate", nullptr, nullptr},
+    {"Demand is 2,400 a year, each order costs $30 and holding is 20% of the price a year; the price is $8 below "
+     "300 units and $7.50 from 300 units. What order quantity is best?",
+     "ie_eoq_quantity_discount", nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AQuantityACapabilityMustBeGivenIsNotWhatItAnswers) {
+  for (const ReadAs& c : kAskedNotGiven) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
 }  // namespace
 }  // namespace ie
