@@ -112,7 +112,7 @@ TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
   const size_t asked = std::size(kQuestions);
   std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
   // Held where the reader stands; each miss above is printed with what it was read as.
-  EXPECT_GE(meant, 16u);
+  EXPECT_GE(meant, 17u);
 }
 
 // Values of a capability read as meant that were placed into another of its inputs: a span of past
@@ -221,6 +221,29 @@ constexpr ReadAs kAskedNotGiven[] = {
 
 TEST(AskCapabilityChoice, AQuantityACapabilityMustBeGivenIsNotWhatItAnswers) {
   for (const ReadAs& c : kAskedNotGiven) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+
+// A count of things each doing the same ("four agents, each answering 10 calls an hour") is how many
+// of them work side by side: it is the number of servers of a queue whose service rate is that of
+// one server, and the number of components whose failure rate is that of each one. Without "each"
+// one server stays one.
+constexpr ReadAs kEachOfSeveral[] = {
+    {"Five cashiers each check out 15 shoppers an hour and shoppers arrive at 60 per hour. What is the average "
+     "wait in line?",
+     "ie_mmc_queue", "servers", "5"},
+    {"One mechanic repairs 4 machines a day on average and machines fail at 3 per day. How long does a machine wait "
+     "for repair?",
+     "ie_mm1_queue", nullptr, nullptr},
+    {"Three pumps, each with a failure rate of 0.001 per hour, run in parallel. What is the system MTTF?",
+     "ie_parallel_mttf", "n", "3"},
+};
+
+TEST(AskCapabilityChoice, ACountOfThingsEachDoingTheSameIsHowManyWorkSideBySide) {
+  for (const ReadAs& c : kEachOfSeveral) {
     const Value response = ie::ask(c.question);
     EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
   }

@@ -7,6 +7,7 @@
 
 #include "ask/list_unit.h"
 #include "ask/context.h"
+#include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -830,6 +831,7 @@ void place_stated_values(ReadingState& s) {
   place_points(s);
   place_k_out_of_n(s);
   place_lists(s, find_lists(s));
+  place_count_of_each(s);
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
   place_choices(s);
