@@ -112,7 +112,7 @@ TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
   const size_t asked = std::size(kQuestions);
   std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
   // Held where the reader stands; each miss above is printed with what it was read as.
-  EXPECT_GE(meant, 17u);
+  EXPECT_GE(meant, 18u);
 }
 
 // Values of a capability read as meant that were placed into another of its inputs: a span of past
@@ -244,6 +244,28 @@ constexpr ReadAs kEachOfSeveral[] = {
 
 TEST(AskCapabilityChoice, ACountOfThingsEachDoingTheSameIsHowManyWorkSideBySide) {
   for (const ReadAs& c : kEachOfSeveral) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+
+// Nor is a question read as the capability whose result it gives as a value: a stated learning rate
+// asks for a unit's time, a stated safety stock for the reorder point. Asking for that result still
+// reads as its capability.
+constexpr ReadAs kResultGiven[] = {
+    {"The first unit cost $8k and the learning rate is 85%. What will unit 30 cost?", "ie_learning_curve_unit",
+     nullptr, nullptr},
+    {"We sell 30 units a day, delivery takes 5 days and we keep 40 units as safety stock. When should we reorder?",
+     "ie_reorder_point", nullptr, nullptr},
+    {"Safety stock for a 95% service level: daily demand mean 50 and sd 8, lead time 4 days?", "ie_safety_stock",
+     nullptr, nullptr},
+    {"Unit 5 took 30 hours and unit 10 took 24 hours. What is the learning rate?", "ie_learning_rate_from_two_units",
+     nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AResultTheQuestionGivesIsNotWhatItAsks) {
+  for (const ReadAs& c : kResultGiven) {
     const Value response = ie::ask(c.question);
     EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
   }

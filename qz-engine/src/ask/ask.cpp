@@ -270,8 +270,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     const bool own_name = named && c.entry == named->entry;
     Reading r = read_as_capability(model, index, *p, read_text, values, own_name ? named : std::nullopt);
     r.score = (c.score + r.asked_fit) * stated_fit(*p, r);
-    // A reading that must be given what the question asks for stands on its words alone.
-    if (asks_for_needed_input(*p, r, asked)) r.score *= kAskedNeededFit;
+    // A reading that must be given what the question asks for, or whose result the question gives,
+    // stands on its words alone.
+    if (asks_for_needed_input(*p, r, asked) || states_primary_result(*p, read_tokens, asked)) r.score *= kAskedNeededFit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
     named_read = named_read || r.key == named_key;

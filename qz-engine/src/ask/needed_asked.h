@@ -16,4 +16,10 @@ WordSet asked_head_words(const Tokens& tokens);
 // the system_failure_rate of a list of failure_rates).
 bool asks_for_needed_input(const ProcedureRecord& capability, const Reading& reading, const WordSet& asked);
 
+// Whether the question gives the capability's primary result as a value and does not ask for it:
+// its symbol's words (two or more) then "is", "are", "was", "=" or ":" and a number ("the learning
+// rate is 90%"), or a number, at most two words that name it and "as" or "of" before them ("50 cartons as safety
+// stock"). A result that is also an input (solved for whichever is missing) is never given so.
+bool states_primary_result(const ProcedureRecord& capability, const Tokens& tokens, const WordSet& asked);
+
 }  // namespace qz::ask
