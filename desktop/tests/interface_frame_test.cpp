@@ -288,8 +288,9 @@ TEST_F(Frames, TheCardsEchoTheQuestionAskedNotTheTextTypedSince) {
   EXPECT_EQ(occurrences(central(), echo), 1u) << central();
   EXPECT_EQ(occurrences(central(), "Yourquestion:ABC"), 0u);
 
-  // "Or read as", after typing: the same question's reading, on another capability's page.
-  const std::string second = "Order quantity with demand 1200, order cost 100, holding cost 6";
+  // "Or read as", after typing: the same question's reading, on another capability's page. The
+  // question asks for a cost, so it is read as the cost of an order quantity, with the EOQ offered.
+  const std::string second = "Annual cost with demand 1200, order cost 100, holding cost 6";
   app->question = second;
   submit_question(*app, *ui);
   type_into_question_box(typed);

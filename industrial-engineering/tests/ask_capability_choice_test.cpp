@@ -112,7 +112,7 @@ TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
   const size_t asked = std::size(kQuestions);
   std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
   // Held where the reader stands; each miss above is printed with what it was read as.
-  EXPECT_GE(meant, 16u);
+  EXPECT_GE(meant, 18u);
 }
 
 // Values of a capability read as meant that were placed into another of its inputs: a span of past
@@ -159,6 +159,116 @@ TEST(AskCapabilityChoice, EachValueGoesIntoItsOwnInputOrNone) {
     }
   }
   EXPECT_EQ(wrong, 0u);
+}
+
+
+// A method written by its initials, or a choice spelled out in the words its initials stand for:
+// the question is read as the capability whose phrase it is, and the choice is placed.
+struct ReadAs {
+  const char* question;
+  const char* key;
+  const char* symbol;  // an input the reading must place, or nullptr
+  const char* value;   // its value, JSON
+};
+
+constexpr ReadAs kSpelled[] = {
+    {"Balance the assembly line using RPW: cycle time 12 minutes, task times 5, 4, 6, 3 and 7 minutes; task 1 "
+     "precedes 2 and 3, 2 and 3 precede 4, 4 precedes 5. Minimum number of stations?",
+     "ie_ranked_positional_weight", nullptr, nullptr},
+    {"Which job goes first under the critical ratio rule? Jobs take 6, 2, 9 and 4 days and are due on days 15, 8, "
+     "20 and 6.",
+     "ie_dispatching_rule", "rule", "\"cr\""},
+    {"Jobs are taken first come, first served. They take 3, 8 and 5 hours and are due at hours 10, 9 and 20. What "
+     "is the average flow time?",
+     "ie_dispatching_rule", "rule", "\"fcfs\""},
+};
+
+// The case's own failure, or an empty text.
+std::string misread(const Value& response, const char* key, const char* symbol, const char* value) {
+  const Value* capability = response.find("capability");
+  const std::string read = capability && capability->is_string() ? capability->text() : "(none)";
+  if (read != key) return "read as " + read + ", meant " + key;
+  if (!symbol) return {};
+  const Value* inputs = response.find("inputs");
+  const Value* got = inputs ? inputs->find(symbol) : nullptr;
+  auto meant = qz::json::parse(value);
+  if (got && meant.is_ok() && testing::same_value(*got, meant.value())) return {};
+  return std::string(symbol) + " = " + (got ? qz::json::write(*got) : "(empty)") + ", meant " + value;
+}
+
+TEST(AskCapabilityChoice, AMethodWrittenByItsInitialsIsReadAsItsPhrase) {
+  for (const ReadAs& c : kSpelled) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+
+// A question asking for a quantity that a capability must be given is not read as that capability:
+// the learning rate of two timed units is not the time of a unit at a given rate. A question that
+// asks for a result by more of its words than the input's is still read as the result's capability.
+constexpr ReadAs kAskedNotGiven[] = {
+    {"The 2nd unit needed 80 hours and the 8th needed 51.2 hours; what is the learning rate?",
+     "ie_learning_rate_from_two_units", nullptr, nullptr},
+    {"The 3rd batch took 70 hours and the 12th took 50 hours. Find the learning rate.",
+     "ie_learning_rate_from_two_units", nullptr, nullptr},
+    {"Three components in series fail at 0.0002, 0.0005 and 0.0001 per hour. What is the system failure rate?",
+     "ie_system_failure_rate", nullptr, nullptr},
+    {"Demand is 2,400 a year, each order costs $30 and holding is 20% of the price a year; the price is $8 below "
+     "300 units and $7.50 from 300 units. What order quantity is best?",
+     "ie_eoq_quantity_discount", nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AQuantityACapabilityMustBeGivenIsNotWhatItAnswers) {
+  for (const ReadAs& c : kAskedNotGiven) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+
+// A count of things each doing the same ("four agents, each answering 10 calls an hour") is how many
+// of them work side by side: it is the number of servers of a queue whose service rate is that of
+// one server, and the number of components whose failure rate is that of each one. Without "each"
+// one server stays one.
+constexpr ReadAs kEachOfSeveral[] = {
+    {"Five cashiers each check out 15 shoppers an hour and shoppers arrive at 60 per hour. What is the average "
+     "wait in line?",
+     "ie_mmc_queue", "servers", "5"},
+    {"One mechanic repairs 4 machines a day on average and machines fail at 3 per day. How long does a machine wait "
+     "for repair?",
+     "ie_mm1_queue", nullptr, nullptr},
+    {"Three pumps, each with a failure rate of 0.001 per hour, run in parallel. What is the system MTTF?",
+     "ie_parallel_mttf", "n", "3"},
+};
+
+TEST(AskCapabilityChoice, ACountOfThingsEachDoingTheSameIsHowManyWorkSideBySide) {
+  for (const ReadAs& c : kEachOfSeveral) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+
+// Nor is a question read as the capability whose result it gives as a value: a stated learning rate
+// asks for a unit's time, a stated safety stock for the reorder point. Asking for that result still
+// reads as its capability.
+constexpr ReadAs kResultGiven[] = {
+    {"The first unit cost $8k and the learning rate is 85%. What will unit 30 cost?", "ie_learning_curve_unit",
+     nullptr, nullptr},
+    {"We sell 30 units a day, delivery takes 5 days and we keep 40 units as safety stock. When should we reorder?",
+     "ie_reorder_point", nullptr, nullptr},
+    {"Safety stock for a 95% service level: daily demand mean 50 and sd 8, lead time 4 days?", "ie_safety_stock",
+     nullptr, nullptr},
+    {"Unit 5 took 30 hours and unit 10 took 24 hours. What is the learning rate?", "ie_learning_rate_from_two_units",
+     nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AResultTheQuestionGivesIsNotWhatItAsks) {
+  for (const ReadAs& c : kResultGiven) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ask/index_cache.h"
 #include "ask/lexicon.h"
 #include "ask/named_capability.h"
+#include "ask/needed_asked.h"
 #include "ask/ranking.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
@@ -33,6 +34,7 @@ constexpr float kCandidateFloor = 0.3f;
 constexpr float kTopOverComplete = 1.5f;
 constexpr size_t kMaxAlternatives = 4;
 constexpr size_t kMaxDiagnosisLines = 8;
+constexpr float kAskedNeededFit = 0.5f;
 
 struct DocumentedMatch {
   const DocumentedEntry* entry;
@@ -240,7 +242,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       return std::move(*documented);
 
   // 6 and 7. Ranking.
-  const std::vector<RankedCandidate> candidates = rank_candidates(index, ranking_words(core_tokens(read_tokens)), true);
+  std::vector<QueryWord> words = ranking_words(core_tokens(read_tokens));
+  add_spelled_words(index, words);
+  const std::vector<RankedCandidate> candidates = rank_candidates(index, words, true);
   if (candidates.empty())
     return fail_response(outcome::kUnrecognizedFormat,
                          "No capability of this model matches these words. Search the capabilities or use one of "
@@ -259,12 +263,16 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   const std::optional<NamedCapability> named = named_capability(index, read_tokens);
   const std::string named_key = named ? index.entries[named->entry].key : std::string();
   bool named_read = false;
+  const WordSet asked = asked_head_words(read_tokens);
   auto read_candidate = [&](const RankedCandidate& c) {
     const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key);
     if (!p) return;
     const bool own_name = named && c.entry == named->entry;
     Reading r = read_as_capability(model, index, *p, read_text, values, own_name ? named : std::nullopt);
     r.score = (c.score + r.asked_fit) * stated_fit(*p, r);
+    // A reading that must be given what the question asks for, or whose result the question gives,
+    // stands on its words alone.
+    if (asks_for_needed_input(*p, r, asked) || states_primary_result(*p, read_tokens, asked)) r.score *= kAskedNeededFit;
     for (const std::string& note : notes)
       if (note.rfind("the wording", 0) == 0) r.doubts.push_back(note);
     named_read = named_read || r.key == named_key;

@@ -7,6 +7,8 @@
 
 #include "ask/list_unit.h"
 #include "ask/context.h"
+#include "ask/each_count.h"
+#include "ask/initials.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -794,11 +796,15 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   }
 }
 
-// I. Choices whose words stand in the question.
+// I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
+// ratio" for cr) as the capability's keywords, terms or the input's meaning write it.
 void place_choices(ReadingState& s) {
   const WordList words = question_words(s.tokens);
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "choice" || s.is_placed(in.symbol)) continue;
+    std::vector<WordList> phrases = {term_words(in.meaning)};
+    for (const std::string& k : s.capability.keywords) phrases.push_back(term_words(k));
+    for (const std::string& t : s.capability.everyday_terms) phrases.push_back(term_words(t));
     const std::string* match = nullptr;
     size_t matches = 0;
     for (const std::string& choice : in.choices) {
@@ -807,6 +813,7 @@ void place_choices(ReadingState& s) {
       bool occurs = false;
       for (size_t i = 0; i + tw.size() <= words.size() && !occurs; ++i)
         occurs = std::equal(tw.begin(), tw.end(), words.begin() + static_cast<ptrdiff_t>(i));
+      occurs = occurs || spelled_out(choice, words, phrases);
       if (occurs) ++matches, match = &choice;
     }
     if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
@@ -824,6 +831,7 @@ void place_stated_values(ReadingState& s) {
   place_points(s);
   place_k_out_of_n(s);
   place_lists(s, find_lists(s));
+  place_count_of_each(s);
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
   place_choices(s);

@@ -32,6 +32,15 @@ void add_whole_terms(const ReaderIndex& index, const std::unordered_set<std::str
   }
 }
 
+// Whether no capability's names, keywords, meanings or examples hold a word: at most the formula of
+// a method writes it ("RPW_j").
+bool only_in_methods(const ReaderIndex& index, const std::string& w) {
+  auto posting = index.postings.find(w);
+  if (posting == index.postings.end()) return true;
+  return std::all_of(posting->second.begin(), posting->second.end(),
+                     [](const Posting& p) { return p.best_group_weight < kExampleGroupWeight; });
+}
+
 std::unordered_set<std::string> exact_words(const std::vector<QueryWord>& words) {
   std::unordered_set<std::string> exact;
   for (const QueryWord& q : words)
@@ -96,6 +105,18 @@ std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std
     return index.entries[a.entry].key < index.entries[b.entry].key;
   });
   return out;
+}
+
+void add_spelled_words(const ReaderIndex& index, std::vector<QueryWord>& words) {
+  std::unordered_set<std::string> seen;
+  for (const QueryWord& q : words)
+    for (const WordChoice& c : q) seen.insert(c.word);
+  const size_t asked = words.size();
+  for (size_t i = 0; i < asked; ++i)
+    for (const WordChoice& c : std::vector<WordChoice>(words[i]))
+      if (only_in_methods(index, c.word))
+        for (std::string& w : words_spelled_by(index.spelled, c.word))
+          if (seen.insert(w).second) words.push_back({WordChoice{std::move(w), c.weight}});
 }
 
 }  // namespace qz::ask

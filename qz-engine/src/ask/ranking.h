@@ -26,8 +26,14 @@ struct RankedCandidate {
 std::vector<RankedCandidate> rank_candidates(const ReaderIndex& index, const std::vector<QueryWord>& words,
                                              bool whole_terms = false);
 
+// A word of the question that no capability's texts hold (but for a method's formula) and that spells a phrase of the model by
+// its initials ("RPW") counts as the phrase's words said: they are added after the question's own words, each once.
+void add_spelled_words(const ReaderIndex& index, std::vector<QueryWord>& words);
+
 // The group weight a word of a keyword has, and a term said whole is given.
 inline constexpr float kKeywordGroupWeight = 3.0f;
+// The weight of the group of a capability's worked examples, above that of its method.
+inline constexpr float kExampleGroupWeight = 1.0f;
 
 // Byte order of keys with a prefix first, as every ordering of the reader uses.
 inline bool key_less(const std::string& a, const std::string& b) { return a < b; }

@@ -193,6 +193,9 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     };
     for (const std::string& k : p.keywords) add_phrase(k, false);
     for (const std::string& t : p.everyday_terms) add_phrase(t, true);
+    add_spelled_phrase(ix.spelled, p.name);
+    for (const std::string& k : p.keywords) add_spelled_phrase(ix.spelled, k);
+    for (const std::string& t : p.everyday_terms) add_spelled_phrase(ix.spelled, t);
     for (const std::string& w : held)
       if (!slot_has_word(ix, i, w)) ++term_df[w];
   }

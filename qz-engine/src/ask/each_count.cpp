@@ -1,0 +1,76 @@
+// A count of things each doing the same.
+#include "ask/each_count.h"
+
+#include <cmath>
+#include <optional>
+
+#include "ask/lexicon.h"
+#include "ask/period_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMostNounWords = 3;
+
+// The thing an integer input counts: "number of servers c" counts servers.
+std::optional<std::string> counted_thing(const ProcedureInput& in) {
+  if (in.type != "integer") return std::nullopt;
+  const WordList words = term_words(in.meaning);
+  if (words.size() < 3 || words[0] != "number" || words[1] != "of") return std::nullopt;
+  return word_form(words[2]);
+}
+
+// Whether an input's meaning is the value of one such thing: "of one server", "of each component".
+bool of_one(const ProcedureInput& in, const std::string& thing) {
+  const WordList words = term_words(in.meaning);
+  for (size_t k = 0; k + 1 < words.size(); ++k)
+    if ((words[k] == "one" || words[k] == "each") && word_form(words[k + 1]) == thing) return true;
+  return false;
+}
+
+// The whole count a token writes, digits or a word ("Two"), one or more.
+std::optional<int64_t> whole_count(const QuestionToken& t) {
+  std::optional<double> x;
+  if (t.is_number()) x = t.value;
+  else if (t.is_word() && t.lower != "other") x = count_word(t.lower);
+  if (!x || !(*x >= 1.0) || *x != std::floor(*x) || *x > 1e6) return std::nullopt;
+  return static_cast<int64_t>(*x);
+}
+
+}  // namespace
+
+void place_count_of_each(ReadingState& s) {
+  const ProcedureInput* counting = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!in.required || s.is_placed(in.symbol)) continue;
+    const std::optional<std::string> thing = counted_thing(in);
+    if (!thing) continue;
+    for (const ProcedureInput& other : s.capability.inputs)
+      if (&other != &in && of_one(other, *thing)) counting = &in;
+  }
+  if (!counting) return;
+
+  const Tokens& t = s.tokens;
+  std::optional<std::pair<size_t, int64_t>> found;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (s.consumed[i]) continue;
+    const std::optional<int64_t> n = whole_count(t[i]);
+    if (!n) continue;
+    size_t j = i + 1, nouns = 0;
+    while (j < t.size() && nouns < kMostNounWords && t[j].is_word() && t[j].lower != "each" &&
+           reader_value_word(t[j].lower) == ValueWord::Unknown && !count_word(t[j].lower))
+      ++j, ++nouns;
+    if (nouns == 0) continue;
+    if (j < t.size() && t[j].text == ",") ++j;
+    if (j >= t.size() || !t[j].is_word() || t[j].lower != "each") continue;
+    if (found) return;  // two counts of things each doing something: neither is placed
+    found = std::pair{i, *n};
+  }
+  if (!found) return;
+  s.place(counting->symbol, InputValue::of_int(found->second));
+  s.consumed[found->first] = true;
+}
+
+}  // namespace qz::ask
