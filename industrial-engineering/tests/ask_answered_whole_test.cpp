@@ -76,6 +76,28 @@ const Answered kAnswered[] = {
     // A keyword that writes "and" ("X-bar and R chart") names the capability before the asked words.
     {"Subgroup size 5, grand mean 8.2, average range 0.9. Find the X-bar and R chart limits.", "ie_xbar_r_limits",
      "xbar_ucl", 8.7193},
+    // A thing the question counts or points at ("loaves", "kanban cards", "the compressor") names no
+    // quantity; "how many" of it asks for the capability's count.
+    // Cu = 3 - 1.2, Co = 1.2 - 0.4, Q = 300 + 40 z(1.8/2.6).
+    {"Each loaf costs $1.20 to bake and sells for $3; unsold loaves go for $0.40. Daily demand is normal with mean "
+     "300 and standard deviation 40. How many loaves should the bakery bake?",
+     "ie_newsvendor_normal", "Q", 320.0960889349342},
+    // 200 x 0.5 h x 1.2 / 50 = 2.4, rounded up.
+    {"Demand is 200 parts per hour, the lead time is 30 minutes, each container holds 50 parts and the safety factor "
+     "is 20%. How many kanban cards are needed?",
+     "ie_kanban_count", "kanbans", 3.0},
+    {"MTBF is 500 hours and MTTR 10 hours. What is the availability of the compressor?", "ie_availability",
+     "availability", 500.0 / 510.0},
+};
+
+// Questions a word beside the thing still leaves unanswerable here: no count of that thing is a
+// result of the capability read, a person counted is not told from what the persons serve, or the
+// words ask for what the capability does not give.
+const char* const kRefused[] = {
+    "MTBF 500 hours and MTTR 10 hours. How many machines are needed?",
+    "MTBF is 500 hours and MTTR 10 hours. What is the weight of the compressor?",
+    "Customers arrive at 6 per hour and one clerk serves 9 per hour. How many clerks are needed?",
+    "Customers arrive at 6 per hour and one clerk serves 9 per hour on the M/M/1 line. How many clerks do we need?",
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
@@ -100,6 +122,13 @@ TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
     }
   }
   EXPECT_EQ(failed, 0u);
+}
+
+TEST(AskAnsweredWhole, AResultTheCapabilityDoesNotGiveIsRefused) {
+  for (const char* q : kRefused) {
+    const Value r = ask(q);
+    EXPECT_NE(text_of(r.find("outcome")), "SOLVED") << q << "\n  " << text_of(r.find("message"));
+  }
 }
 
 }  // namespace
