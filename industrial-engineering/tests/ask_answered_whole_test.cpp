@@ -88,6 +88,16 @@ const Answered kAnswered[] = {
      "ie_kanban_count", "kanbans", 3.0},
     {"MTBF is 500 hours and MTTR 10 hours. What is the availability of the compressor?", "ie_availability",
      "availability", 500.0 / 510.0},
+    // A result asked for by its everyday name: the probability of surviving or of failing by a time,
+    // the uptime. R = exp(-0.0002 x 5000), F = 1 - exp(-0.001 x 500), R = exp(-(500/1000)^2).
+    {"A pump has a constant failure rate of 0.0002 per hour and runs for 5000 hours. What is the probability it "
+     "survives?",
+     "ie_exponential_reliability", "reliability", 0.36787944117144233},
+    {"A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails?",
+     "ie_exponential_reliability", "unreliability", 0.3934693402873666},
+    {"Weibull shape 2, scale 1000 hours, the part runs 500 hours. What is the probability it survives?",
+     "ie_weibull_reliability", "reliability", 0.7788007830714049},
+    {"MTBF is 200 hours and MTTR 4 hours. What is the uptime?", "ie_availability", "availability", 200.0 / 204.0},
 };
 
 // Questions a word beside the thing still leaves unanswerable here: no count of that thing is a
@@ -98,6 +108,8 @@ const char* const kRefused[] = {
     "MTBF is 500 hours and MTTR 10 hours. What is the weight of the compressor?",
     "Customers arrive at 6 per hour and one clerk serves 9 per hour. How many clerks are needed?",
     "Customers arrive at 6 per hour and one clerk serves 9 per hour on the M/M/1 line. How many clerks do we need?",
+    "MTBF is 200 hours and MTTR 4 hours. What is the downtime share?",
+    "A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails twice?",
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {

@@ -34,7 +34,9 @@ const Table& connector_words() {
       "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
       "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
       "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
-      "among", "within", "per", "versus", "vs", "into", "onto", "through"};
+      "among", "within", "per", "versus", "vs", "into", "onto", "through",
+      // A subject pronoun opens a clause: it ends the noun phrase before it.
+      "it", "they", "we", "you", "he", "she"};
   return t;
 }
 
@@ -88,8 +90,10 @@ const Table& lead_fillers() {
   return t;
 }
 
+// A preposition, or a subject pronoun opening a clause on the head ("the probability it survives").
 bool is_qualifier_opener(std::string_view w) {
-  return w == "of" || w == "in" || w == "for" || w == "about" || w == "around";
+  return w == "of" || w == "in" || w == "for" || w == "about" || w == "around" || w == "it" || w == "they" ||
+         w == "we" || w == "you" || w == "he" || w == "she";
 }
 
 const Table& qualifier_fillers() {
