@@ -98,6 +98,11 @@ const Answered kAnswered[] = {
     {"Weibull shape 2, scale 1000 hours, the part runs 500 hours. What is the probability it survives?",
      "ie_weibull_reliability", "reliability", 0.7788007830714049},
     {"MTBF is 200 hours and MTTR 4 hours. What is the uptime?", "ie_availability", "availability", 200.0 / 204.0},
+    // "last year" says when the cost was, not how many days a year has: 2.4M / 400k, 365 / 6.
+    {"Cost of goods sold last year was 2.4M and average inventory was 400k. What are the inventory turns?",
+     "ie_inventory_turnover", "turnover", 6.0},
+    {"Cost of goods sold last year was 2.4M and average inventory was 400k. How many days of supply is that?",
+     "ie_inventory_turnover", "days_of_supply", 365.0 / 6.0},
 };
 
 // Questions a word beside the thing still leaves unanswerable here: no count of that thing is a
@@ -109,6 +114,7 @@ const char* const kRefused[] = {
     "Customers arrive at 6 per hour and one clerk serves 9 per hour. How many clerks are needed?",
     "Customers arrive at 6 per hour and one clerk serves 9 per hour on the M/M/1 line. How many clerks do we need?",
     "MTBF is 200 hours and MTTR 4 hours. What is the downtime share?",
+    "Cost of goods sold 2.4M and average inventory 400k, over a year of working days. How many days of supply is that?",
     "A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails twice?",
 };
 

@@ -2,6 +2,7 @@
 // capability does not know, capabilities with the same inputs that the question does not tell
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
 #include <algorithm>
+#include <array>
 
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
@@ -331,6 +332,14 @@ WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
   return WordList(head.begin() + static_cast<ptrdiff_t>(longest), head.end());
 }
 
+// Whether the word at i is a unit of time that "last", "past", "previous", "this" or "next" makes a
+// time ("cost of goods sold last year", "next month"): it says when, not how long a period is.
+bool names_a_time(const Tokens& t, size_t i) {
+  static constexpr std::array<std::string_view, 5> kPointers = {"last", "past", "previous", "this", "next"};
+  return i > 0 && t[i - 1].is_word() && time_unit_word(t[i].lower) &&
+         std::find(kPointers.begin(), kPointers.end(), t[i - 1].lower) != kPointers.end();
+}
+
 }  // namespace
 
 bool written_for_other(const ReadingState& s, const std::string& word) {
@@ -358,7 +367,7 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     for_each_piece(t[i].lower, '-', [&](std::string_view piece) { here = here || word_form(without_apostrophes(piece)) == word; });
     if (!here) continue;
     written = true;
-    const bool unit = qualifies[i] || s.unit_words[i];
+    const bool unit = qualifies[i] || s.unit_words[i] || names_a_time(t, i);
     const bool asked = i >= r && i < end && results.count(word);
     if (!unit && !asked) return false;
   }
