@@ -103,6 +103,13 @@ const Answered kAnswered[] = {
      "ie_inventory_turnover", "turnover", 6.0},
     {"Cost of goods sold last year was 2.4M and average inventory was 400k. How many days of supply is that?",
      "ie_inventory_turnover", "days_of_supply", 365.0 / 6.0},
+    // "Where" asks for the location: the answer leads with its x. Weighted median of x (0 holds 7
+    // of 10 loads); centre of gravity (100 + 500 + 600) / 400.
+    {"Shops at (0,0), (6,0) and (0,8) take 5, 3 and 2 loads; trucks follow a street grid. Where should the depot go?",
+     "ie_rectilinear_location", "x", 0.0},
+    {"Stores at (1,1), (5,1) and (3,7) take loads of 100, 100 and 200. Where should the warehouse go by the centre of "
+     "gravity?",
+     "ie_center_of_gravity", "x", 3.0},
 };
 
 // Questions a word beside the thing still leaves unanswerable here: no count of that thing is a
@@ -114,6 +121,7 @@ const char* const kRefused[] = {
     "Customers arrive at 6 per hour and one clerk serves 9 per hour. How many clerks are needed?",
     "Customers arrive at 6 per hour and one clerk serves 9 per hour on the M/M/1 line. How many clerks do we need?",
     "MTBF is 200 hours and MTTR 4 hours. What is the downtime share?",
+    "MTBF 500 hours and MTTR 10 hours. Where should the repair crew be?",
     "Cost of goods sold 2.4M and average inventory 400k, over a year of working days. How many days of supply is that?",
     "A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails twice?",
 };

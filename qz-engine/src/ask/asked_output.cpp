@@ -109,6 +109,26 @@ std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens) {
   return std::pair{r + 2, end};
 }
 
+bool asks_where(const Tokens& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_word() || tokens[i].lower != "where" || (i > 0 && !is_sentence_end(tokens[i - 1]))) continue;
+    size_t end = i + 1;
+    while (end < tokens.size() && !is_sentence_end(tokens[end])) ++end;
+    if (end < tokens.size() && tokens[end].text == "?") return true;
+  }
+  return false;
+}
+
+const ProcedureOutput* location_output(const ProcedureRecord& procedure) {
+  const ProcedureOutput* first = nullptr;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (!output_known_words(o).count("location")) continue;
+    if (o.symbol == procedure.primary) return &o;
+    if (!first) first = &o;
+  }
+  return first;
+}
+
 const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens) {
   const std::optional<std::pair<size_t, size_t>> clause = how_long_clause(tokens);
   if (!clause) return nullptr;
@@ -209,6 +229,12 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   // "How long" asks for a duration.
   if (how_long_clause(tokens)) {
     const ProcedureOutput* o = duration_output(procedure, tokens);
+    return o ? std::optional<std::string>(o->symbol) : std::nullopt;
+  }
+
+  // "Where ...?" asks for a place: the result that is the location.
+  if (asks_where(tokens)) {
+    const ProcedureOutput* o = location_output(procedure);
     return o ? std::optional<std::string>(o->symbol) : std::nullopt;
   }
 

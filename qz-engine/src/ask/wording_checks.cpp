@@ -411,6 +411,8 @@ void check_wording(ReadingState& s) {
       asked = noun_phrase(meaning, 0, meaning.size());
       asked.qualifiers.clear();
     }
+  // "Where" asks for the location: that is the asked word.
+  if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the

@@ -101,11 +101,11 @@ const Table& qualifier_fillers() {
   return t;
 }
 
+}  // namespace
+
 bool is_sentence_end(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
-
-}  // namespace
 
 std::string without_apostrophes(std::string_view w) {
   std::string out;

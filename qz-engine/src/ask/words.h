@@ -27,6 +27,7 @@ bool is_negation_word(std::string_view w);   // 27 words whose meaning the reade
 
 // A word of at least two characters, each an upper-case letter or a digit, at least one a letter
 // ("EOQ", "M2"): how an abbreviation is written.
+bool is_sentence_end(const QuestionToken& t);  // ".", "?", "!" or ";"
 bool is_capitals_word(const QuestionToken& t);
 
 // The word with its apostrophes removed ("operator's" -> "operators").
