@@ -76,6 +76,54 @@ const Answered kAnswered[] = {
     // A keyword that writes "and" ("X-bar and R chart") names the capability before the asked words.
     {"Subgroup size 5, grand mean 8.2, average range 0.9. Find the X-bar and R chart limits.", "ie_xbar_r_limits",
      "xbar_ucl", 8.7193},
+    // A thing the question counts or points at ("loaves", "kanban cards", "the compressor") names no
+    // quantity; "how many" of it asks for the capability's count.
+    // Cu = 3 - 1.2, Co = 1.2 - 0.4, Q = 300 + 40 z(1.8/2.6).
+    {"Each loaf costs $1.20 to bake and sells for $3; unsold loaves go for $0.40. Daily demand is normal with mean "
+     "300 and standard deviation 40. How many loaves should the bakery bake?",
+     "ie_newsvendor_normal", "Q", 320.0960889349342},
+    // 200 x 0.5 h x 1.2 / 50 = 2.4, rounded up.
+    {"Demand is 200 parts per hour, the lead time is 30 minutes, each container holds 50 parts and the safety factor "
+     "is 20%. How many kanban cards are needed?",
+     "ie_kanban_count", "kanbans", 3.0},
+    {"MTBF is 500 hours and MTTR 10 hours. What is the availability of the compressor?", "ie_availability",
+     "availability", 500.0 / 510.0},
+    // A result asked for by its everyday name: the probability of surviving or of failing by a time,
+    // the uptime. R = exp(-0.0002 x 5000), F = 1 - exp(-0.001 x 500), R = exp(-(500/1000)^2).
+    {"A pump has a constant failure rate of 0.0002 per hour and runs for 5000 hours. What is the probability it "
+     "survives?",
+     "ie_exponential_reliability", "reliability", 0.36787944117144233},
+    {"A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails?",
+     "ie_exponential_reliability", "unreliability", 0.3934693402873666},
+    {"Weibull shape 2, scale 1000 hours, the part runs 500 hours. What is the probability it survives?",
+     "ie_weibull_reliability", "reliability", 0.7788007830714049},
+    {"MTBF is 200 hours and MTTR 4 hours. What is the uptime?", "ie_availability", "availability", 200.0 / 204.0},
+    // "last year" says when the cost was, not how many days a year has: 2.4M / 400k, 365 / 6.
+    {"Cost of goods sold last year was 2.4M and average inventory was 400k. What are the inventory turns?",
+     "ie_inventory_turnover", "turnover", 6.0},
+    {"Cost of goods sold last year was 2.4M and average inventory was 400k. How many days of supply is that?",
+     "ie_inventory_turnover", "days_of_supply", 365.0 / 6.0},
+    // "Where" asks for the location: the answer leads with its x. Weighted median of x (0 holds 7
+    // of 10 loads); centre of gravity (100 + 500 + 600) / 400.
+    {"Shops at (0,0), (6,0) and (0,8) take 5, 3 and 2 loads; trucks follow a street grid. Where should the depot go?",
+     "ie_rectilinear_location", "x", 0.0},
+    {"Stores at (1,1), (5,1) and (3,7) take loads of 100, 100 and 200. Where should the warehouse go by the centre of "
+     "gravity?",
+     "ie_center_of_gravity", "x", 3.0},
+};
+
+// Questions a word beside the thing still leaves unanswerable here: no count of that thing is a
+// result of the capability read, a person counted is not told from what the persons serve, or the
+// words ask for what the capability does not give.
+const char* const kRefused[] = {
+    "MTBF 500 hours and MTTR 10 hours. How many machines are needed?",
+    "MTBF is 500 hours and MTTR 10 hours. What is the weight of the compressor?",
+    "Customers arrive at 6 per hour and one clerk serves 9 per hour. How many clerks are needed?",
+    "Customers arrive at 6 per hour and one clerk serves 9 per hour on the M/M/1 line. How many clerks do we need?",
+    "MTBF is 200 hours and MTTR 4 hours. What is the downtime share?",
+    "MTBF 500 hours and MTTR 10 hours. Where should the repair crew be?",
+    "Cost of goods sold 2.4M and average inventory 400k, over a year of working days. How many days of supply is that?",
+    "A seal has a constant failure rate of 0.001 per hour and runs for 500 hours. What is the probability it fails twice?",
 };
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
@@ -100,6 +148,13 @@ TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
     }
   }
   EXPECT_EQ(failed, 0u);
+}
+
+TEST(AskAnsweredWhole, AResultTheCapabilityDoesNotGiveIsRefused) {
+  for (const char* q : kRefused) {
+    const Value r = ask(q);
+    EXPECT_NE(text_of(r.find("outcome")), "SOLVED") << q << "\n  " << text_of(r.find("message"));
+  }
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      "wait", "delay"), what a result measured in a unit of time is called
   p  an adjective or adverb derived from a period of time ("monthly", "nightly")
   g  GNU units defines it as a unit
+  c  a thing: its commonest part of speech is the noun, its first noun sense is a thing one can count
+     or point at (an artifact, a food, a person, a place, an animal, a plant, a natural object) and
+     none of its senses names a quantity or a period ("cake", "card", "machine", "customer", "depot")
+  h  its first noun sense is a person ("customer", "clerk")
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -65,6 +69,9 @@ def read_data(path):
 
 
 ACTS = {"04", "11", "22"}  # noun.act, noun.event, noun.process
+# noun.animal, noun.artifact, noun.food, noun.location, noun.object, noun.person, noun.plant
+THINGS = {"05", "06", "13", "15", "17", "18", "20"}
+PERSON = "18"
 
 
 def verb_nouns(nouns, verbs):
@@ -156,6 +163,10 @@ def main():
             f.add("t")
         if any(length_of_time(o) for o in offsets):
             f.add("l")
+        if "n" in f and offsets and nouns[offsets[0]][4] in THINGS and not ({"a", "t"} & f):
+            f.add("c")
+        if "n" in f and offsets and nouns[offsets[0]][4] == PERSON:
+            f.add("h")
     # Adjectives and adverbs derived from a period of time; an adverb through its adjective.
     period_adjs = set()
     for off, (pos, lemmas, hyper, derived, *_) in adjs.items():

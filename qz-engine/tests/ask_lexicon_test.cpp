@@ -129,6 +129,15 @@ TEST(AskLexicon, NoOtherSourceOfTheReaderHoldsATableOfValueWords) {
     statement_end();
   }
   EXPECT_GT(files, 20u);
+TEST(AskLexicon, ThingsCountedOrPointedAtAndWordsThatMeasure) {
+  // Artifacts, foods, persons and places, in any form: what a question is about, never a measure.
+  for (const char* w : {"cakes", "loaves", "cards", "machine", "customers", "depot", "compressor", "teller"})
+    EXPECT_TRUE(names_a_thing(w)) << w;
+  // Units, periods, counts of a quantity and attributes measure something.
+  for (const char* w : {"gallons", "week", "season", "batch", "box", "units", "cost", "reliability", "demand", "hours"})
+    EXPECT_FALSE(names_a_thing(w)) << w;
+  for (const char* w : {"customers", "clerk", "teller"}) EXPECT_TRUE(english_word(w).person) << w;
+  for (const char* w : {"cakes", "machine", "depot"}) EXPECT_FALSE(english_word(w).person) << w;
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens) {
   return std::pair{r + 2, end};
 }
 
+bool asks_where(const Tokens& tokens) {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_word() || tokens[i].lower != "where" || (i > 0 && !is_sentence_end(tokens[i - 1]))) continue;
+    size_t end = i + 1;
+    while (end < tokens.size() && !is_sentence_end(tokens[end])) ++end;
+    if (end < tokens.size() && tokens[end].text == "?") return true;
+  }
+  return false;
+}
+
+const ProcedureOutput* location_output(const ProcedureRecord& procedure) {
+  const ProcedureOutput* first = nullptr;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (!output_known_words(o).count("location")) continue;
+    if (o.symbol == procedure.primary) return &o;
+    if (!first) first = &o;
+  }
+  return first;
+}
+
 const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens) {
   const std::optional<std::pair<size_t, size_t>> clause = how_long_clause(tokens);
   if (!clause) return nullptr;
@@ -162,6 +182,34 @@ WordList asked_word_forms(const WordList& asked) {
   return out;
 }
 
+static bool writes_how_many(const Tokens& tokens) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].is_word() && tokens[i].lower == "how" && tokens[i + 1].is_word() && tokens[i + 1].lower == "many")
+      return true;
+  return false;
+}
+
+WordList without_counted_things(const ProcedureRecord& procedure, const Tokens& tokens, WordList head) {
+  if (!writes_how_many(tokens)) return head;
+  while (!head.empty() && head.back().find('-') == std::string::npos && names_a_thing(head.back()) &&
+         !english_word(head.back()).person &&
+         std::none_of(procedure.outputs.begin(), procedure.outputs.end(),
+                      [&](const ProcedureOutput& o) { return output_known_words(o).count(word_form(head.back())) != 0; }))
+    head.pop_back();
+  return head;
+}
+
+const ProcedureOutput* counted_output(const ProcedureRecord& procedure) {
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (o.symbol != procedure.primary) continue;
+    const WordList words = content_words(o.meaning);
+    if (std::find(words.begin(), words.end(), "number") != words.end() ||
+        std::find(words.begin(), words.end(), "quantity") != words.end())
+      return &o;
+  }
+  return nullptr;
+}
+
 bool output_named_by(const ProcedureOutput& output, const std::string& word) {
   if (last_head_form(output.meaning) == word) return true;
   bool named = false;
@@ -184,9 +232,19 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
     return o ? std::optional<std::string>(o->symbol) : std::nullopt;
   }
 
-  // 2. Asked words; 3. the head word.
-  const WordList asked =
-      asked_word_forms(span ? noun_phrase(tokens, span->first, span->second).head : WordList());
+  // "Where ...?" asks for a place: the result that is the location.
+  if (asks_where(tokens)) {
+    const ProcedureOutput* o = location_output(procedure);
+    return o ? std::optional<std::string>(o->symbol) : std::nullopt;
+  }
+
+  // 2. Asked words; 3. the head word. Things counted ("how many cakes") are not the result.
+  const WordList written = span ? noun_phrase(tokens, span->first, span->second).head : WordList();
+  const WordList asked = asked_word_forms(without_counted_things(procedure, tokens, written));
+  if (asked.empty() && !asked_word_forms(written).empty()) {
+    const ProcedureOutput* o = counted_output(procedure);
+    return o ? std::optional<std::string>(o->symbol) : std::nullopt;
+  }
   std::optional<std::string> head;
   if (asked.size() == 1) {
     head = asked[0];
@@ -219,10 +277,8 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
     }
     // "How many" asks for a number of things: a result named a number ("number in system") rather
     // than a time of the same things.
-    for (size_t i = 0; i + 1 < tokens.size(); ++i)
-      if (tokens[i].is_word() && tokens[i].lower == "how" && tokens[i + 1].is_word() && tokens[i + 1].lower == "many" &&
-          std::find(counted_words.begin(), counted_words.end(), "number") == counted_words.end())
-        counted_words.push_back("number");
+    if (writes_how_many(tokens) && std::find(counted_words.begin(), counted_words.end(), "number") == counted_words.end())
+      counted_words.push_back("number");
     std::vector<std::pair<size_t, const OutputWords*>> counted;
     for (const OutputWords* ow : candidates) {
       if (!ow->words.count(*head)) continue;

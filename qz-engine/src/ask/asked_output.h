@@ -47,6 +47,25 @@ std::string last_head_form(std::string_view text);
 // and list words left out.
 WordList asked_word_forms(const WordList& asked);
 
+// Whether a question opens a sentence with "where" and ends it with a question mark: it asks for a
+// place ("Where should the depot go?").
+bool asks_where(const Tokens& tokens);
+
+// The result a place is asked for by: the one whose words say it is the location, the primary or
+// else the first declared where several do ("x" and "y" of the location); none otherwise.
+const ProcedureOutput* location_output(const ProcedureRecord& procedure);
+
+// The asked head words without the things "how many" counts at their end ("kanban cards" ->
+// "kanban", "cakes" -> none): the things counted are what the question is about, the count is
+// what it asks for. A thing a result names ("machines" of a number of machines) stays, and so do
+// persons: a count of clerks or customers is not told from a count of what they serve or wait for.
+WordList without_counted_things(const ProcedureRecord& procedure, const Tokens& tokens, WordList head);
+
+// The result a count of things asks for when the asked words name nothing but the things ("How many
+// cakes should we bake?"): the primary result, when its meaning is a number or a quantity; none
+// otherwise.
+const ProcedureOutput* counted_output(const ProcedureRecord& procedure);
+
 // Whether a word names an output: the last head word of its meaning, or a piece of its symbol.
 bool output_named_by(const ProcedureOutput& output, const std::string& word);
 

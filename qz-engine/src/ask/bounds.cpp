@@ -24,7 +24,7 @@ const std::vector<std::vector<std::string_view>> kBoundsBefore = {
     {"at", "least"}, {"at", "most"}, {"up", "to"}, {"upto"}, {"more", "than"}, {"less", "than"},
     {"fewer", "than"}, {"greater", "than"}, {"higher", "than"}, {"lower", "than"}, {"in", "excess", "of"},
     {"maximum", "of"}, {"minimum", "of"}, {"exceeding"}, {"above"}, {"below"}, {"between"},
-    {"not", "exceed"}, {"upwards", "of"}, {"beyond"}, {"over"}, {"under"}};
+    {"not", "exceed"}, {"upwards", "of"}, {"beyond"}, {"over"}, {"under"}, {"max"}};
 
 // "over" and "under" before a length of time say how long, as often as how much: "the reliability
 // over 1000 hours", "a moving average over 3 periods". After "of" or a verb of being they bound it

@@ -17,7 +17,7 @@ namespace qz::ask {
 
 namespace {
 
-enum : uint8_t {
+enum : uint16_t {
   kKnown = 1,
   kNounFirst = 2,
   kQuantity = 4,
@@ -26,10 +26,12 @@ enum : uint8_t {
   kPeriodAdjective = 32,
   kUnit = 64,
   kLengthOfTime = 128,
+  kThing = 256,
+  kPerson = 512,
 };
 
 struct English {
-  std::unordered_map<std::string_view, uint8_t> words;
+  std::unordered_map<std::string_view, uint16_t> words;
   std::unordered_map<std::string_view, std::string_view> irregular;  // "geese" -> "goose"
   std::unordered_map<std::string_view, std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
 };
@@ -55,7 +57,7 @@ const English& english() {
         e.irregular.emplace(line.substr(1, space - 1), line.substr(space + 1));
         continue;
       }
-      uint8_t f = 0;
+      uint16_t f = 0;
       for (char c : line.substr(space + 1)) {
         switch (c) {
           case 'w': f |= kKnown; break;
@@ -66,6 +68,8 @@ const English& english() {
           case 'p': f |= kPeriodAdjective; break;
           case 'g': f |= kUnit; break;
           case 'l': f |= kLengthOfTime; break;
+          case 'c': f |= kThing; break;
+          case 'h': f |= kPerson; break;
           default: break;
         }
       }
@@ -76,7 +80,7 @@ const English& english() {
   return kEnglish;
 }
 
-uint8_t flags_of(std::string_view w) {
+uint16_t flags_of(std::string_view w) {
   const English& e = english();
   auto it = e.words.find(w);
   return it == e.words.end() ? 0 : it->second;
@@ -102,7 +106,7 @@ constexpr std::array<Detachment, 20> kDetachments = {{
 }  // namespace
 
 EnglishWord english_word(std::string_view w) {
-  uint8_t f = flags_of(w);
+  uint16_t f = flags_of(w);
   const English& e = english();
   if (auto it = e.irregular.find(w); it != e.irregular.end()) f |= flags_of(it->second);
   std::string base;
@@ -110,12 +114,13 @@ EnglishWord english_word(std::string_view w) {
     if (!ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
-    const uint8_t g = flags_of(base);
+    const uint16_t g = flags_of(base);
     // An inflected verb or adjective is known; only a noun's plural keeps the noun's senses.
-    f |= d.noun ? g : static_cast<uint8_t>(g & kKnown);
+    f |= d.noun ? g : static_cast<uint16_t>(g & kKnown);
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
-                     (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0};
+                     (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
+                     (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
@@ -166,6 +171,8 @@ bool names_nothing(std::string_view w) {
   return e.known && !e.noun_first && !e.unit && !e.names_quantity && !e.period && !e.period_adjective &&
          reader_value_word(w) == ValueWord::Unknown;
 }
+
+bool names_a_thing(std::string_view w) { return english_word(w).thing && reader_value_word(w) == ValueWord::Unknown; }
 
 bool unapplied_rate_noun(std::string_view w) {
   if (time_unit_word(w)) return false;

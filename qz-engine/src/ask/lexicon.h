@@ -32,6 +32,9 @@ struct EnglishWord {
   bool period_adjective = false;  // an adjective or adverb of a period of time ("monthly", "nightly")
   bool unit = false;              // GNU units defines it as a unit
   bool length_of_time = false;    // one of its noun senses is a period, a unit or an interval of time ("wait")
+  bool thing = false;             // a noun first, naming a thing counted or pointed at ("cakes",
+                                  // "machine", "customers", "depot"), no quantity, period or unit
+  bool person = false;            // a noun first, naming a person first ("customer", "clerk")
 };
 EnglishWord english_word(std::string_view lower);
 
@@ -66,6 +69,11 @@ bool may_change_value(const ReaderIndex& index, std::string_view lower);
 // quantity, no period and no unit ("follow", "lightly", "charged"): it names nothing a value or a
 // question is about.
 bool names_nothing(std::string_view lower);
+
+// Whether a lower-case word names a thing one counts or points at ("cakes", "machine", "customers",
+// "depot") and none of the reader's tables applies to it: it says what the question is about, never
+// what a value measures.
+bool names_a_thing(std::string_view lower);
 
 // Whether a noun after "per", "a" or "/" makes a period or a unit that the reader cannot apply:
 // a period that is no calendar unit ("season", "cycle", "period", "batch") or any other noun that

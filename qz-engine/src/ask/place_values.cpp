@@ -763,9 +763,13 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     for (size_t k = s.named->begin; k < s.named->end && k < t.size(); ++k)
       if (t[k].is_word())
         for (const std::string& w : split_normalised(t[k].lower, '-')) name_words.insert(w);
-  if (const std::optional<std::pair<size_t, size_t>> span = asked_span(t))
-    for (const std::string& w : noun_phrase(t, span->first, span->second).head)
-      for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
+  // They include the clause on the asked words ("the probability it survives").
+  if (const std::optional<std::pair<size_t, size_t>> span = asked_span(t)) {
+    const NounPhrase asked = noun_phrase(t, span->first, span->second);
+    for (const WordList* part : {&asked.head, &asked.qualifiers})
+      for (const std::string& w : *part)
+        for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
+  }
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];

@@ -2,6 +2,7 @@
 // capability does not know, capabilities with the same inputs that the question does not tell
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
 #include <algorithm>
+#include <array>
 
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
@@ -121,6 +122,9 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
       // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
       // or unit ("next", "expect"), and no capability, says nothing this capability should know.
       if (!capitals && !is_operation_word(n) && names_nothing(written) && !capability_name_words(s.model).count(n)) return;
+      // Nor does a thing the question counts or points at ("cakes", "the machine", "customers"): it
+      // is what the question is about, no quantity a value or a result could be.
+      if (!capitals && !is_operation_word(n) && names_a_thing(written)) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
@@ -129,6 +133,25 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
     if (found) return found;
   }
   return std::nullopt;
+}
+
+// Whether the question writes whole one of the capability's everyday terms ("single teller",
+// "customers") that the other capability's name, keywords and terms do not also say: the words of
+// the field tell the two apart as its name would. A term sharing a word with an input's meaning
+// ("defects per million") may be written as the name of a stated value, which tells the
+// situation no better than the values do.
+bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
+  WordSet theirs = content_word_set(other.name);
+  for (const std::string& k : other.keywords) insert_all(theirs, content_words(k));
+  for (const std::string& k : other.everyday_terms) insert_all(theirs, content_words(k));
+  WordSet inputs;
+  for (const ProcedureInput& in : cap.inputs) insert_all(inputs, content_words(in.meaning));
+  return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
+    const WordList words = content_words(term);
+    auto written = [&](const std::string& w) { return question.count(w) != 0 && inputs.count(w) == 0; };
+    return !words.empty() && std::all_of(words.begin(), words.end(), written) &&
+           std::any_of(words.begin(), words.end(), [&](const std::string& w) { return theirs.count(w) == 0; });
+  });
 }
 
 // C. A capability with the same input shape whose distinguishing name word the question lacks.
@@ -162,7 +185,8 @@ void same_inputs(ReadingState& s, const WordSet& question) {
       if (!theirs.count(w)) d.push_back(w);
     if (d.empty()) continue;
     sort_strings(d);
-    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; })) {
+    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; }) &&
+        !writes_own_term(s.capability, *other, question)) {
       s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
               other->name);
       return;
@@ -309,6 +333,14 @@ WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
   return WordList(head.begin() + static_cast<ptrdiff_t>(longest), head.end());
 }
 
+// Whether the word at i is a unit of time that "last", "past", "previous", "this" or "next" makes a
+// time ("cost of goods sold last year", "next month"): it says when, not how long a period is.
+bool names_a_time(const Tokens& t, size_t i) {
+  static constexpr std::array<std::string_view, 5> kPointers = {"last", "past", "previous", "this", "next"};
+  return i > 0 && t[i - 1].is_word() && time_unit_word(t[i].lower) &&
+         std::find(kPointers.begin(), kPointers.end(), t[i - 1].lower) != kPointers.end();
+}
+
 }  // namespace
 
 bool written_for_other(const ReadingState& s, const std::string& word) {
@@ -336,7 +368,7 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     for_each_piece(t[i].lower, '-', [&](std::string_view piece) { here = here || word_form(without_apostrophes(piece)) == word; });
     if (!here) continue;
     written = true;
-    const bool unit = qualifies[i] || s.unit_words[i];
+    const bool unit = qualifies[i] || s.unit_words[i] || names_a_time(t, i);
     const bool asked = i >= r && i < end && results.count(word);
     if (!unit && !asked) return false;
   }
@@ -380,8 +412,15 @@ void check_wording(ReadingState& s) {
       asked = noun_phrase(meaning, 0, meaning.size());
       asked.qualifiers.clear();
     }
+  // "Where" asks for the location: that is the asked word.
+  if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
+  // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
+  // result's words.
+  WordList uncounted = without_counted_things(cap, t, asked.head);
+  const bool counted = !asked.head.empty() && uncounted.empty();
+  asked.head = std::move(uncounted);
 
   // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
@@ -394,8 +433,10 @@ void check_wording(ReadingState& s) {
     // The result the capability is named after, asked for by the words of its own symbol ("safety
     // stock" for safety_stock), is named; its meaning's words need not be written as well.
     // So is any result asked for by its whole symbol as a word ("MSE" of mse).
+    // So is the result a count of things asks for ("How many cakes should we bake?"): the count is
+    // what is asked, in no words of its own.
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
-                           written_as_symbol(t, target->symbol);
+                           written_as_symbol(t, target->symbol) || (asked.head.empty() && counted);
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -522,7 +563,7 @@ void check_wording(ReadingState& s) {
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
-        if (missing || is_stop_word(n) || is_list_word(n)) return;
+        if (missing || is_stop_word(n) || is_list_word(n) || names_a_thing(piece)) return;
         if (!R.count(n)) missing = std::string(piece);
       });
       if (missing) {

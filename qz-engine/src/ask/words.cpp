@@ -21,8 +21,10 @@ const Table& lead_fillers() {
   return t;
 }
 
+// A preposition, or a subject pronoun opening a clause on the head ("the probability it survives").
 bool is_qualifier_opener(std::string_view w) {
-  return w == "of" || w == "in" || w == "for" || w == "about" || w == "around";
+  return w == "of" || w == "in" || w == "for" || w == "about" || w == "around" || w == "it" || w == "they" ||
+         w == "we" || w == "you" || w == "he" || w == "she";
 }
 
 const Table& qualifier_fillers() {
@@ -30,11 +32,11 @@ const Table& qualifier_fillers() {
   return t;
 }
 
+}  // namespace
+
 bool is_sentence_end(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
-
-}  // namespace
 
 std::string without_apostrophes(std::string_view w) {
   std::string out;

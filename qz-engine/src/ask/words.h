@@ -20,6 +20,7 @@ using WordSet = std::unordered_set<std::string>;
 
 // A word of at least two characters, each an upper-case letter or a digit, at least one a letter
 // ("EOQ", "M2"): how an abbreviation is written.
+bool is_sentence_end(const QuestionToken& t);  // ".", "?", "!" or ";"
 bool is_capitals_word(const QuestionToken& t);
 
 // The word with its apostrophes removed ("operator's" -> "operators").
