@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/list_runs.h"
 #include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
@@ -172,11 +173,12 @@ struct FoundList {
   size_t last;  // its last token, the unit written once for its items included
   json::Value list;
   ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
+  WordFactor percent;  // a percent written on every item ("95%, 92% and 99%")
 };
 
 // The bracket list at p as the question's value reading read it, its unit's words marked.
 FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
-  FoundList found{p, p, std::move(list), {}};
+  FoundList found{p, p, std::move(list), {}, {}};
   if (const ListReading* r = s.values.find_list(p)) {
     found.last = r->last;
     found.unit = r->unit;
@@ -201,9 +203,17 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   each.understood = found.unit.understood;
   if (each.duration && !each.period) each.sense = ValueSense::Time;
   if (each.period && !each.duration) each.sense = ValueSense::Rate;
+  each.percent = found.percent;
   const std::optional<ValueFit> fit = fit_stated_value(each, in);
-  std::optional<InputValue> value = InputValue::of_json(std::move(found.list));
-  if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
+  std::optional<InputValue> value;
+  if (found.percent.is_one() || (fit && fit->value == 1.0)) {
+    value = InputValue::of_json(std::move(found.list));
+    if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
+  } else if (fit && !each.duration && !each.period && names_input(s.tokens, found.position, in)) {
+    // A share in percent, each item from its own digits, where the list's own noun names the input:
+    // "defect rates 2%, 5% and 1%" are no yields, though they go into that input by their order.
+    if (std::optional<json::Value> shares = list_times(found.list, found.percent)) value = InputValue::of_json(std::move(*shares));
+  }
   if (!fit || !value || !takes_time_unit(s, in, *fit, &each, found.position, found.last)) {
     s.leave_unread(found.position, found.last);
     s.withheld.push_back(in.symbol);
@@ -453,33 +463,27 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       continue;
     }
     if (!t[p].is_number() || t[p].is_unread_number() || !list_inputs) continue;
-    std::vector<size_t> run = {p};
-    for (size_t q = p; run.size() < kMaxRunNumbers;) {
-      size_t j = q + 1;
-      bool separated = false, with_and = false;
-      if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
-      if (j < t.size() && t[j].is_word() && t[j].lower == "and") ++j, separated = with_and = true;
-      if (!separated || j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || s.consumed[j]) break;
-      if (with_and) {
-        if (!(j + 1 < t.size() && t[j + 1].is_symbol() && t[j + 1].text == ",")) run.push_back(j);
-        break;
-      }
-      run.push_back(j);
-      q = j;
-    }
+    const WrittenRun written = written_run(t, s.consumed, p, kMaxRunNumbers);
+    const std::vector<size_t>& run = written.numbers;
     // Two numbers are a list when one text writes them with commas alone ("1,000,2,000"): the
     // grammar read it as a list, where "1000, 2000" may be two values said one after the other.
     // Only where the text shows thousands groups: "0,3" may be a decimal comma.
     auto grouped = [&](size_t k) { return s.text.substr(t[k].begin, t[k].end - t[k].begin).find(',') != std::string_view::npos; };
     const bool one_text = run.size() == 2 && t[run[0]].joined && t[run[1]].joined &&
                           t[run[0]].run_begin == t[run[1]].run_begin && (grouped(run[0]) || grouped(run[1]));
-    if (run.size() < 3 && !one_text) continue;
+    // Two items closed by "and" or "or" are a list where its words name a list input above every
+    // other ("reliabilities 0.97 and 0.9"); else they may be two values said one after the other.
+    const ValueReading* first_item = s.values.find(p);
+    const bool plain_first = first_item && first_item->qualified.last == (written.percent_items ? p + 1 : p);
+    const bool two_named = run.size() == 2 && written.closed && plain_first && words_name_a_list(s, p);
+    if (run.size() < 3 && !one_text && !two_named) continue;
     // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
-    // thousand"): the list is read as neither, and named.
+    // thousand"): the list is read as neither, and named. A percent written on every item is each
+    // item's own ("95%, 92% and 99%").
     if (const ValueReading* last = s.values.find(run.back())) {
       // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
       const QualifiedValue& q = last->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one()) {
+      if (!q.scale.is_one() || (!q.percent.is_one() && !written.percent_items)) {
         for (size_t k = p; k <= q.last; ++k) s.consumed[k] = true;
         s.leave_unread(p, q.last);
         p = q.last;
@@ -490,14 +494,18 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
+      if (written.percent_items) s.consumed[k + 1] = true;
     }
     // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
     // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
     // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
     // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
     // and 1,000 tons") are the list's own, as they are for a number.
-    FoundList found{p, run.back(), std::move(list), {}};
-    if (const ValueReading* first = s.values.find(p)) found.unit.take(first->qualified.name_duration, first->qualified.name_period);
+    FoundList found{p, written.last, std::move(list), {}, {}};
+    if (const ValueReading* first = s.values.find(p)) {
+      found.unit.take(first->qualified.name_duration, first->qualified.name_period);
+      if (written.percent_items) found.percent = first->qualified.percent;
+    }
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
@@ -511,7 +519,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
     lists.push_back(std::move(found));
-    p = run.back();
+    p = written.last;
   }
   return lists;
 }
@@ -521,6 +529,27 @@ std::vector<const ProcedureInput*> unplaced_list_inputs(const ReadingState& s) {
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_list_type(in.type) && !s.is_placed(in.symbol)) out.push_back(&in);
   return out;
+}
+
+// The one list that the words left unassigned goes into the one list input left that takes its
+// shape, when every other list went by its words and its own words name that input, and no input
+// taken more than that one ("demand 20, 30 or 40 with probabilities 0.2, 0.5 and 0.3": "demand" is
+// a word of both inputs, but the probabilities are named).
+void take_last_list(const ScoreTable& table, const std::vector<FoundList>& lists,
+                    const std::vector<const ProcedureInput*>& inputs, Assignment& a) {
+  if (lists.size() < 2 || a.rows_left.size() != 1 || a.pairs.size() + 1 != lists.size()) return;
+  const size_t r = a.rows_left[0];
+  const size_t depth = list_depth(lists[r].list);
+  std::vector<size_t> fitting;
+  for (size_t c : a.columns_left)
+    if (takes_shape(*inputs[c], depth)) fitting.push_back(c);
+  if (fitting.size() != 1) return;
+  float taken = 0.0f;
+  for (auto [row, c] : a.pairs) taken = std::max(taken, table[r][c]);
+  if (table[r][fitting[0]] <= 0.0f || table[r][fitting[0]] * 1.25f < taken) return;
+  a.pairs.emplace_back(r, fitting[0]);
+  a.rows_left.clear();
+  std::erase(a.columns_left, fitting[0]);
 }
 
 // C and D. Lists into list inputs: each list whose own words name an input goes there, one list to
@@ -549,7 +578,8 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     names_other_shape[r] = other_shape && !own_shape;
   }
-  const Assignment a = assign_values(table, 1.25f);
+  Assignment a = assign_values(table, 1.25f);
+  take_last_list(table, lists, inputs, a);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
   if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
