@@ -102,8 +102,35 @@ TEST(AskWrittenLists, PrecedenceInWords) {
        "2 and 3 precede 4.",
        "ie_ranked_positional_weight",
        R"({"cycle_time": 9, "task_times": [3, 5, 4, 2], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Largest candidate rule, cycle time 8: task times 2, 4, 3 and 5; 1 before 2, 1 before 3, and 2 and 3 before 4.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 8, "task_times": [2, 4, 3, 5], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Ranked positional weight with cycle time 7 and task times 3, 2, 4; task 3 can start only after 1 and 2.",
+       "ie_ranked_positional_weight", R"({"cycle_time": 7, "task_times": [3, 2, 4], "precedence": [[1, 3], [2, 3]]})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Numbers that name a list's items or count them ("tasks 1 to 4", "from 2020 to 2023", "these 5
+// items") are no values: nothing is left unread.
+TEST(AskWrittenLists, NumbersThatNameTheItems) {
+  const char* const kQuestions[] = {
+      "Ranked positional weight, cycle time 9: tasks 1 to 4 take 3, 5, 4 and 2 minutes; 1 must precede 2, 1 precedes 3, "
+      "2 and 3 precede 4.",
+      "Largest candidate rule with cycle time 10: tasks 1-3 take 4, 6 and 5 minutes; 1 precedes 2 and 3.",
+      "Linear trend projection of sales from 2020 to 2023: 50, 56, 61 and 67.",
+      "ABC classification of these 5 items by annual usage value: $9,000, $1,500, $600, $12,000 and $300.",
+  };
+  size_t failed = 0;
+  for (const char* q : kQuestions) {
+    const Value r = ask(q);
+    const std::string message = text_of(r.find("message"));
+    if (message.find("placed in no input") == std::string::npos && message.find("is not read as a number") == std::string::npos)
+      continue;
+    ++failed;
+    ADD_FAILURE() << q << "\n  " << message;
+  }
+  std::printf("questions %zu, failed %zu\n", std::size(kQuestions), failed);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 #include "ask/list_runs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "ask/context.h"
 #include "ask/money_words.h"
@@ -14,6 +18,20 @@ namespace qz::ask {
 namespace {
 
 bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%" && !t[p + 1].spaced; }
+
+// "1 to 5": two whole numbers of plain digits joined by "to".
+std::optional<std::pair<double, double>> written_range(std::string_view text) {
+  const size_t to = text.find(" to ");
+  if (to == std::string_view::npos) return std::nullopt;
+  auto whole = [](std::string_view d) -> std::optional<double> {
+    if (d.empty() || d.size() > 9 || !std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    return std::stod(std::string(d));
+  };
+  const std::optional<double> a = whole(text.substr(0, to)), b = whole(text.substr(to + 4));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
 
 bool closer(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
 
@@ -98,6 +116,43 @@ bool words_name_a_list(const ReadingState& s, size_t p) {
     else if (in.type.empty() || in.type == "number" || in.type == "integer") return false;
   }
   return list;
+}
+
+std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t items) {
+  const Tokens& t = s.tokens;
+  constexpr size_t kMaxBetween = 6;
+  auto whole = [&](size_t i) {
+    return t[i].is_number() && !t[i].joined && t[i].value >= 0 && t[i].value == std::floor(t[i].value);
+  };
+  size_t j = p;
+  if (j > 0 && t[j - 1].is_symbol() && is_currency_sign(t[j - 1].text)) --j;
+  for (size_t k = 0; k < kMaxBetween && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":"); ++k) --j;
+  if (j == 0 || j == p) return {};
+  const size_t last = j - 1;
+  const double n = static_cast<double>(items);
+  // "1 to 5" written as one text the reader does not take for a number.
+  if (t[last].is_unread_number()) {
+    const std::optional<std::pair<double, double>> range = written_range(t[last].text);
+    if (range && range->second > range->first && range->second - range->first + 1 == n) return {last};
+    return {};
+  }
+  if (!whole(last)) return {};
+  // A range: "1 to 5", "1-5", "2019 to 2024" (its end already taken as the end of a range).
+  if (last >= 2 && whole(last - 2) && !s.consumed[last - 2] &&
+      (t[last - 1].lower == "to" || (t[last - 1].text == "-" && !t[last].spaced))) {
+    const double from = t[last - 2].value;
+    if (t[last].value > from && t[last].value - from + 1 == n) return {last - 2, last};
+    return {};
+  }
+  if (s.consumed[last]) return {};
+  // A count before its noun.
+  if (t[last].value != n || !t[last + 1].is_word() || (last > 0 && t[last - 1].text == "-")) return {};
+  const std::string noun = word_form(t[last + 1].lower);
+  for (const ProcedureInput& in : s.capability.inputs) {
+    const bool scalar = in.type.empty() || in.type == "number" || in.type == "integer";
+    if (scalar && !s.is_placed(in.symbol) && input_vocabulary(in).count(noun)) return {};
+  }
+  return {last};
 }
 
 }  // namespace qz::ask

@@ -36,6 +36,11 @@ std::optional<size_t> list_noun(const Tokens& t, size_t p);
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
 
 struct ReadingState;
+// The numbers before the list at p, of `items` items, that name its items or count them, not a value:
+// a range of as many whole numbers ("tasks 1 to 5 take 30, 20, ...", "from 2019 to 2024 were ...",
+// "tasks 1-6 take ...") or their count before a noun that names no input of one number ("these 8
+// items by annual usage: ..."), with at most six words or a colon between them and the list.
+std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t items);
 // Whether the words around the number at p name one of the capability's list inputs still unplaced
 // above every input of one number still unplaced.
 bool words_name_a_list(const ReadingState& s, size_t p);

@@ -10,6 +10,7 @@
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
+#include "ask/precedence_words.h"
 #include "ask/qualifiers.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
@@ -439,6 +440,12 @@ void place_k_out_of_n(ReadingState& s) {
   }
 }
 
+// The numbers that name or count a list's items are no values.
+void leave_item_names(ReadingState& s, const FoundList& found) {
+  if (!found.list.is_array()) return;
+  for (size_t k : item_names_before(s, found.position, found.list.items().size())) s.consumed[k] = true;
+}
+
 std::vector<FoundList> find_lists(ReadingState& s) {
   const Tokens& t = s.tokens;
   const bool list_inputs = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
@@ -455,6 +462,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
         FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
+        leave_item_names(s, found);
         lists.push_back(std::move(found));
         continue;
       }
@@ -518,6 +526,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
+    leave_item_names(s, found);
     lists.push_back(std::move(found));
     p = written.last;
   }
@@ -853,6 +862,7 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s, spans);
   place_points(s);
   place_k_out_of_n(s);
+  place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
