@@ -83,6 +83,10 @@ TEST(AskWrittenLists, TwoListsToldApartByTheirWords) {
        "ie_weighted_moving_average", R"({"data": [310, 290, 330, 350], "weights": [0.1, 0.3, 0.6]})"},
       {"EDD sequence for jobs with processing times 4, 7, 2, 5 and due dates 10, 12, 6, 15.", "ie_edd_sequence",
        R"({"processing_times": [4, 7, 2, 5], "due_dates": [10, 12, 6, 15]})"},
+      {"Learning curve fit: the assembly times for units 1, 2, 4 and 8 were 50, 42, 35 and 29 hours.",
+       "ie_learning_curve_fit", R"({"units": [1, 2, 4, 8], "times": [50, 42, 35, 29]})"},
+      {"Johnson's rule for two machines: machine 1 times 5, 2, 6 and machine 2 times 3, 7, 4.", "ie_johnson_two_machine",
+       R"({"machine1_times": [5, 2, 6], "machine2_times": [3, 7, 4]})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }

@@ -564,7 +564,41 @@ void take_last_list(const ScoreTable& table, const std::vector<FoundList>& lists
 // C and D. Lists into list inputs: each list whose own words name an input goes there, one list to
 // one input ("weights 0.2, 0.3, 0.5" is the weights even when the data are not read); the others go
 // in order.
+// A list right after the name its input goes by ("units 1, 3, 5 ... times 25, 19.8", "due dates 5,
+// 14"): the noun before it is a piece of the symbol of one list input alone, of the list's shape,
+// and the noun of no other list. It goes there whatever its other words share with other inputs
+// ("assembly times for units 1, 3, 5"); the lists left go on by their words and their order.
+std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundList> lists) {
+  const std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
+  std::vector<const ProcedureInput*> named(lists.size(), nullptr);
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const std::optional<size_t> noun = list_noun(s.tokens, lists[r].position);
+    if (!noun) continue;
+    const std::string form = word_form(s.tokens[*noun].lower);
+    size_t found = 0;
+    for (const ProcedureInput* in : inputs) {
+      const WordList pieces = split_normalised(lower_text(in->symbol), '_');
+      if (!takes_shape(*in, list_depth(lists[r].list)) || std::find(pieces.begin(), pieces.end(), form) == pieces.end()) continue;
+      named[r] = in;
+      ++found;
+    }
+    if (found != 1) named[r] = nullptr;
+  }
+  std::vector<FoundList> left;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const bool alone = named[r] && std::count(named.begin(), named.end(), named[r]) == 1;
+    if (alone) place_list(s, *named[r], lists[r]);
+    else left.push_back(std::move(lists[r]));
+  }
+  return left;
+}
+
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  const size_t written = lists.size();
+  lists = place_lists_by_symbol(s, std::move(lists));
+  // Beside a list named by its input, a list whose words name no input at all is told from it only
+  // by order, as when no list is named ("forecast for 12, 15, 14 using weights of 0.6, 0.3, 0.1").
+  const bool beside_named = lists.size() < written && !lists.empty();
   std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
   ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
   bool positive = false;
@@ -587,6 +621,10 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     names_other_shape[r] = other_shape && !own_shape;
   }
+  const bool unnamed_beside_named =
+      beside_named && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
+        return std::all_of(row.begin(), row.end(), [](float x) { return x <= 0.0f; });
+      });
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
@@ -594,7 +632,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
   }
-  if (several && positive) s.doubt("which list is which is not clear from the words before them");
+  if ((several && positive) || unnamed_beside_named) s.doubt("which list is which is not clear from the words before them");
   std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
   for (auto [r, c] : a.pairs) {
     place_list(s, *inputs[c], lists[r]);
