@@ -69,8 +69,9 @@ const Written kWritten[] = {
     // written one site at a time, are not read yet, and no list goes into the weights but their own.
     {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",
      "ie_factor_rating", R"({"weights":[0.25,0.45,0.3]})", nullptr},
+    // Rows labelled by the row noun of the input's meaning and their numbers are its rows.
     {"Factor rating of two sites on three factors: site 1 scores 70, 85, 60 and site 2 scores 90, 65, 75.",
-     "ie_factor_rating", R"({})", nullptr},
+     "ie_factor_rating", R"({"scores":[[70,85,60],[90,65,75]]})", nullptr},
     // A verb says its quantity by the nouns derived from it: "sells at" a selling price,
     // "replenish" in a replenishment lead time.
     {"Break-even point with fixed costs of 40000; each unit sells at 30 and its variable cost is 18.",

@@ -91,6 +91,22 @@ TEST(AskWrittenLists, TwoListsToldApartByTheirWords) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Rows of a table, each led or followed by its label: the row noun of the input's meaning and the
+// row's number ("site 1 scores ...", "year 2: ...", "... in stage 1"), or a year for rows of years.
+TEST(AskWrittenLists, RowsOfATableByTheirLabels) {
+  const Case kCases[] = {
+      {"Factor rating with weights 0.5, 0.3 and 0.2: site 1 scores 7, 8, 6; site 2 scores 9, 6, 8.", "ie_factor_rating",
+       R"({"weights": [0.5, 0.3, 0.2], "scores": [[7, 8, 6], [9, 6, 8]]})"},
+      {"Seasonal index from two years of quarterly sales: year 1: 30, 50, 70, 40; year 2: 34, 56, 74, 46.",
+       "ie_seasonal_index", R"({"data": [[30, 50, 70, 40], [34, 56, 74, 46]]})"},
+      {"Seasonal indices of quarterly demand 2021: 80, 60, 90, 110; 2022: 88, 64, 98, 120.", "ie_seasonal_index",
+       R"({"data": [[80, 60, 90, 110], [88, 64, 98, 120]]})"},
+      {"Series-parallel system reliability: 0.9 and 0.8 in stage 1, 0.95 and 0.9 in stage 2.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.8], [0.95, 0.9]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 // Precedence written in words, and the numbers that name tasks rather than give values.
 TEST(AskWrittenLists, PrecedenceInWords) {
   const Case kCases[] = {

@@ -14,6 +14,7 @@
 #include "ask/qualifiers.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
+#include "ask/table_rows.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -901,6 +902,7 @@ void place_stated_values(ReadingState& s) {
   place_points(s);
   place_k_out_of_n(s);
   place_precedence_words(s);
+  place_table_rows(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
