@@ -101,6 +101,8 @@ TEST(AskWrittenLists, RowsOfATableByTheirLabels) {
        "ie_seasonal_index", R"({"data": [[30, 50, 70, 40], [34, 56, 74, 46]]})"},
       {"Seasonal indices of quarterly demand 2021: 80, 60, 90, 110; 2022: 88, 64, 98, 120.", "ie_seasonal_index",
        R"({"data": [[80, 60, 90, 110], [88, 64, 98, 120]]})"},
+      {"Seasonal indices, two years by quarter: year 1 = 12, 18, 25, 15 and year 2 = 14, 20, 27, 17.", "ie_seasonal_index",
+       R"({"data": [[12, 18, 25, 15], [14, 20, 27, 17]]})"},
       {"Series-parallel system reliability: 0.9 and 0.8 in stage 1, 0.95 and 0.9 in stage 2.",
        "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.8], [0.95, 0.9]]})"},
   };

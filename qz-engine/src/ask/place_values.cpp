@@ -897,12 +897,13 @@ void place_choices(ReadingState& s) {
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
   leave_numbers_that_are_no_values(s);
+  // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
+  place_table_rows(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_points(s);
   place_k_out_of_n(s);
   place_precedence_words(s);
-  place_table_rows(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
   agree_on_one_time_unit(s);
