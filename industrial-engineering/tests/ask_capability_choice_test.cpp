@@ -136,7 +136,7 @@ constexpr PlacedOrEmpty kPlacements[] = {
     {"The failure rate is 3 per year. What is the exponential reliability for 1,000 hours?",
      "ie_exponential_reliability", "failure_rate", nullptr},
     {"Factor rating: weights 50%, 30% and 20%. Boston scores 6, 7, 9 and Dallas scores 8, 5, 7. Which city is best?",
-     "ie_factor_rating", "weights", nullptr},
+     "ie_factor_rating", "weights", "[0.5, 0.3, 0.2]"},
 };
 
 TEST(AskCapabilityChoice, EachValueGoesIntoItsOwnInputOrNone) {

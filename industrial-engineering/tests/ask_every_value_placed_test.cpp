@@ -66,11 +66,12 @@ const Written kWritten[] = {
     {"k-out-of-n reliability with k = 2, n = 3, component reliability 0.9 (per cent).",
      "ie_k_out_of_n_reliability", R"({"k":2,"n":3})", "0.9 (per cent)"},
     // A list whose own words name another input is not taken by an input left in order: the scores,
-    // written one site at a time, are not read yet, and no list goes into the weights.
+    // written one site at a time, are not read yet, and no list goes into the weights but their own.
     {"Factor rating: the weights are 25%, 45% and 30%. Plant A scores 6, 9, 7 and plant B scores 8, 5, 9.",
-     "ie_factor_rating", R"({})", nullptr},
+     "ie_factor_rating", R"({"weights":[0.25,0.45,0.3]})", nullptr},
+    // Rows labelled by the row noun of the input's meaning and their numbers are its rows.
     {"Factor rating of two sites on three factors: site 1 scores 70, 85, 60 and site 2 scores 90, 65, 75.",
-     "ie_factor_rating", R"({})", nullptr},
+     "ie_factor_rating", R"({"scores":[[70,85,60],[90,65,75]]})", nullptr},
     // A verb says its quantity by the nouns derived from it: "sells at" a selling price,
     // "replenish" in a replenishment lead time.
     {"Break-even point with fixed costs of 40000; each unit sells at 30 and its variable cost is 18.",

@@ -5,15 +5,18 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/list_runs.h"
 #include "ask/list_unit.h"
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
+#include "ask/precedence_words.h"
 #include "ask/qualifiers.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
+#include "ask/table_rows.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -174,11 +177,12 @@ struct FoundList {
   size_t last;  // its last token, the unit written once for its items included
   json::Value list;
   ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
+  WordFactor percent;  // a percent written on every item ("95%, 92% and 99%")
 };
 
 // The bracket list at p as the question's value reading read it, its unit's words marked.
 FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
-  FoundList found{p, p, std::move(list), {}};
+  FoundList found{p, p, std::move(list), {}, {}};
   if (const ListReading* r = s.values.find_list(p)) {
     found.last = r->last;
     found.unit = r->unit;
@@ -203,9 +207,17 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   each.understood = found.unit.understood;
   if (each.duration && !each.period) each.sense = ValueSense::Time;
   if (each.period && !each.duration) each.sense = ValueSense::Rate;
+  each.percent = found.percent;
   const std::optional<ValueFit> fit = fit_stated_value(each, in);
-  std::optional<InputValue> value = InputValue::of_json(std::move(found.list));
-  if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
+  std::optional<InputValue> value;
+  if (found.percent.is_one() || (fit && fit->value == 1.0)) {
+    value = InputValue::of_json(std::move(found.list));
+    if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
+  } else if (fit && !each.duration && !each.period && names_input(s.tokens, found.position, in)) {
+    // A share in percent, each item from its own digits, where the list's own noun names the input:
+    // "defect rates 2%, 5% and 1%" are no yields, though they go into that input by their order.
+    if (std::optional<json::Value> shares = list_times(found.list, found.percent)) value = InputValue::of_json(std::move(*shares));
+  }
   if (!fit || !value || !takes_time_unit(s, in, *fit, &each, found.position, found.last)) {
     s.leave_unread(found.position, found.last);
     s.withheld.push_back(in.symbol);
@@ -431,6 +443,12 @@ void place_k_out_of_n(ReadingState& s) {
   }
 }
 
+// The numbers that name or count a list's items are no values.
+void leave_item_names(ReadingState& s, const FoundList& found) {
+  if (!found.list.is_array()) return;
+  for (size_t k : item_names_before(s, found.position, found.list.items().size())) s.consumed[k] = true;
+}
+
 std::vector<FoundList> find_lists(ReadingState& s) {
   const Tokens& t = s.tokens;
   const bool list_inputs = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
@@ -447,6 +465,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
         FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
+        leave_item_names(s, found);
         lists.push_back(std::move(found));
         continue;
       }
@@ -455,33 +474,27 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       continue;
     }
     if (!t[p].is_number() || t[p].is_unread_number() || !list_inputs) continue;
-    std::vector<size_t> run = {p};
-    for (size_t q = p; run.size() < kMaxRunNumbers;) {
-      size_t j = q + 1;
-      bool separated = false, with_and = false;
-      if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
-      if (j < t.size() && t[j].is_word() && t[j].lower == "and") ++j, separated = with_and = true;
-      if (!separated || j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || s.consumed[j]) break;
-      if (with_and) {
-        if (!(j + 1 < t.size() && t[j + 1].is_symbol() && t[j + 1].text == ",")) run.push_back(j);
-        break;
-      }
-      run.push_back(j);
-      q = j;
-    }
+    const WrittenRun written = written_run(t, s.consumed, p, kMaxRunNumbers);
+    const std::vector<size_t>& run = written.numbers;
     // Two numbers are a list when one text writes them with commas alone ("1,000,2,000"): the
     // grammar read it as a list, where "1000, 2000" may be two values said one after the other.
     // Only where the text shows thousands groups: "0,3" may be a decimal comma.
     auto grouped = [&](size_t k) { return s.text.substr(t[k].begin, t[k].end - t[k].begin).find(',') != std::string_view::npos; };
     const bool one_text = run.size() == 2 && t[run[0]].joined && t[run[1]].joined &&
                           t[run[0]].run_begin == t[run[1]].run_begin && (grouped(run[0]) || grouped(run[1]));
-    if (run.size() < 3 && !one_text) continue;
+    // Two items closed by "and" or "or" are a list where its words name a list input above every
+    // other ("reliabilities 0.97 and 0.9"); else they may be two values said one after the other.
+    const ValueReading* first_item = s.values.find(p);
+    const bool plain_first = first_item && first_item->qualified.last == (written.percent_items ? p + 1 : p);
+    const bool two_named = run.size() == 2 && written.closed && plain_first && words_name_a_list(s, p);
+    if (run.size() < 3 && !one_text && !two_named) continue;
     // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
-    // thousand"): the list is read as neither, and named.
+    // thousand"): the list is read as neither, and named. A percent written on every item is each
+    // item's own ("95%, 92% and 99%").
     if (const ValueReading* last = s.values.find(run.back())) {
       // A unit is the list's own ("4, 7, 2, 5 days", "1,500, 2,500 and 1,000 tons"): its items are in it.
       const QualifiedValue& q = last->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one()) {
+      if (!q.scale.is_one() || (!q.percent.is_one() && !written.percent_items)) {
         for (size_t k = p; k <= q.last; ++k) s.consumed[k] = true;
         s.leave_unread(p, q.last);
         p = q.last;
@@ -492,14 +505,18 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
+      if (written.percent_items) s.consumed[k + 1] = true;
     }
     // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
     // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
     // A period word before the list's name ("quarterly sales were 410, 425, ...") says what the
     // series counts, not a unit of its items. Other words the reader does not apply ("1,500, 2,500
     // and 1,000 tons") are the list's own, as they are for a number.
-    FoundList found{p, run.back(), std::move(list), {}};
-    if (const ValueReading* first = s.values.find(p)) found.unit.take(first->qualified.name_duration, first->qualified.name_period);
+    FoundList found{p, written.last, std::move(list), {}, {}};
+    if (const ValueReading* first = s.values.find(p)) {
+      found.unit.take(first->qualified.name_duration, first->qualified.name_period);
+      if (written.percent_items) found.percent = first->qualified.percent;
+    }
     for (size_t k : run) {
       const ValueReading* reading = s.values.find(k);
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
@@ -512,8 +529,9 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
+    leave_item_names(s, found);
     lists.push_back(std::move(found));
-    p = run.back();
+    p = written.last;
   }
   return lists;
 }
@@ -525,10 +543,65 @@ std::vector<const ProcedureInput*> unplaced_list_inputs(const ReadingState& s) {
   return out;
 }
 
+// The one list that the words left unassigned goes into the one list input left that takes its
+// shape, when every other list went by its words and its own words name that input, and no input
+// taken more than that one ("demand 20, 30 or 40 with probabilities 0.2, 0.5 and 0.3": "demand" is
+// a word of both inputs, but the probabilities are named).
+void take_last_list(const ScoreTable& table, const std::vector<FoundList>& lists,
+                    const std::vector<const ProcedureInput*>& inputs, Assignment& a) {
+  if (lists.size() < 2 || a.rows_left.size() != 1 || a.pairs.size() + 1 != lists.size()) return;
+  const size_t r = a.rows_left[0];
+  const size_t depth = list_depth(lists[r].list);
+  std::vector<size_t> fitting;
+  for (size_t c : a.columns_left)
+    if (takes_shape(*inputs[c], depth)) fitting.push_back(c);
+  if (fitting.size() != 1) return;
+  float taken = 0.0f;
+  for (auto [row, c] : a.pairs) taken = std::max(taken, table[r][c]);
+  if (table[r][fitting[0]] <= 0.0f || table[r][fitting[0]] * 1.25f < taken) return;
+  a.pairs.emplace_back(r, fitting[0]);
+  a.rows_left.clear();
+  std::erase(a.columns_left, fitting[0]);
+}
+
 // C and D. Lists into list inputs: each list whose own words name an input goes there, one list to
 // one input ("weights 0.2, 0.3, 0.5" is the weights even when the data are not read); the others go
 // in order.
+// A list right after the name its input goes by ("units 1, 3, 5 ... times 25, 19.8", "due dates 5,
+// 14"): the noun before it is a piece of the symbol of one list input alone, of the list's shape,
+// and the noun of no other list. It goes there whatever its other words share with other inputs
+// ("assembly times for units 1, 3, 5"); the lists left go on by their words and their order.
+std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundList> lists) {
+  const std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
+  std::vector<const ProcedureInput*> named(lists.size(), nullptr);
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const std::optional<size_t> noun = list_noun(s.tokens, lists[r].position);
+    if (!noun) continue;
+    const std::string form = word_form(s.tokens[*noun].lower);
+    size_t found = 0;
+    for (const ProcedureInput* in : inputs) {
+      const WordList pieces = split_normalised(lower_text(in->symbol), '_');
+      if (!takes_shape(*in, list_depth(lists[r].list)) || std::find(pieces.begin(), pieces.end(), form) == pieces.end()) continue;
+      named[r] = in;
+      ++found;
+    }
+    if (found != 1) named[r] = nullptr;
+  }
+  std::vector<FoundList> left;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const bool alone = named[r] && std::count(named.begin(), named.end(), named[r]) == 1;
+    if (alone) place_list(s, *named[r], lists[r]);
+    else left.push_back(std::move(lists[r]));
+  }
+  return left;
+}
+
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  const size_t written = lists.size();
+  lists = place_lists_by_symbol(s, std::move(lists));
+  // Beside a list named by its input, a list whose words name no input at all is told from it only
+  // by order, as when no list is named ("forecast for 12, 15, 14 using weights of 0.6, 0.3, 0.1").
+  const bool beside_named = lists.size() < written && !lists.empty();
   std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
   ScoreTable table(lists.size(), std::vector<float>(inputs.size(), 0.0f));
   bool positive = false;
@@ -551,13 +624,18 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     names_other_shape[r] = other_shape && !own_shape;
   }
-  const Assignment a = assign_values(table, 1.25f);
+  const bool unnamed_beside_named =
+      beside_named && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
+        return std::all_of(row.begin(), row.end(), [](float x) { return x <= 0.0f; });
+      });
+  Assignment a = assign_values(table, 1.25f);
+  take_last_list(table, lists, inputs, a);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
   if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
   }
-  if (several && positive) s.doubt("which list is which is not clear from the words before them");
+  if ((several && positive) || unnamed_beside_named) s.doubt("which list is which is not clear from the words before them");
   std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
   for (auto [r, c] : a.pairs) {
     place_list(s, *inputs[c], lists[r]);
@@ -830,10 +908,13 @@ void place_choices(ReadingState& s) {
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
   leave_numbers_that_are_no_values(s);
+  // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
+  place_table_rows(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_points(s);
   place_k_out_of_n(s);
+  place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_count_of_each(s);
   place_numbers(s, spans);

@@ -1,0 +1,159 @@
+// Lists as people write them in a sentence: closed by "and" or "or", with the noun after them, each
+// item with its own percent or currency sign, two lists told apart by the words around them,
+// precedence written in words, and the numbers that name the items rather than give values. Each
+// case holds every value the question states, by input; the list inputs must hold their lists and no
+// input a value the question gives to something else.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "meant_inputs.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Case {
+  const char* question;
+  const char* key;    // the capability meant; empty: any
+  const char* meant;  // every value stated, by input
+};
+
+// Each case: read as its capability, every meant input holding its value, none filled otherwise.
+size_t failed_cases(const Case* cases, size_t n) {
+  size_t failed = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const Case& c = cases[k];
+    const Value r = ask(c.question);
+    const Value meant = qz::json::parse(c.meant).value();
+    const Value* inputs = r.find("inputs");
+    std::string fault;
+    if (*c.key && text_of(r.find("capability")) != c.key) fault = "read as " + text_of(r.find("capability"));
+    else if (inputs && !testing::filled_otherwise(*inputs, meant).empty()) fault = "filled otherwise:" + testing::filled_otherwise(*inputs, meant);
+    else if (!testing::every_meant_placed(inputs, meant)) fault = "not every meant input placed";
+    if (fault.empty()) continue;
+    ++failed;
+    ADD_FAILURE() << c.question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 600);
+  }
+  std::printf("cases %zu, failed %zu\n", n, failed);
+  return failed;
+}
+
+// Lists closed by "and", of two items where the words name a list, with the noun after them, with a
+// percent or a currency on every item.
+TEST(AskWrittenLists, ListsClosedByAndWithTheirSigns) {
+  const Case kCases[] = {
+      {"Series reliability of two components with reliabilities 0.97 and 0.9.", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.9]})"},
+      {"Two pumps run in parallel with reliabilities of 0.8 and 0.75. What is the system reliability?",
+       "ie_parallel_reliability", R"({"reliabilities": [0.8, 0.75]})"},
+      {"Components in series with reliabilities of 90%, 96% and 98%. What is the reliability of the series system?",
+       "ie_series_reliability", R"({"reliabilities": [0.9, 0.96, 0.98]})"},
+      {"What is the rolled throughput yield of five steps with first-pass yields of 97%, 93%, 99%, 96% and 98%?",
+       "ie_rolled_throughput_yield", R"({"yields": [0.97, 0.93, 0.99, 0.96, 0.98]})"},
+      {"ABC classification of the annual usage values $12,000, $2,500, $40,000, $700 and $5,100.",
+       "ie_abc_classification", R"({"annual_values": [12000, 2500, 40000, 700, 5100]})"},
+      {"Series system failure rate of components with failure rates 0.0002, 0.0005 and 0.0001 per hour.",
+       "ie_system_failure_rate", R"({"failure_rates": [0.0002, 0.0005, 0.0001]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  // Percents whose own noun names something else fill no input by their order.
+  const Case kOthers[] = {
+      {"Rolled throughput yield of three steps with scrap rates 3%, 1% and 2%.", "ie_rolled_throughput_yield", R"({})"},
+      {"Series system reliability for parts with failure probabilities of 2%, 4% and 1%.", "", R"({})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+}
+
+// Two lists, each named by the words before it, after it or inside it; a list closed by "or".
+TEST(AskWrittenLists, TwoListsToldApartByTheirWords) {
+  const Case kCases[] = {
+      {"Fit a learning curve: units 2, 4, 8 and 16 took 80, 68, 58 and 49 hours.", "ie_learning_curve_fit",
+       R"({"units": [2, 4, 8, 16], "times": [80, 68, 58, 49]})"},
+      {"Newsvendor with discrete demand: we may sell 20, 30, 40 or 50 with probabilities 0.2, 0.3, 0.3 and 0.2; "
+       "each costs $4 and sells for $10. How many to stock?",
+       "ie_newsvendor_discrete", R"({"demands": [20, 30, 40, 50], "probabilities": [0.2, 0.3, 0.3, 0.2], "cost": 4, "price": 10})"},
+      {"Weighted moving average forecast of sales 310, 290, 330 and 350, weights 0.1, 0.3 and 0.6 from oldest to newest.",
+       "ie_weighted_moving_average", R"({"data": [310, 290, 330, 350], "weights": [0.1, 0.3, 0.6]})"},
+      {"EDD sequence for jobs with processing times 4, 7, 2, 5 and due dates 10, 12, 6, 15.", "ie_edd_sequence",
+       R"({"processing_times": [4, 7, 2, 5], "due_dates": [10, 12, 6, 15]})"},
+      {"Learning curve fit: the assembly times for units 1, 2, 4 and 8 were 50, 42, 35 and 29 hours.",
+       "ie_learning_curve_fit", R"({"units": [1, 2, 4, 8], "times": [50, 42, 35, 29]})"},
+      {"Johnson's rule for two machines: machine 1 times 5, 2, 6 and machine 2 times 3, 7, 4.", "ie_johnson_two_machine",
+       R"({"machine1_times": [5, 2, 6], "machine2_times": [3, 7, 4]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Rows of a table, each led or followed by its label: the row noun of the input's meaning and the
+// row's number ("site 1 scores ...", "year 2: ...", "... in stage 1"), or a year for rows of years.
+TEST(AskWrittenLists, RowsOfATableByTheirLabels) {
+  const Case kCases[] = {
+      {"Factor rating with weights 0.5, 0.3 and 0.2: site 1 scores 7, 8, 6; site 2 scores 9, 6, 8.", "ie_factor_rating",
+       R"({"weights": [0.5, 0.3, 0.2], "scores": [[7, 8, 6], [9, 6, 8]]})"},
+      {"Seasonal index from two years of quarterly sales: year 1: 30, 50, 70, 40; year 2: 34, 56, 74, 46.",
+       "ie_seasonal_index", R"({"data": [[30, 50, 70, 40], [34, 56, 74, 46]]})"},
+      {"Seasonal indices of quarterly demand 2021: 80, 60, 90, 110; 2022: 88, 64, 98, 120.", "ie_seasonal_index",
+       R"({"data": [[80, 60, 90, 110], [88, 64, 98, 120]]})"},
+      {"Seasonal indices, two years by quarter: year 1 = 12, 18, 25, 15 and year 2 = 14, 20, 27, 17.", "ie_seasonal_index",
+       R"({"data": [[12, 18, 25, 15], [14, 20, 27, 17]]})"},
+      {"Series-parallel system reliability: 0.9 and 0.8 in stage 1, 0.95 and 0.9 in stage 2.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.8], [0.95, 0.9]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Precedence written in words, and the numbers that name tasks rather than give values.
+TEST(AskWrittenLists, PrecedenceInWords) {
+  const Case kCases[] = {
+      {"Largest candidate rule with cycle time 12 and task times 5, 4, 6, 3; task 1 precedes 2 and 3, 2 and 3 both "
+       "precede 4.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 12, "task_times": [5, 4, 6, 3], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Ranked positional weight with a cycle time of 10: task times 6, 2, 5 and 4; 1 comes before 2, 2 must finish "
+       "before 3 and 4.",
+       "ie_ranked_positional_weight",
+       R"({"cycle_time": 10, "task_times": [6, 2, 5, 4], "precedence": [[1, 2], [2, 3], [2, 4]]})"},
+      {"Ranked positional weight, cycle time 9: tasks 1 to 4 take 3, 5, 4 and 2 minutes; 1 must precede 2, 1 precedes 3, "
+       "2 and 3 precede 4.",
+       "ie_ranked_positional_weight",
+       R"({"cycle_time": 9, "task_times": [3, 5, 4, 2], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Largest candidate rule, cycle time 8: task times 2, 4, 3 and 5; 1 before 2, 1 before 3, and 2 and 3 before 4.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 8, "task_times": [2, 4, 3, 5], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Ranked positional weight with cycle time 7 and task times 3, 2, 4; task 3 can start only after 1 and 2.",
+       "ie_ranked_positional_weight", R"({"cycle_time": 7, "task_times": [3, 2, 4], "precedence": [[1, 3], [2, 3]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Numbers that name a list's items or count them ("tasks 1 to 4", "from 2020 to 2023", "these 5
+// items") are no values: nothing is left unread.
+TEST(AskWrittenLists, NumbersThatNameTheItems) {
+  const char* const kQuestions[] = {
+      "Ranked positional weight, cycle time 9: tasks 1 to 4 take 3, 5, 4 and 2 minutes; 1 must precede 2, 1 precedes 3, "
+      "2 and 3 precede 4.",
+      "Largest candidate rule with cycle time 10: tasks 1-3 take 4, 6 and 5 minutes; 1 precedes 2 and 3.",
+      "Linear trend projection of sales from 2020 to 2023: 50, 56, 61 and 67.",
+      "ABC classification of these 5 items by annual usage value: $9,000, $1,500, $600, $12,000 and $300.",
+  };
+  size_t failed = 0;
+  for (const char* q : kQuestions) {
+    const Value r = ask(q);
+    const std::string message = text_of(r.find("message"));
+    if (message.find("placed in no input") == std::string::npos && message.find("is not read as a number") == std::string::npos)
+      continue;
+    ++failed;
+    ADD_FAILURE() << q << "\n  " << message;
+  }
+  std::printf("questions %zu, failed %zu\n", std::size(kQuestions), failed);
+}
+
+}  // namespace
+}  // namespace ie

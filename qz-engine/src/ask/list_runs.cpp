@@ -1,0 +1,158 @@
+// Lists written in a sentence: one scan over the tokens from the first number.
+#include "ask/list_runs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ask/context.h"
+#include "ask/money_words.h"
+#include "ask/read_capability.h"
+#include "ask/words.h"
+#include "num/nearest_double.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%" && !t[p + 1].spaced; }
+
+// "1 to 5": two whole numbers of plain digits joined by "to".
+std::optional<std::pair<double, double>> written_range(std::string_view text) {
+  const size_t to = text.find(" to ");
+  if (to == std::string_view::npos) return std::nullopt;
+  auto whole = [](std::string_view d) -> std::optional<double> {
+    if (d.empty() || d.size() > 9 || !std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    return std::stod(std::string(d));
+  };
+  const std::optional<double> a = whole(text.substr(0, to)), b = whole(text.substr(to + 4));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
+bool closer(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
+
+}  // namespace
+
+WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max) {
+  WrittenRun run;
+  run.numbers.push_back(p);
+  run.percent_items = percent_after(t, p);
+  // A currency before the first item is written before every other item too, or before none.
+  const bool money = p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text);
+  auto item_end = [&](size_t q) { return run.percent_items ? q + 1 : q; };
+  // The number of the item that starts at j, past its currency: none when it is no item of this run.
+  auto item_at = [&](size_t j) -> size_t {
+    if (money && j < t.size() && t[j].is_symbol() && t[j].text == t[p - 1].text) ++j;
+    if (j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || consumed[j]) return t.size();
+    if (percent_after(t, j) != run.percent_items) return t.size();
+    return j;
+  };
+  for (size_t q = p; run.numbers.size() < max;) {
+    size_t j = item_end(q) + 1;
+    bool separated = false, closing = false;
+    if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
+    if (j < t.size() && closer(t[j])) ++j, separated = closing = true;
+    const size_t next = separated ? item_at(j) : t.size();
+    if (next >= t.size()) break;
+    if (closing) {
+      // "2, 4, 6 and 8, 10": the "and" joins two lists, not the last item of this one.
+      const size_t after = item_end(next) + 1;
+      if (after < t.size() && t[after].text == "," && item_at(after + 1) < t.size()) break;
+      run.numbers.push_back(next);
+      run.closed = true;
+      break;
+    }
+    run.numbers.push_back(next);
+    q = next;
+  }
+  run.last = item_end(run.numbers.back());
+  return run;
+}
+
+std::optional<json::Value> list_times(const json::Value& list, const WordFactor& factor) {
+  if (!list.is_array()) return std::nullopt;
+  json::Value out = json::Value::array();
+  for (const json::Value& item : list.items()) {
+    // A number item writes the shortest digits that read back as it: the digits the user wrote.
+    const std::optional<mpq_class> x = item.is_number() ? decimal_literal_value(json::write(item)) : std::nullopt;
+    if (!x) return std::nullopt;
+    out.push_back(json::Value::number(mpq_nearest_double(*x * word_factor_value(factor))));
+  }
+  return out;
+}
+
+std::optional<size_t> list_noun(const Tokens& t, size_t p) {
+  auto links = [](const QuestionToken& x) {
+    return x.text == ":" || x.text == "=" || x.lower == "of" || x.lower == "are" || x.lower == "were" || x.lower == "is" ||
+           x.lower == "was";
+  };
+  size_t j = p;
+  while (j > 0 && links(t[j - 1])) --j;
+  if (j == 0 || !t[j - 1].is_word()) return std::nullopt;
+  return j - 1;
+}
+
+bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
+  const std::optional<size_t> noun = list_noun(t, p);
+  return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
+}
+
+bool words_name_a_list(const ReadingState& s, size_t p) {
+  // A plural ("reliabilities 0.97 and 0.9", "yields of 0.9 and 0.8") that names a list input and no
+  // input of one number.
+  const std::optional<size_t> noun = list_noun(s.tokens, p);
+  if (!noun) return false;
+  const std::string& written = s.tokens[*noun].lower;
+  const std::string form = word_form(written);
+  if (written.back() != 's' || form == written) return false;
+  bool list = false;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (s.is_placed(in.symbol) || !input_vocabulary(in).count(form)) continue;
+    if (in.type == "vector") list = true;
+    else if (in.type.empty() || in.type == "number" || in.type == "integer") return false;
+  }
+  return list;
+}
+
+std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t items) {
+  const Tokens& t = s.tokens;
+  constexpr size_t kMaxBetween = 6;
+  auto whole = [&](size_t i) {
+    return t[i].is_number() && !t[i].joined && t[i].value >= 0 && t[i].value == std::floor(t[i].value);
+  };
+  size_t j = p;
+  if (j > 0 && t[j - 1].is_symbol() && is_currency_sign(t[j - 1].text)) --j;
+  for (size_t k = 0; k < kMaxBetween && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":"); ++k) --j;
+  if (j == 0 || j == p) return {};
+  const size_t last = j - 1;
+  const double n = static_cast<double>(items);
+  // "1 to 5" written as one text the reader does not take for a number.
+  if (t[last].is_unread_number()) {
+    const std::optional<std::pair<double, double>> range = written_range(t[last].text);
+    if (range && range->second > range->first && range->second - range->first + 1 == n) return {last};
+    return {};
+  }
+  if (!whole(last)) return {};
+  // A range: "1 to 5", "1-5", "2019 to 2024" (its end already taken as the end of a range).
+  if (last >= 2 && whole(last - 2) && !s.consumed[last - 2] &&
+      (t[last - 1].lower == "to" || (t[last - 1].text == "-" && !t[last].spaced))) {
+    const double from = t[last - 2].value;
+    if (t[last].value > from && t[last].value - from + 1 == n) return {last - 2, last};
+    return {};
+  }
+  if (s.consumed[last]) return {};
+  // A count before its noun.
+  if (t[last].value != n || !t[last + 1].is_word() || (last > 0 && t[last - 1].text == "-")) return {};
+  const std::string noun = word_form(t[last + 1].lower);
+  for (const ProcedureInput& in : s.capability.inputs) {
+    const bool scalar = in.type.empty() || in.type == "number" || in.type == "integer";
+    if (scalar && !s.is_placed(in.symbol) && input_vocabulary(in).count(noun)) return {};
+  }
+  return {last};
+}
+
+}  // namespace qz::ask

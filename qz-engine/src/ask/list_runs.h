@@ -1,0 +1,48 @@
+#pragma once
+// A list written in a sentence, not in brackets: numbers with "," between them, the last closed by
+// "and" or "or" ("4, 7, 9 and 12", "20, 30 or 40"), each item with its own percent sign ("95%, 92%
+// and 99%") or currency ("$450, $1,200 and $900") where the first carries one.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "ask/tokens.h"
+#include "json/json.h"
+#include "lib/number_words.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+struct WrittenRun {
+  std::vector<size_t> numbers;  // the items' number tokens, in order
+  size_t last = 0;              // the last token of the run: its last number, or the sign after it
+  bool closed = false;          // the last item came after "and" or "or"
+  bool percent_items = false;   // every item carries its own "%"
+};
+
+// The run of numbers that starts at the number token p, at most `max` items; numbers already
+// consumed, or that no reader reads, end it. After "and" or "or" the run ends with that item, unless
+// a "," and another number follow it ("2, 4, 6 and 8, 10"): then it ends before the "and".
+WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max);
+
+// Each item of a list of numbers times an exact factor (a percent written on every item), from the
+// digits each item writes, rounded to a double once: 95% is 0.95, not 95 * 0.01.
+std::optional<json::Value> list_times(const json::Value& list, const WordFactor& factor);
+
+// The noun a list written at p goes by: the word right before it, past the words that link a name
+// to its value ("yields of", "the weights are", "mix:").
+std::optional<size_t> list_noun(const Tokens& t, size_t p);
+// Whether that noun is a word of the input.
+bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
+
+struct ReadingState;
+// The numbers before the list at p, of `items` items, that name its items or count them, not a value:
+// a range of as many whole numbers ("tasks 1 to 5 take 30, 20, ...", "from 2019 to 2024 were ...",
+// "tasks 1-6 take ...") or their count before a noun that names no input of one number ("these 8
+// items by annual usage: ..."), with at most six words or a colon between them and the list.
+std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t items);
+// Whether the words around the number at p name one of the capability's list inputs still unplaced
+// above every input of one number still unplaced.
+bool words_name_a_list(const ReadingState& s, size_t p);
+
+}  // namespace qz::ask

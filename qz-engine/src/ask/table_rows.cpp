@@ -1,0 +1,98 @@
+// Rows of a table by their labels: the runs of numbers, each with the label beside it.
+#include "ask/table_rows.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/list_runs.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMaxRowItems = 2000;
+constexpr size_t kMaxLabelGap = 3;  // words between a label and its row: "scores", "takes", ":"
+
+// The noun the input's meaning gives a row: "one row per site", "row = job (in processing order)".
+std::string row_noun(const ProcedureInput& in) {
+  const Tokens m = tokenize_question(in.meaning);
+  for (size_t i = 0; i + 2 < m.size(); ++i)
+    if (m[i].lower == "row" && (m[i + 1].lower == "per" || m[i + 1].text == "=") && m[i + 2].is_word())
+      return word_form(m[i + 2].lower);
+  return "";
+}
+
+bool whole(const QuestionToken& x) { return x.is_number() && !x.joined && x.value == std::floor(x.value) && x.value >= 0; }
+
+struct Row {
+  double label = 0;
+  std::vector<size_t> numbers;  // the label's and the row's number tokens
+  json::Value items;
+};
+
+}  // namespace
+
+void place_table_rows(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* input = nullptr;
+  std::string noun;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "matrix" || s.is_placed(in.symbol)) continue;
+    const std::string n = row_noun(in);
+    if (n.empty()) continue;
+    if (input) return;  // two tables: which is which, the labels do not say
+    input = &in;
+    noun = n;
+  }
+  if (!input) return;
+  // A label before the row at p: the noun and a number, or a year and a colon for rows of years.
+  auto label_before = [&](size_t p) -> std::optional<size_t> {
+    size_t j = p;
+    for (size_t k = 0; k < kMaxLabelGap && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":" || t[j - 1].text == "="); ++k) --j;
+    if (j == 0 || !whole(t[j - 1]) || s.consumed[j - 1]) return std::nullopt;
+    const size_t q = j - 1;
+    if (q > 0 && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) return q;
+    if (noun == "year" && t[q].value >= 1000 && t[q].value <= 9999 && q + 1 < t.size() && t[q + 1].text == ":") return q;
+    return std::nullopt;
+  };
+  // A label after the row ending at `last`: "in stage 1", "for site 2".
+  auto label_after = [&](size_t last) -> std::optional<size_t> {
+    const size_t k = last + 1;
+    if (k + 2 >= t.size() || !t[k].is_word()) return std::nullopt;
+    const std::string& w = t[k].lower;
+    if (w != "in" && w != "for" && w != "at" && w != "of") return std::nullopt;
+    if (!t[k + 1].is_word() || word_form(t[k + 1].lower) != noun || !whole(t[k + 2]) || s.consumed[k + 2]) return std::nullopt;
+    return k + 2;
+  };
+  std::vector<Row> rows;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
+    const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+    if (run.numbers.size() < 2 || run.percent_items) continue;
+    std::optional<size_t> label = label_before(p);
+    if (!label) label = label_after(run.last);
+    if (!label) continue;
+    Row row;
+    row.label = t[*label].value;
+    row.numbers = run.numbers;
+    row.numbers.push_back(*label);
+    row.items = json::Value::array();
+    for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
+    rows.push_back(std::move(row));
+    p = std::max(run.last, *label);
+  }
+  if (rows.size() < 2) return;
+  for (size_t r = 1; r < rows.size(); ++r)
+    if (rows[r].label != rows[r - 1].label + 1 || rows[r].items.items().size() != rows[0].items.items().size()) return;
+  json::Value table = json::Value::array();
+  for (Row& row : rows) {
+    for (size_t k : row.numbers) s.consumed[k] = true;
+    table.push_back(std::move(row.items));
+  }
+  s.place(input->symbol, InputValue::of_json(std::move(table)));
+}
+
+}  // namespace qz::ask
