@@ -57,6 +57,13 @@ const Written kSymbols[] = {
      "ie_mmc_queue", R"({"servers":3,"arrival_rate":20,"service_rate":8})", nullptr},
     {"Safety stock: daily demand mean 80, sigma 15 per day, lead time 6 days, 95% service level.",
      "ie_safety_stock", R"({"mean_demand":80,"sd_demand":15,"lead_time":6,"service_level":0.95})", nullptr},
+    {"EOQ with backorders: D = 1,200; S = 100; H = 6; backorder cost = 18",
+     "ie_eoq_backorders", R"({"demand":1200,"order_cost":100,"holding_cost":6,"backorder_cost":18})", nullptr},
+    {"Cumulative-average learning curve: what is the cumulative average time for 25 units if T1 = 36 min and the learning rate is 80%?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":36,"learning_rate":0.8,"units":25})", nullptr},
+    // A share of another input's value, written by its symbol, is no value of its own.
+    {"Work sampling sample size with p = 20%, accuracy 5% of p, 95% confidence.",
+     "ie_work_sampling_sample_size", R"({"proportion":0.2,"confidence":0.95})", "5%"},
     // A one-letter symbol in the other letter case stands for nothing here.
     {"EOQ: d = 2400, S = 75, H = 4.",
      "ie_eoq", R"({"order_cost":75,"holding_cost":4})", "2400"},
