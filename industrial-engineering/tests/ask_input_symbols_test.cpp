@@ -71,6 +71,24 @@ const Written kSymbols[] = {
     {"Safety stock with variable lead time: mean demand = 100, σ = 20, mean lead time = 5, sd of lead time = 1, service level = 0.95.",
      "ie_safety_stock_variable_lead_time", R"({"mean_demand":100,"mean_lead_time":5,"sd_lead_time":1,"service_level":0.95})", "σ"},
 };
+
+// A count written as a word ("two identical compressors", "three servers") is the count its own
+// words name, where the capability takes a whole count of them; nowhere else.
+const Written kCountWords[] = {
+    {"MTTF of two identical compressors in parallel, each with a failure rate of 0.001 per hour.",
+     "ie_parallel_mttf", R"({"failure_rate":0.001,"n":2})", nullptr},
+    {"Cold standby system of three units in all, failure rate 0.0005 per hour, mission time 1,000 hours: reliability?",
+     "ie_standby_redundancy", R"({"failure_rate":0.0005,"time":1000,"units":3})", nullptr},
+    {"M/M/c queue with four servers, arrival rate 20 per hour and service rate 6 per hour.",
+     "ie_mmc_queue", R"({"servers":4,"arrival_rate":20,"service_rate":6})", nullptr},
+    {"Moving average forecast over the last three periods: sales were 12, 15, 14, 18 and 20.",
+     "ie_moving_average_forecast", R"({"periods":3,"data":[12,15,14,18,20]})", nullptr},
+    // A count of things no input counts stays out of every input.
+    {"EOQ for two suppliers alike: annual demand 1200, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    {"k-out-of-n reliability of a 2 out of 3 system with two spare parts in stock, component reliability 0.9.",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":3,"component_reliability":0.9})", nullptr},
+};
 // clang-format on
 
 // The questions of `table` that fail, each reported as a test failure.
@@ -100,6 +118,8 @@ size_t failures(std::span<const Written> table) {
 }
 
 TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(kSymbols); }
+
+TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
 
 }  // namespace
 }  // namespace ie
