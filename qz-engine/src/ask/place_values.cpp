@@ -9,6 +9,7 @@
 #include "ask/list_unit.h"
 #include "ask/notation.h"
 #include "ask/context.h"
+#include "ask/count_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -863,6 +864,7 @@ void place_stated_values(ReadingState& s) {
   place_k_out_of_n(s);
   place_lists(s, find_lists(s));
   place_numbers(s, spans);
+  place_count_words(s);
   agree_on_one_time_unit(s);
   place_choices(s);
 }
