@@ -347,7 +347,7 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
 
 // The faults as they were reported, each read as its own words say: no answer from the capability
 // whose result only shares a word with the asked one; each value in the input its name names, and a
-// name that names no input ("D", "S" and "H" are no input's name in this model) places nothing and
+// name that names no input ("E", "G" and "J" stand for no input of this capability) places nothing and
 // is named as not placed.
 TEST(AskOwnWordsRules, ReportedQuestions) {
   struct Case {
@@ -359,7 +359,7 @@ TEST(AskOwnWordsRules, ReportedQuestions) {
   const Case kCases[] = {
       {"series system with component reliabilities 0.95, 0.98 and 0.99 - system reliability?",
        "ie_system_failure_rate", "{}", ""},
-      {"EOQ with backorders: D = 1,200; S = 100; H = 6; backorder cost = 18", "", R"({"backorder_cost":18.0})",
+      {"EOQ with backorders: E = 1,200; G = 100; J = 6; backorder cost = 18", "", R"({"backorder_cost":18.0})",
        "'1,200'"},
       {"processing times = [6, 2, 8], due dates = [8, 6, 18], priority rule = xyz", "",
        R"({"processing_times":[6,2,8],"due_dates":[8,6,18]})", ""},

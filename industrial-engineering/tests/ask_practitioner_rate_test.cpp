@@ -74,8 +74,9 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   EXPECT_GE(complete, 100u);
   // Where the reader stands (38 of 177 before the clause rules and the number habits, 41 before the
   // choice by stated values and everyday terms, 55 before the choice by initials, by an asked or
-  // given quantity and by a count of things each doing the same and the lists written in
-  // sentences); the aim is 80%, and this floor is raised as the reader reads more.
+  // given quantity and by a count of things each doing the same, the lists written in sentences,
+  // the symbols of the field and counts in words); the aim is 80%, and this floor is raised as the
+  // reader reads more.
   EXPECT_GE(filled, 64u);
 }
 

@@ -97,7 +97,7 @@ TEST(AskQualifierFaults, EachValueIsReadWithTheWordsThatQualifyIt) {
       // Numbers that are no input's value.
       {"Exponential smoothing forecast for week 8 with demands [20, 22, 25, 24, 26, 28, 27] and alpha 0.3", "{}",
        "initial_forecast", "'week 8'"},
-      {"Cumulative-average learning curve: what is the cumulative average time for 25 units if T1 = 36 min and the "
+      {"Cumulative-average learning curve: what is the cumulative average time for 25 units if Tq = 36 min and the "
        "learning rate is 80%?",
        "{}", "first_unit_time", ""},
       {"Cycle service level safety stock with sd of demand 10, lead time 4 and a service level of not 0.95 but 0.99",

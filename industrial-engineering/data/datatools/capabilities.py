@@ -31,6 +31,7 @@ class Input:
     required: bool
     choices: list
     meaning: str
+    notation: list = field(default_factory=list)  # symbols and abbreviations the field writes for it
 
 
 @dataclass
@@ -197,6 +198,18 @@ class _Builder:
         if self.cap.input(symbol):
             line.fail(f"input {symbol} is declared twice")
         self.cap.inputs.append(Input(symbol, type_, required, choices, meaning.strip()))
+
+    def f_notation(self, line, v):
+        symbol, sep, forms = v.partition(":")
+        inp = self.cap.input(symbol.strip())
+        if not sep or not inp:
+            line.fail("write a notation as: notation SYMBOL: form, form (after the input SYMBOL)")
+        for form in (f.strip() for f in forms.split(",")):
+            if not form or " " in form:
+                line.fail(f"a notation form is one written symbol without spaces, not {form!r}")
+            if form in inp.notation:
+                line.fail(f"notation {form!r} of {inp.symbol} is given twice")
+            inp.notation.append(form)
 
     def f_output(self, line, v):
         symbol, sep, meaning = v.partition(":")

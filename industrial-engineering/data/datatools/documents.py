@@ -47,7 +47,8 @@ def procedure_record(cap):
         "method": cap.method,
         "primary": cap.primary,
         "inputs": [{"symbol": i.symbol, "kind": "number", "meaning": i.meaning,
-                    "required": i.required, "type": i.type, "choices": list(i.choices)}
+                    "required": i.required, "type": i.type, "choices": list(i.choices),
+                    "notation": list(i.notation)}
                    for i in cap.inputs],
         "outputs": [{"symbol": o.symbol, "kind": "number", "meaning": o.meaning, "expr": None}
                     for o in cap.outputs],

@@ -6,10 +6,13 @@
 #include <unordered_map>
 
 #include "ask/list_runs.h"
+#include "ask/bounds.h"
 #include "ask/list_unit.h"
+#include "ask/notation.h"
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
+#include "ask/count_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
@@ -265,6 +268,15 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   if (t.size() <= 2) return;
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     const ValueReadings::NamedValue* named = s.values.named_at(i);
+    // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would.
+    std::optional<ValueReadings::NamedValue> written;
+    if (!named && t[i].is_word() && !s.consumed[i] && t[i + 1].spaced && name_of_one_word(t, i) &&
+        !inputs_written_by(s.capability, t[i]).empty()) {
+      if (const size_t at = number_of_value(t, i + 1); t[at].is_number()) {
+        written = ValueReadings::NamedValue{i, false, at};
+        named = &*written;
+      }
+    }
     if (!named) continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
@@ -280,7 +292,19 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     if (s.consumed[at]) continue;
     // The whole name read by its words first: "required fraction answered within the target time"
     // names the required fraction, though it ends with the words of the symbol target_time.
-    const ProcedureInput* input = input_named_by_words(s, n);
+    // A symbol of the field standing alone as the name ("S = $75", "R-bar = 1.4").
+    const ProcedureInput* input = nullptr;
+    if (!numbered_name && name_of_one_word(t, n)) {
+      const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
+      if (by_symbol.size() > 1) {
+        s.doubt(shared_symbol_doubt(t[n], by_symbol));
+        s.consumed[at] = true;
+        s.leave_unread(at, at);
+        continue;
+      }
+      if (!by_symbol.empty()) input = by_symbol.front();
+    }
+    if (!input) input = input_named_by_words(s, n);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
     const ValueReading* reading = s.values.find(at);
@@ -719,6 +743,20 @@ bool share_of_period(const Tokens& t, const ValueReading& v) {
   return k < t.size() && t[k].is_word() && (time_unit_word(t[k].lower) || period_word(t[k].lower));
 }
 
+// Whether the value is a share of another input's value, written by its symbol ("accuracy 5% of p"):
+// no value of its own for any input.
+bool share_of_input(const ReadingState& s, const ValueReading& v) {
+  const Tokens& t = s.tokens;
+  size_t k = v.end + 1;
+  if (k >= t.size() || !t[k].is_word() || t[k].lower != "of") return false;
+  ++k;
+  if (k < t.size() && t[k].is_word() && t[k].lower == "the") ++k;
+  if (k >= t.size() || !t[k].is_word()) return false;
+  return !inputs_written_by(s.capability, t[k]).empty() ||
+         std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                     [&](const ProcedureInput& in) { return lower_text(in.symbol) == t[k].lower; });
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const WordList words = content_words(in.meaning);
@@ -768,6 +806,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
+        if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
@@ -918,6 +957,7 @@ void place_stated_values(ReadingState& s) {
   place_lists(s, find_lists(s));
   place_count_of_each(s);
   place_numbers(s, spans);
+  place_count_words(s);
   agree_on_one_time_unit(s);
   place_choices(s);
 }

@@ -1,6 +1,8 @@
 // The reader's word tables and the word operations built on them.
 #include "ask/words.h"
 
+#include "ask/notation.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -261,6 +263,7 @@ WordSet input_vocabulary(const ProcedureInput& input) {
   // an input's name here only, where the ordering cost of a result ("annual ordering cost") does not
   // stand beside it.
   if (set.count("order") && set.count("cost")) set.insert("ordering");
+  add_notation_words(set, input);
   return set;
 }
 

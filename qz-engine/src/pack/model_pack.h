@@ -38,6 +38,8 @@ struct ProcedureInput {
   bool required = true;
   std::string type;  // the declared input type that coercion applies
   std::vector<std::string> choices;
+  // The symbols and abbreviations the field writes for the input ("D", "λ", "R-bar", "COGS").
+  std::vector<std::string> notation;
   std::optional<InputBound> min;
   std::optional<InputBound> max;
   std::optional<uint64_t> min_length;

@@ -1,0 +1,91 @@
+// Inputs written by the symbols and abbreviations of the field ("D = 2400, S = $75, H = $4",
+// "n = 80, c = 2", "LSL 9.95", "COGS", "λ", "β", "x-double-bar", "R-bar", "p-bar", "sigma"): each
+// value lands in the input its symbol stands for. A one-letter symbol is read in its own letter
+// case (N is the lot, n the sample) and only beside "=" or ":" or directly before its value; a
+// symbol that stands for two inputs of one capability places nothing and is named.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kSymbols[] = {
+    {"EOQ with D = 2400 units per year, S = $75 per order and H = $4 per unit per year.",
+     "ie_eoq", R"({"demand":2400,"order_cost":75,"holding_cost":4})", nullptr},
+    {"EOQ: D 2400, S 75, H 4.",
+     "ie_eoq", R"({"demand":2400,"order_cost":75,"holding_cost":4})", nullptr},
+    {"Single sampling plan: N = 2000, n = 80, c = 2, incoming fraction defective 0.01.",
+     "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.01})", nullptr},
+    {"Process capability with LSL 9.95, USL 10.05, process mean 10.01 and sd 0.012.",
+     "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+    {"Inventory turnover when COGS is 2.4M a year and average inventory is 400k.",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":2400000,"average_inventory":400000})", nullptr},
+    {"Exponential reliability with λ = 0.0002 per hour over a mission time of 1,500 hours.",
+     "ie_exponential_reliability", R"({"failure_rate":0.0002,"time":1500})", nullptr},
+    {"Weibull reliability with β = 2.1 and η = 8,000 hours at t = 3,000 hours.",
+     "ie_weibull_reliability", R"({"shape":2.1,"scale":8000,"time":3000})", nullptr},
+    {"X-bar and R chart limits: x-double-bar = 50.2, R-bar = 1.4, n = 5.",
+     "ie_xbar_r_limits", R"({"grand_mean":50.2,"mean_range":1.4,"subgroup_size":5})", nullptr},
+    {"X-bar and S chart: s-bar = 0.8, x-double-bar = 12.5, n = 4. What are the limits?",
+     "ie_xbar_s_limits", R"({"grand_mean":12.5,"mean_sd":0.8,"subgroup_size":4})", nullptr},
+    {"p chart with p-bar = 0.03 and n = 400: what are the control limits?",
+     "ie_p_chart_limits", R"({"p_bar":0.03,"sample_size":400})", nullptr},
+    {"M/M/1 queue with λ = 6 per hour and μ = 9 per hour: average wait in the queue?",
+     "ie_mm1_queue", R"({"arrival_rate":6,"service_rate":9})", nullptr},
+    {"M/M/c queue with c = 3 servers, λ = 20 per hour and μ = 8 per hour.",
+     "ie_mmc_queue", R"({"servers":3,"arrival_rate":20,"service_rate":8})", nullptr},
+    {"Safety stock: daily demand mean 80, sigma 15 per day, lead time 6 days, 95% service level.",
+     "ie_safety_stock", R"({"mean_demand":80,"sd_demand":15,"lead_time":6,"service_level":0.95})", nullptr},
+    {"EOQ with backorders: D = 1,200; S = 100; H = 6; backorder cost = 18",
+     "ie_eoq_backorders", R"({"demand":1200,"order_cost":100,"holding_cost":6,"backorder_cost":18})", nullptr},
+    {"Cumulative-average learning curve: what is the cumulative average time for 25 units if T1 = 36 min and the learning rate is 80%?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":36,"learning_rate":0.8,"units":25})", nullptr},
+    // A share of another input's value, written by its symbol, is no value of its own.
+    {"Work sampling sample size with p = 20%, accuracy 5% of p, 95% confidence.",
+     "ie_work_sampling_sample_size", R"({"proportion":0.2,"confidence":0.95})", "5%"},
+    // A one-letter symbol in the other letter case stands for nothing here.
+    {"EOQ: d = 2400, S = 75, H = 4.",
+     "ie_eoq", R"({"order_cost":75,"holding_cost":4})", "2400"},
+    // A symbol that stands for two inputs of the capability places nothing, and is named.
+    {"Safety stock with variable lead time: mean demand = 100, σ = 20, mean lead time = 5, sd of lead time = 1, service level = 0.95.",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":100,"mean_lead_time":5,"sd_lead_time":1,"service_level":0.95})", "σ"},
+};
+
+// A count written as a word ("two identical compressors", "three servers") is the count its own
+// words name, where the capability takes a whole count of them; nowhere else.
+const Written kCountWords[] = {
+    {"MTTF of two identical compressors in parallel, each with a failure rate of 0.001 per hour.",
+     "ie_parallel_mttf", R"({"failure_rate":0.001,"n":2})", nullptr},
+    {"Cold standby system of three units in all, failure rate 0.0005 per hour, mission time 1,000 hours: reliability?",
+     "ie_standby_redundancy", R"({"failure_rate":0.0005,"time":1000,"units":3})", nullptr},
+    {"M/M/c queue with four servers, arrival rate 20 per hour and service rate 6 per hour.",
+     "ie_mmc_queue", R"({"servers":4,"arrival_rate":20,"service_rate":6})", nullptr},
+    {"Moving average forecast over the last three periods: sales were 12, 15, 14, 18 and 20.",
+     "ie_moving_average_forecast", R"({"periods":3,"data":[12,15,14,18,20]})", nullptr},
+    // A count of things no input counts stays out of every input.
+    {"EOQ for two suppliers alike: annual demand 1200, order cost 100, holding cost 6.",
+     "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    {"k-out-of-n reliability of a 2 out of 3 system with two spare parts in stock, component reliability 0.9.",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":3,"component_reliability":0.9})", nullptr},
+};
+// clang-format on
+
+size_t failures(std::span<const Written> table) { return testing::written_failures(table, true); }
+
+TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(kSymbols); }
+
+TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
+
+}  // namespace
+}  // namespace ie

@@ -1,0 +1,14 @@
+#pragma once
+// Counts written as words ("two identical pumps in parallel", "three units in all", "four
+// servers"): the count its own words name, where the capability takes a whole count of them.
+#include "ask/read_capability.h"
+
+namespace qz::ask {
+
+// After the numbers are placed: each whole-count input still without a value takes the one count
+// word whose words name it, above every other count word and every other count input. A count of
+// a time or a rate ("two per hour", "three months") is no count of things, and is left alone; so
+// is every count word of a reading that left a stated number unplaced.
+void place_count_words(ReadingState& s);
+
+}  // namespace qz::ask
