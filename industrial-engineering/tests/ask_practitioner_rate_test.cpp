@@ -57,8 +57,9 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
   std::printf("practitioner questions read as their capability: %zu of %zu, %zu with an input filled otherwise than meant\n",
               judged, asked().size(), wrong_questions);
   // Every such question is a fault of the reader and this bound must come down to 0; it holds the
-  // reader where it stands (11 before the clause rules, the points and the ordinals).
-  EXPECT_LE(wrong_questions, 8u);
+  // reader where it stands (11 before the clause rules, the points and the ordinals; 8 before the
+  // percentage points, the ratios of counts, the times of breaks and the lists ending in "or").
+  EXPECT_LE(wrong_questions, 5u);
 }
 
 TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
@@ -74,7 +75,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // Where the reader stands (38 of 177 before the clause rules and the number habits, 41 before the
   // choice by stated values and everyday terms); the aim is
   // 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 55u);
+  EXPECT_GE(filled, 58u);
 }
 
 }  // namespace

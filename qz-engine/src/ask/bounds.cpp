@@ -104,7 +104,9 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
   const size_t next = last + 1;
   // A range: "3-5", "3 to 5", "3 or 4", "between 3 and 5".
   const bool between = word_is(t, first > 0 ? first - 1 : t.size(), "between");
-  const bool range_word = symbol_is(t, next, "-") || word_is(t, next, "to") || word_is(t, next, "or") ||
+  // "20, 30, 40 or 50": the last of a list's items, not a range.
+  const bool listed = first >= 2 && symbol_is(t, first - 1, ",") && number_at(t, first - 2);
+  const bool range_word = symbol_is(t, next, "-") || word_is(t, next, "to") || (word_is(t, next, "or") && !listed) ||
                           (between && word_is(t, next, "and"));
   if (range_word && number_at(t, next + 1)) {
     out.last = next + 1;

@@ -7,9 +7,11 @@
 
 #include "ask/list_unit.h"
 #include "ask/context.h"
+#include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/ranges.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -458,7 +460,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       size_t j = q + 1;
       bool separated = false, with_and = false;
       if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
-      if (j < t.size() && t[j].is_word() && t[j].lower == "and") ++j, separated = with_and = true;
+      if (j < t.size() && t[j].is_word() && (t[j].lower == "and" || t[j].lower == "or")) ++j, separated = with_and = true;
       if (!separated || j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || s.consumed[j]) break;
       if (with_and) {
         if (!(j + 1 < t.size() && t[j + 1].is_symbol() && t[j + 1].text == ",")) run.push_back(j);
@@ -645,6 +647,35 @@ bool a_total(const ProcedureInput& in) {
   return std::find(words.begin(), words.end(), "total") != words.end();
 }
 
+// Whether the question states a length of time for each of several things ("ran 250 hours each"):
+// a total of such times is their product, not any one time it states.
+bool time_for_each_item(const Tokens& t, const std::vector<const ValueReading*>& values) {
+  return std::any_of(values.begin(), values.end(), [&](const ValueReading* v) {
+    return v->qualified.duration && for_each_item(t, *v);
+  });
+}
+
+// The noun a length of time is written for, right after it or after "of" ("two 15-minute breaks",
+// "30 minutes of breaks"), where no input of the capability is named by it: the time is that
+// thing's, not an input's. A noun an input's words hold ("an 8-hour shift", "7.5 hours of
+// production time") names what the time is.
+bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const std::vector<WordSet>& vocab) {
+  const Tokens& t = s.tokens;
+  if (!v.qualified.duration) return false;
+  size_t k = v.end + 1;
+  // After "of" or after a time joined to its unit as an adjective ("15-minute") a word is a noun.
+  bool noun_slot = false;
+  for (size_t j = v.position() + 1; j < v.end && j < t.size(); ++j) noun_slot = noun_slot || (t[j].text == "-" && !t[j].spaced);
+  if (k < t.size() && t[k].is_word() && t[k].lower == "of") ++k, noun_slot = true;
+  if (k >= t.size() || !t[k].is_word()) return false;
+  const std::string& w = t[k].lower;
+  if (is_stop_word(w) || time_unit_word(w) || period_word(w)) return false;
+  const EnglishWord e = english_word(w);
+  if (!e.known || (!noun_slot && !e.noun_first)) return false;
+  const std::string form = word_form(w);
+  return std::none_of(vocab.begin(), vocab.end(), [&](const WordSet& words) { return words.count(form) != 0; });
+}
+
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
@@ -669,6 +700,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
 
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
+  std::vector<WordSet> every_vocab;
+  for (const ProcedureInput& in : s.capability.inputs) every_vocab.push_back(input_vocabulary(in));
+  const bool times_each = time_for_each_item(t, values);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
@@ -685,7 +719,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
         // A value for each of several things is none of their total: it holds the input unfilled.
-        if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
+        if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
+        // A time of another thing ("two 15-minute breaks") is no time an input takes.
+        if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab)) fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
@@ -818,6 +854,7 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  place_ranges(s);
   leave_numbers_that_are_no_values(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);

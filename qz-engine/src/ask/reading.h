@@ -29,6 +29,8 @@ struct Reading {
   // Why values were left unplaced for their units ("a standard deviation per day is not converted
   // into one per week ..."), each once.
   std::vector<std::string> unplaced_reasons;
+  // Values formed from several stated numbers ("lsl = 25 - 0.05 = 24.95"), each as placed.
+  std::vector<std::string> formed;
 
   // Inputs whose stated value its words give them but whose qualifier ("20 hrs" beside a rate of
   // no period, "40 cents") the reading could not apply: held for them, not placed.
