@@ -29,9 +29,10 @@ struct Written {
 
 // clang-format off
 const Written kForms[] = {
-    // A value the question gives to something else fills no input.
+    // The breaks come off the shift where the input is the time available for work.
     {"Takt time: one 8-hour shift with two 15-minute breaks; customers need 420 units per shift.",
-     "ie_takt_time", R"({"demand":420})", nullptr},
+     "ie_takt_time", R"({"available_time":450,"demand":420})", "8 hours - 30 minutes"},
+    // A value the question gives to something else fills no input.
     {"Work sampling sample size with proportion 0.25 and confidence 0.95; we want to be within 4 points.",
      "ie_work_sampling_sample_size", R"({"proportion":0.25,"confidence":0.95,"accuracy":0.04})", nullptr},
     {"Exponential reliability: the failure rate is 1 per 20,000 cycles and the mission lasts 300 hours.",
@@ -48,26 +49,26 @@ const Written kForms[] = {
     // A nominal with its tolerance: the two limits, named.
     {"Process capability of a shaft specified at 25 ± 0.05, mean 25.01 and standard deviation 0.012.",
      "ie_process_capability", R"({"lsl":24.95,"usl":25.05,"mean":25.01,"sd":0.012})", nullptr},
+    // Shifts times their length.
+    {"Takt time with 2 shifts of 7.5 hours and demand 450 units a day.",
+     "ie_takt_time", R"({"available_time":15,"demand":450})", nullptr},
+    // A daily or weekly demand over the calendar the question states.
+    {"EOQ with weekly demand 120 units over 50 weeks a year, order cost 25 and holding cost 3.",
+     "ie_eoq", R"({"demand":6000,"order_cost":25,"holding_cost":3})", nullptr},
+    {"EOQ: daily demand 30, 250 working days a year, order cost 40, holding cost 5.",
+     "ie_eoq", R"({"demand":7500,"order_cost":40,"holding_cost":5})", nullptr},
 };
 
 // The same properties, not yet held: a total formed from a time for each unit, lengths in a unit of
-// their own, shifts times their length, and a stated calendar.
+// their own, and a calendar beside a demand whose own words do not name it.
 const Written kNotYet[] = {
     {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
      "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
     // Lengths in one unit of their own beside inputs that take none.
     {"Process capability with LSL 9.95 mm, USL 10.05 mm, mean 10.01 mm and standard deviation 0.012 mm.",
      "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
-    // Shifts times their length.
-    {"Takt time with 2 shifts of 7.5 hours and demand 450 units a day.",
-     "ie_takt_time", R"({"available_time":15,"demand":450})", nullptr},
-    // A daily or weekly demand over the calendar the question states.
     {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",
      "ie_eoq", R"({"demand":10000,"order_cost":20,"holding_cost":2})", nullptr},
-    {"EOQ with weekly demand 120 units over 50 weeks a year, order cost 25 and holding cost 3.",
-     "ie_eoq", R"({"demand":6000,"order_cost":25,"holding_cost":3})", nullptr},
-    {"EOQ: daily demand 30, 250 working days a year, order cost 40, holding cost 5.",
-     "ie_eoq", R"({"demand":7500,"order_cost":40,"holding_cost":5})", nullptr},
 };
 // clang-format on
 

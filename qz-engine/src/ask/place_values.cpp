@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "ask/list_unit.h"
+#include "ask/calendar.h"
 #include "ask/context.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
+#include "ask/shift_time.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/value_reading.h"
@@ -679,6 +681,12 @@ bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const s
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
+  // The working calendar the question states converts a demand per day or week into one per year;
+  // its own counts are no values.
+  const Calendar calendar = read_calendar(s);
+  for (auto [first, last] : calendar.spans)
+    for (size_t k = first; k <= last; ++k) s.consumed[k] = true;
+  std::vector<std::vector<std::string>> calendar_notes;
   // Each stated number left: a number, or a run the grammar reads as one number in whole groups of
   // three ("121,914"), which is that number for an input of one. The pieces of any other run are
   // no value.
@@ -706,6 +714,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
+  calendar_notes.assign(values.size(), std::vector<std::string>(inputs.size()));
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
@@ -718,6 +727,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
+        if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
         // A time of another thing ("two 15-minute breaks") is no time an input takes.
@@ -800,6 +810,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   if (const std::optional<std::pair<size_t, size_t>> span = asked_span(t))
     for (const std::string& w : noun_phrase(t, span->first, span->second).head)
       for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
+  bool calendar_used = false;
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];
@@ -825,9 +836,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       const ValueFit& fit = *fits[r][c];
       value = in.type == "integer" ? InputValue::of_int(saturating_int(fit.value)) : InputValue::of_float(fit.value);
+      if (!calendar_notes[r][c].empty()) s.reading.formed.push_back(calendar_notes[r][c]), calendar_used = true;
     }
     s.place(in.symbol, std::move(value));
   }
+  // A calendar no value used is named as any value left unplaced ("7 days a week" that converts
+  // nothing is still the week the reader's own conversions count).
+  if (!calendar_used)
+    for (auto [first, last] : calendar.spans)
+      if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
+        s.leave_unread(first, last);
 }
 
 // I. Choices whose words stand in the question.
@@ -858,6 +876,7 @@ void place_stated_values(ReadingState& s) {
   leave_numbers_that_are_no_values(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
+  place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
   place_lists(s, find_lists(s));
