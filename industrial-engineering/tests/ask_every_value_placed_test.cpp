@@ -9,24 +9,12 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "read_values.h"
+#include "written_questions.h"
 
 namespace ie {
 namespace {
 
-using qz::json::Value;
-
-std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-struct Written {
-  const char* question;
-  const char* key;
-  // Every value the question gives an input, as that input holds it; an input not listed here holds
-  // no value.
-  const char* inputs;
-  // A text the reader's message must hold: the value it names as unread, where one is.
-  const char* named;
-};
+using Written = testing::WrittenQuestion;
 
 // clang-format off
 const Written kWritten[] = {
@@ -129,33 +117,7 @@ const Written kNotYetRead[] = {
 };
 // clang-format on
 
-// The questions of `table` that fail, each reported on the standard output or as a test failure.
-size_t failures(std::span<const Written> table, bool fail) {
-  size_t failed = 0;
-  for (const Written& w : table) {
-    const Value r = ask(w.question);
-    const Value meant = qz::json::parse(w.inputs).value();
-    const Value* got = r.find("inputs");
-    std::string fault;
-    if (text_of(r.find("capability")) != w.key) fault = "read as " + text_of(r.find("capability"));
-    for (const auto& [symbol, value] : meant.members()) {
-      const Value* placed = got ? got->find(symbol) : nullptr;
-      if (!placed) fault += " " + symbol + " not placed;";
-      else if (!testing::same_value(*placed, value, true)) fault += " " + symbol + " = " + qz::json::write(*placed) + ";";
-    }
-    if (got)
-      for (const auto& [symbol, value] : got->members())
-        if (!meant.find(symbol)) fault += " " + symbol + " filled with " + qz::json::write(value) + ";";
-    if (w.named && text_of(r.find("message")).find(w.named) == std::string::npos) fault += std::string(" '") + w.named + "' not named;";
-    if (!fault.empty()) {
-      ++failed;
-      if (fail) ADD_FAILURE() << w.question << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
-      else std::printf("not yet: %s\n  %s\n", w.question, fault.c_str());
-    }
-  }
-  std::printf("written values: %zu of %zu questions fail\n", failed, table.size());
-  return failed;
-}
+size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail, "written values"); }
 
 TEST(AskEveryValuePlaced, EachWrittenValueLandsInItsInputAndNowhereElse) { failures(kWritten, true); }
 

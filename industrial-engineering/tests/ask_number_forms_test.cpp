@@ -11,21 +11,12 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "meant_inputs.h"
+#include "written_questions.h"
 
 namespace ie {
 namespace {
 
-using qz::json::Value;
-
-std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-struct Written {
-  const char* question;
-  const char* key;
-  const char* inputs;  // every input filled, with its value; no other input holds one
-  const char* named;   // a text the message must hold, where a value is left unplaced
-};
+using Written = testing::WrittenQuestion;
 
 // clang-format off
 const Written kForms[] = {
@@ -57,41 +48,22 @@ const Written kForms[] = {
      "ie_eoq", R"({"demand":6000,"order_cost":25,"holding_cost":3})", nullptr},
     {"EOQ: daily demand 30, 250 working days a year, order cost 40, holding cost 5.",
      "ie_eoq", R"({"demand":7500,"order_cost":40,"holding_cost":5})", nullptr},
-};
-
-// The same properties, not yet held: a total formed from a time for each unit, lengths in a unit of
-// their own, and a calendar beside a demand whose own words do not name it.
-const Written kNotYet[] = {
-    {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
-     "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
     // Lengths in one unit of their own beside inputs that take none.
     {"Process capability with LSL 9.95 mm, USL 10.05 mm, mean 10.01 mm and standard deviation 0.012 mm.",
      "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+};
+
+// The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
+// a demand whose own words do not name it.
+const Written kNotYet[] = {
+    {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
+     "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
     {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",
      "ie_eoq", R"({"demand":10000,"order_cost":20,"holding_cost":2})", nullptr},
 };
 // clang-format on
 
-// The questions of `table` that fail, each a test failure where `fail` is set, else printed.
-size_t failures(std::span<const Written> table, bool fail) {
-  size_t failed = 0;
-  for (const Written& w : table) {
-    const Value r = ask(w.question);
-    const Value meant = qz::json::parse(w.inputs).value();
-    const Value* got = r.find("inputs");
-    std::string fault;
-    if (text_of(r.find("capability")) != w.key) fault = " read as " + text_of(r.find("capability")) + ";";
-    else if (!got || !testing::every_meant_placed(got, meant)) fault = " not every meant input holds its value;";
-    if (got) fault += testing::filled_otherwise(*got, meant);
-    if (w.named && text_of(r.find("message")).find(w.named) == std::string::npos) fault += std::string(" '") + w.named + "' not named;";
-    if (fault.empty()) continue;
-    ++failed;
-    if (fail) ADD_FAILURE() << w.question << "\n " << fault << "\n got " << qz::json::write(r).substr(0, 600);
-    else std::printf("not yet: %s\n %s\n", w.question, fault.c_str());
-  }
-  std::printf("number forms: %zu of %zu questions fail\n", failed, table.size());
-  return failed;
-}
+size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail, "number forms"); }
 
 TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
 

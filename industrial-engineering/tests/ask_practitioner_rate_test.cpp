@@ -73,9 +73,9 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
               complete, 100.0 * static_cast<double>(filled) / static_cast<double>(complete));
   EXPECT_GE(complete, 100u);
   // Where the reader stands (38 of 177 before the clause rules and the number habits, 41 before the
-  // choice by stated values and everyday terms, 55 before the ranges, the shifts and the calendar);
-  // the aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 59u);
+  // choice by stated values and everyday terms, 55 before the ranges, the shifts, the calendar and
+  // one unit of measure); the aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 61u);
 }
 
 }  // namespace

@@ -227,6 +227,28 @@ bool same_input_value(const InputValue& a, const InputValue& b) {
 // Where each input's value was named, first to last token.
 using AssignedSpans = std::unordered_map<std::string, std::pair<size_t, size_t>>;
 
+// The one unit of measure other than time every value that writes one writes ("LSL 9.95 mm, USL
+// 10.05 mm, mean 10.01"): beside inputs that take pure numbers it is no obstacle, as every value of
+// that kind is in it. None when two units of measure are written, or none.
+std::optional<std::string> one_unit_of_measure(const ReadingState& s) {
+  std::optional<std::string> unit;
+  for (const ValueReading& v : s.values.values) {
+    if (!v.unit || unit_dimensionless(*v.unit) || v.qualified.duration || v.qualified.period) continue;
+    const std::string text = lower_text(v.unit->unit_text);
+    if (unit && *unit != text) return std::nullopt;
+    unit = text;
+  }
+  return unit;
+}
+
+// Whether the unit written right after the value is its one qualifier: no scale, percent, time or
+// period, and no word after the unit that the qualifiers took.
+bool unit_alone(const ValueReading& v) {
+  const QualifiedValue& q = v.qualified;
+  return v.unit && q.scale.is_one() && q.percent.is_one() && !q.duration && !q.period && q.inner_numbers.empty() &&
+         q.last <= v.number_last + v.unit->count;
+}
+
 // An input is named once. Named again with another value (its name and a synonym, "carrying cost
 // = 6 ... holding cost = 100") neither value is placed and both are named; with the same value it
 // stays placed, and the reading says it is given twice.
@@ -330,6 +352,11 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
         // number to the numbers read by their words; any other qualifier the named input cannot
         // take leaves it unread here, so that no other input takes it by its qualifier's words.
         std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
+        if (!fit && unit && unit_alone(*reading) && one_unit_of_measure(s) == lower_text(unit->unit_text)) {
+          QualifiedValue pure = *stated;
+          pure.understood = true;
+          fit = fit_stated_value(pure, *input);
+        }
         if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
         } else if (fit && takes_time_unit(s, *input, *fit, stated, at, stated->last)) {
@@ -711,6 +738,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<WordSet> every_vocab;
   for (const ProcedureInput& in : s.capability.inputs) every_vocab.push_back(input_vocabulary(in));
   const bool times_each = time_for_each_item(t, values);
+  const std::optional<std::string> measure = one_unit_of_measure(s);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
@@ -727,6 +755,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
+        if (!fits[r][c] && measure && unit_alone(v) && lower_text(v.unit->unit_text) == *measure) {
+          QualifiedValue pure = v.qualified;
+          pure.understood = true;
+          fits[r][c] = fit_stated_value(pure, in);
+        }
         if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
