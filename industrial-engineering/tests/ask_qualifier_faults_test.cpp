@@ -286,9 +286,9 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
       // A letter alone in brackets is a symbol's name, not a scale.
       {"Tabular CUSUM with data 10, 12, 9, 14, target 10, reference value (k) = 0.5 and decision interval (h) = 4.",
        R"({"k":0.5})", "", "", false},
-      // Two shifts of 8 hours are never 8.
-      {"Takt time with available time of two shifts of 8 hours and demand of 480 units per day", "{}", "available_time",
-       "'8 hours'", false},
+      // Two shifts of 8 hours are never 8: they are 16 hours, and the reading says how it formed them.
+      {"Takt time with available time of two shifts of 8 hours and demand of 480 units per day",
+       R"({"available_time":16,"demand":480})", "", "2 x 8 hours = 16 hours", true},
   };
   for (const WordsCase& c : kCases) check_words(c);
 }

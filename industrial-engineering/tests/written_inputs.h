@@ -46,8 +46,8 @@ inline std::string written_fault(const WrittenInputs& w, const qz::json::Value& 
 }
 
 // The questions of `table` whose reading differs from what they write, each reported as a test
-// failure when `fail` is set, else on the standard output.
-inline size_t written_failures(std::span<const WrittenInputs> table, bool fail) {
+// failure when `fail` is set, else on the standard output; `what` heads the count printed.
+inline size_t written_failures(std::span<const WrittenInputs> table, bool fail, const char* what = "written values") {
   size_t failed = 0;
   for (const WrittenInputs& w : table) {
     const qz::json::Value r = ask(w.question);
@@ -57,7 +57,7 @@ inline size_t written_failures(std::span<const WrittenInputs> table, bool fail) 
     if (fail) ADD_FAILURE() << w.question << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
     else std::printf("not yet: %s\n  %s\n", w.question, fault.c_str());
   }
-  std::printf("written values: %zu of %zu questions fail\n", failed, table.size());
+  std::printf("%s: %zu of %zu questions fail\n", what, failed, table.size());
   return failed;
 }
 

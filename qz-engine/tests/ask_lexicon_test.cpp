@@ -129,6 +129,8 @@ TEST(AskLexicon, NoOtherSourceOfTheReaderHoldsATableOfValueWords) {
     statement_end();
   }
   EXPECT_GT(files, 20u);
+}
+
 TEST(AskLexicon, ThingsCountedOrPointedAtAndWordsThatMeasure) {
   // Artifacts, foods, persons and places, in any form: what a question is about, never a measure.
   for (const char* w : {"cakes", "loaves", "cards", "machine", "customers", "depot", "compressor", "teller"})

@@ -13,10 +13,14 @@
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/count_words.h"
+#include "ask/calendar.h"
+#include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/qualifiers.h"
+#include "ask/ranges.h"
+#include "ask/shift_time.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/table_rows.h"
@@ -240,6 +244,32 @@ bool same_input_value(const InputValue& a, const InputValue& b) {
 // Where each input's value was named, first to last token.
 using AssignedSpans = std::unordered_map<std::string, std::pair<size_t, size_t>>;
 
+// The one unit of measure other than time every value that writes one writes ("LSL 9.95 mm, USL
+// 10.05 mm, mean 10.01"): beside inputs that take pure numbers it is no obstacle, as every value of
+// that kind is in it. None when two units of measure are written, or fewer than two values write
+// one (a unit after one value alone, "demand = 3 m", says what that value is).
+std::optional<std::string> one_unit_of_measure(const ReadingState& s) {
+  std::optional<std::string> unit;
+  size_t values = 0;
+  for (const ValueReading& v : s.values.values) {
+    if (!v.unit || unit_dimensionless(*v.unit) || v.qualified.duration || v.qualified.period) continue;
+    const std::string text = lower_text(v.unit->unit_text);
+    if (unit && *unit != text) return std::nullopt;
+    unit = text;
+    ++values;
+  }
+  if (values < 2) return std::nullopt;
+  return unit;
+}
+
+// Whether the unit written right after the value is its one qualifier: no scale, percent, time or
+// period, and no word after the unit that the qualifiers took.
+bool unit_alone(const ValueReading& v) {
+  const QualifiedValue& q = v.qualified;
+  return v.unit && q.scale.is_one() && q.percent.is_one() && !q.duration && !q.period && q.inner_numbers.empty() &&
+         q.last <= v.number_last + v.unit->count;
+}
+
 // An input is named once. Named again with another value (its name and a synonym, "carrying cost
 // = 6 ... holding cost = 100") neither value is placed and both are named; with the same value it
 // stays placed, and the reading says it is given twice.
@@ -364,6 +394,11 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
         // number to the numbers read by their words; any other qualifier the named input cannot
         // take leaves it unread here, so that no other input takes it by its qualifier's words.
         std::optional<ValueFit> fit = fit_stated_value(*stated, *input);
+        if (!fit && unit && unit_alone(*reading) && one_unit_of_measure(s) == lower_text(unit->unit_text)) {
+          QualifiedValue pure = *stated;
+          pure.understood = true;
+          fit = fit_stated_value(pure, *input);
+        }
         if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
         } else if (fit && takes_time_unit(s, *input, *fit, stated, at, stated->last)) {
@@ -763,9 +798,44 @@ bool a_total(const ProcedureInput& in) {
   return std::find(words.begin(), words.end(), "total") != words.end();
 }
 
+// Whether the question states a length of time for each of several things ("ran 250 hours each"):
+// a total of such times is their product, not any one time it states.
+bool time_for_each_item(const Tokens& t, const std::vector<const ValueReading*>& values) {
+  return std::any_of(values.begin(), values.end(), [&](const ValueReading* v) {
+    return v->qualified.duration && for_each_item(t, *v);
+  });
+}
+
+// The noun a length of time is written for, right after it or after "of" ("two 15-minute breaks",
+// "30 minutes of breaks"), where no input of the capability is named by it: the time is that
+// thing's, not an input's. A noun an input's words hold ("an 8-hour shift", "7.5 hours of
+// production time") names what the time is.
+bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const std::vector<WordSet>& vocab) {
+  const Tokens& t = s.tokens;
+  if (!v.qualified.duration) return false;
+  size_t k = v.end + 1;
+  // After "of" or after a time joined to its unit as an adjective ("15-minute") a word is a noun.
+  bool noun_slot = false;
+  for (size_t j = v.position() + 1; j < v.end && j < t.size(); ++j) noun_slot = noun_slot || (t[j].text == "-" && !t[j].spaced);
+  if (k < t.size() && t[k].is_word() && t[k].lower == "of") ++k, noun_slot = true;
+  if (k >= t.size() || !t[k].is_word()) return false;
+  const std::string& w = t[k].lower;
+  if (is_stop_word(w) || time_unit_word(w) || period_word(w)) return false;
+  const EnglishWord e = english_word(w);
+  if (!e.known || (!noun_slot && !e.noun_first)) return false;
+  const std::string form = word_form(w);
+  return std::none_of(vocab.begin(), vocab.end(), [&](const WordSet& words) { return words.count(form) != 0; });
+}
+
 // E to H. The remaining numbers into the scalar inputs by the words around them.
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
+  // The working calendar the question states converts a demand per day or week into one per year;
+  // its own counts are no values.
+  const Calendar calendar = read_calendar(s);
+  for (auto [first, last] : calendar.spans)
+    for (size_t k = first; k <= last; ++k) s.consumed[k] = true;
+  std::vector<std::vector<std::string>> calendar_notes;
   // Each stated number left: a number, or a run the grammar reads as one number in whole groups of
   // three ("121,914"), which is that number for an input of one. The pieces of any other run are
   // no value.
@@ -787,9 +857,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
 
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
+  std::vector<WordSet> every_vocab;
+  for (const ProcedureInput& in : s.capability.inputs) every_vocab.push_back(input_vocabulary(in));
+  const bool times_each = time_for_each_item(t, values);
+  const std::optional<std::string> measure = one_unit_of_measure(s);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
+  calendar_notes.assign(values.size(), std::vector<std::string>(inputs.size()));
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
@@ -802,8 +877,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // a value its qualifiers keep out of its input still holds that input, so that no other
         // value takes it in its stead.
         fits[r][c] = fit_stated_value(v.qualified, in);
+        if (!fits[r][c] && measure && unit_alone(v) && lower_text(v.unit->unit_text) == *measure) {
+          QualifiedValue pure = v.qualified;
+          pure.understood = true;
+          fits[r][c] = fit_stated_value(pure, in);
+        }
+        if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
         // A value for each of several things is none of their total: it holds the input unfilled.
-        if (fits[r][c] && a_total(in) && for_each_item(t, v)) fits[r][c].reset();
+        if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
+        // A time of another thing ("two 15-minute breaks") is no time an input takes.
+        if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab)) fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
@@ -887,6 +970,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       for (const std::string& w : *part)
         for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   }
+  bool calendar_used = false;
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];
@@ -912,9 +996,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       const ValueFit& fit = *fits[r][c];
       value = in.type == "integer" ? InputValue::of_int(saturating_int(fit.value)) : InputValue::of_float(fit.value);
+      if (!calendar_notes[r][c].empty()) s.reading.formed.push_back(calendar_notes[r][c]), calendar_used = true;
     }
     s.place(in.symbol, std::move(value));
   }
+  // A calendar no value used is named as any value left unplaced ("7 days a week" that converts
+  // nothing is still the week the reader's own conversions count).
+  if (!calendar_used)
+    for (auto [first, last] : calendar.spans)
+      if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
+        s.leave_unread(first, last);
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
@@ -946,11 +1037,13 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  place_ranges(s);
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
+  place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
   place_precedence_words(s);

@@ -29,15 +29,6 @@ bool names_part_of_year(std::string_view w) {
   return month_name(w);
 }
 
-bool is_count_noun(std::string_view w) {
-  static const std::array<std::string_view, 44> kWords = {
-      "unit",      "units",     "item",     "items",     "piece",    "pieces",   "pcs",       "part",      "parts",
-      "product",   "products",  "customer", "customers", "order",    "orders",   "job",       "jobs",      "widget",
-      "widgets",   "box",       "boxes",    "case",      "cases",    "pallet",   "pallets",   "container", "containers",
-      "car",       "cars",      "people",   "person",    "persons",  "patient",  "patients",  "call",      "calls",
-      "arrival",   "arrivals",  "failure",  "failures",  "defect",   "defects",  "apiece",    "each"};
-  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
-}
 
 // Words that say whose time a unit of time counts, not what kind of time it is: "45,000 labour
 // hours", "120 machine hours".
@@ -158,6 +149,16 @@ bool scale_between(const Tokens& t, size_t first, size_t end, bool after_number)
 }
 
 }  // namespace
+
+bool is_count_noun(std::string_view w) {
+  static const std::array<std::string_view, 44> kWords = {
+      "unit",      "units",     "item",     "items",     "piece",    "pieces",   "pcs",       "part",      "parts",
+      "product",   "products",  "customer", "customers", "order",    "orders",   "job",       "jobs",      "widget",
+      "widgets",   "box",       "boxes",    "case",      "cases",    "pallet",   "pallets",   "container", "containers",
+      "car",       "cars",      "people",   "person",    "persons",  "patient",  "patients",  "call",      "calls",
+      "arrival",   "arrivals",  "failure",  "failures",  "defect",   "defects",  "apiece",    "each"};
+  return std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
 
 std::optional<size_t> scale_bracket_after(const Tokens& t, size_t last) {
   const std::optional<size_t> close = bracket_closing(t, last + 1);
@@ -363,7 +364,9 @@ class QualifierReader {
     } else if (joined_unit) {
       return false;
     } else if (count_at) {
-      return false;
+      // "1 per 20,000 cycles", "3 per 100 units": a ratio of two counts whose second is no unit of
+      // time, which the reader does not form.
+      v_.understood = false;
     } else if (std::optional<WordFactor> f = percent_words("per", x)) {
       apply_percent(*f);
     } else if (x == "annum") {
@@ -504,6 +507,14 @@ class QualifierReader {
       } else if (std::optional<WordFactor> b = word_at(i + 1) ? percent_words(w, t_[i + 1].lower) : std::nullopt) {
         apply_percent(*b);
         take(++i);
+      } else if (w == "point" || w == "points" || w == "pp") {
+        // "within 4 points", "5 pp": percentage points, a percent of a share ("3 percentage points"
+        // is one percent, written in two words).
+        const bool after_percent = i > 0 && (percent_word(t_[i - 1].lower) || percent_word(t_[i - 1].text));
+        if (!after_percent) apply_percent(*percent_word("%"));
+        // The word stays among the value's words: an accuracy is written in points.
+        if (w != "pp") return;
+        abbreviation = true;
       } else if (is_money_subunit(w)) {
         v_.understood = false;
       } else if (is_currency_word(w) || is_count_noun(w)) {

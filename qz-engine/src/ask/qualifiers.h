@@ -19,6 +19,9 @@ namespace qz::ask {
 // and months, quarters and years among themselves; a shift converts to nothing.
 enum class TimeUnit { Second, Minute, Hour, Day, Week, Fortnight, Month, Quarter, Year, Shift };
 
+// Whether a word names what is counted ("units", "cases", "orders"), not a unit of measure.
+bool is_count_noun(std::string_view w);
+
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);
 // The period of one unit an adjective writes ("monthly", "annual", "daily").

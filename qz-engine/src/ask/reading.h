@@ -29,6 +29,8 @@ struct Reading {
   // Why values were left unplaced for their units ("a standard deviation per day is not converted
   // into one per week ..."), each once.
   std::vector<std::string> unplaced_reasons;
+  // Values formed from several stated numbers ("lsl = 25 - 0.05 = 24.95"), each as placed.
+  std::vector<std::string> formed;
 
   // The unit of time the question asks its result in ("... in minutes?"), where the result is given
   // in it: the unit's name ("minutes"), the unit the result is computed in ("hours"), how many of

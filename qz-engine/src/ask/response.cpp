@@ -83,6 +83,12 @@ std::string in_answer_unit(Answer& answer, const std::string& symbol, const Read
   return "";
 }
 
+// " Values formed from the question: lsl = 25 - 0.05 = 24.95.", or nothing.
+std::string formed_note(const Reading& reading) {
+  if (reading.formed.empty()) return "";
+  return " Values formed from the question: " + join(reading.formed, ", ") + ".";
+}
+
 }  // namespace
 
 const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
@@ -159,7 +165,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
     r.append("needs", std::move(needs));
     r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (" +
                                             join(notes, "; ") + "). Check the inputs and solve it from the form." +
-                                            conversions_note(reading)));
+                                            conversions_note(reading) + formed_note(reading)));
     return r;
   }
 
@@ -173,7 +179,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
       (reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "") +
-      conversions_note(reading, !asked_unit_note.empty());
+      conversions_note(reading, !asked_unit_note.empty()) + formed_note(reading);
   r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note + asked_unit_note
                                                                             : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));

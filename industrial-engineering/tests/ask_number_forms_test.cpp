@@ -1,0 +1,74 @@
+// Values written in the forms planners and quality engineers use: a range for two bounds, a nominal
+// with its tolerance, a time per shift times the shifts, a demand per day or week over the calendar
+// the question states, lengths in one unit of their own. Each lands in its input; a value the
+// question gives to something else ("two 15-minute breaks", "1 per 20,000 cycles", "200 hours each")
+// lands in no input and is named.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kForms[] = {
+    // The breaks come off the shift where the input is the time available for work.
+    {"Takt time: one 8-hour shift with two 15-minute breaks; customers need 420 units per shift.",
+     "ie_takt_time", R"({"available_time":450,"demand":420})", "8 hours - 30 minutes"},
+    // A value the question gives to something else fills no input.
+    {"Work sampling sample size with proportion 0.25 and confidence 0.95; we want to be within 4 points.",
+     "ie_work_sampling_sample_size", R"({"proportion":0.25,"confidence":0.95,"accuracy":0.04})", nullptr},
+    {"Exponential reliability: the failure rate is 1 per 20,000 cycles and the mission lasts 300 hours.",
+     "ie_exponential_reliability", R"({"time":300})", "20,000 cycles"},
+    {"Newsvendor: demand is 20, 30, 40 or 50 units with probabilities 0.1, 0.2, 0.3 and 0.4; cost 3, price 8.",
+     "ie_newsvendor_discrete", R"({"demands":[20,30,40,50],"probabilities":[0.1,0.2,0.3,0.4],"cost":3,"price":8})", nullptr},
+    // A range into its two bounds.
+    {"Newsvendor with demand uniform between 1,000 and 3,000 units, cost 2 and price 5.",
+     "ie_newsvendor_uniform", R"({"low":1000,"high":3000,"cost":2,"price":5})", nullptr},
+    {"Uniform demand from 200 to 600; unit cost 4 and selling price 10. Newsvendor quantity?",
+     "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":4,"price":10})", nullptr},
+    {"Process capability: the specification is 9.95 to 10.05, the mean 10.01 and the standard deviation 0.012.",
+     "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+    // A nominal with its tolerance: the two limits, named.
+    {"Process capability of a shaft specified at 25 ± 0.05, mean 25.01 and standard deviation 0.012.",
+     "ie_process_capability", R"({"lsl":24.95,"usl":25.05,"mean":25.01,"sd":0.012})", nullptr},
+    // Shifts times their length.
+    {"Takt time with 2 shifts of 7.5 hours and demand 450 units a day.",
+     "ie_takt_time", R"({"available_time":15,"demand":450})", nullptr},
+    // A daily or weekly demand over the calendar the question states.
+    {"EOQ with weekly demand 120 units over 50 weeks a year, order cost 25 and holding cost 3.",
+     "ie_eoq", R"({"demand":6000,"order_cost":25,"holding_cost":3})", nullptr},
+    {"EOQ: daily demand 30, 250 working days a year, order cost 40, holding cost 5.",
+     "ie_eoq", R"({"demand":7500,"order_cost":40,"holding_cost":5})", nullptr},
+    // Lengths in one unit of their own beside inputs that take none.
+    {"Process capability with LSL 9.95 mm, USL 10.05 mm, mean 10.01 mm and standard deviation 0.012 mm.",
+     "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+};
+
+// The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
+// a demand whose own words do not name it.
+const Written kNotYet[] = {
+    {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
+     "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
+    {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",
+     "ie_eoq", R"({"demand":10000,"order_cost":20,"holding_cost":2})", nullptr},
+};
+// clang-format on
+
+size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail, "number forms"); }
+
+TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
+
+// Held where the reader stands; each mended question moves to the table above.
+TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }
+
+}  // namespace
+}  // namespace ie

@@ -1,0 +1,167 @@
+// Two bounds written as one value, placed into a lower and an upper bound of one quantity.
+#include "ask/ranges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/context.h"
+#include "ask/lexicon.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+#include "lib/number_words.h"
+#include "num/float_text.h"
+#include "num/nearest_double.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool is_scalar(const ProcedureInput& in) { return in.type.empty() || in.type == "number" || in.type == "integer"; }
+
+// Which bound an input is, by the words of its symbol and meaning: -1 a lower bound ("lowest
+// possible demand", "lsl" = "lower specification limit"), +1 an upper one, 0 neither or both.
+const WordSet kLowerWords = {"low", "lower", "lowest", "minimum", "min", "least", "smallest"};
+const WordSet kUpperWords = {"high", "higher", "highest", "upper", "maximum", "max", "greatest", "largest"};
+
+int bound_side(const ProcedureInput& in) {
+  const WordSet& lower = kLowerWords;
+  const WordSet& upper = kUpperWords;
+  WordList words = content_words(in.meaning);
+  for (const std::string& piece : split_normalised(lower_text(in.symbol), '_')) words.push_back(piece);
+  bool lo = false, hi = false;
+  for (const std::string& w : words) lo = lo || lower.count(w) != 0, hi = hi || upper.count(w) != 0;
+  return lo == hi ? 0 : lo ? -1 : 1;
+}
+
+bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+bool symbol_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
+bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
+
+// Two bounds written from token `first`: the first number, the second (the tolerance of a
+// nominal), and whether the second is a tolerance.
+struct Written {
+  size_t first = 0, second = 0;
+  bool tolerance = false;
+  std::string low_text, high_text;  // the two numbers as plain decimals
+};
+
+// The one number a text writes ("3,000" -> "3000"), as the question's grammar reads it.
+std::optional<std::string> one_number(std::string_view text) {
+  const Tokens t = tokenize_question(text);
+  if (t.size() != 1 || !plain_number(t, 0)) return std::nullopt;
+  return t[0].text;
+}
+
+std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t p) {
+  // "200 to 600", which the grammar keeps as one text.
+  if (p < t.size() && t[p].is_unread_number()) {
+    const std::string_view whole = text.substr(t[p].begin, t[p].end - t[p].begin);
+    const size_t to = whole.find(" to ");
+    if (to == std::string_view::npos) return std::nullopt;
+    std::optional<std::string> a = one_number(whole.substr(0, to)), b = one_number(whole.substr(to + 4));
+    if (!a || !b) return std::nullopt;
+    return Written{p, p, false, *a, *b};
+  }
+  if (!plain_number(t, p)) return std::nullopt;
+  // "9.95 to 10.05", "from 200 to 600", "between 1,000 and 3,000".
+  if (word_at(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  if (p > 0 && word_at(t, p - 1, "between") && word_at(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
+  if (symbol_at(t, p + 1, "\u00b1") && plain_number(t, p + 2) && t[p + 2].value > 0) return Written{p, p + 2, true, t[p].text, t[p + 2].text};
+  if (symbol_at(t, p + 1, "+") && symbol_at(t, p + 2, "/")) {
+    if (symbol_at(t, p + 3, "-") && plain_number(t, p + 4) && t[p + 4].value > 0) return Written{p, p + 4, true, t[p].text, t[p + 4].text};
+    if (plain_number(t, p + 3) && t[p + 3].value < 0) return Written{p, p + 3, true, t[p].text, t[p + 3].text};
+  }
+  return std::nullopt;
+}
+
+// The exact value of a plain decimal; a tolerance written "+/-0.05" is its size.
+std::optional<mpq_class> exact(const std::string& text) {
+  std::optional<mpq_class> x = decimal_literal_value(text);
+  if (x && *x < 0) *x = -*x;
+  return x;
+}
+
+}  // namespace
+
+void place_ranges(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* lower = nullptr;
+  const ProcedureInput* upper = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar(in) || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
+    const int side = bound_side(in);
+    if (side == 0) continue;
+    const ProcedureInput*& slot = side < 0 ? lower : upper;
+    if (slot) return;  // two lower bounds: which is meant is not plain
+    slot = &in;
+  }
+  if (!lower || !upper) return;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (s.consumed[p]) continue;
+    const std::optional<Written> w = written_at(t, s.text, p);
+    if (!w || s.consumed[w->second]) continue;
+    // The range is read as one value with the words after it: a count or a plain number, nothing
+    // that scales it or makes it a time ("9.95 to 10.05", "1,000 and 3,000 units").
+    const ValueReading* first = s.values.find(p);
+    size_t end = w->second;
+    std::vector<ContextWord> before;
+    if (first) {
+      const QualifiedValue& q = first->qualified;
+      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period || first->unit) continue;
+      bool plain = true;
+      for (size_t k = w->second + 1; k <= q.last && k < t.size(); ++k)
+        plain = plain && t[k].is_word() && (is_count_noun(t[k].lower) || !may_change_value(s.index, t[k].lower));
+      if (!plain) continue;
+      end = std::max(first->end, w->second);
+      before = first->words_before;
+    } else {
+      // A range the grammar keeps as one text has no reading of its own: a count noun may follow
+      // it, then the clause ends.
+      if (end + 1 < t.size() && t[end + 1].is_word() && is_count_noun(t[end + 1].lower)) ++end;
+      if (end + 1 < t.size() && !t[end + 1].is_symbol() && !(t[end + 1].is_word() && is_stop_word(t[end + 1].lower))) continue;
+      before = words_before_value(t, p);
+    }
+    // A range written for one bound ("minimum demand = 100 to 300") or after a name's "=" is that
+    // one input's value, which a range is not.
+    if (p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=") continue;
+    if (std::any_of(before.begin(), before.end(), [](const ContextWord& c) {
+          return kLowerWords.count(c.word) != 0 || kUpperWords.count(c.word) != 0;
+        }))
+      continue;
+    // The words before the range name the quantity both bounds are of ("uniform demand", "the
+    // specification"); a tolerance gives limits by itself, where both bounds are limits.
+    const WordSet lower_words = input_vocabulary(*lower), upper_words = input_vocabulary(*upper);
+    const bool named = context_score(before, lower_words, s.index.idf) > 0.0f &&
+                       context_score(before, upper_words, s.index.idf) > 0.0f;
+    const bool limits = w->tolerance && lower_words.count("limit") && upper_words.count("limit");
+    if (!named && !limits) continue;
+    const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
+    if (!a || !b) continue;
+    const mpq_class lo = w->tolerance ? mpq_class(*a - *b) : *a;
+    const mpq_class hi = w->tolerance ? mpq_class(*a + *b) : *b;
+    if (!(lo < hi)) continue;
+    auto value = [](const ProcedureInput& in, const mpq_class& x) -> std::optional<InputValue> {
+      const double d = mpq_nearest_double(x);
+      if (in.type != "integer") return InputValue::of_float(d);
+      if (x.get_den() != 1 || std::fabs(d) > 9.0e15) return std::nullopt;
+      return InputValue::of_int(static_cast<int64_t>(d));
+    };
+    std::optional<InputValue> low = value(*lower, lo), high = value(*upper, hi);
+    if (!low || !high) continue;
+    for (size_t k = p; k <= end && k < t.size(); ++k) s.consumed[k] = true;
+    s.place(lower->symbol, std::move(*low));
+    s.place(upper->symbol, std::move(*high));
+    if (w->tolerance) {
+      const std::string n = w->low_text, tol = float_repr(mpq_nearest_double(*b));
+      s.reading.formed.push_back(lower->symbol + " = " + n + " - " + tol + " = " + float_repr(mpq_nearest_double(lo)));
+      s.reading.formed.push_back(upper->symbol + " = " + n + " + " + tol + " = " + float_repr(mpq_nearest_double(hi)));
+    }
+    return;
+  }
+}
+
+}  // namespace qz::ask

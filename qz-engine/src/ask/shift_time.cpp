@@ -1,0 +1,174 @@
+// A count of shifts times their length, less their breaks, into the time available per period.
+#include "ask/shift_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "ask/one_time_unit.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+#include "lib/number_words.h"
+#include "num/float_text.h"
+#include "num/nearest_double.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+bool symbol_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
+bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
+std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
+  return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
+}
+// "8-hour": a number joined by a hyphen to its unit, at i; the unit's token is i + 2.
+std::optional<TimeUnit> joined_unit_at(const Tokens& t, size_t i) {
+  if (!plain_number(t, i) || !symbol_is(t, i + 1, "-") || t[i + 1].spaced || i + 2 >= t.size() || t[i + 2].spaced) return std::nullopt;
+  return unit_at(t, i + 2);
+}
+
+// A whole count written at i, in digits or a word ("two").
+std::optional<mpq_class> count_at(const Tokens& t, size_t i) {
+  if (word_is(t, i, "a") || word_is(t, i, "an")) return mpq_class(1);
+  if (plain_number(t, i) && t[i].value >= 1 && t[i].value == std::floor(t[i].value) && t[i].value < 1e6)
+    return mpq_class(static_cast<long>(t[i].value));
+  if (i < t.size() && t[i].is_word())
+    if (std::optional<double> n = count_word(t[i].lower); n && *n >= 1 && *n < 1e6) return mpq_class(static_cast<long>(*n));
+  return std::nullopt;
+}
+
+struct Product {
+  size_t first = 0, last = 0;
+  mpq_class count, length;
+  TimeUnit unit = TimeUnit::Hour;
+  size_t length_at = 0;
+};
+
+// The product written from token i: "2 shifts of 7.5 hours", "2 x 8 hours", "two 8-hour shifts".
+std::optional<Product> product_at(const Tokens& t, size_t i) {
+  const std::optional<mpq_class> n = count_at(t, i);
+  if (!n) return std::nullopt;
+  auto length = [&](size_t k) { return decimal_literal_value(t[k].text); };
+  if (unit_at(t, i + 1) && word_is(t, i + 2, "of") && plain_number(t, i + 3))
+    if (std::optional<TimeUnit> u = unit_at(t, i + 4); u && *u != TimeUnit::Shift)
+      if (std::optional<mpq_class> m = length(i + 3)) return Product{i, i + 4, *n, *m, *u, i + 3};
+  if ((symbol_is(t, i + 1, "x") || symbol_is(t, i + 1, "\u00d7") || word_is(t, i + 1, "x")) && plain_number(t, i + 2))
+    if (std::optional<TimeUnit> u = unit_at(t, i + 3); u && *u != TimeUnit::Shift)
+      if (std::optional<mpq_class> m = length(i + 2)) return Product{i, i + 3, *n, *m, *u, i + 2};
+  if (std::optional<TimeUnit> u = joined_unit_at(t, i + 1); u && *u != TimeUnit::Shift && unit_at(t, i + 4) == TimeUnit::Shift)
+    if (std::optional<mpq_class> m = length(i + 1)) return Product{i, i + 4, *n, *m, *u, i + 1};
+  return std::nullopt;
+}
+
+bool sentence_ends(const Tokens& t, size_t i) {
+  return i >= t.size() || symbol_is(t, i, ".") || symbol_is(t, i, ";") || symbol_is(t, i, "?") || symbol_is(t, i, "!");
+}
+
+// The breaks of each shift written after the product in its sentence: "each with 30 minutes of
+// breaks", "each with two 15-minute breaks"; the time, its unit and the last token.
+struct Breaks {
+  mpq_class time;
+  TimeUnit unit = TimeUnit::Minute;
+  size_t first = 0, last = 0;
+  bool each = false;  // written for each shift
+};
+
+std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) {
+  for (size_t i = from; !sentence_ends(t, i); ++i) {
+    if (!word_is(t, i, "with")) continue;
+    const bool each = i > from && word_is(t, i - 1, "each");
+    size_t k = i + 1;
+    mpq_class count = 1;
+    if (!plain_number(t, k)) {
+      const std::optional<mpq_class> n = count_at(t, k);
+      if (!n) return std::nullopt;
+      count = *n;
+      ++k;
+    }
+    std::optional<mpq_class> b = plain_number(t, k) ? decimal_literal_value(t[k].text) : std::nullopt;
+    if (!b) return std::nullopt;
+    // "two 15-minute breaks", "a 30-minute planned break".
+    auto a_break = [&](size_t j) { return j < t.size() && t[j].is_word() && t[j].lower.rfind("break", 0) == 0; };
+    if (std::optional<TimeUnit> u = joined_unit_at(t, k)) {
+      const size_t last = a_break(k + 3) ? k + 3 : (k + 3 < t.size() && t[k + 3].is_word() && a_break(k + 4)) ? k + 4 : 0;
+      if (last) return Breaks{count * *b, *u, each ? i - 1 : i, last, each};
+    }
+    if (std::optional<TimeUnit> u = unit_at(t, k + 1);
+        u && word_is(t, k + 2, "of") && k + 3 < t.size() && t[k + 3].is_word() && t[k + 3].lower.rfind("break", 0) == 0)
+      return Breaks{count * *b, *u, each ? i - 1 : i, k + 3, each};
+    unclear = true;  // "with" some other time: what it takes off is not plain
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// A number as the reading writes it: "15" for a whole one, else its shortest digits.
+std::string number_text(const mpq_class& x) {
+  if (x.get_den() == 1) return x.get_num().get_str();
+  return float_repr(mpq_nearest_double(x));
+}
+
+}  // namespace
+
+void place_shift_time(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* input = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (s.is_placed(in.symbol) || s.is_withheld(in.symbol) || !input_timing(in).time_per_period) continue;
+    if (input) return;
+    input = &in;
+  }
+  if (!input) return;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (s.consumed[i]) continue;
+    const std::optional<Product> p = product_at(t, i);
+    if (!p) continue;
+    // Breaks come off the time available for work; any other time per period keeps them, and then
+    // they are named.
+    bool unclear = false;
+    const std::optional<Breaks> b = breaks_after(t, p->last + 1, unclear);
+    // Breaks of several shifts not written for each: all of them, or each shift's, is not plain.
+    if (unclear || (b && p->count != 1 && !b->each)) return;
+    const WordList meaning = content_words(input->meaning);
+    const bool net = std::find(meaning.begin(), meaning.end(), "available") != meaning.end();
+    if (b && !net) return;
+    TimeUnit unit = p->unit;
+    mpq_class each = p->length;
+    const std::string times = p->count == 1 ? std::string() : number_text(p->count) + " x ";
+    std::string text = times + t[p->length_at].text + " " + time_unit_name(p->unit) + "s";
+    if (b) {
+      const std::optional<double> r = time_ratio(p->unit, b->unit);
+      if (!r || *r < 1 || *r != std::floor(*r)) return;
+      unit = b->unit;
+      each = p->length * mpq_class(*r) - b->time;
+      if (each <= 0) return;
+      text = t[p->length_at].text + " " + time_unit_name(p->unit) + "s - " + number_text(b->time) + " " + time_unit_name(b->unit) + "s";
+      if (p->count != 1) text = times + "(" + text + ")";
+    }
+    const mpq_class total = p->count * each;
+    QualifiedValue q;
+    q.position = p->first;
+    q.last = b ? b->last : p->last;
+    q.number = mpq_nearest_double(total);
+    q.number_text = float_repr(q.number);
+    q.duration = unit;
+    q.sense = ValueSense::Time;
+    const std::optional<ValueFit> fit = fit_stated_value(q, *input);
+    if (!fit || !takes_time_unit(s, *input, *fit, &q, q.position, q.last)) return;
+    // The words of the product say what the value is, not what the question asks about.
+    for (size_t k = p->first; k <= p->last; ++k) s.consumed[k] = true;
+    s.mark_unit_words(p->first, p->last);
+    if (b) {
+      for (size_t k = b->first; k <= b->last; ++k) s.consumed[k] = true;
+      s.mark_unit_words(b->first, b->last);
+    }
+    s.place(input->symbol, InputValue::of_float(fit->value));
+    s.reading.formed.push_back(input->symbol + " = " + text + " = " + number_text(total) + " " + time_unit_name(unit) + "s");
+    return;
+  }
+}
+
+}  // namespace qz::ask
