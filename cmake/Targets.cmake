@@ -1,11 +1,42 @@
 # Helpers shared by the three folders: every library globs its sources, and its tests live beside it.
 
-# qz_library(NAME DIR): a static library of every .cpp under DIR/src.
+# qz_unity(NAME LIST): the sources of NAME compiled a batch of 8 to a translation unit when
+# QZ_UNITY is ON, the headers they share then parsed once for the batch, except the files named in
+# LIST (one path or pattern a line, relative to LIST's folder; # starts a comment): those define
+# file-local names that another file of the batch defines too, and are compiled on their own.
+function(qz_unity name list)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QZ_UNITY} UNITY_BUILD_BATCH_SIZE 8)
+  if(QZ_UNITY AND EXISTS ${list})
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+    file(STRINGS ${list} lines REGEX "^[^#]")
+    get_filename_component(folder ${list} DIRECTORY)
+    set(alone "")
+    foreach(line IN LISTS lines)
+      string(STRIP "${line}" line)
+      if(line MATCHES "[*]")
+        file(GLOB_RECURSE matched CONFIGURE_DEPENDS ${folder}/${line})
+        list(APPEND alone ${matched})
+      elseif(NOT line STREQUAL "")
+        list(APPEND alone ${folder}/${line})
+      endif()
+    endforeach()
+    set_source_files_properties(${alone} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  # GCC takes the batched files for headers and would warn of every type in an anonymous namespace
+  # used by another as if a header declared it.
+  if(QZ_UNITY)
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
+# qz_library(NAME DIR): a static library of every .cpp under DIR/src, compiled in batches
+# (qz_unity; DIR/src/compiled_alone.txt names the files compiled on their own).
 function(qz_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/src/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${dir}/src)
+    qz_unity(${name} ${dir}/src/compiled_alone.txt)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${dir}/src)
@@ -46,18 +77,8 @@ function(qz_tests name dir)
   # The test files are compiled a few to a translation unit: GoogleTest's templates and the
   # headers they share are then parsed and instantiated once for the batch. A file named in
   # DIR/tests/compiled_alone.txt (file-local names that another file defines too) is compiled
-  # on its own. GCC takes the batched files for headers and would warn of every fixture in an
-  # anonymous namespace as if a header declared it.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ${QZ_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
-  if(QZ_UNITY_TESTS)
-    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-    if(EXISTS ${dir}/tests/compiled_alone.txt)
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${dir}/tests/compiled_alone.txt)
-      file(STRINGS ${dir}/tests/compiled_alone.txt alone REGEX "^[^#]")
-      list(TRANSFORM alone PREPEND ${dir}/tests/)
-      set_source_files_properties(${alone} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endif()
+  # on its own.
+  qz_unity(${name} ${dir}/tests/compiled_alone.txt)
   # The tests' own files are not fuzzed: they take no coverage instrumentation (cmake/Fuzz.cmake),
   # only the sanitizers every file of the tree takes.
   set_target_properties(${name} PROPERTIES QZ_NO_COVERAGE ON)

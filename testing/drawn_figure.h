@@ -250,27 +250,47 @@ inline std::string svg_unescape(std::string s) {
   return s;
 }
 
+// Each match of `pattern` in `text` from left to right, as std::sregex_iterator gives them, for a
+// pattern whose every match starts with `start`: the regex is tried only where `start` stands,
+// not at every character of a document of tens of kilobytes.
+template <typename F>
+void each_match_starting(const std::string& text, const std::string& start, const std::regex& pattern, F&& f) {
+  for (size_t at = text.find(start); at != std::string::npos;) {
+    std::smatch m;
+    if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), m, pattern,
+                          std::regex_constants::match_continuous)) {
+      f(m);
+      at = text.find(start, at + static_cast<size_t>(std::max<std::ptrdiff_t>(m.length(0), 1)));
+    } else {
+      at = text.find(start, at + 1);
+    }
+  }
+}
+
 inline DrawnFigure read_drawn_figure(const std::string& svg) {
   DrawnFigure f;
   static const std::regex grid(
       R"re(<line class="qzp-g" x1="([-0-9.]+)" y1="([-0-9.]+)" x2="([-0-9.]+)" y2="([-0-9.]+)"/>(<text class="qzp-t"[^>]*>([^<]*)</text>)?)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), grid); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
+  each_match_starting(svg, "<line class=\"qzp-g\" ", grid, [&](const std::smatch& m) {
     bool vertical = m[1] == m[3];
     DrawnTick t{std::stod(vertical ? m[1].str() : m[2].str()), svg_unescape(m[6].str())};
     (vertical ? f.x : f.y).ticks.push_back(t);
-  }
+  });
   static const std::regex x_title(R"re(<text class="qzp-l" x="300.0" y="326" text-anchor="middle">([^<]*)</text>)re");
   static const std::regex y_title(R"re(<text class="qzp-l" transform="translate\(16,161.0\) rotate\(-90\)" text-anchor="middle">([^<]*)</text>)re");
-  std::smatch m;
-  if (std::regex_search(svg, m, x_title)) f.x.title = svg_unescape(m[1]);
-  if (std::regex_search(svg, m, y_title)) f.y.title = svg_unescape(m[1]);
+  bool x_found = false, y_found = false;
+  each_match_starting(svg, "<text class=\"qzp-l\" x=\"300.0\" ", x_title, [&](const std::smatch& m) {
+    if (!x_found) f.x.title = svg_unescape(m[1]), x_found = true;
+  });
+  each_match_starting(svg, "<text class=\"qzp-l\" transform=", y_title, [&](const std::smatch& m) {
+    if (!y_found) f.y.title = svg_unescape(m[1]), y_found = true;
+  });
   f.x.log_title = f.x.title.ends_with(" (log scale)");
   f.y.log_title = f.y.title.ends_with(" (log scale)");
   static const std::regex path(R"re(<path class="qzp-c[0-9]*" d="([^"]*)"/>)re");
   static const std::regex point(R"re([ML]([-0-9.]+),([-0-9.]+))re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
-    std::string d = (*it)[1];
+  each_match_starting(svg, "<path class=\"qzp-c", path, [&](const std::smatch& m) {
+    std::string d = m[1];
     std::vector<std::pair<double, double>> pts;
     std::vector<std::vector<std::pair<double, double>>> runs;
     for (auto p = std::sregex_iterator(d.begin(), d.end(), point); p != std::sregex_iterator(); ++p) {
@@ -280,7 +300,7 @@ inline DrawnFigure read_drawn_figure(const std::string& svg) {
     }
     f.curves.push_back(std::move(pts));
     f.curve_runs.push_back(std::move(runs));
-  }
+  });
   return f;
 }
 

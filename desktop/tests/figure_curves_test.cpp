@@ -126,9 +126,9 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
   // A swept value this test cannot write into the request (a cell of a matrix written otherwise)
   // leaves nothing to compare.
   if (!with_swept_value(request, c.swept, lo)) return d;
+  SweptAnswers& answers = swept_answers(request, c.swept, c.series);
   auto solve_at = [&](double v) {
-    std::optional<std::string> r = with_swept_value(request, c.swept, v);
-    std::optional<double> y = r ? answered(*r, c.series) : std::nullopt;
+    std::optional<double> y = answers(v);
     bool is_none = y && none && *y == *none;
     d.xs.push_back(v);
     d.ys.push_back(is_none ? std::nullopt : y);
@@ -224,10 +224,9 @@ struct TrueTurn {
 
 std::vector<TrueTurn> true_turns(const std::string& request, const SweepCaption& c, const Dense& d,
                                  std::optional<double> none, const qz::testing::DrawnAxis& y_axis) {
+  SweptAnswers& answers = swept_answers(request, c.swept, c.series);
   auto value = [&](double x) -> std::optional<double> {
-    std::optional<std::string> r = with_swept_value(request, c.swept, x);
-    if (!r) return std::nullopt;
-    std::optional<double> v = answered(*r, c.series);
+    std::optional<double> v = answers(x);
     if (v && none && *v == *none) return std::nullopt;
     return v;
   };
@@ -381,9 +380,9 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   // Between its vertices, along its length: each line within a pixel of the answer. A whole input
   // has no values between its whole ones.
   if (!whole_input) {
+    SweptAnswers& answers = swept_answers(r.text, c->swept, c->series);
     auto answer = [&](double x) -> std::optional<double> {
-      std::optional<std::string> req = with_swept_value(r.text, c->swept, x);
-      std::optional<double> y = req ? answered(*req, c->series) : std::nullopt;
+      std::optional<double> y = answers(x);
       if (y && none && *y == *none) return std::nullopt;
       return y;
     };
@@ -476,7 +475,7 @@ struct SweepTally {
 SweepTally hold_sweeps(const Request& r, const std::string& request, const std::string& variant,
                        bool whole_budget = false) {
   SweepTally tally;
-  auto list = qz::json::parse(figures_without_hurry(request));
+  auto list = qz::json::parse(figures_sharing_solves(request));
   if (list.is_err() || !list.value().is_array()) {
     ADD_FAILURE() << r.key << " (" << r.variant << "): the figures are not a list";
     return tally;
@@ -555,6 +554,27 @@ TEST_P(FigureCurvesAtEveryBudget, EverySweepIsTrueOrLeftOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, FigureCurvesAtEveryBudget, ::testing::Range<size_t>(0, kEveryBudgetShards));
+
+// The solves shared between budgets change no byte of the figures: every request built to break a
+// curve and every eighth worked example, at neighbouring budgets and far apart, drawn with the
+// engine's solver and with the shared one.
+TEST(FigureSharedSolves, DrawTheEnginesBytes) {
+  std::vector<Request> requests = curve_requests();
+  const std::vector<Request> worked = worked_example_requests();
+  for (size_t k = 0; k < worked.size(); k += 8) requests.push_back(worked[k]);
+  const uint64_t given = shared_solves_given();
+  size_t compared = 0;
+  for (const Request& r : requests)
+    for (uint64_t budget : {14, 15, 61, 400}) {
+      const std::string request = with_budget(r.text, budget);
+      EXPECT_EQ(figures_sharing_solves(request), figures_without_hurry(request))
+          << r.key << " (" << r.variant << "), budget " << budget;
+      ++compared;
+    }
+  std::printf("%zu figure sets compared, %llu solves given from those kept\n", compared,
+              static_cast<unsigned long long>(shared_solves_given() - given));
+  EXPECT_GT(shared_solves_given() - given, 100u);
+}
 
 // The column check itself finds a curve drawn off the answer, a stretch left undrawn and a line
 // drawn across values without an answer.

@@ -4,8 +4,10 @@
 // to a request with the swept value set, and the model's own word on an output or an input.
 // Answers are kept once solved, so that checks of one figure that solve the same request again
 // (the dense solve along a sweep, its turns, its ends) pay for it once.
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,6 +15,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -240,6 +243,36 @@ inline std::optional<double> answered(const std::string& request, const std::str
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The answers along one sweep: the number of the series' output in the answer to the request with
+// the swept value set to x (answered() of with_swept_value(), nothing where the request cannot hold
+// it). Kept for the process by x's bits, so that a sweep checked again (drawn at another budget)
+// and the searches for its turns find each column's answer without writing the request again.
+class SweptAnswers {
+ public:
+  SweptAnswers(std::string request, std::string swept, std::string series)
+      : request_(std::move(request)), swept_(std::move(swept)), series_(std::move(series)) {}
+  std::optional<double> operator()(double x) {
+    auto [it, fresh] = kept_.try_emplace(std::bit_cast<uint64_t>(x));
+    if (fresh) {
+      std::optional<std::string> r = with_swept_value(request_, swept_, x);
+      it->second = r ? answered(*r, series_) : std::nullopt;
+    }
+    return it->second;
+  }
+
+ private:
+  std::string request_, swept_, series_;
+  std::unordered_map<uint64_t, std::optional<double>> kept_;
+};
+
+inline SweptAnswers& swept_answers(const std::string& request, const std::string& swept, const std::string& series) {
+  static std::map<std::tuple<std::string, std::string, std::string>, SweptAnswers> sweeps;
+  auto key = std::tuple{request, swept, series};
+  auto it = sweeps.find(key);
+  if (it == sweeps.end()) it = sweeps.emplace(key, SweptAnswers(request, swept, series)).first;
+  return it->second;
 }
 
 // Whether every value of the output in the answer to the request is written as an integer.
