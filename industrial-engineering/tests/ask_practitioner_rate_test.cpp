@@ -59,8 +59,9 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
   // Every such question is a fault of the reader and this bound must come down to 0; it holds the
   // reader where it stands (11 before the clause rules, the points and the ordinals; 8 before the
   // lists written in sentences, the rows of tables, the percentage points, the ratios of counts,
-  // the times of breaks and the lists ending in "or").
-  EXPECT_LE(wrong_questions, 5u);
+  // the times of breaks and the lists ending in "or", 5 before the symbols of the field and the
+  // choice by a count of things each doing the same).
+  EXPECT_LE(wrong_questions, 3u);
 }
 
 TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
@@ -74,9 +75,12 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
               complete, 100.0 * static_cast<double>(filled) / static_cast<double>(complete));
   EXPECT_GE(complete, 100u);
   // Where the reader stands (38 of 177 before the clause rules and the number habits, 41 before the
-  // reader where it stands (11 before the clause rules, the points and the ordinals; 8 before the
-  // lists written in sentences, the rows of tables, the percentage points, the ratios of counts,
-  // the times of breaks and the lists ending in "or").
+  // choice by stated values and everyday terms, 55 before the choice by initials, by an asked or
+  // given quantity and by a count of things each doing the same, the lists written in sentences,
+  // the rows of tables, the symbols of the field, counts in words, the ranges, the shifts, the
+  // calendar and one unit of measure); the aim is 80%, and this floor is raised as the reader
+  // reads more.
+  EXPECT_GE(filled, 81u);
 }
 
 }  // namespace
