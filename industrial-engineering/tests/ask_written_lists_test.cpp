@@ -137,8 +137,8 @@ TEST(AskWrittenLists, PrecedenceInWords) {
 // items") are no values: nothing is left unread.
 TEST(AskWrittenLists, NumbersThatNameTheItems) {
   const char* const kQuestions[] = {
-      "Ranked positional weight, cycle time 9: tasks 1 to 4 take 3, 5, 4 and 2 minutes; 1 must precede 2, 1 precedes 3, "
-      "2 and 3 precede 4.",
+      ("Ranked positional weight, cycle time 9: tasks 1 to 4 take 3, 5, 4 and 2 minutes; 1 must precede 2, 1 precedes 3, "
+       "2 and 3 precede 4."),
       "Largest candidate rule with cycle time 10: tasks 1-3 take 4, 6 and 5 minutes; 1 precedes 2 and 3.",
       "Linear trend projection of sales from 2020 to 2023: 50, 56, 61 and 67.",
       "ABC classification of these 5 items by annual usage value: $9,000, $1,500, $600, $12,000 and $300.",
