@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -228,6 +229,42 @@ TEST_F(Window, TheReadersOwnMessageReachesTheWindow) {
     }
   }
   EXPECT_EQ(missing, 0u) << "of " << questions.size();
+}
+
+// A result asked in a unit of time is shown in it: the answer's row of the asked result says what the
+// reader's message says ("W = 30 minutes"), not the value in the rates' own unit beside no unit.
+TEST_F(Window, AResultAskedInAUnitIsShownInItsRow) {
+  const char* questions[] = {
+      "M/M/1 queue: customers arrive at 10 per hour and are served at 12 per hour. What is the average time in the "
+      "system in minutes?",
+      "M/M/1 queue, arrival rate 10 per hour, service rate 12 per hour: what is the mean wait in queue in seconds?",
+      "What is the takt time in seconds with available time 480 minutes and demand 240 units?",
+      "EOQ with demand 1200, order cost 100, holding cost 6: what is the time between orders in months?",
+  };
+  for (const char* q : questions) {
+    const qz::json::Value response = reader_response(q);
+    const qz::json::Value* target = response.find("target");
+    const qz::json::Value* answer = response.find("answer");
+    ASSERT_TRUE(target && target->is_string() && answer && answer->is_object()) << q;
+    const qz::json::Value* values = answer->find("values");
+    ASSERT_TRUE(values && values->is_array()) << q;
+    std::string unit, value;
+    for (const qz::json::Value& row : values->items())
+      if (row.is_array() && row.size() >= 3 && row.items()[0].text() == target->text()) {
+        value = row.items()[1].text();
+        unit = row.items()[2].text();
+      }
+    ASSERT_FALSE(unit.empty()) << q << ": the reader gives " << target->text() << " in no unit";
+    ask(q);
+    frames(3);
+    const CapabilityPage* page = app->capability_page();
+    ASSERT_TRUE(page && page->answer && page->answer->solved) << q;
+    const auto row = std::find_if(page->answer->rows.begin(), page->answer->rows.end(),
+                                  [&](const AnswerRow& r) { return r.symbol == target->text(); });
+    ASSERT_NE(row, page->answer->rows.end()) << q;
+    EXPECT_EQ(row->unit, unit) << q;
+    EXPECT_EQ(row->exact, value) << q;
+  }
 }
 
 // A question read in full (every stated value placed, nothing left unread) that names no result is

@@ -27,6 +27,10 @@ void apply(App& app, UiContext& ui, WorkerMessage message) {
     page->computing = false;
     page->answer = std::move(computed.view);
     page->answered_for = page->computing_for;
+    // Computed from the form as a question filled it: the result asked in a unit is shown in it.
+    if (app.last_reading && app.last_reading->asked_row && app.last_reading->capability.key == page->key &&
+        page->read_into && *page->read_into == page->computing_for)
+      show_in_asked_unit(*page->answer, *app.last_reading->asked_row);
     page->figures = figure_textures(ui, std::move(computed.figures));
     page->figures_request = request_no;
     dark = computed.dark;

@@ -79,6 +79,17 @@ qz::json::Value typed_value(std::string_view type, std::string_view v) {
   return qz::json::Value::string(std::string(v));
 }
 
+std::string shown_value(const qz::json::Value& value) {
+  if (value.is_null()) return "none";
+  if (value.is_bool()) return value.as_bool() ? "true" : "false";
+  if (auto text = qz::format_value(value)) return *text;
+  return qz::json::write(value);
+}
+
+std::string exact_value(const qz::json::Value& value) {
+  return value.is_number() || value.is_string() ? value.text() : qz::json::write(value);
+}
+
 SolveRequest solve_request(const CapabilityForm& form) {
   qz::json::Value inputs = qz::json::Value::object();
   qz::json::Value explanation_inputs = qz::json::Value::object();
@@ -149,16 +160,8 @@ AnswerView answer_view(std::string_view answer_text, const CapabilityForm& form,
     AnswerRow row;
     row.symbol = r.symbol;
     row.label = row_label(r.symbol, form, data);
-    if (r.value.is_null()) {
-      row.shown = "none";
-    } else if (r.value.is_bool()) {
-      row.shown = r.value.as_bool() ? "true" : "false";
-    } else if (auto text = qz::format_value(r.value)) {
-      row.shown = *text;
-    } else {
-      row.shown = qz::json::write(r.value);
-    }
-    row.exact = r.value.is_number() || r.value.is_string() ? r.value.text() : qz::json::write(r.value);
+    row.shown = shown_value(r.value);
+    row.exact = exact_value(r.value);
     row.unit = r.unit == "1" ? std::string() : r.unit;
     view.rows.push_back(std::move(row));
   }

@@ -34,6 +34,10 @@ struct AnswerView {
   bool solved = false;
 };
 
+// An answer value as a row displays it, and with every digit, for copying.
+std::string shown_value(const qz::json::Value& value);
+std::string exact_value(const qz::json::Value& value);
+
 // The solve request of a form ({"key","inputs","target"}, compact) and the explanation inputs
 // (symbol -> {"value": typed value, "unit": text}) of the rows it sends.
 struct SolveRequest {

@@ -152,6 +152,7 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
   reading.outcome = outcome;
   const qz::json::Value* answer = member(response, "answer");
   reading.has_answer = outcome != "AMBIGUOUS" && answer && !answer->is_null();
+  if (reading.has_answer) reading.asked_row = asked_unit_row(response);
   reading.capability = search_result(model_id, key, string_member(response, "name"), "", score);
   reading.message = string_member(response, "message");
   reading.needs = string_items(member(response, "needs"));

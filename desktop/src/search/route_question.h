@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "json/json.h"
+#include "search/asked_unit_row.h"
 #include "search/search_result.h"
 
 namespace vornik {
@@ -29,6 +30,8 @@ struct RouteReading {
   std::vector<std::string> needs;
   std::optional<std::string> target;
   bool has_answer = false;
+  // The answer's row of the asked result in the unit the question asked it in, where it has one.
+  std::optional<AskedUnitRow> asked_row;
 };
 
 struct RouteFailure {
