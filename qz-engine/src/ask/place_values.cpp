@@ -592,6 +592,9 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     lists.push_back(std::move(found));
     p = written.last;
   }
+  std::vector<size_t> positions;
+  for (const FoundList& found : lists) positions.push_back(found.position);
+  for (size_t k : list_labels(t, s.consumed, positions)) s.consumed[k] = true;
   return lists;
 }
 
@@ -682,6 +685,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       positive = positive || table[r][c] > 0.0f;
     }
     names_other_shape[r] = other_shape && !own_shape;
+    // A list whose words name nothing but whose unit of time names the one duration input left.
+    if (!own_shape && lists[r].unit.duration && lists[r].unit.understood) {
+      std::vector<bool> fits(inputs.size());
+      for (size_t c = 0; c < inputs.size(); ++c) fits[c] = takes_shape(*inputs[c], depth);
+      if (const std::optional<size_t> c = one_duration_input(inputs, fits)) {
+        table[r][*c] = 1.0f;
+        positive = true;
+      }
+    }
   }
   const bool unnamed_beside_named =
       beside_named && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
