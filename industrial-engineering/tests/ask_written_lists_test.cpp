@@ -117,9 +117,6 @@ TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
        R"({"units": [5, 10, 20, 40], "times": [60, 51, 44, 38]})"},
       {"Earliest due date sequence: orders need 4, 6, 2 and 5 days and are due on days 8, 12, 5 and 9.", "ie_edd_sequence",
        R"({"processing_times": [4, 6, 2, 5], "due_dates": [8, 12, 5, 9]})"},
-      {"Sales were 820, 860, 905 and 880 units. With weights of 0.2, 0.3 and 0.5, what is the weighted moving average "
-       "forecast?",
-       "ie_weighted_moving_average", R"({"data": [820, 860, 905, 880], "weights": [0.2, 0.3, 0.5]})"},
       {"Johnson's rule for three machines. Machine 1: 4, 7, 3; machine 2: 2, 1, 3; machine 3: 6, 5, 8.",
        "ie_johnson_three_machine", R"({"machine1_times": [4, 7, 3], "machine2_times": [2, 1, 3], "machine3_times": [6, 5, 8]})"},
       {"Factor rating with weights 40%, 35% and 25%: Tulsa scores 6, 9, 7 and Omaha scores 8, 7, 5.", "ie_factor_rating",

@@ -102,6 +102,17 @@ bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
   return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
 }
 
+bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in) {
+  size_t j = last;
+  if (j < t.size() && !t[j].is_word()) ++j;
+  if (j >= t.size() || !t[j].is_word()) return false;
+  const std::string_view w = t[j].lower;
+  constexpr std::string_view kAdjective = "able";
+  if (w.size() <= kAdjective.size() + 2 || !w.ends_with(kAdjective)) return false;
+  const std::string noun = std::string(w.substr(0, w.size() - kAdjective.size())) + "ability";
+  return input_vocabulary(in).count(word_form(noun)) != 0;
+}
+
 bool words_name_a_list(const ReadingState& s, size_t p) {
   // A plural ("reliabilities 0.97 and 0.9", "yields of 0.9 and 0.8") that names a list input and no
   // input of one number.

@@ -34,6 +34,9 @@ std::optional<json::Value> list_times(const json::Value& list, const WordFactor&
 std::optional<size_t> list_noun(const Tokens& t, size_t p);
 // Whether that noun is a word of the input.
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether the word right after a list's last item, at `last` or after it, is the adjective of a
+// noun of the input, "-able" of "-ability" ("99%, 97% and 95% reliable": reliabilities).
+bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in);
 
 struct ReadingState;
 // The numbers before the list at p, of `items` items, that name its items or count them, not a value:

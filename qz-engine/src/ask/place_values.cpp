@@ -220,7 +220,8 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   if (found.percent.is_one() || (fit && fit->value == 1.0)) {
     value = InputValue::of_json(std::move(found.list));
     if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
-  } else if (fit && !each.duration && !each.period && names_input(s.tokens, found.position, in)) {
+  } else if (fit && !each.duration && !each.period &&
+             (names_input(s.tokens, found.position, in) || adjective_names_input(s.tokens, found.last, in))) {
     // A share in percent, each item from its own digits, where the list's own noun names the input:
     // "defect rates 2%, 5% and 1%" are no yields, though they go into that input by their order.
     if (std::optional<json::Value> shares = list_times(found.list, found.percent)) value = InputValue::of_json(std::move(*shares));
