@@ -127,6 +127,38 @@ TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
   EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Price breaks in words: each tier's price and the quantity it starts at, the first "under" or
+// "below" a quantity (a tier from 0). Breaks that do not join up, or that "over" leaves unclear,
+// fill neither list.
+TEST(AskWrittenLists, PriceBreaksInWords) {
+  const Case kCases[] = {
+      {"EOQ with quantity discounts: annual demand 4,000 units, ordering cost $60, holding rate 25%. The unit price is "
+       "$12 below 200 units, $11.40 from 200 and $11 from 800 units.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 4000, "order_cost": 60, "holding_rate": 0.25, "break_quantities": [0, 200, 800],
+           "unit_prices": [12, 11.4, 11]})"},
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit under 300, "
+       "$7.60 a unit from 300 and $7.20 a unit from 1,000 up.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2, "break_quantities": [0, 300, 1000],
+           "unit_prices": [8, 7.6, 7.2]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kUnclear[] = {
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit under 300, "
+       "$7.60 a unit from 400 and $7.20 a unit from 1,000 up.",
+       "ie_eoq_quantity_discount", R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2})"},
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit up to 300, "
+       "$7.60 a unit over 300 and $7.20 a unit over 1,000.",
+       "ie_eoq_quantity_discount", R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2})"},
+  };
+  for (const Case& c : kUnclear) {
+    const Value r = ask(c.question);
+    const Value* inputs = r.find("inputs");
+    EXPECT_TRUE(!inputs || (!inputs->find("break_quantities") && !inputs->find("unit_prices"))) << c.question;
+  }
+}
+
 // Rows of a table, each led or followed by its label: the row noun of the input's meaning and the
 // row's number ("site 1 scores ...", "year 2: ...", "... in stage 1"), or a year for rows of years.
 TEST(AskWrittenLists, RowsOfATableByTheirLabels) {
