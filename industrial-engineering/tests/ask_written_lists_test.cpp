@@ -132,8 +132,8 @@ TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
 // fill neither list.
 TEST(AskWrittenLists, PriceBreaksInWords) {
   const Case kCases[] = {
-      {"EOQ with quantity discounts: annual demand 4,000 units, ordering cost $60, holding rate 25%. The unit price is "
-       "$12 below 200 units, $11.40 from 200 and $11 from 800 units.",
+      {"EOQ with quantity discounts: demand 4,000 a year, ordering cost $60, holding cost 25% of the price a year. The "
+       "unit price is $12 below 200 units, $11.40 from 200 and $11 from 800 units.",
        "ie_eoq_quantity_discount",
        R"({"demand": 4000, "order_cost": 60, "holding_rate": 0.25, "break_quantities": [0, 200, 800],
            "unit_prices": [12, 11.4, 11]})"},

@@ -18,6 +18,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
+#include "ask/price_breaks.h"
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
@@ -1059,6 +1060,7 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
+  place_price_breaks(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_count_of_each(s);
