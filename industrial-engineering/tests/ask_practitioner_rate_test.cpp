@@ -80,7 +80,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // the rows of tables, the symbols of the field, counts in words, the ranges, the shifts, the
   // calendar and one unit of measure); the aim is 80%, and this floor is raised as the reader
   // reads more.
-  EXPECT_GE(filled, 81u);
+  EXPECT_GE(filled, 84u);
 }
 
 }  // namespace

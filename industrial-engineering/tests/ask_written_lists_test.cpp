@@ -91,6 +91,74 @@ TEST(AskWrittenLists, TwoListsToldApartByTheirWords) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Each case read as written and told apart without a doubt: the message names no list as unclear
+// and no stated value as unplaced.
+size_t doubted_cases(const Case* cases, size_t n) {
+  size_t failed = failed_cases(cases, n);
+  for (size_t k = 0; k < n; ++k) {
+    const std::string message = text_of(ask(cases[k].question).find("message"));
+    if (message.find("which list is which") == std::string::npos && message.find("placed in no input") == std::string::npos)
+      continue;
+    ++failed;
+    ADD_FAILURE() << cases[k].question << "\n  " << message;
+  }
+  return failed;
+}
+
+// The unit written after a list names the one list input of its kind ("... took 40, 33 and 27
+// hours" are the times beside the unit numbers); the numbers that label rows ("machine 1: ...") or
+// the rows of items named one by one ("Tulsa scores ...") are no values; a list after a count of
+// parts that must all work is their reliabilities.
+TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
+  const Case kCases[] = {
+      {"Fit a learning curve: units 3, 6, 12 and 24 needed 40, 33, 27 and 22 hours.", "ie_learning_curve_fit",
+       R"({"units": [3, 6, 12, 24], "times": [40, 33, 27, 22]})"},
+      {"Learning curve from data: units 5, 10, 20 and 40 were built in 60, 51, 44 and 38 minutes.", "ie_learning_curve_fit",
+       R"({"units": [5, 10, 20, 40], "times": [60, 51, 44, 38]})"},
+      {"Earliest due date sequence: orders need 4, 6, 2 and 5 days and are due on days 8, 12, 5 and 9.", "ie_edd_sequence",
+       R"({"processing_times": [4, 6, 2, 5], "due_dates": [8, 12, 5, 9]})"},
+      {"Johnson's rule for three machines. Machine 1: 4, 7, 3; machine 2: 2, 1, 3; machine 3: 6, 5, 8.",
+       "ie_johnson_three_machine", R"({"machine1_times": [4, 7, 3], "machine2_times": [2, 1, 3], "machine3_times": [6, 5, 8]})"},
+      {"Factor rating with weights 40%, 35% and 25%: Tulsa scores 6, 9, 7 and Omaha scores 8, 7, 5.", "ie_factor_rating",
+       R"({"weights": [0.4, 0.35, 0.25], "scores": [[6, 9, 7], [8, 7, 5]]})"},
+      {"A device needs 4 parts that must all work: 99%, 97%, 98% and 95% reliable. System reliability?",
+       "ie_series_reliability", R"({"reliabilities": [0.99, 0.97, 0.98, 0.95]})"},
+  };
+  EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Price breaks in words: each tier's price and the quantity it starts at, the first "under" or
+// "below" a quantity (a tier from 0). Breaks that do not join up, or that "over" leaves unclear,
+// fill neither list.
+TEST(AskWrittenLists, PriceBreaksInWords) {
+  const Case kCases[] = {
+      {"EOQ with quantity discounts: demand 4,000 a year, ordering cost $60, holding cost 25% of the price a year. The "
+       "unit price is $12 below 200 units, $11.40 from 200 and $11 from 800 units.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 4000, "order_cost": 60, "holding_rate": 0.25, "break_quantities": [0, 200, 800],
+           "unit_prices": [12, 11.4, 11]})"},
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit under 300, "
+       "$7.60 a unit from 300 and $7.20 a unit from 1,000 up.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2, "break_quantities": [0, 300, 1000],
+           "unit_prices": [8, 7.6, 7.2]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kUnclear[] = {
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit under 300, "
+       "$7.60 a unit from 400 and $7.20 a unit from 1,000 up.",
+       "ie_eoq_quantity_discount", R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2})"},
+      {"Quantity discount EOQ, demand 2,500 a year, order cost $50, holding 20% of price a year: $8 a unit up to 300, "
+       "$7.60 a unit over 300 and $7.20 a unit over 1,000.",
+       "ie_eoq_quantity_discount", R"({"demand": 2500, "order_cost": 50, "holding_rate": 0.2})"},
+  };
+  for (const Case& c : kUnclear) {
+    const Value r = ask(c.question);
+    const Value* inputs = r.find("inputs");
+    EXPECT_TRUE(!inputs || (!inputs->find("break_quantities") && !inputs->find("unit_prices"))) << c.question;
+  }
+}
+
 // Rows of a table, each led or followed by its label: the row noun of the input's meaning and the
 // row's number ("site 1 scores ...", "year 2: ...", "... in stage 1"), or a year for rows of years.
 TEST(AskWrittenLists, RowsOfATableByTheirLabels) {

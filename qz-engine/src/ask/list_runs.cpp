@@ -9,6 +9,7 @@
 
 #include "ask/context.h"
 #include "ask/money_words.h"
+#include "ask/qualifiers.h"
 #include "ask/read_capability.h"
 #include "ask/words.h"
 #include "num/nearest_double.h"
@@ -101,6 +102,17 @@ bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
   return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
 }
 
+bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in) {
+  size_t j = last;
+  if (j < t.size() && !t[j].is_word()) ++j;
+  if (j >= t.size() || !t[j].is_word()) return false;
+  const std::string_view w = t[j].lower;
+  constexpr std::string_view kAdjective = "able";
+  if (w.size() <= kAdjective.size() + 2 || !w.ends_with(kAdjective)) return false;
+  const std::string noun = std::string(w.substr(0, w.size() - kAdjective.size())) + "ability";
+  return input_vocabulary(in).count(word_form(noun)) != 0;
+}
+
 bool words_name_a_list(const ReadingState& s, size_t p) {
   // A plural ("reliabilities 0.97 and 0.9", "yields of 0.9 and 0.8") that names a list input and no
   // input of one number.
@@ -116,6 +128,41 @@ bool words_name_a_list(const ReadingState& s, size_t p) {
     else if (in.type.empty() || in.type == "number" || in.type == "integer") return false;
   }
   return list;
+}
+
+std::vector<size_t> list_labels(const Tokens& t, const std::vector<bool>& consumed, const std::vector<size_t>& lists) {
+  struct Label {
+    std::string noun;
+    double number;
+    size_t at;
+  };
+  std::vector<Label> labels;
+  for (size_t p : lists) {
+    if (p < 3 || (t[p - 1].text != ":" && t[p - 1].text != "=")) continue;
+    const QuestionToken& n = t[p - 2];
+    if (!n.is_number() || n.joined || consumed[p - 2] || n.value < 1 || n.value != std::floor(n.value) || !t[p - 3].is_word())
+      continue;
+    labels.push_back({word_form(t[p - 3].lower), n.value, p - 2});
+  }
+  std::vector<size_t> out;
+  for (size_t i = 0; i < labels.size();) {
+    size_t j = i + 1;
+    while (j < labels.size() && labels[j].noun == labels[i].noun && labels[j].number == labels[j - 1].number + 1) ++j;
+    if (j - i >= 2 && labels[i].number == 1)
+      for (size_t k = i; k < j; ++k) out.push_back(labels[k].at);
+    i = j;
+  }
+  return out;
+}
+
+std::optional<size_t> one_duration_input(const std::vector<const ProcedureInput*>& inputs, const std::vector<bool>& fits) {
+  std::optional<size_t> found;
+  for (size_t c = 0; c < inputs.size(); ++c) {
+    if (!fits[c] || !input_timing(*inputs[c]).is_time) continue;
+    if (found) return std::nullopt;
+    found = c;
+  }
+  return found;
 }
 
 std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t items) {

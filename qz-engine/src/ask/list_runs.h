@@ -34,6 +34,9 @@ std::optional<json::Value> list_times(const json::Value& list, const WordFactor&
 std::optional<size_t> list_noun(const Tokens& t, size_t p);
 // Whether that noun is a word of the input.
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether the word right after a list's last item, at `last` or after it, is the adjective of a
+// noun of the input, "-able" of "-ability" ("99%, 97% and 95% reliable": reliabilities).
+bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in);
 
 struct ReadingState;
 // The numbers before the list at p, of `items` items, that name its items or count them, not a value:
@@ -44,5 +47,15 @@ std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t it
 // Whether the words around the number at p name one of the capability's list inputs still unplaced
 // above every input of one number still unplaced.
 bool words_name_a_list(const ReadingState& s, size_t p);
+
+// The numbers that label lists one after another, each a noun and its number before a colon or
+// "=" ("machine 1: 6, 8, 5; machine 2: 2, 3, 1"), numbered 1, 2, 3, ... in order under one noun:
+// they name the lists, not values. `lists` holds each list's first token.
+std::vector<size_t> list_labels(const Tokens& t, const std::vector<bool>& consumed, const std::vector<size_t>& lists);
+
+// The one input among `inputs` that takes a duration, where `fits` says which take the list's
+// shape: a unit of time written for a list's items ("took 50, 41, 33 and 27 hours") names it
+// beside inputs that count or weigh things. None when two or none take one.
+std::optional<size_t> one_duration_input(const std::vector<const ProcedureInput*>& inputs, const std::vector<bool>& fits);
 
 }  // namespace qz::ask

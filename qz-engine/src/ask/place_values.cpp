@@ -18,6 +18,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
+#include "ask/price_breaks.h"
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
@@ -220,7 +221,8 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
   if (found.percent.is_one() || (fit && fit->value == 1.0)) {
     value = InputValue::of_json(std::move(found.list));
     if (fit && fit->value != 1.0) value = scaled_value(*value, fit->value);
-  } else if (fit && !each.duration && !each.period && names_input(s.tokens, found.position, in)) {
+  } else if (fit && !each.duration && !each.period &&
+             (names_input(s.tokens, found.position, in) || adjective_names_input(s.tokens, found.last, in))) {
     // A share in percent, each item from its own digits, where the list's own noun names the input:
     // "defect rates 2%, 5% and 1%" are no yields, though they go into that input by their order.
     if (std::optional<json::Value> shares = list_times(found.list, found.percent)) value = InputValue::of_json(std::move(*shares));
@@ -592,6 +594,9 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     lists.push_back(std::move(found));
     p = written.last;
   }
+  std::vector<size_t> positions;
+  for (const FoundList& found : lists) positions.push_back(found.position);
+  for (size_t k : list_labels(t, s.consumed, positions)) s.consumed[k] = true;
   return lists;
 }
 
@@ -682,6 +687,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       positive = positive || table[r][c] > 0.0f;
     }
     names_other_shape[r] = other_shape && !own_shape;
+    // A list whose words name nothing but whose unit of time names the one duration input left.
+    if (!own_shape && lists[r].unit.duration && lists[r].unit.understood) {
+      std::vector<bool> fits(inputs.size());
+      for (size_t c = 0; c < inputs.size(); ++c) fits[c] = takes_shape(*inputs[c], depth);
+      if (const std::optional<size_t> c = one_duration_input(inputs, fits)) {
+        table[r][*c] = 1.0f;
+        positive = true;
+      }
+    }
   }
   const bool unnamed_beside_named =
       beside_named && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
@@ -1046,6 +1060,7 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
+  place_price_breaks(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_count_of_each(s);

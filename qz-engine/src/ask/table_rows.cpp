@@ -1,6 +1,9 @@
 // Rows of a table by their labels: the runs of numbers, each with the label beside it.
 #include "ask/table_rows.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -8,6 +11,7 @@
 
 #include "ask/list_runs.h"
 #include "ask/words.h"
+#include "lib/unicode.h"
 
 namespace qz::ask {
 
@@ -32,6 +36,46 @@ struct Row {
   std::vector<size_t> numbers;  // the label's and the row's number tokens
   json::Value items;
 };
+
+bool capitalised(const QuestionToken& x) {
+  if (!x.is_word()) return false;
+  const std::u32string chars = utf8_decode(x.text);
+  return chars.size() >= 2 && u_isupper(static_cast<UChar32>(chars[0])) && u_islower(static_cast<UChar32>(chars[1]));
+}
+
+// Rows each led by a proper name and a word of the input ("Austin scores 7, 8, 6 and Denver scores
+// 9, 6, 8"): two or more, of one length, under different names that are no words of the input.
+std::vector<Row> rows_by_name(const ReadingState& s, const ProcedureInput& input) {
+  const Tokens& t = s.tokens;
+  const WordSet vocabulary = input_vocabulary(input);
+  std::vector<Row> rows;
+  std::vector<std::string> names;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
+    const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+    if (run.numbers.size() < 2 || run.percent_items) {
+      p = run.last;
+      continue;
+    }
+    if (p < 2 || !t[p - 1].is_word() || !vocabulary.count(word_form(t[p - 1].lower)) || !capitalised(t[p - 2]) ||
+        vocabulary.count(word_form(t[p - 2].lower))) {
+      p = run.last;
+      continue;
+    }
+    const std::string& name = t[p - 2].lower;
+    if (std::find(names.begin(), names.end(), name) != names.end()) return {};
+    names.push_back(name);
+    Row row;
+    row.numbers = run.numbers;
+    row.items = json::Value::array();
+    for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
+    if (!rows.empty() && row.items.items().size() != rows[0].items.items().size()) return {};
+    rows.push_back(std::move(row));
+    p = run.last;
+  }
+  if (rows.size() < 2) return {};
+  return rows;
+}
 
 }  // namespace
 
@@ -84,9 +128,11 @@ void place_table_rows(ReadingState& s) {
     rows.push_back(std::move(row));
     p = std::max(run.last, *label);
   }
-  if (rows.size() < 2) return;
-  for (size_t r = 1; r < rows.size(); ++r)
-    if (rows[r].label != rows[r - 1].label + 1 || rows[r].items.items().size() != rows[0].items.items().size()) return;
+  bool numbered = rows.size() >= 2;
+  for (size_t r = 1; r < rows.size() && numbered; ++r)
+    numbered = rows[r].label == rows[r - 1].label + 1 && rows[r].items.items().size() == rows[0].items.items().size();
+  if (!numbered) rows = rows_by_name(s, *input);
+  if (rows.empty()) return;
   json::Value table = json::Value::array();
   for (Row& row : rows) {
     for (size_t k : row.numbers) s.consumed[k] = true;

@@ -1,0 +1,90 @@
+// Price breaks in words: one scan for a currency amount followed by the quantity its tier starts at.
+#include "ask/price_breaks.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "ask/money_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMaxWordsBetween = 3;  // "a unit", "per case", "each"
+
+struct Tier {
+  double price = 0;
+  double from = 0;
+  bool below = false;                 // written below its end: the tier from 0 up to that quantity
+  std::vector<size_t> tokens;         // its currency, its numbers and the bound word
+};
+
+enum class Bound { None, From, Below, Other };
+
+Bound bound_word(std::string_view w) {
+  if (w == "from") return Bound::From;
+  if (w == "under" || w == "below") return Bound::Below;
+  if (w == "over" || w == "above" || w == "up" || w == "upto" || w == "more" || w == "less" || w == "beyond" ||
+      w == "least" || w == "most")
+    return Bound::Other;
+  return Bound::None;
+}
+
+bool plain_number(const ReadingState& s, size_t i) {
+  return i < s.tokens.size() && s.tokens[i].is_number() && !s.tokens[i].is_unread_number() && !s.consumed[i] &&
+         s.tokens[i].value >= 0;
+}
+
+const ProcedureInput* tier_input(const ReadingState& s, bool quantity) {
+  const ProcedureInput* found = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "vector" || s.is_placed(in.symbol)) continue;
+    const WordSet words = input_vocabulary(in);
+    if (!words.count("tier") || words.count("quantity") != quantity || (!quantity && !words.count("price"))) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+}  // namespace
+
+void place_price_breaks(ReadingState& s) {
+  const ProcedureInput* quantities = tier_input(s, true);
+  const ProcedureInput* prices = tier_input(s, false);
+  if (!quantities || !prices) return;
+  const Tokens& t = s.tokens;
+  std::vector<Tier> tiers;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!t[i].is_symbol() || !is_currency_sign(t[i].text) || !plain_number(s, i + 1)) continue;
+    size_t j = i + 2;
+    Bound bound = Bound::None;
+    for (size_t k = 0; k <= kMaxWordsBetween && j < t.size() && t[j].is_word(); ++k, ++j) {
+      bound = bound_word(t[j].lower);
+      if (bound != Bound::None) break;
+    }
+    if (bound == Bound::Other) return;
+    if (bound == Bound::None) continue;
+    if (!plain_number(s, j + 1)) return;
+    tiers.push_back({t[i + 1].value, t[j + 1].value, bound == Bound::Below, {i, i + 1, j, j + 1}});
+    i = j + 1;
+  }
+  if (tiers.size() < 2) return;
+  // The first tier starts at 0: written below the quantity where the next one starts, or from 0.
+  if (tiers[0].below ? tiers[0].from != tiers[1].from : tiers[0].from != 0) return;
+  json::Value from = json::Value::array(), price = json::Value::array();
+  for (size_t k = 0; k < tiers.size(); ++k) {
+    if (k > 0 && (tiers[k].below || tiers[k].price >= tiers[k - 1].price)) return;
+    if (k > 1 && tiers[k].from <= tiers[k - 1].from) return;
+    from.push_back(json::Value::number(k == 0 ? 0.0 : tiers[k].from));
+    price.push_back(json::Value::number(tiers[k].price));
+  }
+  for (const Tier& tier : tiers)
+    for (size_t k : tier.tokens) s.consumed[k] = true;
+  s.place(quantities->symbol, InputValue::of_json(std::move(from)));
+  s.place(prices->symbol, InputValue::of_json(std::move(price)));
+}
+
+}  // namespace qz::ask
