@@ -57,7 +57,8 @@ struct Saw {
 // than a pixel apart joins points on one tooth (before that, samples that alias the teeth onto a
 // smooth curve read as a curve that only reports a count, as a sample size's unrounded value does); every point drawn lies within a pixel of a value the curve takes
 // within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel
-// every pixel column that holds a sample is drawn (a band through it, not a dot).
+// every pixel column that holds a sample is drawn (a band through it, not a dot), unless every
+// sample lies on a smooth curve (the teeth aliased all the way: nothing tells them from a curve).
 // QZ_FIGURE_TEETH_BAND_SEED replaces the seed to explore others.
 TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesATooth) {
   CurveFrame frame;
@@ -152,7 +153,12 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
                     saw.dir, budget, xs.size());
       across(line_across.empty(), what + line_across);
       ink(ink_off.empty(), what + ink_off);
-      if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
+      // Samples that all fall at one place of their teeth lie on a smooth curve (each within a pixel
+      // of the chord of its neighbours): nothing tells them from a curve that only reports a count.
+      bool aliased = true;
+      for (size_t i = 1; i + 1 < xs.size() && aliased; ++i)
+        aliased = std::fabs(*ys[i] - (*ys[i - 1] + (*ys[i + 1] - *ys[i - 1]) * (xs[i] - xs[i - 1]) / (xs[i + 1] - xs[i - 1]))) < 1;
+      if (saw.width < 1 && !aliased) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
     }
   }
   across.report("sawtooths with no line across a tooth");
