@@ -57,7 +57,8 @@ struct Saw {
 // than a pixel apart joins points on one tooth (before that, samples that alias the teeth onto a
 // smooth curve read as a curve that only reports a count, as a sample size's unrounded value does); every point drawn lies within a pixel of a value the curve takes
 // within a pixel of the pixel column it is drawn in; and where the teeth are narrower than a pixel
-// every pixel column that holds a sample is drawn (a band through it, not a dot).
+// every pixel column that holds a sample is drawn (a band through it, not a dot), unless every
+// sample lies on a smooth curve (the teeth aliased all the way: nothing tells them from a curve).
 // QZ_FIGURE_TEETH_BAND_SEED replaces the seed to explore others.
 TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesATooth) {
   CurveFrame frame;
@@ -65,17 +66,27 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
   frame.x_hi = 408;  // one unit a pixel
   frame.y_lo = 0;
   frame.y_hi = 234;
-  // The seed's 300 cases, and one case of seed 7 whose samples alias teeth 0.32 px wide onto a
-  // gentle line but for one tooth's drop, sampled inside it.
-  const uint64_t drawn_seed = testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214);
+  // The seed's 300 cases; the cases of seeds 1 to 24 at budgets below 48, where a few rounds of
+  // probes leave the teeth aliased onto a smooth line but for a slip of their phase (cheap: few
+  // samples each); and cases that once failed: of seed 7, whose samples alias teeth 0.32 px wide
+  // onto a gentle line but for one tooth's drop, sampled inside it, and of seeds 2, 3 and 12,
+  // whose phase slips across an interval as wide as its neighbours (once 53 of 56 sampled columns
+  // undrawn, a line across 36 teeth).
+  struct Drawn {
+    uint64_t seed;
+    int only = -1;        // the one case drawn, or all
+    int below = 1 << 30;  // only the cases of a budget below this
+  };
+  std::vector<Drawn> table{{testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214)}, {7, 106}, {2, 181}, {3, 100}, {12, 199}};
+  for (uint64_t seed = 1; seed <= 24; ++seed) table.push_back({seed, -1, 48});
   testing::Tally across(5), ink(5), covered(5);
-  for (const auto& [seed, only] : {std::pair<uint64_t, int>{drawn_seed, -1}, {7, 106}}) {
+  for (const auto& [seed, only, below] : table) {
     testing::Lcg rng{seed};
     for (int k = 0; k < 300; ++k) {
       Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
               (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
       const int budget = 8 + static_cast<int>(353 * rng.next());
-      if (only >= 0 ? k != only : !qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
+      if (only >= 0 ? k != only : budget >= below || !qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
       auto values = [&](const std::vector<double>& at) {
         std::vector<std::optional<double>> ys;
         for (double x : at) ys.push_back(saw.at(x));
@@ -142,7 +153,12 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
                     saw.dir, budget, xs.size());
       across(line_across.empty(), what + line_across);
       ink(ink_off.empty(), what + ink_off);
-      if (saw.width < 1) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
+      // Samples that all fall at one place of their teeth lie on a smooth curve (each within a pixel
+      // of the chord of its neighbours): nothing tells them from a curve that only reports a count.
+      bool aliased = true;
+      for (size_t i = 1; i + 1 < xs.size() && aliased; ++i)
+        aliased = std::fabs(*ys[i] - (*ys[i - 1] + (*ys[i + 1] - *ys[i - 1]) * (xs[i] - xs[i - 1]) / (xs[i + 1] - xs[i - 1]))) < 1;
+      if (saw.width < 1 && !aliased) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
     }
   }
   across.report("sawtooths with no line across a tooth");

@@ -756,8 +756,28 @@ bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<d
     return k < teeth.size() && teeth[k] != 0 && std::fabs(teeth[k]) >= frame.x_pixels(xs[k], xs[k + 1]);
   };
   std::optional<std::vector<Pole>> pole_places;
+  auto near_a_pole = [&](size_t a, size_t b) {
+    if (!pole_places) pole_places = poles(xs, ys, frame);
+    return std::any_of(pole_places->begin(), pole_places->end(),
+                       [&](const Pole& p) { return p.right + 1 >= a && p.left <= b + 1; });
+  };
   for (size_t a = 1; a + 1 < n; ++a) {
     if (!dense(a - 1)) continue;
+    // Samples that alias the teeth lie on a smooth line where each falls at the same place of its
+    // tooth, and slip a piece of a tooth where that place moves: from sample a to sample b, no
+    // wider than the intervals beside them and the count stepping once a pixel or more all the
+    // way, the value moves either way many times what the sides climb. A curve that only reports
+    // a count climbs there much as beside it. (As wide: to the rounding of the swept values.)
+    constexpr double kAsWide = 1.0 + 1e-9;
+    for (size_t b = a + 1; b + 1 < n && dense(b - 1); ++b) {
+      const double span = frame.x_pixels(xs[a], xs[b]);
+      const double wl = frame.x_pixels(xs[a - 1], xs[a]), wr = frame.x_pixels(xs[b], xs[b + 1]);
+      if (span > kAsWide * wl) break;
+      const std::optional<double> l = at(a - 1), ya = at(a), yb = at(b), r = at(b + 1);
+      if (!dense(b) || span > kAsWide * wr || !l || !ya || !yb || !r || !(wl > 0) || !(wr > 0)) continue;
+      const double slope = std::max(std::fabs(*ya - *l) / wl, std::fabs(*r - *yb) / wr);
+      if (std::fabs(*yb - *ya) >= 2.0 + kLikeSlopes * slope * span && !near_a_pole(a, b)) return true;
+    }
     for (size_t b = a + 1; b + 1 < n && frame.x_pixels(xs[a], xs[b]) < 1.0; ++b) {
       if (!dense(b)) continue;
       const std::optional<double> l = at(a - 1), ya = at(a), yb = at(b), r = at(b + 1);
@@ -768,12 +788,8 @@ bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<d
       const double sl = (*ya - *l) / wl, sr = (*r - *yb) / wr;
       const double climb = std::max(std::fabs(sl), std::fabs(sr)) * frame.x_pixels(xs[a], xs[b]);
       if (sl * drop < 0 && sr * drop < 0 && std::fabs(drop) >= 2.0 + climb) return true;
-      if ((sl * drop < 0 || sr * drop < 0) && std::fabs(drop) >= 2.0 + kLikeSlopes * climb) {
-        if (!pole_places) pole_places = poles(xs, ys, frame);
-        if (std::none_of(pole_places->begin(), pole_places->end(),
-                         [&](const Pole& p) { return p.right + 1 >= a && p.left <= b + 1; }))
-          return true;
-      }
+      if ((sl * drop < 0 || sr * drop < 0) && std::fabs(drop) >= 2.0 + kLikeSlopes * climb && !near_a_pole(a, b))
+        return true;
     }
   }
   size_t turns = 0;

@@ -162,8 +162,10 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
 // joined along the band's edges to the next; a column without one is left undrawn.
 
 // Whether the samples show teeth where the count steps: a step at a change located within a
-// pixel, or two samples beside a change that stand above or below both neighbours by more than a
-// pixel. Samples on a smooth curve across its changes are a curve that only reports a count (a
+// pixel, two samples beside a change that stand above or below both neighbours by more than a
+// pixel, or samples that alias the teeth slipping a piece of a tooth (across intervals no wider
+// than those beside them, the count stepping once a pixel or more, the value moving either way
+// many times what the sides climb). Samples on a smooth curve across its changes are a curve that only reports a count (a
 // sample size's unrounded value): it is drawn as a curve.
 bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys, const CurveFrame& frame,
                 const std::vector<double>& teeth);
