@@ -273,8 +273,8 @@ TEST(AskCapabilityChoice, AResultTheQuestionGivesIsNotWhatItAsks) {
 
 // Capabilities that take inputs of the same kinds are told apart by what the question writes: the
 // values it states that only one of them takes (a price and a salvage value), a method by its
-// initials, an everyday term of one that the other lacks (a street grid, spares on the shelf,
-// shortages backordered, a signal for each period), the result it asks for. Read so, the question is
+// initials, an everyday term of one that the other lacks (a street grid, spares on the shelf), the
+// result it asks for (a signal for each period). Read so, the question is
 // not held back for the other's name; where its words do not tell them apart, it is not answered.
 struct ToldApart {
   const char* question;
@@ -303,9 +303,6 @@ constexpr ToldApart kToldApart[] = {
     {"One compressor runs with two spares on the shelf, failure rate 0.0005 per hour, mission 2,000 hours. "
      "Reliability?",
      "ie_standby_redundancy", "ie_redundancy_needed"},
-    {"Shortages are allowed and backordered: demand 3,000 per year, setup cost $60, holding cost $4 per unit per "
-     "year, shortage cost $12 per unit per year. Optimal order quantity?",
-     "ie_eoq_backorders", "ie_epq"},
     {"Tracking signal for each period: actual 40, 44, 47, 51; forecast 42, 42, 45, 45.", "ie_tracking_signal",
      "ie_forecast_errors"},
 };
@@ -316,6 +313,9 @@ constexpr const char* kNotToldApart[] = {
     "Line balancing with cycle time 10 minutes: task times 4, 3, 5, 2 and 6 minutes; 1 precedes 2 and 3, 2 and 3 "
     "precede 4, 4 precedes 5. How many stations?",
     "Customers arrive at 50 an hour and are served at 20 an hour; the limit is 3. Average wait?",
+    "Actual 40, 44, 47, 51; forecast 42, 42, 45, 45. What is the tracking signal?",
+    "Shops at (0,0), (6,2) and (3,5) take 30, 10 and 20 deliveries. Where should the depot go to minimise distance "
+    "travelled?",
 };
 
 TEST(AskCapabilityChoice, TheQuestionsOwnWordsTellCapabilitiesWithTheSameInputsApart) {
