@@ -271,5 +271,68 @@ TEST(AskCapabilityChoice, AResultTheQuestionGivesIsNotWhatItAsks) {
   }
 }
 
+// Capabilities that take inputs of the same kinds are told apart by what the question writes: the
+// values it states that only one of them takes (a price and a salvage value), a method by its
+// initials, an everyday term of one that the other lacks (a street grid, spares on the shelf), the
+// result it asks for (a signal for each period). Read so, the question is
+// not held back for the other's name; where its words do not tell them apart, it is not answered.
+struct ToldApart {
+  const char* question;
+  const char* key;    // the capability meant
+  const char* other;  // the capability with the same inputs that the words rule out
+};
+
+constexpr ToldApart kToldApart[] = {
+    {"Muffins cost $1 to make and sell for $3; unsold muffins are thrown away at $0.20 each. Demand is normal, "
+     "mean 120 a day, standard deviation 25. How many muffins to bake?",
+     "ie_newsvendor_normal", "ie_safety_stock"},
+    {"A florist pays $3 for each bouquet and sells it for $9; leftover bouquets go for $1. Daily demand is normal "
+     "with mean 40 and standard deviation 8. How many bouquets should she buy?",
+     "ie_newsvendor_normal", "ie_safety_stock"},
+    {"Use the RPW method with a cycle time of 10 minutes: task times 4, 3, 5, 2 and 6 minutes; 1 precedes 2 and "
+     "3, 2 and 3 precede 4, 4 precedes 5. How many stations?",
+     "ie_ranked_positional_weight", "ie_largest_candidate_rule"},
+    {"Shops at (0,0), (6,2) and (3,5) take 30, 10 and 20 deliveries; vans follow a street grid. Where should the "
+     "depot go to minimise distance travelled?",
+     "ie_rectilinear_location", "ie_weber_location"},
+    {"Three clerks, each serving 18 customers an hour; customers arrive at 45 per hour. Average number waiting in "
+     "the queue?",
+     "ie_mmc_queue", "ie_mm1k_queue"},
+    {"Three parts in series have reliabilities 0.95, 0.98 and 0.99. What is the system reliability?",
+     "ie_series_reliability", "ie_system_failure_rate"},
+    {"One compressor runs with two spares on the shelf, failure rate 0.0005 per hour, mission 2,000 hours. "
+     "Reliability?",
+     "ie_standby_redundancy", "ie_redundancy_needed"},
+    {"Tracking signal for each period: actual 40, 44, 47, 51; forecast 42, 42, 45, 45.", "ie_tracking_signal",
+     "ie_forecast_errors"},
+};
+
+// Where the words do not tell them apart, the question is not answered as either.
+constexpr const char* kNotToldApart[] = {
+    "Normal demand with mean 80 and standard deviation 15, and also 4 and 0.95. How many?",
+    "Line balancing with cycle time 10 minutes: task times 4, 3, 5, 2 and 6 minutes; 1 precedes 2 and 3, 2 and 3 "
+    "precede 4, 4 precedes 5. How many stations?",
+    "Customers arrive at 50 an hour and are served at 20 an hour; the limit is 3. Average wait?",
+    "Actual 40, 44, 47, 51; forecast 42, 42, 45, 45. What is the tracking signal?",
+    "Shops at (0,0), (6,2) and (3,5) take 30, 10 and 20 deliveries. Where should the depot go to minimise distance "
+    "travelled?",
+};
+
+TEST(AskCapabilityChoice, TheQuestionsOwnWordsTellCapabilitiesWithTheSameInputsApart) {
+  for (const ToldApart& c : kToldApart) {
+    const Value response = ie::ask(c.question);
+    const Value* message = response.find("message");
+    const std::string text = message && message->is_string() ? message->text() : "";
+    EXPECT_TRUE(names(response, c.key)) << c.question << "\n  " << text;
+    EXPECT_EQ(text.find("which tells this capability from"), std::string::npos) << c.question << "\n  " << text;
+    EXPECT_FALSE(offers(response, c.other) && !names(response, c.other)) << c.question << "\n  " << text;
+  }
+  for (const char* q : kNotToldApart) {
+    const Value response = ie::ask(q);
+    const Value* outcome = response.find("outcome");
+    EXPECT_FALSE(outcome && outcome->is_string() && outcome->text() == "SOLVED") << q;
+  }
+}
+
 }  // namespace
 }  // namespace ie

@@ -18,6 +18,7 @@
 #include "ask/read_capability.h"
 #include "ask/response.h"
 #include "ask/situation.h"
+#include "ask/told_apart.h"
 #include "ask/words.h"
 #include "common/join.h"
 #include "engine/answer.h"
@@ -287,6 +288,27 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     read_candidate(it != candidates.end() ? *it : RankedCandidate{named->entry, 0.0f});
   }
 
+  // A capability with the same inputs that no word of the question tells from a reading's own is
+  // told from it all the same when its reading takes the stated values worse: the values are ones
+  // only this capability takes. It is read here only where that decides whether the reading is
+  // complete.
+  for (Reading& r : readings) {
+    if (!r.same_inputs_rival) continue;
+    const Reading::SameInputsRival& rival = *r.same_inputs_rival;
+    auto doubt = std::find(r.doubts.begin(), r.doubts.end(), rival.doubt);
+    if (doubt == r.doubts.end()) continue;
+    const ProcedureRecord* own = find_procedure(model, r.key);
+    const ProcedureRecord* p = find_procedure(model, rival.key);
+    if (!own || !p || !same_family(*own, *p)) continue;
+    auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
+    std::optional<Reading> fresh;
+    if (known == readings.end()) {
+      if (r.doubts.size() != 1) continue;
+      fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
+    }
+    if (takes_stated_values_worse(fresh ? *fresh : *known, r)) r.doubts.erase(doubt);
+  }
+
   // 10. Reading order: the named capability first, the others by score.
   sort_readings(readings);
   auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
@@ -361,8 +383,18 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   if (complete != readings.end()) {
     const Reading& C = *complete;
     std::vector<std::string> rivals;
-    for (auto it = complete + 1; it != readings.end(); ++it)
-      if (it->complete() && close_reading(model, *it, C)) rivals.push_back(it->key);
+    WordSet said;
+    for (const std::string& w : question_words(read_tokens)) said.insert(word_form(w));
+    const ProcedureRecord* chosen = find_procedure(model, C.key);
+    for (auto it = complete + 1; it != readings.end(); ++it) {
+      if (!it->complete() || !close_reading(model, *it, C)) continue;
+      // A rival that cannot give the result asked for from what the question states, or whose
+      // capability the question's everyday terms rule out, is no reading of it.
+      const ProcedureRecord* p = find_procedure(model, it->key);
+      if (p && !gives_asked_result(*p, *it)) continue;
+      if (p && chosen && named_by_terms(*chosen, *p, said)) continue;
+      rivals.push_back(it->key);
+    }
     if (!rivals.empty()) {
       json::Value r = assemble_answer(model, C, "reader", alternatives_list(model, rivals));
       // Named as the user sees them; the keys stand in "alternatives".

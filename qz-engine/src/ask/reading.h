@@ -48,6 +48,14 @@ struct Reading {
   // no period, "40 cents") the reading could not apply: held for them, not placed.
   std::vector<std::string> withheld;
 
+  // The capability with the same inputs that the question's words were not found to tell this one
+  // from, and the doubt that says so.
+  struct SameInputsRival {
+    std::string key;
+    std::string doubt;
+  };
+  std::optional<SameInputsRival> same_inputs_rival;
+
   // Everything read, every value placed and a result asked for: the reading may be answered.
   bool complete() const { return needs.empty() && doubts.empty() && unread == 0 && !asks_nothing; }
   // Read in full but for the values withheld for their qualifiers: as sure a choice of capability

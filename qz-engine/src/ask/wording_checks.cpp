@@ -10,7 +10,9 @@
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
+#include "ask/initials.h"
 #include "ask/read_capability.h"
+#include "ask/told_apart.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -135,27 +137,13 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   return std::nullopt;
 }
 
-// Whether the question writes whole one of the capability's everyday terms ("single teller",
-// "customers") that the other capability's name, keywords and terms do not also say: the words of
-// the field tell the two apart as its name would. A term sharing a word with an input's meaning
-// ("defects per million") may be written as the name of a stated value, which tells the
-// situation no better than the values do.
-bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
-  WordSet theirs = content_word_set(other.name);
-  for (const std::string& k : other.keywords) insert_all(theirs, content_words(k));
-  for (const std::string& k : other.everyday_terms) insert_all(theirs, content_words(k));
-  WordSet inputs;
-  for (const ProcedureInput& in : cap.inputs) insert_all(inputs, content_words(in.meaning));
-  return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
-    const WordList words = content_words(term);
-    auto written = [&](const std::string& w) { return question.count(w) != 0 && inputs.count(w) == 0; };
-    return !words.empty() && std::all_of(words.begin(), words.end(), written) &&
-           std::any_of(words.begin(), words.end(), [&](const std::string& w) { return theirs.count(w) == 0; });
-  });
-}
-
 // C. A capability with the same input shape whose distinguishing name word the question lacks.
-void same_inputs(ReadingState& s, const WordSet& question) {
+void same_inputs(ReadingState& s, const WordSet& written) {
+  // A method written by its initials ("RPW") says the words they stand for.
+  WordSet question = written;
+  for (const QuestionToken& t : s.tokens)
+    if (t.is_word() && is_capitals_word(t))
+      for (std::string& w : words_spelled_by(s.index.spelled, t.lower)) question.insert(std::move(w));
   std::vector<std::string> keys;
   InputSignature required = input_signature(s.capability.inputs, true);
   InputSignature all = input_signature(s.capability.inputs, false);
@@ -186,9 +174,10 @@ void same_inputs(ReadingState& s, const WordSet& question) {
     if (d.empty()) continue;
     sort_strings(d);
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; }) &&
-        !writes_own_term(s.capability, *other, question)) {
+        !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
       s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
               other->name);
+      s.reading.same_inputs_rival = {other->key, s.reading.doubts.back()};
       return;
     }
   }

@@ -1,0 +1,106 @@
+// What tells two capabilities that take inputs of the same kinds apart in a question.
+#include "ask/told_apart.h"
+
+#include <algorithm>
+
+#include "ask/lexicon.h"
+#include "ask/tokens.h"
+
+namespace qz::ask {
+
+namespace {
+
+void insert_all(WordSet& set, const WordList& words) { set.insert(words.begin(), words.end()); }
+
+std::string replaced(std::string text, char from, char to) {
+  std::replace(text.begin(), text.end(), from, to);
+  return text;
+}
+
+size_t open_needs(const Reading& r) {
+  return static_cast<size_t>(std::count_if(r.needs.begin(), r.needs.end(), [&](const std::string& n) {
+    return std::find(r.withheld.begin(), r.withheld.end(), n) == r.withheld.end();
+  }));
+}
+
+bool placed(const Reading& r, const std::string& symbol) {
+  return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const auto& in) { return in.first == symbol; }) ||
+         std::find(r.withheld.begin(), r.withheld.end(), symbol) != r.withheld.end();
+}
+
+}  // namespace
+
+// A term sharing a word with an input's meaning ("defects per million") may be written as the name
+// of a stated value, which tells the situation no better than the values do.
+bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
+  WordSet theirs = content_word_set(other.name);
+  for (const std::string& k : other.keywords) insert_all(theirs, content_words(k));
+  for (const std::string& k : other.everyday_terms) insert_all(theirs, content_words(k));
+  WordSet inputs;
+  for (const ProcedureInput& in : cap.inputs) insert_all(inputs, content_words(in.meaning));
+  return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
+    const WordList words = content_words(term);
+    auto written = [&](const std::string& w) { return question.count(w) != 0 && inputs.count(w) == 0; };
+    // The word that tells the two apart names something ("grid", "shelf"): a verb of the term
+    // ("minimise distance") says what both do.
+    return !words.empty() && std::all_of(words.begin(), words.end(), written) &&
+           std::any_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return theirs.count(w) == 0 && !names_nothing(w); });
+  });
+}
+
+bool takes_stated_values_worse(const Reading& r, const Reading& than) {
+  return open_needs(r) > open_needs(than) || r.unread > than.unread;
+}
+
+bool same_family(const ProcedureRecord& a, const ProcedureRecord& b) {
+  auto family = [](const std::string& topic) { return lower_text(topic.substr(0, topic.find(" / "))); };
+  return !a.topic.empty() && family(a.topic) == family(b.topic);
+}
+
+bool gives_asked_result(const ProcedureRecord& cap, const Reading& r) {
+  if (!r.target) return true;
+  auto output = std::find_if(cap.outputs.begin(), cap.outputs.end(),
+                             [&](const ProcedureOutput& o) { return o.symbol == *r.target; });
+  if (output == cap.outputs.end()) return true;
+  // The condition is written in brackets after the result: "(when Q is given)", "(when given)".
+  const std::string meaning = lower_text(output->meaning);
+  const size_t when = meaning.find("(when ");
+  const size_t given = meaning.find(" given)", when == std::string::npos ? 0 : when);
+  if (when == std::string::npos || given == std::string::npos) return true;
+  const std::string named = meaning.substr(when + 6, given - when - 6);
+  const WordSet words = content_word_set(named);
+  std::vector<const ProcedureInput*> optional, meant;
+  for (const ProcedureInput& in : cap.inputs) {
+    if (in.required || in.type == "choice") continue;
+    optional.push_back(&in);
+    const WordList own = content_words(in.meaning);
+    if (words.count(lower_text(in.symbol)) ||
+        std::any_of(own.begin(), own.end(), [&](const std::string& w) { return words.count(w) != 0; }))
+      meant.push_back(&in);
+  }
+  // "(when given)" names no input: the result waits on the optional inputs themselves.
+  const std::vector<const ProcedureInput*>& waits_on = meant.empty() ? optional : meant;
+  return std::all_of(waits_on.begin(), waits_on.end(), [&](const ProcedureInput* in) { return placed(r, in->symbol); });
+}
+
+bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const ProcedureRecord& other, const WordSet& question) {
+  if (!r.target || !same_family(cap, other)) return false;
+  auto output = std::find_if(cap.outputs.begin(), cap.outputs.end(),
+                             [&](const ProcedureOutput& o) { return o.symbol == *r.target; });
+  if (output == cap.outputs.end()) return false;
+  const WordList asked = content_words(output->meaning);
+  if (asked.empty() || !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return question.count(w) != 0; }))
+    return false;
+  return std::none_of(other.outputs.begin(), other.outputs.end(), [&](const ProcedureOutput& o) {
+    WordSet theirs = content_word_set(o.meaning);
+    insert_all(theirs, content_words(replaced(lower_text(o.symbol), '_', ' ')));
+    return std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return theirs.count(w) != 0; });
+  });
+}
+
+bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other, const WordSet& question) {
+  return writes_own_term(better, other, question) && !writes_own_term(other, better, question);
+}
+
+}  // namespace qz::ask

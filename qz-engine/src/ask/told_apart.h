@@ -1,0 +1,41 @@
+#pragma once
+// What tells two capabilities that take inputs of the same kinds apart in a question: beside their
+// names, the everyday terms of one that the question writes, the stated values that only one of
+// them takes, and whether the one asked for can give the result asked.
+#include "ask/reading.h"
+#include "ask/words.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+// Whether the question writes whole one of the capability's everyday terms ("single teller",
+// "street grid") that the other capability's name, keywords and terms do not also say.
+bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question);
+
+// Whether a reading takes the question's stated values worse than another reading of it: it leaves
+// more of its required inputs empty (beyond those held back for a word beside their value) or more
+// stated values unplaced. The values the question states then tell the better reading's capability
+// from this one, as a word of its name would.
+bool takes_stated_values_worse(const Reading& r, const Reading& than);
+
+// Whether two capabilities belong to one family of the field (the topic before its " / "): only
+// there do the values a question states tell one from the other; a capability of another family
+// that takes values of the same kinds is told apart by words alone.
+bool same_family(const ProcedureRecord& a, const ProcedureRecord& b);
+
+// Whether the reading's capability gives the result it asks for from what was placed: a result its
+// meaning says is given only when an optional input is ("reliability ... (when a time is given)")
+// is not given while that input is empty.
+bool gives_asked_result(const ProcedureRecord& cap, const Reading& r);
+
+// Whether the question writes every word of the meaning of the result the reading asks for
+// ("tracking signal of each period") while no result of the other capability, one of the same
+// family, is called so.
+bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const ProcedureRecord& other, const WordSet& question);
+
+// Of two complete readings with the question's words, whether `better` is the one the question's
+// everyday terms name: it writes a term of `better`'s capability that `other`'s lacks, and none of
+// `other`'s that `better`'s lacks.
+bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other, const WordSet& question);
+
+}  // namespace qz::ask
