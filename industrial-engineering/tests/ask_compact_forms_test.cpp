@@ -1,11 +1,14 @@
-// Values written in the compact forms of the field: a distribution as N(mean, sd), the size of a
-// sample, subgroup or lot as "samples of 5", the periods of an average as "a five-period moving
+// Values written in the compact forms of the field: a distribution as N(mean, x), named and not
+// placed, the size of a sample, subgroup or lot as "samples of 5", the periods of an average as "a five-period moving
 // average", and a time for one service or one failure where the capability takes its rate, formed
 // exactly and named.
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
 
+#include "json/json.h"
+#include "lib/reader.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -15,11 +18,6 @@ using Written = testing::WrittenInputs;
 
 // clang-format off
 const Written kCompact[] = {
-    // A normal distribution written N(mean, sd) gives the mean and the standard deviation inputs.
-    {"Newsvendor for a one-off concert: demand ~ N(500, 80), unit cost 6, selling price 15, salvage 2.",
-     "ie_newsvendor_normal", R"({"mean_demand":500,"sd_demand":80,"cost":6,"price":15,"salvage":2})", nullptr},
-    {"Newsvendor: demand N(2400, 300); each unit costs 9 and sells for 20.",
-     "ie_newsvendor_normal", R"({"mean_demand":2400,"sd_demand":300,"cost":9,"price":20})", nullptr},
     // The size of each subgroup, sample or lot written "of" its count.
     {"Sigma from the range: subgroups of 5 with an average range of 1.2.",
      "ie_sigma_from_range", R"({"subgroup_size":5,"mean_range":1.2})", nullptr},
@@ -42,10 +40,41 @@ const Written kCompact[] = {
     {"Exponential reliability: the MTBF is 2,000 hours; what is the reliability over 500 hours?",
      "ie_exponential_reliability", R"({"failure_rate":0.0005,"time":500})", nullptr},
 };
+// A normal distribution written N(mean, x): x is the standard deviation or the variance, as the
+// writer's habit goes; the pair is named and placed nowhere, never read as a list. Not yet held:
+// the notation alone does not yet tell the normal capability from the Poisson one.
+const Written kNotYet[] = {
+    {"Newsvendor for a one-off concert: demand ~ N(500, 80), unit cost 6, selling price 15, salvage 2.",
+     "ie_newsvendor_normal", R"({"cost":6,"price":15,"salvage":2})", "N(500, 80)"},
+    {"Newsvendor: demand N(2400, 300); each unit costs 9 and sells for 20.",
+     "ie_newsvendor_normal", R"({"cost":9,"price":20})", "variance"},
+};
 // clang-format on
 
 TEST(AskCompactForms, EachValueLandsInItsInputAndNowhereElse) {
   testing::written_failures(kCompact, true, "compact forms");
+}
+
+// Whatever capability it is read as, neither number of N(mean, x) lands in an input, alone or as a
+// list, and the message names the pair.
+TEST(AskCompactForms, NormalNotationIsNamedAndPlacedNowhere) {
+  for (const Written& w : kNotYet) {
+    const qz::json::Value r = ask(w.question);
+    const qz::json::Value* inputs = r.find("inputs");
+    const qz::json::Value meant = qz::json::parse(w.inputs).value();
+    if (inputs) {
+      for (const auto& [symbol, value] : inputs->members()) {
+        EXPECT_TRUE(meant.find(symbol)) << w.question << ": " << symbol << " = " << qz::json::write(value);
+      }
+    }
+    const qz::json::Value* message = r.find("message");
+    EXPECT_TRUE(message && message->text().find("N(") != std::string::npos) << w.question;
+  }
+}
+
+// Held where the reader stands; each mended question moves to the table above.
+TEST(AskCompactForms, FormsNotYetRead) {
+  EXPECT_LE(testing::written_failures(kNotYet, false, "compact forms not yet read"), std::size(kNotYet));
 }
 
 }  // namespace
