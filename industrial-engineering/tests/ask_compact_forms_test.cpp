@@ -39,6 +39,11 @@ const Written kCompact[] = {
     // A mean time between failures where the capability takes the failure rate.
     {"Exponential reliability: the MTBF is 2,000 hours; what is the reliability over 500 hours?",
      "ie_exponential_reliability", R"({"failure_rate":0.0005,"time":500})", nullptr},
+    // "unit N took T": a unit and its time fill one pair, in the order written.
+    {"Learning rate from two units: unit 2 took 90 hours and unit 8 took 57.6 hours.",
+     "ie_learning_rate_from_two_units", R"({"unit1":2,"time1":90,"unit2":8,"time2":57.6})", nullptr},
+    {"What learning rate do two units give if the 5th unit took 30 minutes and the 20th took 21 minutes?",
+     "ie_learning_rate_from_two_units", R"({"unit1":5,"time1":30,"unit2":20,"time2":21})", nullptr},
 };
 // A normal distribution written N(mean, x): x is the standard deviation or the variance, as the
 // writer's habit goes; the pair is named and placed nowhere, never read as a list. Not yet held:
