@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/one_time_unit.h"
@@ -187,6 +188,50 @@ void place_times_as_rates(ReadingState& s) {
     s.free_unit_values.push_back({in->symbol, unit, false, true, p, v.end, 1.0, ReadingState::FreeUnitValue::Form::Rate, std::nullopt});
     s.reading.formed.push_back(in->symbol + " = 1 / " + v.written + " " + time_unit_name(own) + "s = " +
                                rate.get_str() + " per " + time_unit_name(unit));
+  }
+}
+
+void place_unit_times(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::vector<std::pair<const ProcedureInput*, const ProcedureInput*>> inputs;
+  for (int k = 1;; ++k) {
+    const ProcedureInput* unit = unplaced_input_named(s, "unit" + std::to_string(k));
+    const ProcedureInput* time = unplaced_input_named(s, "time" + std::to_string(k));
+    if (!unit || !time) break;
+    inputs.emplace_back(unit, time);
+  }
+  if (inputs.size() < 2) return;
+  struct Pair {
+    size_t unit_at;
+    const ValueReading* time;
+  };
+  std::vector<Pair> pairs;
+  for (size_t p = 1; p + 1 < t.size(); ++p) {
+    const std::string& verb = t[p].lower;
+    if (verb != "took" && verb != "takes" && verb != "needed" && verb != "needs" && verb != "required") continue;
+    const ValueReading* time = s.values.find(p + 1);
+    if (!time || s.consumed[p + 1] || time->qualified.period || !time->qualified.understood || time->qualified.scale_in_brackets ||
+        !time->qualified.scale.is_one() || !time->qualified.percent.is_one() || !(time->qualified.number > 0.0))
+      continue;
+    // The unit before the verb: "unit 2", "the 5th unit", "the 20th".
+    size_t q = p - 1;
+    if (t[q].is_word() && (t[q].lower == "unit" || t[q].lower == "units") && q > 0) --q;
+    if (t[q].is_word() && !t[q].spaced && (t[q].lower == "st" || t[q].lower == "nd" || t[q].lower == "rd" || t[q].lower == "th") && q > 0)
+      --q;
+    else if (!(q > 0 && t[q - 1].is_word() && t[q - 1].lower == "unit"))
+      continue;
+    if (!whole_count(s, q)) continue;
+    pairs.push_back({q, time});
+  }
+  if (pairs.size() != inputs.size()) return;
+  for (const Pair& a : pairs)
+    if (a.time->qualified.duration != pairs.front().time->qualified.duration) return;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const Pair& a = pairs[k];
+    s.consumed[a.unit_at] = true;
+    for (size_t j = a.time->position(); j <= a.time->end; ++j) s.consumed[j] = true;
+    s.place(inputs[k].first->symbol, InputValue::of_float(s.tokens[a.unit_at].value));
+    s.place(inputs[k].second->symbol, InputValue::of_float(a.time->qualified.number));
   }
 }
 

@@ -28,4 +28,10 @@ void place_period_counts(ReadingState& s);
 // then agree on one unit as any value does.
 void place_times_as_rates(ReadingState& s);
 
+// "unit 2 took 90 hours and unit 8 took 57.6 hours", "the 5th unit took 30 minutes and the 20th
+// took 21": each unit with the time it took fills one pair of inputs named unitK and timeK, in the
+// order written, where the question writes exactly as many such pairs as the capability takes and
+// every time in one unit (or none).
+void place_unit_times(ReadingState& s);
+
 }  // namespace qz::ask

@@ -1050,6 +1050,7 @@ void place_stated_values(ReadingState& s) {
   place_normal_notation(s);
   place_sizes_of(s);
   place_period_counts(s);
+  place_unit_times(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_count_of_each(s);
