@@ -78,9 +78,11 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // choice by stated values and everyday terms, 55 before the choice by initials, by an asked or
   // given quantity and by a count of things each doing the same, the lists written in sentences,
   // the rows of tables, the symbols of the field, counts in words, the ranges, the shifts, the
-  // calendar and one unit of measure); the aim is 80%, and this floor is raised as the reader
-  // reads more.
-  EXPECT_GE(filled, 84u);
+  // calendar and one unit of measure, 81 before the compact forms: sizes "of" a count, periods of an
+  // average, a time for one event where its rate is taken, lists told apart by their units and labels,
+  // rows by proper names, price breaks in words); the aim is 80%, and this floor is raised
+  // as the reader reads more.
+  EXPECT_GE(filled, 88u);
 }
 
 }  // namespace

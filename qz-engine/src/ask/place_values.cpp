@@ -13,6 +13,7 @@
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/count_words.h"
+#include "ask/compact_forms.h"
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
@@ -1061,9 +1062,14 @@ void place_stated_values(ReadingState& s) {
   place_points(s);
   place_k_out_of_n(s);
   place_price_breaks(s);
+  place_normal_notation(s);
+  place_sizes_of(s);
+  place_period_counts(s);
+  place_unit_times(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_count_of_each(s);
+  place_times_as_rates(s);
   place_numbers(s, spans);
   place_count_words(s);
   agree_on_one_time_unit(s);

@@ -1,0 +1,238 @@
+// Values written in the compact forms of the field: N(mean, x), "samples of 5", "a five-period
+// moving average", and a time for one event where its rate is taken.
+#include "ask/compact_forms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/one_time_unit.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/stated.h"
+#include "ask/value_reading.h"
+#include "ask/words.h"
+#include "num/nearest_double.h"
+#include "pyfrac/fraction.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool unplaced(const ReadingState& s, const ProcedureInput& in) { return !s.is_placed(in.symbol) && !s.is_withheld(in.symbol); }
+
+const ProcedureInput* unplaced_input_named(const ReadingState& s, std::string_view symbol) {
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.symbol == symbol && unplaced(s, in)) return &in;
+  return nullptr;
+}
+
+// A whole count the number at p writes by itself, not yet taken.
+std::optional<int64_t> whole_count(const ReadingState& s, size_t p) {
+  const QuestionToken& tok = s.tokens[p];
+  if (!tok.is_number() || tok.joined || s.consumed[p] || !(tok.value >= 1) || tok.value > 1e9) return std::nullopt;
+  if (tok.value != std::floor(tok.value)) return std::nullopt;
+  return static_cast<int64_t>(tok.value);
+}
+
+
+// Whether a word is one of the capability's keywords or of the terms of its field.
+bool capability_term_word(const ProcedureRecord& capability, const std::string& word) {
+  for (const std::vector<std::string>* texts : {&capability.keywords, &capability.everyday_terms})
+    for (const std::string& text : *texts)
+      for (const std::string& w : content_words(text))
+        if (w == word) return true;
+  return false;
+}
+
+}  // namespace
+
+void place_normal_notation(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!t[p].is_word() || t[p].text != "N" || !t[p + 1].is_group() || t[p + 1].spaced || s.consumed[p + 1]) continue;
+    if (t[p + 1].text.empty() || t[p + 1].text[0] != '(') continue;
+    const std::optional<json::Value> pair = read_bracket_list(t[p + 1].text);
+    if (!pair || pair->items().size() != 2 || !pair->items()[0].is_number() || !pair->items()[1].is_number()) continue;
+    s.consumed[p] = s.consumed[p + 1] = true;
+    s.leave_unread(p, p + 1);
+    std::string reason = "N(mean, x) writes the variance as x as often as the standard deviation, so neither is placed";
+    std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+  }
+}
+
+void place_sizes_of(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::vector<const ProcedureInput*> sizes;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.type == "integer" && in.symbol.size() > 5 && in.symbol.compare(in.symbol.size() - 5, 5, "_size") == 0 && unplaced(s, in))
+      sizes.push_back(&in);
+  if (sizes.empty()) return;
+  for (size_t p = 1; p + 1 < t.size(); ++p) {
+    if (t[p].lower != "of" || !t[p - 1].is_word()) continue;
+    const std::optional<int64_t> n = whole_count(s, p + 1);
+    if (!n) continue;
+    // The count is the size itself, with no unit or period of its own ("lots of 5,000", not "a
+    // sample of 5 days").
+    const ValueReading* v = s.values.find(p + 1);
+    if (!v || v->qualified.duration || v->qualified.period || !v->qualified.percent.is_one() || v->unit) continue;
+    if (!v->qualified.understood || !v->qualified.scale.is_one() || v->qualified.scale_in_brackets) continue;
+    const std::string noun = word_form(t[p - 1].lower);
+    const ProcedureInput* found = nullptr;
+    int named = 0, left = 0;
+    for (const ProcedureInput* in : sizes) {
+      if (!unplaced(s, *in)) continue;
+      ++left;
+      if (input_vocabulary(*in).count(noun)) ++named, found = in;
+    }
+    // The one size left, of a thing the capability's own terms call by that noun ("samples of
+    // parts" for the subgroups of a chart).
+    // The noun names no other input ("an average range of 2" is the range's).
+    const bool other = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+      return std::find(sizes.begin(), sizes.end(), &in) == sizes.end() && input_vocabulary(in).count(noun);
+    });
+    if (named == 0 && left == 1 && !other && capability_term_word(s.capability, noun))
+      for (const ProcedureInput* in : sizes)
+        if (unplaced(s, *in)) named = 1, found = in;
+    if (named != 1) continue;
+    for (size_t k = p + 1; k <= v->number_last; ++k) s.consumed[k] = true;
+    s.place(found->symbol, InputValue::of_int(*n));
+  }
+}
+
+void place_period_counts(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* periods = unplaced_input_named(s, "periods");
+  if (!periods || periods->type != "integer") return;
+  auto a_period = [](std::string_view w) { return w == "period" || time_unit_word(w).has_value(); };
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (s.consumed[p]) continue;
+    std::optional<int64_t> n;
+    size_t last = p;
+    if (t[p].is_word()) {
+      // "five-period": a count word and a period noun joined in one word.
+      const size_t dash = t[p].lower.find('-');
+      if (dash == std::string::npos) continue;
+      const std::optional<double> c = count_word(std::string_view(t[p].lower).substr(0, dash));
+      if (!c || *c < 1 || *c != std::floor(*c) || !a_period(std::string_view(t[p].lower).substr(dash + 1))) continue;
+      n = static_cast<int64_t>(*c);
+    } else {
+      // "3-month": the number, a hyphen joined to both, and the period noun.
+      n = whole_count(s, p);
+      if (!n || p + 2 >= t.size() || t[p + 1].text != "-" || t[p + 1].spaced || t[p + 2].spaced) continue;
+      if (!t[p + 2].is_word() || !a_period(t[p + 2].lower)) continue;
+      last = p + 2;
+    }
+    // It qualifies the word after it: it counts the periods of that, and is no time of its own.
+    if (last + 1 >= t.size() || !t[last + 1].is_word() || t[last + 1].lower == "per") continue;
+    for (size_t k = p; k <= last; ++k) s.consumed[k] = true;
+    s.place(periods->symbol, InputValue::of_int(*n));
+    return;
+  }
+}
+
+void place_times_as_rates(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  // What the words before a time say it is the time of, and the rate that is its inverse.
+  auto rate_of = [&](size_t p) -> std::string_view {
+    for (size_t back = 1; back <= 4 && back <= p; ++back) {
+      const QuestionToken& w = t[p - back];
+      if (!w.is_word()) break;
+      const std::string_view l = w.lower;
+      if (l == "take" || l == "takes" || l == "took") return "service_rate";
+      if (l == "mtbf" || l == "mttf") return "failure_rate";
+      if (l == "every") return "arrival_rate";
+    }
+    return {};
+  };
+  for (const ValueReading& v : s.values.values) {
+    const size_t p = v.position();
+    if (s.consumed[p] || !v.qualified.duration || v.qualified.period) continue;
+    // A time for each thing served ("12 minutes per truck") is the time of one event too.
+    const bool per_item = v.end == v.number_last + 3 && t[v.end - 1].lower == "per" && t[v.end].is_word() &&
+                          !time_unit_word(t[v.end].lower) && !period_word(t[v.end].lower);
+    if (!v.qualified.understood && !per_item) continue;
+    if (!v.qualified.scale.is_one() || !v.qualified.percent.is_one() || v.qualified.scale_in_brackets) continue;
+    if (!(v.qualified.number > 0.0)) continue;
+    const std::string_view symbol = rate_of(p);
+    if (symbol.empty()) continue;
+    const ProcedureInput* in = unplaced_input_named(s, symbol);
+    // The capability names the time itself ("mtbf"), or counts time in a unit of its own: no rate.
+    if (!in || in->type != "number" || !input_timing(*in).any_unit) continue;
+    const std::optional<mpq_class> time = fraction_from_text(v.qualified.number);
+    if (!time || *time <= 0) continue;
+    // Per the period of the question's stated rates ("arrive at 6 per hour"), else per hour for a
+    // time in minutes, as rates of service and arrival are quoted, else per the time's own unit.
+    const TimeUnit own = *v.qualified.duration;
+    std::optional<TimeUnit> period;
+    for (const ValueReading& other : s.values.values)
+      if (other.qualified.period && !other.qualified.duration && other.qualified.period_count == 1.0 &&
+          time_ratio(*other.qualified.period, own).value_or(0.0) >= 1.0) {
+        period = other.qualified.period;
+        break;
+      }
+    if (!period) period = own == TimeUnit::Minute ? TimeUnit::Hour : own;
+    const std::optional<double> per = time_ratio(*period, own);
+    const std::optional<mpq_class> ratio = per ? fraction_from_text(*per) : std::nullopt;
+    if (!per || *per < 1.0 || *per != std::floor(*per) || !ratio) continue;
+    const mpq_class rate = *ratio / *time;
+    const TimeUnit unit = *period;
+    for (size_t k = p; k <= v.end; ++k) s.consumed[k] = true;
+    s.mark_unit_words(v.number_last + 1, v.end);
+    s.place(in->symbol, InputValue::of_float(mpq_nearest_double(rate)));
+    s.free_unit_values.push_back({in->symbol, unit, false, true, p, v.end, 1.0, ReadingState::FreeUnitValue::Form::Rate, std::nullopt});
+    s.reading.formed.push_back(in->symbol + " = 1 / " + v.written + " " + time_unit_name(own) + "s = " +
+                               rate.get_str() + " per " + time_unit_name(unit));
+  }
+}
+
+void place_unit_times(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::vector<std::pair<const ProcedureInput*, const ProcedureInput*>> inputs;
+  for (int k = 1;; ++k) {
+    const ProcedureInput* unit = unplaced_input_named(s, "unit" + std::to_string(k));
+    const ProcedureInput* time = unplaced_input_named(s, "time" + std::to_string(k));
+    if (!unit || !time) break;
+    inputs.emplace_back(unit, time);
+  }
+  if (inputs.size() < 2) return;
+  struct Pair {
+    size_t unit_at;
+    const ValueReading* time;
+  };
+  std::vector<Pair> pairs;
+  for (size_t p = 1; p + 1 < t.size(); ++p) {
+    const std::string& verb = t[p].lower;
+    if (verb != "took" && verb != "takes" && verb != "needed" && verb != "needs" && verb != "required") continue;
+    const ValueReading* time = s.values.find(p + 1);
+    if (!time || s.consumed[p + 1] || time->qualified.period || !time->qualified.understood || time->qualified.scale_in_brackets ||
+        !time->qualified.scale.is_one() || !time->qualified.percent.is_one() || !(time->qualified.number > 0.0))
+      continue;
+    // The unit before the verb: "unit 2", "the 5th unit", "the 20th".
+    size_t q = p - 1;
+    if (t[q].is_word() && (t[q].lower == "unit" || t[q].lower == "units") && q > 0) --q;
+    if (t[q].is_word() && !t[q].spaced && (t[q].lower == "st" || t[q].lower == "nd" || t[q].lower == "rd" || t[q].lower == "th") && q > 0)
+      --q;
+    else if (!(q > 0 && t[q - 1].is_word() && t[q - 1].lower == "unit"))
+      continue;
+    if (!whole_count(s, q)) continue;
+    pairs.push_back({q, time});
+  }
+  if (pairs.size() != inputs.size()) return;
+  for (const Pair& a : pairs)
+    if (a.time->qualified.duration != pairs.front().time->qualified.duration) return;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const Pair& a = pairs[k];
+    s.consumed[a.unit_at] = true;
+    for (size_t j = a.time->position(); j <= a.time->end; ++j) s.consumed[j] = true;
+    s.place(inputs[k].first->symbol, InputValue::of_float(s.tokens[a.unit_at].value));
+    s.place(inputs[k].second->symbol, InputValue::of_float(a.time->qualified.number));
+  }
+}
+
+}  // namespace qz::ask
