@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ask/lexicon.h"
+#include "ask/output_names.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -44,6 +45,7 @@ WordSet output_known_words(const ProcedureOutput& o) {
   for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
   symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
   words.insert(word_form(lower_text(o.symbol)));
+  for (std::string& w : called_words(o)) words.insert(std::move(w));
   return words;
 }
 
@@ -241,6 +243,9 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   // 2. Asked words; 3. the head word. Things counted ("how many cakes") are not the result.
   const WordList written = span ? noun_phrase(tokens, span->first, span->second).head : WordList();
   const WordList asked = asked_word_forms(without_counted_things(procedure, tokens, written));
+  // A result asked for by one of its everyday names, word for word ("maximum lateness").
+  if (span)
+    if (const ProcedureOutput* o = output_called_by(procedure, written_head(tokens, *span, written))) return o->symbol;
   if (asked.empty() && !asked_word_forms(written).empty()) {
     const ProcedureOutput* o = counted_output(procedure);
     return o ? std::optional<std::string>(o->symbol) : std::nullopt;

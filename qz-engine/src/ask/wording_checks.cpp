@@ -9,6 +9,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
+#include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/read_capability.h"
 #include "ask/words.h"
@@ -224,6 +225,12 @@ bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, co
                      [&](const std::string& w) { return own.count(w) != 0 || named.count(w) != 0; });
 }
 
+// Whether a word in word form is the whole symbol of one of the capability's results.
+bool output_symbol_written(const ProcedureRecord& cap, const std::string& n) {
+  return std::any_of(cap.outputs.begin(), cap.outputs.end(),
+                     [&](const ProcedureOutput& o) { return word_form(lower_text(o.symbol)) == n; });
+}
+
 // Whether the asked head words are the pieces of a symbol, in order ("safety stock", safety_stock).
 bool names_symbol(const WordList& head, const std::string& symbol) {
   WordList asked;
@@ -397,9 +404,11 @@ void check_wording(ReadingState& s) {
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
+  WordList as_written;  // the asked head words with those the head leaves out ("total")
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
+    as_written = without_named_lead(cap, written_head(t, *words, asked.head));
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
@@ -435,8 +444,10 @@ void check_wording(ReadingState& s) {
     // So is any result asked for by its whole symbol as a word ("MSE" of mse).
     // So is the result a count of things asks for ("How many cakes should we bake?"): the count is
     // what is asked, in no words of its own.
+    // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
-                           written_as_symbol(t, target->symbol) || (asked.head.empty() && counted);
+                           written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
+                           called_by(*target, as_written);
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -452,7 +463,7 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!asked_by_own_words(cap, *target, asked.head))
+    if (!called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }
@@ -525,11 +536,13 @@ void check_wording(ReadingState& s) {
     std::string lower = lower_text(*s.reading.target);
     add_split_normalised(C, lower, '_');
     C.insert(word_form(lower));
+    insert_all(C, called_words(*target));
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n)) continue;
-    if (utf8_length(n) < 3) {
+    // A result's own symbol of two letters or more ("Cp") names that result.
+    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n))) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
