@@ -25,6 +25,8 @@ constexpr const char* kOrderUpTo =
     "Order-up-to level with average daily demand 20, standard deviation of daily demand 4, review interval 14 days, "
     "lead time 7 days, cycle service level 95%. ";
 constexpr const char* kEoq = "EOQ: annual demand 10000, ordering cost 50, holding cost 2 per unit per year. ";
+constexpr const char* kCusum =
+    "Tabular CUSUM with target 10, k = 0.5 and h = 5 for the data 10.2, 9.9, 11.1, 11.6, 12.0, 11.8, 12.3. ";
 constexpr const char* kCapability = "Process capability: USL 10.6, LSL 9.4, mean 10.1, standard deviation 0.15. ";
 
 struct Row {
@@ -51,6 +53,9 @@ const Row kRows[] = {
     {std::string(kEoq) + "What is the minimum total cost?", "ie_eoq", "total_cost"},
     {std::string(kEoq) + "What is the lowest annual cost?", "ie_eoq", "total_cost"},
     {std::string(kEoq) + "What is the maximum total cost?", "ie_eoq", nullptr},
+    {std::string(kCusum) + "When does the chart signal?", "ie_tabular_cusum", "first_signal"},
+    {std::string(kCusum) + "At which sample is the first alarm?", "ie_tabular_cusum", "first_signal"},
+    {std::string(kCusum) + "When is the second signal?", "ie_tabular_cusum", nullptr},
     {std::string(kCapability) + "What is Cp?", "ie_process_capability", "cp"},
     {std::string(kCapability) + "What are Cp and Cpk?", "ie_process_capability", "cp"},
     {std::string(kCapability) + "What is Cpm?", "ie_process_capability", nullptr},
