@@ -14,14 +14,20 @@ WordList naming_words(const WordList& words) {
   return out;
 }
 
-WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
-  if (head.empty()) return head;
+std::pair<size_t, size_t> written_head_span(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
+  if (head.empty()) return {span.first, span.first};
   size_t last = span.second;
   for (size_t i = span.first; i < span.second && i < tokens.size(); ++i)
     if (tokens[i].is_word() && tokens[i].lower == head.back()) last = i;
-  if (last == span.second) return head;
+  if (last == span.second) return {span.first, span.first};
+  return {span.first, last + 1};
+}
+
+WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
+  const auto [from, to] = written_head_span(tokens, span, head);
+  if (from == to) return head;
   WordList out;
-  for (size_t i = span.first; i <= last; ++i)
+  for (size_t i = from; i < to; ++i)
     if (tokens[i].is_word()) out.push_back(tokens[i].lower);
   return out;
 }

@@ -18,6 +18,10 @@ WordList naming_words(const WordList& words);
 // word, where the head itself leaves out a word that qualifies it ("total" of "total tardiness").
 WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head);
 
+// The tokens those words stand at, from the span's start to its last head word; empty where the
+// head is not found in the span.
+std::pair<size_t, size_t> written_head_span(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head);
+
 // Whether the asked head words are one of the output's everyday names word for word: a word more
 // or another ("minimum lateness" of the maximum lateness, "second signal" of the first one) asks for
 // something else.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ask/output_names.h"
 #include "ask/tokens.h"
 #include "lib/unicode.h"
 #include "pack/load_model_pack.h"
@@ -22,11 +21,10 @@ std::string underscores_as_spaces(std::string s) {
 constexpr float kNameWeight = 4.0f, kKeyWeight = 3.5f, kKeywordWeight = 3.0f, kTopicWeight = 2.0f,
                 kMeaningWeight = 1.5f, kExampleWeight = 1.0f, kMethodWeight = 0.7f;
 
-// An output's symbol, the words of its everyday names, and the initials of its meaning's words up
-// to a bracket or a comma, when they are words and not a formula.
+// An output's symbol, and the initials of its meaning's words up to a bracket or a comma, when
+// they are words and not a formula.
 void add_result_names(WordSet& names, const ProcedureOutput& out) {
   names.insert(word_form(lower_text(out.symbol)));
-  for (std::string& w : called_words(out)) names.insert(std::move(w));
   std::string initials;
   const Tokens words = tokenize_question(out.meaning.substr(0, out.meaning.find_first_of("(,")));
   for (const QuestionToken& t : words) {

@@ -78,12 +78,15 @@ const WordSet& capability_name_words(const ModelPack& model) {
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
-std::optional<std::string> unknown_word(const ReadingState& s) {
+// The tokens in `named_result` ask for a result by one of its everyday names: they are known.
+std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
+  auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
   if (!at) return std::nullopt;
   const Tokens& t = s.tokens;
-  for (const QuestionToken& tok : t) {
-    if (!is_capitals_word(tok)) continue;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const QuestionToken& tok = t[i];
+    if (!is_capitals_word(tok) || named(i)) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -104,7 +107,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i]) continue;
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i)) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
@@ -405,10 +408,12 @@ void check_wording(ReadingState& s) {
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
+  std::pair<size_t, size_t> as_written_at{0, 0};
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
     as_written = without_named_lead(cap, written_head(t, *words, asked.head));
+    as_written_at = written_head_span(t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
@@ -488,7 +493,9 @@ void check_wording(ReadingState& s) {
   }
 
   // B. Words the capability does not know.
-  if (std::optional<std::string> word = unknown_word(s))
+  // The words that call the target by an everyday name are its own.
+  const bool called = target && !asks_by_name && called_by(*target, as_written);
+  if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
   // C. Capabilities with the same inputs, and the model the question names.
