@@ -53,7 +53,7 @@ const Row kRows[] = {
     {std::string(kEoq) + "What is the minimum total cost?", "ie_eoq", "total_cost"},
     {std::string(kEoq) + "What is the lowest annual cost?", "ie_eoq", "total_cost"},
     {std::string(kEoq) + "What is the maximum total cost?", "ie_eoq", nullptr},
-    {std::string(kCusum) + "When does the chart signal?", "ie_tabular_cusum", "first_signal"},
+    {std::string(kCusum) + "When does it signal?", "ie_tabular_cusum", "first_signal"},
     {std::string(kCusum) + "At which sample is the first alarm?", "ie_tabular_cusum", "first_signal"},
     {std::string(kCusum) + "When is the second signal?", "ie_tabular_cusum", nullptr},
     {std::string(kCapability) + "What is Cp?", "ie_process_capability", "cp"},

@@ -45,7 +45,6 @@ WordSet output_known_words(const ProcedureOutput& o) {
   for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
   symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
   words.insert(word_form(lower_text(o.symbol)));
-  for (std::string& w : called_words(o)) words.insert(std::move(w));
   return words;
 }
 

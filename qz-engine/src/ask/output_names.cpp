@@ -16,6 +16,13 @@ WordList naming_words(const WordList& words) {
 
 std::pair<size_t, size_t> written_head_span(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
   if (head.empty()) return {span.first, span.first};
+  // "When does the chart signal?", "When is the alarm?": the event the time is asked of is what
+  // follows the verb after "when".
+  if (head.size() == 1 && head[0] == "when") {
+    for (size_t i = span.first; i + 2 < span.second && i + 2 <= tokens.size(); ++i)
+      if (tokens[i].is_word() && tokens[i].lower == "when" && tokens[i + 1].is_word()) return {i + 2, span.second};
+    return {span.first, span.first};
+  }
   size_t last = span.second;
   for (size_t i = span.first; i < span.second && i < tokens.size(); ++i)
     if (tokens[i].is_word() && tokens[i].lower == head.back()) last = i;
@@ -28,7 +35,7 @@ WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, cons
   if (from == to) return head;
   WordList out;
   for (size_t i = from; i < to; ++i)
-    if (tokens[i].is_word()) out.push_back(tokens[i].lower);
+    if (tokens[i].is_word() && !is_stop_word(tokens[i].lower)) out.push_back(tokens[i].lower);
   return out;
 }
 

@@ -14,8 +14,10 @@ namespace qz::ask {
 // is not the tardiness of each job.
 WordList naming_words(const WordList& words);
 
-// The asked head words as the question writes them: the words of the asked span up to its last head
-// word, where the head itself leaves out a word that qualifies it ("total" of "total tardiness").
+// The asked head words as the question writes them, stop words left out: the words of the asked
+// span up to its last head word, where the head itself leaves out a word that qualifies it ("total"
+// of "total tardiness"); after "when" and its verb, the event asked about ("when does the chart
+// signal").
 WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head);
 
 // The tokens those words stand at, from the span's start to its last head word; empty where the

@@ -412,7 +412,7 @@ void check_wording(ReadingState& s) {
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
-    as_written = without_named_lead(cap, written_head(t, *words, asked.head));
+    as_written = written_head(t, *words, asked.head);
     as_written_at = written_head_span(t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
@@ -513,6 +513,7 @@ void check_wording(ReadingState& s) {
       // The result is known by all its own words: its meaning's, its symbol's whole and in pieces
       // ("idle time" of idle_time), and as the primary result the capability's name and keywords.
       W = output_own_words(cap, *target);
+      if (called) insert_all(W, called_words(*target));
       // A result that is also an input (Little's law solves for whichever is not given) is named
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)
@@ -543,7 +544,7 @@ void check_wording(ReadingState& s) {
     std::string lower = lower_text(*s.reading.target);
     add_split_normalised(C, lower, '_');
     C.insert(word_form(lower));
-    insert_all(C, called_words(*target));
+    if (called) insert_all(C, called_words(*target));
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
