@@ -38,6 +38,7 @@ class Input:
 class Output:
     symbol: str
     meaning: str
+    called: list = field(default_factory=list)  # everyday names the field asks the result by
 
 
 @dataclass
@@ -216,6 +217,18 @@ class _Builder:
         if not sep or not symbol.strip() or " " in symbol.strip():
             line.fail("write an output as: output SYMBOL: meaning")
         self.cap.outputs.append(Output(symbol.strip(), meaning.strip()))
+
+    def f_called(self, line, v):
+        symbol, sep, names = v.partition(":")
+        out = next((o for o in self.cap.outputs if o.symbol == symbol.strip()), None)
+        if not sep or not out:
+            line.fail("write everyday names as: called SYMBOL: name, name (after the output SYMBOL)")
+        for name in (n.strip() for n in names.split(",")):
+            if not name:
+                line.fail("an everyday name of a result is not empty")
+            if name in out.called:
+                line.fail(f"everyday name {name!r} of {out.symbol} is given twice")
+            out.called.append(name)
 
     def f_assumption(self, line, v):
         self.cap.assumptions.append(Assumption(v))

@@ -50,7 +50,8 @@ def procedure_record(cap):
                     "required": i.required, "type": i.type, "choices": list(i.choices),
                     "notation": list(i.notation)}
                    for i in cap.inputs],
-        "outputs": [{"symbol": o.symbol, "kind": "number", "meaning": o.meaning, "expr": None}
+        "outputs": [{"symbol": o.symbol, "kind": "number", "meaning": o.meaning, "expr": None,
+                     "called": list(o.called)}
                     for o in cap.outputs],
         "conditions": [],
         "equations": [],

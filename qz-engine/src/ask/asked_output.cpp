@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ask/lexicon.h"
+#include "ask/output_names.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -241,6 +242,9 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   // 2. Asked words; 3. the head word. Things counted ("how many cakes") are not the result.
   const WordList written = span ? noun_phrase(tokens, span->first, span->second).head : WordList();
   const WordList asked = asked_word_forms(without_counted_things(procedure, tokens, written));
+  // A result asked for by one of its everyday names, word for word ("maximum lateness").
+  if (span)
+    if (const ProcedureOutput* o = output_called_by(procedure, written_head(tokens, *span, written))) return o->symbol;
   if (asked.empty() && !asked_word_forms(written).empty()) {
     const ProcedureOutput* o = counted_output(procedure);
     return o ? std::optional<std::string>(o->symbol) : std::nullopt;

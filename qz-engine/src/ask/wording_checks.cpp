@@ -9,6 +9,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
+#include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/read_capability.h"
@@ -79,12 +80,15 @@ const WordSet& capability_name_words(const ModelPack& model) {
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
-std::optional<std::string> unknown_word(const ReadingState& s) {
+// The tokens in `named_result` ask for a result by one of its everyday names: they are known.
+std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
+  auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
   if (!at) return std::nullopt;
   const Tokens& t = s.tokens;
-  for (const QuestionToken& tok : t) {
-    if (!is_capitals_word(tok)) continue;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const QuestionToken& tok = t[i];
+    if (!is_capitals_word(tok) || named(i)) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -105,7 +109,7 @@ std::optional<std::string> unknown_word(const ReadingState& s) {
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i]) continue;
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i)) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
@@ -211,6 +215,12 @@ bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, co
   for (const std::string& k : cap.keywords) insert_all(named, content_words(k));
   return std::all_of(asked.begin(), asked.end() - 1,
                      [&](const std::string& w) { return own.count(w) != 0 || named.count(w) != 0; });
+}
+
+// Whether a word in word form is the whole symbol of one of the capability's results.
+bool output_symbol_written(const ProcedureRecord& cap, const std::string& n) {
+  return std::any_of(cap.outputs.begin(), cap.outputs.end(),
+                     [&](const ProcedureOutput& o) { return word_form(lower_text(o.symbol)) == n; });
 }
 
 // Whether the asked head words are the pieces of a symbol, in order ("safety stock", safety_stock).
@@ -386,9 +396,13 @@ void check_wording(ReadingState& s) {
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
   const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
+  WordList as_written;  // the asked head words with those the head leaves out ("total")
+  std::pair<size_t, size_t> as_written_at{0, 0};
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
+    as_written = written_head(t, *words, asked.head);
+    as_written_at = written_head_span(t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
@@ -424,8 +438,10 @@ void check_wording(ReadingState& s) {
     // So is any result asked for by its whole symbol as a word ("MSE" of mse).
     // So is the result a count of things asks for ("How many cakes should we bake?"): the count is
     // what is asked, in no words of its own.
+    // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
-                           written_as_symbol(t, target->symbol) || (asked.head.empty() && counted);
+                           written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
+                           called_by(*target, as_written);
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -441,7 +457,7 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!asked_by_own_words(cap, *target, asked.head))
+    if (!called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }
@@ -466,7 +482,9 @@ void check_wording(ReadingState& s) {
   }
 
   // B. Words the capability does not know.
-  if (std::optional<std::string> word = unknown_word(s))
+  // The words that call the target by an everyday name are its own.
+  const bool called = target && !asks_by_name && called_by(*target, as_written);
+  if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
   // C. Capabilities with the same inputs, and the model the question names.
@@ -484,6 +502,7 @@ void check_wording(ReadingState& s) {
       // The result is known by all its own words: its meaning's, its symbol's whole and in pieces
       // ("idle time" of idle_time), and as the primary result the capability's name and keywords.
       W = output_own_words(cap, *target);
+      if (called) insert_all(W, called_words(*target));
       // A result that is also an input (Little's law solves for whichever is not given) is named
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)
@@ -514,11 +533,13 @@ void check_wording(ReadingState& s) {
     std::string lower = lower_text(*s.reading.target);
     add_split_normalised(C, lower, '_');
     C.insert(word_form(lower));
+    if (called) insert_all(C, called_words(*target));
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n)) continue;
-    if (utf8_length(n) < 3) {
+    // A result's own symbol of two letters or more ("Cp") names that result.
+    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n))) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }

@@ -178,6 +178,7 @@ Result<ProcedureRecord, Error> read_procedure(const json::Value& item) {
       out.symbol = json_text(o, "symbol");
       out.kind = json_text(o, "kind");
       out.meaning = json_text(o, "meaning");
+      out.called = json_text_list(o, "called");
       p.outputs.push_back(std::move(out));
     }
   }

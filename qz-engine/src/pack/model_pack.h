@@ -50,6 +50,7 @@ struct ProcedureOutput {
   std::string symbol;
   std::string kind;
   std::string meaning;
+  std::vector<std::string> called;  // the everyday names a question asks the output by
   std::optional<ExprNode> expr;  // gives the output when the procedure is not native
 };
 
