@@ -315,6 +315,23 @@ bool is_list_text(const std::string& s) {
 
 using figure_truth::split_list;
 
+// A request's answer and figures, computed once a process, the answer first as the window does:
+// the tests below check many of the same requests, each for faults of its own.
+struct LaidOutRequest {
+  std::string answer, figures;
+};
+const LaidOutRequest& laid_out(const std::string& request) {
+  static std::map<std::string, LaidOutRequest> done;
+  auto it = done.find(request);
+  if (it == done.end()) {
+    LaidOutRequest r;
+    r.answer = qz::solve_json(ie::ie_model(), request);
+    r.figures = qz::figures_json(ie::ie_model(), request);
+    it = done.emplace(request, std::move(r)).first;
+  }
+  return it->second;
+}
+
 // The worked examples' requests, and the same requests pushed to the edges: the first number
 // input at 1e-300 and at 1e300, every list input 10,000 items long, and every list's items equal.
 std::vector<Request> requests() {
@@ -419,8 +436,7 @@ TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
     }
   };
   for (const Request& r : requests()) {
-    qz::solve_json(ie::ie_model(), r.text);
-    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    const std::string& text = laid_out(r.text).figures;
     auto list = qz::json::parse(text);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& f : list.value().items())
@@ -570,7 +586,7 @@ std::vector<Request> negative_bar_requests() {
 size_t check_spacing(const std::vector<Request>& requests, const char* what) {
   size_t figures = 0, failing = 0;
   for (const Request& r : requests) {
-    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    const std::string& text = laid_out(r.text).figures;
     auto list = qz::json::parse(text);
     EXPECT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     if (list.is_err() || !list.value().is_array()) continue;
@@ -712,7 +728,7 @@ TEST(FigureLayout, EveryMarkerTextStandsBesideItsMarkerWithinTheFrame) {
   for (size_t i = 0; i < all.size(); ++i) {
     if (!qz::walked_here(i, 4)) continue;
     const Request& r = all[i];
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    auto list = qz::json::parse(laid_out(r.text).figures);
     if (list.is_err() || !list.value().is_array()) continue;
     for (const qz::json::Value& f : list.value().items()) {
       const std::string svg = f.find("svg")->text();
@@ -810,7 +826,7 @@ TEST(FigureLayout, CurvesAndAxesReadTrue) {
   all.insert(all.end(), mine.begin(), mine.end());
   for (const Request& r : all) {
     const bool edge = r.variant != "worked example" && r.variant != "realistic";
-    const std::string text = qz::figures_json(ie::ie_model(), r.text);
+    const std::string& text = laid_out(r.text).figures;
     auto list = qz::json::parse(text);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& fig : list.value().items()) {
@@ -1228,9 +1244,9 @@ TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
   const std::vector<Request> realistic = crowding_requests();
   all.insert(all.end(), realistic.begin(), realistic.end());
   for (const Request& r : all) {
-    const std::string answer = qz::solve_json(ie::ie_model(), r.text);
+    const std::string& answer = laid_out(r.text).answer;
     const std::map<std::string, double> values = named_values(r.text, answer);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    auto list = qz::json::parse(laid_out(r.text).figures);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& f : list.value().items()) {
       ++figures;

@@ -33,6 +33,7 @@
 #include "num/float_text.h"
 
 namespace vornik {
+namespace figure_numbers_test {
 namespace {
 
 using figure_truth::ShownNumber;
@@ -428,4 +429,5 @@ TEST_P(FigureNumbersAtBudgets, EveryNumberTellsTheTruth) {
 INSTANTIATE_TEST_SUITE_P(Shard, FigureNumbersAtBudgets, ::testing::Range<size_t>(0, 4));
 
 }  // namespace
+}  // namespace figure_numbers_test
 }  // namespace vornik

@@ -22,6 +22,8 @@
 #include "ui/regions.h"
 #include "ui/widgets.h"
 
+namespace interface_frame_test {
+
 using namespace vornik;
 
 namespace {
@@ -180,7 +182,7 @@ TEST_F(Frames, FiguresAreDrawnPixelForPixelAtTheSizeTheyAreShownAndAgainWhenItCh
   // the figures' widest, and back.
   for (const Screen& s : {Screen{1320, 860, 1}, Screen{800, 600, 1}, Screen{800, 600, 2}, Screen{1900, 1000, 1},
                           Screen{1320, 860, 1}}) {
-    SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " at " << s.pixels_per_point);
+    SCOPED_TRACE(::testing::Message() << s.width << "x" << s.height << " at " << s.pixels_per_point);
     resize(s.width, s.height);
     ImGui::GetIO().DisplayFramebufferScale = ImVec2(s.pixels_per_point, s.pixels_per_point);
     frames(3);
@@ -560,3 +562,5 @@ TEST(FirstPage, PagesOtherThanACapabilitysDrawWithTheProportionalAndBoldFamilies
   }
   ImGui::DestroyContext();
 }
+
+}  // namespace interface_frame_test

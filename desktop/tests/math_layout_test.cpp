@@ -6,6 +6,8 @@
 #include "fake_measurer.h"
 #include "math/layout.h"
 
+namespace math_layout_test {
+
 using namespace vornik;
 using vornik::testing::FakeMeasurer;
 using vornik::testing::items_of;
@@ -452,3 +454,5 @@ TEST_F(MathLayout, MatrixAlignments) {
   EXPECT_NEAR(none.height, 6.3f, kEps);
   EXPECT_EQ(none.depth, 0.0f);
 }
+
+}  // namespace math_layout_test

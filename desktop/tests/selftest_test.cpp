@@ -9,6 +9,7 @@
 #include "selftest/selftest_worker.h"
 
 namespace vornik {
+namespace selftest_test {
 namespace {
 
 size_t count_lines(const std::string& text, const std::string& start) {
@@ -148,4 +149,5 @@ TEST(SelftestRun, ThreadCount) {
 }
 
 }  // namespace
+}  // namespace selftest_test
 }  // namespace vornik

@@ -18,6 +18,7 @@
 #include "selftest/selftest_worker.h"
 
 namespace vornik {
+namespace svg_render_test {
 namespace {
 
 std::string doc(const std::string& body, const char* size = "width=\"520\" height=\"340\"") {
@@ -249,4 +250,5 @@ TEST(RenderedFigures, MembersMissingOrNotStringsAreEmpty) {
 }
 
 }  // namespace
+}  // namespace svg_render_test
 }  // namespace vornik

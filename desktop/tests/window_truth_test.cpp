@@ -21,6 +21,8 @@
 #include "sync_ui.h"
 #include "ui/regions.h"
 
+namespace window_truth_test {
+
 using namespace vornik;
 
 namespace {
@@ -384,3 +386,5 @@ TEST(WindowTruth, AReadingIsInFullOnlyWhenTheReaderSaysSo) {
   EXPECT_GT(questions, 90u);
   EXPECT_EQ(wrong, 0u) << "of " << questions << " questions";
 }
+
+}  // namespace window_truth_test

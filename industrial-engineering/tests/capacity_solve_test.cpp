@@ -14,6 +14,8 @@
 #include "procedures/common/dispatch.h"
 #include "procedures/common/families.h"
 
+namespace capacity_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -83,3 +85,5 @@ TEST(CapacityCompute, ChecksInOrder) {
   EXPECT_EQ(show(ie_capacity_utilization(I(1200), I(1000), I(800))),
             "{'utilization': 0.666666666667, 'efficiency': 0.8, 'effective_share': 0.833333333333}");
 }
+
+}  // namespace capacity_solve_test

@@ -8,6 +8,8 @@
 #include "pack/load_model_pack.h"
 #include "py/value.h"
 
+namespace driver_test {
+
 namespace {
 
 qz::NativeOutcome panicking_hook(std::string_view key, const qz::ArgMap& args) {
@@ -35,3 +37,5 @@ TEST(Driver, APanickingRequestIsAnsweredAndTheLoopGoesOn) {
   std::string fine = ie::tools::answer_request_line(pack, R"({"key": "fine"})");
   EXPECT_EQ(fine.rfind(R"({"outcome":"SOLVED","message":"","value":1.0,)", 0), 0u) << fine;
 }
+
+}  // namespace driver_test

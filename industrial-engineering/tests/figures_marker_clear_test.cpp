@@ -13,6 +13,8 @@
 #include "drawn_figure.h"
 #include "figure_requests.h"
 
+namespace figures_marker_clear_test {
+
 namespace {
 
 using ie::testing::figures_of;
@@ -74,3 +76,5 @@ TEST(FigureMarkerClear, NoCurveCrossesAMarkersText) {
 }
 
 }  // namespace
+
+}  // namespace figures_marker_clear_test

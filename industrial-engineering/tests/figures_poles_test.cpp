@@ -22,6 +22,8 @@
 #include "lib/model.h"
 #include "procedures/common/dispatch.h"
 
+namespace figures_poles_test {
+
 namespace {
 
 using ie::testing::figures_of;
@@ -213,3 +215,5 @@ TEST(FigurePoles, EveryNamedPoleOfTheExamplesAndNearTheBoundsHasNoAnswer) {
 }
 
 }  // namespace
+
+}  // namespace figures_poles_test

@@ -17,6 +17,8 @@
 #include "lib/model.h"
 #include "procedures/common/dispatch.h"
 
+namespace figures_request_budget_test {
+
 namespace {
 
 using ie::testing::PyLiteralToJson;
@@ -127,3 +129,5 @@ TEST(FiguresBudget, ABudgetThatIsNoCountOfSolvesIsRefusedNamingIt) {
 }
 
 }  // namespace
+
+}  // namespace figures_request_budget_test

@@ -16,6 +16,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace fill_rate_reach_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -100,3 +102,5 @@ TEST(FillRateReach, EveryRootWithAReorderPointIsFound) {
   }
   EXPECT_EQ(wrong, 0) << "of " << cases.size() << " fill-rate targets";
 }
+
+}  // namespace fill_rate_reach_test

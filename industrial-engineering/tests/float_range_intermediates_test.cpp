@@ -30,6 +30,8 @@
 #include "tally.h"
 #include "test_seed.h"
 
+namespace float_range_intermediates_test {
+
 namespace {
 
 using ie::testing::exact_list;
@@ -327,3 +329,5 @@ TEST(FloatRangeIntermediates, TimeStudySizeOfAVanishingSpreadIsGiven) {
 }
 
 }  // namespace
+
+}  // namespace float_range_intermediates_test

@@ -29,6 +29,8 @@
 #include "procedures/common/dispatch.h"
 #include "py_literal.h"
 
+namespace float_range_scaling_test {
+
 namespace {
 
 using ie::testing::exact_text;
@@ -506,3 +508,5 @@ TEST_P(FloatRangeScaling, LocationsShiftTheirResultsOrLeaveThem) {
 INSTANTIATE_TEST_SUITE_P(Shard, FloatRangeScaling, ::testing::Range<size_t>(0, kShards));
 
 }  // namespace
+
+}  // namespace float_range_scaling_test

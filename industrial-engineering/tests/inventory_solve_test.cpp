@@ -11,6 +11,8 @@
 #include "ie_test_util.h"
 #include "procedures/common/dispatch.h"
 
+namespace inventory_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -446,3 +448,5 @@ TEST(InventorySolve, FillRateRefusalsSayWhy) {
   expect_tie_decided({"ie_rq_fill_rate", R"({"mean_ltd": 500, "sd_ltd": 100, "order_quantity": 1000, "fill_rate": 0.99})",
                       {"reorder_point=590.234634751"}});
 }
+
+}  // namespace inventory_solve_test

@@ -21,6 +21,8 @@
 #include "py/subscript.h"
 #include "py/text.h"
 
+namespace learning_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -313,3 +315,5 @@ TEST(LearningSolve, NearEqualUnitsKeepTheirDigits) {
                   "Learning rate from two unit times: the unit numbers are too close together for these times "
                   "(the learning rate or the first-unit time would lie beyond the float range)."});
 }
+
+}  // namespace learning_solve_test

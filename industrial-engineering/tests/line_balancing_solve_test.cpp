@@ -20,6 +20,8 @@
 #include "procedures/line_balancing/line_balancing.h"
 #include "py/convert.h"
 
+namespace line_balancing_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -329,3 +331,5 @@ TEST(LineBalancingSolve, ExactIdleTakesWholeNumbersExactly) {
   }
   EXPECT_EQ(wrong, 0) << "of " << std::size(cases);
 }
+
+}  // namespace line_balancing_solve_test

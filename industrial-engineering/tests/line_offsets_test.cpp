@@ -18,6 +18,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace line_offsets_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -139,3 +141,5 @@ TEST(LineOffsets, TrendAndRegressionHoldTheirDigitsAtEveryOffsetAndSpread) {
   }
   EXPECT_EQ(wrong, 0) << "of " << cases.size() << " lines";
 }
+
+}  // namespace line_offsets_test

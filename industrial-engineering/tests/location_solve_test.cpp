@@ -21,6 +21,8 @@
 #include "procedures/location/weber_screens.h"
 #include "py/subscript.h"
 
+namespace location_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -444,3 +446,5 @@ TEST(LocationSolve, WeberBesideANearlyOptimalDemandPoint) {
     expect_solved({"ie_weber_location", inputs.c_str(), c.outputs});
   }
 }
+
+}  // namespace location_solve_test

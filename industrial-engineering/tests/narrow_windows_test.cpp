@@ -18,6 +18,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace narrow_windows_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -169,3 +171,5 @@ TEST(NarrowWindows, ChartLimitsHoldBetaToTwelveDigitsAtEveryWidth) {
   }
   EXPECT_EQ(wrong, 0) << "of " << cases.size() << " chart limits";
 }
+
+}  // namespace narrow_windows_test

@@ -20,6 +20,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace newsvendor_deep_tails_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -172,3 +174,5 @@ TEST(NewsvendorDeepTails, AnOrderQuantityBeyondTheDoublesIsRefusedNamingItsInput
   ASSERT_FALSE(r.is_ok());
   EXPECT_NE(show(r).find("mean_demand + z sd_demand"), std::string::npos) << show(r);
 }
+
+}  // namespace newsvendor_deep_tails_test

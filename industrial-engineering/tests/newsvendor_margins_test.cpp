@@ -16,6 +16,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace newsvendor_margins_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -217,3 +219,5 @@ TEST(NewsvendorMargins, PoissonOrderIsDecidedOnTheUpperTailNearARatioOfOne) {
   const std::vector<Case> cases = high_ratio_cases();
   EXPECT_EQ(failures(cases), 0) << "of " << cases.size() << " critical ratios near 1";
 }
+
+}  // namespace newsvendor_margins_test

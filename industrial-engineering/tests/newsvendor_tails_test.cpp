@@ -17,6 +17,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace newsvendor_tails_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -141,3 +143,5 @@ TEST(NewsvendorTails, PricesTooFarApartForTheirDifferenceAreAnswered) {
     EXPECT_TRUE(has_ratio) << key;
   }
 }
+
+}  // namespace newsvendor_tails_test

@@ -24,6 +24,7 @@
 #include "tally.h"
 
 namespace ie {
+namespace qualified_digits_test {
 namespace {
 
 using qz::json::Value;
@@ -308,4 +309,5 @@ TEST(OneNumberLanguage, ANumberWithWordsNoReaderAppliesIsUnreadInAFieldAndNamedI
 }
 
 }  // namespace
+}  // namespace qualified_digits_test
 }  // namespace ie

@@ -18,6 +18,8 @@
 #include "python_reference.h"
 #include "tally.h"
 
+namespace quantile_tails_test {
+
 using namespace ie::testing;
 
 namespace {
@@ -201,3 +203,5 @@ TEST(QuantileTails, EveryQuantileHoldsTwelveDigitsInItsTails) {
 }
 
 }  // namespace
+
+}  // namespace quantile_tails_test

@@ -17,6 +17,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace queue_saturation_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -215,3 +217,5 @@ TEST(QueueSaturation, StaffingMeetsEveryTargetWithTheFewestServers) {
                       {"servers", "service_level"}});
   EXPECT_EQ(failures(requests), 0) << "of " << requests.size() << " staffing requests";
 }
+
+}  // namespace queue_saturation_test

@@ -14,6 +14,8 @@
 #include "procedures/common/dispatch.h"
 #include "procedures/queueing/queueing.h"
 
+namespace queueing_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -428,3 +430,5 @@ TEST(QueueingSolve, TargetsMetExactlyAndSmallUtilizations) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+}  // namespace queueing_solve_test

@@ -17,6 +17,8 @@
 #include "procedures/common/finish.h"
 #include "procedures/reliability/reliability.h"
 
+namespace reliability_solve_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -563,3 +565,5 @@ TEST(ReliabilitySolve, WeibullPowersBeyondTheFloatRange) {
   };
   for (const RefusalCase& c : cases) expect_refused(c);
 }
+
+}  // namespace reliability_solve_test

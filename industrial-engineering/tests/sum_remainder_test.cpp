@@ -18,6 +18,8 @@
 #include "python_reference.h"
 #include "test_seed.h"
 
+namespace sum_remainder_test {
+
 namespace {
 
 std::string hex(double v) {
@@ -108,3 +110,5 @@ TEST(SumAndRemainder, ExactFractionsRoundedOnce) {
 }
 
 }  // namespace
+
+}  // namespace sum_remainder_test

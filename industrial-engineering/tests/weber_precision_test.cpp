@@ -22,6 +22,8 @@
 #include "py/subscript.h"
 #include "weber_reference.h"
 
+namespace weber_precision_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -213,3 +215,5 @@ TEST(WeberPrecision, HeavyLoadsNearAndFar) {
   }
   expect_all_right("heavy loads", cases);
 }
+
+}  // namespace weber_precision_test

@@ -17,6 +17,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace weber_vertex_ties_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -119,3 +121,5 @@ TEST(WeberVertexTies, TheVertexTestFollowsTheExactComparisonAtTheLastBits) {
   }
   EXPECT_EQ(wrong, 0) << "of " << tried << " vertex tests at the last bits";
 }
+
+}  // namespace weber_vertex_ties_test

@@ -5,8 +5,14 @@
 #include "arith_oracle.h"
 #include "arith_test_util.h"
 
+namespace compare_test {
+
 using namespace qz;
 using namespace qz::arith_testing;
+// Named here, so that rtb's, which a test file batched with this one may bring into view, are not
+// taken for them.
+using qz::arith_testing::OracleCase;
+using qz::arith_testing::Pow2;
 
 namespace {
 
@@ -294,3 +300,5 @@ TEST(Compare, SelfContainingContainersStop) {
   b.list().items.pop_back();
   d.dict().pairs.clear();
 }
+
+}  // namespace compare_test

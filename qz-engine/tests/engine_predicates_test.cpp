@@ -7,6 +7,8 @@
 #include "expr/predicates.h"
 #include "expr/read_expr.h"
 
+namespace engine_predicates_test {
+
 using namespace qz;
 using namespace qz::test;
 
@@ -87,3 +89,5 @@ TEST(SolverPredicates, DecadesSignsAndTerms) {
 }
 
 }  // namespace
+
+}  // namespace engine_predicates_test

@@ -9,6 +9,8 @@
 #include "engine_test_util.h"
 #include "expr/read_expr.h"
 
+namespace engine_solver_test {
+
 using namespace qz;
 using namespace qz::test;
 
@@ -244,3 +246,5 @@ TEST(ExplainFailure, Sentences) {
 }
 
 }  // namespace
+
+}  // namespace engine_solver_test

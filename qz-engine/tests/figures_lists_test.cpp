@@ -12,6 +12,7 @@
 #include "lib/unicode.h"
 
 namespace qz::fig {
+namespace figures_lists_test {
 namespace {
 
 using test::count_of;
@@ -230,4 +231,5 @@ TEST(FigureGenotype, TrimmedTextsAndManyGenes) {
 }
 
 }  // namespace
+}  // namespace figures_lists_test
 }  // namespace qz::fig

@@ -13,6 +13,7 @@
 #include "figures/svg_text.h"
 
 namespace qz::fig {
+namespace figures_plane_test {
 namespace {
 
 using test::count_of;
@@ -433,4 +434,5 @@ TEST(FigureComplexRoots, TracesAlongASweptInput) {
 }
 
 }  // namespace
+}  // namespace figures_plane_test
 }  // namespace qz::fig

@@ -13,6 +13,7 @@
 #include "pymath/gamma.h"
 
 namespace qz {
+namespace math_test {
 namespace {
 
 PyValue F(double x) { return PyValue::from_float(x); }
@@ -464,4 +465,5 @@ TEST(MathOracle, HypotMatchesPython) {
 }
 
 }  // namespace
+}  // namespace math_test
 }  // namespace qz

@@ -13,6 +13,8 @@
 #include "rt_builders.h"
 #include "rt_oracle.h"
 
+namespace methods_test {
+
 using namespace qz;
 using namespace qz::rtb;
 
@@ -638,3 +640,5 @@ TEST(ContainerMethods, SelfContaining) {
   EXPECT_EQ(call_method(s, "pop", {}).value().box(), s.box());
   EXPECT_EQ(show(py_len(s)), "0");
 }
+
+}  // namespace methods_test

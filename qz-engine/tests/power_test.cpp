@@ -5,8 +5,12 @@
 #include "arith_oracle.h"
 #include "arith_test_util.h"
 
+namespace power_test {
+
 using namespace qz;
 using namespace qz::arith_testing;
+// Named here, so that no F of a test file batched with this one is taken for it.
+using qz::rtb::F;
 
 namespace {
 
@@ -315,3 +319,5 @@ TEST(PowerOracle, AgreesWithPython) {
     }
   }
 }
+
+}  // namespace power_test

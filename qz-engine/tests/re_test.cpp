@@ -8,6 +8,7 @@
 #include "pyre/re.h"
 
 namespace qz {
+namespace re_test {
 namespace {
 
 PyValue compile_ok(std::string_view pattern, int64_t flags = 0) {
@@ -542,4 +543,5 @@ TEST(ReOracle, AgreesWithCPython) {
 }
 
 }  // namespace
+}  // namespace re_test
 }  // namespace qz

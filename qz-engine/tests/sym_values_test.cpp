@@ -15,6 +15,7 @@
 #include "pysym/sym_value.h"
 
 namespace qz {
+namespace sym_values_test {
 namespace {
 
 PyValue S(std::string_view text) {
@@ -180,4 +181,5 @@ TEST(SymValues, Polynomials) {
 }
 
 }  // namespace
+}  // namespace sym_values_test
 }  // namespace qz
