@@ -1,0 +1,120 @@
+// A word that cannot change any value is no reason to withhold an answer; a word that can still is.
+// A count word that is the count of the values listed or a count already placed ("three
+// operations" beside three yields), a distribution the capability itself assumes ("Poisson"
+// arrivals of an M/G/1 queue), and a verb or participle of the capability's own term ("serving"
+// of service, "backordered" of backorders) change nothing; a count that is no count of what is
+// listed, a distribution the capability does not assume, a participle of no word of its own do.
+// Each answered row's value is worked out by the formula apart from the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Answered {
+  const char* question;
+  const char* capability;
+  const char* target;
+  double value;
+};
+
+const Answered kAnswered[] = {
+    // Three yields over three operations: 0.97 x 0.94 x 0.99.
+    {"Three operations have yields of 0.97, 0.94 and 0.99. Rolled throughput yield over the three?",
+     "ie_rolled_throughput_yield", "rty", 0.902682},
+    {"Yields of 0.97, 0.94 and 0.99 across three operations: what's the RTY?", "ie_rolled_throughput_yield", "rty",
+     0.902682},
+    // The count placed as n: (1/0.002)(1 + 1/2 + 1/3).
+    {"Three identical blowers in active parallel, each with a failure rate of 0.002 per hour. System MTTF?",
+     "ie_parallel_mttf", "mttf", 916.6666666666666},
+    // Two stages listed, two units each: (1 - 0.2 x 0.1)(1 - 0.3 x 0.05).
+    {"Two stages in series, each with two units in parallel: 0.8 and 0.9 in stage 1, 0.7 and 0.95 in stage 2. "
+     "System reliability?",
+     "ie_series_parallel_reliability", "reliability", 0.9653},
+    // Poisson arrivals are the M/G/1 queue's own: rho = 2/3, Lq = 4 (1/36 + 1/9) / (2/3), Wq = Lq / 2 h.
+    {"Trucks arrive at 2 per hour (Poisson); unloading takes 20 minutes on average with a standard deviation of 10 "
+     "minutes. Mean wait in the queue?",
+     "ie_mg1_queue", "Wq", 5.0 / 12.0},
+    // Backordered shortages are the model's backorders: Q = sqrt(2 x 2400 x 50 / 4 x 16 / 12).
+    {"Shortages are backordered: demand 2400 per year, ordering cost $50, holding cost $4 per unit per year, backorder "
+     "cost $12 per unit per year. What is the optimal order quantity?",
+     "ie_eoq_backorders", "Q", 282.842712474619},
+};
+
+// A word the doubts must no longer name, whatever else the reading lacks.
+struct Undoubted {
+  const char* question;
+  const char* word;
+};
+
+const Undoubted kUndoubted[] = {
+    {"3 clerks, each serving 10 customers an hour; customers arrive at 24 per hour. What is the average wait in the "
+     "queue?",
+     "serving"},
+};
+
+// A word that can change a value: the question is not answered, and the doubt names it.
+const Undoubted kStillDoubted[] = {
+    // Four operations, three yields listed.
+    {"Yields of 0.97, 0.94 and 0.99 across four operations: what's the RTY?", "operations"},
+    // Three stages, two listed.
+    {"Three stages in series, each with two units in parallel: 0.8 and 0.9 in stage 1, 0.7 and 0.95 in stage 2. "
+     "System reliability?",
+     "three"},
+    // Arrivals the M/G/1 queue does not assume.
+    {"Trucks arrive at 2 per hour (lognormal); unloading takes 20 minutes on average with a standard deviation of 10 "
+     "minutes. Mean wait in the queue?",
+     "lognormal"},
+    {"Trucks arrive at 2 per hour (Erlang); unloading takes 20 minutes on average with a standard deviation of 10 "
+     "minutes. Mean wait in the queue?",
+     "erlang"},
+};
+
+TEST(AskWordsChangingNothing, AWordThatChangesNoValueWithholdsNoAnswer) {
+  size_t failed = 0;
+  for (const Answered& row : kAnswered) {
+    const Value r = ask(row.question);
+    const Value* answer = r.find("answer");
+    const Value* rows = answer ? answer->find("values") : nullptr;
+    double got = std::nan("");
+    if (rows && rows->is_array())
+      for (const Value& v : rows->items())
+        if (v.is_array() && v.items().size() >= 2 && text_of(&v.items()[0]) == row.target && v.items()[1].is_number())
+          got = *v.items()[1].as_double();
+    const bool right = text_of(r.find("outcome")) == "SOLVED" && text_of(r.find("capability")) == row.capability &&
+                       text_of(r.find("target")) == row.target &&
+                       std::fabs(got - row.value) <= 1e-10 * std::fabs(row.value);
+    if (!right) {
+      ++failed;
+      std::printf("%s\n  %s %s: %s\n", row.question, text_of(r.find("outcome")).c_str(),
+                  text_of(r.find("capability")).c_str(), text_of(r.find("message")).c_str());
+    }
+  }
+  EXPECT_EQ(failed, 0u);
+  for (const Undoubted& row : kUndoubted) {
+    const std::string message = text_of(ask(row.question).find("message"));
+    EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
+TEST(AskWordsChangingNothing, AWordThatCanChangeAValueIsStillADoubt) {
+  for (const Undoubted& row : kStillDoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_of(r.find("message"));
+    EXPECT_NE(text_of(r.find("outcome")), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
+}  // namespace
+}  // namespace ie
