@@ -1,9 +1,11 @@
 // A word that cannot change any value is no reason to withhold an answer; a word that can still is.
 // A count word that is the count of the values listed or a count already placed ("three
 // operations" beside three yields), a distribution the capability itself assumes ("Poisson"
-// arrivals of an M/G/1 queue), and a verb or participle of the capability's own term ("serving"
-// of service, "backordered" of backorders) change nothing; a count that is no count of what is
-// listed, a distribution the capability does not assume, a participle of no word of its own do.
+// arrivals of an M/G/1 queue), a participle of the capability's own term ("serving" of service,
+// "backordered" of backorders), a word standing as a verb ("Estimate the EOQ") and the period a
+// forecast is asked for where the values are stated in it ("next week" of weekly demand) change
+// nothing; a count that is no count of what is listed, a distribution the capability does not
+// assume, a forecast's period the values are not stated in do.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
@@ -49,6 +51,13 @@ const Answered kAnswered[] = {
     {"Shortages are backordered: demand 2400 per year, ordering cost $50, holding cost $4 per unit per year, backorder "
      "cost $12 per unit per year. What is the optimal order quantity?",
      "ie_eoq_backorders", "Q", 282.842712474619},
+    // A verb that opens the request names nothing: sqrt(2 x 2400 x 50 / 4); 400 / 408.
+    {"Estimate the EOQ for annual demand 2400, ordering cost $50 and holding cost $4 per unit per year.", "ie_eoq", "Q",
+     244.94897427831782},
+    {"Estimate the availability: MTBF 400 h and MTTR 8 h.", "ie_availability", "availability", 400.0 / 408.0},
+    // The forecast's next period is the period the demand is stated in: 40, 40, 40.8, 41.24, 42.392.
+    {"Exponential smoothing with alpha 0.2 on weekly demand of 40, 44, 43 and 47: forecast for next week?",
+     "ie_exponential_smoothing", "forecast", 42.392},
 };
 
 // A word the doubts must no longer name, whatever else the reading lacks.
@@ -61,6 +70,11 @@ const Undoubted kUndoubted[] = {
     {"3 clerks, each serving 10 customers an hour; customers arrive at 24 per hour. What is the average wait in the "
      "queue?",
      "serving"},
+    // A verb between its subject and its object, though a capability's name writes it ("average run
+    // length").
+    {"The kiln runs three shifts, 6,000 operating hours a year; MTBF is 400 h and MTTR 8 h. Expected downtime per "
+     "year?",
+     "runs"},
 };
 
 // A word that can change a value: the question is not answered, and the doubt names it.
@@ -78,6 +92,10 @@ const Undoubted kStillDoubted[] = {
     {"Trucks arrive at 2 per hour (Erlang); unloading takes 20 minutes on average with a standard deviation of 10 "
      "minutes. Mean wait in the queue?",
      "erlang"},
+    // A verb that names another capability with the rest of its name ("estimate learning rate").
+    {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "estimate"},
+    // A forecast for a month of demand stated by the week.
+    {"Exponential smoothing with alpha 0.2 on weekly demand of 40, 44, 43 and 47: forecast for next month?", "month"},
 };
 
 TEST(AskWordsChangingNothing, AWordThatChangesNoValueWithholdsNoAnswer) {
