@@ -9,10 +9,9 @@
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "answered_rows.h"
 #include "json/json.h"
 #include "lib/reader.h"
 
@@ -20,17 +19,10 @@ namespace ie {
 namespace {
 
 using qz::json::Value;
+using testing::AnsweredRow;
+using testing::text_member;
 
-std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-struct Answered {
-  const char* question;
-  const char* capability;
-  const char* target;
-  double value;
-};
-
-const Answered kAnswered[] = {
+const AnsweredRow kAnswered[] = {
     // Three yields over three operations: 0.97 x 0.94 x 0.99.
     {"Three operations have yields of 0.97, 0.94 and 0.99. Rolled throughput yield over the three?",
      "ie_rolled_throughput_yield", "rty", 0.902682},
@@ -100,27 +92,10 @@ const Undoubted kStillDoubted[] = {
 
 TEST(AskWordsChangingNothing, AWordThatChangesNoValueWithholdsNoAnswer) {
   size_t failed = 0;
-  for (const Answered& row : kAnswered) {
-    const Value r = ask(row.question);
-    const Value* answer = r.find("answer");
-    const Value* rows = answer ? answer->find("values") : nullptr;
-    double got = std::nan("");
-    if (rows && rows->is_array())
-      for (const Value& v : rows->items())
-        if (v.is_array() && v.items().size() >= 2 && text_of(&v.items()[0]) == row.target && v.items()[1].is_number())
-          got = *v.items()[1].as_double();
-    const bool right = text_of(r.find("outcome")) == "SOLVED" && text_of(r.find("capability")) == row.capability &&
-                       text_of(r.find("target")) == row.target &&
-                       std::fabs(got - row.value) <= 1e-10 * std::fabs(row.value);
-    if (!right) {
-      ++failed;
-      std::printf("%s\n  %s %s: %s\n", row.question, text_of(r.find("outcome")).c_str(),
-                  text_of(r.find("capability")).c_str(), text_of(r.find("message")).c_str());
-    }
-  }
+  for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
   EXPECT_EQ(failed, 0u);
   for (const Undoubted& row : kUndoubted) {
-    const std::string message = text_of(ask(row.question).find("message"));
+    const std::string message = text_member(ask(row.question), "message");
     EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
   }
 }
@@ -128,8 +103,8 @@ TEST(AskWordsChangingNothing, AWordThatChangesNoValueWithholdsNoAnswer) {
 TEST(AskWordsChangingNothing, AWordThatCanChangeAValueIsStillADoubt) {
   for (const Undoubted& row : kStillDoubted) {
     const Value r = ask(row.question);
-    const std::string message = text_of(r.find("message"));
-    EXPECT_NE(text_of(r.find("outcome")), "SOLVED") << row.question << "\n  " << message;
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
     EXPECT_NE(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
   }
 }
