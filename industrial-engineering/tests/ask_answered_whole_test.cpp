@@ -5,10 +5,9 @@
 // out apart from the program.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "answered_rows.h"
 #include "json/json.h"
 #include "lib/reader.h"
 
@@ -19,12 +18,7 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-struct Answered {
-  const char* question;
-  const char* capability;
-  const char* target;  // the result the answer is given for
-  double value;        // its value by the formula (the answer writes 12 significant digits)
-};
+using Answered = testing::AnsweredRow;
 
 const Answered kAnswered[] = {
     // A plural naming the upper and lower limits asks for both: the answer leads with the upper.
@@ -128,25 +122,7 @@ const char* const kRefused[] = {
 
 TEST(AskAnsweredWhole, AQuestionReadWholeIsAnsweredForItsResult) {
   size_t failed = 0;
-  for (const Answered& row : kAnswered) {
-    const Value r = ask(row.question);
-    // The answer gives every result; the one asked for is named beside it.
-    const Value* answer = r.find("answer");
-    const Value* rows = answer ? answer->find("values") : nullptr;
-    double got = std::nan("");
-    if (rows && rows->is_array())
-      for (const Value& v : rows->items())
-        if (v.is_array() && v.items().size() >= 2 && text_of(&v.items()[0]) == row.target && v.items()[1].is_number())
-          got = *v.items()[1].as_double();
-    const bool right = text_of(r.find("outcome")) == "SOLVED" && text_of(r.find("capability")) == row.capability &&
-                       text_of(r.find("target")) == row.target &&
-                       std::fabs(got - row.value) <= 1e-10 * std::fabs(row.value);
-    if (!right) {
-      ++failed;
-      std::printf("%s\n  %s %s: %s\n", row.question, text_of(r.find("outcome")).c_str(),
-                  text_of(r.find("capability")).c_str(), text_of(r.find("message")).c_str());
-    }
-  }
+  for (const Answered& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
   EXPECT_EQ(failed, 0u);
 }
 

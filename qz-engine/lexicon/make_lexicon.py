@@ -25,6 +25,9 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      or point at (an artifact, a food, a person, a place, an animal, a plant, a natural object) and
      none of its senses names a quantity or a period ("cake", "card", "machine", "customer", "depot")
   h  its first noun sense is a person ("customer", "clerk")
+  v  WordNet knows it as a verb, in any of its senses ("estimate", "run")
+  d  it names a statistical distribution: WordNet writes "<word> distribution" for one ("poisson",
+     "normal", "binomial")
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -148,6 +151,15 @@ def main():
         for lemma in idx:
             if WORD.match(lemma):
                 flags.setdefault(lemma, set()).add("w")
+    stat = index["noun"].get("statistical_distribution", (0, []))[1]
+    m_stat = {}
+    for lemma, (tagged, offsets) in index["noun"].items():
+        named = re.match(r"^([a-z]+)_distribution$", lemma)
+        if named and named.group(1) != "statistical" and any(under(nouns, o, set(stat), m_stat) for o in offsets):
+            flags.setdefault(named.group(1), set()).add("d")
+    for lemma in index["verb"]:
+        if WORD.match(lemma):
+            flags[lemma].add("v")
     for lemma, (tagged, offsets) in index["noun"].items():
         if not WORD.match(lemma):
             continue

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/inflected_words.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
@@ -62,7 +63,10 @@ bool known_piece(const ReaderIndex& index, std::string_view w, bool strict) {
   if (time_unit_word(w) || period_word(w) || count_word(w) || ordinal_word(w) || scale_word(w) ||
       money_scale_letter(w) || percent_word(w) || is_currency_word(w) || is_money_subunit(w))
     return true;
-  if (!strict) return !may_change_value(index, w);
+  // A plural naming the listed values ("values", "figures") says they are values, as the singular does.
+  if (is_list_word(word_form(w))) return true;
+  // So does a participle of the model's own term ("backordered", "serving" of service).
+  if (!strict) return !may_change_value(index, w) || participle_of_model_word(index, w);
   const std::string form = word_form(w);
   return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
 }

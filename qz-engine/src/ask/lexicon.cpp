@@ -28,6 +28,8 @@ enum : uint16_t {
   kLengthOfTime = 128,
   kThing = 256,
   kPerson = 512,
+  kVerb = 1024,
+  kDistribution = 2048,
 };
 
 struct English {
@@ -70,6 +72,8 @@ const English& english() {
           case 'l': f |= kLengthOfTime; break;
           case 'c': f |= kThing; break;
           case 'h': f |= kPerson; break;
+          case 'v': f |= kVerb; break;
+          case 'd': f |= kDistribution; break;
           default: break;
         }
       }
@@ -115,12 +119,14 @@ EnglishWord english_word(std::string_view w) {
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     const uint16_t g = flags_of(base);
-    // An inflected verb or adjective is known; only a noun's plural keeps the noun's senses.
-    f |= d.noun ? g : static_cast<uint16_t>(g & kKnown);
+    // An inflected verb or adjective is known, and a verb's form is the verb's; only a noun's plural
+    // keeps the noun's senses.
+    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution)) : static_cast<uint16_t>(g & (kKnown | kVerb));
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
-                     (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0};
+                     (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
+                     (f & kVerb) != 0,  (f & kDistribution) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {

@@ -35,6 +35,8 @@ struct EnglishWord {
   bool thing = false;             // a noun first, naming a thing counted or pointed at ("cakes",
                                   // "machine", "customers", "depot"), no quantity, period or unit
   bool person = false;            // a noun first, naming a person first ("customer", "clerk")
+  bool verb = false;              // WordNet knows it, or the word it inflects, as a verb ("estimate", "runs")
+  bool distribution = false;      // it names a statistical distribution ("poisson", "normal")
 };
 EnglishWord english_word(std::string_view lower);
 

@@ -7,13 +7,16 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
+#include "ask/listed_count.h"
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
+#include "ask/next_period.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/read_capability.h"
 #include "ask/told_apart.h"
+#include "ask/verb_position.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -52,6 +55,20 @@ bool own_symbol_word(const ProcedureRecord& cap, std::string_view word) {
          std::any_of(cap.inputs.begin(), cap.inputs.end(), [&](const ProcedureInput& in) { return known(in.symbol); });
 }
 
+// Whether a word names the distribution the capability assumes, in its everyday terms or its stated
+// assumptions ("Poisson" of a queue whose arrivals are Poisson): the capability mentions it. Other
+// words of those texts ("failures" of "independent failures") may still say what a value is.
+bool own_term_word(const ProcedureRecord& cap, const std::string& word) {
+  if (!english_word(word).distribution) return false;
+  auto says = [&](const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+      const WordList words = content_words(text);
+      return std::find(words.begin(), words.end(), word) != words.end();
+    });
+  };
+  return says(cap.everyday_terms) || says(cap.assumptions);
+}
+
 // The "many" of "how many", the "much" of "how much" and the "needed" of "how many ... are needed"
 // ask for a count or an amount; they name nothing the capability should know.
 bool asks_how_many(const Tokens& t, size_t i) {
@@ -63,20 +80,65 @@ bool asks_how_many(const Tokens& t, size_t i) {
   return false;
 }
 
-// The words of every capability's name and keywords: a word that names a capability may tell the
-// question's capability from this one, whatever its part of speech.
-const WordSet& capability_name_words(const ModelPack& model) {
+// A word without its endings of inflection and derivation, so that one word in two forms reads
+// alike ("smoothing", "smooth"; "exponentially", "exponential"; "estimation", "estimate").
+std::string stem_of(std::string_view word) {
+  static constexpr std::array<std::string_view, 9> kEndings = {"ally", "ly", "ing", "ed", "ion", "al", "es", "s", "e"};
+  std::string stem = word_form(word);
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (std::string_view e : kEndings)
+      if (stem.size() >= e.size() + 4 && std::string_view(stem).substr(stem.size() - e.size()) == e) {
+        stem.resize(stem.size() - e.size());
+        cut = true;
+        break;
+      }
+  }
+  return stem;
+}
+
+// The stems of the content words of every capability's name and of each of its keywords, phrase
+// by phrase.
+const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
   thread_local const ModelPack* built_for = nullptr;
-  thread_local WordSet words;
+  thread_local std::vector<WordList> phrases;
   if (built_for != &model) {
-    words.clear();
+    phrases.clear();
+    auto add = [&](const std::string& text) {
+      WordList stems;
+      for (const std::string& w : content_words(text)) stems.push_back(stem_of(w));
+      phrases.push_back(std::move(stems));
+    };
     for (const ProcedureRecord& p : model.procedures) {
-      insert_all(words, content_words(p.name));
-      for (const std::string& k : p.keywords) insert_all(words, content_words(k));
+      add(p.name);
+      for (const std::string& k : p.keywords) add(k);
     }
     built_for = &model;
   }
-  return words;
+  return phrases;
+}
+
+// Whether a word names a capability in this question: a name or keyword holds it, in any of its
+// forms, and the question writes that phrase's other words too ("estimate" of "estimate learning
+// rate" where the question says "learning rate"; "smooth" of "exponential smoothing" where it says
+// "exponentially"; not "runs" of "average run length" where it says no "length"). `question`: the
+// stems of the question's words.
+bool names_capability_here(const ReadingState& s, const WordSet& question, const std::string& word) {
+  const std::string stem = stem_of(word);
+  for (const WordList& phrase : capability_name_phrases(s.model))
+    if (std::find(phrase.begin(), phrase.end(), stem) != phrase.end() &&
+        std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || question.count(w) != 0; }))
+      return true;
+  return false;
+}
+
+// Whether the result read is a forecast: its symbol or its meaning says so.
+bool asks_a_forecast(const ReadingState& s) {
+  const ProcedureOutput* o = output_of(s.capability, s.reading.target);
+  if (!o) return false;
+  const WordList words = content_words(o->meaning);
+  return lower_text(o->symbol).find("forecast") != std::string::npos ||
+         std::find(words.begin(), words.end(), "forecast") != words.end();
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
@@ -106,10 +168,20 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     else if (t[i].is_symbol() && t[i].text != "/" && t[i].text != "-") after_value = 0;
     else if (after_value && t[i].is_word() && !is_capitals_word(t[i])) passed_over[i] = names_nothing(t[i].lower);
   }
+  // A count word restating a count placed ("three operations" beside three yields) and the things
+  // it counts say nothing a value does not.
+  const std::vector<bool> counted = counted_placed_words(s);
+  // The period a forecast asks for, the one its values are stated in ("next week" of weekly
+  // demand), is the forecast's step.
+  const bool forecast = asks_a_forecast(s);
+  WordSet question;
+  for (const std::string& w : question_words(t)) question.insert(stem_of(w));
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i)) continue;
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] ||
+        (forecast && names_the_next_period(t, i)))
+      continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
@@ -120,21 +192,25 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (!tok.is_word() || asks_how_many(t, i)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
+    const bool verb = stands_as_verb(t, i);
     for_each_piece(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;
       std::string written = without_apostrophes(piece);
       std::string n = word_form(written);
       if (is_stop_word(n) || utf8_length(n) < 2) return;
       // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
-      // or unit ("next", "expect"), and no capability, says nothing this capability should know.
-      if (!capitals && !is_operation_word(n) && names_nothing(written) && !capability_name_words(s.model).count(n)) return;
+      // or unit ("next", "expect"), and no capability, says nothing this capability should know;
+      // nor does any word standing as a verb ("Estimate the EOQ", "the machine runs two shifts").
+      if (!capitals && !is_operation_word(n) && (names_nothing(written) || verb) && !names_capability_here(s, question, n))
+        return;
       // Nor does a thing the question counts or points at ("cakes", "the machine", "customers"): it
       // is what the question is about, no quantity a value or a result could be.
       if (!capitals && !is_operation_word(n) && names_a_thing(written)) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
-      if (examined && !slot_has_word(s.index, *at, n) && !own_symbol_word(s.capability, n)) found = std::move(written);
+      if (examined && !slot_has_word(s.index, *at, n) && !own_symbol_word(s.capability, n) && !own_term_word(s.capability, n))
+        found = std::move(written);
     });
     if (found) return found;
   }
@@ -567,9 +643,15 @@ void check_wording(ReadingState& s) {
     for (const ProcedureInput& in : cap.inputs) insert_all(R, content_words(in.meaning));
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
+    const bool forecast = asks_a_forecast(s);
     for (const std::string& q : asked.qualifiers) {
-      // The unit the result is asked in ("takt time in seconds") names no other result.
+      // The unit the result is asked in ("takt time in seconds") names no other result; nor does
+      // a forecast's next period that its values are stated in.
       if (in_asked_unit && time_unit_word(q)) continue;
+      bool next_period = false;
+      for (size_t i = 0; forecast && i < t.size() && !next_period; ++i)
+        next_period = t[i].is_word() && t[i].lower == q && names_the_next_period(t, i);
+      if (next_period) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);

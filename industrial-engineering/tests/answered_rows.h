@@ -1,0 +1,40 @@
+#pragma once
+// A question the reader must answer for the result it asks for, with the value that result has by
+// the formula, worked out apart from the program (the answer writes 12 significant digits).
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "answer_output.h"
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie::testing {
+
+struct AnsweredRow {
+  const char* question;
+  const char* capability;
+  const char* target;  // the result the answer is given for
+  double value;        // its value by the formula
+};
+
+inline std::string text_member(const qz::json::Value& r, const char* name) {
+  const qz::json::Value* v = r.find(name);
+  return v && v->is_string() ? v->text() : std::string();
+}
+
+// Whether the reader answers the row's question by its capability, for its result, with its value;
+// where it does not, prints the question and the reader's reply.
+inline bool answered_as_meant(const AnsweredRow& row) {
+  const qz::json::Value r = ie::ask(row.question);
+  const std::optional<double> got = answer_output(r, row.target);
+  const bool right = text_member(r, "outcome") == "SOLVED" && text_member(r, "capability") == row.capability &&
+                     text_member(r, "target") == row.target && got &&
+                     std::fabs(*got - row.value) <= 1e-10 * std::fabs(row.value);
+  if (!right)
+    std::printf("%s\n  %s %s: %s\n", row.question, text_member(r, "outcome").c_str(),
+                text_member(r, "capability").c_str(), text_member(r, "message").c_str());
+  return right;
+}
+
+}  // namespace ie::testing
