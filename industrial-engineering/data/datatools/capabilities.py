@@ -32,6 +32,7 @@ class Input:
     choices: list
     meaning: str
     notation: list = field(default_factory=list)  # symbols and abbreviations the field writes for it
+    verbs: list = field(default_factory=list)  # verbs that say what happens to its quantity
 
 
 @dataclass
@@ -210,6 +211,19 @@ class _Builder:
             if form in inp.notation:
                 line.fail(f"notation {form!r} of {inp.symbol} is given twice")
             inp.notation.append(form)
+
+    def f_verbs(self, line, v):
+        symbol, sep, forms = v.partition(":")
+        inp = self.cap.input(symbol.strip())
+        if not sep or not inp:
+            line.fail("write verbs as: verbs SYMBOL: verb, verb word (after the input SYMBOL)")
+        for form in (f.strip() for f in forms.split(",")):
+            words = form.split(" ")
+            if not form or form != form.lower() or len(words) > 2 or not all(w.isalpha() for w in words):
+                line.fail(f"a verb is one lower-case verb in its base form, or a verb and its word, not {form!r}")
+            if form in inp.verbs:
+                line.fail(f"verb {form!r} of {inp.symbol} is given twice")
+            inp.verbs.append(form)
 
     def f_output(self, line, v):
         symbol, sep, meaning = v.partition(":")
