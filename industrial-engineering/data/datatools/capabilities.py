@@ -32,6 +32,7 @@ class Input:
     choices: list
     meaning: str
     notation: list = field(default_factory=list)  # symbols and abbreviations the field writes for it
+    verbs: list = field(default_factory=list)  # verbs that say what happens to its quantity
 
 
 @dataclass
@@ -200,17 +201,30 @@ class _Builder:
             line.fail(f"input {symbol} is declared twice")
         self.cap.inputs.append(Input(symbol, type_, required, choices, meaning.strip()))
 
-    def f_notation(self, line, v):
+    def _input_forms(self, line, v, field, valid, what):
+        """The input named before the colon of `v` and its comma-separated forms, each checked by
+        `valid` and appended to the input's list `field` once."""
         symbol, sep, forms = v.partition(":")
         inp = self.cap.input(symbol.strip())
         if not sep or not inp:
-            line.fail("write a notation as: notation SYMBOL: form, form (after the input SYMBOL)")
+            line.fail(f"write {field} as: {field} SYMBOL: form, form (after the input SYMBOL)")
         for form in (f.strip() for f in forms.split(",")):
-            if not form or " " in form:
-                line.fail(f"a notation form is one written symbol without spaces, not {form!r}")
-            if form in inp.notation:
-                line.fail(f"notation {form!r} of {inp.symbol} is given twice")
-            inp.notation.append(form)
+            if not form or not valid(form):
+                line.fail(f"{what}, not {form!r}")
+            if form in getattr(inp, field):
+                line.fail(f"{field} {form!r} of {inp.symbol} is given twice")
+            getattr(inp, field).append(form)
+
+    def f_notation(self, line, v):
+        self._input_forms(line, v, "notation", lambda form: " " not in form,
+                          "a notation form is one written symbol without spaces")
+
+    def f_verbs(self, line, v):
+        def valid(form):
+            words = form.split(" ")
+            return form == form.lower() and len(words) <= 2 and all(w.isalpha() for w in words)
+        self._input_forms(line, v, "verbs", valid,
+                          "a verb is one lower-case verb in its base form, or a verb and its particle")
 
     def f_output(self, line, v):
         symbol, sep, meaning = v.partition(":")

@@ -48,7 +48,7 @@ def procedure_record(cap):
         "primary": cap.primary,
         "inputs": [{"symbol": i.symbol, "kind": "number", "meaning": i.meaning,
                     "required": i.required, "type": i.type, "choices": list(i.choices),
-                    "notation": list(i.notation)}
+                    "notation": list(i.notation), "verbs": list(i.verbs)}
                    for i in cap.inputs],
         "outputs": [{"symbol": o.symbol, "kind": "number", "meaning": o.meaning, "expr": None,
                      "called": list(o.called)}

@@ -8,6 +8,7 @@
 
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
+#include "ask/verb_words.h"
 
 namespace qz::ask {
 
@@ -37,7 +38,11 @@ std::string_view noun_of_verb(std::string_view w) {
 }
 
 
-void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weight) {
+// Adds the word at tokens[i], and with `verbs` the words of its verb; true when it adds a word of
+// its own.
+bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, float weight, bool verbs) {
+  const QuestionToken& t = tokens[i];
+  const size_t before = out.size();
   size_t from = 0;
   const std::string& lower = t.lower;
   for (;;) {
@@ -57,6 +62,12 @@ void add_word(std::vector<ContextWord>& out, const QuestionToken& t, float weigh
     if (at == std::string::npos) break;
     from = at + 1;
   }
+  // The verb's own base forms and the verb with its particle ("sold" -> "sell", "turned out" ->
+  // "turn out") name the input whose verbs they are; only before the value, where the verb is its.
+  const bool own = out.size() != before;
+  if (verbs)
+    for (std::string& w : verb_context_words(tokens, i, word_form(t.lower))) out.push_back({std::move(w), weight});
+  return own;
 }
 
 }  // namespace
@@ -122,7 +133,7 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     // capability, not the value.
     if (opens_values(t.lower)) break;
     if (counts_back_periods(tokens, i, from)) continue;
-    add_word(out, t, read < 2 ? 1.0f : 0.8f);
+    add_word(out, tokens, i, read < 2 ? 1.0f : 0.8f, true);
     ++read;
   }
   return out;
@@ -146,9 +157,7 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     const bool qualifier = i > 0 && (tokens[i - 1].lower == "per" || tokens[i - 1].text == "/");
     const bool first = std::none_of(out.begin() + static_cast<ptrdiff_t>(backward), out.end(),
                                     [](const ContextWord& w) { return w.weight == 1.5f; });
-    const size_t before = out.size();
-    add_word(out, t, first && !qualifier ? 1.5f : 0.5f);
-    if (out.size() != before) ++read;
+    if (add_word(out, tokens, i, first && !qualifier ? 1.5f : 0.5f, false)) ++read;
   }
   return out;
 }
@@ -161,7 +170,9 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& set,
   for (const ContextWord& cw : words) {
     if (!set.count(cw.word) || !counted.insert(cw.word).second) continue;
     auto it = weights.find(cw.word);
-    const float w = it == weights.end() ? 1.0f : std::max(it->second, 0.5f);
+    const float w = is_verb_of(set, cw.word) ? name_weight(set, weights)
+                    : it != weights.end()      ? std::max(it->second, 0.5f)
+                                               : 1.0f;
     score += w * cw.weight;
   }
   return score;

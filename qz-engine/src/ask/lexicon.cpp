@@ -1,6 +1,7 @@
 // The reader's lexicon: the English words from WordNet and GNU units, and the reader's own tables.
 #include "ask/lexicon.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
@@ -147,6 +148,20 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     if (derived(base)) return out;
+  }
+  return out;
+}
+
+std::vector<std::string> verb_bases(std::string_view w) {
+  std::vector<std::string> out;
+  const English& e = english();
+  if (auto it = e.irregular.find(w); it != e.irregular.end()) out.emplace_back(it->second);
+  std::string base;
+  for (const Detachment& d : kDetachments) {
+    if (d.noun || !ends_with(w, d.ending)) continue;
+    base.assign(w.substr(0, w.size() - d.ending.size()));
+    base += d.replacement;
+    if ((flags_of(base) & kKnown) && std::find(out.begin(), out.end(), base) == out.end()) out.push_back(base);
   }
   return out;
 }

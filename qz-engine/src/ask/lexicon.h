@@ -13,6 +13,7 @@
 // lexicons, about one word.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,11 @@ enum class ValueWord {
 // "sells" -> "selling"): the act, event or process it names. None for a word whose commonest part of
 // speech is the noun ("rates", "orders"), which names its quantity by itself.
 std::vector<std::string_view> nouns_of_verb(std::string_view lower);
+
+// The base forms WordNet's irregular forms and detachment rules give for a lower-case word written
+// as an inflected verb ("sold" -> "sell", "turned" -> "turn", "consumes" -> "consume"); none for a
+// word that is no inflection of a known word.
+std::vector<std::string> verb_bases(std::string_view lower);
 
 // What the reader's own tables make of a lower-case word: Unknown when none holds it.
 ValueWord reader_value_word(std::string_view lower);

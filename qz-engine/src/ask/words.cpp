@@ -2,6 +2,7 @@
 #include "ask/words.h"
 
 #include "ask/notation.h"
+#include "ask/verb_words.h"
 
 #include <unicode/uchar.h>
 
@@ -264,6 +265,7 @@ WordSet input_vocabulary(const ProcedureInput& input) {
   // stand beside it.
   if (set.count("order") && set.count("cost")) set.insert("ordering");
   add_notation_words(set, input);
+  add_verb_words(set, input);
   return set;
 }
 

@@ -159,6 +159,7 @@ ProcedureInput read_input(const json::Value& item) {
   in.type = json_text(item, "type");
   in.choices = json_text_list(item, "choices");
   in.notation = json_text_list(item, "notation");
+  in.verbs = json_text_list(item, "verbs");
   in.min = read_bound(item, "min");
   in.max = read_bound(item, "max");
   in.min_length = read_count(item, "min_length");

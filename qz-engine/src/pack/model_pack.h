@@ -40,6 +40,8 @@ struct ProcedureInput {
   std::vector<std::string> choices;
   // The symbols and abbreviations the field writes for the input ("D", "λ", "R-bar", "COGS").
   std::vector<std::string> notation;
+  // The verbs that say what happens to its quantity ("sell", "go through"), in base form.
+  std::vector<std::string> verbs;
   std::optional<InputBound> min;
   std::optional<InputBound> max;
   std::optional<uint64_t> min_length;

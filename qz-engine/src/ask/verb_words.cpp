@@ -1,0 +1,67 @@
+// Inputs known by the verbs that say what happens to their quantity.
+#include "ask/verb_words.h"
+
+#include <algorithm>
+
+#include "ask/lexicon.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The adverbs and prepositions that make a phrasal verb with the verb before them ("go through",
+// "turn out", "use up", "go for"): a closed class of English.
+bool is_particle(std::string_view w) {
+  return w == "out" || w == "up" || w == "off" || w == "down" || w == "through" || w == "back" || w == "over" ||
+         w == "away" || w == "for";
+}
+
+// The mark beside a verb of the vocabulary; no written word holds a colon.
+std::string verb_mark(std::string_view verb) { return "verb:" + std::string(verb); }
+
+}  // namespace
+
+void add_verb_words(WordSet& set, const ProcedureInput& input) {
+  for (const std::string& verb : input.verbs) {
+    std::string lower = lower_text(verb);
+    set.insert(verb_mark(lower));
+    set.insert(std::move(lower));
+  }
+}
+
+bool is_verb_of(const WordSet& set, std::string_view word) {
+  return word.starts_with("verb:") ? set.count(std::string(word)) != 0 : set.count(verb_mark(word)) != 0;
+}
+
+float name_weight(const WordSet& set, const std::unordered_map<std::string, float>& weights) {
+  float most = 1.0f;
+  for (const std::string& w : set)
+    if (auto it = weights.find(w); it != weights.end()) most = std::max(most, it->second);
+  return most;
+}
+
+std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std::string_view form) {
+  std::vector<std::string> out;
+  const QuestionToken& t = tokens[i];
+  if (t.lower.find('-') != std::string::npos) return out;
+  const QuestionToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+  // A verb the reader passes over as a word of no name is a value's verb only right before it
+  // ("we use 900 a year").
+  if (is_stop_word(form) || is_stop_word(t.lower)) {
+    if (next && next->is_number() && !is_connector_word(t.lower)) out.push_back(verb_mark(form));
+    return out;
+  }
+  // A noun names its quantity by itself.
+  if (english_word(t.lower).noun_first) return out;
+  std::vector<std::string> bases = verb_bases(t.lower);
+  bases.erase(std::remove(bases.begin(), bases.end(), form), bases.end());
+  for (const std::string& base : bases) out.push_back(verb_mark(base));
+  // A verb with the particle after it: "go through 900 cartons", "it turned out 1,500".
+  if (next && next->is_word() && is_particle(next->lower)) {
+    out.push_back(verb_mark(std::string(form) + " " + next->lower));
+    for (const std::string& base : bases) out.push_back(verb_mark(base + " " + next->lower));
+  }
+  return out;
+}
+
+}  // namespace qz::ask

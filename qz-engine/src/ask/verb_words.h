@@ -1,0 +1,33 @@
+#pragma once
+// Inputs known by the verbs that say what happens to their quantity: stock is used, sold or gone
+// through (a demand), made or turned out (a production rate or an output), charged (a price), paid
+// (a purchase cost), inspected (a sample), delivered (a lead time). A verb of a value counts as a
+// word of its input's name; one that fits two inputs of a capability tells neither.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/tokens.h"
+#include "ask/words.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+// The input's verbs as words of its vocabulary: a verb in its base form ("sell"), a verb with the
+// word that goes with it as one word ("go through", "turn out").
+void add_verb_words(WordSet& set, const ProcedureInput& input);
+
+// Whether the word, plain or marked as a verb, is one of the verbs `add_verb_words` put into the set.
+bool is_verb_of(const WordSet& set, std::string_view word);
+
+// What a verb of an input weighs beside its value: as much as the most telling word of the input's
+// own vocabulary (at least 1), since it says which input the value is as the name does.
+float name_weight(const WordSet& set, const std::unordered_map<std::string, float>& weights);
+
+// The words the verb written at tokens[i] adds beside its own form, each marked as a verb so that it
+// matches only an input's verbs: its base forms ("sold" -> "sell") and each of them, or the word
+// itself, joined to the particle after it ("turned out" -> "turn out").
+std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std::string_view form);
+
+}  // namespace qz::ask
