@@ -81,9 +81,9 @@ const Undoubted kStillDoubted[] = {
     {"Trucks arrive at 2 per hour (lognormal); unloading takes 20 minutes on average with a standard deviation of 10 "
      "minutes. Mean wait in the queue?",
      "lognormal"},
-    {"Trucks arrive at 2 per hour (Erlang); unloading takes 20 minutes on average with a standard deviation of 10 "
+    {"Trucks arrive at 2 per hour (gamma); unloading takes 20 minutes on average with a standard deviation of 10 "
      "minutes. Mean wait in the queue?",
-     "erlang"},
+     "gamma"},
     // A verb that names another capability with the rest of its name ("estimate learning rate").
     {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "estimate"},
     // A forecast for a month of demand stated by the week.
