@@ -27,6 +27,8 @@ constexpr const char* kOrderUpTo =
 constexpr const char* kEoq = "EOQ: annual demand 10000, ordering cost 50, holding cost 2 per unit per year. ";
 constexpr const char* kCusum =
     "Tabular CUSUM with target 10, k = 0.5 and h = 5 for the data 10.2, 9.9, 11.1, 11.6, 12.0, 11.8, 12.3. ";
+constexpr const char* kSeries = "Three parts in series: 0.95, 0.98 and 0.99. ";
+constexpr const char* kFailureRates = "Series system with failure rates 0.002, 0.001 and 0.004 per hour. ";
 constexpr const char* kCapability = "Process capability: USL 10.6, LSL 9.4, mean 10.1, standard deviation 0.15. ";
 
 struct Row {
@@ -59,6 +61,15 @@ const Row kRows[] = {
     {std::string(kCapability) + "What is Cp?", "ie_process_capability", "cp"},
     {std::string(kCapability) + "What are Cp and Cpk?", "ie_process_capability", "cp"},
     {std::string(kCapability) + "What is Cpm?", "ie_process_capability", nullptr},
+    // A generic noun as the head ("figure", "value") leaves the words before it to name the result
+    // as its own head does; a word from inside a result's symbol ("system" of system_failure_rate)
+    // names none of them.
+    {std::string(kSeries) + "What is the system figure?", "ie_system_failure_rate", nullptr},
+    {std::string(kSeries) + "What is the system value?", "ie_system_failure_rate", nullptr},
+    {std::string(kFailureRates) + "What is the system failure rate figure?", "ie_system_failure_rate",
+     "system_failure_rate"},
+    {std::string(kFailureRates) + "What is the MTBF value?", "ie_system_failure_rate", "mtbf"},
+    {std::string(kEoq) + "What is the total cost value?", "ie_eoq", "total_cost"},
 };
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }

@@ -220,6 +220,23 @@ bool output_named_by(const ProcedureOutput& output, const std::string& word) {
 
 namespace {
 
+// The result a word heads: its meaning's head word, its symbol's last piece or its whole symbol.
+bool output_headed_by(const ProcedureOutput& output, const std::string& word) {
+  if (last_head_form(output.meaning) == word || word_form(lower_text(output.symbol)) == word) return true;
+  std::string last;
+  symbol_pieces(output.symbol, [&](std::string_view piece) { last = word_form(piece); });
+  return last == word;
+}
+
+// The asked phrase ends in a word that names nothing by itself ("figure", "value", "result") and
+// no result of the capability is called by.
+bool writes_generic_head(const WordList& written, const std::vector<OutputWords>& outputs) {
+  if (written.empty()) return false;
+  const std::string last = word_form(written.back());
+  if (!is_list_word(last)) return false;
+  return std::none_of(outputs.begin(), outputs.end(), [&](const OutputWords& ow) { return ow.words.count(last) != 0; });
+}
+
 // The asked output, read from the asked words of a span.
 std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
                                            const std::optional<std::pair<size_t, size_t>>& span) {
@@ -261,6 +278,13 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   }
 
   if (head) {
+    // A generic noun written as the head ("the system figure", "the EOQ value") leaves the words
+    // before it to name the result, and they name it only as a result's own head does: its
+    // meaning's head word or its symbol's last piece, not a word inside its symbol ("system" of
+    // system_failure_rate, "order" of orders_per_year).
+    if (writes_generic_head(written, outputs) &&
+        std::none_of(outputs.begin(), outputs.end(), [&](const OutputWords& ow) { return output_headed_by(*ow.output, *head); }))
+      return std::nullopt;
     // 4. Outputs naming the head word, else every output; those holding it, by asked words held.
     std::vector<const OutputWords*> candidates;
     for (const OutputWords& ow : outputs)
