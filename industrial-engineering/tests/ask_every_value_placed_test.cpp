@@ -94,6 +94,12 @@ const Written kWritten[] = {
     // Values the question gives to something else.
     {"MTBF confidence: test stopped at the 5th failure, total unit-hours 25 000, confidence 0.9.",
      "ie_mtbf_confidence", R"({"total_time":25000,"failures":5,"confidence":0.9,"test":"failure"})", nullptr},
+    // What a counted thing holds ("boxes of gloves") keeps the period after it the value's: a weekly
+    // demand is no yearly one.
+    {"EOQ with demand 90 boxes of gloves a week, 52 weeks a year, order cost 20, holding cost 2 per box per year.",
+     "ie_eoq", R"({"demand":4680,"order_cost":20,"holding_cost":2})", nullptr},
+    {"EOQ with demand 90 boxes of gloves a week, order cost 20, holding cost 2 per box per year.",
+     "ie_eoq", R"({"order_cost":20,"holding_cost":2})", "90 boxes of gloves a week"},
 };
 
 // The same properties, not yet held: a value whose words share the words of another input ("units

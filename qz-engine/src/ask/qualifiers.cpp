@@ -346,6 +346,23 @@ class QualifierReader {
     return is_stop_word(w) || is_connector_word(w) || goes_on_with_sentence(w) || index_.idf.count(word_form(w)) != 0;
   }
 
+  // After "of" at i, up to three words naming what a counted thing holds ("boxes of latex gloves"),
+  // none a number, a unit or a word of the model: where "a", "per", "each" or "/" and a unit of
+  // time follow them, where that period starts.
+  std::optional<size_t> period_after_contents(size_t i) const {
+    size_t j = i + 1;
+    for (size_t words = 0; words < 3 && word_at(j); ++words, ++j) {
+      const std::string& x = t_[j].lower;
+      if (x == "a" || x == "an" || x == "per" || x == "each") break;
+      if (time_unit_word(x) || period_word(x) || is_stop_word(x) || index_.idf.count(word_form(x))) return std::nullopt;
+    }
+    if (j == i + 1 || j + 1 >= t_.size()) return std::nullopt;
+    const std::string& link = t_[j].is_symbol() ? t_[j].text : t_[j].lower;
+    if (link != "a" && link != "an" && link != "per" && link != "each" && link != "/") return std::nullopt;
+    if (!word_at(j + 1) || !time_unit_word(t_[j + 1].lower)) return std::nullopt;
+    return j;
+  }
+
   // "per year", "per 2 years", "per cent", "per unit"; false when "per" qualifies nothing here.
   bool read_per(size_t& i) {
     size_t j = i + 1;
@@ -442,6 +459,15 @@ class QualifierReader {
       const std::string& w = tok.lower;
       if (starts_next_name(i)) return;
       abbreviation = false;
+      if (w == "of" && v_.counts_things) {
+        // "90 boxes of gloves a week": what a counted thing holds, then the value's period.
+        if (const std::optional<size_t> period = period_after_contents(i)) {
+          for (size_t k = i; k < *period; ++k) take(k);
+          i = *period;
+          continue;
+        }
+        return;
+      }
       if (w == "per") {
         if (!read_per(i)) return;
         continue;
