@@ -19,6 +19,15 @@ using Written = testing::WrittenInputs;
 const Written kInventory[] = {
     {"The garage consumes 25 filters a day and the distributor takes 4 days to deliver. What is the reorder point?",
      "ie_reorder_point", R"({"demand_rate":25,"lead_time":4})", nullptr},
+    {"Our clinic uses 3,600 test kits a year. Placing an order costs $40 and holding one kit for a year costs $1.20. What is the EOQ?",
+     "ie_eoq", R"({"demand":3600,"order_cost":40,"holding_cost":1.2})", nullptr},
+    {"We go through 900 cartons a year, an order costs $60 and holding a carton costs $3 a year. EOQ?",
+     "ie_eoq", R"({"demand":900,"order_cost":60,"holding_cost":3})", nullptr},
+    {"We sell 30,000 bottles a year and the bottling line can make 90,000 a year. A setup costs $250 and holding is $0.80 per unit per year. What is the economic production quantity?",
+     "ie_epq", R"({"demand":30000,"production_rate":90000,"order_cost":250,"holding_cost":0.8})", nullptr},
+    // A weekly demand told by a verb is no yearly one: named, not placed.
+    {"We use 250 boxes of gloves a week; an order costs $30 and holding a box costs $2 a year. EOQ?",
+     "ie_eoq", R"({"order_cost":30,"holding_cost":2})", "250 boxes of gloves a week"},
 };
 
 const Written kNewsvendor[] = {
@@ -28,17 +37,9 @@ const Written kNewsvendor[] = {
      "ie_newsvendor_poisson", R"({"cost":1.5,"price":4,"salvage":0.4,"mean_demand":6})", nullptr},
 };
 
-// Values told by verbs the records do not carry yet: a demand by "use", "go through" or "sell" (a
-// period read apart from its value, "250 boxes of gloves a week", would be placed as a yearly demand,
-// so demand waits for that reading), a price by "charge", a variable cost by "costs $28 to build",
+// Values told by verbs the records do not carry yet: a price by "charge", a variable cost by "costs $28 to build",
 // a sample by "inspect", an output by "turned out", a flow time by "spends". Reported, not yet held.
 const Written kNotYet[] = {
-    {"Our clinic uses 3,600 test kits a year. Placing an order costs $40 and holding one kit for a year costs $1.20. What is the EOQ?",
-     "ie_eoq", R"({"demand":3600,"order_cost":40,"holding_cost":1.2})", nullptr},
-    {"We go through 900 cartons a year, an order costs $60 and holding a carton costs $3 a year. EOQ?",
-     "ie_eoq", R"({"demand":900,"order_cost":60,"holding_cost":3})", nullptr},
-    {"We sell 30,000 bottles a year and the bottling line can make 90,000 a year. A setup costs $250 and holding is $0.80 per unit per year. What is the economic production quantity?",
-     "ie_epq", R"({"demand":30000,"production_rate":90000,"order_cost":250,"holding_cost":0.8})", nullptr},
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"Each mug sells for $12 and costs $5 to make; fixed costs are $21,000 a year. How many mugs to break even?",
@@ -56,7 +57,7 @@ const Written kNotYet[] = {
 
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
 
-TEST(AskVerbValues, LeadTimeToldByWhatIsDelivered) { failures(kInventory); }
+TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
