@@ -237,8 +237,8 @@ TEST_F(Window, TheReadersOwnMessageReachesTheWindow) {
 // reader's message says ("W = 30 minutes"), not the value in the rates' own unit beside no unit.
 TEST_F(Window, AResultAskedInAUnitIsShownInItsRow) {
   const char* questions[] = {
-      "M/M/1 queue: customers arrive at 10 per hour and are served at 12 per hour. What is the average time in the "
-      "system in minutes?",
+      ("M/M/1 queue: customers arrive at 10 per hour and are served at 12 per hour. What is the average time in the "
+       "system in minutes?"),
       "M/M/1 queue, arrival rate 10 per hour, service rate 12 per hour: what is the mean wait in queue in seconds?",
       "What is the takt time in seconds with available time 480 minutes and demand 240 units?",
       "EOQ with demand 1200, order cost 100, holding cost 6: what is the time between orders in months?",
