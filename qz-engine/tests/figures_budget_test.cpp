@@ -2,8 +2,13 @@
 // that reads a request's budget and ms and reuses the thread's last answer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "figure_test_model.h"
 #include "figures/budget.h"
+#include "figures/builders.h"
+#include "figures/candidates.h"
 #include "figures/entries.h"
 #include "engine/last_answer.h"
 #include "lib/input_from_json.h"
@@ -237,6 +242,47 @@ TEST(FigureEntries, RequestsAndTheLastAnswer) {
     const std::string request = std::string(R"({"key":"t_square","inputs":{"x":"3"},"budget":)") + admitted + "}";
     EXPECT_TRUE(figures_json(m.pack, request, env).starts_with("[")) << request;
   }
+}
+
+// A sweep whose solves run out before its curve is settled leaves the rest undrawn and says why:
+// the places left are where the figure's share of the solves ran out, not where the curve cannot
+// be drawn. A curve settled within its solves says nothing of the kind.
+constexpr const char* kRanOut = " This figure's share of the solves ran out first.";
+
+struct Drawn {
+  std::string caption;
+  int solves = 0;
+};
+
+// The sweep of a smooth curve that bends everywhere (no chord lies within a pixel over more than
+// a few pixels), drawn as the last figure of a set with this budget.
+Drawn bent_curve(uint64_t budget) {
+  FigureTestModel m("t_bent", {test::input("x", "number", "the input")}, {test::output("y", "the output")}, "y");
+  m.compute = [](const InputList& in) -> std::optional<std::vector<ValueRow>> {
+    const double x = test::number_of(in, "x");
+    return std::vector<ValueRow>{test::row("y", json::Value::number(std::sin(9 * x) + x * x))};
+  };
+  auto st = test::start(m, {{"x", InputValue::of_text("1.5")}}, budget);
+  SweepCandidate cand = sweep_candidates(st->s.context.user_inputs, st->s.context.inputs).at(0);
+  cand.series = st->s.context.series;
+  const std::optional<FigureParts> parts = sweep_plot(st->s.budget, st->s.context, cand, 21, SweepShare::kAll);
+  EXPECT_TRUE(parts) << budget;
+  return {parts ? parts->caption : "", m.solves};
+}
+
+TEST(FigureRanOut, ACurveLeftUndrawnForWantOfSolvesSaysSo) {
+  // Budgets too small to settle every bend: what is left undrawn is said, and why.
+  for (uint64_t budget : {24, 30, 40, 60}) {
+    const Drawn d = bent_curve(budget);
+    ASSERT_NE(d.caption.find(" it is left undrawn."), std::string::npos) << budget << ": " << d.caption;
+    EXPECT_NE(d.caption.find(std::string(" it is left undrawn.") + kRanOut), std::string::npos)
+        << budget << ": " << d.caption;
+  }
+  // The whole budget settles it: nothing left, nothing said.
+  const Drawn whole = bent_curve(400);
+  EXPECT_EQ(whole.caption.find("left undrawn"), std::string::npos) << whole.caption;
+  EXPECT_EQ(whole.caption.find(kRanOut), std::string::npos) << whole.caption;
+  EXPECT_LT(whole.solves, 400) << whole.caption;
 }
 
 }  // namespace
