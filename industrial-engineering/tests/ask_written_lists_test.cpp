@@ -127,6 +127,19 @@ TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
   EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Two lists told apart one by one: a list whose words name one input alone ("are due on days 6,
+// 9, ...") takes it, and the other list then takes the input its own words name beside it ("jobs
+// take 2, 5, ...").
+TEST(AskWrittenLists, ListsToldApartOneByOne) {
+  const Case kCases[] = {
+      {"Earliest due date rule: the jobs take 2, 5, 1 and 4 days and are due on days 6, 9, 3 and 8. Maximum lateness?",
+       "ie_edd_sequence", R"({"processing_times": [2, 5, 1, 4], "due_dates": [6, 9, 3, 8]})"},
+      {"EDD sequence: four orders take 3, 6, 2 and 4 hours and are due at hours 7, 9, 4 and 12.", "ie_edd_sequence",
+       R"({"processing_times": [3, 6, 2, 4], "due_dates": [7, 9, 4, 12]})"},
+  };
+  EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
+}
+
 // Price breaks in words: each tier's price and the quantity it starts at, the first "under" or
 // "below" a quantity (a tier from 0). Breaks that do not join up, or that "over" leaves unclear,
 // fill neither list.

@@ -705,6 +705,11 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
+  if (several && (!a.rows_left.empty() || a.pairs.size() != lists.size()))
+    if (std::vector<std::pair<size_t, size_t>> pairs = pairs_one_by_one(table); !pairs.empty()) {
+      a.pairs = std::move(pairs);
+      a.rows_left.clear();
+    }
   if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
