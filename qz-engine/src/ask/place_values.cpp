@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/list_runs.h"
+#include "ask/labelled_items.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -1061,6 +1062,7 @@ void place_stated_values(ReadingState& s) {
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
+  place_labelled_items(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
