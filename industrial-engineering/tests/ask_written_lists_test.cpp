@@ -127,6 +127,49 @@ TEST(AskWrittenLists, ListsToldApartByTheirUnitsAndLabels) {
   EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Two lists told apart one by one: a list whose words name one input alone ("are due on days 6,
+// 9, ...") takes it, and the other list then takes the input its own words name beside it ("jobs
+// take 2, 5, ...").
+TEST(AskWrittenLists, ListsToldApartOneByOne) {
+  const Case kCases[] = {
+      {"Earliest due date rule: the jobs take 2, 5, 1 and 4 days and are due on days 6, 9, 3 and 8. Maximum lateness?",
+       "ie_edd_sequence", R"({"processing_times": [2, 5, 1, 4], "due_dates": [6, 9, 3, 8]})"},
+      {"EDD sequence: four orders take 3, 6, 2 and 4 hours and are due at hours 7, 9, 4 and 12.", "ie_edd_sequence",
+       R"({"processing_times": [3, 6, 2, 4], "due_dates": [7, 9, 4, 12]})"},
+  };
+  EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Items labelled one by one, each with its values in the same roles, read as parallel lists: the
+// first item names each value's role, the later ones repeat its order ("plant B $250k and $14").
+// Items of unequal shape fill none of the lists.
+TEST(AskWrittenLists, ItemsLabelledOneByOne) {
+  const Case kCases[] = {
+      {"Centre of gravity for three stores: P at x=2, y=6 taking 300 pallets; Q at x=8, y=1 taking 150 pallets; R at "
+       "x=5, y=9 taking 250 pallets.",
+       "ie_center_of_gravity", R"({"x": [2, 8, 5], "y": [6, 1, 9], "weights": [300, 150, 250]})"},
+      {"Plant A has fixed costs of $400k a year and a variable cost of $9 per unit, plant B $250k and $14, plant C $300k "
+       "and $12. The expected volume is 20 000 units a year; which plant is cheapest?",
+       "ie_location_cost_volume",
+       R"({"fixed_costs": [400000, 250000, 300000], "variable_costs": [9, 14, 12], "volume": 20000})"},
+      {"Our stall's fixed costs are 30 000 a month. Tea sells at 2.00 (variable cost 0.50), cake at 4.50 (variable 2.00) "
+       "and soup at 5.00 (variable 2.50); the revenue mix is 40%, 35% and 25%. Break-even sales?",
+       "ie_multiproduct_break_even",
+       R"({"fixed_cost": 30000, "prices": [2, 4.5, 5], "variable_costs": [0.5, 2, 2.5], "sales_mix": [0.4, 0.35, 0.25]})"},
+      {"Two products share fixed costs of 60 000 a year. X sells for $15 with a variable cost of $9 and brings 60% of "
+       "revenue; Y sells for $25, variable cost $10, 40% of revenue. What is the break-even revenue?",
+       "ie_multiproduct_break_even",
+       R"({"fixed_cost": 60000, "prices": [15, 25], "variable_costs": [9, 10], "sales_mix": [0.6, 0.4]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  // An item that leaves out a value: which is which, its order no longer says.
+  const Value r = ask(
+      "Plant A has fixed costs of $400k a year and a variable cost of $9 per unit, plant B $250k, plant C $300k and "
+      "$12. The expected volume is 20 000 units a year; which plant is cheapest?");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || (!inputs->find("fixed_costs") && !inputs->find("variable_costs"))) << qz::json::write(r);
+}
+
 // Price breaks in words: each tier's price and the quantity it starts at, the first "under" or
 // "below" a quantity (a tier from 0). Breaks that do not join up, or that "over" leaves unclear,
 // fill neither list.

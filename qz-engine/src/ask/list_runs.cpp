@@ -202,4 +202,35 @@ std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t it
   return {last};
 }
 
+std::vector<std::pair<size_t, size_t>> pairs_one_by_one(const ScoreTable& table) {
+  const size_t rows = table.size(), columns = rows ? table[0].size() : 0;
+  std::vector<bool> row_done(rows, false), column_taken(columns, false);
+  std::vector<std::pair<size_t, size_t>> pairs;
+  // The one column still free that row r scores for, or `columns` when it scores for none or several.
+  auto alone = [&](size_t r) {
+    size_t found = columns;
+    for (size_t c = 0; c < columns; ++c) {
+      if (column_taken[c] || !(table[r][c] > 0.0f)) continue;
+      if (found != columns) return columns;
+      found = c;
+    }
+    return found;
+  };
+  while (pairs.size() < rows) {
+    size_t row = rows, column = columns;
+    for (size_t r = 0; r < rows; ++r) {
+      if (row_done[r]) continue;
+      const size_t c = alone(r);
+      if (c == columns) continue;
+      if (column != columns && c == column) return {};  // two lists, one input alone for both
+      if (row == rows) row = r, column = c;
+    }
+    if (row == rows) return {};
+    row_done[row] = true;
+    column_taken[column] = true;
+    pairs.emplace_back(row, column);
+  }
+  return pairs;
+}
+
 }  // namespace qz::ask

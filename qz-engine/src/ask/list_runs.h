@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ask/context.h"
 #include "ask/tokens.h"
 #include "json/json.h"
 #include "lib/number_words.h"
@@ -57,5 +58,12 @@ std::vector<size_t> list_labels(const Tokens& t, const std::vector<bool>& consum
 // shape: a unit of time written for a list's items ("took 50, 41, 33 and 27 hours") names it
 // beside inputs that count or weigh things. None when two or none take one.
 std::optional<size_t> one_duration_input(const std::vector<const ProcedureInput*>& inputs, const std::vector<bool>& fits);
+
+// Lists told apart one by one over the scores of their words against the list inputs (a row a list,
+// a column an input, 0 where the list's shape does not fit): a list whose words score for one input
+// left alone takes it, and that input leaves the choice of the others ("are due on days 6, 9, ..."
+// takes the due dates; "jobs take 2, 5, ..." then the processing times), until every list has one.
+// Empty when a list is left with none or with several, or when two lists have the same one alone.
+std::vector<std::pair<size_t, size_t>> pairs_one_by_one(const ScoreTable& table);
 
 }  // namespace qz::ask

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/list_runs.h"
+#include "ask/labelled_items.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -705,6 +706,11 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
+  if (several && (!a.rows_left.empty() || a.pairs.size() != lists.size()))
+    if (std::vector<std::pair<size_t, size_t>> pairs = pairs_one_by_one(table); !pairs.empty()) {
+      a.pairs = std::move(pairs);
+      a.rows_left.clear();
+    }
   if (several && a.rows_left.empty() && a.pairs.size() == lists.size()) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
@@ -1056,6 +1062,7 @@ void place_stated_values(ReadingState& s) {
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
+  place_labelled_items(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);

@@ -1,0 +1,178 @@
+// Items labelled one by one: the first item's roles, then its order repeated item by item.
+#include "ask/labelled_items.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/context.h"
+#include "ask/value_reading.h"
+#include "ask/words.h"
+#include "lib/number_words.h"
+#include "num/nearest_double.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr float kRoleMargin = 1.25f;  // a role's words score above every other input's by this much
+
+// The input the words name above every other input still unplaced, by the margin; none when
+// none scores or two score too closely.
+const ProcedureInput* named_input(const ReadingState& s, const std::vector<ContextWord>& words) {
+  const ProcedureInput* best = nullptr;
+  float top = 0.0f, second = 0.0f;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (s.is_placed(in.symbol) || in.type == "choice") continue;
+    const float score = context_score(words, input_vocabulary(in), s.index.idf);
+    if (score > top) second = top, top = score, best = &in;
+    else second = std::max(second, score);
+  }
+  if (!best || second * kRoleMargin > top) return nullptr;
+  return best;
+}
+
+struct Item {
+  std::vector<const ValueReading*> values;
+};
+
+// What stands between two values: a sentence's end, a ";", a "," or "and", and a word after the
+// last of those.
+struct Gap {
+  bool sentence_end = false;
+  bool semicolon = false;
+  bool separated = false;
+  bool word_after_separator = false;
+};
+
+Gap gap_between(const Tokens& t, const ValueReading& a, const ValueReading& b) {
+  Gap g;
+  for (size_t k = a.end + 1; k < b.position() && k < t.size(); ++k) {
+    const QuestionToken& x = t[k];
+    if (x.text == "." || x.text == "?" || x.text == "!") g.sentence_end = true;
+    if (x.text == ";") g.semicolon = true;
+    if (x.text == "," || x.text == ";" || (x.is_word() && x.lower == "and")) {
+      g.separated = true;
+      g.word_after_separator = false;
+    } else if (x.is_word() && g.separated) {
+      g.word_after_separator = true;
+    }
+  }
+  return g;
+}
+
+}  // namespace
+
+void place_labelled_items(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::vector<const ProcedureInput*> lists;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.type == "vector" && !s.is_placed(in.symbol)) lists.push_back(&in);
+  if (lists.size() < 2) return;
+  // The values still free, with the input each one's own words name: the words before it alone,
+  // or else all its words.
+  // A value after a name and "=" or ":" is that name's ("its time = 100"), unless the name is a
+  // list input's own symbol ("x=10"): it is no item's value, and no item holds it.
+  auto named_by_sign = [&](size_t p) {
+    size_t j = p;
+    if (j > 0 && t[j - 1].is_symbol() && t[j - 1].text != "=" && t[j - 1].text != ":") --j;
+    if (j < 2 || (t[j - 1].text != "=" && t[j - 1].text != ":")) return false;
+    for (const ProcedureInput* in : lists)
+      if (t[j - 2].lower == lower_text(in->symbol)) return false;
+    return true;
+  };
+  std::vector<const ValueReading*> values;
+  std::vector<const ProcedureInput*> before, named;
+  std::vector<bool> assigned;
+  for (const ValueReading& v : s.values.values) {
+    if (s.consumed[v.position()] || !t[v.position()].is_number() || v.names_period || v.denied) continue;
+    values.push_back(&v);
+    before.push_back(named_input(s, v.words_before));
+    named.push_back(before.back() ? before.back() : named_input(s, v.words));
+    assigned.push_back(named_by_sign(v.position()));
+  }
+  auto is_list = [&](const ProcedureInput* in) { return in && in->type == "vector"; };
+  for (size_t start = 0; start < values.size(); ++start) {
+    if (!is_list(named[start]) || assigned[start]) continue;
+    // The first item: values of distinct list roles, or a value whose words name nothing written
+    // right after the one before it.
+    std::vector<const ProcedureInput*> roles{named[start]};
+    size_t end = start + 1;
+    for (; end < values.size(); ++end) {
+      const Gap g = gap_between(t, *values[end - 1], *values[end]);
+      if (g.sentence_end || g.semicolon) break;
+      const ProcedureInput* role = named[end];
+      if (assigned[end] || (!role && g.separated)) break;
+      if (role && (!is_list(role) || std::find(roles.begin(), roles.end(), role) != roles.end())) break;
+      roles.push_back(role);
+    }
+    const size_t k = roles.size();
+    if (k < 2) continue;
+    // A value whose words name nothing takes the one list input no other value of the item names.
+    size_t unnamed = 0;
+    for (const ProcedureInput* r : roles) unnamed += r == nullptr;
+    if (unnamed > 1) continue;
+    if (unnamed == 1) {
+      const ProcedureInput* left = nullptr;
+      size_t free = 0;
+      for (const ProcedureInput* in : lists)
+        if (std::find(roles.begin(), roles.end(), in) == roles.end()) left = in, ++free;
+      if (free != 1) continue;
+      for (const ProcedureInput*& r : roles)
+        if (!r) r = left;
+    }
+    // The later items: k values each, after a separator and a word (the item's label), every role
+    // one of them names the one the first item gives its place.
+    std::vector<Item> items(1);
+    for (size_t j = start; j < end; ++j) items[0].values.push_back(values[j]);
+    bool unequal = false;
+    size_t next = end;
+    while (next < values.size()) {
+      const Gap g = gap_between(t, *values[next - 1], *values[next]);
+      if (g.sentence_end || !g.separated || !g.word_after_separator) break;
+      // A value whose own words name an input outside the items ends them ("; the revenue mix is
+      // 50%, ...").
+      if (before[next] && std::find(roles.begin(), roles.end(), before[next]) == roles.end()) break;
+      if (next + k > values.size()) {
+        unequal = true;
+        break;
+      }
+      Item item;
+      for (size_t j = 0; j < k && !unequal; ++j) {
+        const size_t at = next + j;
+        if (j > 0) {
+          const Gap inside = gap_between(t, *values[at - 1], *values[at]);
+          if (inside.sentence_end || inside.semicolon || (inside.word_after_separator && !before[at])) unequal = true;
+        }
+        if (assigned[at] || (before[at] && before[at] != roles[j])) unequal = true;
+        item.values.push_back(values[at]);
+      }
+      if (unequal) break;
+      items.push_back(std::move(item));
+      next += k;
+    }
+    // The value after the last item, in the same sentence and after a label, would be an item cut short.
+    if (!unequal && next < values.size()) {
+      const Gap g = gap_between(t, *values[next - 1], *values[next]);
+      if (!g.sentence_end && g.separated && g.word_after_separator && !before[next]) unequal = true;
+    }
+    if (unequal) return;
+    if (items.size() < 2) continue;
+    std::vector<json::Value> columns(k, json::Value::array());
+    for (const Item& item : items)
+      for (size_t j = 0; j < k; ++j) {
+        const QualifiedValue& q = item.values[j]->qualified;
+        if (q.duration) return;
+        const std::optional<mpq_class> x = decimal_literal_value(q.number_text);
+        if (!x) return;
+        columns[j].push_back(json::Value::number(mpq_nearest_double(*x * word_factor_value(q.scale) * word_factor_value(q.percent))));
+      }
+    for (const Item& item : items)
+      for (const ValueReading* v : item.values)
+        for (size_t p = v->position(); p <= v->end && p < s.consumed.size(); ++p) s.consumed[p] = true;
+    for (size_t j = 0; j < k; ++j) s.place(roles[j]->symbol, InputValue::of_json(std::move(columns[j])));
+    return;
+  }
+}
+
+}  // namespace qz::ask

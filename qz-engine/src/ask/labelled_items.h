@@ -1,0 +1,16 @@
+#pragma once
+// Items labelled one by one, each with several values in the same roles, written as parallel lists:
+// "A at x=10, y=40 shipping 500 tons; B at x=60, y=20 ...", "site A has fixed costs of $250k and a
+// variable cost of $11, site B $100k and $30, ...", "coffee sells at 3.50 (variable cost 1.00),
+// sandwiches at 6.00 (variable 3.60) ...". The first item names each value's role by its words;
+// the later items repeat its order, naming their roles or not.
+#include "ask/read_capability.h"
+
+namespace qz::ask {
+
+// Places one list per role into the capability's list inputs still unplaced, when two or more items
+// stand one after another in one sentence, each with as many values as the first, and every role a
+// later item names is the one the first item gives that place. Items of unequal shape place nothing.
+void place_labelled_items(ReadingState& s);
+
+}  // namespace qz::ask
