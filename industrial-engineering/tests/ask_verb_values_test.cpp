@@ -37,13 +37,28 @@ const Written kNewsvendor[] = {
      "ie_newsvendor_poisson", R"({"cost":1.5,"price":4,"salvage":0.4,"mean_demand":6})", nullptr},
 };
 
-// Values told by verbs the records do not carry yet: a price by "charge", a variable cost by "costs $28 to build",
-// a sample by "inspect", an output by "turned out", a flow time by "spends". Reported, not yet held.
-const Written kNotYet[] = {
-    {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
+// A price told by what the unit sells or is charged at, a variable cost by what it costs to make: the verb
+// after the value joined by "to" says what the money pays for ("costs $28 to build"), while making a
+// number of units says no cost ("we make 400 chairs a month": not a variable cost).
+const Written kBreakEven[] = {
+    {"We charge $45 a seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"Each mug sells for $12 and costs $5 to make; fixed costs are $21,000 a year. How many mugs to break even?",
      "ie_break_even", R"({"price":12,"variable_cost":5,"fixed_cost":21000})", nullptr},
+    {"Fixed costs are $80,000. A bike retails at $400 and costs us $250 to produce. What is the break-even quantity?",
+     "ie_break_even", R"({"fixed_cost":80000,"price":400,"variable_cost":250})", nullptr},
+    {"Fixed costs are $50,000, each chair sells for $90 and costs $60 to manufacture. How many chairs must we sell to earn a profit of $30,000?",
+     "ie_break_even", R"({"fixed_cost":50000,"price":90,"variable_cost":60,"target_profit":30000})", nullptr},
+    {"We make 400 chairs a month. Each sells at $90 and fixed costs are $20,000 a month. What is the break-even point?",
+     "ie_break_even", R"({"price":90,"fixed_cost":20000})", "400 chairs"},
+};
+
+// Values told by verbs the records do not carry yet: a sample by "inspect", an output by "turned out", a flow
+// time by "spends"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
+// Reported, not yet held.
+const Written kNotYet[] = {
+    {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
+     "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"We inspect 200 welds a shift and on average 3% are defective. What are the np chart limits?",
      "ie_np_chart_limits", R"({"sample_size":200,"p_bar":0.03})", nullptr},
     {"Auditors checked 800 claims with 6 opportunities for error each and found 30 errors. What is the DPMO?",
@@ -59,6 +74,7 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
+TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
