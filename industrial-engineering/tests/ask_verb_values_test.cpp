@@ -53,8 +53,25 @@ const Written kBreakEven[] = {
      "ie_break_even", R"({"price":90,"fixed_cost":20000})", "400 chairs"},
 };
 
-// Values told by verbs the records do not carry yet: a sample by "inspect", an output by "turned out", a flow
-// time by "spends"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
+// A design capacity told by what a plant was designed for, an actual output by what it produced, made or
+// turned out; a count that is both designed and made ("can make 500 a week by design") is told by neither,
+// and one made over a period the clause opens with ("last week we produced 2,900") is no daily output.
+const Written kCapacity[] = {
+    {"The plant was designed for 2,000 units a week, its effective capacity is 1,800 and it actually turned out 1,500. What are the utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1500})", nullptr},
+    {"The kiln was designed for 300 pots a day, its effective capacity is 270 pots a day and it produced 240 pots a day. What is its efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270,"actual_output":240})", nullptr},
+    {"Our line is designed for 1,000 cases a shift; effective capacity is 900 cases and we actually made 810 cases a shift. Utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":810})", nullptr},
+    {"The shop can make 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
+     "ie_capacity_utilization", R"({"effective_capacity":450})", "500 chairs a week"},
+    {"Design capacity is 300 units a day and effective capacity 270 a day; last week the plant produced 1,400 units. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "1,400 units"},
+    {"The design capacity is 300 units a day, the effective capacity 270 a day, and over the past 4 days we produced 900 units. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "900 units"},
+};
+
+// Values told by verbs the records do not carry yet: a sample by "inspect", a flow time by "spends"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
@@ -63,8 +80,6 @@ const Written kNotYet[] = {
      "ie_np_chart_limits", R"({"sample_size":200,"p_bar":0.03})", nullptr},
     {"Auditors checked 800 claims with 6 opportunities for error each and found 30 errors. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":800,"opportunities":6,"defects":30})", nullptr},
-    {"The plant was designed for 2,000 units a week, its effective capacity is 1,800 and it actually turned out 1,500. What are the utilization and efficiency?",
-     "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1500})", nullptr},
     {"By Little's law, if a cell completes 40 jobs a day and each job spends 3 days in it, how much WIP is there?",
      "ie_littles_law", R"({"arrival_rate":40,"time_in_system":3})", nullptr},
 };
@@ -75,6 +90,7 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
