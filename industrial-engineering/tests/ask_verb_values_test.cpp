@@ -37,19 +37,49 @@ const Written kNewsvendor[] = {
      "ie_newsvendor_poisson", R"({"cost":1.5,"price":4,"salvage":0.4,"mean_demand":6})", nullptr},
 };
 
-// Values told by verbs the records do not carry yet: a price by "charge", a variable cost by "costs $28 to build",
-// a sample by "inspect", an output by "turned out", a flow time by "spends". Reported, not yet held.
-const Written kNotYet[] = {
-    {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
+// A price told by what the unit sells or is charged at, a variable cost by what it costs to make: the verb
+// after the value joined by "to" says what the money pays for ("costs $28 to build"), while making a
+// number of units says no cost ("we make 400 chairs a month": not a variable cost).
+const Written kBreakEven[] = {
+    {"We charge $45 a seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"Each mug sells for $12 and costs $5 to make; fixed costs are $21,000 a year. How many mugs to break even?",
      "ie_break_even", R"({"price":12,"variable_cost":5,"fixed_cost":21000})", nullptr},
+    {"Fixed costs are $80,000. A bike retails at $400 and costs us $250 to produce. What is the break-even quantity?",
+     "ie_break_even", R"({"fixed_cost":80000,"price":400,"variable_cost":250})", nullptr},
+    {"Fixed costs are $50,000, each chair sells for $90 and costs $60 to manufacture. How many chairs must we sell to earn a profit of $30,000?",
+     "ie_break_even", R"({"fixed_cost":50000,"price":90,"variable_cost":60,"target_profit":30000})", nullptr},
+    {"We make 400 chairs a month. Each sells at $90 and fixed costs are $20,000 a month. What is the break-even point?",
+     "ie_break_even", R"({"price":90,"fixed_cost":20000})", "400 chairs"},
+};
+
+// A design capacity told by what a plant was designed for, an actual output by what it produced, made or
+// turned out; a count that is both designed and made ("can make 500 a week by design") is told by neither,
+// and one made over a period the clause opens with ("last week we produced 2,900") is no daily output.
+const Written kCapacity[] = {
+    {"The plant was designed for 2,000 units a week, its effective capacity is 1,800 and it actually turned out 1,500. What are the utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1500})", nullptr},
+    {"The kiln was designed for 300 pots a day, its effective capacity is 270 pots a day and it produced 240 pots a day. What is its efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270,"actual_output":240})", nullptr},
+    {"Our line is designed for 1,000 cases a shift; effective capacity is 900 cases and we actually made 810 cases a shift. Utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":810})", nullptr},
+    {"The shop can make 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
+     "ie_capacity_utilization", R"({"effective_capacity":450})", "500 chairs a week"},
+    {"Design capacity is 300 units a day and effective capacity 270 a day; last week the plant produced 1,400 units. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "1,400 units"},
+    {"The design capacity is 300 units a day, the effective capacity 270 a day, and over the past 4 days we produced 900 units. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "900 units"},
+};
+
+// Values told by verbs the records do not carry yet: a sample by "inspect", a flow time by "spends"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
+// Reported, not yet held.
+const Written kNotYet[] = {
+    {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
+     "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"We inspect 200 welds a shift and on average 3% are defective. What are the np chart limits?",
      "ie_np_chart_limits", R"({"sample_size":200,"p_bar":0.03})", nullptr},
     {"Auditors checked 800 claims with 6 opportunities for error each and found 30 errors. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":800,"opportunities":6,"defects":30})", nullptr},
-    {"The plant was designed for 2,000 units a week, its effective capacity is 1,800 and it actually turned out 1,500. What are the utilization and efficiency?",
-     "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1500})", nullptr},
     {"By Little's law, if a cell completes 40 jobs a day and each job spends 3 days in it, how much WIP is there?",
      "ie_littles_law", R"({"arrival_rate":40,"time_in_system":3})", nullptr},
 };
@@ -59,6 +89,8 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
+TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

@@ -224,7 +224,8 @@ class _Builder:
             words = form.split(" ")
             return form == form.lower() and len(words) <= 2 and all(w.isalpha() for w in words)
         self._input_forms(line, v, "verbs", valid,
-                          "a verb is one lower-case verb in its base form, or a verb and its particle")
+                          "a verb is one lower-case verb in its base form, or a verb and its particle, "
+                          "or 'to' and a verb")
 
     def f_output(self, line, v):
         symbol, sep, meaning = v.partition(":")

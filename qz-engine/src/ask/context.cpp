@@ -124,10 +124,16 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
   const bool money = p > 0 && (is_currency_sign(tokens[p - 1].text) || (tokens[p - 1].is_word() && is_currency_word(tokens[p - 1].lower)));
   const size_t number = money ? p - 1 : p;
   const size_t from = number > 0 && binds_name(tokens[number - 1]) ? number - 1 : number;
+  bool behind_infinitive = false;  // "we sell to earn a profit of $30,000": "sell" is not the value's verb
   for (size_t i = from; i-- > 0 && read < 6;) {
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
+    if (opens_infinitive(tokens, i)) behind_infinitive = true;
+    else if (behind_infinitive && verb_first(t.lower)) {
+      ++read;
+      continue;
+    }
     if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
     // "Economic order quantity with annual demand 1200": the words before "with" name the question's
     // capability, not the value.
@@ -157,7 +163,10 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     const bool qualifier = i > 0 && (tokens[i - 1].lower == "per" || tokens[i - 1].text == "/");
     const bool first = std::none_of(out.begin() + static_cast<ptrdiff_t>(backward), out.end(),
                                     [](const ContextWord& w) { return w.weight == 1.5f; });
-    if (add_word(out, tokens, i, first && !qualifier ? 1.5f : 0.5f, false)) ++read;
+    const float weight = first && !qualifier ? 1.5f : 0.5f;
+    const bool own = add_word(out, tokens, i, weight, false);
+    for (std::string& w : purpose_verb_words(tokens, i)) out.push_back({std::move(w), weight});
+    if (own) ++read;
   }
   return out;
 }

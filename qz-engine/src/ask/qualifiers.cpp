@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "ask/bounds.h"
+#include "ask/clause_period.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
 #include "ask/lexicon.h"
@@ -211,6 +212,7 @@ class QualifierReader {
     read_clause_unit();
     read_scale_brackets();
     read_period_before_name();
+    read_clause_period();
     read_sense();
     return std::move(v_);
   }
@@ -656,6 +658,19 @@ class QualifierReader {
       // does one joined to another word ("monthly-average demand").
       if (std::optional<PeriodWord> p = period_word(w)) read_period_word(*p);
       else if (std::optional<JoinedPeriod> jp = joined_period_word(w)) read_period_word(*period_word(jp->period));
+    }
+  }
+
+  // "cost of goods sold last year was $4.2M": a count over the one period its clause names, a month,
+  // a quarter or a year, which convert by the calendar. Over a day, a week or a shift ("last week we
+  // produced 2,900") how many working days make it is not said, and over several periods ("the last 5
+  // weeks") the number is a total: not understood.
+  void read_clause_period() {
+    if (v_.period || v_.duration) return;
+    if (std::optional<ClausePeriod> c = period_opening_clause(t_, v_.position)) {
+      const bool calendar = c->unit == TimeUnit::Month || c->unit == TimeUnit::Quarter || c->unit == TimeUnit::Year;
+      if (c->one && calendar) set_period(c->unit, 1.0);
+      else v_.understood = false;
     }
   }
 

@@ -64,4 +64,25 @@ std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std:
   return out;
 }
 
+bool opens_infinitive(const Tokens& tokens, size_t i) {
+  return i + 1 < tokens.size() && tokens[i].is_word() && tokens[i].lower == "to" && tokens[i + 1].is_word() &&
+         verb_first(tokens[i + 1].lower);
+}
+
+bool verb_first(std::string_view lower) {
+  const EnglishWord w = english_word(lower);
+  return w.verb && !w.noun_first;
+}
+
+std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
+  std::vector<std::string> out;
+  if (i == 0 || i >= tokens.size() || !tokens[i].is_word() || !tokens[i - 1].is_word() || tokens[i - 1].lower != "to")
+    return out;
+  const std::string& verb = tokens[i].lower;
+  out.push_back(verb_mark("to " + verb));
+  for (const std::string& base : verb_bases(verb))
+    if (base != verb) out.push_back(verb_mark("to " + base));
+  return out;
+}
+
 }  // namespace qz::ask

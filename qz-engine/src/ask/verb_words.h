@@ -30,4 +30,17 @@ float name_weight(const WordSet& set, const std::unordered_map<std::string, floa
 // itself, joined to the particle after it ("turned out" -> "turn out").
 std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std::string_view form);
 
+// Whether tokens[i] opens an infinitive, "to" before a verb ("sell to earn a profit of $30,000"): read
+// back from the value, a verb before it governs another object than the value.
+bool opens_infinitive(const Tokens& tokens, size_t i);
+
+// Whether the word is a verb first, no noun ("sell", "earn"; not "cost" or "time").
+bool verb_first(std::string_view lower);
+
+// The verb of purpose after a value, the verb at tokens[i] after "to" ("costs $28 to build",
+// "$40 to ship a pallet"): what the money is spent on, marked "verb:to build" for each base form of the
+// verb so that it matches only an input's verbs written with their "to". Empty where no "to" is
+// before the word.
+std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i);
+
 }  // namespace qz::ask

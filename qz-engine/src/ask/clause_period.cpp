@@ -1,0 +1,43 @@
+// The period a clause opens with, before its value.
+#include "ask/clause_period.h"
+
+#include <string_view>
+
+#include "ask/context.h"
+#include "ask/period_words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool opens_period(std::string_view w) {
+  return w == "last" || w == "past" || w == "previous" || w == "this" || w == "each" || w == "every";
+}
+
+bool ends_clause(const QuestionToken& t) {
+  if (t.is_symbol()) return t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":";
+  return t.is_word() && (t.lower == "and" || opens_values(t.lower));
+}
+
+}  // namespace
+
+std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t position) {
+  for (size_t i = position; i-- > 0;) {
+    const QuestionToken& t = tokens[i];
+    // "over the last 5 weeks we sold 500": a count of periods.
+    if (t.is_number() && i > 0 && tokens[i - 1].is_word() && opens_period(tokens[i - 1].lower) && i + 1 < position &&
+        tokens[i + 1].is_word())
+      if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 1].lower)) return ClausePeriod{*u, false};
+    if (ends_clause(t) || t.is_number() || t.is_group()) break;
+    if (!t.is_word() || !opens_period(t.lower) || i + 1 >= position) continue;
+    const QuestionToken& next = tokens[i + 1];
+    if (!next.is_word()) continue;
+    if (std::optional<TimeUnit> u = time_unit_word(next.lower)) return ClausePeriod{*u, true};
+    // "the last two weeks": a count of periods in words.
+    if (count_word(next.lower) && i + 2 < position && tokens[i + 2].is_word())
+      if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 2].lower)) return ClausePeriod{*u, false};
+  }
+  return std::nullopt;
+}
+
+}  // namespace qz::ask
