@@ -30,9 +30,6 @@ const AnsweredRow kAnswered[] = {
     {"Machines seem idle about 25% of the time. How many observations are needed to be within 4 percentage points at "
      "95% confidence?",
      "ie_work_sampling_sample_size", "sample_size", 451.0},
-    // R(3000) = exp(-(3000 / 8000)^2).
-    {"Weibull with shape 2 and characteristic life 8,000 h. Reliability at 3,000 h?", "ie_weibull_reliability",
-     "reliability", 0.8688150562628432},
     // Erlang C with a = 2.5, c = 3: P(wait) / (c mu - lambda), in hours.
     {"3 tellers, each serving 18 customers an hour, and customers arrive at 45 per hour. Average wait in line?",
      "ie_mmc_queue", "Wq", 0.07802746566791512},
@@ -45,6 +42,8 @@ struct Worded {
 };
 
 const Worded kUndoubted[] = {
+    // The time a reliability is asked at, not a reliability.
+    {"Weibull with shape 2 and characteristic life 8,000 h. Reliability at 3,000 h?", "closer to the result"},
     {"Balance the assembly line by ranked positional weight, cycle 12 minutes: tasks 1 to 4 take 6, 5, 4 and 7 minutes; "
      "1 precedes 2 and 3, 2 and 3 precede 4.",
      "asks about 'balance'"},
