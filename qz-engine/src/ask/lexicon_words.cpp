@@ -101,6 +101,18 @@ bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
 bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
 bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
 
+bool opens_value_phrase_word(std::string_view w) { return w == "at" || w == "within"; }
+
+bool is_modal_word(std::string_view w) {
+  static const Table t = {"should", "shall", "can", "could", "would", "will", "must", "may", "might", "do", "does", "did"};
+  return t.count(w) != 0;
+}
+
+bool is_subject_pronoun(std::string_view w) {
+  static const Table t = {"we", "i", "you", "they"};
+  return t.count(w) != 0;
+}
+
 const std::vector<std::vector<std::string_view>>& request_lead_phrases() {
   static const std::vector<std::vector<std::string_view>> kPhrases = {
       {"please"}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's"},

@@ -13,6 +13,13 @@ bool is_request_word(std::string_view w);    // 14 words that open what a questi
 bool is_list_word(std::string_view w);       // 26 words naming a list or a generic value
 bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic operation
 bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
+// 2 prepositions that open a value's own phrase ("reliability at 6,000 h", "within 4 points"):
+// the words before them name what is asked at or within the value, not the value.
+bool opens_value_phrase_word(std::string_view w);
+// 12 words of a modal or an auxiliary and 4 subject pronouns: the word after them stands as a
+// verb ("should we stock", "we order").
+bool is_modal_word(std::string_view w);
+bool is_subject_pronoun(std::string_view w);
 
 // The phrases that open a request and are read past before its words ("please", "can you", "what
 // is", "tell me"), each a sequence of lower-case words.

@@ -38,7 +38,12 @@ std::vector<bool> counted_placed_words(const ReadingState& s) {
   bool read = false;
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].is_word()) continue;
-    const std::optional<double> n = count_word(t[i].lower);
+    // A count joined to the noun it counts ("three-period", "two-bin") is a count word too; not one
+    // joined to an adjective ("two-sided").
+    const std::string_view word = t[i].lower;
+    const size_t hyphen = word.find('-');
+    if (hyphen != std::string_view::npos && !english_word(word.substr(hyphen + 1)).noun_first) continue;
+    const std::optional<double> n = count_word(word.substr(0, hyphen));
     if (!n || *n < 2 || *n != std::floor(*n)) continue;
     if (!read) counts = placed_counts(s), read = true;
     if (!s.consumed[i] && std::find(counts.begin(), counts.end(), *n) == counts.end()) continue;

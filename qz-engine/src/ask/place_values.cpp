@@ -27,6 +27,7 @@
 #include "ask/read_capability.h"
 #include "ask/stated.h"
 #include "ask/table_rows.h"
+#include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -999,6 +1000,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = v.words_before;
     std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
+    if (asked_at_value(t, v)) described.clear();
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {

@@ -36,6 +36,9 @@ bool stands_as_verb(const Tokens& t, size_t i) {
   const bool object_follows = i + 1 < t.size() && (is_determiner(t[i + 1]) || states_a_count(t[i + 1]));
   if (opens_sentence(t, i)) return i + 1 < t.size() && is_determiner(t[i + 1]);
   if (t[i - 1].is_word() && t[i - 1].lower == "to") return object_follows;
+  // "how many should we stock?", "we order 500": a verb after its subject pronoun.
+  if (t[i - 1].is_word() && is_subject_pronoun(t[i - 1].lower))
+    return object_follows || (i >= 2 && t[i - 2].is_word() && is_modal_word(t[i - 2].lower));
   // "the machine runs two shifts": a determiner, a noun, the verb, its object.
   return object_follows && i >= 2 && t[i - 1].is_word() && english_word(t[i - 1].lower).noun_first &&
          is_determiner(t[i - 2]);

@@ -118,18 +118,45 @@ const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
   return phrases;
 }
 
-// Whether a word names a capability in this question: a name or keyword holds it, in any of its
-// forms, and the question writes that phrase's other words too ("estimate" of "estimate learning
+// The stems of the words a capability is known by: its name's, keywords', everyday terms', and its
+// inputs' and results' meanings and symbols ("balanc" of "line balancing", "learn" of a learning
+// rate).
+WordSet own_stems(const ProcedureRecord& cap) {
+  WordSet stems;
+  auto add = [&](const std::string& text) {
+    for (const std::string& w : content_words(text)) stems.insert(stem_of(w));
+  };
+  add(cap.name);
+  for (const std::string& k : cap.keywords) add(k);
+  for (const std::string& k : cap.everyday_terms) add(k);
+  for (const ProcedureOutput& o : cap.outputs) add(o.meaning), add(lower_text(o.symbol));
+  for (const ProcedureInput& in : cap.inputs) add(in.meaning), add(lower_text(in.symbol));
+  return stems;
+}
+
+// Whether a word names another capability in this question: a name or keyword holds it, in any of
+// its forms, and the question writes that phrase's other words too ("estimate" of "estimate learning
 // rate" where the question says "learning rate"; "smooth" of "exponential smoothing" where it says
-// "exponentially"; not "runs" of "average run length" where it says no "length"). `question`: the
-// stems of the question's words.
-bool names_capability_here(const ReadingState& s, const WordSet& question, const std::string& word) {
+// "exponentially"; not "runs" of "average run length" where it says no "length"). A phrase whose
+// other words are all this capability's own (`own`: their stems) names what this one gives too
+// ("estimate" of the learning rate a fit gives). `question`: the stems of the question's words.
+bool names_capability_here(const ReadingState& s, const WordSet& question, const WordSet& own, const std::string& word) {
   const std::string stem = stem_of(word);
   for (const WordList& phrase : capability_name_phrases(s.model))
     if (std::find(phrase.begin(), phrase.end(), stem) != phrase.end() &&
-        std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || question.count(w) != 0; }))
+        std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || question.count(w) != 0; }) &&
+        !std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || own.count(w) != 0; }))
       return true;
   return false;
+}
+
+// Whether a capability gives a forecast: a result's symbol or meaning says so.
+bool gives_a_forecast(const ProcedureRecord& cap) {
+  return std::any_of(cap.outputs.begin(), cap.outputs.end(), [](const ProcedureOutput& o) {
+    const WordList words = content_words(o.meaning);
+    return lower_text(o.symbol).find("forecast") != std::string::npos ||
+           std::find(words.begin(), words.end(), "forecast") != words.end();
+  });
 }
 
 // Whether the result read is a forecast: its symbol or its meaning says so.
@@ -172,14 +199,25 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // it counts say nothing a value does not.
   const std::vector<bool> counted = counted_placed_words(s);
   // The period a forecast asks for, the one its values are stated in ("next week" of weekly
-  // demand), is the forecast's step.
-  const bool forecast = asks_a_forecast(s);
+  // demand), is the forecast's step; so it is where the result is not read yet and the capability
+  // gives forecasts.
+  const bool forecast = asks_a_forecast(s) || (!s.reading.target && gives_a_forecast(s.capability));
+  // A word of the capability's own in another form ("balance" of line balancing) is its own.
+  const WordSet own = own_stems(s.capability);
+  // The preposition that opens a stated value's phrase ("within 4 points") joins the value: a value
+  // left unread there is named as such.
+  // A sign of a half-width may stand between them ("within ±3 points").
+  auto joins_placed_value = [&](size_t i) {
+    if (!t[i].is_word() || !opens_value_phrase_word(t[i].lower)) return false;
+    const size_t at = i + 1 < t.size() && t[i + 1].is_symbol() && t[i + 1].text == "±" ? i + 2 : i + 1;
+    return std::any_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == at; });
+  };
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(stem_of(w));
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] ||
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
@@ -201,7 +239,12 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
       // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
       // or unit ("next", "expect"), and no capability, says nothing this capability should know;
       // nor does any word standing as a verb ("Estimate the EOQ", "the machine runs two shifts").
-      if (!capitals && !is_operation_word(n) && (names_nothing(written) || verb) && !names_capability_here(s, question, n))
+      if (!capitals && !is_operation_word(n) && (names_nothing(written) || verb) && !names_capability_here(s, question, own, n))
+        return;
+      // A unit or a period stays what it is, whatever the capability's own texts write of it.
+      const EnglishWord e = english_word(written);
+      if (!capitals && own.count(stem_of(n)) && reader_value_word(written) == ValueWord::Unknown && !e.period && !e.unit &&
+          !e.length_of_time)
         return;
       // Nor does a thing the question counts or points at ("cakes", "the machine", "customers"): it
       // is what the question is about, no quantity a value or a result could be.
@@ -642,6 +685,8 @@ void check_wording(ReadingState& s) {
     }
     for (const ProcedureInput& in : cap.inputs) insert_all(R, content_words(in.meaning));
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
+    // The capability's everyday terms name it as its keywords do ("in line" of a waiting line).
+    for (const std::string& k : cap.everyday_terms) insert_all(R, content_words(k));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
     for (const std::string& q : asked.qualifiers) {
@@ -652,6 +697,12 @@ void check_wording(ReadingState& s) {
       for (size_t i = 0; forecast && i < t.size() && !next_period; ++i)
         next_period = t[i].is_word() && t[i].lower == q && names_the_next_period(t, i);
       if (next_period) continue;
+      // A word standing as a verb wherever the question writes it ("how many should we stock")
+      // names no result.
+      bool as_verb = false, as_other = false;
+      for (size_t i = 0; i < t.size(); ++i)
+        if (t[i].is_word() && t[i].lower == q) (stands_as_verb(t, i) ? as_verb : as_other) = true;
+      if (as_verb && !as_other) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
