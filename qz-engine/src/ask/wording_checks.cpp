@@ -484,6 +484,11 @@ void check_wording(ReadingState& s) {
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  // The asked clause written whole as one of the target's everyday names ("how many should we
+  // stock", "what's the probability of accepting it"): its words are the asked words.
+  std::optional<CalledClause> clause = asks_by_name ? std::nullopt : called_clause(cap, t);
+  if (clause && clause->output != output_of(cap, s.reading.target)) clause.reset();
+  if (clause) asked = noun_phrase(t, clause->span.first, clause->span.second);
   // "How long" asks for the duration its clause names: the asked quantity is that result, in its
   // own words.
   if (how_long_clause(t) && s.reading.target && !asks_by_name)
@@ -504,9 +509,6 @@ void check_wording(ReadingState& s) {
 
   // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
-  // The asked clause written whole as one of the target's everyday names ("how many should we stock").
-  std::optional<CalledClause> clause = target && !asks_by_name ? called_clause(cap, t) : std::nullopt;
-  if (clause && clause->output != target) clause.reset();
   if (!s.reading.target) {
     if (!s.reading.asks_nothing) s.doubt("the question does not name a result this capability gives");
   } else if (target && !asks_by_name) {
