@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/output_names.h"
 #include "lib/unicode.h"
@@ -384,6 +385,7 @@ std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& pr
 }
 
 std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens) {
+  if (const std::optional<CalledClause> c = called_clause(procedure, tokens)) return c->output->symbol;
   return asked_output_in(procedure, tokens, asked_span_of(procedure, tokens));
 }
 

@@ -1,6 +1,7 @@
 // The everyday names of a result, matched whole against the asked words.
 #include "ask/output_names.h"
 
+#include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/tokens.h"
 
@@ -43,7 +44,7 @@ bool called_by(const ProcedureOutput& output, const WordList& head) {
   const WordList asked = naming_words(head);
   if (asked.empty()) return false;
   for (const std::string& name : output.called)
-    if (naming_words(question_words(tokenize_question(name))) == asked) return true;
+    if (!question_form(name) && naming_words(question_words(tokenize_question(name))) == asked) return true;
   return false;
 }
 

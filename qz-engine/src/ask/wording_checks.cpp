@@ -6,6 +6,7 @@
 
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
+#include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
 #include "ask/money_words.h"
@@ -526,6 +527,11 @@ void check_wording(ReadingState& s) {
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  // The asked clause written whole as one of the target's everyday names ("how many should we
+  // stock", "what's the probability of accepting it"): its words are the asked words.
+  std::optional<CalledClause> clause = asks_by_name ? std::nullopt : called_clause(cap, t);
+  if (clause && clause->output != output_of(cap, s.reading.target)) clause.reset();
+  if (clause) asked = noun_phrase(t, clause->span.first, clause->span.second);
   // "How long" asks for the duration its clause names: the asked quantity is that result, in its
   // own words.
   if (how_long_clause(t) && s.reading.target && !asks_by_name)
@@ -560,7 +566,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written);
+                           called_by(*target, as_written) || clause;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -576,14 +582,14 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
+    if (!clause && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }
 
   // A'. A word the asked result is qualified by ("time in the queue") that the result read lacks
   // while another result's meaning writes it ("mean wait in queue"): the question asks for another.
-  if (target && !asks_by_name) {
+  if (target && !asks_by_name && !clause) {
     const WordSet own = output_own_words(cap, *target);
     for (const std::string& q : asked.qualifiers) {
       const std::string n = word_form(q);
@@ -603,7 +609,7 @@ void check_wording(ReadingState& s) {
   // B. Words the capability does not know.
   // The words that call the target by an everyday name are its own.
   const bool called = target && !asks_by_name && called_by(*target, as_written);
-  if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : std::pair<size_t, size_t>{0, 0}))
+  if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
 
   // C. Capabilities with the same inputs, and the model the question names.
@@ -622,6 +628,7 @@ void check_wording(ReadingState& s) {
       // ("idle time" of idle_time), and as the primary result the capability's name and keywords.
       W = output_own_words(cap, *target);
       if (called) insert_all(W, called_words(*target));
+      if (clause) insert_all(W, clause->words);
       // A result that is also an input (Little's law solves for whichever is not given) is named
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)
@@ -653,6 +660,7 @@ void check_wording(ReadingState& s) {
     add_split_normalised(C, lower, '_');
     C.insert(word_form(lower));
     if (called) insert_all(C, called_words(*target));
+    if (clause) insert_all(C, clause->words);
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
@@ -687,6 +695,7 @@ void check_wording(ReadingState& s) {
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
     // The capability's everyday terms name it as its keywords do ("in line" of a waiting line).
     for (const std::string& k : cap.everyday_terms) insert_all(R, content_words(k));
+    if (clause) insert_all(R, clause->words);
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
     for (const std::string& q : asked.qualifiers) {

@@ -1,0 +1,141 @@
+// The asked clause read whole as one of a result's everyday names.
+#include "ask/called_clause.h"
+
+#include <algorithm>
+
+#include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
+#include "ask/next_period.h"
+#include "ask/output_names.h"
+#include "lib/unicode.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The words of one asked clause, and whether a forecast's next period was left out of them.
+struct ClauseWords {
+  WordList words;
+  bool next_period = false;
+};
+
+bool is_forecast(const ProcedureOutput& o) {
+  const WordList words = content_words(o.meaning);
+  return lower_text(o.symbol).find("forecast") != std::string::npos ||
+         std::find(words.begin(), words.end(), "forecast") != words.end();
+}
+
+// The clause's words as a name is compared by: the things "how many" counts ("how many copies
+// should we print"), numbers ("unit 8") and the next period of the values a forecast is asked for
+// ("next month" of monthly sales) are not the result's name. Any other sign makes it no name.
+// "How many" or "how much" asks for a count of the things it names ("how many orders") or, where a
+// verb follows ("how many should we order", "how many to order"), for the amount that verb acts on:
+// the two are told apart by a word that stands for the verb's clause.
+constexpr std::string_view kVerbClause = "<verb>";
+
+std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to) {
+  ClauseWords out;
+  WordList raw;
+  bool after_how_many = false;
+  for (size_t i = from; i < to; ++i) {
+    if (t[i].is_number()) continue;
+    if (!t[i].is_word()) return std::nullopt;
+    const std::string& w = t[i].lower;
+    if (i >= 1 && (t[i - 1].lower == "many" || t[i - 1].lower == "much") && t[i - 1].is_word() &&
+        (i >= 2 && t[i - 2].lower == "how"))
+      after_how_many = true;
+    if (after_how_many) {
+      if (t[i - 1].lower == "many" && names_a_thing(w) && !english_word(w).person) continue;
+      after_how_many = false;
+      if (is_stop_word(w)) raw.emplace_back(kVerbClause);
+    }
+    if (i + 1 < to && t[i + 1].is_word() && names_the_next_period(t, i + 1)) {
+      out.next_period = true;
+      ++i;
+      continue;
+    }
+    raw.push_back(w);
+  }
+  out.words = naming_words(raw);
+  if (out.words.empty()) return std::nullopt;
+  return out;
+}
+
+// The one result the clause names: by an everyday name word for word or, where `by_symbol`, by its
+// symbol alone ("the AOQ").
+const ProcedureOutput* named_result(const ProcedureRecord& procedure, const ClauseWords& clause, bool by_symbol) {
+  const ProcedureOutput* found = nullptr;
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (clause.next_period && !is_forecast(o)) continue;
+    bool named = false;
+    for (const std::string& name : o.called) {
+      const Tokens n = tokenize_question(name);
+      const std::optional<ClauseWords> words = clause_words(n, 0, n.size());
+      named = named || (words && words->words == clause.words);
+    }
+    const std::string symbol = word_form(lower_text(o.symbol));
+    named = named || (by_symbol && utf8_length(symbol) >= 2 && clause.words.size() == 1 && clause.words[0] == symbol);
+    if (!named) continue;
+    if (found) return nullptr;
+    found = &o;
+  }
+  return found;
+}
+
+// Where the asked clause is: after the request word, else the words that end the question with "?"
+// after its last sentence end or colon ("Set up a p chart: are any samples out of control?").
+// A request word counts with "'s" joined to it ("what's").
+bool requests(const QuestionToken& tok) {
+  if (!tok.is_word()) return false;
+  const std::string_view w = tok.lower;
+  return is_request_word(w) || (w.size() > 2 && w.substr(w.size() - 2) == "'s" && is_request_word(w.substr(0, w.size() - 2)));
+}
+
+std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
+  size_t r = t.size();
+  for (size_t i = 0; i < t.size(); ++i)
+    if (requests(t[i])) r = i;
+  if (r < t.size()) {
+    size_t end = r + 1;
+    while (end < t.size() && !is_sentence_end(t[end])) ++end;
+    return std::pair{r + 1, end};
+  }
+  if (t.empty() || t.back().text != "?") return std::nullopt;
+  size_t from = t.size() - 1;
+  while (from > 0 && !is_sentence_end(t[from - 1]) && t[from - 1].text != ":") --from;
+  return std::pair{from, t.size() - 1};
+}
+
+}  // namespace
+
+bool question_form(std::string_view name) {
+  const Tokens t = tokenize_question(name);
+  return !t.empty() && t[0].is_word() && is_request_word(t[0].lower);
+}
+
+std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
+  if (!span || span->first >= span->second || span->second > tokens.size()) return std::nullopt;
+  CalledClause out;
+  out.span = *span;
+  size_t from = span->first;
+  for (size_t i = span->first; i <= span->second; ++i) {
+    const bool joint = i == span->second || (tokens[i].is_word() && tokens[i].lower == "and") || tokens[i].text == ",";
+    if (!joint) continue;
+    if (i > from) {
+      const std::optional<ClauseWords> words = clause_words(tokens, from, i);
+      if (!words) return std::nullopt;
+      // The first clause names the result by a name of its own; a symbol alone is read elsewhere.
+      const ProcedureOutput* o = named_result(procedure, *words, out.output != nullptr);
+      if (!o) return std::nullopt;
+      if (!out.output) out.output = o;
+      for (std::string& w : called_words(*o)) out.words.push_back(std::move(w));
+      out.words.push_back(word_form(lower_text(o->symbol)));
+    }
+    from = i + 1;
+  }
+  if (!out.output) return std::nullopt;
+  return out;
+}
+
+}  // namespace qz::ask
