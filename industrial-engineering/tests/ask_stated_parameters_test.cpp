@@ -1,0 +1,64 @@
+// A distribution's parameters written as the field writes them: a mean ("mean 300", "averages 120",
+// "an average of 40") and a standard deviation ("standard deviation 60", "sd 2", "a sigma of 0.1")
+// go into the capability's one input of that role for the quantity the words before them name, and a
+// width or a shift counted in standard deviations ("3-sigma limits", "a 2 sigma shift") into the
+// one input counted so. Where two inputs of the role could take the value, none does.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_stated_parameters_test {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kParameters[] = {
+    // A mean and a standard deviation of demand per period, by their words or by a verb.
+    {"Weekly demand averages 400 with a standard deviation of 60 per week and lead time is 2 weeks. What safety stock "
+     "gives a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":400,"sd_demand":60,"lead_time":2,"service_level":0.95})", nullptr},
+    {"Safety stock: daily demand has mean 75 and sd 12, the lead time is 6 days, cycle service level 90%.",
+     "ie_safety_stock", R"({"mean_demand":75,"sd_demand":12,"lead_time":6,"service_level":0.9})", nullptr},
+    // The demand during the lead time, whose parameters the words before the first one name.
+    {"Demand during the lead time is normal with mean 450 and standard deviation 70. We order 2,000 at a time. What "
+     "reorder point gives a 99% fill rate?",
+     "ie_rq_fill_rate", R"({"mean_ltd":450,"sd_ltd":70,"order_quantity":2000,"fill_rate":0.99})", nullptr},
+    // The parameters of a pilot study and of a process.
+    {"A pilot study of 15 cycles gave mean 3.1 minutes and standard deviation 0.4 minutes. How many cycles should we "
+     "time for 5% accuracy at 95% confidence?",
+     "ie_time_study_sample_size", R"({"mean":3.1,"sd":0.4,"accuracy":0.05,"confidence":0.95})", "15"},
+    {"Process capability: LSL 40, USL 50, the process mean is 46 with a sigma of 1.2. What is Cpk?",
+     "ie_process_capability", R"({"lsl":40,"usl":50,"mean":46,"sd":1.2})", nullptr},
+    // A width and a shift counted in standard deviations.
+    {"An X-bar chart uses samples of 6 and 2.5-sigma limits. ARL to detect a 1 sigma shift in the mean?",
+     "ie_arl_shewhart", R"({"shift":1,"subgroup_size":6,"limit_sigma":2.5})", nullptr},
+    {"EWMA chart with target 50, process sd 1.5, smoothing constant 0.2 and 3-sigma limits: control limits for sample "
+     "number 4?",
+     "ie_ewma_limits", R"({"target":50,"sigma":1.5,"smoothing":0.2,"limit_sigma":3,"sample_number":4})", nullptr},
+};
+// clang-format on
+
+TEST(AskStatedParameters, EachParameterLandsInTheInputOfItsRole) {
+  testing::written_failures(kParameters, true, "stated parameters");
+}
+
+// A mean whose words name another quantity than the one input of its role ("lead-time demand" where
+// the capability takes a demand per period) is placed nowhere and named.
+TEST(AskStatedParameters, AMeanOfAnotherQuantityIsPlacedNowhere) {
+  const qz::json::Value r =
+      ask("Safety stock and reorder point (normal demand): lead-time demand has mean 300 and standard deviation 45, "
+          "lead time 3 days, service level 95%.");
+  const qz::json::Value* inputs = r.find("inputs");
+  ASSERT_NE(inputs, nullptr) << qz::json::write(r);
+  EXPECT_EQ(inputs->find("mean_demand"), nullptr) << qz::json::write(r).substr(0, 600);
+  EXPECT_EQ(inputs->find("sd_demand"), nullptr) << qz::json::write(r).substr(0, 600);
+}
+
+}  // namespace ask_stated_parameters_test
+}  // namespace ie
