@@ -36,6 +36,8 @@ bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, c
   WordSet theirs = content_word_set(other.name);
   for (const std::string& k : other.keywords) insert_all(theirs, content_words(k));
   for (const std::string& k : other.everyday_terms) insert_all(theirs, content_words(k));
+  // A result the other capability gives as well ("tardiness" of a sequence) tells nothing apart.
+  for (const ProcedureOutput& o : other.outputs) insert_all(theirs, content_words(o.meaning));
   WordSet inputs;
   for (const ProcedureInput& in : cap.inputs) insert_all(inputs, content_words(in.meaning));
   return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
