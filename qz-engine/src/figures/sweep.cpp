@@ -211,6 +211,8 @@ class Sweep {
   const SweepShare share_;
   std::vector<Sample> samples_;
   std::vector<double> too_long_;
+  // The curve's refinement stopped with places still open because its solves ran out.
+  bool ran_out_ = false;
   // The poles the solves bear out (settle_poles): at `place`, a swept value solved, the inputs
   // admit no answer, and the curve runs off towards it; left and right are the swept values of
   // the samples beside it (at an end, the end's and the one beyond it, or the end's alone).
@@ -279,7 +281,7 @@ void Sweep::refine_curve() {
   const uint64_t left = drawing_solves_left(b_);
   const uint64_t cap = share_ == SweepShare::kAll ? left : left / 2;
   uint64_t spent = 0;
-  while (spent < cap) {
+  while (true) {
     const std::vector<double> xs = swept_values();
     const std::vector<std::vector<std::optional<double>>> series = series_values();
     const CurveFrame frame = curve_frame_now();
@@ -305,6 +307,12 @@ void Sweep::refine_curve() {
     // the budget covers is drawn at every whole value.
     if (c_.integer)
       for (const OpenInterval& o : unsolved_wholes()) open.push_back(o);
+    // The sweep's share spent, or the set's budget, with places still open: the caption says that
+    // what is left undrawn is left for want of solves.
+    if (spent >= cap || !b_.may_start()) {
+      ran_out_ = !open.empty();
+      return;
+    }
     std::vector<double> probes;
     for (const OpenInterval& o : open)
       if (probes.size() < kIntervalsPerRound && spent + probes.size() < cap &&
@@ -316,7 +324,10 @@ void Sweep::refine_curve() {
     sort_samples();
     // Nothing new (the budget refused, or every probe took too long): no later round can do more.
     // A sample taken without a solve (the user's own value) counts as one, so that rounds end.
-    if (samples_.size() == before) return;
+    if (samples_.size() == before) {
+      ran_out_ = !open.empty() && !b_.may_start();
+      return;
+    }
     spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
   }
 }
@@ -662,7 +673,8 @@ std::string Sweep::undrawn_note() const {
            (wholes == 1 ? "is" : "are") + " not.";
   }
   return " Where the solves did not settle the curve between two of them (" + std::to_string(stretches) +
-         (stretches == 1 ? " place" : " places") + "), it is left undrawn.";
+         (stretches == 1 ? " place" : " places") + "), it is left undrawn." +
+         (ran_out_ ? " This figure's share of the solves ran out first." : "");
 }
 
 std::vector<double> Sweep::swept_values() const {
