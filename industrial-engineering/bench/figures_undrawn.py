@@ -9,8 +9,9 @@ moved towards each of its bounds (times 1e-3 and 1e3; a fraction in (0, 1) also 
 nearer 0 and 1; a whole number times 10 and 1,000), kept where `qz-cli solve` answers SOLVED.
 A sweep is continuous where its curve is drawn as a path (not a walk over whole values, whose
 points are dots by design). Its undrawn share is the part of the path's horizontal extent that no
-drawn segment covers (a riser, its pixel column): lone points, and the places the pen is lifted. Prints the counts and, with
---list, each sweep over the share.
+drawn segment covers (a riser, its pixel column): lone points, and the places the pen is lifted. Prints the counts (and
+how many of those over the share say in their caption that the figure's solves ran out) and, with --list, each sweep
+over the share.
 """
 import ast
 import json
@@ -93,7 +94,7 @@ def main():
     answers = run(cli, "solve", generated)
     generated = [r for r, a in zip(generated, answers) if a.get("outcome") == "SOLVED"]
     for name, requests in (("worked examples", examples), ("generated near bounds", generated)):
-        sweeps = undrawn = 0
+        sweeps = undrawn = ran_out = 0
         listed = []
         for request, figures in zip(requests, run(cli, "figures", requests)):
             for number, figure in enumerate(figures, 1):
@@ -105,8 +106,12 @@ def main():
                 sweeps += 1
                 if share > over:
                     undrawn += 1
-                    listed.append(f"  {share:.0%} figure {number}: {json.dumps(request)[:160]}")
-        print(f"{name}: {len(requests)} requests, {sweeps} continuous sweeps, {undrawn} over {over:.0%} undrawn")
+                    said = "ran out first" in figure["caption"]
+                    ran_out += said
+                    listed.append(f"  {share:.0%} figure {number}{' (solves ran out)' if said else ''}: "
+                                  f"{json.dumps(request)[:160]}")
+        print(f"{name}: {len(requests)} requests, {sweeps} continuous sweeps, {undrawn} over {over:.0%} undrawn"
+              f" ({ran_out} of them where the caption says the solves ran out)")
         if "--list" in sys.argv:
             print("\n".join(listed))
 
