@@ -170,6 +170,32 @@ TEST(AskWrittenLists, ItemsLabelledOneByOne) {
   EXPECT_TRUE(!inputs || (!inputs->find("fixed_costs") && !inputs->find("variable_costs"))) << qz::json::write(r);
 }
 
+// The period a forecast asks for, written as a label after data whose periods are labelled ("from
+// 2018 to 2023", "weeks 1 to 6") or counted ("the last 5 months"): the periods after the last one,
+// where the capability takes how many periods ahead, formed and named; where it forecasts only the
+// next period, that period's label is no value left unplaced.
+TEST(AskWrittenLists, PeriodLabelsAsAHorizon) {
+  const Case kCases[] = {
+      {"Yearly demand from 2018 to 2023 was 120, 132, 141, 150, 163 and 171. Using a linear trend, what is the forecast "
+       "for 2025?",
+       "ie_linear_trend_forecast", R"({"data": [120, 132, 141, 150, 163, 171], "horizon": 2})"},
+      {"Linear trend of weekly sales for weeks 1 to 6: 20, 24, 27, 31, 33 and 38. What is the forecast for week 9?",
+       "ie_linear_trend_forecast", R"({"data": [20, 24, 27, 31, 33, 38], "horizon": 3})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  for (const Case& c : kCases)
+    EXPECT_NE(text_of(ask(c.question).find("message")).find("horizon = "), std::string::npos) << c.question;
+  const Value next =
+      ask("A 3-period moving average of sales over the last 5 months, 410, 430, 425, 445 and 460: what is the forecast "
+          "for month 6?");
+  EXPECT_EQ(text_of(next.find("message")).find("month 6"), std::string::npos) << qz::json::write(next);
+  // A period further on than the capability forecasts stays named.
+  const Value later =
+      ask("A 3-period moving average of sales over the last 5 months, 410, 430, 425, 445 and 460: what is the forecast "
+          "for month 8?");
+  EXPECT_NE(text_of(later.find("message")).find("month 8"), std::string::npos) << qz::json::write(later);
+}
+
 // Price breaks in words: each tier's price and the quantity it starts at, the first "under" or
 // "below" a quantity (a tier from 0). Breaks that do not join up, or that "over" leaves unclear,
 // fill neither list.

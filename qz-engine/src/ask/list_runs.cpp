@@ -20,7 +20,10 @@ namespace {
 
 bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%" && !t[p + 1].spaced; }
 
-// "1 to 5": two whole numbers of plain digits joined by "to".
+bool closer(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
+
+}  // namespace
+
 std::optional<std::pair<double, double>> written_range(std::string_view text) {
   const size_t to = text.find(" to ");
   if (to == std::string_view::npos) return std::nullopt;
@@ -33,10 +36,6 @@ std::optional<std::pair<double, double>> written_range(std::string_view text) {
   if (!a || !b) return std::nullopt;
   return std::pair{*a, *b};
 }
-
-bool closer(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
-
-}  // namespace
 
 WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max) {
   WrittenRun run;

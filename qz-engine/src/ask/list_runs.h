@@ -4,6 +4,8 @@
 // and 99%") or currency ("$450, $1,200 and $900") where the first carries one.
 #include <cstddef>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/context.h"
@@ -13,6 +15,10 @@
 #include "pack/model_pack.h"
 
 namespace qz::ask {
+
+// "1 to 5" written as one text the reader does not take for a number: its two whole numbers of
+// plain digits.
+std::optional<std::pair<double, double>> written_range(std::string_view text);
 
 struct WrittenRun {
   std::vector<size_t> numbers;  // the items' number tokens, in order

@@ -7,6 +7,7 @@
 
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
+#include "ask/period_labels.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -1077,6 +1078,7 @@ void place_stated_values(ReadingState& s) {
   place_unit_times(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
+  place_period_labels(s);
   place_count_of_each(s);
   place_times_as_rates(s);
   place_numbers(s, spans);
