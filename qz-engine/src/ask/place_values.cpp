@@ -25,6 +25,7 @@
 #include "ask/shift_time.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
+#include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -1064,6 +1065,7 @@ void place_stated_values(ReadingState& s) {
   place_price_breaks(s);
   place_normal_notation(s);
   place_sizes_of(s);
+  place_stated_parameters(s);
   place_period_counts(s);
   place_unit_times(s);
   place_precedence_words(s);
