@@ -38,6 +38,14 @@ const Written kParameters[] = {
     {"EWMA chart with target 50, process sd 1.5, smoothing constant 0.2 and 3-sigma limits: control limits for sample "
      "number 4?",
      "ie_ewma_limits", R"({"target":50,"sigma":1.5,"smoothing":0.2,"limit_sigma":3,"sample_number":4})", nullptr},
+    // Specification limits written as a range or as a nominal and its tolerance, "spec" short for
+    // the specification.
+    {"Measurements 10.2, 10.4, 9.9, 10.1, 10.0 and 10.3; the spec is 9.5 to 10.8. Pp and Ppk?",
+     "ie_process_performance", R"({"data":[10.2,10.4,9.9,10.1,10.0,10.3],"lsl":9.5,"usl":10.8})", nullptr},
+    {"Cpk for a process with mean 20.1 and sd 0.2 against spec limits of 19.4 to 20.6?",
+     "ie_process_capability", R"({"mean":20.1,"sd":0.2,"lsl":19.4,"usl":20.6})", nullptr},
+    {"The tolerance is 8 \u00b1 0.3; the process mean is 8.1 and its standard deviation 0.05. Cp and Cpk?",
+     "ie_process_capability", R"({"lsl":7.7,"usl":8.3,"mean":8.1,"sd":0.05})", nullptr},
 };
 // Not yet held: with both parameters of demand read, the capability with a variable lead time
 // outranks the one with a fixed lead time, though the question gives no deviation of the lead time
