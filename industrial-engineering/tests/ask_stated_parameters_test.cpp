@@ -47,6 +47,16 @@ const Written kParameters[] = {
     {"The tolerance is 8 \u00b1 0.3; the process mean is 8.1 and its standard deviation 0.05. Cp and Cpk?",
      "ie_process_capability", R"({"lsl":7.7,"usl":8.3,"mean":8.1,"sd":0.05})", nullptr},
 };
+// Counts of units in words: the components a k-out-of-n system needs, written "any k" after the n
+// it has, or "any k of the n".
+const Written kCounts[] = {
+    {"The array has 6 disks and keeps working on any 4; each disk has a reliability of 0.9. Reliability of the array?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.9,"k":4,"n":6})", nullptr},
+    {"The station works when any 3 of its 5 pumps run; each pump has a reliability of 0.92. System reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":3,"n":5})", nullptr},
+    {"Any 2 of the 3 generators can carry the load, each with a reliability of 0.97. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":3})", nullptr},
+};
 // Not yet held: with both parameters of demand read, the capability with a variable lead time
 // outranks the one with a fixed lead time, though the question gives no deviation of the lead time
 // (it asks for that input; nothing is answered).
@@ -61,6 +71,8 @@ TEST(AskStatedParameters, EachParameterLandsInTheInputOfItsRole) {
   testing::written_failures(kParameters, true, "stated parameters");
   testing::written_failures(kNotYet, false, "stated parameters not yet held");
 }
+
+TEST(AskStatedParameters, ACountOfUnitsNeededLandsInItsInput) { testing::written_failures(kCounts, true, "counts needed"); }
 
 // A mean whose words name another quantity than the one input of its role ("lead-time demand" where
 // the capability takes a demand per period) is placed nowhere and named.
