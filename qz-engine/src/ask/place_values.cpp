@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/list_runs.h"
+#include "ask/any_of_count.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -1062,6 +1063,7 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
+  place_any_of_count(s);
   place_price_breaks(s);
   place_normal_notation(s);
   place_sizes_of(s);
