@@ -32,6 +32,9 @@ const Written kParameters[] = {
      "ie_time_study_sample_size", R"({"mean":3.1,"sd":0.4,"accuracy":0.05,"confidence":0.95})", "15"},
     {"Process capability: LSL 40, USL 50, the process mean is 46 with a sigma of 1.2. What is Cpk?",
      "ie_process_capability", R"({"lsl":40,"usl":50,"mean":46,"sd":1.2})", nullptr},
+    // A smoothing constant named by its Greek letter, written with no sign before its value.
+    {"Holt's method with alpha 0.4 and beta 0.1, initial level 50 and initial trend 2. Data: 55, 58, 61, 66. Forecast?",
+     "ie_holt_trend", R"({"data":[55,58,61,66],"alpha":0.4,"beta":0.1,"initial_level":50,"initial_trend":2})", nullptr},
     // A width and a shift counted in standard deviations.
     {"An X-bar chart uses samples of 6 and 2.5-sigma limits. ARL to detect a 1 sigma shift in the mean?",
      "ie_arl_shewhart", R"({"shift":1,"subgroup_size":6,"limit_sigma":2.5})", nullptr},
