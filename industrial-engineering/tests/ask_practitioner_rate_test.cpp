@@ -82,7 +82,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // average, a time for one event where its rate is taken, lists told apart by their units and labels,
   // rows by proper names, price breaks in words, and values told by a verb, 95 before the demand verbs); the aim is 80%, and this
   // floor is raised as the reader reads more.
-  EXPECT_GE(filled, 102u);
+  EXPECT_GE(filled, 108u);
 }
 
 }  // namespace

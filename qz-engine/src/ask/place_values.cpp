@@ -8,6 +8,7 @@
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
 #include "ask/period_labels.h"
+#include "ask/any_of_count.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -27,6 +28,7 @@
 #include "ask/shift_time.h"
 #include "ask/read_capability.h"
 #include "ask/stated.h"
+#include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
@@ -1071,9 +1073,11 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_points(s);
   place_k_out_of_n(s);
+  place_any_of_count(s);
   place_price_breaks(s);
   place_normal_notation(s);
   place_sizes_of(s);
+  place_stated_parameters(s);
   place_period_counts(s);
   place_unit_times(s);
   place_precedence_words(s);

@@ -67,12 +67,14 @@ namespace {
 // Words a user writes for the same quantity, each read as the one word the reader compares by.
 // WordNet 3.0 puts "average" and "mean" in one sense (adjective, sense 1: "average, mean"), and
 // "expected value" under "mean, mean value"; "avg" is the common abbreviation. The British
-// "-isation" is the American "-ization" (WordNet's "utilization, utilisation" is one sense).
+// "-isation" is the American "-ization" (WordNet's "utilization, utilisation" is one sense). WordNet
+// puts "spec" in the sense of "specification" (noun, sense 1).
 // Inventory texts name one cost the holding or the carrying cost (APICS Dictionary, 16th ed.,
 // "carrying cost": "also called holding cost").
 std::string same_quantity_word(std::string form) {
   if (form == "average" || form == "avg" || form == "expected") return "mean";
   if (form == "carrying") return "holding";
+  if (form == "spec") return "specification";
   const std::string_view british = "isation";
   if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
     form.replace(form.size() - british.size(), british.size(), "ization");

@@ -1,0 +1,62 @@
+// The components a k-out-of-n system needs, written with "any".
+#include "ask/any_of_count.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool open_count(const ReadingState& s, const char* symbol) {
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.symbol == symbol) return in.type == "integer" && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol);
+  return false;
+}
+
+bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+
+}  // namespace
+
+void place_any_of_count(ReadingState& s) {
+  if (!open_count(s, "k") || !open_count(s, "n")) return;
+  const Tokens& t = s.tokens;
+  auto count = [&](size_t j) {
+    return j < t.size() && t[j].is_number() && !t[j].joined && !s.consumed[j] && t[j].value >= 1 && t[j].value < 1e9 &&
+           t[j].value == std::floor(t[j].value);
+  };
+  // A count of things: a word after it that is no unit of time or period ("4 engines", not "4 hours").
+  auto things_after = [&](size_t j) {
+    return j + 1 < t.size() && t[j + 1].is_word() && !time_unit_word(t[j + 1].lower) && !period_word(t[j + 1].lower);
+  };
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!word_at(t, p, "any") || !count(p + 1)) continue;
+    const size_t k = p + 1;
+    std::optional<size_t> n;
+    size_t j = k + 1;
+    if (word_at(t, j, "of")) {
+      ++j;
+      if (word_at(t, j, "the") || word_at(t, j, "its") || word_at(t, j, "their")) ++j;
+      if (count(j)) n = j;
+    } else {
+      // "any 2" ends its clause, or counts the things the count before it counts ("any 2 engines").
+      for (size_t q = p; q-- > 0 && !is_sentence_end(t[q]);) {
+        if (!t[q].is_number()) continue;
+        if (count(q) && things_after(q)) n = q;
+        break;
+      }
+      if (n && j < t.size() && t[j].is_word() && word_form(t[j].lower) != word_form(t[*n + 1].lower)) n.reset();
+    }
+    if (!n || t[k].value > t[*n].value) continue;
+    s.consumed[k] = s.consumed[*n] = true;
+    s.place("k", InputValue::of_int(static_cast<int64_t>(t[k].value)));
+    s.place("n", InputValue::of_int(static_cast<int64_t>(t[*n].value)));
+    return;
+  }
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,280 @@
+// A distribution's parameters written by their names, placed by the quantity the words before them
+// name; widths and shifts counted in standard deviations.
+#include "ask/stated_parameters.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/lexicon_words.h"
+#include "ask/one_time_unit.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+enum class Role { None, Mean, Deviation };
+
+// The role an input's meaning gives it: a mean ("mean demand during the lead time", "process
+// mean") or a standard deviation ("standard deviation of demand per period"). A mean rate is read
+// as a rate, not here.
+Role role_of(const ProcedureInput& in) {
+  if (!in.type.empty() && in.type != "number") return Role::None;
+  if (input_timing(in).is_rate) return Role::None;
+  std::string m = lower_text(in.meaning);
+  if (m.starts_with("process ")) m.erase(0, 8);
+  if (m.starts_with("mean ")) return Role::Mean;
+  if (m.starts_with("standard deviation")) return Role::Deviation;
+  return Role::None;
+}
+
+bool role_word(std::string_view w) {
+  return w == "mean" || w == "average" || w == "standard" || w == "deviation" || w == "sigma" || w == "process";
+}
+
+// Words that say nothing of which quantity: its period or unit of time, a stop word.
+bool quantity_word(std::string_view w) {
+  return !w.empty() && !is_stop_word(w) && !role_word(w) && !period_word(w) && !time_unit_word(w) && w != "period" &&
+         w != "say";
+}
+
+// The words of the quantity an input is a parameter of ("demand", "lead time").
+WordSet quantity_words(const ProcedureInput& in) {
+  WordSet set;
+  for (const std::string& w : content_words(in.meaning))
+    if (quantity_word(w)) set.insert(w);
+  return set;
+}
+
+// The parameter a word at i names, with its last token ("standard deviation" is two).
+Role parameter_at(const Tokens& t, size_t i, size_t& last) {
+  if (!t[i].is_word()) return Role::None;
+  const std::string& w = t[i].lower;
+  last = i;
+  if (w == "mean" || w == "average" || w == "averages" || w == "averaged" || w == "averaging" || w == "avg" ||
+      w == "\u03bc")
+    return Role::Mean;
+  // "expected" as the noun of the expected value ("the expected is 2.5", "sample expected 0.8"),
+  // not the verb ("we expected 500").
+  if (w == "expected") {
+    const bool verb = i > 0 && t[i - 1].is_word() &&
+                      (t[i - 1].lower == "we" || t[i - 1].lower == "i" || t[i - 1].lower == "they" || t[i - 1].lower == "you");
+    return verb ? Role::None : Role::Mean;
+  }
+  if (w == "standard" && i + 1 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "deviation") {
+    last = i + 1;
+    return Role::Deviation;
+  }
+  // "3-sigma" counts standard deviations; it names none.
+  if ((w == "sigma" || w == "\u03c3") && !(i > 0 && !t[i].spaced && t[i - 1].text == "-")) return Role::Deviation;
+  return Role::None;
+}
+
+// The words that may stand between a parameter's name and its number ("a mean of 40", "sd is 2").
+bool connector(const QuestionToken& x) {
+  if (x.is_symbol()) return x.text == "=" || x.text == ":" || x.text == "~";
+  static const WordSet kWords = {"of", "is", "was", "were", "at", "about", "around", "approximately", "roughly",
+                                 "equal", "equals", "to", "a", "an", "with", "being"};
+  return x.is_word() && kWords.count(x.lower) != 0;
+}
+
+struct Found {
+  size_t number = 0;
+  const ValueReading* value = nullptr;
+  Role role = Role::None;
+  const ProcedureInput* input = nullptr;
+  ValueFit fit;
+  bool unit_set_aside = false;  // a time unit read as the unit of both parameters of a quantity
+  QualifiedValue qualified;     // the value's qualifiers, with the period its quantity's name writes
+};
+
+// The words that join a quantity's name to its parameter ("demand during the lead time is normal
+// with mean 450", "the process mean is 46").
+const WordSet kLinkWords = {"is", "are", "was", "were", "has", "have", "had", "a", "an", "the", "with", "of",
+                            "during", "over", "its", "normal", "normally", "distributed", "follows"};
+
+// The words of the noun phrase before the parameter's name, back to a number, a sign or the word
+// that opens its clause.
+struct QuantityWords {
+  WordSet words;
+  std::optional<TimeUnit> period;  // "daily demand has mean 75": 75 a day
+};
+
+QuantityWords noun_before(const Tokens& t, size_t first) {
+  QuantityWords q;
+  WordSet& words = q.words;
+  size_t seen = 0;
+  for (size_t k = first; k-- > 0 && seen < 8;) {
+    if (t[k].is_number()) break;
+    if (t[k].is_symbol() && t[k].text == "-" && !t[k].spaced) continue;
+    if (!t[k].is_word()) break;
+    // The noun phrase ends where its clause opens ("... fill rate if lead-time demand has mean 500"):
+    // at a stop word other than those that join a quantity to its parameter.
+    if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower)) break;
+    ++seen;
+    if (const std::optional<PeriodWord> period = period_word(t[k].lower); period && period->clear && period->count == 1)
+      q.period = period->unit;
+    for (const std::string& piece : split_normalised(t[k].lower, '-'))
+      if (quantity_word(piece)) words.insert(word_form(piece));
+  }
+  return q;
+}
+
+// Widths and shifts counted in standard deviations: "3-sigma limits", "a 1.5 sigma shift": the one
+// input whose words hold the noun and a standard deviation.
+void place_sigma_counts(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 0; p + 2 < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].joined || s.consumed[p] || !(t[p].value > 0)) continue;
+    size_t q = p + 1;
+    if (t[q].is_symbol() && t[q].text == "-" && !t[q].spaced) ++q;
+    if (q + 1 >= t.size() || !t[q].is_word() || (t[q].lower != "sigma" && t[q].lower != "\u03c3") || !t[q + 1].is_word())
+      continue;
+    const ValueReading* v = s.values.find(p);
+    if (!v || !v->qualified.scale.is_one() || !v->qualified.percent.is_one() || v->percent_sign) continue;
+    const std::string noun = word_form(t[q + 1].lower);
+    const ProcedureInput* found = nullptr;
+    size_t matches = 0;
+    for (const ProcedureInput& in : s.capability.inputs) {
+      if ((!in.type.empty() && in.type != "number") || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
+      const WordSet vocab = input_vocabulary(in);
+      if (vocab.count(noun) && (vocab.count("sigma") || vocab.count("deviation"))) ++matches, found = &in;
+    }
+    if (matches != 1) continue;
+    for (size_t k = p; k <= v->number_last; ++k) s.consumed[k] = true;
+    s.place(found->symbol, InputValue::of_float(t[p].value));
+  }
+}
+
+}  // namespace
+
+void place_stated_parameters(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  place_sigma_counts(s);
+  std::vector<const ProcedureInput*> roles[3];
+  std::vector<WordSet> vocab;
+  for (const ProcedureInput& in : s.capability.inputs) vocab.push_back(input_vocabulary(in));
+  for (const ProcedureInput& in : s.capability.inputs) roles[static_cast<int>(role_of(in))].push_back(&in);
+  if (roles[1].empty() && roles[2].empty()) return;
+
+  std::vector<Found> found;
+  QuantityWords last_noun;
+  std::optional<std::pair<size_t, size_t>> last_value;  // the tokens of the last parameter's value
+  for (size_t i = 0; i < t.size(); ++i) {
+    size_t last = i;
+    const Role role = parameter_at(t, i, last);
+    if (role == Role::None) continue;
+    size_t j = last + 1;
+    for (size_t n = 0; n < 3 && j < t.size() && connector(t[j]); ++n) ++j;
+    if (j >= t.size() || !t[j].is_number() || s.consumed[j]) continue;
+    const ValueReading* v = s.values.find(j);
+    if (!v || v->denied || v->names_period) continue;
+    QuantityWords quantity = noun_before(t, i);
+    // A deviation written right after a mean ("mean 300 and standard deviation 60") is of its quantity.
+    if (quantity.words.empty() && last_value && i > last_value->second && i - last_value->second <= 4)
+      quantity = last_noun;
+    last_noun = quantity;
+    const WordSet& noun = quantity.words;
+    last_value = {j, v->end};
+    i = std::max(i, last);
+
+    const std::vector<const ProcedureInput*>& all = roles[static_cast<int>(role)];
+    const ProcedureInput* chosen = nullptr;
+    size_t open = 0, clear = 0, best = 0, at_best = 0;
+    const ProcedureInput* clear_one = nullptr;
+    for (const ProcedureInput* in : all) {
+      if (s.is_placed(in->symbol) || s.is_withheld(in->symbol)) continue;
+      ++open;
+      const size_t own = static_cast<size_t>(in - s.capability.inputs.data());
+      // A word of the quantity that another input holds and this one does not names another quantity.
+      bool other = false;
+      for (const std::string& w : noun) {
+        if (vocab[own].count(w)) continue;
+        for (size_t o = 0; o < vocab.size() && !other; ++o)
+          if (o != own && vocab[o].count(w)) other = true;
+      }
+      if (other) continue;
+      ++clear, clear_one = in;
+      const WordSet mine = quantity_words(*in);
+      size_t match = 0;
+      for (const std::string& w : noun) match += mine.count(w);
+      if (match > best) best = match, at_best = 1, chosen = in;
+      else if (match == best && match > 0) ++at_best;
+    }
+    if (open == 0) continue;
+    if (clear == 0) {
+      // Its words name a quantity no input of its role is of: it is no value of this capability.
+      for (size_t k = j; k <= v->end; ++k) s.consumed[k] = true;
+      s.leave_unread(j, v->end);
+      continue;
+    }
+    if (best == 0) chosen = all.size() == 1 && clear == 1 ? clear_one : nullptr;
+    else if (at_best != 1) chosen = nullptr;
+    if (!chosen) continue;
+    Found f{j, v, role, chosen, {}, false, v->qualified};
+    // The period its quantity's name writes is the value's, where its own words write none.
+    if (quantity.period && !f.qualified.period && !f.qualified.duration) f.qualified.period = quantity.period;
+    if (std::optional<ValueFit> fit = fit_stated_value(f.qualified, *chosen)) {
+      f.fit = *fit;
+    } else if (f.qualified.duration && !input_timing(*chosen).is_time) {
+      QualifiedValue plain = f.qualified;
+      plain.duration.reset();
+      std::optional<ValueFit> bare = fit_stated_value(plain, *chosen);
+      if (!bare) continue;
+      f.fit = *bare, f.unit_set_aside = true;
+    } else {
+      continue;
+    }
+    found.push_back(f);
+  }
+  // A quantity stated plainly ("lead time is 2 weeks") where the capability takes its mean and its
+  // deviation is its mean: the value the quantity is said to have.
+  for (const ProcedureInput* mean : roles[static_cast<int>(Role::Mean)]) {
+    if (s.is_placed(mean->symbol) || s.is_withheld(mean->symbol)) continue;
+    const WordSet own = quantity_words(*mean);
+    if (own.empty() || std::none_of(roles[2].begin(), roles[2].end(), [&](const ProcedureInput* d) { return quantity_words(*d) == own; }))
+      continue;
+    std::optional<Found> plain;
+    size_t stated = 0;
+    for (size_t j = 0; j < t.size(); ++j) {
+      if (!t[j].is_number() || s.consumed[j]) continue;
+      const ValueReading* v = s.values.find(j);
+      if (!v || v->denied || v->names_period) continue;
+      size_t k = j;
+      while (k > 0 && connector(t[k - 1]) && t[k - 1].is_word()) --k;
+      size_t name_last = 0;
+      if (k == j || k == 0 || parameter_at(t, k - 1, name_last) != Role::None) continue;
+      const QuantityWords quantity = noun_before(t, k);
+      if (quantity.words != own) continue;
+      const std::optional<ValueFit> fit = fit_stated_value(v->qualified, *mean);
+      if (!fit) continue;
+      ++stated;
+      plain = Found{j, v, Role::Mean, mean, *fit, false, v->qualified};
+    }
+    if (stated == 1) found.push_back(*plain);
+  }
+  for (const Found& f : found) {
+    const QualifiedValue& q = f.qualified;
+    if (f.unit_set_aside) {
+      // A mean and a deviation of times that no input takes as a time: the one unit both are
+      // written in is theirs, as their ratio is.
+      const bool pair = std::any_of(found.begin(), found.end(), [&](const Found& g) {
+        return g.role != f.role && g.unit_set_aside && g.qualified.duration == q.duration;
+      });
+      if (!pair) continue;
+    } else if (!takes_time_unit(s, *f.input, f.fit, &q, f.number, f.value->end)) {
+      s.leave_unread(f.number, f.value->end);
+      s.withheld.push_back(f.input->symbol);
+      continue;
+    }
+    if (s.is_placed(f.input->symbol)) continue;
+    for (size_t k = f.number; k <= f.value->number_last; ++k) s.consumed[k] = true;
+    s.place(f.input->symbol, InputValue::of_float(f.fit.value));
+  }
+}
+
+}  // namespace qz::ask
