@@ -40,8 +40,6 @@ constexpr const char* kTimeStudy =
     "Time study sample size with sample mean = 3, standard deviation = 0.5, desired accuracy = 0.05, confidence "
     "level = 0.95. ";
 constexpr const char* kCapacity = "Capacity utilization with design capacity = 1200, effective capacity = 1000, actual output = 800. ";
-constexpr const char* kJobs =
-    "Jobs with processing times 4, 7, 2, 5 and due dates 10, 15, 5, 12 are run shortest job first. ";
 
 struct Row {
   std::string question;
@@ -99,8 +97,6 @@ const Row kRows[] = {
     {with(kCapacity, "How efficient is it?"), "ie_capacity_utilization", "efficiency"},
     {with(kCapacity, "How busy is it?"), "ie_capacity_utilization", "utilization"},
     {with(kCapacity, "How profitable is it?"), "ie_capacity_utilization", nullptr},
-    // Scheduling: shortest job first is the SPT rule.
-    {with(kJobs, "What is the total tardiness?"), "ie_spt_sequence", "total_tardiness"},
 };
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }

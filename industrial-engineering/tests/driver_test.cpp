@@ -28,11 +28,11 @@ TEST(Driver, APanickingRequestIsAnsweredAndTheLoopGoesOn) {
                            .value();
   pack.native_hook = &panicking_hook;
   EXPECT_THROW((void)ie::tools::solve_request_text(pack, R"({"key": "panics"})"), qz::Panic);
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(ie::tools::answer_request_line(pack, R"({"key": "panics"})"),
             R"({"outcome":"INTERNAL_ERROR","message":"This computation stopped unexpectedly. )"
             R"(Try other inputs.","value":null,"unit":null})");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "qz-cli: the computation panicked: already borrowed\n");
   std::string fine = ie::tools::answer_request_line(pack, R"({"key": "fine"})");
   EXPECT_EQ(fine.rfind(R"({"outcome":"SOLVED","message":"","value":1.0,)", 0), 0u) << fine;

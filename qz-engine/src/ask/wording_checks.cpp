@@ -477,8 +477,7 @@ void check_wording(ReadingState& s) {
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
-    as_written = written_head(t, *words, asked.head);
-    as_written_at = written_head_span(t, *words, asked.head);
+    std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
@@ -610,6 +609,8 @@ void check_wording(ReadingState& s) {
     add_split_normalised(C, lower, '_');
     C.insert(word_form(lower));
     if (called) insert_all(C, called_words(*target));
+    for (size_t i = as_written_at.first; called && i < as_written_at.second; ++i)
+      if (t[i].is_word()) C.insert(word_form(without_apostrophes(t[i].lower)));
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
@@ -642,6 +643,7 @@ void check_wording(ReadingState& s) {
     }
     for (const ProcedureInput& in : cap.inputs) insert_all(R, content_words(in.meaning));
     for (const std::string& k : cap.keywords) insert_all(R, content_words(k));
+    if (called) insert_all(R, called_words(*target));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
     for (const std::string& q : asked.qualifiers) {
