@@ -238,6 +238,21 @@ bool writes_generic_head(const WordList& written, const std::vector<OutputWords>
   return std::none_of(outputs.begin(), outputs.end(), [&](const OutputWords& ow) { return ow.words.count(last) != 0; });
 }
 
+// "Which site is worst?": after "which", the thing asked for and a predicate that says which of
+// them is meant. Where no result is called by the whole clause, the thing's own words name no
+// result: the site that is worst is not the best site.
+bool which_with_predicate(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
+  const size_t r = request_clause(tokens).first;
+  if (r >= tokens.size() || r + 1 != span.first || tokens[r].lower != "which") return false;
+  const size_t end = written_head_span(tokens, span, head).second;
+  if (end >= span.second || !tokens[end].is_word()) return false;
+  const std::string& verb = tokens[end].lower;
+  if (verb != "is" && verb != "are" && verb != "was" && verb != "were") return false;
+  for (size_t i = end + 1; i < span.second; ++i)
+    if (tokens[i].is_word() && !is_stop_word(without_apostrophes(tokens[i].lower))) return true;
+  return false;
+}
+
 // The asked output, read from the asked words of a span.
 std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
                                            const std::optional<std::pair<size_t, size_t>>& span) {
@@ -262,7 +277,9 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   const WordList asked = asked_word_forms(without_counted_things(procedure, tokens, written));
   // A result asked for by one of its everyday names, word for word ("maximum lateness").
   if (span)
-    if (const ProcedureOutput* o = output_called_by(procedure, written_head(tokens, *span, written))) return o->symbol;
+    if (const ProcedureOutput* o = output_called_by(procedure, called_form(procedure, tokens, *span, written).first))
+      return o->symbol;
+  if (span && !asked.empty() && which_with_predicate(tokens, *span, written)) return std::nullopt;
   if (asked.empty() && !asked_word_forms(written).empty()) {
     const ProcedureOutput* o = counted_output(procedure);
     return o ? std::optional<std::string>(o->symbol) : std::nullopt;

@@ -4,6 +4,9 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/tokens.h"
+#include "ask/words.h"
+
+#include <algorithm>
 
 namespace qz::ask {
 
@@ -24,9 +27,11 @@ std::pair<size_t, size_t> written_head_span(const Tokens& tokens, std::pair<size
       if (tokens[i].is_word() && tokens[i].lower == "when" && tokens[i + 1].is_word()) return {i + 2, span.second};
     return {span.first, span.first};
   }
-  size_t last = span.second;
-  for (size_t i = span.first; i < span.second && i < tokens.size(); ++i)
-    if (tokens[i].is_word() && tokens[i].lower == head.back()) last = i;
+  // The head words in their order from the span's start: a later word written like the last one
+  // ("tasks" of "assign tasks to stations ...: tasks 1 to 5 take ...") is not the head's.
+  size_t last = span.second, matched = 0;
+  for (size_t i = span.first; i < span.second && i < tokens.size() && matched < head.size(); ++i)
+    if (tokens[i].is_word() && without_apostrophes(tokens[i].lower) == head[matched] && ++matched == head.size()) last = i;
   if (last == span.second) return {span.first, span.first};
   return {span.first, last + 1};
 }
@@ -56,6 +61,54 @@ const ProcedureOutput* output_called_by(const ProcedureRecord& procedure, const 
       found = &o;
     }
   return found;
+}
+
+std::pair<WordList, std::pair<size_t, size_t>> called_form(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                           std::pair<size_t, size_t> span, const WordList& head) {
+  // "How long is the average wait in line?": the duration asked for is named after the verb.
+  if (span.first > 0 && span.first + 2 < span.second && span.second <= tokens.size() &&
+      tokens[span.first - 1].lower == "how" && tokens[span.first].lower == "long") {
+    const std::pair<size_t, size_t> after{span.first + 1, span.second};
+    auto form = called_form(procedure, tokens, after, noun_phrase(tokens, after.first, after.second).head);
+    if (output_called_by(procedure, form.first)) return form;
+  }
+  WordList written = written_head(tokens, span, head);
+  const std::pair<size_t, size_t> at = written_head_span(tokens, span, head);
+  if (output_called_by(procedure, written) || at.first == at.second) return {std::move(written), at};
+  auto words_to = [&](size_t to) {
+    WordList out;
+    for (size_t i = at.first; i < to && i < tokens.size(); ++i)
+      if (tokens[i].is_word()) out.push_back(tokens[i].lower);
+    return out;
+  };
+  // The head with its qualifiers: the words of the noun phrase up to the first token after them.
+  const NounPhrase phrase = noun_phrase(tokens, at.first, span.second);
+  if (!phrase.qualifiers.empty()) {
+    size_t to = at.second;
+    for (const std::string& q : phrase.qualifiers)
+      while (to < span.second && !(tokens[to].is_word() && tokens[to].lower == q)) ++to;
+    if (to < span.second) {
+      WordList qualified = words_to(to + 1);
+      if (output_called_by(procedure, qualified)) return {std::move(qualified), {at.first, to + 1}};
+    }
+  }
+  // The whole clause, where it is words alone.
+  const bool words_alone = std::all_of(tokens.begin() + static_cast<ptrdiff_t>(at.first),
+                                       tokens.begin() + static_cast<ptrdiff_t>(std::min(span.second, tokens.size())),
+                                       [](const QuestionToken& t) { return t.is_word(); });
+  if (words_alone) {
+    WordList clause = words_to(span.second);
+    if (output_called_by(procedure, clause)) return {std::move(clause), {at.first, span.second}};
+    // "Which city wins?": the thing asked which of is any of those compared; the clause without it
+    // calls the result ("which wins"). So is a generic noun ("at which sample is the first alarm").
+    const bool after_which = span.first > 0 && tokens[span.first - 1].lower == "which";
+    if (after_which && clause.size() > 1 &&
+        (english_word(clause.front()).thing || is_list_word(word_form(clause.front())))) {
+      clause.erase(clause.begin());
+      if (output_called_by(procedure, clause)) return {std::move(clause), {at.first, span.second}};
+    }
+  }
+  return {std::move(written), at};
 }
 
 WordList called_words(const ProcedureOutput& output) {

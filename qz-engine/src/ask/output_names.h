@@ -1,6 +1,7 @@
 #pragma once
 // The everyday names a result is asked by ("best location", "maximum lateness", "forecast"),
 // beside the words of its meaning and its symbol.
+#include <tuple>
 #include <utility>
 
 #include "ask/tokens.h"
@@ -32,6 +33,14 @@ bool called_by(const ProcedureOutput& output, const WordList& head);
 // The one output of the capability that the asked head words call by an everyday name; none when
 // none does, or several do.
 const ProcedureOutput* output_called_by(const ProcedureRecord& procedure, const WordList& head);
+
+// The asked words as they call a result of the capability by an everyday name, and the tokens they
+// stand at: the head as written ("average queue length"); else the head with the words it is
+// qualified by ("average wait in line"); else the whole asked clause to the end of its sentence,
+// where the name is a clause ("chance it works", "fraction of arrivals turned away", "which site
+// is best"). Where none calls a result, the head as written.
+std::pair<WordList, std::pair<size_t, size_t>> called_form(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                           std::pair<size_t, size_t> span, const WordList& head);
 
 // The content words of an output's everyday names.
 WordList called_words(const ProcedureOutput& output);

@@ -521,8 +521,7 @@ void check_wording(ReadingState& s) {
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
     asked = noun_phrase(t, words->first, words->second);
-    as_written = written_head(t, *words, asked.head);
-    as_written_at = written_head_span(t, *words, asked.head);
+    std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
@@ -661,6 +660,8 @@ void check_wording(ReadingState& s) {
     C.insert(word_form(lower));
     if (called) insert_all(C, called_words(*target));
     if (clause) insert_all(C, clause->words);
+    for (size_t i = as_written_at.first; called && i < as_written_at.second; ++i)
+      if (t[i].is_word()) C.insert(word_form(without_apostrophes(t[i].lower)));
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
@@ -696,6 +697,7 @@ void check_wording(ReadingState& s) {
     // The capability's everyday terms name it as its keywords do ("in line" of a waiting line).
     for (const std::string& k : cap.everyday_terms) insert_all(R, content_words(k));
     if (clause) insert_all(R, clause->words);
+    if (called) insert_all(R, called_words(*target));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
     for (const std::string& q : asked.qualifiers) {
