@@ -10,10 +10,10 @@ namespace qz::ask {
 namespace {
 
 // The adverbs and prepositions that make a phrasal verb with the verb before them ("go through",
-// "turn out", "use up", "go for"): a closed class of English.
+// "turn out", "use up", "go for", "come in"): a closed class of English.
 bool is_particle(std::string_view w) {
   return w == "out" || w == "up" || w == "off" || w == "down" || w == "through" || w == "back" || w == "over" ||
-         w == "away" || w == "for";
+         w == "away" || w == "for" || w == "in";
 }
 
 // The mark beside a verb of the vocabulary; no written word holds a colon.
