@@ -84,6 +84,15 @@ const Written kQueues[] = {
      "ie_erlang_c_staffing", R"({"arrival_rate":200,"service_rate":12,"target_time":0.005,"target_level":0.8})", nullptr},
 };
 
+// The first unit's time told by what it takes, the learning rate by what the workers learn at; a verb
+// after a value opens another clause and tells nothing of it.
+const Written kLearning[] = {
+    {"The first unit takes 40 hours and the team learns at 80%. What is the total time of 20 units?",
+     "ie_learning_curve_total", R"({"first_unit_time":40,"learning_rate":0.8,"units":20})", nullptr},
+    {"Learning curve: the first unit took 300 hours and the crew learns at 90%. Cumulative average time of 10 units?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":300,"learning_rate":0.9,"units":10})", nullptr},
+};
+
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
@@ -103,6 +112,7 @@ TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
+TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
