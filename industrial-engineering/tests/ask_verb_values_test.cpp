@@ -93,6 +93,12 @@ const Written kLearning[] = {
      "ie_learning_curve_cumulative_average", R"({"first_unit_time":300,"learning_rate":0.9,"units":10})", nullptr},
 };
 
+// Units told by what was inspected or examined, defects by what was found or detected.
+const Written kQuality[] = {
+    {"Inspectors examined 2,000 welds, each with 4 opportunities for a defect, and found 18 defects. DPMO and sigma level?",
+     "ie_dpmo_sigma_level", R"({"units":2000,"opportunities":4,"defects":18})", nullptr},
+};
+
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
@@ -113,6 +119,7 @@ TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { fa
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
+TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
