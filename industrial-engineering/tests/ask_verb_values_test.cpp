@@ -71,7 +71,35 @@ const Written kCapacity[] = {
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "900 units"},
 };
 
-// Values told by verbs the records do not carry yet: a sample by "inspect", a flow time by "spends"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
+// A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
+// calls a centre receives or gets, and the calls an agent handles.
+const Written kQueues[] = {
+    {"By Little's law, if a cell completes 40 jobs a day and each job spends 3 days in it, how much WIP is there?",
+     "ie_littles_law", R"({"arrival_rate":40,"time_in_system":3})", nullptr},
+    {"A clinic finishes 12 patients an hour and each patient spends 45 minutes there. Using Little's law, how many patients are in the clinic?",
+     "ie_littles_law", R"({"arrival_rate":12,"time_in_system":0.75})", nullptr},
+    {"Little's law: orders come in at 80 a day and the WIP is 400 orders. How long does an order stay?",
+     "ie_littles_law", R"({"arrival_rate":80,"number_in_system":400})", nullptr},
+    {"Erlang C: our call centre receives 200 calls an hour, an agent handles 12 calls an hour, the target time is 0.005 hours and the target level 0.8. How many agents?",
+     "ie_erlang_c_staffing", R"({"arrival_rate":200,"service_rate":12,"target_time":0.005,"target_level":0.8})", nullptr},
+};
+
+// The first unit's time told by what it takes, the learning rate by what the workers learn at; a verb
+// after a value opens another clause and tells nothing of it.
+const Written kLearning[] = {
+    {"The first unit takes 40 hours and the team learns at 80%. What is the total time of 20 units?",
+     "ie_learning_curve_total", R"({"first_unit_time":40,"learning_rate":0.8,"units":20})", nullptr},
+    {"Learning curve: the first unit took 300 hours and the crew learns at 90%. Cumulative average time of 10 units?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":300,"learning_rate":0.9,"units":10})", nullptr},
+};
+
+// Units told by what was inspected or examined, defects by what was found or detected.
+const Written kQuality[] = {
+    {"Inspectors examined 2,000 welds, each with 4 opportunities for a defect, and found 18 defects. DPMO and sigma level?",
+     "ie_dpmo_sigma_level", R"({"units":2000,"opportunities":4,"defects":18})", nullptr},
+};
+
+// Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
@@ -80,8 +108,6 @@ const Written kNotYet[] = {
      "ie_np_chart_limits", R"({"sample_size":200,"p_bar":0.03})", nullptr},
     {"Auditors checked 800 claims with 6 opportunities for error each and found 30 errors. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":800,"opportunities":6,"defects":30})", nullptr},
-    {"By Little's law, if a cell completes 40 jobs a day and each job spends 3 days in it, how much WIP is there?",
-     "ie_littles_law", R"({"arrival_rate":40,"time_in_system":3})", nullptr},
 };
 // clang-format on
 
@@ -91,6 +117,9 @@ TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kI
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
+TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
+TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
+TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

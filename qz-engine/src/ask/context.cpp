@@ -164,7 +164,9 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     const bool first = std::none_of(out.begin() + static_cast<ptrdiff_t>(backward), out.end(),
                                     [](const ContextWord& w) { return w.weight == 1.5f; });
     const float weight = first && !qualifier ? 1.5f : 0.5f;
+    const size_t added = out.size();
     const bool own = add_word(out, tokens, i, weight, false);
+    for (size_t w = added; w < out.size(); ++w) out[w].after = true;
     for (std::string& w : purpose_verb_words(tokens, i)) out.push_back({std::move(w), weight});
     if (own) ++read;
   }
@@ -177,9 +179,11 @@ float context_score(const std::vector<ContextWord>& words, const WordSet& set,
   if (words.empty() || set.empty()) return score;
   std::unordered_set<std::string_view> counted;
   for (const ContextWord& cw : words) {
-    if (!set.count(cw.word) || !counted.insert(cw.word).second) continue;
+    if (!set.count(cw.word)) continue;
+    const bool verb = is_verb_of(set, cw.word);
+    if ((verb && cw.after && verb_first(cw.word)) || !counted.insert(cw.word).second) continue;
     auto it = weights.find(cw.word);
-    const float w = is_verb_of(set, cw.word) ? name_weight(set, weights)
+    const float w = verb ? name_weight(set, weights)
                     : it != weights.end()      ? std::max(it->second, 0.5f)
                                                : 1.0f;
     score += w * cw.weight;

@@ -14,6 +14,9 @@ namespace qz::ask {
 struct ContextWord {
   std::string word;
   float weight;
+  // Written after the value: a word there that is a verb first is a new clause's ("how long will unit 8
+  // take"), not the value's, and matches no input's verb.
+  bool after = false;
 };
 
 // Up to six words before the value (1.0 for the nearest two, 0.8 after) and three after it and

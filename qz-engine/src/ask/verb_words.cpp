@@ -10,10 +10,10 @@ namespace qz::ask {
 namespace {
 
 // The adverbs and prepositions that make a phrasal verb with the verb before them ("go through",
-// "turn out", "use up", "go for"): a closed class of English.
+// "turn out", "use up", "go for", "come in"): a closed class of English.
 bool is_particle(std::string_view w) {
   return w == "out" || w == "up" || w == "off" || w == "down" || w == "through" || w == "back" || w == "over" ||
-         w == "away" || w == "for";
+         w == "away" || w == "for" || w == "in";
 }
 
 // The mark beside a verb of the vocabulary; no written word holds a colon.
@@ -79,9 +79,13 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
   if (i == 0 || i >= tokens.size() || !tokens[i].is_word() || !tokens[i - 1].is_word() || tokens[i - 1].lower != "to")
     return out;
   const std::string& verb = tokens[i].lower;
-  out.push_back(verb_mark("to " + verb));
-  for (const std::string& base : verb_bases(verb))
-    if (base != verb) out.push_back(verb_mark("to " + base));
+  std::vector<std::string> bases = verb_bases(verb);
+  if (std::find(bases.begin(), bases.end(), verb) == bases.end()) bases.push_back(verb);
+  // The infinitive is the value's own verb too ("takes 4 days to deliver": a lead time).
+  for (const std::string& base : bases) {
+    out.push_back(verb_mark("to " + base));
+    out.push_back(verb_mark(base));
+  }
   return out;
 }
 

@@ -37,10 +37,10 @@ bool opens_infinitive(const Tokens& tokens, size_t i);
 // Whether the word is a verb first, no noun ("sell", "earn"; not "cost" or "time").
 bool verb_first(std::string_view lower);
 
-// The verb of purpose after a value, the verb at tokens[i] after "to" ("costs $28 to build",
-// "$40 to ship a pallet"): what the money is spent on, marked "verb:to build" for each base form of the
-// verb so that it matches only an input's verbs written with their "to". Empty where no "to" is
-// before the word.
+// The verb of purpose after a value, the verb at tokens[i] after "to" ("costs $28 to build", "takes 4
+// days to deliver"): what the money or the time is spent on, marked for each base form of the verb
+// both as the input's verb ("verb:deliver") and as one written with its "to" ("verb:to build", which
+// is read after a value only). Empty where no "to" is before the word.
 std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i);
 
 }  // namespace qz::ask
