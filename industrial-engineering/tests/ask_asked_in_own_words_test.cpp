@@ -67,6 +67,9 @@ const Row kInventory[] = {
     // The common abbreviation of the result the capability is named after.
     {std::string(kEpq) + "What is the EPQ?", "ie_epq", "Q"},
     {std::string(kEoq) + "What is the EOQ?", "ie_eoq", "Q"},
+    // The amount ordered each time is the order quantity, not the time between orders.
+    {std::string(kEoq) + "How much should we order each time?", "ie_eoq", "Q"},
+    {std::string(kEoq) + "How much should we order at a time?", "ie_eoq", "Q"},
     // Asked for something no result of these is.
     {std::string(kNormal) + "How many should we sell?", "ie_newsvendor_normal", nullptr},
     {std::string(kPoisson) + "How many should we stock and sell?", "ie_newsvendor_poisson", nullptr},

@@ -19,12 +19,6 @@ struct ClauseWords {
   bool next_period = false;
 };
 
-bool is_forecast(const ProcedureOutput& o) {
-  const WordList words = content_words(o.meaning);
-  return lower_text(o.symbol).find("forecast") != std::string::npos ||
-         std::find(words.begin(), words.end(), "forecast") != words.end();
-}
-
 // The clause's words as a name is compared by: the things "how many" counts ("how many copies
 // should we print"), numbers ("unit 8") and the next period of the values a forecast is asked for
 // ("next month" of monthly sales) are not the result's name. Any other sign makes it no name.
@@ -41,9 +35,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to)
     if (t[i].is_number()) continue;
     if (!t[i].is_word()) return std::nullopt;
     const std::string& w = t[i].lower;
-    if (i >= 1 && (t[i - 1].lower == "many" || t[i - 1].lower == "much") && t[i - 1].is_word() &&
-        (i >= 2 && t[i - 2].lower == "how"))
-      after_how_many = true;
+    if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
     if (after_how_many) {
       if (t[i - 1].lower == "many" && names_a_thing(w) && !english_word(w).person) continue;
       after_how_many = false;
@@ -107,6 +99,12 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
 }
 
 }  // namespace
+
+bool is_forecast(const ProcedureOutput& o) {
+  const WordList words = content_words(o.meaning);
+  return lower_text(o.symbol).find("forecast") != std::string::npos ||
+         std::find(words.begin(), words.end(), "forecast") != words.end();
+}
 
 bool question_form(std::string_view name) {
   const Tokens t = tokenize_question(name);

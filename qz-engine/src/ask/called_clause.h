@@ -24,6 +24,9 @@ struct CalledClause {
 // capability, or the symbol of one; none when a clause is no such name.
 std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// Whether a result is a forecast: its symbol or its meaning says so.
+bool is_forecast(const ProcedureOutput& o);
+
 // Whether an everyday name is written as the question that asks for it ("how many to stock", "what
 // we expect"): such a name is read against the whole asked clause only, never as a noun phrase.
 bool question_form(std::string_view name);

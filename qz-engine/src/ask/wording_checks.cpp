@@ -163,10 +163,7 @@ bool gives_a_forecast(const ProcedureRecord& cap) {
 // Whether the result read is a forecast: its symbol or its meaning says so.
 bool asks_a_forecast(const ReadingState& s) {
   const ProcedureOutput* o = output_of(s.capability, s.reading.target);
-  if (!o) return false;
-  const WordList words = content_words(o->meaning);
-  return lower_text(o->symbol).find("forecast") != std::string::npos ||
-         std::find(words.begin(), words.end(), "forecast") != words.end();
+  return o && is_forecast(*o);
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
