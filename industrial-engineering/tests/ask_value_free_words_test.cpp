@@ -33,6 +33,10 @@ const AnsweredRow kAnswered[] = {
     // Erlang C with a = 2.5, c = 3: P(wait) / (c mu - lambda), in hours.
     {"3 tellers, each serving 18 customers an hour, and customers arrive at 45 per hour. Average wait in line?",
      "ie_mmc_queue", "Wq", 0.07802746566791512},
+    // The inventory position is on hand + on order: S = 150 x 3 + z(0.95) x 30 x sqrt 3.
+    {"We review stock every 2 weeks and lead time is 1 week. Weekly demand averages 150 with a standard deviation of 30 "
+     "a week. For a 95% cycle service level, what is the order-up-to level with 400 on hand plus on order?",
+     "ie_order_up_to_level", "order_up_to_level", 535.4691015868168},
 };
 
 // A question and a doubt its message must not hold, whatever else the reading lacks.
@@ -44,6 +48,9 @@ struct Worded {
 const Worded kUndoubted[] = {
     // The time a reliability is asked at, not a reliability.
     {"Weibull with shape 2 and characteristic life 8,000 h. Reliability at 3,000 h?", "closer to the result"},
+    // A period of 500 h is a time of 500 h, the failure-free time the capability takes.
+    {"Weibull with shape 2, characteristic life 8,000 h and a failure-free period of 500 h. Reliability at 3,000 h?",
+     "asks about 'period'"},
     {"Balance the assembly line by ranked positional weight, cycle 12 minutes: tasks 1 to 4 take 6, 5, 4 and 7 minutes; "
      "1 precedes 2 and 3, 2 and 3 precede 4.",
      "asks about 'balance'"},
@@ -67,6 +74,8 @@ const Worded kStillDoubted[] = {
      "'month'"},
     // A verb of another capability's keyword whose other words this capability lacks.
     {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "'estimate'"},
+    // An addition the capability does not make.
+    {"What is the availability with MTBF 400 h plus 20 h and MTTR 8 h?", "'plus'"},
 };
 
 TEST(AskValueFreeWords, AWordThatChangesNoValueRaisesNoDoubt) {

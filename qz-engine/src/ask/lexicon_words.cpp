@@ -101,6 +101,14 @@ bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
 bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
 bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
 
+std::string_view operation_symbol(std::string_view w) {
+  if (w == "plus") return "+";
+  if (w == "minus") return "-";
+  if (w == "times") return "*";
+  if (w == "divided") return "/";
+  return {};
+}
+
 bool opens_value_phrase_word(std::string_view w) { return w == "at" || w == "within"; }
 
 bool is_modal_word(std::string_view w) {

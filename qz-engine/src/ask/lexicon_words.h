@@ -12,6 +12,8 @@ bool is_opening_word(std::string_view w);    // 50 words that open a question as
 bool is_request_word(std::string_view w);    // 14 words that open what a question asks for
 bool is_list_word(std::string_view w);       // 26 words naming a list or a generic value
 bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic operation
+// The symbol of the operation a word writes ("plus": "+", "minus": "-"); empty for any other word.
+std::string_view operation_symbol(std::string_view w);
 bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
 // 2 prepositions that open a value's own phrase ("reliability at 6,000 h", "within 4 points"):
 // the words before them name what is asked at or within the value, not the value.

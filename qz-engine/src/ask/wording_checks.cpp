@@ -151,16 +151,49 @@ bool names_capability_here(const ReadingState& s, const WordSet& question, const
   return false;
 }
 
-// Whether a capability gives a forecast: a result's symbol or meaning says so.
-bool gives_a_forecast(const ProcedureRecord& cap) {
-  return std::any_of(cap.outputs.begin(), cap.outputs.end(), [](const ProcedureOutput& o) {
-    const WordList words = content_words(o.meaning);
-    return lower_text(o.symbol).find("forecast") != std::string::npos ||
-           std::find(words.begin(), words.end(), "forecast") != words.end();
+// Whether the operation word at i writes the operation an input's meaning writes as its symbol,
+// between the same words ("on hand plus on order" of "on hand + on order - backorders"): the
+// question names that input's sum, no operation of its own.
+bool writes_input_operation(const ProcedureRecord& cap, const Tokens& t, size_t i) {
+  const std::string_view symbol = operation_symbol(t[i].lower);
+  if (symbol.empty()) return false;
+  auto content = [&](size_t k) { return t[k].is_word() && !is_stop_word(t[k].lower); };
+  size_t before = i, after = i + 1;
+  while (before > 0 && !content(before - 1)) --before;
+  while (after < t.size() && !content(after)) ++after;
+  if (before == 0 || after >= t.size()) return false;
+  const std::string left = word_form(t[before - 1].lower), right = word_form(t[after].lower);
+  for (const ProcedureInput& in : cap.inputs)
+    for (size_t at = in.meaning.find(symbol); at != std::string::npos; at = in.meaning.find(symbol, at + 1)) {
+      const WordList l = content_words(in.meaning.substr(0, at)), r = content_words(in.meaning.substr(at + symbol.size()));
+      if (std::find(l.begin(), l.end(), left) != l.end() && std::find(r.begin(), r.end(), right) != r.end()) return true;
+    }
+  return false;
+}
+
+// Whether the word at i is a length of time ("period") joined by "of" or "is" to a stated time
+// ("a failure-free period of 1,000 h"): it names that time, whose unit says what it is.
+bool names_a_stated_time(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  if (i + 2 >= t.size() || !t[i + 1].is_word() || (t[i + 1].lower != "of" && t[i + 1].lower != "is")) return false;
+  const EnglishWord e = english_word(t[i].lower);
+  if (!e.length_of_time || time_unit_word(t[i].lower)) return false;
+  return std::any_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) {
+    return v.position() == i + 2 && v.qualified.duration.has_value() && !v.qualified.period;
   });
 }
 
-// Whether the result read is a forecast: its symbol or its meaning says so.
+// Whether a result is a forecast: its symbol or its meaning says so.
+bool is_forecast(const ProcedureOutput& o) {
+  const WordList words = content_words(o.meaning);
+  return lower_text(o.symbol).find("forecast") != std::string::npos ||
+         std::find(words.begin(), words.end(), "forecast") != words.end();
+}
+
+// Whether a capability gives a forecast.
+bool gives_a_forecast(const ProcedureRecord& cap) { return std::any_of(cap.outputs.begin(), cap.outputs.end(), is_forecast); }
+
+// Whether the result read is a forecast.
 bool asks_a_forecast(const ReadingState& s) {
   const ProcedureOutput* o = output_of(s.capability, s.reading.target);
   return o && is_forecast(*o);
@@ -216,7 +249,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
     if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || joins_placed_value(i) ||
-        (forecast && names_the_next_period(t, i)))
+        (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
+        (tok.is_word() && names_a_stated_time(s, i)))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
