@@ -10,6 +10,7 @@
 #include "lib/reader.h"
 
 namespace ie {
+namespace ask_called_results_test {
 namespace {
 
 using qz::json::Value;
@@ -88,4 +89,5 @@ TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) {
 }
 
 }  // namespace
+}  // namespace ask_called_results_test
 }  // namespace ie
