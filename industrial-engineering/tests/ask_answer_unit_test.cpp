@@ -18,6 +18,7 @@
 #include "reference_command.h"
 
 namespace ie {
+namespace ask_answer_unit_test {
 namespace {
 
 using qz::json::Value;
@@ -138,4 +139,5 @@ TEST(AskAnswerUnit, AResultThatDoesNotConvertExactlyIntoTheAskedUnitIsNotAnswere
 }
 
 }  // namespace
+}  // namespace ask_answer_unit_test
 }  // namespace ie

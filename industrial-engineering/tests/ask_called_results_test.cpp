@@ -10,6 +10,7 @@
 #include "lib/reader.h"
 
 namespace ie {
+namespace ask_called_results_test {
 namespace {
 
 using qz::json::Value;
@@ -165,4 +166,5 @@ TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) {
 }
 
 }  // namespace
+}  // namespace ask_called_results_test
 }  // namespace ie

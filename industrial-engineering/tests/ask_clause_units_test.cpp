@@ -25,6 +25,7 @@
 #include "solved_forms.h"
 
 namespace ie {
+namespace ask_clause_units_test {
 namespace {
 
 using qz::json::Value;
@@ -488,4 +489,5 @@ TEST(AskClauseUnits, ADocumentedValuesUnitReadsAlikeInEveryPositionOfItsClause) 
 }
 
 }  // namespace
+}  // namespace ask_clause_units_test
 }  // namespace ie

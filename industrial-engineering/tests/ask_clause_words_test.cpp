@@ -18,6 +18,7 @@
 #include "test_seed.h"
 
 namespace ie {
+namespace ask_clause_words_test {
 namespace {
 
 using qz::json::Value;
@@ -73,4 +74,5 @@ TEST(AskClauseWords, AMadeUpWordBesideAValueIsADoubtAndTheQuestionIsNotAnswered)
 }
 
 }  // namespace
+}  // namespace ask_clause_words_test
 }  // namespace ie

@@ -12,6 +12,7 @@
 #include "written_inputs.h"
 
 namespace ie {
+namespace ask_compact_forms_test {
 namespace {
 
 using Written = testing::WrittenInputs;
@@ -83,4 +84,5 @@ TEST(AskCompactForms, FormsNotYetRead) {
 }
 
 }  // namespace
+}  // namespace ask_compact_forms_test
 }  // namespace ie

@@ -17,6 +17,7 @@
 #include "test_seed.h"
 
 namespace ie {
+namespace ask_deviation_words_test {
 namespace {
 
 using qz::json::Value;
@@ -97,4 +98,5 @@ TEST(AskDeviationWords, ADocumentedDeviationWrittenShortIsReadAlike) {
 }
 
 }  // namespace
+}  // namespace ask_deviation_words_test
 }  // namespace ie

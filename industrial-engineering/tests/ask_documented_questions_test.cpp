@@ -18,6 +18,7 @@
 #include "procedures/common/dispatch.h"
 
 namespace ie {
+namespace ask_documented_questions_test {
 namespace {
 
 using qz::json::Value;
@@ -126,4 +127,5 @@ TEST(AskDocumentedQuestions, UnsolvedQuestionsGetTheirRecordedOutcome) {
 }
 
 }  // namespace
+}  // namespace ask_documented_questions_test
 }  // namespace ie

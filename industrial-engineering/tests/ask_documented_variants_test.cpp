@@ -13,6 +13,7 @@
 #include "read_values.h"
 
 namespace ie {
+namespace ask_documented_variants_test {
 namespace {
 
 using qz::json::Value;
@@ -75,4 +76,5 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
 }
 
 }  // namespace
+}  // namespace ask_documented_variants_test
 }  // namespace ie

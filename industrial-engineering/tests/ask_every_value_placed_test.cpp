@@ -12,6 +12,7 @@
 #include "written_inputs.h"
 
 namespace ie {
+namespace ask_every_value_placed_test {
 namespace {
 
 using qz::json::Value;
@@ -135,4 +136,5 @@ TEST(AskEveryValuePlaced, EachWrittenValueLandsInItsInputAndNowhereElse) { failu
 TEST(AskEveryValuePlaced, QuestionsNotYetReadAsWritten) { EXPECT_LE(failures(kNotYetRead, false), std::size(kNotYetRead)); }
 
 }  // namespace
+}  // namespace ask_every_value_placed_test
 }  // namespace ie

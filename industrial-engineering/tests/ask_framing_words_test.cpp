@@ -22,6 +22,7 @@
 #include "read_values.h"
 
 namespace ie {
+namespace ask_framing_words_test {
 namespace {
 
 using qz::json::Value;
@@ -172,4 +173,5 @@ TEST(AskFramingWords, ACapabilityNamedThenTheKindOfQuestionIsAnsweredAsThatCapab
 }
 
 }  // namespace
+}  // namespace ask_framing_words_test
 }  // namespace ie

@@ -16,6 +16,7 @@
 #include "same_inputs.h"
 
 namespace ie {
+namespace ask_held_out_questions_test {
 namespace {
 
 using qz::json::Value;
@@ -88,4 +89,5 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
 }
 
 }  // namespace
+}  // namespace ask_held_out_questions_test
 }  // namespace ie

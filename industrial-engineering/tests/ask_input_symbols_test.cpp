@@ -13,6 +13,7 @@
 #include "written_inputs.h"
 
 namespace ie {
+namespace ask_input_symbols_test {
 namespace {
 
 using qz::json::Value;
@@ -88,4 +89,5 @@ TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(
 TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
 
 }  // namespace
+}  // namespace ask_input_symbols_test
 }  // namespace ie

@@ -23,6 +23,7 @@
 #include "same_inputs.h"
 
 namespace ie {
+namespace ask_inserted_words_test {
 namespace {
 
 using qz::json::Value;
@@ -233,4 +234,5 @@ TEST(AskInsertedWords, AUnitOrAPeriodBesideAValueIsNeverPassedOver) {
 }
 
 }  // namespace
+}  // namespace ask_inserted_words_test
 }  // namespace ie

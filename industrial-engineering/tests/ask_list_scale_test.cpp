@@ -17,6 +17,7 @@
 #include "test_seed.h"
 
 namespace ie {
+namespace ask_list_scale_test {
 namespace {
 
 using qz::json::Value;
@@ -144,4 +145,5 @@ TEST(AskListScale, ADocumentedListWithAScaleInBracketsIsNeverAnswered) {
 }
 
 }  // namespace
+}  // namespace ask_list_scale_test
 }  // namespace ie

@@ -20,6 +20,7 @@
 #include "read_values.h"
 
 namespace ie {
+namespace ask_named_once_test {
 namespace {
 
 using qz::json::Value;
@@ -174,4 +175,5 @@ TEST(AskNamedOnce, ACurrencyAfterEqualsReadsAsTheAmount) {
 }
 
 }  // namespace
+}  // namespace ask_named_once_test
 }  // namespace ie

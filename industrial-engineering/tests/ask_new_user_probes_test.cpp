@@ -17,6 +17,7 @@
 #include "read_values.h"
 
 namespace ie {
+namespace ask_new_user_probes_test {
 namespace {
 
 using qz::json::Value;
@@ -278,4 +279,5 @@ TEST(AskNewUserProbes, ALastSentenceOfWordsAloneAsksForWhatItNames) {
 }
 
 }  // namespace
+}  // namespace ask_new_user_probes_test
 }  // namespace ie

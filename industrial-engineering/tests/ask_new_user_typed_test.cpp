@@ -24,6 +24,7 @@
 #include "tally.h"
 
 namespace ie {
+namespace ask_new_user_typed_test {
 namespace {
 
 using qz::json::Value;
@@ -295,4 +296,5 @@ TEST(AskNewUserTyped, AMadeUpWordInBracketsAfterAValueIsADoubt) {
 }
 
 }  // namespace
+}  // namespace ask_new_user_typed_test
 }  // namespace ie

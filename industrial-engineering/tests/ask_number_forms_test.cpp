@@ -14,6 +14,7 @@
 #include "written_inputs.h"
 
 namespace ie {
+namespace ask_number_forms_test {
 namespace {
 
 using Written = testing::WrittenInputs;
@@ -71,4 +72,5 @@ TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, 
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }
 
 }  // namespace
+}  // namespace ask_number_forms_test
 }  // namespace ie

@@ -19,6 +19,7 @@
 #include "reference_command.h"
 
 namespace ie {
+namespace ask_one_time_unit_test {
 namespace {
 
 using qz::json::Value;
@@ -177,4 +178,5 @@ TEST(AskOneTimeUnit, ValuesInUnitsThatConvertAreAnsweredInTheFirstAndOthersAreNa
 }
 
 }  // namespace
+}  // namespace ask_one_time_unit_test
 }  // namespace ie

@@ -21,6 +21,7 @@
 #include "read_values.h"
 
 namespace ie {
+namespace ask_own_words_rules_test {
 namespace {
 
 using qz::json::Value;
@@ -389,4 +390,5 @@ TEST(AskOwnWordsRules, ReportedQuestions) {
 }
 
 }  // namespace
+}  // namespace ask_own_words_rules_test
 }  // namespace ie

@@ -13,6 +13,7 @@
 #include "same_inputs.h"
 
 namespace ie {
+namespace ask_practitioner_questions_test {
 namespace {
 
 using qz::json::Value;
@@ -53,4 +54,5 @@ TEST(AskPractitionerQuestions, CompleteOnesAreAnsweredRightOrNotAtAllAndNoOtherI
 }
 
 }  // namespace
+}  // namespace ask_practitioner_questions_test
 }  // namespace ie

@@ -14,6 +14,7 @@
 #include "meant_inputs.h"
 
 namespace ie {
+namespace ask_practitioner_rate_test {
 namespace {
 
 using qz::json::Value;
@@ -87,4 +88,5 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
 }
 
 }  // namespace
+}  // namespace ask_practitioner_rate_test
 }  // namespace ie

@@ -27,6 +27,7 @@
 #include "reference_command.h"
 
 namespace ie {
+namespace ask_qualified_values_test {
 namespace {
 
 using qz::json::Value;
@@ -795,4 +796,5 @@ TEST(AskQualifiedValues, ABoundOrARangeIsNamedAndNotPlaced) {
 }
 
 }  // namespace
+}  // namespace ask_qualified_values_test
 }  // namespace ie

@@ -14,6 +14,7 @@
 #include "test_seed.h"
 
 namespace ie {
+namespace ask_qualifier_faults_test {
 namespace {
 
 using qz::json::Value;
@@ -387,4 +388,5 @@ TEST(AskValueWordsFaults, ARangeOfGroupedNumbersIsNoValue) {
 }
 
 }  // namespace
+}  // namespace ask_qualifier_faults_test
 }  // namespace ie

@@ -15,6 +15,7 @@
 #include "lib/reader.h"
 
 namespace ie {
+namespace ask_reliability_times_test {
 namespace {
 
 using qz::json::Value;
@@ -76,4 +77,5 @@ TEST(AskReliabilityTimes, TimesInAUnitTheQuestionSharesArePlaced) {
 }
 
 }  // namespace
+}  // namespace ask_reliability_times_test
 }  // namespace ie

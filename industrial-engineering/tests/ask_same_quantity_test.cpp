@@ -24,6 +24,7 @@
 #include "reference_command.h"
 
 namespace ie {
+namespace ask_same_quantity_test {
 namespace {
 
 using qz::json::Value;
@@ -243,4 +244,5 @@ TEST(AskSameQuantity, NoSynonymOfAnySenseIsAnsweredAsAnotherQuestion) {
 }
 
 }  // namespace
+}  // namespace ask_same_quantity_test
 }  // namespace ie

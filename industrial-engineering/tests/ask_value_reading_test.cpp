@@ -22,6 +22,7 @@
 #include "reference_command.h"
 
 namespace ie {
+namespace ask_value_reading_test {
 namespace {
 
 using qz::json::Value;
@@ -145,4 +146,5 @@ TEST(AskValueReading, AMadeUpWordBetweenANumberAndItsUnitIsADoubt) {
 }
 
 }  // namespace
+}  // namespace ask_value_reading_test
 }  // namespace ie

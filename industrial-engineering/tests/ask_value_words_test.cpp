@@ -18,6 +18,7 @@
 #include "lib/reader.h"
 
 namespace ie {
+namespace ask_value_words_test {
 namespace {
 
 using qz::json::Value;
@@ -145,4 +146,5 @@ TEST(AskValueWords, QuestionsNotYetReadAsMeantAreNeverAnsweredOtherwise) {
 }
 
 }  // namespace
+}  // namespace ask_value_words_test
 }  // namespace ie

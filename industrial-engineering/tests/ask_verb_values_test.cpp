@@ -11,6 +11,7 @@
 #include "written_inputs.h"
 
 namespace ie {
+namespace ask_verb_values_test {
 namespace {
 
 using Written = testing::WrittenInputs;
@@ -125,4 +126,5 @@ TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
 }
 
 }  // namespace
+}  // namespace ask_verb_values_test
 }  // namespace ie

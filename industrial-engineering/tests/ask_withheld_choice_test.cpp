@@ -19,6 +19,7 @@
 #include "procedures/common/dispatch.h"
 
 namespace ie {
+namespace ask_withheld_choice_test {
 namespace {
 
 using qz::json::Value;
@@ -110,4 +111,5 @@ TEST(AskWithheldChoice, AValueLeftUnplacedForItsQualifierDoesNotMoveTheChoice) {
 }
 
 }  // namespace
+}  // namespace ask_withheld_choice_test
 }  // namespace ie

@@ -16,6 +16,7 @@
 #include "lib/reader.h"
 
 namespace ie {
+namespace ask_words_changing_nothing_test {
 namespace {
 
 using qz::json::Value;
@@ -110,4 +111,5 @@ TEST(AskWordsChangingNothing, AWordThatCanChangeAValueIsStillADoubt) {
 }
 
 }  // namespace
+}  // namespace ask_words_changing_nothing_test
 }  // namespace ie

@@ -13,6 +13,7 @@
 #include "meant_inputs.h"
 
 namespace ie {
+namespace ask_written_lists_test {
 namespace {
 
 using qz::json::Value;
@@ -293,4 +294,5 @@ TEST(AskWrittenLists, NumbersThatNameTheItems) {
 }
 
 }  // namespace
+}  // namespace ask_written_lists_test
 }  // namespace ie

@@ -7,6 +7,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "lib/unicode.h"
 
@@ -130,7 +132,23 @@ WordList content_words_of(const Tokens& tokens) {
   return out;
 }
 
-WordList content_words(std::string_view text) { return content_words_of(tokenize_question(text)); }
+// The reader asks for the content words of the same texts of the model (its inputs' and outputs'
+// meanings, names, keywords) many times for every question: each text is read once a process, and
+// the cache, a few thousand short texts at most, starts over when it is full.
+WordList content_words(std::string_view text) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, WordList> known;
+  constexpr size_t kMostKnown = 8192;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = known.find(std::string(text)); it != known.end()) return it->second;
+  }
+  WordList words = content_words_of(tokenize_question(text));
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (known.size() >= kMostKnown) known.clear();
+  known.emplace(std::string(text), words);
+  return words;
+}
 
 WordList question_words(const Tokens& tokens) {
   WordList out;
