@@ -45,11 +45,19 @@ WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, cons
   return out;
 }
 
+// "Which is best" names the result by what follows "which", as the asked head is read; a name asked
+// with "how many" or "what" is matched only as a whole clause.
+static bool asks_which(std::string_view name) {
+  const Tokens t = tokenize_question(name);
+  return !t.empty() && t[0].is_word() && t[0].lower == "which";
+}
+
 bool called_by(const ProcedureOutput& output, const WordList& head) {
   const WordList asked = naming_words(head);
   if (asked.empty()) return false;
   for (const std::string& name : output.called)
-    if (!question_form(name) && naming_words(question_words(tokenize_question(name))) == asked) return true;
+    if ((!question_form(name) || asks_which(name)) && naming_words(question_words(tokenize_question(name))) == asked)
+      return true;
   return false;
 }
 

@@ -323,9 +323,19 @@ void same_inputs(ReadingState& s, const WordSet& written) {
       }
     if (!other) continue;
     const WordSet theirs = content_word_set(other->name);
+    // A name word of a list both capabilities take ("due" of due dates) is written to introduce
+    // the values either one reads, so it tells nothing apart.
+    auto input_words = [](const ProcedureRecord& p) {
+      WordSet words;
+      for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector")
+          for (const std::string& w : content_words(in.meaning)) words.insert(w);
+      return words;
+    };
+    const WordSet mine = input_words(s.capability), their_inputs = input_words(*other);
     WordList d;
     for (const std::string& w : own)
-      if (!theirs.count(w)) d.push_back(w);
+      if (!theirs.count(w) && !(mine.count(w) && their_inputs.count(w))) d.push_back(w);
     if (d.empty()) continue;
     sort_strings(d);
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; }) &&
