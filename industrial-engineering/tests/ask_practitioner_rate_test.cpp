@@ -82,9 +82,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // calendar and one unit of measure, 81 before the compact forms: sizes "of" a count, periods of an
   // average, a time for one event where its rate is taken, lists told apart by their units and labels,
   // rows by proper names, price breaks in words, and values told by a verb, 95 before the demand verbs,
-  // 98 before the verbs of capacity, break-even, queues and learning curves); the aim is 80%, and this
-  // floor is raised as the reader reads more.
-  EXPECT_GE(filled, 108u);
+  // 98 before the means and deviations in words, the items labelled one by one, the period labels and
+  // the verbs of capacity, break-even, queues and learning curves); the aim is 80%, and this floor is
+  // raised as the reader reads more.
+  EXPECT_GE(filled, 115u);
 }
 
 }  // namespace
