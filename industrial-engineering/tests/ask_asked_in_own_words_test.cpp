@@ -8,12 +8,11 @@
 #include <string>
 
 #include "json/json.h"
+#include "asked_rows.h"
 #include "lib/reader.h"
 
 namespace ie {
 namespace ask_asked_in_own_words_test {
-
-using qz::json::Value;
 
 // The values are the ones these capabilities read already; only the asked words differ.
 constexpr const char* kNormal =
@@ -45,12 +44,7 @@ constexpr const char* kSmoothing =
 constexpr const char* kLearningUnit = "Learning curve with first unit time 100, learning rate 0.8 and unit number 8. ";
 constexpr const char* kBreakEven = "Break-even: fixed costs 10000, selling price 25, variable cost 15. ";
 
-struct Row {
-  std::string question;
-  const char* key;
-  // The result the answer leads with; null where the question must not be answered at all.
-  const char* target;
-};
+using Row = ie::testing::AskedRow;
 
 const Row kInventory[] = {
     {std::string(kNormal) + "How many should we stock?", "ie_newsvendor_normal", "Q"},
@@ -117,26 +111,10 @@ const Row kLearningAndBreakEven[] = {
     {std::string(kBreakEven) + "What sales do we need to double the profit?", "ie_break_even", nullptr},
 };
 
-std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-template <size_t N>
-void expect_asked(const Row (&rows)[N]) {
-  for (const Row& row : rows) {
-    const Value r = ask(row.question);
-    const bool solved = text_of(r.find("outcome")) == "SOLVED";
-    if (row.target) {
-      EXPECT_TRUE(solved && text_of(r.find("capability")) == row.key && text_of(r.find("target")) == row.target)
-          << row.question << "\n  want " << row.target << ", got " << qz::json::write(r).substr(0, 600);
-    } else {
-      EXPECT_FALSE(solved) << row.question << "\n  answered " << qz::json::write(r).substr(0, 600);
-    }
-  }
-}
-
-TEST(AskAskedInOwnWords, StockQuestionsAskForTheOrderQuantity) { expect_asked(kInventory); }
-TEST(AskAskedInOwnWords, QualityResultsAreAskedByTheirEverydayNames) { expect_asked(kQuality); }
-TEST(AskAskedInOwnWords, WhatIsExpectedOfTheNextPeriodIsTheForecast) { expect_asked(kForecasting); }
-TEST(AskAskedInOwnWords, UnitCostsAndBreakEvenSalesAreAskedInUsersWords) { expect_asked(kLearningAndBreakEven); }
+TEST(AskAskedInOwnWords, StockQuestionsAskForTheOrderQuantity) { ie::testing::expect_asked(kInventory); }
+TEST(AskAskedInOwnWords, QualityResultsAreAskedByTheirEverydayNames) { ie::testing::expect_asked(kQuality); }
+TEST(AskAskedInOwnWords, WhatIsExpectedOfTheNextPeriodIsTheForecast) { ie::testing::expect_asked(kForecasting); }
+TEST(AskAskedInOwnWords, UnitCostsAndBreakEvenSalesAreAskedInUsersWords) { ie::testing::expect_asked(kLearningAndBreakEven); }
 
 }  // namespace ask_asked_in_own_words_test
 }  // namespace ie

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "json/json.h"
+#include "asked_rows.h"
 #include "lib/reader.h"
 
 namespace ie {
 namespace ask_called_results_test {
 namespace {
 
-using qz::json::Value;
 
 // The values are the ones these capabilities read already; only the asked words differ.
 constexpr const char* kRectilinear =
@@ -55,12 +55,7 @@ constexpr const char* kTimeStudy =
     "level = 0.95. ";
 constexpr const char* kCapacity = "Capacity utilization with design capacity = 1200, effective capacity = 1000, actual output = 800. ";
 
-struct Row {
-  std::string question;
-  const char* key;
-  // The result the answer leads with; null where the question must not be answered at all.
-  const char* target;
-};
+using Row = ie::testing::AskedRow;
 
 std::string with(const char* values, const char* asked) { return std::string(values) + asked; }
 
@@ -150,20 +145,7 @@ const Row kRows[] = {
     {with(kCapacity, "How profitable is it?"), "ie_capacity_utilization", nullptr},
 };
 
-std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
-
-TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) {
-  for (const Row& row : kRows) {
-    const Value r = ask(row.question);
-    const bool solved = text_of(r.find("outcome")) == "SOLVED";
-    if (row.target) {
-      EXPECT_TRUE(solved && text_of(r.find("capability")) == row.key && text_of(r.find("target")) == row.target)
-          << row.question << "\n  want " << row.target << ", got " << qz::json::write(r).substr(0, 600);
-    } else {
-      EXPECT_FALSE(solved) << row.question << "\n  answered " << qz::json::write(r).substr(0, 600);
-    }
-  }
-}
+TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) { ie::testing::expect_asked(kRows); }
 
 }  // namespace
 }  // namespace ask_called_results_test
