@@ -91,9 +91,13 @@ TEST(AskFieldWrittenValues, AUnitNumberIsNeverTheLearningRate) {
   const qz::json::Value* inputs = r.find("inputs");
   ASSERT_NE(inputs, nullptr) << qz::json::write(r);
   const qz::json::Value* rate = inputs->find("learning_rate");
-  if (rate) EXPECT_NE(qz::json::write(*rate), "8") << qz::json::write(r).substr(0, 600);
+  if (rate) {
+    EXPECT_NE(qz::json::write(*rate), "8") << qz::json::write(r).substr(0, 600);
+  }
   const qz::json::Value* unit = inputs->find("unit");
-  if (unit) EXPECT_EQ(qz::json::write(*unit), "8") << qz::json::write(r).substr(0, 600);
+  if (unit) {
+    EXPECT_EQ(qz::json::write(*unit), "8") << qz::json::write(r).substr(0, 600);
+  }
 }
 
 }  // namespace ask_field_written_values_test
