@@ -6,6 +6,8 @@
 // sheet"). Each goes into its one input, or, where its role is not certain, into none.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "written_inputs.h"
 
 namespace ie {
@@ -92,11 +94,11 @@ TEST(AskFieldWrittenValues, AUnitNumberIsNeverTheLearningRate) {
   ASSERT_NE(inputs, nullptr) << qz::json::write(r);
   const qz::json::Value* rate = inputs->find("learning_rate");
   if (rate) {
-    EXPECT_NE(qz::json::write(*rate), "8") << qz::json::write(r).substr(0, 600);
+    EXPECT_NE(rate->as_double(), std::optional<double>(8.0)) << qz::json::write(r).substr(0, 600);
   }
   const qz::json::Value* unit = inputs->find("unit");
   if (unit) {
-    EXPECT_EQ(qz::json::write(*unit), "8") << qz::json::write(r).substr(0, 600);
+    EXPECT_EQ(unit->as_double(), std::optional<double>(8.0)) << qz::json::write(r).substr(0, 600);
   }
 }
 
