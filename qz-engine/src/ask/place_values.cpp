@@ -15,6 +15,8 @@
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
+#include "ask/index_numbers.h"
+#include "ask/price_share.h"
 #include "ask/count_words.h"
 #include "ask/compact_forms.h"
 #include "ask/calendar.h"
@@ -1074,6 +1076,8 @@ void place_stated_values(ReadingState& s) {
   place_points(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
+  place_index_numbers(s);
+  place_price_shares(s);
   place_price_breaks(s);
   place_normal_notation(s);
   place_sizes_of(s);

@@ -1,0 +1,136 @@
+// A cost formed as a stated share of a stated price.
+#include "ask/price_share.h"
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/context.h"
+#include "ask/money_words.h"
+#include "ask/one_time_unit.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+#include "lib/number_words.h"
+#include "num/float_text.h"
+#include "num/nearest_double.h"
+#include "pyfrac/fraction.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+
+// The nouns a price is written with.
+bool price_noun(std::string_view w) { return w == "price" || w == "cost" || w == "value"; }
+
+std::optional<mpq_class> exact_number(const QualifiedValue& v) {
+  std::optional<mpq_class> x = decimal_literal_value(v.number_text);
+  if (!x) x = fraction_literal_value(v.number_text);
+  if (!x) x = fraction_from_text(v.number);
+  if (x) *x *= word_factor_value(v.scale);
+  return x;
+}
+
+// A number as the reading writes it: "2" for a whole one, else its shortest digits.
+std::string exact_text(const mpq_class& x) {
+  if (x.get_den() == 1) return x.get_num().get_str();
+  return float_repr(mpq_nearest_double(x));
+}
+
+// The period written at k ("per year", "a year", "annually"), with its last token.
+std::optional<TimeUnit> period_at(const Tokens& t, size_t k, size_t& last) {
+  if (k >= t.size() || !t[k].is_word()) return std::nullopt;
+  if ((t[k].lower == "per" || t[k].lower == "a" || t[k].lower == "an" || t[k].lower == "each" || t[k].lower == "every") &&
+      k + 1 < t.size() && t[k + 1].is_word()) {
+    if (std::optional<TimeUnit> u = time_unit_word(t[k + 1].lower)) return last = k + 1, u;
+    if (t[k].lower == "per" && t[k + 1].lower == "annum") return last = k + 1, TimeUnit::Year;
+    return std::nullopt;
+  }
+  if (std::optional<PeriodWord> p = period_word(t[k].lower); p && p->clear && p->count == 1) return last = k, p->unit;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void place_price_shares(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
+      // A share the capability takes as such ("holding cost as a fraction of the unit price"): the
+      // percent is that input's, by the other rules.
+      const WordList meaning = content_words(in.meaning);
+      if (std::find(meaning.begin(), meaning.end(), "price") != meaning.end() ||
+          std::find(meaning.begin(), meaning.end(), "cost") != meaning.end())
+        return;
+    }
+  for (const ValueReading& share : s.values.values) {
+    const size_t p = share.position();
+    if (s.consumed[p] || share.denied || share.qualified.percent.power != -2 || share.qualified.percent.dozens != 0 ||
+        share.qualified.duration || share.qualified.period)
+      continue;
+    // "25% of the $8 unit price": "of", a determiner, a currency, the amount, words naming it.
+    size_t k = share.end + 1;
+    if (!word_is(t, k, "of")) continue;
+    ++k;
+    if (word_is(t, k, "the") || word_is(t, k, "a") || word_is(t, k, "an") || word_is(t, k, "its") || word_is(t, k, "each"))
+      ++k;
+    if (k < t.size() && (is_currency_sign(t[k].text) || (t[k].is_word() && is_currency_word(t[k].lower)))) ++k;
+    const ValueReading* price = s.values.find(k);
+    if (!price || s.consumed[k] || price->denied || !price->qualified.percent.is_one() || price->qualified.duration ||
+        !(k > 0 && (is_currency_sign(t[k - 1].text) || (t[k - 1].is_word() && is_currency_word(t[k - 1].lower)))))
+      continue;
+    size_t noun = price->number_last + 1;
+    while (noun < t.size() && noun <= price->number_last + 3 && t[noun].is_word() && !price_noun(t[noun].lower)) ++noun;
+    if (!(noun < t.size() && t[noun].is_word() && price_noun(t[noun].lower))) continue;
+    // The input the words before the percent name: one open amount input, above every other.
+    const ProcedureInput* chosen = nullptr;
+    float top = 0.0f, rival = 0.0f;
+    for (const ProcedureInput& in : s.capability.inputs) {
+      if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
+      const InputTiming timing = input_timing(in);
+      if (timing.takes_share || timing.is_time || timing.is_rate) continue;
+      const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
+      if (score > top) rival = top, top = score, chosen = &in;
+      else rival = std::max(rival, score);
+    }
+    if (!chosen || top <= 0.0f || rival * 1.5f >= top) continue;
+    const std::optional<mpq_class> percent = exact_number(share.qualified), amount = exact_number(price->qualified);
+    if (!percent || !amount) continue;
+    const mpq_class value = *percent * word_factor_value(share.qualified.percent) * *amount;
+    size_t last = noun;
+    QualifiedValue q;
+    q.position = p;
+    q.number = mpq_nearest_double(value);
+    q.number_text = value.get_den() == 1 ? value.get_num().get_str() : value.get_num().get_str() + "/" + value.get_den().get_str();
+    q.period = price->qualified.period;
+    if (!q.period)
+      if (std::optional<TimeUnit> u = period_at(t, noun + 1, last)) q.period = u;
+    q.last = last;
+    const std::optional<ValueFit> fit = fit_stated_value(q, *chosen);
+    if (!fit || !takes_time_unit(s, *chosen, *fit, &q, p, last)) continue;
+    for (size_t j = p; j <= share.end; ++j) s.consumed[j] = true;
+    for (size_t j = share.end + 1; j <= last; ++j)
+      if (!t[j].is_number()) s.consumed[j] = true;
+    // The price is a value of its own where an input takes it by its words; else it is read here.
+    // ("unit price" names an input that holds both words).
+    bool price_input = false;
+    const std::string noun_form = word_form(t[noun].lower);
+    const std::string before = t[noun - 1].is_word() ? word_form(t[noun - 1].lower) : std::string();
+    for (const ProcedureInput& in : s.capability.inputs) {
+      if (&in == chosen || s.is_placed(in.symbol)) continue;
+      const WordSet vocab = input_vocabulary(in);
+      if (vocab.count(noun_form) && (before.empty() || vocab.count(before))) price_input = true;
+    }
+    if (!price_input)
+      for (size_t j = k; j <= price->end; ++j) s.consumed[j] = true;
+    s.place(chosen->symbol, InputValue::of_float(fit->value));
+    s.reading.formed.push_back(chosen->symbol + " = " + share.written + "% of " + price->written + " = " + exact_text(value));
+  }
+}
+
+}  // namespace qz::ask

@@ -1,0 +1,16 @@
+#pragma once
+// A cost written as a share of a price the question states: "holding cost 20% of the $10 unit price
+// per year" is a holding cost of 2 per unit per year.
+#include "ask/read_capability.h"
+
+namespace qz::ask {
+
+// A percent followed by "of" and an amount of money named a price, a cost or a value ("25% of the
+// $8 unit price", "30% of the $5 unit cost per year"): where the words before the percent name one
+// open input that takes an amount (not a share), and no input that takes a share, that input takes
+// the percent of the amount, formed exactly and named among the values formed from the question.
+// The amount itself stays for an input that takes it by its own words ("unit price"); else it is
+// read. A period written after the price ("per year") is the formed value's.
+void place_price_shares(ReadingState& s);
+
+}  // namespace qz::ask
