@@ -151,6 +151,12 @@ bool scale_between(const Tokens& t, size_t first, size_t end, bool after_number)
 
 }  // namespace
 
+std::optional<TimeUnit> count_noun_time(std::string_view w) {
+  const size_t dash = w.find('-');
+  if (dash == std::string_view::npos || !is_count_noun(w.substr(0, dash))) return std::nullopt;
+  return time_unit_word(w.substr(dash + 1));
+}
+
 bool is_count_noun(std::string_view w) {
   static const std::array<std::string_view, 44> kWords = {
       "unit",      "units",     "item",     "items",     "piece",    "pieces",   "pcs",       "part",      "parts",
@@ -380,6 +386,8 @@ class QualifierReader {
     if (std::optional<TimeUnit> u = time_unit_word(x)) {
       set_period(*u, count);
       if (joined_unit && word_at(j + 1) && time_unit_word(t_[j + 1].lower)) ++j;
+    } else if (std::optional<TimeUnit> joined = !count_at ? count_noun_time(x) : std::nullopt) {
+      set_period(*joined, 1.0);  // "per unit-year": per unit and per year
     } else if (joined_unit) {
       return false;
     } else if (count_at) {
@@ -438,6 +446,16 @@ class QualifierReader {
           v_.duration = time_unit_word(t_[i + 1].lower);
           take(i + 1);
           i += 2;
+          // "a 360-day year", "a 5-day week": the count of those units in one longer period.
+          if (const QuestionToken* next = word_at(i)) {
+            const std::optional<TimeUnit> longer = time_unit_word(next->lower);
+            if (longer && *longer != TimeUnit::Shift && *v_.duration != TimeUnit::Shift && *longer > *v_.duration &&
+                utf8_length(next->lower) > 2) {
+              set_period(*longer, 1.0);
+              take(i);
+              ++i;
+            }
+          }
           continue;
         } else if (tok.text == "/" && word_at(i + 1)) {
           const std::string& x = t_[i + 1].lower;
@@ -513,6 +531,10 @@ class QualifierReader {
         if (v_.duration) v_.understood = false;
         v_.duration = d;
         abbreviation = utf8_length(w) <= 4;
+      } else if (std::optional<TimeUnit> summed = count_noun_time(w)) {
+        // "12,400 unit-hours": hours summed over the units, a length of time.
+        if (v_.duration) v_.understood = false;
+        v_.duration = summed;
       } else if (std::optional<WordFactor> s = scale_word(w)) {
         apply_scale(*s);
         abbreviation = true;
@@ -922,6 +944,12 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
     if (!count || sgn(*count) <= 0) return std::nullopt;
     return per_count(fit(1 / *count, p), *count, *p);
   }
+  // "a 360-day year", "5 days a week": a count of days in one year where the input counts the days
+  // of the year (its meaning names both units).
+  const bool counts_days = std::find(t.own_counts.begin(), t.own_counts.end(), *d) != t.own_counts.end();
+  if (v.period_count == 1.0 && *p > *d && counts_days)
+    for (const std::string& w : split_normalised(lower_text(input.meaning), ' '))
+      if (time_unit_word(w) == *p) return fit(1, std::nullopt);
   return std::nullopt;
 }
 

@@ -21,6 +21,9 @@ enum class TimeUnit { Second, Minute, Hour, Day, Week, Fortnight, Month, Quarter
 
 // Whether a word names what is counted ("units", "cases", "orders"), not a unit of measure.
 bool is_count_noun(std::string_view w);
+// The unit of time a counted thing is joined to by a hyphen ("unit-year", "unit-hours"), where the
+// word writes one.
+std::optional<TimeUnit> count_noun_time(std::string_view w);
 
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);

@@ -76,6 +76,9 @@ namespace {
 std::string same_quantity_word(std::string form) {
   if (form == "average" || form == "avg" || form == "expected") return "mean";
   if (form == "carrying") return "holding";
+  // A model's value before its first period is written its initial or its starting value alike
+  // ("initial level", "starting trend"): WordNet glosses both as at the beginning.
+  if (form == "starting") return "initial";
   if (form == "spec") return "specification";
   const std::string_view british = "isation";
   if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
