@@ -1,0 +1,71 @@
+// Lists told by what their items are: a weight in brackets after each factor, a list whose order
+// in time is written in words, an adjective after a value that names the quality an input measures.
+// Each case holds every
+// value the question gives an input; no input holds a value the question gives to something else.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_list_roles_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+// A weight in brackets after each factor's name, "(weight 0.5)" first and the bare "(0.3)" after;
+// the numbers of the rows after them are labels.
+const Written kBracketWeights[] = {
+    {"Rate two sites on cost (weight 0.5), access (0.3) and labour (0.2). Site 1: 60, 80, 70; site 2: 75, 65, 90. "
+     "Which site should we pick?",
+     "ie_factor_rating", R"({"weights":[0.5,0.3,0.2],"scores":[[60,80,70],[75,65,90]]})", nullptr},
+    {"Compare two towns on rent (weight 40%), skills (35%) and roads (25%): town 1 scores 5, 8, 6 and town 2 scores "
+     "7, 6, 9. Which is better?",
+     "ie_factor_rating", R"({"weights":[0.4,0.35,0.25],"scores":[[5,8,6],[7,6,9]]})", nullptr},
+};
+
+// The order in time of a list of weights written in words: from oldest to newest fills the list as
+// written, from newest to oldest fills it turned round, as the input keeps the oldest first.
+const Written kStatedOrder[] = {
+    {"Weighted moving average of sales 210, 230, 220 and 250 with weights of 0.2, 0.3 and 0.5 from oldest to newest.",
+     "ie_weighted_moving_average", R"({"data":[210,230,220,250],"weights":[0.2,0.3,0.5]})", nullptr},
+    {"Sales were 1 200, 1 350, 1 280 and 1 400. With weights of 0.4, 0.3, 0.2 and 0.1 from newest to oldest, what is "
+     "the weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[1200,1350,1280,1400],"weights":[0.1,0.2,0.3,0.4]})", nullptr},
+    {"Orders were 40, 44, 47, 45 and 50; weights 0.6, 0.3 and 0.1, newest first. Weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[40,44,47,45,50],"weights":[0.1,0.3,0.6]})", nullptr},
+};
+
+// An adjective after a value that names the quality an input's noun measures ("0.9 reliable").
+const Written kQualityAdjectives[] = {
+    {"Each pump is 0.9 reliable. How many pumps in parallel do we need for 0.999 system reliability?",
+     "ie_redundancy_needed", R"({"component_reliability":0.9,"target_reliability":0.999})", nullptr},
+    {"A jet has 3 engines and needs any 2 of them. Each engine is 0.97 reliable. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":3})", nullptr},
+};
+
+// clang-format on
+
+TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
+
+TEST(AskListRoles, ListOrderWrittenInWords) { testing::written_failures(kStatedOrder, true, "stated order"); }
+
+TEST(AskListRoles, AdjectiveOfAnInputsQuality) { testing::written_failures(kQualityAdjectives, true, "quality adjectives"); }
+
+// A list of weights written newest first is answered with each weight on its own period, never in
+// the order it is written.
+TEST(AskListRoles, StatedOrderAnswersTheQuestion) {
+  const qz::json::Value r = ask(
+      "Orders were 40, 44, 47, 45 and 50; weights 0.6, 0.3 and 0.1, newest first. Weighted moving average forecast?");
+  ASSERT_TRUE(r.find("answer") && r.find("answer")->find("value")) << qz::json::write(r);
+  EXPECT_NEAR(r.find("answer")->find("value")->as_double().value_or(0.0), 48.2, 1e-9);
+}
+
+}  // namespace
+}  // namespace ask_list_roles_test
+}  // namespace ie
