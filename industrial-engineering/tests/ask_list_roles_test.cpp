@@ -43,10 +43,10 @@ const Written kStatedOrder[] = {
 
 // An adjective after a value that names the quality an input's noun measures ("0.9 reliable").
 const Written kQualityAdjectives[] = {
-    {"Each pump is 0.9 reliable. How many pumps in parallel do we need for 0.999 system reliability?",
-     "ie_redundancy_needed", R"({"component_reliability":0.9,"target_reliability":0.999})", nullptr},
-    {"A jet has 3 engines and needs any 2 of them. Each engine is 0.97 reliable. What is the system reliability?",
+    {"A jet has 3 engines and can fly on any 2. Each engine is 0.97 reliable. What is the system reliability?",
      "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":3})", nullptr},
+    {"A 2-out-of-3 system of sensors, each sensor 0.92 reliable. System reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":2,"n":3})", nullptr},
 };
 
 // clang-format on
