@@ -24,7 +24,7 @@ const Written kBracketWeights[] = {
     {"Rate two sites on cost (weight 0.5), access (0.3) and labour (0.2). Site 1: 60, 80, 70; site 2: 75, 65, 90. "
      "Which site should we pick?",
      "ie_factor_rating", R"({"weights":[0.5,0.3,0.2],"scores":[[60,80,70],[75,65,90]]})", nullptr},
-    {"Compare two towns on rent (weight 40%), skills (35%) and roads (25%): town 1 scores 5, 8, 6 and town 2 scores "
+    {"Factor rating of two towns on rent (weight 40%), skills (35%) and roads (25%): Leeds scores 5, 8, 6 and York scores "
      "7, 6, 9. Which is better?",
      "ie_factor_rating", R"({"weights":[0.4,0.35,0.25],"scores":[[5,8,6],[7,6,9]]})", nullptr},
 };

@@ -7,6 +7,7 @@
 
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
+#include "ask/bracket_values.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/bounds.h"
@@ -1075,6 +1076,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_labelled_items(s);
+  place_bracket_values(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
