@@ -49,6 +49,14 @@ const Written kQualityAdjectives[] = {
      "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":2,"n":3})", nullptr},
 };
 
+// The period asked for right after data whose periods no words label ("period 7" after six values)
+// is the next one: a horizon of 1 where the capability takes one, else no value left unplaced.
+const Written kNextPeriod[] = {
+    {"With a four-period moving average, forecast period 7 from 52, 48, 55, 60, 58, 61.",
+     "ie_moving_average_forecast", R"({"data":[52,48,55,60,58,61],"periods":4})", nullptr},
+    {"Linear trend forecast for period 8 from 12, 15, 17, 20, 22, 25 and 27.",
+     "ie_linear_trend_forecast", R"({"data":[12,15,17,20,22,25,27],"horizon":1})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
@@ -56,6 +64,18 @@ TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures
 TEST(AskListRoles, ListOrderWrittenInWords) { testing::written_failures(kStatedOrder, true, "stated order"); }
 
 TEST(AskListRoles, AdjectiveOfAnInputsQuality) { testing::written_failures(kQualityAdjectives, true, "quality adjectives"); }
+
+// The next period is read; a period further on, which unlabelled data cannot place, stays named.
+TEST(AskListRoles, PeriodRightAfterUnlabelledData) {
+  testing::written_failures(kNextPeriod, true, "next period");
+  for (const Written& w : kNextPeriod) {
+    const qz::json::Value* message = ask(w.question).find("message");
+    EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
+  }
+  const qz::json::Value later = ask("With a four-period moving average, forecast period 9 from 52, 48, 55, 60, 58, 61.");
+  const qz::json::Value* message = later.find("message");
+  EXPECT_TRUE(message && message->text().find("'period 9'") != std::string::npos) << qz::json::write(later);
+}
 
 // A list of weights written newest first is answered with each weight on its own period, never in
 // the order it is written.
