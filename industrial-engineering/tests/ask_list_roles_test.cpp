@@ -57,6 +57,11 @@ const Written kNextPeriod[] = {
     {"Linear trend forecast for period 8 from 12, 15, 17, 20, 22, 25 and 27.",
      "ie_linear_trend_forecast", R"({"data":[12,15,17,20,22,25,27],"horizon":1})", nullptr},
 };
+// A count of samples before the size of each ("6 samples of 100 parts") counts the list after them.
+const Written kCountedLists[] = {
+    {"We inspected 6 samples of 100 parts and found 3, 5, 2, 4, 6 and 1 defective. Build a p chart.",
+     "ie_p_chart_from_samples", R"({"defectives":[3,5,2,4,6,1],"sample_size":100})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
@@ -75,6 +80,19 @@ TEST(AskListRoles, PeriodRightAfterUnlabelledData) {
   const qz::json::Value later = ask("With a four-period moving average, forecast period 9 from 52, 48, 55, 60, 58, 61.");
   const qz::json::Value* message = later.find("message");
   EXPECT_TRUE(message && message->text().find("'period 9'") != std::string::npos) << qz::json::write(later);
+}
+
+// The count that is the list's length is read as that; a count the list does not match stays named.
+TEST(AskListRoles, CountOfTheListBesideIt) {
+  testing::written_failures(kCountedLists, true, "counted lists");
+  for (const Written& w : kCountedLists) {
+    const qz::json::Value* message = ask(w.question).find("message");
+    EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
+  }
+  const qz::json::Value other =
+      ask("We inspected 5 samples of 100 parts and found 3, 5, 2, 4, 6 and 1 defective. Build a p chart.");
+  const qz::json::Value* message = other.find("message");
+  EXPECT_TRUE(message && message->text().find("'5'") != std::string::npos) << qz::json::write(other);
 }
 
 // A list of weights written newest first is answered with each weight on its own period, never in
