@@ -61,6 +61,9 @@ const Written kNextPeriod[] = {
 const Written kCountedLists[] = {
     {"We inspected 6 samples of 100 parts and found 3, 5, 2, 4, 6 and 1 defective. Build a p chart.",
      "ie_p_chart_from_samples", R"({"defectives":[3,5,2,4,6,1],"sample_size":100})", nullptr},
+    // How often the samples are taken says nothing of their size.
+    {"Weekly samples of 120 parts had 3, 5, 2, 6 and 4 defective. Set up a p chart from these samples.",
+     "ie_p_chart_from_samples", R"({"defectives":[3,5,2,6,4],"sample_size":120})", nullptr},
 };
 // clang-format on
 
