@@ -80,7 +80,11 @@ void place_sizes_of(ReadingState& s) {
     // The count is the size itself, with no unit or period of its own ("lots of 5,000", not "a
     // sample of 5 days").
     const ValueReading* v = s.values.find(p + 1);
-    if (!v || v->qualified.duration || v->qualified.period || !v->qualified.percent.is_one() || v->unit) continue;
+    // A period adjective before the noun says how often the things are taken ("daily samples of
+    // 200"), not a period of their size.
+    const bool how_often = p >= 2 && t[p - 2].is_word() && period_word(t[p - 2].lower).has_value();
+    if (!v || v->qualified.duration || (v->qualified.period && !how_often) || !v->qualified.percent.is_one() || v->unit)
+      continue;
     if (!v->qualified.understood || !v->qualified.scale.is_one() || v->qualified.scale_in_brackets) continue;
     const std::string noun = word_form(t[p - 1].lower);
     const ProcedureInput* found = nullptr;

@@ -172,7 +172,10 @@ std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t it
   };
   size_t j = p;
   if (j > 0 && t[j - 1].is_symbol() && is_currency_sign(t[j - 1].text)) --j;
-  for (size_t k = 0; k < kMaxBetween && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":"); ++k) --j;
+  // The size of each counted item placed already ("10 samples of 150 parts and found ...") stands
+  // between the count and the list as its words do.
+  auto size_of_each = [&](size_t k) { return t[k].is_number() && s.consumed[k] && k > 0 && t[k - 1].lower == "of"; };
+  for (size_t k = 0; k < kMaxBetween && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":" || size_of_each(j - 1)); ++k) --j;
   if (j == 0 || j == p) return {};
   const size_t last = j - 1;
   const double n = static_cast<double>(items);

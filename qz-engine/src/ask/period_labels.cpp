@@ -53,7 +53,11 @@ void place_period_labels(ReadingState& s) {
     if (whole(t[k]) && t[k].value == static_cast<double>(n) && t[k + 1].is_word() &&
         period_label_word(word_form(t[k + 1].lower)))
       last_label = t[k].value;
-  if (!last_label) return;
+  // Data that neither labels nor counts its periods are numbered by the field's generic index, periods
+  // 1 to n: only the period right after them, asked by that index ("forecast period 9 from" eight
+  // values), is read by that count. A calendar label ("week 8") may stand anywhere past such data.
+  const bool unlabelled = !last_label;
+  if (unlabelled) last_label = static_cast<double>(n);
   const bool ahead = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
     return in.symbol == "horizon" && in.type == "integer" && !s.is_placed(in.symbol);
   });
@@ -79,6 +83,7 @@ void place_period_labels(ReadingState& s) {
       --s.reading.unread;
     };
     const double label = t[p].value;
+    if (unlabelled && (!v.names_period || label != last + 1 || p == 0 || word_form(t[p - 1].lower) != "period")) continue;
     if (label > last && ahead) {
       s.place("horizon", InputValue::of_int(static_cast<int64_t>(label - last)));
       s.reading.formed.push_back("horizon = " + integer_text(label) + " - " + integer_text(last) + " = " +

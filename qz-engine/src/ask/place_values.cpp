@@ -7,6 +7,7 @@
 
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
+#include "ask/bracket_values.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/bounds.h"
@@ -32,6 +33,7 @@
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
+#include "ask/time_order.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -212,6 +214,7 @@ FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
 // unit where it takes any. A list whose unit the input cannot take is named and not placed. True
 // when the input had a value already.
 bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
+  keep_input_order(s.tokens, in, found.position, found.last, found.list);
   QualifiedValue each;  // the unit of every item, read as the unit of the number 1
   each.position = found.position;
   each.last = found.last;
@@ -670,6 +673,11 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
 
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   const size_t written = lists.size();
+  // Words that give a list its order in time ("from oldest to newest") tell the series of periods
+  // from the list that weighs them: the unnamed list beside a named one is then no guess.
+  const bool ordered = std::any_of(lists.begin(), lists.end(), [&](const FoundList& f) {
+    return stated_time_order(s.tokens, f.position, f.last).has_value();
+  });
   lists = place_lists_by_symbol(s, std::move(lists));
   // Beside a list named by its input, a list whose words name no input at all is told from it only
   // by order, as when no list is named ("forecast for 12, 15, 14 using weights of 0.6, 0.3, 0.1").
@@ -706,7 +714,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
   }
   const bool unnamed_beside_named =
-      beside_named && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
+      beside_named && !ordered && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
         return std::all_of(row.begin(), row.end(), [](float x) { return x <= 0.0f; });
       });
   Assignment a = assign_values(table, 1.25f);
@@ -1070,6 +1078,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_labelled_items(s);
+  place_bracket_values(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);

@@ -2,6 +2,7 @@
 #include "ask/words.h"
 
 #include "ask/notation.h"
+#include "ask/quality_words.h"
 #include "ask/verb_words.h"
 
 #include <unicode/uchar.h>
@@ -289,6 +290,7 @@ WordSet input_vocabulary(const ProcedureInput& input) {
   if (set.count("order") && set.count("cost")) set.insert("ordering");
   add_notation_words(set, input);
   add_verb_words(set, input);
+  add_quality_adjectives(set);
   return set;
 }
 

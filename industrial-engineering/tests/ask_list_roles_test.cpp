@@ -1,0 +1,112 @@
+// Lists told by what their items are: a weight in brackets after each factor, a list whose order
+// in time is written in words, an adjective after a value that names the quality an input measures.
+// Each case holds every
+// value the question gives an input; no input holds a value the question gives to something else.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_list_roles_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+// A weight in brackets after each factor's name, "(weight 0.5)" first and the bare "(0.3)" after;
+// the numbers of the rows after them are labels.
+const Written kBracketWeights[] = {
+    {"Rate two sites on cost (weight 0.5), access (0.3) and labour (0.2). Site 1: 60, 80, 70; site 2: 75, 65, 90. "
+     "Which site should we pick?",
+     "ie_factor_rating", R"({"weights":[0.5,0.3,0.2],"scores":[[60,80,70],[75,65,90]]})", nullptr},
+    {"Factor rating of two towns on rent (weight 40%), skills (35%) and roads (25%): Leeds scores 5, 8, 6 and York scores "
+     "7, 6, 9. Which is better?",
+     "ie_factor_rating", R"({"weights":[0.4,0.35,0.25],"scores":[[5,8,6],[7,6,9]]})", nullptr},
+};
+
+// The order in time of a list of weights written in words: from oldest to newest fills the list as
+// written, from newest to oldest fills it turned round, as the input keeps the oldest first.
+const Written kStatedOrder[] = {
+    {"Weighted moving average of sales 210, 230, 220 and 250 with weights of 0.2, 0.3 and 0.5 from oldest to newest.",
+     "ie_weighted_moving_average", R"({"data":[210,230,220,250],"weights":[0.2,0.3,0.5]})", nullptr},
+    {"Sales were 1 200, 1 350, 1 280 and 1 400. With weights of 0.4, 0.3, 0.2 and 0.1 from newest to oldest, what is "
+     "the weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[1200,1350,1280,1400],"weights":[0.1,0.2,0.3,0.4]})", nullptr},
+    {"Orders were 40, 44, 47, 45 and 50; weights 0.6, 0.3 and 0.1, newest first. Weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[40,44,47,45,50],"weights":[0.1,0.3,0.6]})", nullptr},
+};
+
+// An adjective after a value that names the quality an input's noun measures ("0.9 reliable").
+const Written kQualityAdjectives[] = {
+    {"A jet has 3 engines and can fly on any 2. Each engine is 0.97 reliable. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":3})", nullptr},
+    {"A 2-out-of-3 system of sensors, each sensor 0.92 reliable. System reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":2,"n":3})", nullptr},
+};
+
+// The period asked for right after data whose periods no words label ("period 7" after six values)
+// is the next one: a horizon of 1 where the capability takes one, else no value left unplaced.
+const Written kNextPeriod[] = {
+    {"With a four-period moving average, forecast period 7 from 52, 48, 55, 60, 58, 61.",
+     "ie_moving_average_forecast", R"({"data":[52,48,55,60,58,61],"periods":4})", nullptr},
+    {"Linear trend forecast for period 8 from 12, 15, 17, 20, 22, 25 and 27.",
+     "ie_linear_trend_forecast", R"({"data":[12,15,17,20,22,25,27],"horizon":1})", nullptr},
+};
+// A count of samples before the size of each ("6 samples of 100 parts") counts the list after them.
+const Written kCountedLists[] = {
+    {"We inspected 6 samples of 100 parts and found 3, 5, 2, 4, 6 and 1 defective. Build a p chart.",
+     "ie_p_chart_from_samples", R"({"defectives":[3,5,2,4,6,1],"sample_size":100})", nullptr},
+    // How often the samples are taken says nothing of their size.
+    {"Weekly samples of 120 parts had 3, 5, 2, 6 and 4 defective. Set up a p chart from these samples.",
+     "ie_p_chart_from_samples", R"({"defectives":[3,5,2,6,4],"sample_size":120})", nullptr},
+};
+// clang-format on
+
+TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
+
+TEST(AskListRoles, ListOrderWrittenInWords) { testing::written_failures(kStatedOrder, true, "stated order"); }
+
+TEST(AskListRoles, AdjectiveOfAnInputsQuality) { testing::written_failures(kQualityAdjectives, true, "quality adjectives"); }
+
+// The next period is read; a period further on, which unlabelled data cannot place, stays named.
+TEST(AskListRoles, PeriodRightAfterUnlabelledData) {
+  testing::written_failures(kNextPeriod, true, "next period");
+  for (const Written& w : kNextPeriod) {
+    const qz::json::Value* message = ask(w.question).find("message");
+    EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
+  }
+  const qz::json::Value later = ask("With a four-period moving average, forecast period 9 from 52, 48, 55, 60, 58, 61.");
+  const qz::json::Value* message = later.find("message");
+  EXPECT_TRUE(message && message->text().find("'period 9'") != std::string::npos) << qz::json::write(later);
+}
+
+// The count that is the list's length is read as that; a count the list does not match stays named.
+TEST(AskListRoles, CountOfTheListBesideIt) {
+  testing::written_failures(kCountedLists, true, "counted lists");
+  for (const Written& w : kCountedLists) {
+    const qz::json::Value* message = ask(w.question).find("message");
+    EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
+  }
+  const qz::json::Value other =
+      ask("We inspected 5 samples of 100 parts and found 3, 5, 2, 4, 6 and 1 defective. Build a p chart.");
+  const qz::json::Value* message = other.find("message");
+  EXPECT_TRUE(message && message->text().find("'5'") != std::string::npos) << qz::json::write(other);
+}
+
+// A list of weights written newest first is answered with each weight on its own period, never in
+// the order it is written.
+TEST(AskListRoles, StatedOrderAnswersTheQuestion) {
+  const qz::json::Value r = ask(
+      "Orders were 40, 44, 47, 45 and 50; weights 0.6, 0.3 and 0.1, newest first. Weighted moving average forecast?");
+  ASSERT_TRUE(r.find("answer") && r.find("answer")->find("value")) << qz::json::write(r);
+  EXPECT_NEAR(r.find("answer")->find("value")->as_double().value_or(0.0), 48.2, 1e-9);
+}
+
+}  // namespace
+}  // namespace ask_list_roles_test
+}  // namespace ie

@@ -1,0 +1,105 @@
+// Values in brackets after each item's name, read as one list.
+#include "ask/bracket_values.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/context.h"
+#include "ask/qualifiers.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr float kNameMargin = 1.25f;  // the named list input scores above every other input by this
+
+// One bracket "(" [words] number [%] ")" from the "(" at `open`.
+struct Bracketed {
+  size_t open = 0, number = 0, close = 0;
+  std::vector<size_t> words;
+  bool percent = false;
+};
+
+std::optional<Bracketed> bracketed_at(const Tokens& t, size_t open) {
+  if (open >= t.size() || !t[open].is_symbol() || t[open].text != "(") return std::nullopt;
+  Bracketed b{open, 0, 0, {}, false};
+  size_t k = open + 1;
+  for (; k < t.size() && t[k].is_word() && b.words.size() < 3; ++k) b.words.push_back(k);
+  if (k >= t.size() || !t[k].is_number()) return std::nullopt;
+  b.number = k++;
+  if (k < t.size() && t[k].text == "%") {
+    b.percent = true;
+    ++k;
+  }
+  if (k >= t.size() || !t[k].is_symbol() || t[k].text != ")") return std::nullopt;
+  b.close = k;
+  return b;
+}
+
+// Whether only item names, commas and "and" stand between two brackets: words, at least one.
+bool names_between(const Tokens& t, size_t from, size_t to) {
+  bool word = false;
+  for (size_t k = from; k < to; ++k) {
+    if (t[k].is_word()) word = true;
+    else if (!(t[k].is_symbol() && t[k].text == ",")) return false;
+  }
+  return word;
+}
+
+// The one unplaced list input the words of the first bracket name ("weight"), by the margin.
+const ProcedureInput* named_list_input(const ReadingState& s, const Bracketed& b) {
+  std::vector<ContextWord> words;
+  for (size_t k : b.words) words.push_back(ContextWord{word_form(s.tokens[k].lower), 1.0f});
+  const ProcedureInput* best = nullptr;
+  float top = 0.0f, second = 0.0f;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type == "choice") continue;
+    const float score = context_score(words, input_vocabulary(in), s.index.idf);
+    if (score > top) second = top, top = score, best = &in;
+    else second = std::max(second, score);
+  }
+  if (!best || second * kNameMargin > top || best->type != "vector" || s.is_placed(best->symbol)) return nullptr;
+  return best;
+}
+
+}  // namespace
+
+void place_bracket_values(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 0; p < t.size(); ++p) {
+    std::optional<Bracketed> first = bracketed_at(t, p);
+    if (!first || first->words.empty() || s.consumed[first->number]) continue;
+    std::vector<Bracketed> run{*first};
+    for (size_t q = first->close + 1; q < t.size(); ++q) {
+      if (!t[q].is_symbol() || t[q].text != "(") continue;
+      std::optional<Bracketed> next = bracketed_at(t, q);
+      if (!next || !names_between(t, run.back().close + 1, q) || s.consumed[next->number]) break;
+      run.push_back(*next);
+      q = next->close;
+    }
+    p = run.back().close;
+    if (run.size() < 2) continue;
+    const ProcedureInput* in = named_list_input(s, *first);
+    if (!in) continue;
+    // The later brackets name no other thing: no words, or the first bracket's own.
+    bool same_words = true, same_percent = true;
+    for (const Bracketed& b : run) {
+      same_percent = same_percent && b.percent == first->percent;
+      if (b.words.empty()) continue;
+      same_words = same_words && b.words.size() == first->words.size();
+      for (size_t k = 0; same_words && k < b.words.size(); ++k)
+        same_words = word_form(t[b.words[k]].lower) == word_form(t[first->words[k]].lower);
+    }
+    if (!same_words || !same_percent || (first->percent && !input_timing(*in).takes_share)) continue;
+    json::Value list = json::Value::array();
+    for (const Bracketed& b : run) {
+      list.push_back(json::Value::number(b.percent ? t[b.number].value / 100.0 : t[b.number].value));
+      for (size_t k = b.open; k <= b.close; ++k) s.consumed[k] = true;
+    }
+    s.place(in->symbol, InputValue::of_json(std::move(list)));
+  }
+}
+
+}  // namespace qz::ask

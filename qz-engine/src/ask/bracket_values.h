@@ -1,0 +1,14 @@
+#pragma once
+// A value written in brackets after each item's name, the first bracket naming what the values are:
+// "scored on labour (weight 0.4), closeness to market (0.35) and taxes (0.25)".
+#include "ask/read_capability.h"
+
+namespace qz::ask {
+
+// Places the bracketed values, in the order written, into the one list input still unplaced that
+// the first bracket's words name, when two or more such brackets follow one another in one clause,
+// each holding one number and nothing but item names, commas and "and" between them, and either
+// every value or none is written in percent. Anything else places nothing.
+void place_bracket_values(ReadingState& s);
+
+}  // namespace qz::ask
