@@ -100,6 +100,41 @@ const Written kQuality[] = {
      "ie_dpmo_sigma_level", R"({"units":2000,"opportunities":4,"defects":18})", nullptr},
 };
 
+// Counts of an equipment's run told by what it made and how many of them were good, the time it
+// stood told by its being down; a participle right after the counted noun ("420 parts produced", "18
+// defects found") is that value's verb as much as the verb before it.
+const Written kOee[] = {
+    {"Planned production time is 400 minutes, the press was down 30 minutes, the ideal cycle time is 0.8 minutes and the cell produced 420 parts, 400 of them good. What is the OEE?",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":400})", nullptr},
+    {"OEE with planned production time 450 minutes, downtime 40 minutes and ideal cycle time 1 minute, if the robot made 360 units and 350 good units?",
+     "ie_oee", R"({"planned_time":450,"downtime":40,"ideal_cycle_time":1,"total_count":360,"good_count":350})", nullptr},
+    {"Planned production time 480 minutes, downtime 60 minutes, ideal cycle time 0.6 minutes; 650 pieces manufactured of which 630 good. OEE?",
+     "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.6,"total_count":650,"good_count":630})", nullptr},
+};
+
+// A rate of use told by what is consumed, a safety stock by what is kept aside as one, a lot size by
+// how many are ordered at a time.
+const Written kReplenishment[] = {
+    {"Each container holds 25 parts. We consume 400 parts an hour and the supplier takes 0.5 hours to replenish. How many kanbans do we need?",
+     "ie_kanban_count", R"({"demand_rate":400,"lead_time":0.5,"container_size":25})", nullptr},
+    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
+    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
+     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
+};
+
+// A sample told by what is drawn or pulled from the lot or the process, an acceptance number by the
+// most that may be bad ("no more than 2": a bound that states the number, not a negation of it), and
+// counts told by the participle after their nouns.
+const Written kSampling[] = {
+    {"From each lot of 2,000 we inspect 80 pieces and accept the lot if no more than 2 are defective. Lots are 1.5% defective. What is the probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.015})", nullptr},
+    {"We pull 100 pieces each shift and on average 5% are defective. What are the np chart limits?",
+     "ie_np_chart_limits", R"({"sample_size":100,"p_bar":0.05})", nullptr},
+    {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
+     "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
+};
+
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
@@ -121,6 +156,9 @@ TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(k
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
+TEST(AskVerbValues, EquipmentCountsToldByWhatWasMadeAndHowManyWereGood) { failures(kOee); }
+TEST(AskVerbValues, ReplenishmentValuesToldByWhatIsConsumedKeptAndOrdered) { failures(kReplenishment); }
+TEST(AskVerbValues, SamplingCountsToldByWhatIsDrawnAndFound) { failures(kSampling); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
