@@ -101,7 +101,7 @@ const Written kQuality[] = {
 };
 
 // Counts of an equipment's run told by what it made and how many of them were good, the time it
-// stood told by its being down; a participle right after the counted noun ("420 parts produced", "18
+// stood told by its breakdowns or shutdowns (the noun of the phrasal verb, "break down"); a participle right after the counted noun ("420 parts produced", "18
 // defects found") is that value's verb as much as the verb before it.
 const Written kOee[] = {
     {"Planned production time is 400 minutes, the press was down 30 minutes, the ideal cycle time is 0.8 minutes and the cell produced 420 parts, 400 of them good. What is the OEE?",
@@ -110,6 +110,8 @@ const Written kOee[] = {
      "ie_oee", R"({"planned_time":450,"downtime":40,"ideal_cycle_time":1,"total_count":360,"good_count":350})", nullptr},
     {"Planned production time 480 minutes, downtime 60 minutes, ideal cycle time 0.6 minutes; 650 pieces manufactured of which 630 good. OEE?",
      "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.6,"total_count":650,"good_count":630})", nullptr},
+    {"Planned production time is 420 minutes with 35 minutes of breakdowns, ideal cycle time 0.5 minutes, 760 units produced and 740 good units. What is the OEE?",
+     "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":0.5,"total_count":760,"good_count":740})", nullptr},
 };
 
 // Counts told by the participle after their nouns.
