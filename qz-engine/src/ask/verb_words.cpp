@@ -25,6 +25,12 @@ void add_verb_words(WordSet& set, const ProcedureInput& input) {
   for (const std::string& verb : input.verbs) {
     std::string lower = lower_text(verb);
     set.insert(verb_mark(lower));
+    // A phrasal verb written as one word is the noun of its act ("break down": a breakdown, "shut
+    // down": a shutdown), where English has that noun: "35 minutes of breakdowns".
+    if (const size_t space = lower.find(' '); space != std::string::npos && is_particle(lower.substr(space + 1))) {
+      const std::string joined = lower.substr(0, space) + lower.substr(space + 1);
+      if (english_word(joined).noun_first) set.insert(joined);
+    }
     set.insert(std::move(lower));
   }
 }
