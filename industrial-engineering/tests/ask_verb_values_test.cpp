@@ -112,6 +112,11 @@ const Written kOee[] = {
      "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.6,"total_count":650,"good_count":630})", nullptr},
     {"Planned production time is 420 minutes with 35 minutes of breakdowns, ideal cycle time 0.5 minutes, 760 units produced and 740 good units. What is the OEE?",
      "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":0.5,"total_count":760,"good_count":740})", nullptr},
+    // "of which" opens the next value's clause: the verb of the 420 does not reach the 390.
+    {"Planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units produced of which 390 good. What is the OEE?",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
+    {"OEE with planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units made of which 390 were good.",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
 };
 
 // Counts told by the participle after their nouns.
