@@ -100,6 +100,31 @@ const Written kQuality[] = {
      "ie_dpmo_sigma_level", R"({"units":2000,"opportunities":4,"defects":18})", nullptr},
 };
 
+// Counts of an equipment's run told by what it made and how many of them were good, the time it
+// stood told by its breakdowns or shutdowns (the noun of the phrasal verb, "break down"); a participle right after the counted noun ("420 parts produced", "18
+// defects found") is that value's verb as much as the verb before it.
+const Written kOee[] = {
+    {"Planned production time is 400 minutes, the press was down 30 minutes, the ideal cycle time is 0.8 minutes and the cell produced 420 parts, 400 of them good. What is the OEE?",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":400})", nullptr},
+    {"OEE with planned production time 450 minutes, downtime 40 minutes and ideal cycle time 1 minute, if the robot made 360 units and 350 good units?",
+     "ie_oee", R"({"planned_time":450,"downtime":40,"ideal_cycle_time":1,"total_count":360,"good_count":350})", nullptr},
+    {"Planned production time 480 minutes, downtime 60 minutes, ideal cycle time 0.6 minutes; 650 pieces manufactured of which 630 good. OEE?",
+     "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.6,"total_count":650,"good_count":630})", nullptr},
+    {"Planned production time is 420 minutes with 35 minutes of breakdowns, ideal cycle time 0.5 minutes, 760 units produced and 740 good units. What is the OEE?",
+     "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":0.5,"total_count":760,"good_count":740})", nullptr},
+    // "of which" opens the next value's clause: the verb of the 420 does not reach the 390.
+    {"Planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units produced of which 390 good. What is the OEE?",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
+    {"OEE with planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units made of which 390 were good.",
+     "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
+};
+
+// Counts told by the participle after their nouns.
+const Written kCountsFound[] = {
+    {"1,800 welds inspected, 6 opportunities each, 45 defects found. What is the DPMO?",
+     "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
+};
+
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
@@ -109,6 +134,25 @@ const Written kNotYet[] = {
      "ie_np_chart_limits", R"({"sample_size":200,"p_bar":0.03})", nullptr},
     {"Auditors checked 800 claims with 6 opportunities for error each and found 30 errors. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":800,"opportunities":6,"defects":30})", nullptr},
+    // A kanban's rate of use told by what is used: read so, it would also take "480 parts per day"
+    // beside a refill time in hours, which no stated factor converts.
+    {"Each container holds 50 parts. We use 500 parts a day and replenishment takes 3 days. How many kanbans?",
+     "ie_kanban_count", R"({"demand_rate":500,"lead_time":3,"container_size":50})", nullptr},
+    // A lot size told by ordering it, where "order" also names the cost of an order.
+    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
+     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
+    // "no more than 2": a bound that states the acceptance number, read as a negation.
+    {"From each lot of 2,000 we inspect 80 pieces and accept the lot if no more than 2 are defective. Lots are 1.5% defective. What is the probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.015})", nullptr},
+    // A sample taken each shift: the period says how often it is drawn, not a rate.
+    {"We pull 100 pieces each shift and on average 5% are defective. What are the np chart limits?",
+     "ie_np_chart_limits", R"({"sample_size":100,"p_bar":0.05})", nullptr},
+    // A counted thing after the value ("forms", "filters", "cartons") keeps it from a count input
+    // whose meaning names no unit.
+    {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
+     "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
+    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
 };
 // clang-format on
 
@@ -121,6 +165,8 @@ TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(k
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
+TEST(AskVerbValues, EquipmentCountsToldByWhatWasMadeAndHowManyWereGood) { failures(kOee); }
+TEST(AskVerbValues, CountsToldByTheParticipleAfterTheirNoun) { failures(kCountsFound); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

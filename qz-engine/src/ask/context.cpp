@@ -168,6 +168,7 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     const bool own = add_word(out, tokens, i, weight, false);
     for (size_t w = added; w < out.size(); ++w) out[w].after = true;
     for (std::string& w : purpose_verb_words(tokens, i)) out.push_back({std::move(w), weight});
+    for (std::string& w : participle_verb_words(tokens, p + k, i)) out.push_back({std::move(w), 1.0f});
     if (own) ++read;
   }
   return out;

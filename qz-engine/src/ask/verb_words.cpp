@@ -25,6 +25,12 @@ void add_verb_words(WordSet& set, const ProcedureInput& input) {
   for (const std::string& verb : input.verbs) {
     std::string lower = lower_text(verb);
     set.insert(verb_mark(lower));
+    // A phrasal verb written as one word is the noun of its act ("break down": a breakdown, "shut
+    // down": a shutdown), where English has that noun: "35 minutes of breakdowns".
+    if (const size_t space = lower.find(' '); space != std::string::npos && is_particle(lower.substr(space + 1))) {
+      const std::string joined = lower.substr(0, space) + lower.substr(space + 1);
+      if (english_word(joined).noun_first) set.insert(joined);
+    }
     set.insert(std::move(lower));
   }
 }
@@ -86,6 +92,20 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
     out.push_back(verb_mark("to " + base));
     out.push_back(verb_mark(base));
   }
+  return out;
+}
+
+std::vector<std::string> participle_verb_words(const Tokens& tokens, size_t value, size_t i) {
+  std::vector<std::string> out;
+  if (i >= tokens.size() || i <= value || i > value + 2 || !tokens[i].is_word()) return out;
+  // Only a counted noun may stand between the value and its participle.
+  if (i == value + 2 && !(tokens[value + 1].is_word() && english_word(tokens[value + 1].lower).noun_first)) return out;
+  const std::string& w = tokens[i].lower;
+  // A present form ("runs", "running") opens a clause of its own; a past participle closes the value's.
+  if (w.ends_with("s") || w.ends_with("ing") || english_word(w).noun_first) return out;
+  std::vector<std::string> bases = verb_bases(w);
+  bases.erase(std::remove(bases.begin(), bases.end(), w), bases.end());
+  for (const std::string& base : bases) out.push_back(verb_mark(base));
   return out;
 }
 

@@ -43,4 +43,10 @@ bool verb_first(std::string_view lower);
 // is read after a value only). Empty where no "to" is before the word.
 std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i);
 
+// The past participle at tokens[i] that closes the value's own phrase, right after the value or after
+// the one noun it counts ("420 parts produced", "45 defects found", "1,800 forms audited"): a reduced
+// relative clause whose verb tells the value as the verb before it would ("we produced 420 parts").
+// Marked for each base form of the verb; empty where tokens[i] is no such participle.
+std::vector<std::string> participle_verb_words(const Tokens& tokens, size_t value, size_t i);
+
 }  // namespace qz::ask
