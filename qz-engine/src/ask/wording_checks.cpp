@@ -311,6 +311,16 @@ void same_inputs(ReadingState& s, const WordSet& written) {
   }
   if (keys.size() <= 1) return;
   const WordSet own = content_word_set(s.capability.name);
+  // A name word of a list both capabilities take ("due" of due dates) is written to introduce
+  // the values either one reads, so it tells nothing apart.
+  auto input_words = [](const ProcedureRecord& p) {
+    WordSet words;
+    for (const ProcedureInput& in : p.inputs)
+      if (in.type == "vector")
+        for (const std::string& w : content_words(in.meaning)) words.insert(w);
+    return words;
+  };
+  const WordSet mine = input_words(s.capability);
   size_t examined = 0;
   for (const std::string& k : keys) {
     if (k == s.capability.key) continue;
@@ -323,16 +333,7 @@ void same_inputs(ReadingState& s, const WordSet& written) {
       }
     if (!other) continue;
     const WordSet theirs = content_word_set(other->name);
-    // A name word of a list both capabilities take ("due" of due dates) is written to introduce
-    // the values either one reads, so it tells nothing apart.
-    auto input_words = [](const ProcedureRecord& p) {
-      WordSet words;
-      for (const ProcedureInput& in : p.inputs)
-        if (in.type == "vector")
-          for (const std::string& w : content_words(in.meaning)) words.insert(w);
-      return words;
-    };
-    const WordSet mine = input_words(s.capability), their_inputs = input_words(*other);
+    const WordSet their_inputs = input_words(*other);
     WordList d;
     for (const std::string& w : own)
       if (!theirs.count(w) && !(mine.count(w) && their_inputs.count(w))) d.push_back(w);

@@ -1,0 +1,108 @@
+// A doubt is raised by a word that can change a value, not by one that only names what the question
+// is about. The period of a list of counted moves or trips whose capability weighs them by no period,
+// a count of the shifts that make up hours already stated, a count of the items or the rows listed,
+// the labels of the quarters a table is given for, and a name written before the thing it names
+// ("Christmas hams") change nothing; a count that is no count of what is listed, a period before
+// the value's own name ("holiday demand"), an amount stated over a quarter and periods that differ
+// within one list still do.
+// Each answered row's value is worked out by the formula apart from the program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "answered_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace ask_doubt_words_test {
+namespace {
+
+using qz::json::Value;
+using testing::AnsweredRow;
+using testing::text_member;
+
+const AnsweredRow kAnswered[] = {
+    // Weights 5, 3, 6, 2 (16 in all): x sorted 2 (5), 3 (11 > 8); y sorted 1 (5), 4 (7), 5 (10 > 8).
+    {"Four docks at (2,1), (6,5), (3,8) and (9,4) handle 5, 3, 6 and 2 moves a day along aisles (rectilinear). "
+     "Best location?",
+     "ie_rectilinear_location", "x", 3.0},
+    // Two shifts make up the 3,600 hours: downtime = 3600 x 4 / (200 + 4).
+    {"The packer works two shifts, 3,600 operating hours a year; MTBF 200 h, MTTR 4 h. Expected downtime per year?",
+     "ie_availability", "downtime_per_year", 3600.0 * 4.0 / 204.0},
+    // Critical ratio (45 - 20) / (45 - 5) = 0.625: cumulative 0.3 at 50, 0.8 at 60.
+    {"Christmas hams cost us $20 and sell for $45; unsold ones go for $5. Demand is 50, 60 or 70 hams with "
+     "probabilities 0.3, 0.5 and 0.2. How many hams should we order?",
+     "ie_newsvendor_discrete", "Q", 60.0},
+};
+
+// A word the doubts must no longer name, whatever else the reading lacks; the question is still read
+// as `capability`.
+struct Undoubted {
+  const char* question;
+  const char* capability;
+  const char* word;
+};
+
+const Undoubted kUndoubted[] = {
+    {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7, 2 and 3 loads a week. Where should the depot go on a "
+     "street grid (rectilinear)?",
+     "ie_rectilinear_location", "week"},
+    // The count of the labelled items listed.
+    {"Centre of gravity for two warehouses: P at x=2, y=3 shipping 100 tons; Q at x=8, y=5 shipping 300 tons.",
+     "ie_center_of_gravity", "two"},
+    // The count of the rows of the table, and the labels of its columns.
+    {"Quarterly demand for three years: 2022: 20, 30, 40, 10; 2023: 30, 40, 50, 20; 2024: 25, 35, 45, 15. Seasonal "
+     "indices?",
+     "ie_seasonal_index", "three"},
+    {"Seasonal indices for Q1 to Q4 from three years of data: year 1 = 20, 30, 40, 10, year 2 = 30, 40, 50, 20 and "
+     "year 3 = 25, 35, 45, 15.",
+     "ie_seasonal_index", "q1"},
+};
+
+// A word that can change a value: the question is not answered, and the message names `named`.
+struct Doubted {
+  const char* question;
+  const char* named;
+};
+
+const Doubted kStillDoubted[] = {
+    // Four warehouses, two listed.
+    {"Centre of gravity for four warehouses: P at x=2, y=3 shipping 100 tons; Q at x=8, y=5 shipping 300 tons.", "four"},
+    // Demand over a holiday, not a year.
+    {"Holiday demand is 500 units, order cost 100, holding cost 2 per unit per year. EOQ?", "Holiday"},
+    // An amount over a quarter.
+    {"EOQ: demand 1200 units in Q1, order cost 100, holding cost 0.5 per unit per year.", "in Q1"},
+    // Hours stated per shift, not per year.
+    {"The packer works two shifts, 1,800 operating hours a shift; MTBF 200 h, MTTR 4 h. Expected downtime per year?",
+     "1,800"},
+    // Trips stated per day and per week in one list.
+    {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7 and 2 loads a day and 3 loads a week. Where should the depot "
+     "go on a street grid (rectilinear)?",
+     "'3'"},
+};
+
+TEST(AskDoubtWords, AWordThatOnlyNamesWhatTheQuestionIsAboutIsNoDoubt) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  for (const Undoubted& row : kUndoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
+TEST(AskDoubtWords, AWordThatCanChangeAValueIsStillADoubt) {
+  for (const Doubted& row : kStillDoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(message.find(row.named), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
+}  // namespace
+}  // namespace ask_doubt_words_test
+}  // namespace ie
