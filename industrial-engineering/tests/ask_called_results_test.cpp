@@ -145,6 +145,98 @@ const Row kRows[] = {
     {with(kCapacity, "How profitable is it?"), "ie_capacity_utilization", nullptr},
 };
 
+// Results asked for in the forms their users put the question: "how many ... do we need" for the
+// count the capability finds, whatever values the clause goes on to state ("for an accuracy of
+// ..."); "how many are in the system"; a capability asked for by an imperative of its own name
+// ("Fit a Weibull distribution ..."). Each beside a neighbour that asks for something the capability
+// does not give.
+constexpr const char* kLittle = "Little's law with arrival rate = 12, average time in system = 0.5. ";
+constexpr const char* kLittleL = "Little's law with arrival rate = 10, average number in system = 30. ";
+constexpr const char* kRedundancy = "Parallel components needed with required reliability = 0.999, component reliability = 0.9. ";
+constexpr const char* kSamplingP = "Work sampling with estimated proportion = 0.2. ";
+constexpr const char* kTimeStudyPilot = "Time study sample size with sample mean = 3, standard deviation = 0.5. ";
+constexpr const char* kTargetProfit =
+    "Break-even point with fixed costs = 50000, selling price = 8, variable cost per unit = 3, target profit = 20000. ";
+constexpr const char* kBreakEvenOnly = "Break-even point with fixed costs = 50000, selling price = 8, variable cost per unit = 3. ";
+constexpr const char* kRop = "Reorder point with daily demand = 40, lead time in days = 5. ";
+constexpr const char* kLearningUnitOnly = "Learning curve unit time with first unit time = 100, learning rate = 0.8, unit number = 8. ";
+constexpr const char* kDpmo = "DPMO and sigma level with number of defects = 21, number of units = 500, opportunities per unit = 8. ";
+constexpr const char* kSingleSampling =
+    "Single sampling plan with sample size = 50, acceptance number = 1, lot fraction defective = 0.02, n lot = 2000. ";
+constexpr const char* kWeibullLife = "Weibull parts with beta = 2, scale parameter = 1000. ";
+constexpr const char* kSeriesRates = "Failure rate of a series system with component failure rates = [0.0001, 0.0002, 5e-05]. ";
+
+const Row kQueueingForms[] = {
+    {with(kLittle, "How many are in the system?"), "ie_littles_law", "number_in_system"},
+    {with(kLittle, "How many are inside?"), "ie_littles_law", "number_in_system"},
+    {with(kLittleL, "What is the average flow time?"), "ie_littles_law", "time_in_system"},
+    {with(kLittleL, "What is the throughput time?"), "ie_littles_law", "time_in_system"},
+    {with(kLittle, "How many are waiting outside?"), "ie_littles_law", nullptr},
+    {with(kLittleL, "What is the longest flow time?"), "ie_littles_law", nullptr},
+    {with(kServerCost, "How many clerks minimise total cost?"), "ie_queue_server_cost", "servers"},
+    {with(kServerCost, "How many clerks maximise total cost?"), "ie_queue_server_cost", nullptr},
+    {with(kStaffing, "How many staff?"), "ie_erlang_c_staffing", "servers"},
+    {with(kStaffing, "How many agents?"), "ie_erlang_c_staffing", "servers"},
+    {with(kStaffing, "How many calls?"), "ie_erlang_c_staffing", nullptr},
+};
+
+const Row kWorkMeasurementForms[] = {
+    {with(kSamplingP, "How many observations do we need for a desired accuracy = 0.05 at a confidence level = 0.95?"),
+     "ie_work_sampling_sample_size", "sample_size"},
+    {with(kSampling, "How many random observations should we take?"), "ie_work_sampling_sample_size", "sample_size"},
+    {with(kTimeStudyPilot, "How many cycles should we time for a desired accuracy = 0.05 at a confidence level = 0.95?"),
+     "ie_time_study_sample_size", "sample_size"},
+    {with(kSamplingP, "How many workers do we need for a desired accuracy = 0.05 at a confidence level = 0.95?"),
+     "ie_work_sampling_sample_size", nullptr},
+    {with(kTimeStudyPilot, "How many cycles should we skip for a desired accuracy = 0.05 at a confidence level = 0.95?"),
+     "ie_time_study_sample_size", nullptr},
+};
+
+const Row kReliabilityForms[] = {
+    {with(kRedundancy, "How many in parallel do we need?"), "ie_redundancy_needed", "components"},
+    {with(kRedundancy, "How many components do we need?"), "ie_redundancy_needed", "components"},
+    {with(kRedundancy, "How many in series do we need?"), "ie_redundancy_needed", nullptr},
+    {with(kSeriesRates, "System MTBF?"), "ie_system_failure_rate", "mtbf"},
+    // The result asked for with the value it is asked at ("at 500 h"), and beside it another.
+    {with(kWeibullLife, "Reliability at 500 h and B10 life?"), "ie_weibull_reliability", "reliability"},
+    {with(kWeibullLife, "Reliability at 500 h and warranty cost?"), "ie_weibull_reliability", nullptr},
+};
+
+const Row kBreakEvenForms[] = {
+    {with(kTargetProfit, "How many units do we need to sell to reach the target profit?"), "ie_break_even",
+     "units_for_target_profit"},
+    {with(kTargetProfit, "How many units to sell to make that profit?"), "ie_break_even", "units_for_target_profit"},
+    {with(kBreakEvenOnly, "How many units do we need to sell to make a profit?"), "ie_break_even", nullptr},
+    {with(kTargetProfit, "How many units do we need to sell to double the profit?"), "ie_break_even", nullptr},
+};
+
+const Row kInventoryLearningQualityForms[] = {
+    {with(kRop, "At what stock level should we reorder?"), "ie_reorder_point", "reorder_point"},
+    {with(kRop, "At what stock level should we stop ordering?"), "ie_reorder_point", nullptr},
+    {with(kLearningUnitOnly, "How long will all of them take?"), "ie_learning_curve_unit", nullptr},
+    {with(kDpmo, "What sigma level are we at?"), "ie_dpmo_sigma_level", "sigma_level"},
+    {with(kDpmo, "What sigma level should we aim at?"), "ie_dpmo_sigma_level", nullptr},
+    {with(kSingleSampling, "What is the average total inspection?"), "ie_acceptance_sampling", "ati"},
+    {with(kSingleSampling, "What is the average total rework?"), "ie_acceptance_sampling", nullptr},
+    {"Do an ABC analysis on annual values = [90000, 15000, 4000, 60000, 2500, 12000, 1500, 800, 30000, 6000].",
+     "ie_abc_classification", "share_a"},
+    {"Work out the seasonal indices for demand by year and season = [[80, 85, 105, 110], [70, 85, 85, 120], [80, 93, "
+     "82, 98]].",
+     "ie_seasonal_index", "indices"},
+    {"ABC analysis: annual values = [90000, 15000, 4000, 60000, 2500, 12000, 1500, 800, 30000, 6000].",
+     "ie_abc_classification", nullptr},
+    {"Does an ABC analysis on annual values = [90000, 15000, 4000, 60000, 2500, 12000, 1500, 800, 30000, 6000] help?",
+     "ie_abc_classification", nullptr},
+};
+
+TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
+  ie::testing::expect_asked(kQueueingForms);
+  ie::testing::expect_asked(kWorkMeasurementForms);
+  ie::testing::expect_asked(kReliabilityForms);
+  ie::testing::expect_asked(kBreakEvenForms);
+  ie::testing::expect_asked(kInventoryLearningQualityForms);
+}
+
 TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) { ie::testing::expect_asked(kRows); }
 
 }  // namespace

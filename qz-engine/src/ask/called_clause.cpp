@@ -2,6 +2,7 @@
 #include "ask/called_clause.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
@@ -27,13 +28,31 @@ struct ClauseWords {
 // the two are told apart by a word that stands for the verb's clause.
 constexpr std::string_view kVerbClause = "<verb>";
 
+// The ending of an ordinal written with figures ("th" of "16th").
+bool ordinal_ending(const Tokens& t, size_t i) {
+  if (i == 0 || !t[i - 1].is_number() || !t[i].is_word() || t[i].spaced) return false;
+  const std::string& w = t[i].lower;
+  return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
+
+// A sign written against a number ("$100,000", "5%", "±3") is part of the value, as the number is.
+bool sign_of_number(const Tokens& t, size_t i, size_t from, size_t to) {
+  if (!t[i].is_symbol()) return false;
+  return (i + 1 < to && t[i + 1].is_number() && !t[i + 1].spaced) || (i > from && t[i - 1].is_number() && !t[i].spaced);
+}
+
 std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to) {
   ClauseWords out;
   WordList raw;
   bool after_how_many = false;
   for (size_t i = from; i < to; ++i) {
-    if (t[i].is_number()) continue;
+    if (t[i].is_number() || sign_of_number(t, i, from, to)) continue;
     if (!t[i].is_word()) return std::nullopt;
+    // An ordinal written with figures ("the 16th") is the nth one its name speaks of.
+    if (i > from && ordinal_ending(t, i)) {
+      raw.emplace_back("nth");
+      continue;
+    }
     const std::string& w = t[i].lower;
     if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
     if (after_how_many) {
@@ -84,9 +103,11 @@ bool requests(const QuestionToken& tok) {
 }
 
 std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
+  // A request word after "to" says what the asked result is for ("how many observations to
+  // estimate that"), once the question has asked.
   size_t r = t.size();
   for (size_t i = 0; i < t.size(); ++i)
-    if (requests(t[i])) r = i;
+    if (requests(t[i]) && !(r < t.size() && i > 0 && t[i - 1].lower == "to")) r = i;
   if (r < t.size()) {
     size_t end = r + 1;
     while (end < t.size() && !is_sentence_end(t[end])) ++end;
@@ -111,20 +132,44 @@ bool question_form(std::string_view name) {
   return !t.empty() && t[0].is_word() && is_request_word(t[0].lower);
 }
 
-std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
-  const std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
-  if (!span || span->first >= span->second || span->second > tokens.size()) return std::nullopt;
+namespace {
+
+// Where a clause that goes on to state the values it is asked with ("how many observations do we
+// need for an accuracy of 5 points", "reliability at 6,000 h") may end its name: before each
+// connector that has a number after it, the longest start first.
+std::vector<size_t> value_cuts(const Tokens& tokens, size_t from, size_t to) {
+  std::vector<size_t> cuts;
+  bool number_after = false;
+  for (size_t c = to; c-- > from + 1;) {
+    number_after = number_after || tokens[c].is_number();
+    if (number_after && tokens[c].is_word() && is_connector_word(tokens[c].lower)) cuts.push_back(c);
+  }
+  return cuts;
+}
+
+// The one result a clause names, read whole or up to one of its value cuts.
+const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tokens& tokens, size_t from, size_t to,
+                                     bool by_symbol) {
+  std::vector<size_t> ends{to};
+  for (size_t c : value_cuts(tokens, from, to)) ends.push_back(c);
+  for (size_t end : ends)
+    if (const std::optional<ClauseWords> words = clause_words(tokens, from, end))
+      if (const ProcedureOutput* o = named_result(procedure, *words, by_symbol)) return o;
+  return nullptr;
+}
+
+// The clauses of a span, each one everyday name of a result (see `called_clause`).
+std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, const Tokens& tokens,
+                                          std::pair<size_t, size_t> span) {
   CalledClause out;
-  out.span = *span;
-  size_t from = span->first;
-  for (size_t i = span->first; i <= span->second; ++i) {
-    const bool joint = i == span->second || (tokens[i].is_word() && tokens[i].lower == "and") || tokens[i].text == ",";
+  out.span = span;
+  size_t from = span.first;
+  for (size_t i = span.first; i <= span.second; ++i) {
+    const bool joint = i == span.second || (tokens[i].is_word() && tokens[i].lower == "and") || tokens[i].text == ",";
     if (!joint) continue;
     if (i > from) {
-      const std::optional<ClauseWords> words = clause_words(tokens, from, i);
-      if (!words) return std::nullopt;
       // The first clause names the result by a name of its own; a symbol alone is read elsewhere.
-      const ProcedureOutput* o = named_result(procedure, *words, out.output != nullptr);
+      const ProcedureOutput* o = clause_result(procedure, tokens, from, i, out.output != nullptr);
       if (!o) return std::nullopt;
       if (!out.output) out.output = o;
       for (std::string& w : called_words(*o)) out.words.push_back(std::move(w));
@@ -134,6 +179,36 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
   }
   if (!out.output) return std::nullopt;
   return out;
+}
+
+}  // namespace
+
+std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
+  const std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
+  if (!span || span->first >= span->second || span->second > tokens.size()) return std::nullopt;
+  if (std::optional<CalledClause> whole = named_clauses(procedure, tokens, *span)) return whole;
+  // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
+  // confidence"): the name ends before them. The values still have to be placed, and the words
+  // after the name are read as any other words of the question.
+  // Each of the values' clauses states one: "and warranty cost" asks for something more.
+  auto states_values = [&](size_t from) {
+    bool number = false;
+    for (size_t i = from; i <= span->second; ++i) {
+      if (i == span->second || (tokens[i].is_word() && tokens[i].lower == "and") || tokens[i].text == ",") {
+        if (!number) return false;
+        number = false;
+      } else {
+        number = number || tokens[i].is_number();
+      }
+    }
+    return true;
+  };
+  for (size_t c : value_cuts(tokens, span->first, span->second))
+    if (std::optional<CalledClause> named = states_values(c) ? named_clauses(procedure, tokens, {span->first, c}) : std::nullopt) {
+      named->span = {span->first, c};
+      return named;
+    }
+  return std::nullopt;
 }
 
 }  // namespace qz::ask

@@ -171,6 +171,17 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
 
   std::optional<std::string> target = formula ? reading.target : std::nullopt;
   Answer answer = solve(model, reading.key, reading.inputs, target);
+  // The result asked for is given only with a value the question does not state (the units for a
+  // target profit, without the target): the answer would lead with another result.
+  if (answer.outcome == outcome::kSolved && reading.target &&
+      std::none_of(answer.values.begin(), answer.values.end(), [&](const ValueRow& v) { return v.name == *reading.target; })) {
+    r.append("outcome", str(outcome::kNeedsInput));
+    r.append("needs", json::Value::array());
+    r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (the asked " +
+                                            *reading.target + " is given only with a value the question does not state). "
+                                            "Check the inputs and solve it from the form."));
+    return r;
+  }
   r.append("outcome", str(answer.outcome));
   // The result asked in a unit of time is given in it.
   const std::string asked_unit_note = answer.outcome == outcome::kSolved && reading.answer_unit && reading.target

@@ -7,6 +7,7 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
+#include "ask/imperative_name.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
 #include "ask/money_words.h"
@@ -514,8 +515,12 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     const WordList words = content_words(in.meaning);
     if (std::find(words.begin(), words.end(), word) != words.end()) return true;
   }
+  // A result is asked by its meaning's words and by its everyday names' ("flow time").
   WordSet results;
-  for (const ProcedureOutput& o : cap.outputs) insert_all(results, content_words(o.meaning));
+  for (const ProcedureOutput& o : cap.outputs) {
+    insert_all(results, content_words(o.meaning));
+    insert_all(results, called_words(o));
+  }
   const Tokens& t = s.tokens;
   std::vector<bool> qualifies(t.size(), false);
   for (const ValueReading& v : s.values.values)
@@ -557,7 +562,9 @@ void check_wording(ReadingState& s) {
   // A question that asks for the capability by its own name ("What is the EOQ?", "M/M/2 queue with
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
-  const bool asks_by_name = span && asks_for_name(s, *span) && !cap.primary.empty();
+  // So does an imperative of its name ("Do an ABC analysis on ...").
+  const bool asks_by_name = ((span && asks_for_name(s, *span)) || asks_by_imperative(cap, t)) &&
+                            !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
   std::pair<size_t, size_t> as_written_at{0, 0};
   if (span && !asks_by_name) {
