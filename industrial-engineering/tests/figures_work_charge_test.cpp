@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "figures/entries.h"
+#include "json/json.h"
 #include "lib/model.h"
 #include "procedures/forecasting/forecasting.h"
 #include "procedures/inventory/inventory.h"
@@ -112,6 +113,27 @@ TEST(FiguresWorkCharge, ExponentialSmoothingOfTenThousandValuesIsSwept) {
   const std::string figures = qz::figures_json(ie::ie_model(), request);
   EXPECT_EQ(figures.find("No figure shows how the answer"), std::string::npos) << figures.substr(0, 600);
   EXPECT_NE(figures.find("alpha"), std::string::npos) << figures.substr(0, 600);
+}
+
+TEST(FiguresWorkCharge, AnInputLeftUnsweptForWantOfWorkIsNamed) {
+  // One solve of a learning-curve total of 30,000 units counts some 480,000 units (its powers): the
+  // work window holds some 25 of them, and the sweep of the learning rate takes most. The total is
+  // proportional to the first unit's time: either a figure sweeps it, or a caption says the work
+  // ran out before it.
+  const std::string request =
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":45,"learning_rate":0.8,"units":30000}})";
+  const qz::json::Value figures = qz::json::parse(qz::figures_json(ie::ie_model(), request)).value();
+  ASSERT_TRUE(figures.is_array());
+  bool swept = false, named = false;
+  for (const qz::json::Value& f : figures.items()) {
+    const std::string title = f.find("title")->text(), caption = f.find("caption")->text();
+    swept = swept || title.find("first unit") != std::string::npos || title.find("First unit") != std::string::npos;
+    named = named || caption.find("No figure shows how the answer changes with first_unit_time") != std::string::npos;
+    if (named) {
+      EXPECT_NE(caption.find("ran out"), std::string::npos) << caption;
+    }
+  }
+  EXPECT_TRUE(swept || named) << qz::json::write(figures).substr(0, 3000);
 }
 
 }  // namespace
