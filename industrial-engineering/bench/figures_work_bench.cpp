@@ -18,10 +18,14 @@
 // (load 17), against 44 ms and 0.09-0.13 s for a learning-curve total of 30,000 units.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "../tests/py_literal.h"
+#include "engine/solve.h"
+#include "figures/budget.h"
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -69,6 +73,21 @@ std::string numbers(size_t n, double lo, double hi) {
   return out + "]";
 }
 
+// n values whose magnitudes spread evenly in their exponent from 10^lo to 10^hi: exact sums of them
+// run as wide as the spread.
+std::string spread_numbers(size_t n, int lo, int hi) {
+  std::string out = "[";
+  uint64_t s = 54321;
+  char text[32];
+  for (size_t i = 0; i < n; ++i) {
+    s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+    const double e = lo + (hi - lo) * static_cast<double>(s >> 11) * 0x1.0p-53;
+    std::snprintf(text, sizeof text, "%.6g", std::pow(10.0, e));
+    out += (i ? "," : "") + std::string(text);
+  }
+  return out + "]";
+}
+
 std::vector<Named> requests() {
   std::vector<Named> out;
   for (const qz::ProcedureRecord& rec : ie::ie_model().procedures) {
@@ -97,6 +116,18 @@ std::vector<Named> requests() {
   // Every window of a moving average copied and summed: 3,951 windows of 3,950 values.
   out.push_back({"ie_moving_average_forecast/values-7900-periods-3950",
                  R"({"key":"ie_moving_average_forecast","inputs":{"data":)" + numbers(7900, 0, 1000) + R"(,"periods":3950}})"});
+  // Exact sums as wide as the values' spread: a trend line and a regression, the mean of a time study.
+  for (size_t n : {2000, 10000}) {
+    const std::string wide = spread_numbers(n, -150, 150), n_text = std::to_string(n);
+    out.push_back({"ie_linear_trend_forecast/spread-" + n_text,
+                   R"({"key":"ie_linear_trend_forecast","inputs":{"data":)" + wide + R"(,"horizon":3}})"});
+    out.push_back({"ie_regression_forecast/spread-" + n_text,
+                   R"({"key":"ie_regression_forecast","inputs":{"x":)" + numbers(n, 0, 1000) + R"(,"y":)" + wide +
+                       R"(,"x_new":5}})"});
+    out.push_back({"ie_standard_time/spread-" + n_text,
+                   R"({"key":"ie_standard_time","inputs":{"observed_times":)" + spread_numbers(n, -150, 150) +
+                       R"(,"rating":1.1,"allowance":0.15,"basis":"job"}})"});
+  }
   out.push_back({"ie_weber_location/points-7",
                  R"({"key":"ie_weber_location","inputs":{"x":[1,4,7,2,9,5,3],"y":[2,8,3,6,1,9,5],"weights":[3,1,2,5,2,4,1]}})"});
   out.push_back({"ie_k_out_of_n_reliability/n-1000",
@@ -120,11 +151,46 @@ void figures_work(benchmark::State& state, const std::string& request) {
                                                                benchmark::Counter::kInvert);
 }
 
+// One re-solve as a figure set makes it (the inputs read from the parsed request, the answer's rows
+// taken for the samples), and what it is charged: "counted" the counted operations alone, "charged"
+// the budget's charge of it, "ns_per_charged_unit" the time of a charged unit (the work window's
+// 12,000,000 units in about a quarter of a second make some 21 ns), and "ns_per_value" the solve's
+// time over its inputs' values.
+void solve_charge(benchmark::State& state, const std::string& request) {
+  const qz::ModelPack& model = ie::ie_model();
+  auto shared = std::make_shared<const qz::json::Value>(qz::json::parse(request).value());
+  const qz::InputList inputs = qz::request_inputs(shared, 64);
+  const std::string key = shared->find("key")->text();
+  const uint64_t least = qz::fig::input_work(inputs);
+  const uint64_t values = least / qz::fig::kWorkPerInputValue;
+  uint64_t counted = 0, charged = 0;
+  for (auto _ : state) {
+    const uint64_t w0 = qz::work_count;
+    qz::Answer answer = qz::solve(model, key, inputs, std::nullopt);
+    counted = qz::work_count - w0;
+    charged = qz::fig::solve_charge(counted, least, answer);
+    benchmark::DoNotOptimize(qz::fig::answer_output_rows(model, key, std::move(answer)).data());
+  }
+  state.counters["values"] = static_cast<double>(values);
+  state.counters["counted"] = static_cast<double>(counted);
+  state.counters["charged"] = static_cast<double>(charged);
+  state.counters["ns_per_charged_unit"] =
+      benchmark::Counter(static_cast<double>(charged) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+  state.counters["ns_per_value"] =
+      benchmark::Counter(static_cast<double>(values) * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                                 benchmark::Counter::kInvert);
+}
+
 const bool kRegistered = [] {
-  for (const Named& r : requests())
+  for (const Named& r : requests()) {
     benchmark::RegisterBenchmark(("FiguresWork/" + r.name).c_str(),
                                  [request = r.request](benchmark::State& state) { figures_work(state, request); })
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SolveCharge/" + r.name).c_str(),
+                                 [request = r.request](benchmark::State& state) { solve_charge(state, request); })
+        ->Unit(benchmark::kMicrosecond);
+  }
   return true;
 }();
 

@@ -31,9 +31,12 @@ struct FigureEnv {
 // The work of a whole figure set, the measuring solve's included: about a quarter of a second for
 // the heaviest set measured, but the same count on every machine and every run.
 inline constexpr uint64_t kWindowWork = 12'000'000;
-// The least work a solve is charged for each value of its inputs: reading a list into the runtime
-// and checking it costs about two microseconds a value, and the counted operations do not see it.
-inline constexpr uint64_t kWorkPerInputValue = 100;
+// The least work a solve is charged for each value of its inputs: reading a list into the runtime,
+// checking it and what the counted operations do not see of the work on each value (measured at
+// 20 to 80 ns a value where a list is refused, at most some 370 ns a value where it is answered
+// with the heavy parts charged where they happen: a ranking's key comparisons, a least-squares
+// line's exact sums), at the window's pace of some 21 ns a unit.
+inline constexpr uint64_t kWorkPerInputValue = 40;
 // The work a solve is charged for each value of a list (or record) among its outputs, beyond what
 // it counted: turning the procedure's values into the answer's rows and a figure's samples costs
 // about 0.4 microseconds a value (a tabular CUSUM answers with two sums for every one of its

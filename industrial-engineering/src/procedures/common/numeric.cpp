@@ -303,6 +303,13 @@ PyValue int_range(int64_t start, int64_t stop, int64_t step) {
 }
 
 PyValue descending_key(PyValue x) { return key_function(std::move(x), true); }
+
+qz::PyStatus charge_key_sort(int64_t n) {
+  uint64_t levels = 0;
+  while (levels < 64 && (uint64_t{1} << levels) < static_cast<uint64_t>(n)) ++levels;
+  if (!qz::count_work(kWorkPerKeyComparison * levels * static_cast<uint64_t>(n))) return qz::work_limit_error();
+  return {};
+}
 PyValue ascending_key(PyValue x) { return key_function(std::move(x), false); }
 
 PyResult rounded_sort_keys(const PyValue& xs) {

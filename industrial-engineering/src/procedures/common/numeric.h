@@ -198,6 +198,16 @@ PyValue int_range(int64_t start, int64_t stop, int64_t step);
 PyValue descending_key(PyValue x);
 PyValue ascending_key(PyValue x);
 
+// The work one comparison of two such keys is charged: each copies both keys' items to compare
+// them, some 55 ns on a quiet machine and 100 on a busy one (the time of about five counted
+// additions; measured on the sorts of a weighted median of 1,000 to 10,000 points and of an ABC
+// ranking of 1,000 items, where they take most of the solve), and counts nothing of its own. A merge sort of n keys makes at most n ceil(log2 n) comparisons.
+inline constexpr uint64_t kWorkPerKeyComparison = 5;
+
+// Charges a sort of n such keys its comparisons: Unsupported "work limit" where the charge passes
+// the limit.
+qz::PyStatus charge_key_sort(int64_t n);
+
 // The sort keys of computed values (sums, ratios, differences): each float rounded to 12
 // significant digits (ties to even), ints and fractions unchanged, as a new list. Two keys that are
 // equal in exact arithmetic come out of a float computation a rounding step apart

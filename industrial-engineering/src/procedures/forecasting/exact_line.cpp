@@ -83,6 +83,21 @@ double root(const mpz_class& num, const mpz_class& den, int64_t k) {
 
 }  // namespace
 
+uint64_t ExactLine::work(std::span<const double> x, std::span<const double> y) {
+  auto spread = [](std::span<const double> values) -> uint64_t {
+    int lo = INT_MAX, hi = INT_MIN;
+    for (double v : values) {
+      if (v == 0.0 || !std::isfinite(v)) continue;
+      int k = 0;
+      std::frexp(v, &k);
+      lo = std::min(lo, k);
+      hi = std::max(hi, k);
+    }
+    return hi >= lo ? static_cast<uint64_t>(hi - lo) : 0;
+  };
+  return static_cast<uint64_t>(x.size()) * (1 + (spread(x) + spread(y)) / 32);
+}
+
 ExactLine::ExactLine(std::span<const double> x, std::span<const double> y) : n_(static_cast<int64_t>(x.size())) {
   const std::vector<Split> xs = splits(x, ex_);
   const std::vector<Split> ys = splits(y, ey_);

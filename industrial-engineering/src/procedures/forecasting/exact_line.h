@@ -16,6 +16,13 @@ class ExactLine {
   // x and y of the same length (at least 2), finite.
   ExactLine(std::span<const double> x, std::span<const double> y);
 
+  // The work the sums of these points are charged, which the counted operations do not see: each
+  // point adds into five sums as wide as the values' spread of binary exponents (twice it for the
+  // squares), some 10 ns for each 64-bit word added here (600 ns more a point for values spread
+  // over 1e-150 to 1e150 than over 1 to 1,000), half a counted operation's time: one unit a point
+  // and one for each 32 bits of the two spreads.
+  static uint64_t work(std::span<const double> x, std::span<const double> y);
+
   // Whether x varies (the slope exists) and whether y does.
   bool x_varies() const { return sgn(cxx_) > 0; }
   bool y_varies() const { return sgn(cyy_) > 0; }

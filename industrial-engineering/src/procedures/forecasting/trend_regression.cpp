@@ -15,6 +15,7 @@
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/subscript.h"
+#include "py/work_limit.h"
 
 namespace ie {
 
@@ -40,6 +41,7 @@ ComputeResult ie_linear_trend_forecast(PyValue data, PyValue horizon) {
   const std::vector<double> y = TRY(doubles_of(data));
   std::vector<double> t(y.size());
   for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<double>(i + 1);
+  if (!qz::count_work(ExactLine::work(t, y))) return qz::work_limit_error();
   const ExactLine line(t, y);
   const double period = static_cast<double>(static_cast<int64_t>(y.size()) + h.as_int());
   return finish(result_dict({{"forecast", F(line.at(period))}, {"intercept", F(line.intercept())}, {"slope", F(line.slope())}}));
@@ -54,6 +56,7 @@ ComputeResult ie_regression_forecast(PyValue x, PyValue y, PyValue x_new) {
   PyValue n = TRY(py_len(x));
   TRY(require(py_eq(n, TRY(py_len(y))), "x and y must have the same number of values"));
   const std::vector<double> xs = TRY(doubles_of(x)), ys = TRY(doubles_of(y));
+  if (!qz::count_work(ExactLine::work(xs, ys))) return qz::work_limit_error();
   const ExactLine line(xs, ys);
   TRY(require(line.x_varies() && line.y_varies(), "x and y must both vary"));
   PyValue d = result_dict({{"intercept", F(line.intercept())},

@@ -57,6 +57,7 @@ ComputeResult ie_abc_classification(PyValue annual_values, PyValue a_share, PyVa
 
   const std::vector<PyValue>& v = values.list().items;
   const int64_t n = static_cast<int64_t>(v.size());
+  TRY(charge_key_sort(n));
   PyValue order = TRY(py_sorted_key(int_range(0, n, 1), descending_key(values), false));
   PyValue a_label = S("A"), b_label = S("B"), c_label = S("C");
   PyValue classes = TRY(py_list_new({c_label}) * n);

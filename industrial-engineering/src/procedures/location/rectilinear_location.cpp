@@ -1,6 +1,5 @@
 // The minimum rectilinear-distance location: the coordinates separate, and each is the weighted
 // median of the demand points' coordinates.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "py/builtins.h"
 #include "py/compare.h"
 #include "py/sort.h"
-#include "py/work_limit.h"
 #include "pyfmt/format.h"
 
 namespace ie {
@@ -25,19 +23,6 @@ namespace {
 // total is a compensated sum and the running load a plain one, so loads such as 0.1, 0.2, 0.3
 // that reach half exactly on paper miss it by a rounding error.
 constexpr double kHalfTolerance = 1e-9;
-
-// The work one comparison of the sort's (value, index) keys is charged: each copies both keys'
-// items to compare them, some 55 ns here (the time of about three counted additions; measured on
-// 10,000 points, where the two sorts take three fifths of the solve), and counts nothing of its
-// own. A merge sort of n keys makes at most n ceil(log2 n) comparisons.
-constexpr uint64_t kWorkPerKeyComparison = 3;
-
-PyStatus charge_sort(int64_t n) {
-  uint64_t levels = 0;
-  while (levels < 64 && (uint64_t{1} << levels) < static_cast<uint64_t>(n)) ++levels;
-  if (!count_work(kWorkPerKeyComparison * levels * static_cast<uint64_t>(n))) return work_limit_error();
-  return {};
-}
 
 PyError interval_refusal(const PyValue& a, const PyValue& b) {
   std::string text = "every value between " + TRY(py_format(a, "g")) + " and " +
@@ -52,7 +37,7 @@ PyError interval_refusal(const PyValue& a, const PyValue& b) {
 // of the walk.
 PyResult weighted_median(const PyValue& values, const PyValue& weights) {
   const int64_t n = TRY(py_to_i64(TRY(py_len(values))));
-  TRY(charge_sort(n));
+  TRY(charge_key_sort(n));
   PyValue order = TRY(py_sorted_key(int_range(0, n, 1), ascending_key(values), false));
   const std::vector<PyValue>& v = values.list().items;
   const std::vector<PyValue>& w = weights.list().items;
