@@ -7,6 +7,9 @@
 #include "ask/words.h"
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace qz::ask {
 
@@ -52,19 +55,43 @@ static bool asks_which(std::string_view name) {
   return !t.empty() && t[0].is_word() && t[0].lower == "which";
 }
 
-bool called_by(const ProcedureOutput& output, const WordList& head) {
-  const WordList asked = naming_words(head);
+// Whether the everyday name NAME calls its result by the naming words ASKED. Every output's names
+// are compared for each question several times over: each name is read once a process, and the
+// cache, a few thousand short texts at most, starts over when it is full.
+static bool name_calls(const std::string& name, const WordList& asked) {
+  static std::mutex mutex;
+  // The name's naming words, or none where it is matched only as a whole clause.
+  static std::unordered_map<std::string, std::optional<WordList>> known;
+  constexpr size_t kMostKnown = 8192;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = known.find(name); it != known.end()) return it->second && *it->second == asked;
+  }
+  std::optional<WordList> words;
+  if (!question_form(name) || asks_which(name)) words = naming_words(question_words(tokenize_question(name)));
+  const bool calls = words && *words == asked;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (known.size() >= kMostKnown) known.clear();
+  known.emplace(name, std::move(words));
+  return calls;
+}
+
+static bool called_by_naming_words(const ProcedureOutput& output, const WordList& asked) {
   if (asked.empty()) return false;
   for (const std::string& name : output.called)
-    if ((!question_form(name) || asks_which(name)) && naming_words(question_words(tokenize_question(name))) == asked)
-      return true;
+    if (name_calls(name, asked)) return true;
   return false;
 }
 
+bool called_by(const ProcedureOutput& output, const WordList& head) {
+  return called_by_naming_words(output, naming_words(head));
+}
+
 const ProcedureOutput* output_called_by(const ProcedureRecord& procedure, const WordList& head) {
+  const WordList asked = naming_words(head);
   const ProcedureOutput* found = nullptr;
   for (const ProcedureOutput& o : procedure.outputs)
-    if (called_by(o, head)) {
+    if (called_by_naming_words(o, asked)) {
       if (found) return nullptr;
       found = &o;
     }
