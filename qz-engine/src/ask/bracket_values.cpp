@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/labelled_items.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 
 namespace qz::ask {
 
 namespace {
-
-constexpr float kNameMargin = 1.25f;  // the named list input scores above every other input by this
 
 // One bracket "(" [words] number [%] ")" from the "(" at `open`.
 struct Bracketed {
@@ -48,20 +47,12 @@ bool names_between(const Tokens& t, size_t from, size_t to) {
   return word;
 }
 
-// The one unplaced list input the words of the first bracket name ("weight"), by the margin.
+// The one unplaced list input the words of the first bracket name ("weight").
 const ProcedureInput* named_list_input(const ReadingState& s, const Bracketed& b) {
   std::vector<ContextWord> words;
   for (size_t k : b.words) words.push_back(ContextWord{word_form(s.tokens[k].lower), 1.0f});
-  const ProcedureInput* best = nullptr;
-  float top = 0.0f, second = 0.0f;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (in.type == "choice") continue;
-    const float score = context_score(words, input_vocabulary(in), s.index.idf);
-    if (score > top) second = top, top = score, best = &in;
-    else second = std::max(second, score);
-  }
-  if (!best || second * kNameMargin > top || best->type != "vector" || s.is_placed(best->symbol)) return nullptr;
-  return best;
+  const ProcedureInput* in = input_named_above_others(s, words);
+  return in && in->type == "vector" ? in : nullptr;
 }
 
 }  // namespace

@@ -13,13 +13,8 @@
 
 namespace qz::ask {
 
-namespace {
-
-constexpr float kRoleMargin = 1.25f;  // a role's words score above every other input's by this much
-
-// The input the words name above every other input still unplaced, by the margin; none when
-// none scores or two score too closely.
-const ProcedureInput* named_input(const ReadingState& s, const std::vector<ContextWord>& words) {
+const ProcedureInput* input_named_above_others(const ReadingState& s, const std::vector<ContextWord>& words) {
+  constexpr float kRoleMargin = 1.25f;  // the words score above every other input's by this much
   const ProcedureInput* best = nullptr;
   float top = 0.0f, second = 0.0f;
   for (const ProcedureInput& in : s.capability.inputs) {
@@ -31,6 +26,8 @@ const ProcedureInput* named_input(const ReadingState& s, const std::vector<Conte
   if (!best || second * kRoleMargin > top) return nullptr;
   return best;
 }
+
+namespace {
 
 struct Item {
   std::vector<const ValueReading*> values;
@@ -87,8 +84,8 @@ void place_labelled_items(ReadingState& s) {
   for (const ValueReading& v : s.values.values) {
     if (s.consumed[v.position()] || !t[v.position()].is_number() || v.names_period || v.denied) continue;
     values.push_back(&v);
-    before.push_back(named_input(s, v.words_before));
-    named.push_back(before.back() ? before.back() : named_input(s, v.words));
+    before.push_back(input_named_above_others(s, v.words_before));
+    named.push_back(before.back() ? before.back() : input_named_above_others(s, v.words));
     assigned.push_back(named_by_sign(v.position()));
   }
   auto is_list = [&](const ProcedureInput* in) { return in && in->type == "vector"; };

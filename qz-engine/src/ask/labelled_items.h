@@ -4,9 +4,16 @@
 // variable cost of $11, site B $100k and $30, ...", "coffee sells at 3.50 (variable cost 1.00),
 // sandwiches at 6.00 (variable 3.60) ...". The first item names each value's role by its words;
 // the later items repeat its order, naming their roles or not.
+#include <vector>
+
+#include "ask/context.h"
 #include "ask/read_capability.h"
 
 namespace qz::ask {
+
+// The input still unplaced (a choice aside) that the words name above every other by a margin; none
+// when none scores or two score too closely.
+const ProcedureInput* input_named_above_others(const ReadingState& s, const std::vector<ContextWord>& words);
 
 // Places one list per role into the capability's list inputs still unplaced, when two or more items
 // stand one after another in one sentence, each with as many values as the first, and every role a
