@@ -61,6 +61,19 @@ std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
   return out;
 }
 
+size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit) {
+  size_t matched = 0, at = from;
+  while (at < limit && matched < words.size() && tokens[at].is_word()) {
+    const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
+    if (matched + pieces.size() > words.size() ||
+        !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
+      break;
+    matched += pieces.size();
+    ++at;
+  }
+  return !words.empty() && matched == words.size() ? at : from;
+}
+
 // Whether the question writes one of the capability's keywords, or its name, word for word.
 static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& tokens) {
   WordList question;
@@ -78,18 +91,10 @@ static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const Proce
   while (from < span->second && tokens[from].is_word() && is_stop_word(without_apostrophes(tokens[from].lower))) ++from;
   size_t after = span->first;
   for (const WordList& words : keyword_word_forms(procedure)) {
-    size_t matched = 0, at = from;
-    while (at < span->second && matched < words.size() && tokens[at].is_word()) {
-      const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
-      if (matched + pieces.size() > words.size() ||
-          !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
-        break;
-      matched += pieces.size();
-      ++at;
-    }
+    const size_t at = keyword_written_to(words, tokens, from, span->second);
     // Only where the asked words go on in the same noun phrase ("... chart limits"); after a
     // connector ("EOQ with demand 1200") the keyword is all that is asked.
-    if (!words.empty() && matched == words.size() && at < span->second && tokens[at].is_word() &&
+    if (at != from && at < span->second && tokens[at].is_word() &&
         !is_connector_word(without_apostrophes(tokens[at].lower)) && !is_stop_word(without_apostrophes(tokens[at].lower)))
       after = std::max(after, at);
   }

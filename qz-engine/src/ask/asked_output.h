@@ -30,6 +30,10 @@ WordSet output_known_words(const ProcedureOutput& o);
 // x, bar, and, r, chart).
 std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure);
 
+// The end of a keyword in word form written word for word from `from` (hyphen pieces apart),
+// before `limit`; `from` where it is not written there.
+size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit);
+
 // The asked span of a question read as this capability: where it opens with one of the
 // capability's keywords or its name written word for word and goes on in the same noun phrase
 // ("X-bar and R chart limits"), and the words as written name no result, it starts after the

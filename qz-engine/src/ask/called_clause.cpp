@@ -190,7 +190,9 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
   // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
   // confidence"): the name ends before them. The values still have to be placed, and the words
   // after the name are read as any other words of the question.
-  // Each of the values' clauses states one: "and warranty cost" asks for something more.
+  // Only a clause that a request word opens is cut so: the question has said where its asking
+  // starts. Each of the values' clauses states one: "and warranty cost" asks for something more.
+  if (span->first == 0 || !requests(tokens[span->first - 1])) return std::nullopt;
   auto states_values = [&](size_t from) {
     bool number = false;
     for (size_t i = from; i <= span->second; ++i) {

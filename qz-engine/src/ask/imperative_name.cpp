@@ -12,25 +12,19 @@ namespace qz::ask {
 
 namespace {
 
-// Whether the verb opening a sentence asks for work done. "Do" does ("do an ABC analysis"); the
-// other words a question opens with without asking anything set a situation up or ask whether.
-bool asks_for_work(std::string_view w) { return english_word(w).verb && (w == "do" || !is_opening_word(w)); }
+// Whether the word opening a sentence is a verb that asks for work done: a verb in its plain form
+// (not "Sequencing by a dispatching rule", where the name opens with a verb's noun). "Do" does
+// ("do an ABC analysis"); the other words a question opens with without asking anything set a
+// situation up or ask whether.
+bool asks_for_work(std::string_view w) {
+  const bool inflected = (w.size() > 4 && (w.ends_with("ing") || w.ends_with("ed"))) || word_form(w) != w;
+  return !inflected && english_word(w).verb && (w == "do" || !is_opening_word(w));
+}
 
-// The end of the keyword written word for word from `at`, or `at` where none is.
+// The end of the longest keyword written word for word from `at`, or `at` where none is.
 size_t keyword_end(const std::vector<WordList>& keywords, const Tokens& t, size_t at) {
   size_t best = at;
-  for (const WordList& words : keywords) {
-    size_t matched = 0, i = at;
-    while (i < t.size() && matched < words.size() && t[i].is_word()) {
-      const WordList pieces = split_normalised(without_apostrophes(t[i].lower), '-');
-      if (matched + pieces.size() > words.size() ||
-          !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
-        break;
-      matched += pieces.size();
-      ++i;
-    }
-    if (!words.empty() && matched == words.size()) best = std::max(best, i);
-  }
+  for (const WordList& words : keywords) best = std::max(best, keyword_written_to(words, t, at, t.size()));
   return best;
 }
 
@@ -51,7 +45,11 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
     // The verb, stop words, then the name. A name that opens with a word that may be a verb
     // ("Work sampling", "Reorder point") is the name alone.
     size_t at = start + 1;
-    while (at < end && t[at].is_word() && is_stop_word(without_apostrophes(t[at].lower))) ++at;
+    // Only words that need no object of their own stand between ("an", "out the"): after a
+    // preposition ("by a dispatching rule") the name is not what the verb acts on.
+    while (at < end && t[at].is_word() && is_stop_word(without_apostrophes(t[at].lower)) &&
+           !is_connector_word(without_apostrophes(t[at].lower)))
+      ++at;
     const size_t after = keyword_end(keywords, t, at);
     if (after == at) continue;
     if (after >= end || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower))) return true;

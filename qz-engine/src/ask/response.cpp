@@ -171,9 +171,10 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
 
   std::optional<std::string> target = formula ? reading.target : std::nullopt;
   Answer answer = solve(model, reading.key, reading.inputs, target);
-  // The result asked for is given only with a value the question does not state (the units for a
-  // target profit, without the target): the answer would lead with another result.
-  if (answer.outcome == outcome::kSolved && reading.target &&
+  // The result the reader found asked for is given only with a value the question does not state
+  // (the units for a target profit, without the target): the answer would lead with another
+  // result. A form is answered with what it computes.
+  if (answer.outcome == outcome::kSolved && source == "reader" && reading.target &&
       std::none_of(answer.values.begin(), answer.values.end(), [&](const ValueRow& v) { return v.name == *reading.target; })) {
     r.append("outcome", str(outcome::kNeedsInput));
     r.append("needs", json::Value::array());
