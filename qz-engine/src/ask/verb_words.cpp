@@ -102,10 +102,9 @@ std::vector<std::string> participle_verb_words(const Tokens& tokens, size_t valu
   if (i == value + 2 && !(tokens[value + 1].is_word() && english_word(tokens[value + 1].lower).noun_first)) return out;
   const std::string& w = tokens[i].lower;
   // A present form ("runs", "running") opens a clause of its own; a past participle closes the value's.
-  if (w.ends_with("s") || w.ends_with("ing") || english_word(w).noun_first) return out;
-  std::vector<std::string> bases = verb_bases(w);
-  bases.erase(std::remove(bases.begin(), bases.end(), w), bases.end());
-  for (const std::string& base : bases) out.push_back(verb_mark(base));
+  if (w.ends_with("s") || w.ends_with("ing") || is_stop_word(w) || !verb_first(w)) return out;
+  for (const std::string& base : verb_bases(w))
+    if (base != w && english_word(base).verb) out.push_back(verb_mark(base));
   return out;
 }
 
