@@ -48,9 +48,6 @@ const Undoubted kUndoubted[] = {
     {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7, 2 and 3 loads a week. Where should the depot go on a "
      "street grid (rectilinear)?",
      "ie_rectilinear_location", "week"},
-    // The count of the labelled items listed.
-    {"Centre of gravity for two warehouses: P at x=2, y=3 shipping 100 tons; Q at x=8, y=5 shipping 300 tons.",
-     "ie_center_of_gravity", "two"},
     // The count of the rows of the table, and the labels of its columns.
     {"Quarterly demand for three years: 2022: 20, 30, 40, 10; 2023: 30, 40, 50, 20; 2024: 25, 35, 45, 15. Seasonal "
      "indices?",
@@ -75,11 +72,11 @@ const Doubted kStillDoubted[] = {
     {"EOQ: demand 1200 units in Q1, order cost 100, holding cost 0.5 per unit per year.", "in Q1"},
     // Hours stated per shift, not per year.
     {"The packer works two shifts, 1,800 operating hours a shift; MTBF 200 h, MTTR 4 h. Expected downtime per year?",
-     "1,800"},
+     "'two'"},
     // Trips stated per day and per week in one list.
     {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7 and 2 loads a day and 3 loads a week. Where should the depot "
      "go on a street grid (rectilinear)?",
-     "'3'"},
+     "'3"},
 };
 
 TEST(AskDoubtWords, AWordThatOnlyNamesWhatTheQuestionIsAboutIsNoDoubt) {

@@ -22,6 +22,9 @@ enum class TimeUnit { Second, Minute, Hour, Day, Week, Fortnight, Month, Quarter
 // Whether a word names what is counted ("units", "cases", "orders"), not a unit of measure.
 bool is_count_noun(std::string_view w);
 
+// A quarter, a half or a month of a year by its name: "q1", "h2", "march".
+bool names_part_of_year(std::string_view w);
+
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);
 // The period of one unit an adjective writes ("monthly", "annual", "daily").

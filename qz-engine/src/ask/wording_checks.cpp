@@ -16,6 +16,7 @@
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/read_capability.h"
+#include "ask/scheduled_periods.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
 #include "ask/words.h"
@@ -229,6 +230,9 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // A count word restating a count placed ("three operations" beside three yields) and the things
   // it counts say nothing a value does not.
   const std::vector<bool> counted = counted_placed_words(s);
+  // Nor do the labels of the parts of the year a table is given for ("Q1 to Q4") and a count of the
+  // shifts a stated time is made of.
+  const std::vector<bool> scheduled = scheduled_period_words(s);
   // The period a forecast asks for, the one its values are stated in ("next week" of weekly
   // demand), is the forecast's step; so it is where the result is not read yet and the capability
   // gives forecasts.
@@ -248,7 +252,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || joins_placed_value(i) ||
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && names_a_stated_time(s, i)))
       continue;
@@ -742,6 +746,8 @@ void check_wording(ReadingState& s) {
     if (called) insert_all(R, called_words(*target));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
+    // A period word that lays out the data ("for Q1 to Q4") names no result.
+    const std::vector<bool> scheduled = scheduled_period_words(s);
     for (const std::string& q : asked.qualifiers) {
       // The unit the result is asked in ("takt time in seconds") names no other result; nor does
       // a forecast's next period that its values are stated in.
@@ -752,10 +758,13 @@ void check_wording(ReadingState& s) {
       if (next_period) continue;
       // A word standing as a verb wherever the question writes it ("how many should we stock")
       // names no result.
-      bool as_verb = false, as_other = false;
+      bool as_verb = false, as_other = false, laid_out = false, elsewhere = false;
       for (size_t i = 0; i < t.size(); ++i)
-        if (t[i].is_word() && t[i].lower == q) (stands_as_verb(t, i) ? as_verb : as_other) = true;
-      if (as_verb && !as_other) continue;
+        if (t[i].is_word() && t[i].lower == q) {
+          (stands_as_verb(t, i) ? as_verb : as_other) = true;
+          (scheduled[i] ? laid_out : elsewhere) = true;
+        }
+      if ((as_verb && !as_other) || (laid_out && !elsewhere)) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
