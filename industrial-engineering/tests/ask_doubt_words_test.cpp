@@ -2,7 +2,8 @@
 // is about. The period of a list of counted moves or trips whose capability weighs them by no period,
 // a count of the shifts that make up hours already stated, a count of the items or the rows listed,
 // the labels of the quarters a table is given for, and a name written before the thing it names
-// ("Christmas hams") change nothing; a count that is no count of what is listed, a period before
+// ("Christmas hams") and a word in another form of the name that tells two capabilities apart
+// ("backordered") change nothing; a count that is no count of what is listed, a period before
 // the value's own name ("holiday demand"), an amount stated over a quarter and periods that differ
 // within one list still do.
 // Each answered row's value is worked out by the formula apart from the program.
@@ -34,6 +35,10 @@ const AnsweredRow kAnswered[] = {
     {"Christmas hams cost us $20 and sell for $45; unsold ones go for $5. Demand is 50, 60 or 70 hams with "
      "probabilities 0.3, 0.5 and 0.2. How many hams should we order?",
      "ie_newsvendor_discrete", "Q", 60.0},
+    // "Backordered" is the model's backorders written as a verb: Q = sqrt(2 x 900 x 50 / 4 x (4 + 12) / 12).
+    {"Stockouts are backordered; annual demand 900, ordering cost $50, holding cost $4 per unit per year, shortage "
+     "cost $12 per unit per year. What is the optimal order quantity?",
+     "ie_eoq_backorders", "Q", 173.20508075688772},
 };
 
 // A word the doubts must no longer name, whatever else the reading lacks; the question is still read
@@ -73,6 +78,10 @@ const Doubted kStillDoubted[] = {
     // Hours stated per shift, not per year.
     {"The packer works two shifts, 1,800 operating hours a shift; MTBF 200 h, MTTR 4 h. Expected downtime per year?",
      "'two'"},
+    // Shortages, in no form of the word that tells backorders from lost sales.
+    {"Shortages are allowed: D = 900 per year, S = $50, H = $4/unit/yr, shortage cost $12 per unit per year. Minimum "
+     "annual cost?",
+     "'backorders'"},
     // Trips stated per day and per week in one list.
     {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7 and 2 loads a day and 3 loads a week. Where should the depot "
      "go on a street grid (rectilinear)?",
