@@ -315,6 +315,10 @@ void same_inputs(ReadingState& s, const WordSet& written) {
   }
   if (keys.size() <= 1) return;
   const WordSet own = content_word_set(s.capability.name);
+  // A name word the question writes in another form ("backordered" of backorders) tells them apart
+  // as well.
+  WordSet stems;
+  for (const std::string& w : question) stems.insert(stem_of(w));
   // A name word of a list both capabilities take ("due" of due dates) is written to introduce
   // the values either one reads, so it tells nothing apart.
   auto input_words = [](const ProcedureRecord& p) {
@@ -343,7 +347,7 @@ void same_inputs(ReadingState& s, const WordSet& written) {
       if (!theirs.count(w) && !(mine.count(w) && their_inputs.count(w))) d.push_back(w);
     if (d.empty()) continue;
     sort_strings(d);
-    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; }) &&
+    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems.count(stem_of(w)) != 0; }) &&
         !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
       s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
               other->name);
