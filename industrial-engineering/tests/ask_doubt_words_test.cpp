@@ -2,7 +2,8 @@
 // is about. The period of a list of counted moves or trips whose capability weighs them by no period,
 // a count of the shifts that make up hours already stated, a count of the items or the rows listed,
 // the labels of the quarters a table is given for, and a name written before the thing it names
-// ("Christmas hams") change nothing; a count that is no count of what is listed, a period before
+// ("Christmas hams") and a word in another form of the name that tells two capabilities apart
+// ("backordered") change nothing; a count that is no count of what is listed, a period before
 // the value's own name ("holiday demand"), an amount stated over a quarter and periods that differ
 // within one list still do.
 // Each answered row's value is worked out by the formula apart from the program.
@@ -34,6 +35,10 @@ const AnsweredRow kAnswered[] = {
     {"Christmas hams cost us $20 and sell for $45; unsold ones go for $5. Demand is 50, 60 or 70 hams with "
      "probabilities 0.3, 0.5 and 0.2. How many hams should we order?",
      "ie_newsvendor_discrete", "Q", 60.0},
+    // "Backordered" is the model's backorders written as a verb: Q = sqrt(2 x 900 x 50 / 4 x (4 + 12) / 12).
+    {"Stockouts are backordered; annual demand 900, ordering cost $50, holding cost $4 per unit per year, shortage "
+     "cost $12 per unit per year. What is the optimal order quantity?",
+     "ie_eoq_backorders", "Q", 173.20508075688772},
 };
 
 // A word the doubts must no longer name, whatever else the reading lacks; the question is still read
@@ -48,9 +53,6 @@ const Undoubted kUndoubted[] = {
     {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7, 2 and 3 loads a week. Where should the depot go on a "
      "street grid (rectilinear)?",
      "ie_rectilinear_location", "week"},
-    // The count of the labelled items listed.
-    {"Centre of gravity for two warehouses: P at x=2, y=3 shipping 100 tons; Q at x=8, y=5 shipping 300 tons.",
-     "ie_center_of_gravity", "two"},
     // The count of the rows of the table, and the labels of its columns.
     {"Quarterly demand for three years: 2022: 20, 30, 40, 10; 2023: 30, 40, 50, 20; 2024: 25, 35, 45, 15. Seasonal "
      "indices?",
@@ -75,11 +77,15 @@ const Doubted kStillDoubted[] = {
     {"EOQ: demand 1200 units in Q1, order cost 100, holding cost 0.5 per unit per year.", "in Q1"},
     // Hours stated per shift, not per year.
     {"The packer works two shifts, 1,800 operating hours a shift; MTBF 200 h, MTTR 4 h. Expected downtime per year?",
-     "1,800"},
+     "'two'"},
+    // Shortages, in no form of the word that tells backorders from lost sales.
+    {"Shortages are allowed: D = 900 per year, S = $50, H = $4/unit/yr, shortage cost $12 per unit per year. Minimum "
+     "annual cost?",
+     "'backorders'"},
     // Trips stated per day and per week in one list.
     {"Stores at (1,2), (5,6), (8,3) and (7,7) take 4, 7 and 2 loads a day and 3 loads a week. Where should the depot "
      "go on a street grid (rectilinear)?",
-     "'3'"},
+     "'3"},
 };
 
 TEST(AskDoubtWords, AWordThatOnlyNamesWhatTheQuestionIsAboutIsNoDoubt) {

@@ -28,6 +28,7 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   v  WordNet knows it as a verb, in any of its senses ("estimate", "run")
   d  it names a statistical distribution: WordNet writes "<word> distribution" for one ("poisson",
      "normal", "binomial")
+  o  WordNet knows it as a noun, in any of its senses ("move", "load"; not "twice")
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -164,6 +165,7 @@ def main():
         if not WORD.match(lemma):
             continue
         f = flags[lemma]
+        f.add("o")
         others = max((index[p].get(lemma, (0, []))[0] for p in ("verb", "adj", "adv")), default=0)
         if tagged >= others:
             f.add("n")

@@ -91,6 +91,16 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool s
   }
 }
 
+// Whether the word at k is written before a noun naming a thing one counts or points at, in the
+// thing's name ("Christmas hams", "café tables"): it says which things, not what a value is per.
+// A word of the reader's own tables stays what it is ("monthly trucks").
+bool names_the_thing_after(const Tokens& tokens, size_t k) {
+  if (k + 1 >= tokens.size() || !tokens[k + 1].is_word()) return false;
+  const std::string w = without_apostrophes(tokens[k].lower);
+  return reader_value_word(w) == ValueWord::Unknown && !english_word(w).unit &&
+         names_a_thing(without_apostrophes(tokens[k + 1].lower));
+}
+
 void doubt_word(std::vector<std::string>& doubts, const Tokens& tokens, size_t k) {
   std::string text = "'" + message_excerpt(tokens[k].text) + "' beside a value is a word this reader does not know";
   if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
@@ -114,7 +124,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
       continue;
     }
     if (ends_clause(t[k])) break;
-    if (!known_word(t, index, k)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k) && !names_the_thing_after(t, k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
     if (!known_word(t, index, k, true)) doubt_word(doubts, t, k);

@@ -31,6 +31,7 @@ enum : uint16_t {
   kPerson = 512,
   kVerb = 1024,
   kDistribution = 2048,
+  kNoun = 4096,
 };
 
 struct English {
@@ -75,6 +76,7 @@ const English& english() {
           case 'h': f |= kPerson; break;
           case 'v': f |= kVerb; break;
           case 'd': f |= kDistribution; break;
+          case 'o': f |= kNoun; break;
           default: break;
         }
       }
@@ -191,6 +193,17 @@ bool names_nothing(std::string_view w) {
   const EnglishWord e = english_word(w);
   return e.known && !e.noun_first && !e.unit && !e.names_quantity && !e.period && !e.period_adjective &&
          reader_value_word(w) == ValueWord::Unknown;
+}
+
+bool plural_noun(std::string_view w) {
+  std::string base;
+  for (const Detachment& d : kDetachments) {
+    if (!d.noun || !ends_with(w, d.ending)) continue;
+    base.assign(w.substr(0, w.size() - d.ending.size()));
+    base += d.replacement;
+    if (flags_of(base) & kNoun) return true;
+  }
+  return false;
 }
 
 bool names_a_thing(std::string_view w) { return english_word(w).thing && reader_value_word(w) == ValueWord::Unknown; }

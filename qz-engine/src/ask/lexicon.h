@@ -78,6 +78,11 @@ bool may_change_value(const ReaderIndex& index, std::string_view lower);
 // question is about.
 bool names_nothing(std::string_view lower);
 
+// Whether a lower-case word is the plural of a word WordNet knows as a noun in any of its senses
+// ("moves", "loads", "boxes"), whatever its commonest part of speech: after a number it says what
+// the number counts.
+bool plural_noun(std::string_view lower);
+
 // Whether a lower-case word names a thing one counts or points at ("cakes", "machine", "customers",
 // "depot") and none of the reader's tables applies to it: it says what the question is about, never
 // what a value measures.

@@ -22,14 +22,6 @@ namespace qz::ask {
 
 namespace {
 
-// Words that count what a number counts and say nothing about its size: "200 units per month".
-// A quarter, a half or a month of a year by its name: "q1", "h2", "march".
-bool names_part_of_year(std::string_view w) {
-  if (w.size() == 2 && ((w[0] == 'q' && w[1] >= '1' && w[1] <= '4') || (w[0] == 'h' && (w[1] == '1' || w[1] == '2'))))
-    return true;
-  return month_name(w);
-}
-
 
 // Words that say whose time a unit of time counts, not what kind of time it is: "45,000 labour
 // hours", "120 machine hours".
@@ -155,6 +147,12 @@ std::optional<TimeUnit> count_noun_time(std::string_view w) {
   const size_t dash = w.find('-');
   if (dash == std::string_view::npos || !is_count_noun(w.substr(0, dash))) return std::nullopt;
   return time_unit_word(w.substr(dash + 1));
+}
+
+bool names_part_of_year(std::string_view w) {
+  if (w.size() == 2 && ((w[0] == 'q' && w[1] >= '1' && w[1] <= '4') || (w[0] == 'h' && (w[1] == '1' || w[1] == '2'))))
+    return true;
+  return month_name(w);
 }
 
 bool is_count_noun(std::string_view w) {
@@ -569,6 +567,11 @@ class QualifierReader {
         v_.understood = false;
       } else if (is_currency_word(w) || is_count_noun(w)) {
         // says what is counted, not how much
+      } else if (!counted && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) && period_follows(i) &&
+                 !time_unit_word(t_[i + 1].lower)) {
+        // "8 moves a day", "40 loads per week": a plural noun before a rate's period says what is
+        // counted, though the word is a verb as well or a word of the model.
+        counted = true;
       } else if (names_or_joins(w)) {
         return;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&

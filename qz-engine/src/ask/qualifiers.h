@@ -25,6 +25,9 @@ bool is_count_noun(std::string_view w);
 // word writes one.
 std::optional<TimeUnit> count_noun_time(std::string_view w);
 
+// A quarter, a half or a month of a year by its name: "q1", "h2", "march".
+bool names_part_of_year(std::string_view w);
+
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);
 // The period of one unit an adjective writes ("monthly", "annual", "daily").

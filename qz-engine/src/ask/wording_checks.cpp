@@ -17,6 +17,7 @@
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/read_capability.h"
+#include "ask/scheduled_periods.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
 #include "ask/words.h"
@@ -230,6 +231,9 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // A count word restating a count placed ("three operations" beside three yields) and the things
   // it counts say nothing a value does not.
   const std::vector<bool> counted = counted_placed_words(s);
+  // Nor do the labels of the parts of the year a table is given for ("Q1 to Q4") and a count of the
+  // shifts a stated time is made of.
+  const std::vector<bool> scheduled = scheduled_period_words(s);
   // The period a forecast asks for, the one its values are stated in ("next week" of weekly
   // demand), is the forecast's step; so it is where the result is not read yet and the capability
   // gives forecasts.
@@ -249,7 +253,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || joins_placed_value(i) ||
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && names_a_stated_time(s, i)))
       continue;
@@ -312,6 +316,10 @@ void same_inputs(ReadingState& s, const WordSet& written) {
   }
   if (keys.size() <= 1) return;
   const WordSet own = content_word_set(s.capability.name);
+  // A name word the question writes in another form ("backordered" of backorders) tells them apart
+  // as well.
+  WordSet stems;
+  for (const std::string& w : question) stems.insert(stem_of(w));
   // A name word of a list both capabilities take ("due" of due dates) is written to introduce
   // the values either one reads, so it tells nothing apart.
   auto input_words = [](const ProcedureRecord& p) {
@@ -340,7 +348,7 @@ void same_inputs(ReadingState& s, const WordSet& written) {
       if (!theirs.count(w) && !(mine.count(w) && their_inputs.count(w))) d.push_back(w);
     if (d.empty()) continue;
     sort_strings(d);
-    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0; }) &&
+    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems.count(stem_of(w)) != 0; }) &&
         !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
       s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
               other->name);
@@ -749,6 +757,8 @@ void check_wording(ReadingState& s) {
     if (called) insert_all(R, called_words(*target));
     const bool in_asked_unit = asked_time_unit(t, s.values).has_value();
     const bool forecast = asks_a_forecast(s);
+    // A period word that lays out the data ("for Q1 to Q4") names no result.
+    const std::vector<bool> scheduled = scheduled_period_words(s);
     for (const std::string& q : asked.qualifiers) {
       // The unit the result is asked in ("takt time in seconds") names no other result; nor does
       // a forecast's next period that its values are stated in.
@@ -759,10 +769,13 @@ void check_wording(ReadingState& s) {
       if (next_period) continue;
       // A word standing as a verb wherever the question writes it ("how many should we stock")
       // names no result.
-      bool as_verb = false, as_other = false;
+      bool as_verb = false, as_other = false, laid_out = false, elsewhere = false;
       for (size_t i = 0; i < t.size(); ++i)
-        if (t[i].is_word() && t[i].lower == q) (stands_as_verb(t, i) ? as_verb : as_other) = true;
-      if (as_verb && !as_other) continue;
+        if (t[i].is_word() && t[i].lower == q) {
+          (stands_as_verb(t, i) ? as_verb : as_other) = true;
+          (scheduled[i] ? laid_out : elsewhere) = true;
+        }
+      if ((as_verb && !as_other) || (laid_out && !elsewhere)) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
