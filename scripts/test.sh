@@ -19,7 +19,12 @@ ctest --test-dir build -R '^desktop_selftest$' --output-on-failure -V | sed -n '
 
 # One sanitizer tree serves the unit tests and the fuzz targets (it skips the benchmarks).
 CC=clang CXX=clang++ bash scripts/build.sh build-asan -DQZ_SANITIZE=ON -DQZ_FUZZ=ON -DQZ_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+# Two settings of the sanitizer's allocator that check the same: the shadow of a large block is
+# cleared by writing zeros rather than by handing its pages back to the kernel, and freed memory
+# (past the quarantine, which still catches every use after free) stays with the process. Pages
+# handed back are flushed from every core the process ran on: the reader's tests take a tenth less CPU.
+sanitizer_memory=clear_shadow_mmap_threshold=1073741824:allocator_release_to_os_interval_ms=-1
+ASAN_OPTIONS=detect_leaks=1:$sanitizer_memory UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 FUZZ_DIR=build-asan bash scripts/fuzz.sh
