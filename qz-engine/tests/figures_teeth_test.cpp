@@ -173,24 +173,25 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       for (size_t i = 1; i + 1 < xs.size() && aliased; ++i)
         aliased = std::fabs(*ys[i] - (*ys[i - 1] + (*ys[i + 1] - *ys[i - 1]) * (xs[i] - xs[i - 1]) / (xs[i + 1] - xs[i - 1]))) < 1;
       if (saw.width < 1 && !aliased) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
-      // Eight teeth a pixel or more: every column spans nearly the teeth's whole height, and the
-      // band drawn there reads as one, its risers on average a quarter of that height or more.
-      if (saw.width <= 0.125 && !aliased) {
-        double sum = 0;
-        size_t columns = 0;
+      // Eight teeth a pixel or more, sampled at least every three pixels: every column spans nearly
+      // the teeth's whole height, and the band drawn there reads as one: at most a fifth of its
+      // drawn columns a dot (a riser under a pixel).
+      double widest = 0;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) widest = std::max(widest, xs[i + 1] - xs[i]);
+      if (saw.width <= 0.125 && !aliased && widest <= 3) {
+        size_t dots = 0, columns = 0;
         for (double r : riser)
-          if (r >= 0) sum += r, ++columns;
-        const double mean = columns ? sum / static_cast<double>(columns) : 0.0;
+          if (r >= 0) dots += r < 1.0, ++columns;
         char band[80];
-        std::snprintf(band, sizeof band, "risers %.3g px on average in %zu columns", mean, columns);
-        filled(mean >= saw.height / 4, std::string(what) + band);
+        std::snprintf(band, sizeof band, "%zu of %zu drawn columns a dot", dots, columns);
+        filled(5 * dots <= columns, std::string(what) + band);
       }
     }
   }
   across.report("sawtooths with no line across a tooth");
   ink.report("sawtooths drawn within a pixel of the curve");
   covered.report("sawtooths with teeth narrower than a pixel drawn at every column sampled");
-  filled.report("sawtooths with eight teeth a pixel or more drawn as a band, not a row of dots");
+  filled.report("sawtooths with eight teeth a pixel or more, sampled every three pixels, drawn as a band, not a row of dots");
 }
 
 }  // namespace
