@@ -16,6 +16,10 @@
 // value), a tabular CUSUM of 5,000 values took 78 ms here and 0.3-0.9 s of CPU in `qz-cli figures`
 // (its two sums of 5,000 values written into rows at every solve); charged, 28 ms and 0.14-0.17 s
 // (load 17), against 44 ms and 0.09-0.13 s for a learning-curve total of 30,000 units.
+// With a value's reading charged 40 rather than 100 (a ranking's key comparisons and a
+// least-squares line's exact sums charged where they happen), at load 17 to 28: Worst/Figures/
+// ie_abc_classification 145-234 ms (137-149 ms before, same load, noisy), the CUSUM of 5,000 values
+// 58 ms (29 before), exponential smoothing of 9,000 values 38 ms (25), of 10,000 values swept now.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

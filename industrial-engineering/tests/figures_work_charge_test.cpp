@@ -128,8 +128,9 @@ TEST(FiguresWorkCharge, AnInputLeftUnsweptForWantOfWorkIsNamed) {
   for (const qz::json::Value& f : figures.items()) {
     const std::string title = f.find("title")->text(), caption = f.find("caption")->text();
     swept = swept || title.find("first unit") != std::string::npos || title.find("First unit") != std::string::npos;
-    named = named || caption.find("No figure shows how the answer changes with first_unit_time") != std::string::npos;
-    if (named) {
+    const bool names = caption.find("No figure shows how the answer changes with first_unit_time") != std::string::npos;
+    named = named || names;
+    if (names) {
       EXPECT_NE(caption.find("ran out"), std::string::npos) << caption;
     }
   }

@@ -72,18 +72,24 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
   // onto a gentle line but for one tooth's drop, sampled inside it, and of seeds 2, 3 and 12,
   // whose phase slips across an interval as wide as its neighbours (once 53 of 56 sampled columns
   // undrawn, a line across 36 teeth).
+  // Teeth far narrower than a pixel (8 to 20 a pixel, as a redundancy sweep's component count steps
+  // a dozen times a pixel) fill each column from their foot to their top: drawn one sample a
+  // column, such a band was a row of dots.
   struct Drawn {
     uint64_t seed;
     int only = -1;        // the one case drawn, or all
     int below = 1 << 30;  // only the cases of a budget below this
+    bool fine = false;    // teeth 0.05 to 0.125 px wide, not 0.1 to 5
   };
   std::vector<Drawn> table{{testing::test_seed("QZ_FIGURE_TEETH_BAND_SEED", 20261214)}, {7, 106}, {2, 181}, {3, 100}, {12, 199}};
   for (uint64_t seed = 1; seed <= 24; ++seed) table.push_back({seed, -1, 48});
-  testing::Tally across(5), ink(5), covered(5);
-  for (const auto& [seed, only, below] : table) {
+  for (uint64_t seed = 31; seed <= 32; ++seed) table.push_back({seed, -1, 1 << 30, true});
+  testing::Tally across(5), ink(5), covered(5), filled(5);
+  for (const auto& [seed, only, below, fine] : table) {
     testing::Lcg rng{seed};
     for (int k = 0; k < 300; ++k) {
-      Saw saw{0.1 * std::pow(50.0, rng.next()), rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
+      const double width = fine ? 0.05 * std::pow(2.5, rng.next()) : 0.1 * std::pow(50.0, rng.next());
+      Saw saw{width, rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
               (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
       const int budget = 8 + static_cast<int>(353 * rng.next());
       if (only >= 0 ? k != only : budget >= below || !qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
@@ -136,6 +142,14 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
         }
       }
       std::sort(spans.begin(), spans.end());
+      // The longest riser drawn in each pixel column (a vertical stretch of the path).
+      std::vector<double> riser(408, -1.0);
+      for (size_t j = 0; j + 1 < points.size(); ++j) {
+        const PlotPoint &p = points[j], &q = points[j + 1];
+        if (!p.present || !q.present || p.x != q.x || p.x < 0 || p.x >= 408) continue;
+        double& r = riser[static_cast<size_t>(p.x)];
+        r = std::max(r, std::fabs(q.y - p.y));
+      }
       // Every pixel column a sample lies in (the band's riser through it, or a line).
       size_t undrawn = 0, sampled = 0;
       for (int c = 0; c < 408; ++c) {
@@ -159,11 +173,25 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
       for (size_t i = 1; i + 1 < xs.size() && aliased; ++i)
         aliased = std::fabs(*ys[i] - (*ys[i - 1] + (*ys[i + 1] - *ys[i - 1]) * (xs[i] - xs[i - 1]) / (xs[i + 1] - xs[i - 1]))) < 1;
       if (saw.width < 1 && !aliased) covered(undrawn == 0, what + std::to_string(undrawn) + " of " + std::to_string(sampled) + " pixel columns with samples undrawn");
+      // Eight teeth a pixel or more, sampled at least every three pixels: every column spans nearly
+      // the teeth's whole height, and the band drawn there reads as one: at most a fifth of its
+      // drawn columns a dot (a riser under a pixel).
+      double widest = 0;
+      for (size_t i = 0; i + 1 < xs.size(); ++i) widest = std::max(widest, xs[i + 1] - xs[i]);
+      if (saw.width <= 0.125 && !aliased && widest <= 3) {
+        size_t dots = 0, columns = 0;
+        for (double r : riser)
+          if (r >= 0) dots += r < 1.0, ++columns;
+        char band[80];
+        std::snprintf(band, sizeof band, "%zu of %zu drawn columns a dot", dots, columns);
+        filled(5 * dots <= columns, std::string(what) + band);
+      }
     }
   }
   across.report("sawtooths with no line across a tooth");
   ink.report("sawtooths drawn within a pixel of the curve");
   covered.report("sawtooths with teeth narrower than a pixel drawn at every column sampled");
+  filled.report("sawtooths with eight teeth a pixel or more, sampled every three pixels, drawn as a band, not a row of dots");
 }
 
 }  // namespace

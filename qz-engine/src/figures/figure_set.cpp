@@ -96,13 +96,19 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   if (ranked.size() >= 2 && ranked[0].kind == 0 && ranked[1].kind == 0 && !ranked[0].in_text() &&
       !ranked[1].in_text() && ranked[0].label_output)
     push(category_map(b, ctx, ranked[0], ranked[1]));
+  // The input a further sweep was due for, where the set's work ran out before it could be drawn.
+  std::optional<std::string> left_for_work;
   if (drawn.size() < 3) {
     // 3.7 Further sweeps.
     size_t next = first_drawn ? 1 : 0;
     for (int attempt = 0; attempt < 2 && next < ranked.size() && drawn.size() <= 2; ++attempt, ++next) {
       uint64_t r = solves_left(b);
       uint64_t m = std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 3 / 5);
-      if (m < 5) break;
+      if (m < 5) {
+        // Where the budget's count still held the solves, the work is what ran out.
+        if (attempt == 0 && b.count_cap() >= b.solves_started + 5) left_for_work = ranked[next].symbol;
+        break;
+      }
       // Only the prefix figure, for a set that would hold one figure, may solve after this sweep.
       SweepShare share = drawn.empty() ? SweepShare::kHalf : SweepShare::kAll;
       std::optional<FigureParts> parts =
@@ -122,6 +128,10 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
     if (drawn.empty()) push(one_unit_bars(ctx, 1));
   }
   if (!drawn.empty()) drawn[0].caption += unswept_note(b, ranked, swept, budget_spent_at_start);
+  if (!drawn.empty() && left_for_work)
+    drawn[0].caption += " No figure shows how the answer changes with " + *left_for_work +
+                        ": the work the figures of an answer may count (" + grouped(kWindowWork) +
+                        " units) ran out first.";
   for (FigureParts& parts : drawn) svg_document(start->summary, start->slug, figures, std::move(parts));
   return figures;
 }

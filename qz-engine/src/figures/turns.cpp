@@ -835,13 +835,22 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     for (size_t k = first; k < last; ++k) moved += changes(k);
     if (moved < kBandTeeth || !(px[last] - px[first] <= moved) || px[last] - px[first] < kBandTeeth) continue;
     // One column a pixel: its riser through the values sampled in it. A column without a sample is
-    // left undrawn: what the teeth reach there is not known.
+    // left undrawn: what the teeth reach there is not known. Where the band holds kBandTeeth teeth
+    // a pixel or more, each column holds so many that it spans what its neighbours do: its riser
+    // runs through the values sampled beside it too (one sample a column would otherwise draw a
+    // row of dots across the band).
+    // Where a column holds one such sample alone, the riser reaches for the nearest beside it (as
+    // far as three and a half pixels, over which the teeth's foot and top move little).
+    const bool fine = moved >= kBandTeeth * (px[last] - px[first]);
     ToothBand band{first, last, {}};
-    size_t near = first;
     for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
-      while (near < last && px[near] < c - 0.5) ++near;
       double l = INFINITY, h = -INFINITY;
-      for (size_t k = near; k <= last && px[k] <= c + 0.5; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
+      for (double reach = 0.5; reach <= (fine ? 3.5 : 0.5) && !(l < h); reach += 1.0) {
+        l = INFINITY, h = -INFINITY;
+        const size_t from = static_cast<size_t>(std::lower_bound(px.begin() + first, px.begin() + last + 1, c - reach) - px.begin());
+        for (size_t k = from; k <= last && px[k] <= c + reach; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
+        if (reach == 0.5 && !(l <= h)) break;  // no sample in the column: left undrawn
+      }
       const double at = frame.x_value(std::clamp(c, px[first], px[last]));
       band.columns.push_back(l <= h ? ToothBand::Column{at, frame.y_value(l), frame.y_value(h), true}
                                     : ToothBand::Column{at, 0.0, 0.0, false});
