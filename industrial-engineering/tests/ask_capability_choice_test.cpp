@@ -112,7 +112,7 @@ TEST(AskCapabilityChoice, ReadAsTheCapabilityMeantAndNeverAnsweredAsAnother) {
   const size_t asked = std::size(kQuestions);
   std::printf("read as the capability meant: %zu of %zu\n", meant, asked);
   // Held where the reader stands; each miss above is printed with what it was read as.
-  EXPECT_GE(meant, 18u);
+  EXPECT_GE(meant, 20u);
 }
 
 // Values of a capability read as meant that were placed into another of its inputs: a span of past
