@@ -83,9 +83,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // average, a time for one event where its rate is taken, lists told apart by their units and labels,
   // rows by proper names, price breaks in words, and values told by a verb, 95 before the demand verbs,
   // 98 before the means and deviations in words, the items labelled one by one, the period labels and
-  // the verbs of capacity, break-even, queues and learning curves); the aim is 80%, and this floor is
-  // raised as the reader reads more.
-  EXPECT_GE(filled, 115u);
+  // the verbs of capacity, break-even, queues and learning curves, 115 before the counts of units in
+  // words, the shares of a stated price, the units joined to "unit", the unit numbers and the
+  // named parameters); the aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 128u);
 }
 
 }  // namespace
