@@ -84,9 +84,11 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // rows by proper names, price breaks in words, and values told by a verb, 95 before the demand verbs,
   // 98 before the means and deviations in words, the items labelled one by one, the period labels and
   // the verbs of capacity, break-even, queues and learning curves, 115 before the weights in
-  // brackets, the adjectives of an input's quality, the count of a list's samples and the size of
-  // samples taken daily); the aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 118u);
+  // brackets, the adjectives of an input's quality, the count of a list's samples, the size of
+  // samples taken daily, the counts of units in words, the shares of a stated price, the units joined
+  // to "unit", the unit numbers and the named parameters); the aim is 80%, and this floor is raised
+  // as the reader reads more.
+  EXPECT_GE(filled, 128u);
 }
 
 }  // namespace

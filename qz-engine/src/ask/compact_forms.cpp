@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -49,6 +50,17 @@ bool capability_term_word(const ProcedureRecord& capability, const std::string& 
   return false;
 }
 
+// The word at k is a verb with its object ("samples of 5 catch a shift"): a verb, then a determiner
+// that is no period's ("a day").
+bool verb_after(const Tokens& t, size_t k) {
+  if (k + 2 >= t.size() || !t[k].is_word() || !t[k + 1].is_word()) return false;
+  const std::string& d = t[k + 1].lower;
+  if (d != "a" && d != "an" && d != "the" && d != "any" && d != "its") return false;
+  if (t[k + 2].is_word() && (time_unit_word(t[k + 2].lower) || period_word(t[k + 2].lower))) return false;
+  const EnglishWord e = english_word(t[k].lower);
+  return e.known && e.verb && !e.unit && !time_unit_word(t[k].lower) && !period_word(t[k].lower);
+}
+
 }  // namespace
 
 void place_normal_notation(ReadingState& s) {
@@ -85,7 +97,8 @@ void place_sizes_of(ReadingState& s) {
     const bool how_often = p >= 2 && t[p - 2].is_word() && period_word(t[p - 2].lower).has_value();
     if (!v || v->qualified.duration || (v->qualified.period && !how_often) || !v->qualified.percent.is_one() || v->unit)
       continue;
-    if (!v->qualified.understood || !v->qualified.scale.is_one() || v->qualified.scale_in_brackets) continue;
+    if (!v->qualified.scale.is_one() || v->qualified.scale_in_brackets) continue;
+    if (!v->qualified.understood && !verb_after(t, v->number_last + 1)) continue;
     const std::string noun = word_form(t[p - 1].lower);
     const ProcedureInput* found = nullptr;
     int named = 0, left = 0;

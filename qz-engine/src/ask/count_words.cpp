@@ -1,6 +1,7 @@
 // Counts written as words, placed by the words beside them.
 #include "ask/count_words.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -25,39 +26,35 @@ std::optional<double> count_of_things(const Tokens& t, size_t p) {
   return n;
 }
 
-}  // namespace
+// How many words after p say what it counts ("two identical pumps in active parallel"), at most 3.
+size_t counted_words(const Tokens& t, size_t p) {
+  size_t things = 0;
+  while (things < 3 && p + things + 1 < t.size() && t[p + things + 1].is_word() && !is_stop_word(t[p + things + 1].lower))
+    ++things;
+  return things;
+}
 
-void place_count_words(ReadingState& s) {
-  const Tokens& t = s.tokens;
-  std::vector<const ProcedureInput*> counts;
-  for (const ProcedureInput& in : s.capability.inputs)
-    if (in.type == "integer" && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) counts.push_back(&in);
-  // A count word is the weakest way to state a value: a reading that left a stated number without
-  // its input is not sure enough of the capability to take one.
-  if (counts.empty() || s.reading.unread != 0) return;
-  struct Found {
-    size_t position;
-    double count;
-    std::vector<float> scores;  // by the inputs of `counts`
-  };
-  std::vector<Found> found;
-  for (size_t p = 0; p < t.size(); ++p) {
-    if (s.consumed[p]) continue;
-    const std::optional<double> n = count_of_things(t, p);
-    if (!n) continue;
-    // Its words, from the count itself or from after the things it counts ("two identical pumps
-    // in active parallel").
-    size_t things = 0;
-    while (things < 3 && p + things + 1 < t.size() && t[p + things + 1].is_word() && !is_stop_word(t[p + things + 1].lower))
-      ++things;
-    const std::vector<ContextWord> words = context_words(t, p, 0), beyond = context_words(t, p, things);
-    Found f{p, *n, {}};
-    for (const ProcedureInput* in : counts) {
-      const WordSet vocabulary = input_vocabulary(*in);
-      f.scores.push_back(std::max(context_score(words, vocabulary, s.index.idf), context_score(beyond, vocabulary, s.index.idf)));
-    }
-    found.push_back(std::move(f));
+// The score of each count input for the count at p, by its own words or by the words after the
+// things it counts.
+std::vector<float> count_scores(const ReadingState& s, size_t p, const std::vector<const ProcedureInput*>& counts) {
+  const std::vector<ContextWord> words = context_words(s.tokens, p, 0), beyond = context_words(s.tokens, p, counted_words(s.tokens, p));
+  std::vector<float> scores;
+  for (const ProcedureInput* in : counts) {
+    const WordSet vocabulary = input_vocabulary(*in);
+    scores.push_back(std::max(context_score(words, vocabulary, s.index.idf), context_score(beyond, vocabulary, s.index.idf)));
   }
+  return scores;
+}
+
+struct Found {
+  size_t position;
+  double count;
+  std::vector<float> scores;  // by the count inputs
+};
+
+// Each count input takes the one count whose words name it, above every other count and every
+// other count input.
+void place_best_counts(ReadingState& s, const std::vector<const ProcedureInput*>& counts, const std::vector<Found>& found) {
   for (size_t c = 0; c < counts.size(); ++c) {
     const Found* best = nullptr;
     float top = 0.0f, rival = 0.0f;
@@ -65,8 +62,6 @@ void place_count_words(ReadingState& s) {
       if (f.scores[c] > top) rival = top, top = f.scores[c], best = &f;
       else rival = std::max(rival, f.scores[c]);
     }
-    // The count word's words name this input, above every other count word, and above every
-    // other count input.
     if (!best || rival * 1.5f >= top) continue;
     bool own = true;
     for (size_t o = 0; o < counts.size(); ++o)
@@ -75,6 +70,104 @@ void place_count_words(ReadingState& s) {
     s.consumed[best->position] = true;
     s.place(counts[c]->symbol, InputValue::of_int(static_cast<int64_t>(best->count)));
   }
+}
+
+std::vector<const ProcedureInput*> open_counts(const ReadingState& s) {
+  std::vector<const ProcedureInput*> counts;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.type == "integer" && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) counts.push_back(&in);
+  return counts;
+}
+
+}  // namespace
+
+void place_counted_things(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const std::vector<const ProcedureInput*> counts = open_counts(s);
+  if (counts.empty()) return;
+  std::vector<WordSet> other_words;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.type == "number" && !s.is_placed(in.symbol)) other_words.push_back(input_vocabulary(in));
+  std::vector<Found> found;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].joined || s.consumed[p]) continue;
+    const double n = t[p].value;
+    const ValueReading* v = s.values.find(p);
+    if (!v || v->denied || !(n >= 1 && n < 1e9 && n == std::floor(n)) || v->percent_sign) continue;
+    const QualifiedValue& q = v->qualified;
+    if (!q.understood || !q.percent.is_one() || !q.scale.is_one() || q.duration || q.period || v->unit ||
+        v->number_last != p)
+      continue;
+    // Things counted right after it, and words that name no other input (one its qualifiers keep
+    // it out of still holds it).
+    if (counted_words(t, p) == 0) continue;
+    bool other = false;
+    for (size_t o = 0; o < other_words.size() && !other; ++o) other = context_score(v->words, other_words[o], s.index.idf) > 0.0f;
+    if (other) continue;
+    found.push_back({p, n, count_scores(s, p, counts)});
+  }
+  place_best_counts(s, counts, found);
+}
+
+void place_spare_counts(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* total = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "integer" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
+    const WordList words = content_words(in.meaning);
+    if (std::find(words.begin(), words.end(), "total") != words.end() &&
+        std::find(words.begin(), words.end(), "operating") != words.end())
+      total = &in;
+  }
+  if (!total) return;
+  // The count written at p, in digits or in a word ("one", "two").
+  auto count_at = [&](size_t p) -> std::optional<double> {
+    if (p >= t.size() || s.consumed[p]) return std::nullopt;
+    std::optional<double> n;
+    if (t[p].is_number() && !t[p].joined) n = t[p].value;
+    else if (t[p].is_word()) n = count_word(t[p].lower);
+    if (!n || *n < 0 || *n > 1e6 || *n != std::floor(*n)) return std::nullopt;
+    return n;
+  };
+  auto spare_word = [](std::string_view w) { return w == "spare" || w == "spares" || w == "backup" || w == "backups"; };
+  auto operating_word = [](std::string_view w) {
+    return w == "operating" || w == "working" || w == "running" || w == "active" || w == "online";
+  };
+  std::optional<size_t> spares;
+  size_t seen = 0;
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!count_at(p) || !t[p + 1].is_word()) continue;
+    if (spare_word(t[p + 1].lower)) {
+      ++seen, spares = p;
+    } else if (operating_word(t[p + 1].lower) && *count_at(p) != 1) {
+      return;  // several operate at once: the total is not the spares and one
+    }
+  }
+  if (seen != 1) return;
+  const int64_t n = static_cast<int64_t>(*count_at(*spares)) + 1;
+  s.consumed[*spares] = true;
+  s.place(total->symbol, InputValue::of_int(n));
+  s.reading.formed.push_back(total->symbol + " = 1 operating + " + std::to_string(n - 1) + " spare = " + std::to_string(n));
+}
+
+void place_count_words(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const std::vector<const ProcedureInput*> counts = open_counts(s);
+  // A count word is the weakest way to state a value: a reading that left a stated number without
+  // its input is not sure enough of the capability to take one.
+  if (counts.empty() || s.reading.unread != 0) return;
+  std::vector<Found> found;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (s.consumed[p]) continue;
+    const std::optional<double> n = count_of_things(t, p);
+    if (!n) continue;
+    // Its words, from the count itself or from after the things it counts ("two identical pumps
+    // in active parallel").
+    found.push_back({p, *n, count_scores(s, p, counts)});
+  }
+  // The count word's words name this input, above every other count word, and above every
+  // other count input.
+  place_best_counts(s, counts, found);
 }
 
 }  // namespace qz::ask

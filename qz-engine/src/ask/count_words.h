@@ -11,4 +11,13 @@ namespace qz::ask {
 // is every count word of a reading that left a stated number unplaced.
 void place_count_words(ReadingState& s);
 
+// Before the numbers are placed: a whole number that counts things ("3 redundant units in active
+// parallel") goes into the one whole-count input its words or the words after the things name,
+// where the words around it name no other input.
+void place_counted_things(ReadingState& s);
+
+// A total of units that counts the operating one ("total units including the operating one"),
+// written as its spares: "one operating pump and one spare", "two spares on the shelf" make 2 and 3.
+void place_spare_counts(ReadingState& s);
+
 }  // namespace qz::ask

@@ -114,6 +114,26 @@ void place_index_numbers(ReadingState& s) {
     ++seen, found = p;
   }
   if (seen == 1) place(*inputs[0].input, *found);
+  if (seen != 0) return;
+  // "control limits for the first sample": an ordinal word before the noun, in the asking sentence,
+  // where no input of the capability is the first one's own ("time of the first unit").
+  const std::string& noun = inputs[0].noun;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    const WordList words = split_normalised(lower_text(in.meaning), ' ');
+    for (size_t k = 0; k + 1 < words.size(); ++k)
+      if (words[k] == "first" && words[k + 1] == noun) return;
+  }
+  std::optional<std::pair<size_t, double>> word_found;
+  size_t words_seen = 0;
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!t[p].is_word() || s.consumed[p] || !t[p + 1].is_word() || word_form(t[p + 1].lower) != noun) continue;
+    const std::optional<double> n = t[p].lower == "first" ? std::optional<double>(1.0) : ordinal_word(t[p].lower);
+    if (!n || !in_asking_sentence(t, p)) continue;
+    ++words_seen, word_found = std::pair{p, *n};
+  }
+  if (words_seen != 1) return;
+  s.consumed[word_found->first] = true;
+  s.place(inputs[0].input->symbol, InputValue::of_int(static_cast<int64_t>(word_found->second)));
 }
 
 }  // namespace qz::ask

@@ -1098,6 +1098,8 @@ void place_stated_values(ReadingState& s) {
   place_period_labels(s);
   place_count_of_each(s);
   place_times_as_rates(s);
+  place_spare_counts(s);
+  place_counted_things(s);
   place_numbers(s, spans);
   place_count_words(s);
   agree_on_one_time_unit(s);

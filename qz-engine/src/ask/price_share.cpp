@@ -28,14 +28,6 @@ bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size(
 // The nouns a price is written with.
 bool price_noun(std::string_view w) { return w == "price" || w == "cost" || w == "value"; }
 
-std::optional<mpq_class> exact_number(const QualifiedValue& v) {
-  std::optional<mpq_class> x = decimal_literal_value(v.number_text);
-  if (!x) x = fraction_literal_value(v.number_text);
-  if (!x) x = fraction_from_text(v.number);
-  if (x) *x *= word_factor_value(v.scale);
-  return x;
-}
-
 // A number as the reading writes it: "2" for a whole one, else its shortest digits.
 std::string exact_text(const mpq_class& x) {
   if (x.get_den() == 1) return x.get_num().get_str();
@@ -99,7 +91,7 @@ void place_price_shares(ReadingState& s) {
       else rival = std::max(rival, score);
     }
     if (!chosen || top <= 0.0f || rival * 1.5f >= top) continue;
-    const std::optional<mpq_class> percent = exact_number(share.qualified), amount = exact_number(price->qualified);
+    const std::optional<mpq_class> percent = exact_stated(share.qualified, false), amount = exact_stated(price->qualified, false);
     if (!percent || !amount) continue;
     const mpq_class value = *percent * word_factor_value(share.qualified.percent) * *amount;
     size_t last = noun;

@@ -862,6 +862,8 @@ std::optional<mpq_class> exact_time_ratio(TimeUnit from, TimeUnit to) {
   return std::nullopt;
 }
 
+}  // namespace
+
 // The number as written times its scale and percent words, exactly: the digits as written, not
 // the double they round to ("2.3 lakh" is 230000, not 2.3 * 1e5). Nothing for a number no double
 // holds (then it is placed as it reads).
@@ -874,8 +876,6 @@ std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent
   if (take_percent) *x *= word_factor_value(v.percent);
   return x;
 }
-
-}  // namespace
 
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input) {
   if (!v.understood) return std::nullopt;

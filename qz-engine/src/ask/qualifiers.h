@@ -107,4 +107,7 @@ struct ValueFit {
 };
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input);
 
+// The number as written times its scale (and its percent, where `take_percent`), exactly.
+std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent);
+
 }  // namespace qz::ask

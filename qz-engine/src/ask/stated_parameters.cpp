@@ -150,11 +150,64 @@ void place_sigma_counts(ReadingState& s) {
   }
 }
 
+// An average count per item ("an average of 6 scratches per panel", "averages 2.5 defects per
+// unit"): the one open input whose meaning is an average of things per item ("average number of
+// defects per unit") takes it, whatever the things and the item are called.
+void place_average_counts(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* input = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
+    const WordList words = split_normalised(lower_text(in.meaning), ' ');
+    if (words.size() < 4 || words[0] != "mean") continue;
+    // Per an item, not per a period ("mean demand per period" is a rate).
+    bool per_item = false, per_time = false;
+    for (size_t k = 0; k + 1 < words.size(); ++k)
+      if (words[k] == "per") {
+        const std::string& w = words[k + 1];
+        (w == "period" || time_unit_word(w) || period_word(w) ? per_time : per_item) = true;
+      }
+    if (!per_item || per_time) continue;
+    const InputTiming timing = input_timing(in);
+    if (timing.is_rate || timing.is_time || timing.takes_share) continue;
+    if (input) return;
+    input = &in;
+  }
+  if (!input) return;
+  std::optional<std::pair<size_t, size_t>> found;
+  size_t seen = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    size_t last = i;
+    if (parameter_at(t, i, last) != Role::Mean) continue;
+    size_t j = last + 1;
+    for (size_t n = 0; n < 3 && j < t.size() && connector(t[j]); ++n) ++j;
+    if (j >= t.size() || !t[j].is_number() || t[j].joined || s.consumed[j] || !(t[j].value >= 0)) continue;
+    const ValueReading* v = s.values.find(j);
+    if (!v || v->denied || v->percent_sign || !v->qualified.percent.is_one() || !v->qualified.scale.is_one() ||
+        v->qualified.duration || v->qualified.period)
+      continue;
+    // The things counted, "per", and the item: words alone, none a unit or a period of time.
+    size_t k = j + 1;
+    size_t things = 0;
+    while (k < t.size() && things < 3 && t[k].is_word() && t[k].lower != "per" && !is_stop_word(t[k].lower)) ++k, ++things;
+    if (things == 0 || k + 1 >= t.size() || !t[k].is_word() || t[k].lower != "per" || !t[k + 1].is_word()) continue;
+    bool timed = false;
+    for (size_t q = j + 1; q <= k + 1; ++q) timed = timed || time_unit_word(t[q].lower) || period_word(t[q].lower);
+    if (timed) continue;
+    ++seen, found = std::pair{j, k + 1};
+  }
+  if (seen != 1) return;
+  for (size_t k = found->first; k <= found->second; ++k) s.consumed[k] = true;
+  s.mark_unit_words(found->first + 1, found->second);
+  s.place(input->symbol, InputValue::of_float(t[found->first].value));
+}
+
 }  // namespace
 
 void place_stated_parameters(ReadingState& s) {
   const Tokens& t = s.tokens;
   place_sigma_counts(s);
+  place_average_counts(s);
   std::vector<const ProcedureInput*> roles[3];
   std::vector<WordSet> vocab;
   for (const ProcedureInput& in : s.capability.inputs) vocab.push_back(input_vocabulary(in));
