@@ -84,8 +84,9 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
               judged, asked().size(), wrong_questions, placed, complete,
               100.0 * static_cast<double>(placed) / static_cast<double>(complete));
   // Every such question is a fault of the reader; the bound holds the reader where it stands (8
-  // before the lists written in sentences, the symbols of the field, the ranges and the shifts).
-  EXPECT_LE(wrong_questions, 5u);
+  // before the lists written in sentences, the symbols of the field, the ranges and the shifts; 5
+  // before the unit numbers read as a position).
+  EXPECT_LE(wrong_questions, 4u);
 }
 
 }  // namespace

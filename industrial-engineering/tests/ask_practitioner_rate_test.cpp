@@ -86,9 +86,9 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // the verbs of capacity, break-even, queues and learning curves, 115 before the weights in
   // brackets, the adjectives of an input's quality, the count of a list's samples, the size of
   // samples taken daily, the counts of units in words, the shares of a stated price, the units joined
-  // to "unit", the unit numbers and the named parameters); the aim is 80%, and this floor is raised
-  // as the reader reads more.
-  EXPECT_GE(filled, 128u);
+  // to "unit", the unit numbers, the named parameters and the capabilities' everyday words); the aim
+  // is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 133u);
 }
 
 }  // namespace
