@@ -14,6 +14,12 @@
 
 namespace qz::ask {
 
+bool written_ordinal(const Tokens& t, size_t p) {
+  if (p + 1 >= t.size() || !t[p + 1].is_word() || t[p + 1].spaced) return false;
+  const std::string& w = t[p + 1].lower;
+  return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
+
 namespace {
 
 // The noun an input numbers, where its meaning writes "<noun> number" ("unit number n"), not "number
@@ -28,13 +34,6 @@ std::optional<std::string> numbered_noun(const ProcedureInput& in) {
 }
 
 bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
-
-// Whether the number ending at p is written as an ordinal ("8th", "2nd").
-bool written_ordinal(const Tokens& t, size_t p) {
-  if (p + 1 >= t.size() || !t[p + 1].is_word() || t[p + 1].spaced) return false;
-  const std::string& w = t[p + 1].lower;
-  return w == "st" || w == "nd" || w == "rd" || w == "th";
-}
 
 // A whole number of at least 1 written plainly: no unit, period, scale or percent beside it.
 bool plain_whole(const ReadingState& s, size_t p) {

@@ -5,6 +5,9 @@
 
 namespace qz::ask {
 
+// Whether the number ending at p is written as an ordinal ("8th", "2nd").
+bool written_ordinal(const Tokens& t, size_t p);
+
 // Where the capability takes a whole number that names one of a run ("unit number n", "sample
 // number i"), still open: the whole number written right after that noun, with "number", "no." or
 // "#" between them or not, is its value; so is an ordinal ("the 8th", "the 16th unit") in the

@@ -65,13 +65,6 @@ int64_t saturating_int(double x) {
   return static_cast<int64_t>(x);
 }
 
-// Whether the number ending at p is written as an ordinal ("5th", "2nd").
-bool ordinal(const Tokens& t, size_t p) {
-  if (p + 1 >= t.size() || !t[p + 1].is_word() || t[p + 1].spaced) return false;
-  const std::string& w = t[p + 1].lower;
-  return w == "st" || w == "nd" || w == "rd" || w == "th";
-}
-
 // A number joined to its neighbours is a piece of a number this reader does not read whole: it is
 // never placed, and the reading says which text it left unread, once per run.
 void leave_joined_number(ReadingState& s, size_t p) {
@@ -927,7 +920,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
-        if (ordinal(t, v.number_last) && in.type != "integer") compatible = false;
+        if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
           const double x = fits[r][c] ? fits[r][c]->value : v.qualified.number;
           compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();

@@ -28,12 +28,6 @@ bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size(
 // The nouns a price is written with.
 bool price_noun(std::string_view w) { return w == "price" || w == "cost" || w == "value"; }
 
-// A number as the reading writes it: "2" for a whole one, else its shortest digits.
-std::string exact_text(const mpq_class& x) {
-  if (x.get_den() == 1) return x.get_num().get_str();
-  return float_repr(mpq_nearest_double(x));
-}
-
 // The period written at k ("per year", "a year", "annually"), with its last token.
 std::optional<TimeUnit> period_at(const Tokens& t, size_t k, size_t& last) {
   if (k >= t.size() || !t[k].is_word()) return std::nullopt;
@@ -121,7 +115,7 @@ void place_price_shares(ReadingState& s) {
     if (!price_input)
       for (size_t j = k; j <= price->end; ++j) s.consumed[j] = true;
     s.place(chosen->symbol, InputValue::of_float(fit->value));
-    s.reading.formed.push_back(chosen->symbol + " = " + share.written + "% of " + price->written + " = " + exact_text(value));
+    s.reading.formed.push_back(chosen->symbol + " = " + share.written + "% of " + price->written + " = " + exact_number_text(value));
   }
 }
 

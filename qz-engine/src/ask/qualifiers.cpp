@@ -15,6 +15,7 @@
 #include "ask/period_words.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
+#include "num/float_text.h"
 #include "num/nearest_double.h"
 #include "pyfrac/fraction.h"
 
@@ -867,6 +868,11 @@ std::optional<mpq_class> exact_time_ratio(TimeUnit from, TimeUnit to) {
 // The number as written times its scale and percent words, exactly: the digits as written, not
 // the double they round to ("2.3 lakh" is 230000, not 2.3 * 1e5). Nothing for a number no double
 // holds (then it is placed as it reads).
+std::string exact_number_text(const mpq_class& x) {
+  if (x.get_den() == 1) return x.get_num().get_str();
+  return float_repr(mpq_nearest_double(x));
+}
+
 std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent) {
   std::optional<mpq_class> x = decimal_literal_value(v.number_text);
   if (!x) x = fraction_literal_value(v.number_text);

@@ -110,4 +110,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
 // The number as written times its scale (and its percent, where `take_percent`), exactly.
 std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent);
 
+// An exact value as a formed value's note writes it: "15" for a whole one, else its shortest digits.
+std::string exact_number_text(const mpq_class& x);
+
 }  // namespace qz::ask

@@ -105,12 +105,6 @@ std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) 
   return std::nullopt;
 }
 
-// A number as the reading writes it: "15" for a whole one, else its shortest digits.
-std::string number_text(const mpq_class& x) {
-  if (x.get_den() == 1) return x.get_num().get_str();
-  return float_repr(mpq_nearest_double(x));
-}
-
 }  // namespace
 
 void place_shift_time(ReadingState& s) {
@@ -137,7 +131,7 @@ void place_shift_time(ReadingState& s) {
     if (b && !net) return;
     TimeUnit unit = p->unit;
     mpq_class each = p->length;
-    const std::string times = p->count == 1 ? std::string() : number_text(p->count) + " x ";
+    const std::string times = p->count == 1 ? std::string() : exact_number_text(p->count) + " x ";
     std::string text = times + t[p->length_at].text + " " + time_unit_name(p->unit) + "s";
     if (b) {
       const std::optional<double> r = time_ratio(p->unit, b->unit);
@@ -145,7 +139,7 @@ void place_shift_time(ReadingState& s) {
       unit = b->unit;
       each = p->length * mpq_class(*r) - b->time;
       if (each <= 0) return;
-      text = t[p->length_at].text + " " + time_unit_name(p->unit) + "s - " + number_text(b->time) + " " + time_unit_name(b->unit) + "s";
+      text = t[p->length_at].text + " " + time_unit_name(p->unit) + "s - " + exact_number_text(b->time) + " " + time_unit_name(b->unit) + "s";
       if (p->count != 1) text = times + "(" + text + ")";
     }
     const mpq_class total = p->count * each;
@@ -166,7 +160,7 @@ void place_shift_time(ReadingState& s) {
       s.mark_unit_words(b->first, b->last);
     }
     s.place(input->symbol, InputValue::of_float(fit->value));
-    s.reading.formed.push_back(input->symbol + " = " + text + " = " + number_text(total) + " " + time_unit_name(unit) + "s");
+    s.reading.formed.push_back(input->symbol + " = " + text + " = " + exact_number_text(total) + " " + time_unit_name(unit) + "s");
     return;
   }
 }
