@@ -206,7 +206,7 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
     const RouteReading* r = route.reading();
     ASSERT_NE(r, nullptr) << c.question;
     ASSERT_TRUE(r->has_answer) << c.question << "\n" << r->message;
-    const std::optional<std::string_view> note = converted_units_note(*r);
+    const std::optional<std::string_view> note = answered_reading_note(*r);
     if (!c.conversions) {
       EXPECT_FALSE(note) << c.question << "\n" << *note;
       continue;
@@ -217,6 +217,29 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
     const std::string unit =
         c.unit ? "Values in other units of time were converted into the first one stated, the " + std::string(c.unit) + ". " : "";
     EXPECT_EQ(*note, unit + "Units converted by " + c.conversions + ".") << c.question;
+  }
+}
+
+// A value the reader formed from several stated numbers is not one the question states: the card of
+// an answered reading says how each was formed, after any conversion of units.
+TEST(ReadingCard, AnAnswerFromFormedValuesSaysHowTheyWereFormed) {
+  const struct {
+    const char* question;
+    const char* formed;
+  } cases[] = {
+      {"Annual demand 3,000 units, order cost $30, holding cost 25% of the $8 unit price per year. What is the EOQ?",
+       "holding_cost = 25% of 8 = 2"},
+      {"Process capability: the tolerance is 12 \u00b1 0.5, mean 12.2, standard deviation 0.1. What is Cpk?",
+       "lsl = 12 - 0.5 = 11.5, usl = 12 + 0.5 = 12.5"},
+  };
+  for (const auto& c : cases) {
+    const Route route = route_question(c.question);
+    const RouteReading* r = route.reading();
+    ASSERT_NE(r, nullptr) << c.question;
+    ASSERT_TRUE(r->has_answer) << c.question << "\n" << r->message;
+    const std::optional<std::string_view> note = answered_reading_note(*r);
+    ASSERT_TRUE(note) << c.question << "\n" << r->message;
+    EXPECT_EQ(*note, "Values formed from the question: " + std::string(c.formed) + ".") << c.question;
   }
 }
 

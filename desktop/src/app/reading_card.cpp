@@ -57,8 +57,8 @@ std::optional<ReadingCardText> reading_card_text(const App& app) {
       if (!in.unit.empty()) values += " " + in.unit;
     }
     card.read_values = "Read from the question: " + values + ".";
-    if (const std::optional<std::string_view> note = converted_units_note(reading))
-      card.units_note = std::string(*note);
+    if (const std::optional<std::string_view> note = answered_reading_note(reading))
+      card.answered_note = std::string(*note);
   }
   if (page->read_into) {
     const std::string changed = changed_values(page->form, *page->read_into);

@@ -16,7 +16,7 @@ struct ReadingCardText {
   std::optional<std::string> note;
   bool note_is_error = false;  // the note says the reading is incomplete
   std::optional<std::string> read_values;  // "Read from the question: ..."
-  std::optional<std::string> units_note;   // the unit of time an answered reading brought values into
+  std::optional<std::string> answered_note;  // units an answered reading converted, values it formed
   std::optional<std::string> changed;      // "Changed in the form since: ..."
   std::optional<std::string> answered_from_form;
 };

@@ -13,10 +13,11 @@ std::optional<ReadingNote> reading_note(const RouteReading& reading) {
   return ReadingNote{reading.message, !read_in_full(reading)};
 }
 
-std::optional<std::string_view> converted_units_note(const RouteReading& reading) {
-  // From the first of the two sentences: the unit the values were brought into, and the
-  // conversions made with their factors.
-  const size_t at = std::min(reading.message.find(qz::ask::kConvertedUnitsNote), reading.message.find(qz::ask::kConversionsNote));
+std::optional<std::string_view> answered_reading_note(const RouteReading& reading) {
+  // From the first of the sentences: the unit the values were brought into, the conversions made
+  // with their factors, and the values formed from several stated numbers.
+  const size_t at = std::min({reading.message.find(qz::ask::kConvertedUnitsNote), reading.message.find(qz::ask::kConversionsNote),
+                              reading.message.find(qz::ask::kFormedNote)});
   if (!reading.has_answer || at == std::string::npos) return std::nullopt;
   return std::string_view(reading.message).substr(at);
 }

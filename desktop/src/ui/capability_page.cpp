@@ -39,7 +39,7 @@ std::optional<CapabilityRef> reading_card(const CapabilityPage& page, const Read
   if (card.note) ui::label(*card.note, ui::body(card.note_is_error ? p.error : p.muted));
   if (card.read_values) ui::label(*card.read_values, ui::body(p.muted));
   // The answer is in the unit the values were brought into: the card says which.
-  if (card.units_note) ui::label(*card.units_note, ui::body(p.muted));
+  if (card.answered_note) ui::label(*card.answered_note, ui::body(p.muted));
   if (card.changed) ui::label(*card.changed, ui::body(p.text));
   if (card.answered_from_form) ui::label(*card.answered_from_form, ui::body(p.muted));
   std::vector<const SearchResult*> others;

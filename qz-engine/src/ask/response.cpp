@@ -86,7 +86,7 @@ std::string in_answer_unit(Answer& answer, const std::string& symbol, const Read
 // " Values formed from the question: lsl = 25 - 0.05 = 24.95.", or nothing.
 std::string formed_note(const Reading& reading) {
   if (reading.formed.empty()) return "";
-  return " Values formed from the question: " + join(reading.formed, ", ") + ".";
+  return " " + std::string(kFormedNote) + join(reading.formed, ", ") + ".";
 }
 
 }  // namespace
