@@ -77,7 +77,8 @@ TEST(AskListRoles, AdjectiveOfAnInputsQuality) { testing::written_failures(kQual
 TEST(AskListRoles, PeriodRightAfterUnlabelledData) {
   testing::written_failures(kNextPeriod, true, "next period");
   for (const Written& w : kNextPeriod) {
-    const qz::json::Value* message = ask(w.question).find("message");
+    const qz::json::Value answer = ask(w.question);
+    const qz::json::Value* message = answer.find("message");
     EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
   }
   const qz::json::Value later = ask("With a four-period moving average, forecast period 9 from 52, 48, 55, 60, 58, 61.");
@@ -89,7 +90,8 @@ TEST(AskListRoles, PeriodRightAfterUnlabelledData) {
 TEST(AskListRoles, CountOfTheListBesideIt) {
   testing::written_failures(kCountedLists, true, "counted lists");
   for (const Written& w : kCountedLists) {
-    const qz::json::Value* message = ask(w.question).find("message");
+    const qz::json::Value answer = ask(w.question);
+    const qz::json::Value* message = answer.find("message");
     EXPECT_TRUE(message && message->text().find("placed in no input") == std::string::npos) << w.question;
   }
   const qz::json::Value other =
