@@ -58,7 +58,16 @@ const WordCase kCases[] = {
     {"Break-even units with fixed cost 12000, price 30, variable cost 18",
      "ie_break_even", "break_even_units", 1000.0},
     {"Little's law: arrival rate 12 per hour, average time in system 15 minutes. How many in the system?",
-     "ie_littles_law", "number_in_system", 3.0, "15 minutes"},
+     "ie_littles_law", "number_in_system", 3.0},
+    {"Little's law: arrival rate 12 per hour, average time in system 0.25 hours. How many are in the system?",
+     "ie_littles_law", "number_in_system", 3.0},
+    // The thing an input's verb acts on, after a value, says what the value is for.
+    {"What is the EOQ if annual demand is 5000 units, it costs $50 to place an order and $2 per unit per year to hold stock?",
+     "ie_eoq", "Q", 500.0},
+    {"What is the economic order quantity when we sell 5000 units a year, an order costs $50 and it costs $2 per unit per year to hold stock?",
+     "ie_eoq", "Q", 500.0},
+    {"EOQ: annual demand 5000 units; it costs $50 to place an order and $2 per unit per year to keep stock. How much do we order?",
+     "ie_eoq", "Q", 500.0},
     {"Takt time with available time 480 minutes per shift and demand 240 units per shift?",
      "ie_takt_time", "cycle_time", 2.0},
     // Periods, frequencies and units in brackets.
@@ -89,6 +98,12 @@ const WordCase kCases[] = {
 // and what it says instead is printed. The line efficiency asked in its own words is refused with
 // "the question does not say 'sum'", a reason that is false of the capability.
 const WordCase kNotYetRead[] = {
+    // Things counted in the asked clause of Little's law, and two values named by all but one of the
+    // same words ("average number in the system", "average time in system").
+    {"Little's law: throughput 12 per hour, time in the system 15 minutes. How many units are in the system?",
+     "ie_littles_law", "number_in_system", 3.0},
+    {"Little's law: average number in the system 30, average time in system 2.5 hours. What is the arrival rate?",
+     "ie_littles_law", "arrival_rate", 12.0},
     {"All times in seconds: task times 40, 25, 35, cycle time 60, stations 2. What is the line efficiency?",
      "ie_line_efficiency", "efficiency", 0.8333333333333334},
 };

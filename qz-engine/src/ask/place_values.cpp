@@ -10,6 +10,7 @@
 #include "ask/bracket_values.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
+#include "ask/asked_output.h"
 #include "ask/bounds.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -879,9 +880,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     values.push_back(v);
     p = v->number_last;
   }
+  // Where a result is also an input (Little's law gives whichever of three is not stated), the one the
+  // question asks for is not stated: it is no rival for a stated value ("average time in system 0.25
+  // hours ... how many are in the system?").
+  const std::optional<std::string> asked = asked_output(s.capability, t);
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
-    if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol)) inputs.push_back(&in);
+    if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol) && in.symbol != asked)
+      inputs.push_back(&in);
 
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));

@@ -20,6 +20,7 @@
 #include "ask/scheduled_periods.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
+#include "ask/verb_words.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -203,6 +204,24 @@ bool asks_a_forecast(const ReadingState& s) {
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
 // The tokens in `named_result` ask for a result by one of its everyday names: they are known.
+// Whether the word at i is the object of one of the capability's input verbs written as a purpose
+// after a value ("$2 per unit per year to hold stock", "$50 to place an order"): the thing the money
+// or time is spent on says what the value is for, as the verb does, not what the question asks.
+bool object_of_input_verb(const ProcedureRecord& cap, const Tokens& t, size_t i) {
+  size_t j = i;
+  while (j > 0 && t[j - 1].is_word() && is_stop_word(t[j - 1].lower) && t[j - 1].lower != "to" && i - j < 2) --j;
+  if (j == 0 || !t[j - 1].is_word()) return false;
+  const std::vector<std::string> verbs = purpose_verb_words(t, j - 1);
+  if (verbs.empty()) return false;
+  for (const ProcedureInput& in : cap.inputs) {
+    WordSet own;
+    add_verb_words(own, in);
+    for (const std::string& v : verbs)
+      if (!v.starts_with("verb:to ") && is_verb_of(own, v)) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
   auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -255,7 +274,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     const QuestionToken& tok = t[i];
     if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
-        (tok.is_word() && names_a_stated_time(s, i)))
+        (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
