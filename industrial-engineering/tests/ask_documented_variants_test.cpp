@@ -1,7 +1,7 @@
 // The model's documented questions written without their "=" signs ("demand = 1200" becomes
-// "demand 1200"), as a user types them: how many fill their form with the documented inputs (the
-// count is printed and held at least where it stands), and none places a value other than the
-// documented one.
+// "demand 1200") or with "is" in their place ("demand is 1200"), as users type them: how many fill
+// their form with the documented inputs (the count is printed and held at least where it stands),
+// and none places a value other than the documented one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,8 +20,8 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-// "name = value" written "name value".
-std::string without_equals(const std::string& q) {
+// "name = value" written "name<link>value": "name value" with a link " ", "name is value" with " is ".
+std::string equals_written_as(const std::string& q, const std::string& link) {
   std::string out;
   for (size_t i = 0; i < q.size(); ++i) {
     if (q[i] != '=') {
@@ -29,7 +29,7 @@ std::string without_equals(const std::string& q) {
       continue;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();
-    out += ' ';
+    out += link;
     while (i + 1 < q.size() && q[i + 1] == ' ') ++i;
   }
   return out;
@@ -42,15 +42,23 @@ Value documented(const Value& v) {
   return v;
 }
 
-TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
-  size_t asked = 0, filled = 0, wrong = 0;
+struct Filled {
+  size_t asked = 0, filled = 0;
+};
+
+// Each solved documented question asked with its "=" written as `link`: how many fill their documented
+// inputs; a failure for each value placed otherwise.
+Filled fill_with(const std::string& link) {
+  Filled f;
+  size_t wrong = 0;
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
-    const std::string question = without_equals(text_of(form.find("q")));
+    const std::string question = equals_written_as(text_of(form.find("q")), link);
     const std::string key = text_of(form.find("key"));
     const Value* inputs = form.find("inputs");
-    ASSERT_NE(inputs, nullptr) << key;
-    ++asked;
+    EXPECT_NE(inputs, nullptr) << key;
+    if (!inputs) continue;
+    ++f.asked;
     const Value r = ask(question);
     if (text_of(r.find("capability")) != key) continue;
     const Value* got = r.find("inputs");
@@ -59,7 +67,7 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
       const Value* placed = got ? got->find(symbol) : nullptr;
       all = all && placed && testing::same_value(*placed, documented(value), true);
     }
-    filled += all;
+    f.filled += all;
     if (got)
       for (const auto& [symbol, value] : got->members()) {
         const Value* meant = inputs->find(symbol);
@@ -68,11 +76,25 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
         ADD_FAILURE() << question << "\n  " << symbol << " = " << qz::json::write(value);
       }
   }
-  std::printf("documented questions without \"=\": %zu of %zu fill as documented, %zu values placed otherwise\n", filled,
-              asked, wrong);
-  EXPECT_GE(asked, 180u);
+  std::printf("documented questions with \"=\" written \"%s\": %zu of %zu fill as documented, %zu values placed otherwise\n",
+              link.c_str(), f.filled, f.asked, wrong);
+  return f;
+}
+
+TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
+  const Filled f = fill_with(" ");
+  EXPECT_GE(f.asked, 180u);
   // 112 before the clause rules; the aim is every one.
-  EXPECT_GE(filled, 124u);
+  EXPECT_GE(f.filled, 124u);
+}
+
+// "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
+// answered so) before a parameter's name was told from a plain statement of its quantity.
+TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
+  const Filled f = fill_with(" is ");
+  EXPECT_GE(f.asked, 180u);
+  // Where the reader stands (136 before); the aim is every one.
+  EXPECT_GE(f.filled, 140u);
 }
 
 }  // namespace

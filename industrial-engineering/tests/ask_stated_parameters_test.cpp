@@ -49,6 +49,19 @@ const Written kParameters[] = {
      "ie_process_capability", R"({"mean":20.1,"sd":0.2,"lsl":19.4,"usl":20.6})", nullptr},
     {"The tolerance is 8 \u00b1 0.3; the process mean is 8.1 and its standard deviation 0.05. Cp and Cpk?",
      "ie_process_capability", R"({"lsl":7.7,"usl":8.3,"mean":8.1,"sd":0.05})", nullptr},
+    // Each parameter's name joined to its value by "is": the deviation's name writes its quantity
+    // too ("standard deviation of daily demand is 12"), and is no plain statement of that quantity.
+    {"Safety stock with average daily demand is 50, standard deviation of daily demand is 12, lead time in days is 9, "
+     "cycle service level is 0.95.",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"lead_time":9,"service_level":0.95})", nullptr},
+    {"Safety stock with mean daily demand is 200, the standard deviation of daily demand is 40, lead time 4 days, "
+     "service level 99%.",
+     "ie_safety_stock", R"({"mean_demand":200,"sd_demand":40,"lead_time":4,"service_level":0.99})", nullptr},
+    {"Order-up-to level with average daily demand is 20, standard deviation of daily demand is 4, review interval is "
+     "14, lead time in days is 7, cycle service level is 0.95.",
+     "ie_order_up_to_level", R"({"mean_demand":20,"sd_demand":4,"review_period":14,"lead_time":7,"service_level":0.95})", nullptr},
+    {"Safety stock with the sigma of daily demand is 12, average daily demand is 50, lead time 9 days, service level 0.95.",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"lead_time":9,"service_level":0.95})", nullptr},
 };
 // Counts of units in words: the components a k-out-of-n system needs, written "any k" after the n
 // it has, or "any k of the n".

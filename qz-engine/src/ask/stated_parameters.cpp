@@ -102,6 +102,7 @@ const WordSet kLinkWords = {"is", "are", "was", "were", "has", "have", "had", "a
 struct QuantityWords {
   WordSet words;
   std::optional<TimeUnit> period;  // "daily demand has mean 75": 75 a day
+  bool parameter = false;          // the phrase names a parameter ("standard deviation of daily demand")
 };
 
 QuantityWords noun_before(const Tokens& t, size_t first) {
@@ -116,6 +117,8 @@ QuantityWords noun_before(const Tokens& t, size_t first) {
     // at a stop word other than those that join a quantity to its parameter.
     if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower)) break;
     ++seen;
+    size_t name_last = k;
+    if (parameter_at(t, k, name_last) != Role::None) q.parameter = true;
     if (const std::optional<PeriodWord> period = period_word(t[k].lower); period && period->clear && period->count == 1)
       q.period = period->unit;
     for (const std::string& piece : split_normalised(t[k].lower, '-'))
@@ -301,8 +304,9 @@ void place_stated_parameters(ReadingState& s) {
       while (k > 0 && connector(t[k - 1]) && t[k - 1].is_word()) --k;
       size_t name_last = 0;
       if (k == j || k == 0 || parameter_at(t, k - 1, name_last) != Role::None) continue;
+      // "the standard deviation of daily demand is 12" states a parameter of the demand, not the demand.
       const QuantityWords quantity = noun_before(t, k);
-      if (quantity.words != own) continue;
+      if (quantity.words != own || quantity.parameter) continue;
       const std::optional<ValueFit> fit = fit_stated_value(v->qualified, *mean);
       if (!fit) continue;
       ++stated;
