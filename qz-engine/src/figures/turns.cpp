@@ -58,6 +58,8 @@ constexpr double kLikeSlopes = 4.0;
 // The fewest changes of formula a band of teeth holds, and the fewest pixels it spans: two or three
 // narrow teeth, or one jump of a count by several, are steps, each drawn at its own place.
 constexpr double kBandTeeth = 4.0;
+// A band of teeth is sampled until its samples lie this many pixels apart: enough to read its edges.
+constexpr double kBandSpacing = 2.0;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -858,6 +860,19 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     bands.push_back(std::move(band));
   }
   return bands;
+}
+
+std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                       const CurveFrame& frame, const std::vector<double>& teeth) {
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  std::vector<bool> in_band(xs.size(), false);
+  for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
+    for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
+  std::vector<OpenInterval> open;
+  for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+    if (!in_band[o.i]) open.push_back(o);
+  return open;
 }
 
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
