@@ -650,6 +650,11 @@ std::string Sweep::undrawn_note() const {
         ++stretches;
         if (c_.integer) wholes += samples_[i + 1].x - samples_[i].x - 1;
       }
+    // And each run of a band's columns that hold no sample (drawn_points leaves them blank).
+    if (!c_.integer)
+      for (const ToothBand& b : tooth_bands(swept_values(), series[k], curve_frame_now(), teeth()))
+        for (size_t j = 0; j < b.columns.size(); ++j)
+          stretches += !b.columns[j].drawn && (j == 0 || b.columns[j - 1].drawn);
     if (stretches > 0) break;
   }
   if (stretches == 0) return "";
