@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -23,9 +24,9 @@ namespace {
 using ie::testing::figures_of;
 
 // The share of a curve path's horizontal extent no drawn segment covers (a riser covers its pixel
-// column), or a negative number where the figure draws no path: the lone points and the places
-// the pen is lifted.
-double undrawn_share(const std::string& svg) {
+// column), or nothing where the figure draws no path: the lone points and the places the pen is
+// lifted.
+std::optional<double> undrawn_share(const std::string& svg) {
   static const std::regex path(R"re(<path class="qzp-c[^"]*" d="([^"]*)")re");
   static const std::regex step(R"(([ML])\s*(-?[\d.]+),(-?[\d.]+))");
   std::vector<std::pair<double, double>> covered;
@@ -44,7 +45,7 @@ double undrawn_share(const std::string& svg) {
       at = x;
     }
   }
-  if (!any || !(hi > lo)) return -1;
+  if (!any || !(hi > lo)) return std::nullopt;
   std::sort(covered.begin(), covered.end());
   double drawn = 0, reached = lo;
   for (auto [a, b] : covered) {
@@ -70,8 +71,9 @@ TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
     for (const qz::json::Value& figure : figures_of(request).items()) {
       const std::string caption = figure.find("caption")->text();
       if (caption.find(" runs from ") == std::string::npos) continue;
-      const double share = undrawn_share(figure.find("svg")->text());
-      if (share < 0) continue;
+      const std::optional<double> drawn = undrawn_share(figure.find("svg")->text());
+      if (!drawn) continue;
+      const double share = *drawn;
       ++sweeps;
       if (share > 0.05 && caption.find("ran out first") == std::string::npos) {
         ++failed;
