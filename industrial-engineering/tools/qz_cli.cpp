@@ -12,6 +12,7 @@
 //                   JSON of each on one line.
 //   qz-cli search   reads search queries, one per line, and writes the JSON array of the hits
 //                   of each (at most 60, as the search box shows) on one line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -113,7 +114,14 @@ int main(int argc, char** argv) {
   std::string_view command = argv[1];
   if (command == "solve")
     return each_line([](std::string_view r) { return ie::tools::solve_request_text(r); });
-  if (command == "figures") return each_line(ie::tools::figures_request_text);
+  if (command == "figures") {
+    // Each re-solve of a figure builds its list outputs (a CUSUM's two sums of 5,000 values each
+    // take some 900 kB of JSON values) and frees them again. Past glibc's mmap threshold every one
+    // would be mapped afresh and fault in page by page; kept in the heap they are reused.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    return each_line(ie::tools::figures_request_text);
+  }
   if (command == "ask")
     return each_line([](std::string_view q) { return qz::json::write(ie::ask(q)); });
   if (command == "search")

@@ -194,5 +194,85 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
   filled.report("sawtooths with eight teeth a pixel or more, sampled every three pixels, drawn as a band, not a row of dots");
 }
 
+// Generated sawtooths with teeth 0.1 to 5 pixels wide, refined as a sweep refines them (a band of
+// teeth is not sampled inside once its samples are close enough to read it) within a budget of 40
+// to 400 samples, and drawn as the sweep draws a series: every pixel column a band of teeth spans
+// is drawn (the band's riser through what was sampled in it), unless the budget was spent with
+// places still to sample, and each drawn column lies within a pixel of what the curve takes
+// within a pixel of it. What the teeth reach in a column nothing was sampled in is not known: it
+// is sampled, or left undrawn where the solves ran out. QZ_FIGURE_TEETH_COLUMN_SEED draws others.
+TEST(FigureTeeth, EveryColumnOfABandOfTeethIsDrawnUnlessTheSolvesRanOut) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;
+  testing::Lcg rng{testing::test_seed("QZ_FIGURE_TEETH_COLUMN_SEED", 20261215)};
+  testing::Tally every(5), ink(5);
+  size_t banded = 0, ran_out = 0;
+  for (int k = 0; k < 120; ++k) {
+    const double width = 0.1 * std::pow(50.0, rng.next());
+    Saw saw{width, rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
+            (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
+    const int budget = 40 + static_cast<int>(361 * rng.next());
+    auto values = [&](const std::vector<double>& at) {
+      std::vector<std::optional<double>> ys;
+      for (double x : at) ys.push_back(saw.at(x));
+      return ys;
+    };
+    auto teeth_of = [&](const std::vector<double>& at) {
+      std::vector<double> t;
+      for (size_t i = 0; i + 1 < at.size(); ++i) t.push_back(static_cast<double>(saw.count(at[i + 1]) - saw.count(at[i])));
+      return t;
+    };
+    const testing::ToothedSweep sweep = testing::refined_with_teeth(0, 408, frame, budget, values, teeth_of);
+    const std::vector<double>& xs = sweep.xs;
+    const std::vector<std::optional<double>> ys = values(xs);
+    const std::vector<double> teeth = teeth_of(xs);
+    const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
+    if (bands.empty()) continue;
+    ++banded;
+    ran_out += sweep.ran_out;
+    const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth), teeth);
+    // The risers drawn: each vertical stretch of the path, by its pixel column.
+    std::vector<std::pair<double, double>> riser(408, {INFINITY, -INFINITY});
+    for (size_t j = 0; j + 1 < points.size(); ++j) {
+      const PlotPoint &p = points[j], &q = points[j + 1];
+      if (!p.present || !q.present || p.x != q.x || p.x < 0 || p.x >= 408) continue;
+      auto& r = riser[static_cast<size_t>(p.x)];
+      r = {std::min({r.first, p.y, q.y}), std::max({r.second, p.y, q.y})};
+    }
+    char what[300];
+    std::snprintf(what, sizeof what,
+                  "case %d: teeth %.4g px wide, phase %.4g, shape %.3g, height %.4g, trend %.4g, way %+.0f, budget %d, "
+                  "%zu samples%s: ",
+                  k, saw.width, saw.phase, saw.shape, saw.height, saw.trend, saw.dir, budget, xs.size(),
+                  sweep.ran_out ? " (ran out)" : "");
+    size_t blank = 0, columns = 0;
+    std::string off;
+    for (const ToothBand& b : bands)
+      for (double c = std::ceil(xs[b.first]); c + 1 <= xs[b.last]; c += 1.0) {
+        ++columns;
+        const auto [lo, hi] = riser[static_cast<size_t>(c)];
+        if (!(lo <= hi)) {
+          ++blank;
+          continue;
+        }
+        const auto [tl, th] = saw.range(std::max(0.0, c - 1), std::min(408.0, c + 2));
+        if ((lo < tl - 1.1 || hi > th + 1.1) && off.empty()) {
+          char at[160];
+          std::snprintf(at, sizeof at, "column %.0f drawn from %.4f to %.4f, the curve from %.4f to %.4f", c, lo, hi, tl, th);
+          off = at;
+        }
+      }
+    if (!sweep.ran_out) every(blank == 0, what + std::to_string(blank) + " of " + std::to_string(columns) + " columns of its bands undrawn");
+    ink(off.empty(), what + off);
+  }
+  std::printf("%zu sawtooths drawn with a band of teeth, %zu of them where the budget ran out\n", banded, ran_out);
+  EXPECT_GE(banded, 20u);
+  every.report("sawtooths whose bands of teeth are drawn at every column, the budget not spent");
+  ink.report("sawtooths whose bands are drawn within a pixel of the curve");
+}
+
 }  // namespace
 }  // namespace qz::fig

@@ -42,4 +42,44 @@ inline std::vector<double> refined_as_a_sweep(
   return xs;
 }
 
+// A sweep of a curve with teeth, refined as the sweep refines it (sampled_next: a band of teeth
+// is not sampled inside once its samples lie close enough to read it), eight probes a round,
+// until nothing is left to sample or `budget` samples were added. teeth(xs): how many times the
+// count steps between neighbours. ran_out: the budget was spent with places still to sample.
+struct ToothedSweep {
+  std::vector<double> xs;
+  bool ran_out = false;
+};
+inline ToothedSweep refined_with_teeth(
+    double lo, double hi, const fig::CurveFrame &frame, int budget,
+    const std::function<std::vector<std::optional<double>>(
+        const std::vector<double> &)> &values,
+    const std::function<std::vector<double>(const std::vector<double> &)>
+        &teeth) {
+  ToothedSweep s;
+  for (int i = 0; i <= 40; ++i)
+    s.xs.push_back(lo + (hi - lo) * i / 40);
+  int spent = 0;
+  while (true) {
+    std::vector<double> probes;
+    const std::vector<fig::OpenInterval> open =
+        fig::sampled_next(s.xs, values(s.xs), frame, teeth(s.xs));
+    if (spent >= budget) {
+      s.ran_out = !open.empty();
+      break;
+    }
+    for (const fig::OpenInterval &o : open)
+      if (probes.size() < 8 &&
+          spent + static_cast<int>(probes.size()) < budget &&
+          std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+        probes.push_back(o.probe);
+    if (probes.empty())
+      break;
+    spent += static_cast<int>(probes.size());
+    for (double p : probes)
+      s.xs.insert(std::upper_bound(s.xs.begin(), s.xs.end(), p), p);
+  }
+  return s;
+}
+
 } // namespace qz::testing

@@ -36,8 +36,6 @@ struct Sample {
 // Open intervals sampled at once: the furthest off each round, so that a curve with many teeth
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
-// A band of teeth is sampled until its samples lie this many pixels apart: enough to read its edges.
-constexpr double kBandSpacing = 2.0;
 
 std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -198,7 +196,6 @@ class Sweep {
   std::vector<double> swept_values() const;
   std::vector<std::vector<std::optional<double>>> series_values() const;
   CurveFrame curve_frame_now() const;
-  std::vector<bool> changed_counts() const;
   std::vector<double> teeth() const;
   std::string y_title(const std::vector<PlotSeries>& plotted) const;
   std::string caption(const std::string& subject_bare, const Range& r, bool marked, double y0,
@@ -285,18 +282,10 @@ void Sweep::refine_curve() {
     const std::vector<double> xs = swept_values();
     const std::vector<std::vector<std::optional<double>>> series = series_values();
     const CurveFrame frame = curve_frame_now();
-    const std::vector<bool> changed = changed_counts();
     const std::vector<double> moved = teeth();
     std::vector<OpenInterval> open;
-    for (const auto& ys : series) {
-      // Teeth narrower than a pixel are drawn as their band: a sample inside a pixel wide or less
-      // of it draws nothing new.
-      std::vector<bool> in_band(xs.size(), false);
-      for (const ToothBand& b : tooth_bands(xs, ys, frame, moved))
-        for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
-      for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
-        if (!in_band[o.i]) open.push_back(o);
-    }
+    for (const auto& ys : series)
+      for (const OpenInterval& o : sampled_next(xs, ys, frame, moved)) open.push_back(o);
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
     // for the intervals a pixel wide or more: a curve is drawn across the whole range first.
@@ -661,6 +650,11 @@ std::string Sweep::undrawn_note() const {
         ++stretches;
         if (c_.integer) wholes += samples_[i + 1].x - samples_[i].x - 1;
       }
+    // And each run of a band's columns that hold no sample (drawn_points leaves them blank).
+    if (!c_.integer)
+      for (const ToothBand& b : tooth_bands(swept_values(), series[k], curve_frame_now(), teeth()))
+        for (size_t j = 0; j < b.columns.size(); ++j)
+          stretches += !b.columns[j].drawn && (j == 0 || b.columns[j - 1].drawn);
     if (stretches > 0) break;
   }
   if (stretches == 0) return "";
@@ -688,13 +682,6 @@ std::vector<std::vector<std::optional<double>>> Sweep::series_values() const {
   for (const Sample& s : samples_)
     for (size_t k = 0; k < series.size(); ++k) series[k].push_back(s.values[k]);
   return series;
-}
-
-// Between each two neighbouring answers, whether their whole-number outputs differ.
-std::vector<bool> Sweep::changed_counts() const {
-  std::vector<bool> changed;
-  for (double t : teeth()) changed.push_back(t > 0);
-  return changed;
 }
 
 // Between each two neighbouring answers, how many times the formula changes: how far the

@@ -58,6 +58,10 @@ constexpr double kLikeSlopes = 4.0;
 // The fewest changes of formula a band of teeth holds, and the fewest pixels it spans: two or three
 // narrow teeth, or one jump of a count by several, are steps, each drawn at its own place.
 constexpr double kBandTeeth = 4.0;
+// A band of teeth is sampled until its samples lie this many pixels apart: enough to read its edges.
+constexpr double kBandSpacing = 2.0;
+// How far off a column of a band left blank counts: a pixel, as a jump's riser not yet located.
+constexpr double kBlankColumn = 1.0;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -858,6 +862,31 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     bands.push_back(std::move(band));
   }
   return bands;
+}
+
+std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                       const CurveFrame& frame, const std::vector<double>& teeth) {
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  std::vector<bool> in_band(xs.size(), false);
+  const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
+  for (const ToothBand& b : bands)
+    for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
+  std::vector<OpenInterval> open;
+  for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+    if (!in_band[o.i]) open.push_back(o);
+  // A column of a band that holds no sample is sampled at its middle: what the teeth reach there
+  // is not known until then (the band is left undrawn there), and may lie anywhere between their
+  // foot and their top, a pixel off or more.
+  for (const ToothBand& b : bands)
+    for (const ToothBand::Column& c : b.columns) {
+      if (c.drawn) continue;
+      const size_t i = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), c.x) - xs.begin());
+      if (i == 0 || i >= xs.size() || !(c.x > xs[i - 1])) continue;
+      open.push_back({c.x, kBlankColumn, i - 1});
+    }
+  std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+  return open;
 }
 
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,

@@ -181,6 +181,14 @@ struct ToothBand {
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth);
 
+// Where a sweep samples one series next: its open intervals (open_intervals, reading a change of
+// formula where teeth[i] is not 0), but for those inside a band of teeth (tooth_bands) whose
+// samples lie two pixels apart or less: a sample there draws nothing new of the band; and the
+// middle of each pixel column of a band that holds no sample, which is drawn only once sampled.
+// The furthest off first.
+std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                       const CurveFrame& frame, const std::vector<double>& teeth);
+
 // The intervals a series is not drawn across (undrawn_intervals, reading a change of formula where
 // teeth[i] is not 0, and where the teeth show every change a pixel wide or more), but for those a
 // band of teeth stands for.

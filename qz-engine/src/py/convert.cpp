@@ -84,11 +84,18 @@ class JsonEnter {
   bool again_ = false;
 };
 
+// Each item is built in its own place in the array: a list output of an answer holds thousands of
+// floats (a CUSUM's sums, a forecast's values), each written straight into its slot.
 json::Value items_to_json(const std::vector<PyValue>& items) {
-  std::vector<json::Value> out;
-  out.reserve(items.size());
-  for (const PyValue& v : items) out.push_back(value_to_json(v));
-  return json::Value::array(std::move(out));
+  json::Value out = json::Value::array();
+  std::vector<json::Value>& slots = out.items();
+  slots.reserve(items.size());
+  for (const PyValue& v : items) {
+    json::Value& slot = slots.emplace_back();
+    if (v.is(Kind::Float)) set_float_json(slot, v.as_float());
+    else slot = value_to_json(v);
+  }
+  return out;
 }
 
 // Keys are the str() of the dict's keys; equal texts keep one member, at the first one's

@@ -1,0 +1,91 @@
+// Sweeps whose teeth are narrower than a pixel, drawn by the capabilities themselves: the band the
+// teeth fill is drawn at every pixel column it spans, each column's riser through what was solved
+// in it, unless the caption says the figure's share of the solves ran out first. A redundancy
+// sweep of the component reliability near 0.001 at a target of 0.999 counts some 5,000 to 10,000
+// components across the plot, a dozen teeth a pixel; drawn one sample every two or three pixels it
+// was a third columns left blank, a comb and not a band.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figure_requests.h"
+#include "json/json.h"
+
+namespace figures_teeth_bands_test {
+
+namespace {
+
+using ie::testing::figures_of;
+
+// The share of a curve path's horizontal extent no drawn segment covers (a riser covers its pixel
+// column), or nothing where the figure draws no path: the lone points and the places the pen is
+// lifted.
+std::optional<double> undrawn_share(const std::string& svg) {
+  static const std::regex path(R"re(<path class="qzp-c[^"]*" d="([^"]*)")re");
+  static const std::regex step(R"(([ML])\s*(-?[\d.]+),(-?[\d.]+))");
+  std::vector<std::pair<double, double>> covered;
+  double lo = 1e300, hi = -1e300;
+  bool any = false;
+  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
+    any = true;
+    const std::string d = (*p)[1];
+    bool pen = false;
+    double at = 0;
+    for (std::sregex_iterator s(d.begin(), d.end(), step); s != end; ++s) {
+      const double x = std::stod((*s)[2]);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+      if ((*s)[1] == "L" && pen) covered.push_back(at != x ? std::pair{std::min(at, x), std::max(at, x)} : std::pair{x - 0.5, x + 0.5});
+      pen = true;
+      at = x;
+    }
+  }
+  if (!any || !(hi > lo)) return std::nullopt;
+  std::sort(covered.begin(), covered.end());
+  double drawn = 0, reached = lo;
+  for (auto [a, b] : covered) {
+    a = std::max(a, reached);
+    if (b > a) drawn += b - a, reached = b;
+  }
+  return 1 - drawn / (hi - lo);
+}
+
+// Redundancy sweeps whose count of components steps many times a pixel (the target 0.999 at a
+// component reliability near 0.001; the target 0.999999 at 0.3, whose sweep of the component
+// reliability reaches teeth narrower than a pixel towards its low end), and their neighbours.
+TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
+  const std::vector<std::pair<double, double>> cases{
+      {0.999, 0.0009}, {0.999, 0.0009000000000000001}, {0.999, 0.0008}, {0.999, 0.001},
+      {0.999, 0.0012}, {0.999999, 0.3}, {0.999999, 0.25}, {0.9999, 0.01}};
+  size_t sweeps = 0, failed = 0;
+  for (const auto& [target, component] : cases) {
+    char request[200];
+    std::snprintf(request, sizeof request,
+                  R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":%.17g,"component_reliability":%.17g}})",
+                  target, component);
+    for (const qz::json::Value& figure : figures_of(request).items()) {
+      const std::string caption = figure.find("caption")->text();
+      if (caption.find(" runs from ") == std::string::npos) continue;
+      const std::optional<double> drawn = undrawn_share(figure.find("svg")->text());
+      if (!drawn) continue;
+      const double share = *drawn;
+      ++sweeps;
+      if (share > 0.05 && caption.find("ran out first") == std::string::npos) {
+        ++failed;
+        ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5)
+                      << "% of the curve's width left undrawn, the caption not saying the solves ran out\n  " << caption;
+      }
+    }
+  }
+  std::printf("%zu of %zu redundancy sweeps left undrawn in part without saying why\n", failed, sweeps);
+  EXPECT_GT(sweeps, cases.size());
+}
+
+}  // namespace
+
+}  // namespace figures_teeth_bands_test
