@@ -22,6 +22,8 @@ const Written kInventory[] = {
      "ie_reorder_point", R"({"demand_rate":25,"lead_time":4})", nullptr},
     {"Our clinic uses 3,600 test kits a year. Placing an order costs $40 and holding one kit for a year costs $1.20. What is the EOQ?",
      "ie_eoq", R"({"demand":3600,"order_cost":40,"holding_cost":1.2})", nullptr},
+    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
     {"We go through 900 cartons a year, an order costs $60 and holding a carton costs $3 a year. EOQ?",
      "ie_eoq", R"({"demand":900,"order_cost":60,"holding_cost":3})", nullptr},
     {"We sell 30,000 bottles a year and the bottling line can make 90,000 a year. A setup costs $250 and holding is $0.80 per unit per year. What is the economic production quantity?",
@@ -152,8 +154,6 @@ const Written kNotYet[] = {
     // whose meaning names no unit.
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
-    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
-     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
 };
 // clang-format on
 

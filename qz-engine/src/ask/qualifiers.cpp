@@ -598,6 +598,10 @@ class QualifierReader {
         counted = true;
       } else if (names_or_joins(w)) {
         return;
+      } else if (!counted && plural_noun(w) && names_a_thing(w)) {
+        // "50 cartons", "25 bottles": a plural noun naming a thing says what the number counts.
+        counted = true;
+        if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
                  english_word(w).known && !english_word(w).noun_first) {
         // "40 twice a day", "40 twice daily", "3 more per week": a word that counts nothing before a
