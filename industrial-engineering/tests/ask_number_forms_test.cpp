@@ -74,6 +74,20 @@ const Written kWorkingPeriods[] = {
      "ie_kanban_count", R"({"lead_time":6,"container_size":50})", "100 parts per working day"},
 };
 
+// A range whose quantity is named at the head of its clause, a few words before it ("Demand for
+// programs is uniformly distributed between ..."); a number between them ends the clause the name
+// reaches over, so a range of another quantity is not read as the demand's.
+const Written kRangesNamedBack[] = {
+    {"Demand for programs is uniformly distributed between 1,000 and 3,000. They cost $2 to print and sell for $5; unsold programs are recycled for $0.20. How many should we print?",
+     "ie_newsvendor_uniform", R"({"low":1000,"high":3000,"cost":2,"price":5,"salvage":0.2})", nullptr},
+    {"Demand for the concert T-shirts will be uniformly spread from 400 to 900; each costs $6 and sells for $15. Newsvendor order quantity?",
+     "ie_newsvendor_uniform", R"({"low":400,"high":900,"cost":6,"price":15})", nullptr},
+    {"Weekly demand for fresh bread is equally likely anywhere between 80 and 160 loaves; cost $1, price $3. How many loaves to bake?",
+     "ie_newsvendor_uniform", R"({"low":80,"high":160,"cost":1,"price":3})", nullptr},
+    {"Demand is 500 a week and the price is between 3 and 5; cost 2. Newsvendor quantity with uniform demand?",
+     "ie_newsvendor_uniform", R"({"cost":2})", nullptr},
+};
+
 // The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
 // a demand whose own words do not name it.
 const Written kNotYet[] = {
@@ -88,6 +102,7 @@ size_t failures(std::span<const Written> table, bool fail) { return testing::wri
 
 TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
 TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failures(kWorkingPeriods, true); }
+TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
 
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }
