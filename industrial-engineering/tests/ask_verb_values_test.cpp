@@ -74,6 +74,20 @@ const Written kCapacity[] = {
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "900 units"},
 };
 
+// An output told by the verb of the trade that makes it: what a bakery bakes, a brewery brews, a line
+// assembles.
+const Written kCapacityTrades[] = {
+    {"Our bakery was designed for 1,500 loaves a day, its effective capacity is 1,250 and yesterday we baked 1,100. What are the utilization and the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1500,"effective_capacity":1250,"actual_output":1100})", nullptr},
+    {"The brewery was designed for 900 barrels a week, its effective capacity is 800 barrels a week and it brewed 720 barrels a week. What is its utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":900,"effective_capacity":800,"actual_output":720})", nullptr},
+    {"The line is designed for 60 cars a shift, its effective capacity is 54 cars a shift and it assembled 50 cars a shift. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":60,"effective_capacity":54,"actual_output":50})", nullptr},
+    // "build" is no verb of the output here: the count built by design stays the design capacity.
+    {"The shop can build 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":400})", nullptr},
+};
+
 // A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
 // calls a centre receives or gets, and the calls an agent handles.
 const Written kQueues[] = {
@@ -163,6 +177,7 @@ TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kI
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
+TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
