@@ -56,6 +56,16 @@ const Written kBreakEven[] = {
      "ie_break_even", R"({"price":90,"fixed_cost":20000})", "400 chairs"},
 };
 
+// Fixed costs told by the field's other name for them, overhead.
+const Written kOverhead[] = {
+    {"What's our break-even revenue if overhead is $1.5M a year, we charge $60 per unit and each one costs $36 to produce?",
+     "ie_break_even", R"({"fixed_cost":1500000,"price":60,"variable_cost":36})", nullptr},
+    {"Overheads are $40,000 a month; each bag sells for $25 and costs $15 to make. How many bags to break even?",
+     "ie_break_even", R"({"fixed_cost":40000,"price":25,"variable_cost":15})", nullptr},
+    {"Break-even units with monthly overhead of $12,000, price $8 and variable cost $5?",
+     "ie_break_even", R"({"fixed_cost":12000,"price":8,"variable_cost":5})", nullptr},
+};
+
 // A design capacity told by what a plant was designed for, an actual output by what it produced, made or
 // turned out; a count that is both designed and made ("can make 500 a week by design") is told by neither,
 // and one made over a period the clause opens with ("last week we produced 2,900") is no daily output.
@@ -176,6 +186,7 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
