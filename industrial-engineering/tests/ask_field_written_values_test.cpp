@@ -74,9 +74,40 @@ const Written kNamedParameters[] = {
     {"We find an average of 4 blemishes per sheet. What are the c chart control limits?",
      "ie_c_chart_limits", R"({"c_bar":4})", nullptr},
 };
+// A plural noun after a value that names the things it counts ("50 cartons", "25 bottles", "1,200
+// tyres") says what is counted, as "units" does; a unit of measure there ("50 tons") is no count.
+const Written kCountedThings[] = {
+    {"Daily demand is 30 filters, lead time is 5 days and safety stock is 40 filters. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
+    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
+    {"Demand averages 50 chairs a day, lead time 4 days; we hold 3 chairs as safety stock. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":50,"lead_time":4,"safety_stock":3})", nullptr},
+    {"Annual demand is 1,200 tyres, ordering cost $50 and holding cost $6 per unit per year. EOQ?",
+     "ie_eoq", R"({"demand":1200,"order_cost":50,"holding_cost":6})", nullptr},
+    {"Safety stock is 50 tons, demand is 40 tons per day and lead time is 6 days. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":40,"lead_time":6})", "50 tons"},
+};
+// Nouns of containers that are measures as well ("a carton of milk", "a bottle of wine"), and nouns
+// the word list does not hold as things: not yet read as counted things. Reported, not held.
+const Written kCountedThingsNotYet[] = {
+    {"We go through 40 cartons a day and the supplier takes 6 days to deliver. We keep 50 cartons as safety stock. At what stock level should we reorder?",
+     "ie_reorder_point", R"({"demand_rate":40,"lead_time":6,"safety_stock":50})", nullptr},
+    {"Each container holds 25 bottles; demand is 200 bottles per hour and the lead time is 3 hours. How many kanbans?",
+     "ie_kanban_count", R"({"container_size":25,"demand_rate":200,"lead_time":3})", nullptr},
+    {"Each container holds 25 valves; demand is 200 valves per hour and the lead time is 3 hours. How many kanbans?",
+     "ie_kanban_count", R"({"container_size":25,"demand_rate":200,"lead_time":3})", nullptr},
+    {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
+     "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
+};
 // clang-format on
 
 TEST(AskFieldWrittenValues, ACountOfUnitsInWordsLandsInItsInput) { testing::written_failures(kCountsInWords, true, "counts in words"); }
+
+TEST(AskFieldWrittenValues, AThingCountedAfterAValueSaysWhatItCounts) {
+  testing::written_failures(kCountedThings, true, "counted things");
+  testing::written_failures(kCountedThingsNotYet, false, "counted things not yet held");
+}
 
 TEST(AskFieldWrittenValues, AShareOfAStatedPriceFormsTheHoldingCost) {
   testing::written_failures(kSharesOfAPrice, true, "shares of a price");

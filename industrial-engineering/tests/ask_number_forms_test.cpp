@@ -54,6 +54,40 @@ const Written kForms[] = {
      "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
 };
 
+// A rate per working or business day or week is a day or week of the working calendar the question
+// states: that calendar makes it yearly. With no calendar, or into an input counted in hours, it is
+// no rate of any input: named, not placed.
+const Written kWorkingPeriods[] = {
+    {"We use 60 units per working day; the shop works 5 days a week, 50 weeks a year. Orders cost $35 to place and holding is $1.40 per unit per year. EOQ?",
+     "ie_eoq", R"({"demand":15000,"order_cost":35,"holding_cost":1.4})", nullptr},
+    {"Demand is 40 units per working day and there are 250 working days a year; ordering cost $50, holding cost $4 per unit per year. What is the EOQ?",
+     "ie_eoq", R"({"demand":10000,"order_cost":50,"holding_cost":4})", nullptr},
+    {"We sell 200 units a working week, 48 weeks a year; an order costs $80 and holding a unit costs $2 a year. EOQ?",
+     "ie_eoq", R"({"demand":9600,"order_cost":80,"holding_cost":2})", nullptr},
+    {"Demand is 40 per business day and the line makes 100 per business day, 250 business days a year. Setup cost $200, holding cost $0.80 per unit per year. Economic production lot size?",
+     "ie_epq", R"({"demand":10000,"production_rate":25000,"order_cost":200,"holding_cost":0.8})", nullptr},
+    {"We use 60 units per working day. Orders cost $35 and holding is $1.40 per unit per year. EOQ?",
+     "ie_eoq", R"({"order_cost":35,"holding_cost":1.4})", "60 units per working day"},
+    {"We sell 200 units a working week; an order costs $80 and holding a unit costs $2 a year. EOQ?",
+     "ie_eoq", R"({"order_cost":80,"holding_cost":2})", "200 units a working week"},
+    {"Each container holds 50 parts. Demand is 100 parts per working day and replenishment takes 6 hours. How many kanbans?",
+     "ie_kanban_count", R"({"lead_time":6,"container_size":50})", "100 parts per working day"},
+};
+
+// A range whose quantity is named at the head of its clause, a few words before it ("Demand for
+// programs is uniformly distributed between ..."); a number between them ends the clause the name
+// reaches over, so a range of another quantity is not read as the demand's.
+const Written kRangesNamedBack[] = {
+    {"Demand for programs is uniformly distributed between 1,000 and 3,000. They cost $2 to print and sell for $5; unsold programs are recycled for $0.20. How many should we print?",
+     "ie_newsvendor_uniform", R"({"low":1000,"high":3000,"cost":2,"price":5,"salvage":0.2})", nullptr},
+    {"Demand for the concert T-shirts will be uniformly spread from 400 to 900; each costs $6 and sells for $15. Newsvendor order quantity?",
+     "ie_newsvendor_uniform", R"({"low":400,"high":900,"cost":6,"price":15})", nullptr},
+    {"Weekly demand for fresh bread is equally likely anywhere between 80 and 160 loaves; cost $1, price $3. How many loaves to bake?",
+     "ie_newsvendor_uniform", R"({"low":80,"high":160,"cost":1,"price":3})", nullptr},
+    {"Demand is 500 a week and the price is between 3 and 5; cost 2. Newsvendor quantity with uniform demand?",
+     "ie_newsvendor_uniform", R"({"cost":2})", nullptr},
+};
+
 // The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
 // a demand whose own words do not name it.
 const Written kNotYet[] = {
@@ -67,6 +101,8 @@ const Written kNotYet[] = {
 size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail, "number forms"); }
 
 TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
+TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failures(kWorkingPeriods, true); }
+TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
 
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }

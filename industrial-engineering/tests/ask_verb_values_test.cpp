@@ -22,6 +22,8 @@ const Written kInventory[] = {
      "ie_reorder_point", R"({"demand_rate":25,"lead_time":4})", nullptr},
     {"Our clinic uses 3,600 test kits a year. Placing an order costs $40 and holding one kit for a year costs $1.20. What is the EOQ?",
      "ie_eoq", R"({"demand":3600,"order_cost":40,"holding_cost":1.2})", nullptr},
+    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
     {"We go through 900 cartons a year, an order costs $60 and holding a carton costs $3 a year. EOQ?",
      "ie_eoq", R"({"demand":900,"order_cost":60,"holding_cost":3})", nullptr},
     {"We sell 30,000 bottles a year and the bottling line can make 90,000 a year. A setup costs $250 and holding is $0.80 per unit per year. What is the economic production quantity?",
@@ -54,6 +56,16 @@ const Written kBreakEven[] = {
      "ie_break_even", R"({"price":90,"fixed_cost":20000})", "400 chairs"},
 };
 
+// Fixed costs told by the field's other name for them, overhead.
+const Written kOverhead[] = {
+    {"What's our break-even revenue if overhead is $1.5M a year, we charge $60 per unit and each one costs $36 to produce?",
+     "ie_break_even", R"({"fixed_cost":1500000,"price":60,"variable_cost":36})", nullptr},
+    {"Overheads are $40,000 a month; each bag sells for $25 and costs $15 to make. How many bags to break even?",
+     "ie_break_even", R"({"fixed_cost":40000,"price":25,"variable_cost":15})", nullptr},
+    {"Break-even units with monthly overhead of $12,000, price $8 and variable cost $5?",
+     "ie_break_even", R"({"fixed_cost":12000,"price":8,"variable_cost":5})", nullptr},
+};
+
 // A design capacity told by what a plant was designed for, an actual output by what it produced, made or
 // turned out; a count that is both designed and made ("can make 500 a week by design") is told by neither,
 // and one made over a period the clause opens with ("last week we produced 2,900") is no daily output.
@@ -70,6 +82,20 @@ const Written kCapacity[] = {
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "1,400 units"},
     {"The design capacity is 300 units a day, the effective capacity 270 a day, and over the past 4 days we produced 900 units. Utilization?",
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "900 units"},
+};
+
+// An output told by the verb of the trade that makes it: what a bakery bakes, a brewery brews, a line
+// assembles.
+const Written kCapacityTrades[] = {
+    {"Our bakery was designed for 1,500 loaves a day, its effective capacity is 1,250 and yesterday we baked 1,100. What are the utilization and the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1500,"effective_capacity":1250,"actual_output":1100})", nullptr},
+    {"The brewery was designed for 900 barrels a week, its effective capacity is 800 barrels a week and it brewed 720 barrels a week. What is its utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":900,"effective_capacity":800,"actual_output":720})", nullptr},
+    {"The line is designed for 60 cars a shift, its effective capacity is 54 cars a shift and it assembled 50 cars a shift. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":60,"effective_capacity":54,"actual_output":50})", nullptr},
+    // "build" is no verb of the output here: the count built by design stays the design capacity.
+    {"The shop can build 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":400})", nullptr},
 };
 
 // A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
@@ -152,8 +178,6 @@ const Written kNotYet[] = {
     // whose meaning names no unit.
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
-    {"The shop uses 30 filters a day and the vendor takes 5 days to deliver; we keep 40 filters as safety stock. What is the reorder point?",
-     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5,"safety_stock":40})", nullptr},
 };
 // clang-format on
 
@@ -162,7 +186,9 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
+TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -22,10 +23,7 @@ std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
 }
 bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
 bool per_word(const Tokens& t, size_t i) { return word_is(t, i, "a") || word_is(t, i, "per") || word_is(t, i, "each") || word_is(t, i, "an"); }
-bool working_word(const Tokens& t, size_t i) {
-  return word_is(t, i, "working") || word_is(t, i, "work") || word_is(t, i, "business") || word_is(t, i, "operating") ||
-         word_is(t, i, "production");
-}
+bool working_word(const Tokens& t, size_t i) { return i < t.size() && t[i].is_word() && working_calendar_word(t[i].lower); }
 
 // One count of the calendar: so many of `unit` in one `period`, written by tokens first to last.
 struct Count {
@@ -104,6 +102,7 @@ std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const Qualifie
   if (!x) return std::nullopt;
   QualifiedValue yearly = v;
   yearly.period = TimeUnit::Year;
+  yearly.working_period = false;
   yearly.number = mpq_nearest_double(*x * mpq_class(*factor));
   yearly.number_text = float_repr(yearly.number);
   std::optional<ValueFit> fit = fit_stated_value(yearly, in);

@@ -243,6 +243,9 @@ std::optional<PeriodWord> period_word(std::string_view w) {
   return std::nullopt;
 }
 
+bool working_calendar_word(std::string_view w) {
+  return w == "working" || w == "work" || w == "business" || w == "operating" || w == "production";
+}
 
 // ---- Money -------------------------------------------------------------------------------------
 

@@ -24,6 +24,10 @@ std::optional<PeriodWord> period_word(std::string_view lower);
 // "every half year" (0.5).
 std::optional<double> count_word(std::string_view lower);
 
+// A word that says a day or a week is one of the working calendar ("working day", "business week",
+// "operating day"), whose count in a year only the calendar a question states gives.
+bool working_calendar_word(std::string_view lower);
+
 // An ordinal that counts periods before a unit: "every second year" (2), "every third week" (3).
 std::optional<double> ordinal_word(std::string_view lower);
 

@@ -239,6 +239,19 @@ class QualifierReader {
 
   void take(size_t j) { v_.last = std::max(v_.last, j); }
 
+  // "working day", "business week" at j, after "per" or "a": the value's period, a day or week of the
+  // working calendar.
+  bool working_period_at(size_t j) {
+    const QuestionToken* kind = word_at(j);
+    const QuestionToken* unit = word_at(j + 1);
+    if (!kind || !unit || !working_calendar_word(kind->lower)) return false;
+    const std::optional<TimeUnit> u = time_unit_word(unit->lower);
+    if (u != TimeUnit::Day && u != TimeUnit::Week) return false;
+    set_period(*u, 1.0);
+    v_.working_period = true;
+    return true;
+  }
+
   // A period word applies its period where it writes one plainly ("half-yearly": 6 months);
   // one that writes two ("biweekly") or one unknown leaves the number not understood.
   void read_period_word(const PeriodWord& p) {
@@ -379,6 +392,11 @@ class QualifierReader {
     // "per 8-hour shift": a period of 8 hours, named by the word after it.
     const bool joined_unit = count_at && j + 1 < t_.size() && t_[j].text == "-" && !t_[j].spaced && !t_[j + 1].spaced;
     if (joined_unit) ++j;
+    if (!count_at && working_period_at(j)) {
+      take(j + 1);
+      i = j + 2;
+      return true;
+    }
     const QuestionToken* w = word_at(j);
     if (!w) return false;
     const std::string& x = w->lower;
@@ -508,6 +526,11 @@ class QualifierReader {
                                                ? ordinal_word(t_[j].lower)
                                                : std::nullopt)
           count = *o, ++j;  // "every second year"
+        if (w != "every" && working_period_at(j)) {
+          take(j + 1);
+          i = j + 2;
+          continue;
+        }
         const QuestionToken* x = word_at(j);
         std::optional<TimeUnit> u = x ? time_unit_word(x->lower) : std::nullopt;
         if (!u) {
@@ -575,6 +598,10 @@ class QualifierReader {
         counted = true;
       } else if (names_or_joins(w)) {
         return;
+      } else if (!counted && plural_noun(w) && names_a_thing(w)) {
+        // "50 cartons", "25 bottles": a plural noun naming a thing says what the number counts.
+        counted = true;
+        if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
                  english_word(w).known && !english_word(w).noun_first) {
         // "40 twice a day", "40 twice daily", "3 more per week": a word that counts nothing before a
@@ -926,6 +953,11 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   }
   if (p && !d) {
     if (t.is_time) return std::nullopt;
+    // A working day or week is no calendar unit: it goes as written into an input counted in it.
+    if (v.working_period) {
+      if (t.unit != *p) return std::nullopt;
+      return fit(1, std::nullopt);
+    }
     // "per 0 years" is no rate.
     const std::optional<mpq_class> count = fraction_from_text(v.period_count);
     if (!count || sgn(*count) <= 0) return std::nullopt;

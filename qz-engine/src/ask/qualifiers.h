@@ -49,6 +49,9 @@ struct QualifiedValue {
   std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit
   std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
   double period_count = 1.0;          // "per 2 years"
+  // "per working day", "a business week": the period is a day or week of the working calendar, which
+  // converts into no other unit except by the calendar the question states.
+  bool working_period = false;
   bool understood = true;             // every qualifying word is one the reader applies
   bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;

@@ -85,6 +85,21 @@ std::optional<mpq_class> exact(const std::string& text) {
   return x;
 }
 
+// The words of the range's clause back from token p to its head ("Demand for programs is uniformly
+// distributed between"): words alone, up to a number, a sign or the start of the question, at most
+// kHeadWords of them.
+constexpr size_t kHeadWords = 10;
+std::vector<ContextWord> clause_head_words(const Tokens& t, size_t p) {
+  std::vector<ContextWord> out;
+  for (size_t k = p, n = 0; k > 0 && n < kHeadWords; --k, ++n) {
+    const QuestionToken& w = t[k - 1];
+    if (!w.is_word()) break;
+    if (is_stop_word(w.lower)) continue;
+    for (const std::string& piece : split_normalised(w.lower, '-')) out.push_back(ContextWord{piece, 1.0f});
+  }
+  return out;
+}
+
 }  // namespace
 
 void place_ranges(ReadingState& s) {
@@ -135,8 +150,11 @@ void place_ranges(ReadingState& s) {
     // The words before the range name the quantity both bounds are of ("uniform demand", "the
     // specification"); a tolerance gives limits by itself, where both bounds are limits.
     const WordSet lower_words = input_vocabulary(*lower), upper_words = input_vocabulary(*upper);
-    const bool named = context_score(before, lower_words, s.index.idf) > 0.0f &&
-                       context_score(before, upper_words, s.index.idf) > 0.0f;
+    auto names_both = [&](const std::vector<ContextWord>& words) {
+      return context_score(words, lower_words, s.index.idf) > 0.0f && context_score(words, upper_words, s.index.idf) > 0.0f;
+    };
+    // Words before the range name its quantity close by, or at the head of its clause.
+    const bool named = names_both(before) || names_both(clause_head_words(t, p));
     const bool limits = w->tolerance && lower_words.count("limit") && upper_words.count("limit");
     if (!named && !limits) continue;
     const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
