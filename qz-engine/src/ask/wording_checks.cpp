@@ -173,6 +173,16 @@ bool writes_input_operation(const ProcedureRecord& cap, const Tokens& t, size_t 
   return false;
 }
 
+// Whether an operation word writes the operation of a value the reading formed from the stated
+// numbers ("one operating unit plus one spare" of units = 1 + 1): it says how that value is made.
+bool writes_formed_operation(const ReadingState& s, std::string_view word) {
+  const std::string_view symbol = operation_symbol(word);
+  if (symbol.empty()) return false;
+  const std::string written = " " + std::string(symbol) + " ";
+  return std::any_of(s.reading.formed.begin(), s.reading.formed.end(),
+                     [&](const std::string& f) { return f.find(written) != std::string::npos; });
+}
+
 // Whether the word at i is a length of time ("period") joined by "of" or "is" to a stated time
 // ("a failure-free period of 1,000 h"): it names that time, whose unit says what it is.
 bool names_a_stated_time(const ReadingState& s, size_t i) {
@@ -255,6 +265,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     const QuestionToken& tok = t[i];
     if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
+        (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
