@@ -41,6 +41,20 @@ bool sign_of_number(const Tokens& t, size_t i, size_t from, size_t to) {
   return (i + 1 < to && t[i + 1].is_number() && !t[i + 1].spaced) || (i > from && t[i - 1].is_number() && !t[i].spaced);
 }
 
+// A word of necessity ("need", "required") asks for the same result in any of its forms: each is
+// read as "need". Before "to" and a verb it is an auxiliary ("we need to sell", "do we have to
+// sell", "are required to break even") and says nothing the plain verb does not ("must we sell").
+bool necessity_word(std::string_view w) {
+  return w == "need" || w == "needs" || w == "needed" || w == "require" || w == "requires" || w == "required";
+}
+
+bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
+  const std::string& w = t[i].lower;
+  if (!necessity_word(w) && w != "have" && w != "has" && w != "had" && w != "got") return false;
+  return i + 2 < to && t[i + 1].is_word() && t[i + 1].lower == "to" && t[i + 2].is_word() &&
+         english_word(t[i + 2].lower).verb;
+}
+
 std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to) {
   ClauseWords out;
   WordList raw;
@@ -59,6 +73,14 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to)
       if (t[i - 1].lower == "many" && names_a_thing(w) && !english_word(w).person) continue;
       after_how_many = false;
       if (is_stop_word(w)) raw.emplace_back(kVerbClause);
+    }
+    if (auxiliary_of_necessity(t, i, to)) {
+      ++i;  // and its "to"
+      continue;
+    }
+    if (necessity_word(w)) {
+      raw.emplace_back("need");
+      continue;
     }
     if (i + 1 < to && t[i + 1].is_word() && names_the_next_period(t, i + 1)) {
       out.next_period = true;
@@ -79,10 +101,15 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Clau
   for (const ProcedureOutput& o : procedure.outputs) {
     if (clause.next_period && !is_forecast(o)) continue;
     bool named = false;
+    // "How many" before a name that is a count of its own ("units needed to break even") asks for
+    // that count: the clause is the name without its "many".
+    const bool many = clause.words.size() > 1 && clause.words[0] == "many";
     for (const std::string& name : o.called) {
       const Tokens n = tokenize_question(name);
       const std::optional<ClauseWords> words = clause_words(n, 0, n.size());
-      named = named || (words && words->words == clause.words);
+      named = named || (words && (words->words == clause.words ||
+                                  (many && std::equal(words->words.begin(), words->words.end(), clause.words.begin() + 1,
+                                                      clause.words.end()))));
     }
     const std::string symbol = word_form(lower_text(o.symbol));
     named = named || (by_symbol && utf8_length(symbol) >= 2 && clause.words.size() == 1 && clause.words[0] == symbol);

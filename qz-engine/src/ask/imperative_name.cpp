@@ -32,6 +32,8 @@ size_t keyword_end(const std::vector<WordList>& keywords, const Tokens& t, size_
 
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
   const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  const bool asks_elsewhere =
+      std::any_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.is_word() && is_request_word(tok.lower); });
   for (size_t start = 0; start < t.size(); ++start) {
     if (start > 0 && !is_sentence_end(t[start - 1])) continue;
     if (!t[start].is_word() || !asks_for_work(t[start].lower)) continue;
@@ -51,8 +53,24 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
            !is_connector_word(without_apostrophes(t[at].lower)))
       ++at;
     const size_t after = keyword_end(keywords, t, at);
-    if (after == at) continue;
-    if (after >= end || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower))) return true;
+    if (after != at &&
+        (after >= end || !t[after].is_word() || is_connector_word(without_apostrophes(t[after].lower))))
+      return true;
+    // A keyword that opens with the verb and its object ("fit a Weibull model to ...") is an
+    // imperative as well, alone or followed by the one noun it names ("Fit a Weibull
+    // distribution."), where that noun names no result of its own and no sentence asks for a result
+    // by a request word. A name whose verb-like
+    // first word a connector follows ("Centre of gravity for ...") is a name, not an imperative.
+    if (at == start + 1 || asks_elsewhere) continue;
+    const size_t whole = keyword_end(keywords, t, start);
+    if (whole == start) continue;
+    if (whole >= end || !t[whole].is_word() || is_connector_word(without_apostrophes(t[whole].lower))) return true;
+    const bool last = whole + 1 >= end || !t[whole + 1].is_word() || is_connector_word(without_apostrophes(t[whole + 1].lower));
+    const std::string noun = word_form(without_apostrophes(t[whole].lower));
+    if (last && english_word(noun).noun_first &&
+        std::none_of(procedure.outputs.begin(), procedure.outputs.end(),
+                     [&](const ProcedureOutput& o) { return output_named_by(o, noun); }))
+      return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
 #include "ask/period_words.h"
 
 namespace qz::ask {
@@ -34,7 +35,12 @@ bool states_a_count(const QuestionToken& tok) { return tok.is_number() || (tok.i
 bool stands_as_verb(const Tokens& t, size_t i) {
   if (i >= t.size() || !t[i].is_word() || !english_word(t[i].lower).verb) return false;
   const bool object_follows = i + 1 < t.size() && (is_determiner(t[i + 1]) || states_a_count(t[i + 1]));
-  if (opens_sentence(t, i)) return i + 1 < t.size() && is_determiner(t[i + 1]);
+  // A verb opening a sentence may take its particle before the object ("Set up a p chart", "Work
+  // out the EOQ"): a word that links nothing and names nothing.
+  if (opens_sentence(t, i))
+    return i + 1 < t.size() &&
+           (is_determiner(t[i + 1]) || (i + 2 < t.size() && t[i + 1].is_word() && is_stop_word(t[i + 1].lower) &&
+                                        !is_connector_word(t[i + 1].lower) && is_determiner(t[i + 2])));
   if (t[i - 1].is_word() && t[i - 1].lower == "to") return object_follows;
   // "how many should we stock?", "we order 500": a verb after its subject pronoun.
   if (t[i - 1].is_word() && is_subject_pronoun(t[i - 1].lower))

@@ -9,7 +9,7 @@
 namespace qz::ask {
 
 // Whether the word at i is one WordNet knows as a verb and stands as one: it opens a sentence and a
-// determiner follows it; it follows "to" and a determiner, a number or a count word follows it; or it follows a noun that a determiner opens and a
+// determiner follows it, or its particle and a determiner do ("Set up a chart"); it follows "to" and a determiner, a number or a count word follows it; or it follows a noun that a determiner opens and a
 // number, a count word or a determiner follows it.
 bool stands_as_verb(const Tokens& t, size_t i);
 

@@ -174,6 +174,16 @@ bool writes_input_operation(const ProcedureRecord& cap, const Tokens& t, size_t 
   return false;
 }
 
+// Whether an operation word writes the operation of a value the reading formed from the stated
+// numbers ("one operating unit plus one spare" of units = 1 + 1): it says how that value is made.
+bool writes_formed_operation(const ReadingState& s, std::string_view word) {
+  const std::string_view symbol = operation_symbol(word);
+  if (symbol.empty()) return false;
+  const std::string written = " " + std::string(symbol) + " ";
+  return std::any_of(s.reading.formed.begin(), s.reading.formed.end(),
+                     [&](const std::string& f) { return f.find(written) != std::string::npos; });
+}
+
 // Whether the word at i is a length of time ("period") joined by "of" or "is" to a stated time
 // ("a failure-free period of 1,000 h"): it names that time, whose unit says what it is.
 bool names_a_stated_time(const ReadingState& s, size_t i) {
@@ -274,6 +284,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     const QuestionToken& tok = t[i];
     if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
+        (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
@@ -316,8 +327,17 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   return std::nullopt;
 }
 
+// Whether the asked words call a result of a capability by one of its everyday names: the head as
+// written or the whole asked clause.
+bool calls_a_result_of(const ProcedureRecord& cap, const Tokens& t, const WordList& as_written) {
+  return output_called_by(cap, as_written) != nullptr || called_clause(cap, t).has_value();
+}
+
 // C. A capability with the same input shape whose distinguishing name word the question lacks.
-void same_inputs(ReadingState& s, const WordSet& written) {
+// `everyday`: the asked words as they call the reading's result by an everyday name of its own
+// ("how many units to sell to make a profit"), or none; a capability that gives no result called
+// so is told apart by them.
+void same_inputs(ReadingState& s, const WordSet& written, const std::optional<WordList>& everyday) {
   // A method written by its initials ("RPW") says the words they stand for.
   WordSet question = written;
   for (const QuestionToken& t : s.tokens)
@@ -360,6 +380,7 @@ void same_inputs(ReadingState& s, const WordSet& written) {
         break;
       }
     if (!other) continue;
+    if (everyday && !calls_a_result_of(*other, s.tokens, *everyday)) continue;
     const WordSet theirs = content_word_set(other->name);
     const WordSet their_inputs = input_words(*other);
     WordList d;
@@ -609,7 +630,9 @@ void check_wording(ReadingState& s) {
   if (clause) asked = noun_phrase(t, clause->span.first, clause->span.second);
   // "How long" asks for the duration its clause names: the asked quantity is that result, in its
   // own words.
-  if (how_long_clause(t) && s.reading.target && !asks_by_name)
+  // A clause that calls the result by an everyday name ("how long will the nth take") is asked in
+  // the question's own words already.
+  if (how_long_clause(t) && s.reading.target && !asks_by_name && !clause)
     if (const ProcedureOutput* o = output_of(cap, s.reading.target)) {
       const Tokens meaning = tokenize_question(o->meaning);
       asked = noun_phrase(meaning, 0, meaning.size());
@@ -689,7 +712,13 @@ void check_wording(ReadingState& s) {
 
   // C. Capabilities with the same inputs, and the model the question names.
   // A capability the question names by its own name is told apart by that name.
-  if (!s.named) same_inputs(s, question);
+  // Only a clause a request word opens asks by such a name for sure ("How many units do we have
+  // to sell to make a profit?"); a bare fragment ("Minimum annual cost?") may name a result of
+  // several capabilities alike.
+  const bool requested = clause && clause->span.first > 0 && t[clause->span.first - 1].is_word() &&
+                         is_request_word(t[clause->span.first - 1].lower);
+  if (!s.named)
+    same_inputs(s, question, target && !asks_by_name && requested ? std::optional<WordList>(as_written) : std::nullopt);
   other_model(s);
 
   // D. The asked phrase and the fit.

@@ -240,14 +240,21 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
   // Nor after a sentence that states the values: a question whose last sentence is words alone
   // ending in "?" asks for what they name ("M/M/1 queue, arrival rate 2, service rate 3. Mean time
   // in system?"), not for what its first sentence names.
+  // A value may open it ("95% confidence interval for the MTBF?"): what it asks for is named by the
+  // words after the value.
   if (!tokens.empty() && tokens.back().text == "?") {
     const size_t last = tokens.size() - 1;
     size_t from = last;
     while (from > 0 && !is_sentence_end(tokens[from - 1])) --from;
+    const size_t sentence = from;
+    if (from < last && tokens[from].is_number()) {
+      ++from;
+      while (from < last && tokens[from].is_symbol() && tokens[from].text == "%" && !tokens[from].spaced) ++from;
+    }
     const bool words = from < last && std::all_of(tokens.begin() + static_cast<ptrdiff_t>(from),
                                                   tokens.begin() + static_cast<ptrdiff_t>(last),
                                                   [](const QuestionToken& t) { return t.is_word(); });
-    if (from > 0 && words) return std::pair{from, last};
+    if (sentence > 0 && words) return std::pair{from, last};
   }
   if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
   return std::pair{size_t{0}, end};

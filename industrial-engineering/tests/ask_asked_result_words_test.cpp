@@ -1,0 +1,107 @@
+// The asked result is found whatever everyday words ask for it: "how long will the 16th take" asks
+// for the time of that unit, a verb of necessity ("do we have to sell", "must we sell") asks for
+// the same result as "we need to sell", a phrasal verb that sets a chart up ("Set up an EWMA chart")
+// is no word the capability should know, and a question ending in a fragment that opens with a
+// stated value ("95% confidence interval for the MTBF?") asks for what the fragment names. An
+// operation word that writes how a value is formed ("one operating unit plus one spare") asks about
+// nothing, and an imperative written as a keyword with the noun it names ("Fit a Weibull
+// distribution.") asks for the capability's main result.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "asked_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace ask_asked_result_words_test {
+namespace {
+
+using Row = ie::testing::AskedRow;
+
+TEST(AskAskedResultWords, HowLongANumberedUnitTakesAsksForItsTime) {
+  const Row rows[] = {
+      {"The first plane took 100,000 labour hours. On an 85% learning curve, how long will the 16th take?",
+       "ie_learning_curve_unit", "unit_time"},
+      {"The first unit took 40 hours and the learning rate is 80%. How long will the 8th unit take?",
+       "ie_learning_curve_unit", "unit_time"},
+      {"On a 75% learning curve the first boat took 1,200 hours. How long will the 4th take?", "ie_learning_curve_unit",
+       "unit_time"},
+      {"With a 90% learning curve and 30 minutes for the first unit, how long does the 10th unit take?",
+       "ie_learning_curve_unit", "unit_time"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, VerbsOfNecessityAskForTheSameResult) {
+  const Row rows[] = {
+      {"Fixed costs are 300k per year, the unit sells at 120 and costs us 80 to make. How many units do we have to sell "
+       "to make a profit of $100,000?",
+       "ie_break_even", "units_for_target_profit"},
+      {"Fixed costs are $50,000 a year; each unit sells for $8 and costs $3 to make. How many units must we sell to "
+       "make a profit of $20,000?",
+       "ie_break_even", "units_for_target_profit"},
+      {"Fixed costs are $50,000 a year; each unit sells for $8 and costs $3 to make. How many units are required to "
+       "break even?",
+       "ie_break_even", "break_even_units"},
+      {"Fixed costs are $50,000 a year; each unit sells for $8 and costs $3 to make. How many units do we have to sell "
+       "to break even?",
+       "ie_break_even", "break_even_units"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, APhrasalVerbSettingAChartUpIsNoWordOfTheResult) {
+  const Row rows[] = {
+      {"Set up an x-bar chart for samples of 4: the grand mean is 20.5 and the average range is 1.2. Control limits?",
+       "ie_xbar_r_limits", "xbar_ucl"},
+      {"Set up a p chart for samples of 100 with an average fraction defective of 0.04. Control limits?",
+       "ie_p_chart_limits", "ucl"},
+      {"Set up a u chart with 2.5 defects per unit on average and samples of 4 units. Limits?", "ie_u_chart_limits",
+       "ucl"},
+      {"Draw up a c chart for an average of 6 defects per unit. Control limits?", "ie_c_chart_limits", "ucl"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, AFragmentOpeningWithAStatedValueAsksForWhatItNames) {
+  const Row rows[] = {
+      {"The test ran until the 5th failure, accumulating 12,400 unit-hours. 95% confidence interval for the MTBF?",
+       "ie_mtbf_confidence", "lower_two_sided"},
+      {"Testing ran for 8,000 unit-hours with 3 failures. 90% confidence interval for the MTBF?", "ie_mtbf_confidence",
+       "lower_two_sided"},
+      {"Testing ran for 8,000 unit-hours with 3 failures. 90% lower confidence bound on the MTBF?",
+       "ie_mtbf_confidence", "lower_one_sided"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, AnOperationWordThatFormsAValueIsNoWordOfTheResult) {
+  const Row rows[] = {
+      {"Cold standby: one operating unit plus one spare, failure rate 0.002 per hour, mission 500 hours. Reliability?",
+       "ie_standby_redundancy", "reliability"},
+      {"Cold standby: one operating unit plus two spares, failure rate 0.001 per hour, mission 1000 hours. Reliability?",
+       "ie_standby_redundancy", "reliability"},
+      {"One operating unit plus 3 spares in cold standby, lambda = 0.004 per hour, mission time 250 hours. Reliability "
+       "of the system?",
+       "ie_standby_redundancy", "reliability"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, AnImperativeOfAKeywordAndTheNounItNamesAsksForTheMainResult) {
+  const Row rows[] = {
+      {"Failure times in hours: 120, 190, 260, 310, 380, 450, 520. Fit a Weibull distribution.",
+       "ie_weibull_median_rank_regression", "shape"},
+      {"Bearings failed at 1,200, 1,900, 2,600, 3,400 and 4,500 hours. Fit a Weibull model.",
+       "ie_weibull_median_rank_regression", "shape"},
+      {"Fit a Weibull model to failure times of 300, 450, 700 and 1,100 hours.", "ie_weibull_median_rank_regression",
+       "shape"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+}  // namespace
+}  // namespace ask_asked_result_words_test
+}  // namespace ie
