@@ -31,6 +31,7 @@
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
 #include "ask/read_capability.h"
+#include "ask/sample_period.h"
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
@@ -1105,6 +1106,7 @@ void place_stated_values(ReadingState& s) {
   place_times_as_rates(s);
   place_spare_counts(s);
   place_counted_things(s);
+  place_samples_per_period(s);
   place_numbers(s, spans);
   place_count_words(s);
   agree_on_one_time_unit(s);
