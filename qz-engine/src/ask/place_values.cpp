@@ -24,6 +24,7 @@
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
+#include "ask/own_nouns.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/price_breaks.h"
@@ -31,6 +32,7 @@
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
 #include "ask/read_capability.h"
+#include "ask/sample_period.h"
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
@@ -889,10 +891,13 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol) && in.symbol != asked)
       inputs.push_back(&in);
 
+  // An input names its things by the question's own noun for them as well ("1,200 invoices" where
+  // "each invoice has 5 opportunities").
+  const std::vector<OwnNoun> nouns = own_nouns(s);
   std::vector<WordSet> vocab;
-  for (const ProcedureInput* in : inputs) vocab.push_back(input_vocabulary(*in));
+  for (const ProcedureInput* in : inputs) add_own_nouns(vocab.emplace_back(input_vocabulary(*in)), *in, nouns);
   std::vector<WordSet> every_vocab;
-  for (const ProcedureInput& in : s.capability.inputs) every_vocab.push_back(input_vocabulary(in));
+  for (const ProcedureInput& in : s.capability.inputs) add_own_nouns(every_vocab.emplace_back(input_vocabulary(in)), in, nouns);
   const bool times_each = time_for_each_item(t, values);
   const std::optional<std::string> measure = one_unit_of_measure(s);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
@@ -916,6 +921,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           pure.understood = true;
           fits[r][c] = fit_stated_value(pure, in);
         }
+        // The question's own noun for the things the input counts ("1,200 invoices") says what the
+        // value counts, as "units" would.
+        if (!fits[r][c] && !v.qualified.understood)
+          if (const std::optional<std::string> noun = own_noun_after(t, v, nouns); noun && vocab[c].count(*noun)) {
+            QualifiedValue counted = v.qualified;
+            counted.understood = true;
+            fits[r][c] = fit_stated_value(counted, in);
+          }
         if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
@@ -1099,6 +1112,7 @@ void place_stated_values(ReadingState& s) {
   place_times_as_rates(s);
   place_spare_counts(s);
   place_counted_things(s);
+  place_samples_per_period(s);
   place_numbers(s, spans);
   place_count_words(s);
   agree_on_one_time_unit(s);
