@@ -8,6 +8,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/output_names.h"
+#include "ask/read_once.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -50,15 +51,23 @@ WordSet output_known_words(const ProcedureOutput& o) {
 }
 
 std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
-  std::vector<WordList> out;
-  std::vector<std::string> names = procedure.keywords;
-  names.push_back(procedure.name);
-  for (const std::string& k : names) {
-    WordList words;
-    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
-    out.push_back(std::move(words));
-  }
-  return out;
+  // Read once a process for each set of keywords and name: the key is their texts, each after its
+  // length, so that no two sets write the same key.
+  std::string texts;
+  for (const std::string& k : procedure.keywords) texts.append(std::to_string(k.size())).append(":").append(k);
+  texts.append(std::to_string(procedure.name.size())).append(":").append(procedure.name);
+  static ReadOnce<std::vector<WordList>> known;
+  return known.of(texts, [&](std::string_view) {
+    std::vector<WordList> out;
+    std::vector<std::string> names = procedure.keywords;
+    names.push_back(procedure.name);
+    for (const std::string& k : names) {
+      WordList words;
+      for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+      out.push_back(std::move(words));
+    }
+    return out;
+  });
 }
 
 size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit) {
