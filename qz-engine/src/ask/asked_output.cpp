@@ -37,9 +37,12 @@ void symbol_pieces(std::string_view symbol, F&& f) {
 }  // namespace
 
 std::string last_head_form(std::string_view text) {
-  Tokens t = tokenize_question(text);
-  NounPhrase p = noun_phrase(t, 0, t.size());
-  return p.head.empty() ? std::string() : word_form(p.head.back());
+  static ReadOnce<std::string> known;
+  return known.of(text, [](std::string_view text) {
+    Tokens t = tokenize_question(text);
+    NounPhrase p = noun_phrase(t, 0, t.size());
+    return p.head.empty() ? std::string() : word_form(p.head.back());
+  });
 }
 
 WordSet output_known_words(const ProcedureOutput& o) {
