@@ -8,6 +8,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/output_names.h"
+#include "ask/read_once.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -36,9 +37,12 @@ void symbol_pieces(std::string_view symbol, F&& f) {
 }  // namespace
 
 std::string last_head_form(std::string_view text) {
-  Tokens t = tokenize_question(text);
-  NounPhrase p = noun_phrase(t, 0, t.size());
-  return p.head.empty() ? std::string() : word_form(p.head.back());
+  static ReadOnce<std::string> known;
+  return known.of(text, [](std::string_view text) {
+    Tokens t = tokenize_question(text);
+    NounPhrase p = noun_phrase(t, 0, t.size());
+    return p.head.empty() ? std::string() : word_form(p.head.back());
+  });
 }
 
 WordSet output_known_words(const ProcedureOutput& o) {
@@ -50,15 +54,23 @@ WordSet output_known_words(const ProcedureOutput& o) {
 }
 
 std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
-  std::vector<WordList> out;
-  std::vector<std::string> names = procedure.keywords;
-  names.push_back(procedure.name);
-  for (const std::string& k : names) {
-    WordList words;
-    for (const std::string& w : term_words(k)) words.push_back(word_form(w));
-    out.push_back(std::move(words));
-  }
-  return out;
+  // Read once a process for each set of keywords and name: the key is their texts, each after its
+  // length, so that no two sets write the same key.
+  std::string texts;
+  for (const std::string& k : procedure.keywords) texts.append(std::to_string(k.size())).append(":").append(k);
+  texts.append(std::to_string(procedure.name.size())).append(":").append(procedure.name);
+  static ReadOnce<std::vector<WordList>> known;
+  return known.of(texts, [&](std::string_view) {
+    std::vector<WordList> out;
+    std::vector<std::string> names = procedure.keywords;
+    names.push_back(procedure.name);
+    for (const std::string& k : names) {
+      WordList words;
+      for (const std::string& w : term_words(k)) words.push_back(word_form(w));
+      out.push_back(std::move(words));
+    }
+    return out;
+  });
 }
 
 size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit) {

@@ -2,13 +2,13 @@
 #include "ask/words.h"
 
 #include "ask/notation.h"
+#include "ask/read_once.h"
 #include "ask/quality_words.h"
 #include "ask/verb_words.h"
 
 #include <unicode/uchar.h>
 
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 
 #include "lib/unicode.h"
@@ -136,22 +136,9 @@ WordList content_words_of(const Tokens& tokens) {
   return out;
 }
 
-// The reader asks for the content words of the same texts of the model (its inputs' and outputs'
-// meanings, names, keywords) many times for every question: each text is read once a process, and
-// the cache, a few thousand short texts at most, starts over when it is full.
 WordList content_words(std::string_view text) {
-  static std::mutex mutex;
-  static std::unordered_map<std::string, WordList> known;
-  constexpr size_t kMostKnown = 8192;
-  {
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (auto it = known.find(std::string(text)); it != known.end()) return it->second;
-  }
-  WordList words = content_words_of(tokenize_question(text));
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (known.size() >= kMostKnown) known.clear();
-  known.emplace(std::string(text), words);
-  return words;
+  static ReadOnce<WordList> known;
+  return known.of(text, [](std::string_view t) { return content_words_of(tokenize_question(t)); });
 }
 
 WordList question_words(const Tokens& tokens) {
@@ -167,10 +154,13 @@ WordList question_words(const Tokens& tokens) {
 }
 
 WordList term_words(std::string_view text) {
-  std::string t = lower_text(text);
-  std::replace(t.begin(), t.end(), '-', ' ');
-  std::replace(t.begin(), t.end(), '_', ' ');
-  return question_words(tokenize_question(t));
+  static ReadOnce<WordList> known;
+  return known.of(text, [](std::string_view text) {
+    std::string t = lower_text(text);
+    std::replace(t.begin(), t.end(), '-', ' ');
+    std::replace(t.begin(), t.end(), '_', ' ');
+    return question_words(tokenize_question(t));
+  });
 }
 
 NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {

@@ -1,0 +1,41 @@
+#pragma once
+// What the reader reads from one of the model's texts (its inputs' and outputs' meanings, names,
+// keywords, terms, the phrases of its tables), asked for many times for every question: each text
+// is read once a process. The cache, a few thousand short texts at most, starts over when it is
+// full; it is shared by the threads that read questions side by side.
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace qz::ask {
+
+template <class Value>
+class ReadOnce {
+ public:
+  template <class Read>
+  Value of(std::string_view text, Read read) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = known_.find(text); it != known_.end()) return it->second;
+    }
+    Value value = read(text);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (known_.size() >= kMostKnown) known_.clear();
+    known_.emplace(std::string(text), value);
+    return value;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static constexpr size_t kMostKnown = 8192;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Value, Hash, std::equal_to<>> known_;
+};
+
+}  // namespace qz::ask
