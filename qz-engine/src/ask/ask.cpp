@@ -420,7 +420,14 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // reading complete but for it is chosen as a complete one would be, and names what is unplaced.
   auto held = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete_but_withheld(); });
   const bool held_chosen = held != readings.end() && (held == readings.begin() || held->score * kTopOverComplete > readings.front().score);
-  const Reading& T = held_chosen ? *held : readings.front();
+  // Nor is a capability shown whose values the question does not give when another takes every
+  // value stated and is given every value it needs: that one is chosen as a complete one would be,
+  // and says what else stops it.
+  auto given = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.takes_everything_stated(); });
+  const bool given_chosen = !held_chosen && given != readings.end() && given != readings.begin() &&
+                            !readings.front().takes_everything_stated() && !readings.front().needs.empty() &&
+                            given->score * kTopOverComplete > readings.front().score;
+  const Reading& T = held_chosen ? *held : given_chosen ? *given : readings.front();
   std::vector<std::string> others;
   for (size_t i = 0; i < readings.size() && others.size() < kMaxAlternatives; ++i)
     if (readings[i].key != T.key) others.push_back(readings[i].key);
