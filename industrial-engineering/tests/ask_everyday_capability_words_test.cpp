@@ -143,10 +143,11 @@ TEST(AskEverydayCapabilityWords, ANeighbourInItsOwnWordsStaysItself) {
 
 // A value the everyday wording states for the capability it means, placed as meant: a processing
 // order written as the jobs' numbers (the rows in that order), a bound on how many the system holds
-// written for the maximum it holds, demand values each with its share in brackets. Read so, the
-// question is answered unless a word it writes elsewhere is one the reader leaves open ("unsold
-// papers are worth nothing", "pies a day"). Where another capability ranks higher but is given none
-// of its own values, the one given every value is the one shown.
+// written for the maximum it holds, demand values each with its share in brackets, the stock level
+// an order is placed at written with the verb of its falling. Read so, the question is answered
+// unless a word it writes elsewhere is one the reader leaves open ("unsold papers are worth
+// nothing", "pies a day", "stock falls to"). Where another capability ranks higher but is given
+// none of its own values, the one given every value is the one shown.
 struct AnsweredAs {
   const char* question;
   const char* key;
@@ -196,6 +197,16 @@ constexpr AnsweredAs kAnsweredAs[] = {
     {"Trees cost $15 each and sell for $40. Demand is 100 (0.3), 150 (0.5) or 200 (0.2) trees. How many trees "
      "should we order?",
      "ie_newsvendor_discrete", R"({"price": 40, "cost": 15, "demands": [100, 150, 200], "probabilities": [0.3, 0.5, 0.2]})", true},
+    // The stock level an order is placed at, written with the verb of its falling.
+    {"Lead time demand has mean 90 and standard deviation 15. We reorder when stock falls to 110. What cycle "
+     "service level is that?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 90, "sd_ltd": 15, "reorder_point": 110})", false},
+    {"Demand during the lead time averages 200 with a standard deviation of 30; we reorder when inventory drops to "
+     "240. What is the cycle service level?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 200, "sd_ltd": 30, "reorder_point": 240})", true},
+    {"Lead-time demand is normal, mean 500, standard deviation 60. An order is placed when stock falls to 580 "
+     "units. What is the cycle service level?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 500, "sd_ltd": 60, "reorder_point": 580})", false},
 };
 
 // Close wordings that state no such value: a bound that is no maximum of the system, an order
