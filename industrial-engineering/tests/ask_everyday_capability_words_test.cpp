@@ -207,6 +207,17 @@ constexpr AnsweredAs kAnsweredAs[] = {
     {"Lead-time demand is normal, mean 500, standard deviation 60. An order is placed when stock falls to 580 "
      "units. What is the cycle service level?",
      "ie_service_level_from_reorder_point", R"({"mean_ltd": 500, "sd_ltd": 60, "reorder_point": 580})", false},
+    // Each value's share in brackets named as its probability.
+    {"A florist sells roses at $3 that cost $1. Weekly demand: 100 (prob 0.2), 200 (prob 0.5), 300 (prob 0.3). How "
+     "many roses to stock?",
+     "ie_newsvendor_discrete", R"({"price": 3, "cost": 1, "demands": [100, 200, 300], "probabilities": [0.2, 0.5, 0.3]})", true},
+    {"Tickets cost us $20 and sell for $50. Demand is 40 (probability 0.25), 50 (probability 0.5) or 60 (probability "
+     "0.25). How many to stock?",
+     "ie_newsvendor_discrete", R"({"price": 50, "cost": 20, "demands": [40, 50, 60], "probabilities": [0.25, 0.5, 0.25]})", true},
+    // Counts found in each sample: the capability that takes them all, not one that takes one of them.
+    {"We checked 10 samples of 50 parts and found 2, 3, 1, 4, 2, 3, 5, 1, 2, 2 defective. What are the control "
+     "limits?",
+     "ie_p_chart_from_samples", R"({"sample_size": 50, "defectives": [2, 3, 1, 4, 2, 3, 5, 1, 2, 2]})", false},
 };
 
 // Close wordings that state no such value: a bound that is no maximum of the system, an order

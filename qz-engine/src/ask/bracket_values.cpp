@@ -1,6 +1,7 @@
 // Values in brackets after each item's name, read as one list.
 #include "ask/bracket_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -84,11 +85,20 @@ void place_values_with_shares(ReadingState& s) {
   const auto [shares, values] = shares_and_values(s);
   if (!shares || !values) return;
   const Tokens& t = s.tokens;
-  // A value and its share: a number, then a bracket holding only a number.
+  // The words a bracket may name its share by: the shares input's own ("probability") and their
+  // shortenings ("prob").
+  const WordSet own = content_word_set(shares->meaning);
+  auto names_share = [&](size_t k) {
+    const std::string w = word_form(t[k].lower);
+    return own.count(w) != 0 || std::any_of(own.begin(), own.end(), [&](const std::string& o) {
+             return w.size() >= 4 && o.size() > w.size() && o.compare(0, w.size(), w) == 0;
+           });
+  };
+  // A value and its share: a number, then a bracket holding a number, named as a share or not.
   auto item_at = [&](size_t p) -> std::optional<Bracketed> {
     if (p + 1 >= t.size() || !t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) return std::nullopt;
     std::optional<Bracketed> b = bracketed_at(t, p + 1);
-    if (!b || !b->words.empty() || s.consumed[b->number]) return std::nullopt;
+    if (!b || s.consumed[b->number] || !std::all_of(b->words.begin(), b->words.end(), names_share)) return std::nullopt;
     return b;
   };
   for (size_t p = 0; p < t.size(); ++p) {
