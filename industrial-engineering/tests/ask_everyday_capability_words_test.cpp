@@ -218,6 +218,11 @@ constexpr AnsweredAs kAnsweredAs[] = {
     {"We checked 10 samples of 50 parts and found 2, 3, 1, 4, 2, 3, 5, 1, 2, 2 defective. What are the control "
      "limits?",
      "ie_p_chart_from_samples", R"({"sample_size": 50, "defectives": [2, 3, 1, 4, 2, 3, 5, 1, 2, 2]})", false},
+    // Units that back each other up: side by side.
+    {"Two pumps back each other up; their reliabilities are 0.9 and 0.85. What is the system reliability?",
+     "ie_parallel_reliability", R"({"reliabilities": [0.9, 0.85]})", true},
+    {"Each of two generators backs up the other; reliabilities 0.95 and 0.9. What is the system reliability?",
+     "ie_parallel_reliability", R"({"reliabilities": [0.95, 0.9]})", true},
 };
 
 // Close wordings that state no such value: a bound that is no maximum of the system, an order
