@@ -10,6 +10,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_values.h"
 
 namespace ie {
 namespace ask_everyday_capability_words_test {
@@ -74,8 +75,8 @@ constexpr Meant kEveryday[] = {
      "then 0.2 and 0.1. Forecast tomorrow.",
      "ie_weighted_moving_average"},
     // Room for at most N: a finite system.
-    {"One cashier, at most 5 customers in the shop, arrivals 8 per hour, service 10 per hour. Average number in the "
-     "shop?",
+    {"One cashier, at most 5 customers in the shop, arrivals 8 per hour, service 10 per hour. Average queue "
+     "length?",
      "ie_mm1k_queue"},
     {"A single pump serves cars arriving at 12 an hour and fills 15 an hour; the forecourt holds no more than 4 "
      "cars. How many cars are turned away per hour?",
@@ -138,6 +139,121 @@ TEST(AskEverydayCapabilityWords, AQuestionInTheFieldsWordsIsReadAsTheCapabilityI
 
 TEST(AskEverydayCapabilityWords, ANeighbourInItsOwnWordsStaysItself) {
   for (const Meant& q : kNeighbours) EXPECT_EQ(read_as(ie::ask(q.question)), q.key) << q.question;
+}
+
+// A value the everyday wording states for the capability it means, placed as meant: a processing
+// order written as the jobs' numbers (the rows in that order), a bound on how many the system holds
+// written for the maximum it holds, demand values each with its share in brackets, the stock level
+// an order is placed at written with the verb of its falling. Read so, the question is answered
+// unless a word it writes elsewhere is one the reader leaves open ("unsold papers are worth
+// nothing", "pies a day", "stock falls to"). Where another capability ranks higher but is given
+// none of its own values, the one given every value is the one shown.
+struct AnsweredAs {
+  const char* question;
+  const char* key;
+  const char* inputs;  // JSON: every input the question states, as meant
+  bool answered;
+};
+
+constexpr AnsweredAs kAnsweredAs[] = {
+    // The order the jobs run in, written by their numbers.
+    {"Jobs run in the order 1, 2, 3 through three machines: job 1 takes 4, 3, 5; job 2 takes 2, 6, 3; job 3 takes "
+     "5, 2, 4. What is the makespan?",
+     "ie_flow_shop_makespan", R"({"times": [[4, 3, 5], [2, 6, 3], [5, 2, 4]]})", true},
+    {"Four jobs are processed in the order 1, 2, 3, 4 on two machines. Job 1 takes 5, 2; job 2 takes 3, 6; job 3 "
+     "takes 4, 4; job 4 takes 2, 5. What is the makespan?",
+     "ie_flow_shop_makespan", R"({"times": [[5, 2], [3, 6], [4, 4], [2, 5]]})", true},
+    {"The jobs go through three machines in the order 2, 1, 3. Job 1 takes 4, 3, 5 hours; job 2 takes 2, 6, 3 "
+     "hours; job 3 takes 5, 2, 4 hours. What is the makespan?",
+     "ie_flow_shop_makespan", R"({"times": [[2, 6, 3], [4, 3, 5], [5, 2, 4]]})", true},
+    {"We sequence the jobs 3, 1, 2 on two machines: job 1 needs 6, 2; job 2 needs 3, 5; job 3 needs 4, 4. Makespan?",
+     "ie_flow_shop_makespan", R"({"times": [[4, 4], [6, 2], [3, 5]]})", true},
+    // The most a single-server system holds.
+    {"Single server, at most 6 jobs in the system, arrivals 9 per hour, service 10 per hour. Average number in the "
+     "system?",
+     "ie_mm1k_queue", R"({"arrival_rate": 9, "service_rate": 10, "capacity": 6})", true},
+    {"One cashier, at most 5 customers in the shop, arrivals 8 per hour, service 10 per hour. Average queue "
+     "length?",
+     "ie_mm1k_queue", R"({"arrival_rate": 8, "service_rate": 10, "capacity": 5})", true},
+    {"A single clerk serves 12 customers per hour and customers arrive at 10 per hour; the office holds at most 4 "
+     "customers. What fraction of customers are turned away?",
+     "ie_mm1k_queue", R"({"arrival_rate": 10, "service_rate": 12, "capacity": 4})", true},
+    {"One machine, arrivals 6 per hour, service rate 7 per hour, a maximum of 3 parts in the system. Average queue "
+     "length?",
+     "ie_mm1k_queue", R"({"arrival_rate": 6, "service_rate": 7, "capacity": 3})", true},
+    // Demand values each with its share in brackets.
+    {"A newsstand buys papers at 0.30 and sells them at 1.00; unsold papers are worth nothing. Daily demand is 30 "
+     "(20%), 40 (35%), 50 (30%) or 60 (15%). Best quantity to stock?",
+     "ie_newsvendor_discrete", R"({"price": 1.0, "cost": 0.3, "demands": [30, 40, 50, 60], "probabilities": [0.2, 0.35, 0.3, 0.15]})", false},
+    {"A kiosk pays 0.40 a paper and sells it for 1.20. Sales are 100 (10%), 120 (40%), 140 (30%) or 160 (20%) papers "
+     "a day. How many to stock?",
+     "ie_newsvendor_discrete", R"({"price": 1.2, "cost": 0.4, "demands": [100, 120, 140, 160], "probabilities": [0.1, 0.4, 0.3, 0.2]})", false},
+    {"Daily sales of a magazine are 20 (15%), 25 (45%), 30 (25%) or 35 (15%). It costs $2 and sells for $6. How many "
+     "to stock?",
+     "ie_newsvendor_discrete", R"({"price": 6, "cost": 2, "demands": [20, 25, 30, 35], "probabilities": [0.15, 0.45, 0.25, 0.15]})", true},
+    {"A bakery sells pies for $5 that cost $2 to make. Demand is 10 (25%), 20 (50%) or 30 (25%) pies a day. How "
+     "many pies to bake?",
+     "ie_newsvendor_discrete", R"({"price": 5, "cost": 2, "demands": [10, 20, 30], "probabilities": [0.25, 0.5, 0.25]})", false},
+    {"Trees cost $15 each and sell for $40. Demand is 100 (0.3), 150 (0.5) or 200 (0.2) trees. How many trees "
+     "should we order?",
+     "ie_newsvendor_discrete", R"({"price": 40, "cost": 15, "demands": [100, 150, 200], "probabilities": [0.3, 0.5, 0.2]})", true},
+    // The stock level an order is placed at, written with the verb of its falling.
+    {"Lead time demand has mean 90 and standard deviation 15. We reorder when stock falls to 110. What cycle "
+     "service level is that?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 90, "sd_ltd": 15, "reorder_point": 110})", false},
+    {"Demand during the lead time averages 200 with a standard deviation of 30; we reorder when inventory drops to "
+     "240. What is the cycle service level?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 200, "sd_ltd": 30, "reorder_point": 240})", true},
+    {"Lead-time demand is normal, mean 500, standard deviation 60. An order is placed when stock falls to 580 "
+     "units. What is the cycle service level?",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd": 500, "sd_ltd": 60, "reorder_point": 580})", false},
+    // Each value's share in brackets named as its probability.
+    {"A florist sells roses at $3 that cost $1. Weekly demand: 100 (prob 0.2), 200 (prob 0.5), 300 (prob 0.3). How "
+     "many roses to stock?",
+     "ie_newsvendor_discrete", R"({"price": 3, "cost": 1, "demands": [100, 200, 300], "probabilities": [0.2, 0.5, 0.3]})", true},
+    {"Tickets cost us $20 and sell for $50. Demand is 40 (probability 0.25), 50 (probability 0.5) or 60 (probability "
+     "0.25). How many to stock?",
+     "ie_newsvendor_discrete", R"({"price": 50, "cost": 20, "demands": [40, 50, 60], "probabilities": [0.25, 0.5, 0.25]})", true},
+    // Counts found in each sample: the capability that takes them all, not one that takes one of them.
+    {"We checked 10 samples of 50 parts and found 2, 3, 1, 4, 2, 3, 5, 1, 2, 2 defective. What are the control "
+     "limits?",
+     "ie_p_chart_from_samples", R"({"sample_size": 50, "defectives": [2, 3, 1, 4, 2, 3, 5, 1, 2, 2]})", false},
+    // Units that back each other up: side by side.
+    {"Two pumps back each other up; their reliabilities are 0.9 and 0.85. What is the system reliability?",
+     "ie_parallel_reliability", R"({"reliabilities": [0.9, 0.85]})", true},
+    {"Each of two generators backs up the other; reliabilities 0.95 and 0.9. What is the system reliability?",
+     "ie_parallel_reliability", R"({"reliabilities": [0.95, 0.9]})", true},
+};
+
+// Close wordings that state no such value: a bound that is no maximum of the system, an order
+// that names a job not listed, shares that do not make up the whole. None is answered.
+constexpr const char* kNotAnswered[] = {
+    "One clerk serves 10 per hour and customers arrive at 8 per hour. Probability there are at least 3 customers "
+    "in the system?",
+    "Customers arrive at 50 an hour and are served at 20 an hour; capacity up to 3. Average wait?",
+    "Jobs run in the order 1, 2, 4 through three machines: job 1 takes 4, 3, 5; job 2 takes 2, 6, 3; job 3 takes "
+    "5, 2, 4. What is the makespan?",
+    "A newsstand buys papers at 0.30 and sells them at 1.00. Daily demand is 30 (20%), 40 (35%) or 50 (30%). Best "
+    "quantity to stock?",
+};
+
+TEST(AskEverydayCapabilityWords, TheValueAnEverydayWordingStatesIsPlacedAsMeant) {
+  for (const AnsweredAs& c : kAnsweredAs) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(read_as(response), c.key) << c.question;
+    EXPECT_EQ(solved(response), c.answered) << c.question << "\n  " << qz::json::write(response);
+    auto meant = qz::json::parse(c.inputs);
+    ASSERT_TRUE(meant.is_ok()) << c.inputs;
+    const Value* inputs = response.find("inputs");
+    ASSERT_NE(inputs, nullptr) << c.question;
+    for (const qz::json::Member& m : meant.value().members()) {
+      const Value* got = inputs->find(m.key);
+      EXPECT_TRUE(got && testing::same_value(*got, m.value))
+          << c.question << "\n  " << m.key << " = " << (got ? qz::json::write(*got) : "(empty)") << ", meant "
+          << qz::json::write(m.value);
+    }
+  }
+  for (const char* q : kNotAnswered) EXPECT_FALSE(solved(ie::ask(q))) << q;
 }
 
 }  // namespace

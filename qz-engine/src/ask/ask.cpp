@@ -420,7 +420,15 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // reading complete but for it is chosen as a complete one would be, and names what is unplaced.
   auto held = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.complete_but_withheld(); });
   const bool held_chosen = held != readings.end() && (held == readings.begin() || held->score * kTopOverComplete > readings.front().score);
-  const Reading& T = held_chosen ? *held : readings.front();
+  // Nor is a capability shown that is not given the values it needs, or leaves more stated values
+  // unread than it places, when another takes every value stated and is given every value it
+  // needs: that one is chosen as a complete one would be, and says what else stops it.
+  const Reading& top = readings.front();
+  const bool top_short = !top.needs.empty() || top.unread > top.inputs.size() + top.withheld.size();
+  auto given = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.takes_everything_stated(); });
+  const bool given_chosen = !held_chosen && top_short && given != readings.end() && given != readings.begin() &&
+                            given->score * kTopOverComplete > top.score;
+  const Reading& T = held_chosen ? *held : given_chosen ? *given : readings.front();
   std::vector<std::string> others;
   for (size_t i = 0; i < readings.size() && others.size() < kMaxAlternatives; ++i)
     if (readings[i].key != T.key) others.push_back(readings[i].key);

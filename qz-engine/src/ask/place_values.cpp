@@ -12,6 +12,7 @@
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
 #include "ask/bounds.h"
+#include "ask/maximum_count.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
 #include "ask/context.h"
@@ -1091,6 +1092,7 @@ void place_stated_values(ReadingState& s) {
   place_table_rows(s);
   place_labelled_items(s);
   place_bracket_values(s);
+  place_values_with_shares(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
@@ -1103,6 +1105,7 @@ void place_stated_values(ReadingState& s) {
   place_normal_notation(s);
   place_sizes_of(s);
   place_stated_parameters(s);
+  place_maximum_count(s);
   place_period_counts(s);
   place_unit_times(s);
   place_precedence_words(s);

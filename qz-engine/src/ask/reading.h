@@ -58,6 +58,8 @@ struct Reading {
 
   // Everything read, every value placed and a result asked for: the reading may be answered.
   bool complete() const { return needs.empty() && doubts.empty() && unread == 0 && !asks_nothing; }
+  // Every stated value placed and every required input given; doubts may remain.
+  bool takes_everything_stated() const { return needs.empty() && unread == 0 && withheld.empty() && !asks_nothing; }
   // Read in full but for the values withheld for their qualifiers: as sure a choice of capability
   // as a complete reading, though it is not answered.
   bool complete_but_withheld() const {

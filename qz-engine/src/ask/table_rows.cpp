@@ -77,6 +77,48 @@ std::vector<Row> rows_by_name(const ReadingState& s, const ProcedureInput& input
   return rows;
 }
 
+// Whether the input's meaning says its rows stand in an order ("row = job (in processing order)").
+bool rows_in_order(const ProcedureInput& in) {
+  const Tokens m = tokenize_question(in.meaning);
+  return std::any_of(m.begin(), m.end(), [](const QuestionToken& x) { return x.is_word() && x.lower == "order"; });
+}
+
+// The order the rows run in, written as their labels after "order" or "sequence", a few words at
+// most between ("in the order 2, 1, 3", "we sequence the jobs 3, 1, 2"): the run's numbers, each
+// label once, or none when no such run is written. A run after those words that names a label not
+// in the table is no order of its rows and is left as it stands.
+struct StatedOrder {
+  std::vector<size_t> rows;     // the index of each row, in the order the rows run
+  std::vector<size_t> numbers;  // the run's number tokens
+};
+
+std::optional<StatedOrder> stated_row_order(const ReadingState& s, const std::vector<Row>& rows) {
+  const Tokens& t = s.tokens;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
+    const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+    bool ordered = false;
+    for (size_t k = 0, j = p; k <= kMaxLabelGap && j > 0 && t[j - 1].is_word() && !ordered; ++k, --j) {
+      const std::string w = word_form(t[j - 1].lower);
+      ordered = w == "order" || w == "sequence";
+    }
+    if (!ordered || run.numbers.size() != rows.size() || run.percent_items) {
+      p = run.last;
+      continue;
+    }
+    std::vector<size_t> order;
+    for (size_t k : run.numbers) {
+      auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return whole(t[k]) && r.label == t[k].value; });
+      if (row == rows.end()) return std::nullopt;
+      const size_t index = static_cast<size_t>(row - rows.begin());
+      if (std::find(order.begin(), order.end(), index) != order.end()) return std::nullopt;
+      order.push_back(index);
+    }
+    return StatedOrder{std::move(order), run.numbers};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void place_table_rows(ReadingState& s) {
@@ -133,6 +175,14 @@ void place_table_rows(ReadingState& s) {
     numbered = rows[r].label == rows[r - 1].label + 1 && rows[r].items.items().size() == rows[0].items.items().size();
   if (!numbered) rows = rows_by_name(s, *input);
   if (rows.empty()) return;
+  // Rows that stand in an order are placed in the order the question says they run in.
+  if (numbered && rows_in_order(*input))
+    if (std::optional<StatedOrder> stated = stated_row_order(s, rows)) {
+      std::vector<Row> ordered;
+      for (size_t r : stated->rows) ordered.push_back(std::move(rows[r]));
+      for (size_t k : stated->numbers) s.consumed[k] = true;
+      rows = std::move(ordered);
+    }
   json::Value table = json::Value::array();
   for (Row& row : rows) {
     for (size_t k : row.numbers) s.consumed[k] = true;

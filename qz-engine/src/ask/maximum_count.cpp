@@ -1,0 +1,64 @@
+// The most a thing holds, written as a bound on a count.
+#include "ask/maximum_count.h"
+
+#include <cmath>
+#include <optional>
+
+#include "ask/money_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+
+// Whether the words right before token p say "at most" or "maximum of" ("a maximum of 3").
+bool upper_bound_before(const Tokens& t, size_t p) {
+  if (p < 2) return false;
+  return (word_at(t, p - 2, "at") && word_at(t, p - 1, "most")) || (word_at(t, p - 2, "maximum") && word_at(t, p - 1, "of"));
+}
+
+// The one integer input still unplaced whose meaning names a maximum.
+const ProcedureInput* maximum_input(const ReadingState& s) {
+  const ProcedureInput* found = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (in.type != "integer" || s.is_placed(in.symbol)) continue;
+    const Tokens m = tokenize_question(in.meaning);
+    if (std::none_of(m.begin(), m.end(), [](const QuestionToken& x) { return x.is_word() && x.lower == "maximum"; })) continue;
+    if (found) return nullptr;
+    found = &in;
+  }
+  return found;
+}
+
+// Whether the number at p is a plain count: whole, no percent, money or unit of time beside it.
+bool plain_count(const Tokens& t, size_t p) {
+  const QuestionToken& x = t[p];
+  if (!x.is_number() || x.joined || x.value != std::floor(x.value) || x.value < 1) return false;
+  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return false;
+  if (p + 1 < t.size()) {
+    const QuestionToken& after = t[p + 1];
+    if (after.text == "%" || (after.is_word() && (time_unit_word(after.lower) || is_currency_word(after.lower)))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void place_maximum_count(ReadingState& s) {
+  const ProcedureInput* in = maximum_input(s);
+  if (!in) return;
+  const Tokens& t = s.tokens;
+  std::optional<size_t> at;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || s.consumed[p] || !upper_bound_before(t, p)) continue;
+    if (at || !plain_count(t, p)) return;
+    at = p;
+  }
+  if (!at) return;
+  s.consumed[*at] = true;
+  s.place(in->symbol, InputValue::of_int(static_cast<int64_t>(t[*at].value)));
+}
+
+}  // namespace qz::ask
