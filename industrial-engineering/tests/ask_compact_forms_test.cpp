@@ -78,6 +78,32 @@ TEST(AskCompactForms, NormalNotationIsNamedAndPlacedNowhere) {
   }
 }
 
+// The count of the samples or subgroups whose size is placed ("25 samples of 5") counts the data the
+// other values were formed from: where no input takes it, it is named as not needed and the question
+// is answered.
+const Written kCountOfSized[] = {
+    {"We took 25 samples of 5; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":100.2,"mean_range":3.5,"subgroup_size":5})", "25 samples"},
+    {"From 20 subgroups of 4, the grand mean is 50.0 and the mean range is 2.0. What are the X-bar chart control "
+     "limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":50.0,"mean_range":2.0,"subgroup_size":4})", "20 subgroups"},
+    {"X-bar and R chart from 30 samples of 4: grand mean 50.2, average range 2.1. What are the control limits?",
+     "ie_xbar_r_limits", R"({"subgroup_size":4,"grand_mean":50.2,"mean_range":2.1})", "30 samples"},
+};
+
+TEST(AskCompactForms, TheCountOfSizedSamplesIsNamedAndAnswered) {
+  testing::written_failures(kCountOfSized, true, "counts of sized samples");
+  for (const Written& w : kCountOfSized) {
+    const qz::json::Value r = ask(w.question);
+    const qz::json::Value* outcome = r.find("outcome");
+    EXPECT_TRUE(outcome && outcome->text() == "SOLVED") << w.question << "\n  " << qz::json::write(r).substr(0, 500);
+  }
+  // Without a size the count is no subgroup size, and the question is not answered.
+  const qz::json::Value r =
+      ask("We took 25 samples; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?");
+  EXPECT_FALSE(r.find("outcome") && r.find("outcome")->text() == "SOLVED") << qz::json::write(r).substr(0, 500);
+}
+
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskCompactForms, FormsNotYetRead) {
   EXPECT_LE(testing::written_failures(kNotYet, false, "compact forms not yet read"), std::size(kNotYet));

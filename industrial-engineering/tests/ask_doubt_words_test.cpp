@@ -6,6 +6,9 @@
 // ("backordered") change nothing; a count that is no count of what is listed, a period before
 // the value's own name ("holiday demand"), an amount stated over a quarter and periods that differ
 // within one list still do.
+// The name of the physical dimension a value measures ("a mean diameter of 25.02 mm", "daily
+// temperatures") and a possessive or accented noun ("the press's", "a café's") say what the value is
+// of, not how it is measured; the same dimension where its unit would stand still does.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
@@ -87,6 +90,66 @@ const Doubted kStillDoubted[] = {
      "go on a street grid (rectilinear)?",
      "'3"},
 };
+
+// The dimension a value measures, named before it, and a possessive or accented noun.
+const AnsweredRow kNamedDimensionAnswered[] = {
+    // Phi((24.97 - 25.02) / 0.01) + 1 - Phi((25.03 - 25.02) / 0.01) = Phi(-5) + Phi(-1).
+    {"Shafts have a mean diameter of 25.02 mm with sd 0.01 mm; the spec is 25.00 \u00b1 0.03 mm. What fraction is out "
+     "of spec?",
+     "ie_fraction_nonconforming", "fraction_out", 0.15865554058302894},
+    // min(25.05 - 25.01, 25.01 - 24.95) / (3 x 0.01).
+    {"Bore diameter: USL 25.05, LSL 24.95, mean 25.01, standard deviation 0.01. What is Cpk?", "ie_process_capability",
+     "cpk", 0.04 / 0.03},
+    {"The shaft length has USL 25.05, LSL 24.95, mean 25.01 and standard deviation 0.01. What is Cpk?",
+     "ie_process_capability", "cpk", 0.04 / 0.03},
+    // 400 / (400 + 8).
+    {"The press's MTBF is 400 h and its MTTR is 8 h. What is the availability?", "ie_availability", "availability",
+     400.0 / 408.0},
+    {"The caf\u00e9's espresso machine has an MTBF of 400 h and an MTTR of 8 h. What is the availability?",
+     "ie_availability", "availability", 400.0 / 408.0},
+    // 9000 / (4 - 1.5).
+    {"The business's fixed costs are $9,000 a month; each unit sells at $4 and costs $1.50 to make. How many units "
+     "must we sell to break even?",
+     "ie_break_even", "break_even_units", 3600.0},
+};
+
+const Undoubted kNamedDimensionUndoubted[] = {
+    {"Daily temperatures were 18, 22, 25, 28 and 31 degrees and ice cream orders were 140, 165, 190, 210 and 236. "
+     "Regress orders on temperature: what is r squared?",
+     "ie_regression_forecast", "temperatures"},
+    {"The oven temperature averages 180 with a standard deviation of 2; spec limits 175 and 185. What fraction is "
+     "nonconforming?",
+     "ie_fraction_nonconforming", "temperature"},
+    {"A caf\u00e9's fixed costs are 12 000 a month. Coffee sells at 3.50 (variable cost 1.00), sandwiches at 6.00 "
+     "(variable 3.60) and pastries at 2.50 (variable 1.25); the revenue mix is 50%, 30% and 20%. What monthly sales do "
+     "we need to break even?",
+     "ie_multiproduct_break_even", "caf\u00e9's"},
+};
+
+const Doubted kNamedDimensionStillDoubted[] = {
+    // A dimension where a unit would stand.
+    {"Bore: USL 25.05, LSL 24.95, mean 25.01 diameters, standard deviation 0.01. What is Cpk?", "diameters"},
+    // A possessive word the lexicon does not know.
+    {"The vurnish's MTBF is 400 h and its MTTR is 8 h. What is the availability?", "vurnish"},
+};
+
+TEST(AskDoubtWords, TheDimensionAValueMeasuresOrAPossessiveNounIsNoDoubt) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kNamedDimensionAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  for (const Undoubted& row : kNamedDimensionUndoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+  for (const Doubted& row : kNamedDimensionStillDoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(message.find(row.named), std::string::npos) << row.question << "\n  " << message;
+  }
+}
 
 TEST(AskDoubtWords, AWordThatOnlyNamesWhatTheQuestionIsAboutIsNoDoubt) {
   size_t failed = 0;

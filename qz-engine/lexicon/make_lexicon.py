@@ -29,6 +29,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   d  it names a statistical distribution: WordNet writes "<word> distribution" for one ("poisson",
      "normal", "binomial")
   o  WordNet knows it as a noun, in any of its senses ("move", "load"; not "twice")
+  r  a physical dimension: its commonest part of speech is the noun, its first noun sense is a
+     physical property, a dimension or a fundamental quantity ("diameter", "temperature", "length",
+     "mass") and none of its senses is a period or a length of time: it says what a value measures,
+     not the unit it is measured in
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -41,6 +45,8 @@ MEASURE = "00033615"       # measure, quantity, amount
 TIME_PERIOD = "15113229"   # time period, period of time, period
 TIME_UNIT = "15154774"     # time unit, unit of time
 TIME_INTERVAL = "15269513" # time interval, interval
+# physical property; dimension (two senses); fundamental quantity, fundamental measure
+DIMENSIONS = {"05009170", "05093581", "06011446", "13575869"}
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
@@ -136,7 +142,7 @@ def main():
     adjs = read_data(os.path.join(wn, "data.adj"))
     advs = read_data(os.path.join(wn, "data.adv"))
     index = {pos: read_index(os.path.join(wn, "index." + pos)) for pos in ("noun", "verb", "adj", "adv")}
-    m_measure, m_period, m_length = {}, {}, {}
+    m_measure, m_period, m_length, m_dimension = {}, {}, {}, {}
 
     def quantity(off):
         return under(nouns, off, {MEASURE}, m_measure)
@@ -181,6 +187,8 @@ def main():
             f.add("c")
         if "n" in f and offsets and nouns[offsets[0]][4] == PERSON:
             f.add("h")
+        if "n" in f and offsets and under(nouns, offsets[0], DIMENSIONS, m_dimension) and not ({"t", "l"} & f):
+            f.add("r")
     # Adjectives and adverbs derived from a period of time; an adverb through its adjective.
     period_adjs = set()
     for off, (pos, lemmas, hyper, derived, *_) in adjs.items():

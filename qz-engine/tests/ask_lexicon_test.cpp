@@ -142,5 +142,16 @@ TEST(AskLexicon, ThingsCountedOrPointedAtAndWordsThatMeasure) {
   for (const char* w : {"cakes", "machine", "depot"}) EXPECT_FALSE(english_word(w).person) << w;
 }
 
+TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
+  // Dimensions, in any form: what a value measures; the unit stands elsewhere.
+  for (const char* w : {"diameter", "temperatures", "length", "mass", "radius"}) EXPECT_TRUE(english_word(w).dimension) << w;
+  // Units, periods, lengths of time and counts are no dimension.
+  for (const char* w : {"gallon", "inch", "week", "season", "duration", "dozen", "number", "percentage"})
+    EXPECT_FALSE(english_word(w).dimension) << w;
+  // An accented word is the word WordNet writes without its accents.
+  EXPECT_TRUE(english_word("caf\u00e9").known);
+  EXPECT_TRUE(english_word("caf\u00e9").thing);
+}
+
 }  // namespace
 }  // namespace qz::ask

@@ -77,7 +77,8 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool s
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
-  const std::string w = without_apostrophes(t.lower);
+  // A possessive says whose the value is: the word it is written on is the one to know.
+  const std::string w = without_apostrophes(without_possessive(t.lower));
   if (known_piece(index, w, strict)) return true;
   // "3-day", "re-order": known when each piece is.
   if (w.find('-') == std::string::npos) return false;

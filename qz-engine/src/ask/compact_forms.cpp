@@ -78,6 +78,28 @@ void place_normal_notation(ReadingState& s) {
   }
 }
 
+namespace {
+
+// The whole count written before the noun at `noun` whose size was placed ("25 samples of 5"): it
+// counts the things the other values were formed from, which no input of the capability takes. It
+// is taken as stated and named as not needed, never as a value left unread.
+void name_count_of_sized(ReadingState& s, size_t noun) {
+  if (noun == 0) return;
+  const size_t at = noun - 1;
+  if (!whole_count(s, at)) return;
+  const ValueReading* v = s.values.find(at);
+  if (!v || v->number_last != at || v->qualified.last > noun || v->qualified.duration || v->qualified.period ||
+      !v->qualified.percent.is_one() || !v->qualified.scale.is_one() || v->unit)
+    return;
+  s.consumed[at] = true;
+  const Tokens& t = s.tokens;
+  std::string written(s.text.substr(t[at].begin, t[noun].end - t[at].begin));
+  std::vector<std::string>& unneeded = s.reading.unneeded;
+  if (std::find(unneeded.begin(), unneeded.end(), written) == unneeded.end()) unneeded.push_back(std::move(written));
+}
+
+}  // namespace
+
 void place_sizes_of(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::vector<const ProcedureInput*> sizes;
@@ -119,6 +141,13 @@ void place_sizes_of(ReadingState& s) {
     if (named != 1) continue;
     for (size_t k = p + 1; k <= v->number_last; ++k) s.consumed[k] = true;
     s.place(found->symbol, InputValue::of_int(*n));
+    // A count of those things could go to no input but a whole number naming them, and a list the
+    // capability takes is what such a count must match ("5 samples of 100" beside six counts).
+    const bool counted_input = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+      return !is_scalar_type(in.type) ||
+             (in.type == "integer" && std::find(sizes.begin(), sizes.end(), &in) == sizes.end() && input_vocabulary(in).count(noun));
+    });
+    if (!counted_input) name_count_of_sized(s, p - 1);
   }
 }
 

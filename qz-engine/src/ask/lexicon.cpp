@@ -13,6 +13,10 @@
 #include "ask/words.h"
 #include "embed/embedded.h"
 #include "lib/number_words.h"
+#include "lib/unicode.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 namespace qz::ask {
 
@@ -32,6 +36,7 @@ enum : uint16_t {
   kVerb = 1024,
   kDistribution = 2048,
   kNoun = 4096,
+  kDimension = 8192,
 };
 
 struct English {
@@ -77,6 +82,7 @@ const English& english() {
           case 'v': f |= kVerb; break;
           case 'd': f |= kDistribution; break;
           case 'o': f |= kNoun; break;
+          case 'r': f |= kDimension; break;
           default: break;
         }
       }
@@ -87,9 +93,36 @@ const English& english() {
   return kEnglish;
 }
 
+// The word with each accented Latin letter written as its letter ("café" -> "cafe"), as WordNet
+// writes the words English takes from other languages; empty when nothing is accented.
+std::string without_accents(std::string_view w) {
+  if (std::all_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* nfd = unorm2_getNFDInstance(&status);
+  if (U_FAILURE(status)) return {};
+  std::string out;
+  bool folded = false;
+  for (char32_t c : utf8_decode(w)) {
+    UChar decomposed[8];
+    status = U_ZERO_ERROR;
+    const int32_t n = c < 0x80 ? 0 : unorm2_getDecomposition(nfd, static_cast<UChar32>(c), decomposed, 8, &status);
+    if (n > 1 && U_SUCCESS(status) && decomposed[0] < 0x80 && u_getCombiningClass(decomposed[1]) != 0) {
+      out.push_back(static_cast<char>(decomposed[0]));
+      folded = true;
+    } else {
+      utf8_append(out, c);
+    }
+  }
+  return folded ? out : std::string();
+}
+
 uint16_t flags_of(std::string_view w) {
   const English& e = english();
   auto it = e.words.find(w);
+  if (it != e.words.end()) return it->second;
+  const std::string plain = without_accents(w);
+  if (plain.empty()) return 0;
+  it = e.words.find(plain);
   return it == e.words.end() ? 0 : it->second;
 }
 
@@ -129,7 +162,7 @@ EnglishWord english_word(std::string_view w) {
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
-                     (f & kVerb) != 0,  (f & kDistribution) != 0};
+                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
@@ -186,7 +219,9 @@ bool may_change_value(const ReaderIndex& index, std::string_view w) {
   if (index.idf.count(word_form(w)) != 0 || index.idf.count(std::string(w)) != 0) return false;
   const EnglishWord e = english_word(w);
   if (!e.known) return true;
-  return (e.noun_first && e.names_quantity) || (e.unit && e.any_quantity) || e.period_adjective;
+  // The name of a physical dimension ("diameter", "temperatures") says what a value measures: the
+  // unit it is measured in stands elsewhere, and a unit's own name is a unit whatever it measures.
+  return (e.noun_first && e.names_quantity && !e.dimension) || (e.unit && e.any_quantity) || e.period_adjective;
 }
 
 bool names_nothing(std::string_view w) {

@@ -38,6 +38,7 @@ struct EnglishWord {
   bool person = false;            // a noun first, naming a person first ("customer", "clerk")
   bool verb = false;              // WordNet knows it, or the word it inflects, as a verb ("estimate", "runs")
   bool distribution = false;      // it names a statistical distribution ("poisson", "normal")
+  bool dimension = false;         // a noun first, naming a physical dimension ("diameter", "temperature"), no period
 };
 EnglishWord english_word(std::string_view lower);
 

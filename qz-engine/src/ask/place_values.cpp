@@ -51,7 +51,6 @@ namespace {
 
 constexpr size_t kMaxRunNumbers = 2000;
 
-bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
 bool is_list_type(const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; }
 bool takes_shape(const ProcedureInput& in, size_t depth) { return in.type == "vector" ? depth == 1 : depth == 2; }
 

@@ -26,6 +26,8 @@ void ReadingState::leave_unread(size_t first, size_t last) {
     reading.unread_texts.push_back(std::move(written));
 }
 
+bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
+
 bool input_dimensional(const ModelPack& model, const ProcedureInput& input) {
   auto it = model.kinds.find(input.kind);
   return it != model.kinds.end() && !(it->second.dim == DimensionVector{});

@@ -92,4 +92,7 @@ bool written_for_other(const ReadingState& s, const std::string& word);
 // Whether an input has a dimension (a known kind with a non-zero exponent).
 bool input_dimensional(const ModelPack& model, const ProcedureInput& input);
 
+// Whether an input of this type takes one number ("number", "integer"), not a list or a table.
+bool is_scalar_type(const std::string& type);
+
 }  // namespace qz::ask

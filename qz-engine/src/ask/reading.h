@@ -31,6 +31,9 @@ struct Reading {
   std::vector<std::string> unplaced_reasons;
   // Values formed from several stated numbers ("lsl = 25 - 0.05 = 24.95"), each as placed.
   std::vector<std::string> formed;
+  // Stated counts of the data that no input takes ("25 samples" of "25 samples of 5"), as written,
+  // each once.
+  std::vector<std::string> unneeded;
 
   // The unit of time the question asks its result in ("... in minutes?"), where the result is given
   // in it: the unit's name ("minutes"), the unit the result is computed in ("hours"), how many of

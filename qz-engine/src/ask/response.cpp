@@ -89,6 +89,12 @@ std::string formed_note(const Reading& reading) {
   return " " + std::string(kFormedNote) + join(reading.formed, ", ") + ".";
 }
 
+// " Stated and not needed by this capability: 25 samples.", or nothing.
+std::string unneeded_note(const Reading& reading) {
+  if (reading.unneeded.empty()) return "";
+  return " " + std::string(kUnneededNote) + join(reading.unneeded, ", ") + ".";
+}
+
 }  // namespace
 
 const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
@@ -165,7 +171,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
     r.append("needs", std::move(needs));
     r.append("message", json::Value::string("This looks like " + name + ", but the question could not be read completely (" +
                                             join(notes, "; ") + "). Check the inputs and solve it from the form." +
-                                            conversions_note(reading) + formed_note(reading)));
+                                            conversions_note(reading) + formed_note(reading) + unneeded_note(reading)));
     return r;
   }
 
@@ -191,7 +197,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
       (reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "") +
-      conversions_note(reading, !asked_unit_note.empty()) + formed_note(reading);
+      conversions_note(reading, !asked_unit_note.empty()) + formed_note(reading) + unneeded_note(reading);
   r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note + asked_unit_note
                                                                             : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));

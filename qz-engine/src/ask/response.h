@@ -32,6 +32,7 @@ inline constexpr std::string_view kConversionsNote = "Units converted by ";
 // The sentence that names every value the reading formed from several stated numbers, with the
 // numbers ("Values formed from the question: lsl = 12 - 0.5 = 11.5."): a value no question states.
 inline constexpr std::string_view kFormedNote = "Values formed from the question: ";
+inline constexpr std::string_view kUnneededNote = "Stated and not needed by this capability: ";
 
 // {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
 json::Value fail_response(std::string_view outcome, std::string message);

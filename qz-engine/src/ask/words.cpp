@@ -53,6 +53,12 @@ std::string without_apostrophes(std::string_view w) {
 }
 
 
+std::string_view without_possessive(std::string_view w) {
+  if (w.size() > 2 && w.substr(w.size() - 2) == "'s") return w.substr(0, w.size() - 2);
+  if (w.size() > 2 && w.substr(w.size() - 2) == "s'") return w.substr(0, w.size() - 1);
+  return w;
+}
+
 bool is_capitals_word(const QuestionToken& t) {
   if (!t.is_word()) return false;
   const std::u32string chars = utf8_decode(t.text);

@@ -26,6 +26,10 @@ bool is_capitals_word(const QuestionToken& t);
 // The word with its apostrophes removed ("operator's" -> "operators").
 std::string without_apostrophes(std::string_view w);
 
+// The word a possessive is written on ("café's" -> "café", "bosses'" -> "bosses"); any other word
+// as it is.
+std::string_view without_possessive(std::string_view w);
+
 // f(piece) for each piece of the text between separators, empty ones included.
 template <class F>
 void for_each_piece(std::string_view text, char sep, F&& f) {
