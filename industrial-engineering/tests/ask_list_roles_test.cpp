@@ -65,7 +65,32 @@ const Written kCountedLists[] = {
     {"Weekly samples of 120 parts had 3, 5, 2, 6 and 4 defective. Set up a p chart from these samples.",
      "ie_p_chart_from_samples", R"({"defectives":[3,5,2,6,4],"sample_size":120})", nullptr},
 };
+// A list beside points already read from pairs, one item a point, is what each point carries,
+// though its noun ("demands") is a word of the points' own inputs ("each demand point"); a list of
+// another length is no such thing and stays unplaced.
+const Written kListBesidePoints[] = {
+    {"Find the point that minimises total weighted straight-line distance to customers at (0,0), (10,0) and (5,8) with "
+     "demands of 3, 2 and 4.",
+     "ie_weber_location", R"({"x":[0,10,5],"y":[0,0,8],"weights":[3,2,4]})", nullptr},
+    {"Three demand points at (1,1), (5,2) and (3,6) have demands of 40, 25 and 35 units. Where should the depot go to "
+     "minimise weighted straight-line distance?",
+     "ie_weber_location", R"({"x":[1,5,3],"y":[1,2,6],"weights":[40,25,35]})", nullptr},
+    {"Center of gravity for markets at (0,0), (10,0) and (5,8) with demands of 3, 2 and 4.",
+     "ie_center_of_gravity", R"({"x":[0,10,5],"y":[0,0,8],"weights":[3,2,4]})", nullptr},
+    {"Weighted median location for customers at (2,4), (8,1) and (6,7), whose demands are 12, 30 and 18, using "
+     "rectilinear distance.",
+     "ie_rectilinear_location", R"({"x":[2,8,6],"y":[4,1,7],"weights":[12,30,18]})", nullptr},
+};
+const Written kListBesidePointsOtherLength[] = {
+    {"Center of gravity for markets at (0,0), (10,0) and (5,8) with demands of 3, 2, 4 and 6.",
+     "ie_center_of_gravity", R"({"x":[0,10,5],"y":[0,0,8]})", nullptr},
+};
 // clang-format on
+
+TEST(AskListRoles, ListOfWhatEachPointCarries) {
+  testing::written_failures(kListBesidePoints, true, "list beside points");
+  testing::written_failures(kListBesidePointsOtherLength, true, "list of another length beside points");
+}
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
 

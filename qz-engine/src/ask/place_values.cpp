@@ -729,12 +729,22 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     taken[c] = by_words[r] = true;
   }
   // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
-  // input's, whatever its shape: it is never taken in order by another ("weights").
+  // input's, whatever its shape: it is never taken in order by another ("weights"). An input that
+  // holds already a list of as many items is no rival: a list beside it is what each of its items
+  // carries ("customers at (0,0), (10,0) and (5,8) with demands of 3, 2 and 4", where "demand" is
+  // a word of the points' coordinates).
+  auto parallel_to = [&](const FoundList& found, const ProcedureInput& other) {
+    auto it = s.placed.find(other.symbol);
+    if (it == s.placed.end() || !it->second.is_json() || !found.list.is_array()) return false;
+    const json::Value& held = it->second.as_json();
+    return held.is_array() && list_depth(held) == 1 && held.items().size() == found.list.items().size();
+  };
   auto named_other = [&](size_t r, const ProcedureInput& in) {
     const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
     const float own = context_score(ctx, input_vocabulary(in), s.index.idf);
     return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
-      return &other != &in && is_list_type(other.type) && context_score(ctx, input_vocabulary(other), s.index.idf) > own;
+      return &other != &in && is_list_type(other.type) && !parallel_to(lists[r], other) &&
+             context_score(ctx, input_vocabulary(other), s.index.idf) > own;
     });
   };
   size_t cursor = 0;
