@@ -85,11 +85,32 @@ const Written kListBesidePointsOtherLength[] = {
     {"Center of gravity for markets at (0,0), (10,0) and (5,8) with demands of 3, 2, 4 and 6.",
      "ie_center_of_gravity", R"({"x":[0,10,5],"y":[0,0,8]})", nullptr},
 };
+// One number said for every period ("a forecast of 100 every month") beside a series of periods:
+// a series of that number as long as the other. Said once, without "every" or "each", it stays
+// unplaced.
+const Written kSameEveryPeriod[] = {
+    {"Actual sales were 90, 95, 115, 100, 125 and 140 against a forecast of 100 every month. Does the tracking signal go "
+     "outside \u00b14 MAD at any point?",
+     "ie_tracking_signal", R"({"actual":[90,95,115,100,125,140],"forecast":[100,100,100,100,100,100],"limit":4})", nullptr},
+    {"Demand was 210, 190, 230, 250 and 240 while the forecast was 200 each week. What are the MAD and MAPE?",
+     "ie_forecast_errors", R"({"actual":[210,190,230,250,240],"forecast":[200,200,200,200,200]})", nullptr},
+    {"We forecast 50 units every week; actual demand was 48, 55, 61, 58. Compute the MAD.",
+     "ie_forecast_errors", R"({"actual":[48,55,61,58],"forecast":[50,50,50,50]})", nullptr},
+};
+const Written kSaidOnce[] = {
+    {"Actual sales were 90, 95, 115 and 100 against a forecast of 100. What is the MAD?",
+     "ie_forecast_errors", R"({"actual":[90,95,115,100]})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
   testing::written_failures(kListBesidePoints, true, "list beside points");
   testing::written_failures(kListBesidePointsOtherLength, true, "list of another length beside points");
+}
+
+TEST(AskListRoles, OneNumberForEveryPeriod) {
+  testing::written_failures(kSameEveryPeriod, true, "same every period");
+  testing::written_failures(kSaidOnce, true, "said once");
 }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }

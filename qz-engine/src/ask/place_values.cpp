@@ -20,6 +20,7 @@
 #include "ask/price_share.h"
 #include "ask/count_words.h"
 #include "ask/compact_forms.h"
+#include "ask/constant_series.h"
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
@@ -1098,6 +1099,7 @@ void place_stated_values(ReadingState& s) {
   place_unit_times(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
+  place_constant_series(s);
   place_period_labels(s);
   place_count_of_each(s);
   place_times_as_rates(s);
