@@ -101,6 +101,21 @@ const Written kSaidOnce[] = {
     {"Actual sales were 90, 95, 115 and 100 against a forecast of 100. What is the MAD?",
      "ie_forecast_errors", R"({"actual":[90,95,115,100]})", nullptr},
 };
+// Weights of periods written heaviest first with no words of order: which period bears which weight
+// is left open (the heaviest is usually the latest, the input keeps the oldest first), so they stay
+// unplaced and named. Written lightest first they read as the input keeps them.
+const Written kWeightsWithoutOrder[] = {
+    {"Weighted moving average forecast for 12, 15, 14, 18 using weights of 0.6, 0.3 and 0.1?",
+     "ie_weighted_moving_average", R"({"data":[12,15,14,18]})", "'0.6, 0.3 and 0.1'"},
+    {"Sales were 100, 120, 110 and 130. With weights 0.5, 0.3, 0.2, what is the weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[100,120,110,130]})", "'0.5, 0.3, 0.2'"},
+    {"Weighted moving average of demand 40, 42, 45 and 47 with weights of 3, 2 and 1?",
+     "ie_weighted_moving_average", R"({"data":[40,42,45,47]})", "'3, 2 and 1'"},
+};
+const Written kWeightsLightestFirst[] = {
+    {"Weighted moving average of 12, 15, 14 and 18 with weights 0.1, 0.3 and 0.6?",
+     "ie_weighted_moving_average", R"({"data":[12,15,14,18],"weights":[0.1,0.3,0.6]})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
@@ -111,6 +126,11 @@ TEST(AskListRoles, ListOfWhatEachPointCarries) {
 TEST(AskListRoles, OneNumberForEveryPeriod) {
   testing::written_failures(kSameEveryPeriod, true, "same every period");
   testing::written_failures(kSaidOnce, true, "said once");
+}
+
+TEST(AskListRoles, WeightsOfPeriodsWithoutOrder) {
+  testing::written_failures(kWeightsWithoutOrder, true, "weights without order");
+  testing::written_failures(kWeightsLightestFirst, true, "weights lightest first");
 }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
