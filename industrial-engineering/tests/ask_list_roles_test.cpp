@@ -116,6 +116,20 @@ const Written kWeightsLightestFirst[] = {
     {"Weighted moving average of 12, 15, 14 and 18 with weights 0.1, 0.3 and 0.6?",
      "ie_weighted_moving_average", R"({"data":[12,15,14,18],"weights":[0.1,0.3,0.6]})", nullptr},
 };
+// A list named by one factor of what an input multiplies ("annual demand x unit cost") is no value
+// of that input: demands alone, or unit costs alone, stay unplaced; the product named reads as before.
+const Written kOneFactorOfAProduct[] = {
+    {"ABC classification for five items with annual demand of 500, 1200, 300, 80 and 2500 units.",
+     "ie_abc_classification", R"({})", "'500, 1200, 300, 80 and 2500 units'"},
+    {"Run an ABC analysis on four items whose yearly demand is 40, 900, 150 and 3000 units.",
+     "ie_abc_classification", R"({})", "'40, 900, 150 and 3000 units'"},
+    {"ABC analysis of items whose unit costs are $5, $12, $3 and $40.",
+     "ie_abc_classification", R"({})", nullptr},
+};
+const Written kTheProductNamed[] = {
+    {"ABC analysis of items with annual usage values of $45,000, $3,200, $18,000 and $900.",
+     "ie_abc_classification", R"({"annual_values":[45000,3200,18000,900]})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
@@ -131,6 +145,11 @@ TEST(AskListRoles, OneNumberForEveryPeriod) {
 TEST(AskListRoles, WeightsOfPeriodsWithoutOrder) {
   testing::written_failures(kWeightsWithoutOrder, true, "weights without order");
   testing::written_failures(kWeightsLightestFirst, true, "weights lightest first");
+}
+
+TEST(AskListRoles, OneFactorOfAProductIsNoValueOfIt) {
+  testing::written_failures(kOneFactorOfAProduct, true, "one factor of a product");
+  testing::written_failures(kTheProductNamed, true, "the product named");
 }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }

@@ -101,6 +101,27 @@ bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
   return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
 }
 
+bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in) {
+  const std::string meaning = lower_text(in.meaning);
+  const size_t open = meaning.find('(');
+  const size_t close = open == std::string::npos ? std::string::npos : meaning.find(')', open);
+  if (close == std::string::npos) return false;
+  const std::string inside = meaning.substr(open + 1, close - open - 1);
+  if (inside.find(" x ") == std::string::npos && inside.find(" * ") == std::string::npos &&
+      inside.find(" times ") == std::string::npos && inside.find("\u00d7") == std::string::npos)
+    return false;
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
+  const std::optional<size_t> noun = list_noun(t, p);
+  if (!noun) return false;
+  const std::string form = word_form(t[*noun].lower);
+  const WordList factors = content_words(inside);
+  const WordList outside = content_words(meaning.substr(0, open) + " " + meaning.substr(close + 1));
+  auto holds = [&](const WordList& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == form; });
+  };
+  return holds(factors) && !holds(outside);
+}
+
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in) {
   size_t j = last;
   if (j < t.size() && !t[j].is_word()) ++j;

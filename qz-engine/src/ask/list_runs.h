@@ -41,6 +41,10 @@ std::optional<json::Value> list_times(const json::Value& list, const WordFactor&
 std::optional<size_t> list_noun(const Tokens& t, size_t p);
 // Whether that noun is a word of the input.
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether that noun names only a factor of what the input multiplies, as its meaning writes in
+// brackets ("annual usage value (annual demand x unit cost)"): demands alone, or unit costs alone,
+// are no value of it. A currency sign before the list's first item is passed over.
+bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in);
 // Whether the word right after a list's last item, at `last` or after it, is the adjective of a
 // noun of the input, "-able" of "-ability" ("99%, 97% and 95% reliable": reliabilities).
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in);
