@@ -130,6 +130,25 @@ const Written kTheProductNamed[] = {
     {"ABC analysis of items with annual usage values of $45,000, $3,200, $18,000 and $900.",
      "ie_abc_classification", R"({"annual_values":[45000,3200,18000,900]})", nullptr},
 };
+// One actual value beside the forecast made for it is a series of one observation: "we forecast 480
+// and actually sold 500" smooths from 500. Without a word that it is what happened, a number left
+// over is no observation, nor is an actual value with no forecast beside it.
+const Written kOneActualValue[] = {
+    {"Last month we forecast 480 units and actually sold 500. With \u03b1 = 0.2, what should we forecast for this month?",
+     "ie_exponential_smoothing", R"({"data":[500],"alpha":0.2,"initial_forecast":480})", nullptr},
+    {"Exponential smoothing with alpha 0.3: the forecast for May was 1,200 orders and the actual was 1,150. Forecast for "
+     "June?",
+     "ie_exponential_smoothing", R"({"data":[1150],"alpha":0.3,"initial_forecast":1200})", nullptr},
+    {"Using exponential smoothing with a smoothing constant of 0.4, actual demand last week was 82 against a forecast of "
+     "75. What is this week's forecast?",
+     "ie_exponential_smoothing", R"({"data":[82],"alpha":0.4,"initial_forecast":75})", nullptr},
+};
+const Written kNoWordOfWhatHappened[] = {
+    {"Exponential smoothing with alpha 0.3, a starting forecast of 200 and 17. What is the forecast?",
+     "ie_exponential_smoothing", R"({"alpha":0.3,"initial_forecast":200})", "'17'"},
+    {"Exponential smoothing with alpha 0.2: actual demand last month was 500. What is the forecast?",
+     "ie_exponential_smoothing", R"({"alpha":0.2})", "'500'"},
+};
 // clang-format on
 
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
@@ -150,6 +169,11 @@ TEST(AskListRoles, WeightsOfPeriodsWithoutOrder) {
 TEST(AskListRoles, OneFactorOfAProductIsNoValueOfIt) {
   testing::written_failures(kOneFactorOfAProduct, true, "one factor of a product");
   testing::written_failures(kTheProductNamed, true, "the product named");
+}
+
+TEST(AskListRoles, OneActualValueIsASeriesOfOne) {
+  testing::written_failures(kOneActualValue, true, "one actual value");
+  testing::written_failures(kNoWordOfWhatHappened, true, "no word of what happened");
 }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }

@@ -24,6 +24,7 @@
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
+#include "ask/one_observation.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/price_breaks.h"
@@ -1111,6 +1112,7 @@ void place_stated_values(ReadingState& s) {
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_constant_series(s);
+  place_one_observation(s);
   place_period_labels(s);
   place_count_of_each(s);
   place_times_as_rates(s);
