@@ -149,6 +149,16 @@ const Written kNoWordOfWhatHappened[] = {
     {"Exponential smoothing with alpha 0.2: actual demand last month was 500. What is the forecast?",
      "ie_exponential_smoothing", R"({"alpha":0.2})", "'500'"},
 };
+// Mean times between failures listed for components whose failure rates are asked: each rate is
+// one over its time, per the time's unit.
+const Written kTimesAsRates[] = {
+    {"Parts in series with MTTFs of 400, 1,000 and 2,500 hours. What is the failure rate of the system?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0025,0.001,0.0004]})", nullptr},
+    {"Component MTBFs are 5,000, 8,000 and 20,000 hours, all in series. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0002,0.000125,0.00005]})", nullptr},
+    {"Three components in series have MTBFs of 2000, 4000 and 5000 hours. System failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0005,0.00025,0.0002]})", nullptr},
+};
 // clang-format on
 
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
@@ -175,6 +185,8 @@ TEST(AskListRoles, OneActualValueIsASeriesOfOne) {
   testing::written_failures(kOneActualValue, true, "one actual value");
   testing::written_failures(kNoWordOfWhatHappened, true, "no word of what happened");
 }
+
+TEST(AskListRoles, TimesBetweenFailuresAsRates) { testing::written_failures(kTimesAsRates, true, "times as rates"); }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
 

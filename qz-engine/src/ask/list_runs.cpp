@@ -13,6 +13,7 @@
 #include "ask/read_capability.h"
 #include "ask/words.h"
 #include "num/nearest_double.h"
+#include "pyfrac/fraction.h"
 
 namespace qz::ask {
 
@@ -120,6 +121,28 @@ bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in) {
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == form; });
   };
   return holds(factors) && !holds(outside);
+}
+
+bool names_times_to_failure(const Tokens& t, size_t p) {
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) return false;
+  const std::optional<size_t> noun = list_noun(t, p);
+  if (!noun) return false;
+  const std::string& w = t[*noun].lower;
+  return w == "mtbf" || w == "mtbfs" || w == "mttf" || w == "mttfs";
+}
+
+std::optional<json::Value> list_inverse(const json::Value& list) {
+  if (!list.is_array()) return std::nullopt;
+  json::Value out = json::Value::array();
+  for (const json::Value& item : list.items()) {
+    const std::optional<double> x = item.is_number() ? item.as_double() : std::nullopt;
+    if (!x || !(*x > 0.0)) return std::nullopt;
+    const std::optional<mpq_class> exact = fraction_from_text(*x);
+    if (!exact || *exact <= 0) return std::nullopt;
+    const mpq_class inverse = 1 / *exact;
+    out.push_back(json::Value::number(mpq_nearest_double(inverse)));
+  }
+  return out;
 }
 
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in) {

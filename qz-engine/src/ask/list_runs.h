@@ -45,6 +45,13 @@ bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
 // brackets ("annual usage value (annual demand x unit cost)"): demands alone, or unit costs alone,
 // are no value of it. A currency sign before the list's first item is passed over.
 bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether that noun names mean times between or to failures ("MTBFs of 2000, 4000 and 5000 hours"):
+// each is one over a failure rate.
+bool names_times_to_failure(const Tokens& t, size_t p);
+// Each item of a list of positive numbers turned into one over it, from its digits, rounded to a
+// double once; none when an item is no positive number.
+std::optional<json::Value> list_inverse(const json::Value& list);
+
 // Whether the word right after a list's last item, at `last` or after it, is the adjective of a
 // noun of the input, "-able" of "-ability" ("99%, 97% and 95% reliable": reliabilities).
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in);

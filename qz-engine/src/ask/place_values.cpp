@@ -221,6 +221,21 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
     return false;
   }
   keep_input_order(s.tokens, in, found.position, found.last, found.list);
+  // Mean times between failures for an input of failure rates: each rate is one over its time, per
+  // the time's unit ("MTBFs of 2000, 4000 and 5000 hours": 0.0005, 0.00025, 0.0002 per hour).
+  if (found.unit.duration && !found.unit.period && input_timing(in).is_rate && names_times_to_failure(s.tokens, found.position))
+    if (std::optional<json::Value> rates = list_inverse(found.list)) {
+      std::string items;
+      for (const json::Value& x : found.list.items()) {
+        const double v = x.as_double().value_or(0.0);
+        const bool whole = v == std::floor(v) && std::fabs(v) < 1e15;
+        items += (items.empty() ? "" : ", ") + (whole ? std::to_string(static_cast<long long>(v)) : json::write(x));
+      }
+      s.reading.formed.push_back(in.symbol + " = 1 / each of " + items + " " + time_unit_name(*found.unit.duration) + "s");
+      found.list = std::move(*rates);
+      found.unit.period = found.unit.duration;
+      found.unit.duration.reset();
+    }
   QualifiedValue each;  // the unit of every item, read as the unit of the number 1
   each.position = found.position;
   each.last = found.last;
