@@ -152,6 +152,10 @@ const Written kNoWordOfWhatHappened[] = {
 // Mean times between failures listed for components whose failure rates are asked: each rate is
 // one over its time, per the time's unit.
 const Written kTimesAsRates[] = {
+    {"Component MTBFs are 5,000 h, 8,000 h and 20,000 h, all in series. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0002,0.000125,0.00005]})", nullptr},
+    {"In series, the MTBFs are 2000 hours, 4000 hours and 5000 hours. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0005,0.00025,0.0002]})", nullptr},
     {"Parts in series with MTTFs of 400, 1,000 and 2,500 hours. What is the failure rate of the system?",
      "ie_system_failure_rate", R"({"failure_rates":[0.0025,0.001,0.0004]})", nullptr},
     {"Component MTBFs are 5,000, 8,000 and 20,000 hours, all in series. What is the system failure rate?",

@@ -42,16 +42,30 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
   WrittenRun run;
   run.numbers.push_back(p);
   run.percent_items = percent_after(t, p);
+  // A unit of time after the first item is every item's own when the next item writes it too.
+  auto unit_after = [&](size_t q) -> std::optional<TimeUnit> {
+    return q + 1 < t.size() && t[q + 1].is_word() ? time_unit_word(t[q + 1].lower) : std::nullopt;
+  };
+  const std::optional<TimeUnit> first_unit = run.percent_items ? std::nullopt : unit_after(p);
   // A currency before the first item is written before every other item too, or before none.
   const bool money = p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text);
-  auto item_end = [&](size_t q) { return run.percent_items ? q + 1 : q; };
+  auto item_end = [&](size_t q) { return run.percent_items || run.unit_items ? q + 1 : q; };
   // The number of the item that starts at j, past its currency: none when it is no item of this run.
   auto item_at = [&](size_t j) -> size_t {
     if (money && j < t.size() && t[j].is_symbol() && t[j].text == t[p - 1].text) ++j;
     if (j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || consumed[j]) return t.size();
     if (percent_after(t, j) != run.percent_items) return t.size();
+    if (run.unit_items && unit_after(j) != first_unit) return t.size();
     return j;
   };
+  if (first_unit) {
+    // Every item in the same unit, or the unit is the first item's alone and ends the run.
+    size_t j = p + 2;
+    if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j;
+    if (j < t.size() && closer(t[j])) ++j;
+    run.unit_items = true;
+    if (item_at(j) >= t.size()) run.unit_items = false;
+  }
   for (size_t q = p; run.numbers.size() < max;) {
     size_t j = item_end(q) + 1;
     bool separated = false, closing = false;

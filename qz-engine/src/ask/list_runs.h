@@ -1,7 +1,8 @@
 #pragma once
 // A list written in a sentence, not in brackets: numbers with "," between them, the last closed by
 // "and" or "or" ("4, 7, 9 and 12", "20, 30 or 40"), each item with its own percent sign ("95%, 92%
-// and 99%") or currency ("$450, $1,200 and $900") where the first carries one.
+// and 99%"), currency ("$450, $1,200 and $900") or unit of time ("5,000 h, 8,000 h and 20,000 h")
+// where the first carries one.
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,7 @@ struct WrittenRun {
   size_t last = 0;              // the last token of the run: its last number, or the sign after it
   bool closed = false;          // the last item came after "and" or "or"
   bool percent_items = false;   // every item carries its own "%"
+  bool unit_items = false;      // every item carries the same unit of time ("5,000 h, 8,000 h and 20,000 h")
 };
 
 // The run of numbers that starts at the number token p, at most `max` items; numbers already

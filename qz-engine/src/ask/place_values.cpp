@@ -598,7 +598,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
-      if (written.percent_items) s.consumed[k + 1] = true;
+      if (written.percent_items || written.unit_items) s.consumed[k + 1] = true;
     }
     // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
     // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
