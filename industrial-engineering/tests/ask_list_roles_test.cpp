@@ -65,7 +65,132 @@ const Written kCountedLists[] = {
     {"Weekly samples of 120 parts had 3, 5, 2, 6 and 4 defective. Set up a p chart from these samples.",
      "ie_p_chart_from_samples", R"({"defectives":[3,5,2,6,4],"sample_size":120})", nullptr},
 };
+// A list beside points already read from pairs, one item a point, is what each point carries,
+// though its noun ("demands") is a word of the points' own inputs ("each demand point"); a list of
+// another length is no such thing and stays unplaced.
+const Written kListBesidePoints[] = {
+    {"Find the point that minimises total weighted straight-line distance to customers at (0,0), (10,0) and (5,8) with "
+     "demands of 3, 2 and 4.",
+     "ie_weber_location", R"({"x":[0,10,5],"y":[0,0,8],"weights":[3,2,4]})", nullptr},
+    {"Three demand points at (1,1), (5,2) and (3,6) have demands of 40, 25 and 35 units. Where should the depot go to "
+     "minimise weighted straight-line distance?",
+     "ie_weber_location", R"({"x":[1,5,3],"y":[1,2,6],"weights":[40,25,35]})", nullptr},
+    {"Center of gravity for markets at (0,0), (10,0) and (5,8) with demands of 3, 2 and 4.",
+     "ie_center_of_gravity", R"({"x":[0,10,5],"y":[0,0,8],"weights":[3,2,4]})", nullptr},
+    {"Weighted median location for customers at (2,4), (8,1) and (6,7), whose demands are 12, 30 and 18, using "
+     "rectilinear distance.",
+     "ie_rectilinear_location", R"({"x":[2,8,6],"y":[4,1,7],"weights":[12,30,18]})", nullptr},
+};
+const Written kListBesidePointsOtherLength[] = {
+    {"Center of gravity for markets at (0,0), (10,0) and (5,8) with demands of 3, 2, 4 and 6.",
+     "ie_center_of_gravity", R"({"x":[0,10,5],"y":[0,0,8]})", nullptr},
+};
+// One number said for every period ("a forecast of 100 every month") beside a series of periods:
+// a series of that number as long as the other. Said once, without "every" or "each", it stays
+// unplaced.
+const Written kSameEveryPeriod[] = {
+    {"Actual sales were 90, 95, 115, 100, 125 and 140 against a forecast of 100 every month. Does the tracking signal go "
+     "outside \u00b14 MAD at any point?",
+     "ie_tracking_signal", R"({"actual":[90,95,115,100,125,140],"forecast":[100,100,100,100,100,100],"limit":4})", nullptr},
+    {"Demand was 210, 190, 230, 250 and 240 while the forecast was 200 each week. What are the MAD and MAPE?",
+     "ie_forecast_errors", R"({"actual":[210,190,230,250,240],"forecast":[200,200,200,200,200]})", nullptr},
+    {"We forecast 50 units every week; actual demand was 48, 55, 61, 58. Compute the MAD.",
+     "ie_forecast_errors", R"({"actual":[48,55,61,58],"forecast":[50,50,50,50]})", nullptr},
+};
+const Written kSaidOnce[] = {
+    {"Actual sales were 90, 95, 115 and 100 against a forecast of 100. What is the MAD?",
+     "ie_forecast_errors", R"({"actual":[90,95,115,100]})", nullptr},
+};
+// Weights of periods written heaviest first with no words of order: which period bears which weight
+// is left open (the heaviest is usually the latest, the input keeps the oldest first), so they stay
+// unplaced and named. Written lightest first they read as the input keeps them.
+const Written kWeightsWithoutOrder[] = {
+    {"Weighted moving average forecast for 12, 15, 14, 18 using weights of 0.6, 0.3 and 0.1?",
+     "ie_weighted_moving_average", R"({"data":[12,15,14,18]})", "'0.6, 0.3 and 0.1'"},
+    {"Sales were 100, 120, 110 and 130. With weights 0.5, 0.3, 0.2, what is the weighted moving average forecast?",
+     "ie_weighted_moving_average", R"({"data":[100,120,110,130]})", "'0.5, 0.3, 0.2'"},
+    {"Weighted moving average of demand 40, 42, 45 and 47 with weights of 3, 2 and 1?",
+     "ie_weighted_moving_average", R"({"data":[40,42,45,47]})", "'3, 2 and 1'"},
+};
+const Written kWeightsLightestFirst[] = {
+    {"Weighted moving average of 12, 15, 14 and 18 with weights 0.1, 0.3 and 0.6?",
+     "ie_weighted_moving_average", R"({"data":[12,15,14,18],"weights":[0.1,0.3,0.6]})", nullptr},
+};
+// A list named by one factor of what an input multiplies ("annual demand x unit cost") is no value
+// of that input: demands alone, or unit costs alone, stay unplaced; the product named reads as before.
+const Written kOneFactorOfAProduct[] = {
+    {"ABC classification for five items with annual demand of 500, 1200, 300, 80 and 2500 units.",
+     "ie_abc_classification", R"({})", "'500, 1200, 300, 80 and 2500 units'"},
+    {"Run an ABC analysis on four items whose yearly demand is 40, 900, 150 and 3000 units.",
+     "ie_abc_classification", R"({})", "'40, 900, 150 and 3000 units'"},
+    {"ABC analysis of items whose unit costs are $5, $12, $3 and $40.",
+     "ie_abc_classification", R"({})", nullptr},
+};
+const Written kTheProductNamed[] = {
+    {"ABC analysis of items with annual usage values of $45,000, $3,200, $18,000 and $900.",
+     "ie_abc_classification", R"({"annual_values":[45000,3200,18000,900]})", nullptr},
+};
+// One actual value beside the forecast made for it is a series of one observation: "we forecast 480
+// and actually sold 500" smooths from 500. Without a word that it is what happened, a number left
+// over is no observation, nor is an actual value with no forecast beside it.
+const Written kOneActualValue[] = {
+    {"Last month we forecast 480 units and actually sold 500. With \u03b1 = 0.2, what should we forecast for this month?",
+     "ie_exponential_smoothing", R"({"data":[500],"alpha":0.2,"initial_forecast":480})", nullptr},
+    {"Exponential smoothing with alpha 0.3: the forecast for May was 1,200 orders and the actual was 1,150. Forecast for "
+     "June?",
+     "ie_exponential_smoothing", R"({"data":[1150],"alpha":0.3,"initial_forecast":1200})", nullptr},
+    {"Using exponential smoothing with a smoothing constant of 0.4, actual demand last week was 82 against a forecast of "
+     "75. What is this week's forecast?",
+     "ie_exponential_smoothing", R"({"data":[82],"alpha":0.4,"initial_forecast":75})", nullptr},
+};
+const Written kNoWordOfWhatHappened[] = {
+    {"Exponential smoothing with alpha 0.3, a starting forecast of 200 and 17. What is the forecast?",
+     "ie_exponential_smoothing", R"({"alpha":0.3,"initial_forecast":200})", "'17'"},
+    {"Exponential smoothing with alpha 0.2: actual demand last month was 500. What is the forecast?",
+     "ie_exponential_smoothing", R"({"alpha":0.2})", "'500'"},
+};
+// Mean times between failures listed for components whose failure rates are asked: each rate is
+// one over its time, per the time's unit.
+const Written kTimesAsRates[] = {
+    {"Component MTBFs are 5,000 h, 8,000 h and 20,000 h, all in series. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0002,0.000125,0.00005]})", nullptr},
+    {"In series, the MTBFs are 2000 hours, 4000 hours and 5000 hours. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0005,0.00025,0.0002]})", nullptr},
+    {"Parts in series with MTTFs of 400, 1,000 and 2,500 hours. What is the failure rate of the system?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0025,0.001,0.0004]})", nullptr},
+    {"Component MTBFs are 5,000, 8,000 and 20,000 hours, all in series. What is the system failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0002,0.000125,0.00005]})", nullptr},
+    {"Three components in series have MTBFs of 2000, 4000 and 5000 hours. System failure rate?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0005,0.00025,0.0002]})", nullptr},
+};
 // clang-format on
+
+TEST(AskListRoles, ListOfWhatEachPointCarries) {
+  testing::written_failures(kListBesidePoints, true, "list beside points");
+  testing::written_failures(kListBesidePointsOtherLength, true, "list of another length beside points");
+}
+
+TEST(AskListRoles, OneNumberForEveryPeriod) {
+  testing::written_failures(kSameEveryPeriod, true, "same every period");
+  testing::written_failures(kSaidOnce, true, "said once");
+}
+
+TEST(AskListRoles, WeightsOfPeriodsWithoutOrder) {
+  testing::written_failures(kWeightsWithoutOrder, true, "weights without order");
+  testing::written_failures(kWeightsLightestFirst, true, "weights lightest first");
+}
+
+TEST(AskListRoles, OneFactorOfAProductIsNoValueOfIt) {
+  testing::written_failures(kOneFactorOfAProduct, true, "one factor of a product");
+  testing::written_failures(kTheProductNamed, true, "the product named");
+}
+
+TEST(AskListRoles, OneActualValueIsASeriesOfOne) {
+  testing::written_failures(kOneActualValue, true, "one actual value");
+  testing::written_failures(kNoWordOfWhatHappened, true, "no word of what happened");
+}
+
+TEST(AskListRoles, TimesBetweenFailuresAsRates) { testing::written_failures(kTimesAsRates, true, "times as rates"); }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
 

@@ -13,6 +13,7 @@
 #include "ask/read_capability.h"
 #include "ask/words.h"
 #include "num/nearest_double.h"
+#include "pyfrac/fraction.h"
 
 namespace qz::ask {
 
@@ -41,16 +42,30 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
   WrittenRun run;
   run.numbers.push_back(p);
   run.percent_items = percent_after(t, p);
+  // A unit of time after the first item is every item's own when the next item writes it too.
+  auto unit_after = [&](size_t q) -> std::optional<TimeUnit> {
+    return q + 1 < t.size() && t[q + 1].is_word() ? time_unit_word(t[q + 1].lower) : std::nullopt;
+  };
+  const std::optional<TimeUnit> first_unit = run.percent_items ? std::nullopt : unit_after(p);
   // A currency before the first item is written before every other item too, or before none.
   const bool money = p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text);
-  auto item_end = [&](size_t q) { return run.percent_items ? q + 1 : q; };
+  auto item_end = [&](size_t q) { return run.percent_items || run.unit_items ? q + 1 : q; };
   // The number of the item that starts at j, past its currency: none when it is no item of this run.
   auto item_at = [&](size_t j) -> size_t {
     if (money && j < t.size() && t[j].is_symbol() && t[j].text == t[p - 1].text) ++j;
     if (j >= t.size() || !t[j].is_number() || t[j].is_unread_number() || consumed[j]) return t.size();
     if (percent_after(t, j) != run.percent_items) return t.size();
+    if (run.unit_items && unit_after(j) != first_unit) return t.size();
     return j;
   };
+  if (first_unit) {
+    // Every item in the same unit, or the unit is the first item's alone and ends the run.
+    size_t j = p + 2;
+    if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j;
+    if (j < t.size() && closer(t[j])) ++j;
+    run.unit_items = true;
+    if (item_at(j) >= t.size()) run.unit_items = false;
+  }
   for (size_t q = p; run.numbers.size() < max;) {
     size_t j = item_end(q) + 1;
     bool separated = false, closing = false;
@@ -99,6 +114,49 @@ std::optional<size_t> list_noun(const Tokens& t, size_t p) {
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
   const std::optional<size_t> noun = list_noun(t, p);
   return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
+}
+
+bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in) {
+  const std::string meaning = lower_text(in.meaning);
+  const size_t open = meaning.find('(');
+  const size_t close = open == std::string::npos ? std::string::npos : meaning.find(')', open);
+  if (close == std::string::npos) return false;
+  const std::string inside = meaning.substr(open + 1, close - open - 1);
+  if (inside.find(" x ") == std::string::npos && inside.find(" * ") == std::string::npos &&
+      inside.find(" times ") == std::string::npos && inside.find("\u00d7") == std::string::npos)
+    return false;
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
+  const std::optional<size_t> noun = list_noun(t, p);
+  if (!noun) return false;
+  const std::string form = word_form(t[*noun].lower);
+  const WordList factors = content_words(inside);
+  const WordList outside = content_words(meaning.substr(0, open) + " " + meaning.substr(close + 1));
+  auto holds = [&](const WordList& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == form; });
+  };
+  return holds(factors) && !holds(outside);
+}
+
+bool names_times_to_failure(const Tokens& t, size_t p) {
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) return false;
+  const std::optional<size_t> noun = list_noun(t, p);
+  if (!noun) return false;
+  const std::string& w = t[*noun].lower;
+  return w == "mtbf" || w == "mtbfs" || w == "mttf" || w == "mttfs";
+}
+
+std::optional<json::Value> list_inverse(const json::Value& list) {
+  if (!list.is_array()) return std::nullopt;
+  json::Value out = json::Value::array();
+  for (const json::Value& item : list.items()) {
+    const std::optional<double> x = item.is_number() ? item.as_double() : std::nullopt;
+    if (!x || !(*x > 0.0)) return std::nullopt;
+    const std::optional<mpq_class> exact = fraction_from_text(*x);
+    if (!exact || *exact <= 0) return std::nullopt;
+    const mpq_class inverse = 1 / *exact;
+    out.push_back(json::Value::number(mpq_nearest_double(inverse)));
+  }
+  return out;
 }
 
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in) {

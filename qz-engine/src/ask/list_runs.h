@@ -1,7 +1,8 @@
 #pragma once
 // A list written in a sentence, not in brackets: numbers with "," between them, the last closed by
 // "and" or "or" ("4, 7, 9 and 12", "20, 30 or 40"), each item with its own percent sign ("95%, 92%
-// and 99%") or currency ("$450, $1,200 and $900") where the first carries one.
+// and 99%"), currency ("$450, $1,200 and $900") or unit of time ("5,000 h, 8,000 h and 20,000 h")
+// where the first carries one.
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,7 @@ struct WrittenRun {
   size_t last = 0;              // the last token of the run: its last number, or the sign after it
   bool closed = false;          // the last item came after "and" or "or"
   bool percent_items = false;   // every item carries its own "%"
+  bool unit_items = false;      // every item carries the same unit of time ("5,000 h, 8,000 h and 20,000 h")
 };
 
 // The run of numbers that starts at the number token p, at most `max` items; numbers already
@@ -41,6 +43,17 @@ std::optional<json::Value> list_times(const json::Value& list, const WordFactor&
 std::optional<size_t> list_noun(const Tokens& t, size_t p);
 // Whether that noun is a word of the input.
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether that noun names only a factor of what the input multiplies, as its meaning writes in
+// brackets ("annual usage value (annual demand x unit cost)"): demands alone, or unit costs alone,
+// are no value of it. A currency sign before the list's first item is passed over.
+bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in);
+// Whether that noun names mean times between or to failures ("MTBFs of 2000, 4000 and 5000 hours"):
+// each is one over a failure rate.
+bool names_times_to_failure(const Tokens& t, size_t p);
+// Each item of a list of positive numbers turned into one over it, from its digits, rounded to a
+// double once; none when an item is no positive number.
+std::optional<json::Value> list_inverse(const json::Value& list);
+
 // Whether the word right after a list's last item, at `last` or after it, is the adjective of a
 // noun of the input, "-able" of "-ability" ("99%, 97% and 95% reliable": reliabilities).
 bool adjective_names_input(const Tokens& t, size_t last, const ProcedureInput& in);

@@ -22,9 +22,11 @@
 #include "ask/price_share.h"
 #include "ask/count_words.h"
 #include "ask/compact_forms.h"
+#include "ask/constant_series.h"
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
+#include "ask/one_observation.h"
 #include "ask/own_nouns.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
@@ -210,7 +212,33 @@ FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
 // unit where it takes any. A list whose unit the input cannot take is named and not placed. True
 // when the input had a value already.
 bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
+  if (names_one_factor(s.tokens, found.position, in)) {
+    s.leave_unread(found.position, found.last);
+    s.withheld.push_back(in.symbol);
+    return false;
+  }
+  if (weights_order_open(s.tokens, in, found.position, found.last, found.list)) {
+    s.doubt("the weights are written heaviest first, and no words say which period bears which");
+    s.leave_unread(found.position, found.last);
+    s.withheld.push_back(in.symbol);
+    return false;
+  }
   keep_input_order(s.tokens, in, found.position, found.last, found.list);
+  // Mean times between failures for an input of failure rates: each rate is one over its time, per
+  // the time's unit ("MTBFs of 2000, 4000 and 5000 hours": 0.0005, 0.00025, 0.0002 per hour).
+  if (found.unit.duration && !found.unit.period && input_timing(in).is_rate && names_times_to_failure(s.tokens, found.position))
+    if (std::optional<json::Value> rates = list_inverse(found.list)) {
+      std::string items;
+      for (const json::Value& x : found.list.items()) {
+        const double v = x.as_double().value_or(0.0);
+        const bool whole = v == std::floor(v) && std::fabs(v) < 1e15;
+        items += (items.empty() ? "" : ", ") + (whole ? std::to_string(static_cast<long long>(v)) : json::write(x));
+      }
+      s.reading.formed.push_back(in.symbol + " = 1 / each of " + items + " " + time_unit_name(*found.unit.duration) + "s");
+      found.list = std::move(*rates);
+      found.unit.period = found.unit.duration;
+      found.unit.duration.reset();
+    }
   QualifiedValue each;  // the unit of every item, read as the unit of the number 1
   each.position = found.position;
   each.last = found.last;
@@ -573,7 +601,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
-      if (written.percent_items) s.consumed[k + 1] = true;
+      if (written.percent_items || written.unit_items) s.consumed[k + 1] = true;
     }
     // A unit written once, after the list or in its name, is every item's ("failure rates 0.0001,
     // 0.0002 and 0.00005 per hour"); items that write units of their own must agree with it.
@@ -732,12 +760,22 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     taken[c] = by_words[r] = true;
   }
   // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
-  // input's, whatever its shape: it is never taken in order by another ("weights").
+  // input's, whatever its shape: it is never taken in order by another ("weights"). An input that
+  // holds already a list of as many items is no rival: a list beside it is what each of its items
+  // carries ("customers at (0,0), (10,0) and (5,8) with demands of 3, 2 and 4", where "demand" is
+  // a word of the points' coordinates).
+  auto parallel_to = [&](const FoundList& found, const ProcedureInput& other) {
+    auto it = s.placed.find(other.symbol);
+    if (it == s.placed.end() || !it->second.is_json() || !found.list.is_array()) return false;
+    const json::Value& held = it->second.as_json();
+    return held.is_array() && list_depth(held) == 1 && held.items().size() == found.list.items().size();
+  };
   auto named_other = [&](size_t r, const ProcedureInput& in) {
     const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
     const float own = context_score(ctx, input_vocabulary(in), s.index.idf);
     return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
-      return &other != &in && is_list_type(other.type) && context_score(ctx, input_vocabulary(other), s.index.idf) > own;
+      return &other != &in && is_list_type(other.type) && !parallel_to(lists[r], other) &&
+             context_score(ctx, input_vocabulary(other), s.index.idf) > own;
     });
   };
   size_t cursor = 0;
@@ -1109,6 +1147,8 @@ void place_stated_values(ReadingState& s) {
   place_unit_times(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
+  place_constant_series(s);
+  place_one_observation(s);
   place_period_labels(s);
   place_count_of_each(s);
   place_times_as_rates(s);

@@ -25,4 +25,9 @@ std::optional<TimeOrder> input_time_order(const ProcedureInput& in);
 // first). True when the words give the list an order in time at all.
 bool keep_input_order(const Tokens& t, const ProcedureInput& in, size_t first, size_t last, json::Value& list);
 
+// Whether a list of weights for an input that keeps its periods in an order in time is written
+// heaviest first with no words of order ("using weights of 0.6, 0.3 and 0.1"): the heaviest weight
+// usually falls on the latest period, so which period bears which weight is left open.
+bool weights_order_open(const Tokens& t, const ProcedureInput& in, size_t first, size_t last, const json::Value& list);
+
 }  // namespace qz::ask
