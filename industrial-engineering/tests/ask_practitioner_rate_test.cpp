@@ -61,8 +61,9 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
   // reader where it stands (11 before the clause rules, the points and the ordinals; 8 before the
   // lists written in sentences, the rows of tables, the percentage points, the ratios of counts,
   // the times of breaks and the lists ending in "or", 5 before the symbols of the field and the
-  // choice by a count of things each doing the same).
-  EXPECT_LE(wrong_questions, 3u);
+  // choice by a count of things each doing the same, 3 before the weights written heaviest first and
+  // the lists named by one factor of what an input multiplies).
+  EXPECT_LE(wrong_questions, 1u);
 }
 
 TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
@@ -86,9 +87,12 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // the verbs of capacity, break-even, queues and learning curves, 115 before the weights in
   // brackets, the adjectives of an input's quality, the count of a list's samples, the size of
   // samples taken daily, the counts of units in words, the shares of a stated price, the units joined
-  // to "unit", the unit numbers, the named parameters and the capabilities' everyday words); the aim
-  // is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 133u);
+  // to "unit", the unit numbers, the named parameters and the capabilities' everyday words, 133 before
+  // the working calendars behind a rate, the things counted after a value, the question's own nouns
+  // for a capability's things, the samples taken each period, the lists beside points, the constant
+  // forecasts, the lists of MTBFs and the processing orders written as job numbers); the aim is 80%,
+  // and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 147u);
 }
 
 }  // namespace
