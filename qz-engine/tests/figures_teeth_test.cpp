@@ -32,6 +32,17 @@ struct Saw {
     const double u = x / width + phase;
     return value(x, u - std::floor(u));
   }
+  // The curve at each of the xs, and how many times it steps between neighbours.
+  std::vector<std::optional<double>> values(const std::vector<double>& xs) const {
+    std::vector<std::optional<double>> ys;
+    for (double x : xs) ys.push_back(at(x));
+    return ys;
+  }
+  std::vector<double> teeth(const std::vector<double>& xs) const {
+    std::vector<double> t;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) t.push_back(static_cast<double>(count(xs[i + 1]) - count(xs[i])));
+    return t;
+  }
   // The lowest and highest value the curve takes over [a, b]: each tooth's ends there.
   std::pair<double, double> range(double a, double b) const {
     double lo = INFINITY, hi = -INFINITY;
@@ -93,16 +104,8 @@ TEST(FigureTeeth, TeethNarrowerThanAPixelAreDrawnAsTheirBandAndNoLineCrossesAToo
               (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
       const int budget = 8 + static_cast<int>(353 * rng.next());
       if (only >= 0 ? k != only : budget >= below || !qz::walked_here(static_cast<unsigned long>(k), 10)) continue;
-      auto values = [&](const std::vector<double>& at) {
-        std::vector<std::optional<double>> ys;
-        for (double x : at) ys.push_back(saw.at(x));
-        return ys;
-      };
-      auto teeth_of = [&](const std::vector<double>& at) {
-        std::vector<double> t;
-        for (size_t i = 0; i + 1 < at.size(); ++i) t.push_back(static_cast<double>(saw.count(at[i + 1]) - saw.count(at[i])));
-        return t;
-      };
+      auto values = [&](const std::vector<double>& at) { return saw.values(at); };
+      auto teeth_of = [&](const std::vector<double>& at) { return saw.teeth(at); };
       const std::vector<double> xs = testing::refined_as_a_sweep(0, 408, frame, budget, values, [&](const std::vector<double>& at) {
         std::vector<bool> changed;
         for (double t : teeth_of(at)) changed.push_back(t != 0);
@@ -215,16 +218,8 @@ TEST(FigureTeeth, EveryColumnOfABandOfTeethIsDrawnUnlessTheSolvesRanOut) {
     Saw saw{width, rng.next(), std::array{0.5, 1.0, 2.0}[k % 3], 10 + 110 * rng.next(),
             (rng.next() - 0.5) * 0.3, rng.next() < 0.5 ? 1.0 : -1.0};
     const int budget = 40 + static_cast<int>(361 * rng.next());
-    auto values = [&](const std::vector<double>& at) {
-      std::vector<std::optional<double>> ys;
-      for (double x : at) ys.push_back(saw.at(x));
-      return ys;
-    };
-    auto teeth_of = [&](const std::vector<double>& at) {
-      std::vector<double> t;
-      for (size_t i = 0; i + 1 < at.size(); ++i) t.push_back(static_cast<double>(saw.count(at[i + 1]) - saw.count(at[i])));
-      return t;
-    };
+    auto values = [&](const std::vector<double>& at) { return saw.values(at); };
+    auto teeth_of = [&](const std::vector<double>& at) { return saw.teeth(at); };
     const testing::ToothedSweep sweep = testing::refined_with_teeth(0, 408, frame, budget, values, teeth_of);
     const std::vector<double>& xs = sweep.xs;
     const std::vector<std::optional<double>> ys = values(xs);

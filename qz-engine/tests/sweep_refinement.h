@@ -12,6 +12,25 @@
 
 namespace qz::testing {
 
+// One round of a sweep: the probes of up to eight of the open intervals, each
+// once and within the budget, inserted into xs in order; false when none is.
+inline bool add_probes(std::vector<double> &xs,
+                       const std::vector<fig::OpenInterval> &open, int &spent,
+                       int budget) {
+  std::vector<double> probes;
+  for (const fig::OpenInterval &o : open)
+    if (probes.size() < 8 &&
+        spent + static_cast<int>(probes.size()) < budget &&
+        std::find(probes.begin(), probes.end(), o.probe) == probes.end())
+      probes.push_back(o.probe);
+  if (probes.empty())
+    return false;
+  spent += static_cast<int>(probes.size());
+  for (double p : probes)
+    xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
+  return true;
+}
+
 // values(xs): the curve's value at each x; changed(xs), when given: where a
 // whole-number output changes between neighbours (as open_intervals reads it).
 inline std::vector<double> refined_as_a_sweep(
@@ -24,20 +43,10 @@ inline std::vector<double> refined_as_a_sweep(
   for (int i = 0; i <= 40; ++i)
     xs.push_back(lo + (hi - lo) * i / 40);
   int spent = 0;
-  while (spent < budget) {
-    std::vector<double> probes;
-    for (const fig::OpenInterval &o :
-         fig::open_intervals(xs, values(xs), frame,
-                             changed ? changed(xs) : std::vector<bool>{}))
-      if (probes.size() < 8 &&
-          spent + static_cast<int>(probes.size()) < budget &&
-          std::find(probes.begin(), probes.end(), o.probe) == probes.end())
-        probes.push_back(o.probe);
-    if (probes.empty())
-      break;
-    spent += static_cast<int>(probes.size());
-    for (double p : probes)
-      xs.insert(std::upper_bound(xs.begin(), xs.end(), p), p);
+  while (spent < budget &&
+         add_probes(xs, fig::open_intervals(xs, values(xs), frame,
+                                            changed ? changed(xs) : std::vector<bool>{}),
+                    spent, budget)) {
   }
   return xs;
 }
@@ -61,23 +70,14 @@ inline ToothedSweep refined_with_teeth(
     s.xs.push_back(lo + (hi - lo) * i / 40);
   int spent = 0;
   while (true) {
-    std::vector<double> probes;
     const std::vector<fig::OpenInterval> open =
         fig::sampled_next(s.xs, values(s.xs), frame, teeth(s.xs));
     if (spent >= budget) {
       s.ran_out = !open.empty();
       break;
     }
-    for (const fig::OpenInterval &o : open)
-      if (probes.size() < 8 &&
-          spent + static_cast<int>(probes.size()) < budget &&
-          std::find(probes.begin(), probes.end(), o.probe) == probes.end())
-        probes.push_back(o.probe);
-    if (probes.empty())
+    if (!add_probes(s.xs, open, spent, budget))
       break;
-    spent += static_cast<int>(probes.size());
-    for (double p : probes)
-      s.xs.insert(std::upper_bound(s.xs.begin(), s.xs.end(), p), p);
   }
   return s;
 }
