@@ -243,5 +243,17 @@ TEST(ReadingCard, AnAnswerFromFormedValuesSaysHowTheyWereFormed) {
   }
 }
 
+// A stated value the capability does not take ("25 samples" beside the size of each) is said on the
+// card as in the reader's message, not passed over as if the question had not stated it.
+TEST(ReadingCard, AnAnswerSaysWhichStatedValuesItDidNotNeed) {
+  const Route route = route_question("We took 25 samples of 5; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?");
+  const RouteReading* r = route.reading();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->has_answer) << r->message;
+  const std::optional<std::string_view> note = answered_reading_note(*r);
+  ASSERT_TRUE(note) << r->message;
+  EXPECT_EQ(*note, "Stated and not needed by this capability: 25 samples.");
+}
+
 }  // namespace
 }  // namespace vornik

@@ -15,9 +15,10 @@ std::optional<ReadingNote> reading_note(const RouteReading& reading) {
 
 std::optional<std::string_view> answered_reading_note(const RouteReading& reading) {
   // From the first of the sentences: the unit the values were brought into, the conversions made
-  // with their factors, and the values formed from several stated numbers.
+  // with their factors, the values formed from several stated numbers and the stated values the
+  // capability does not take.
   const size_t at = std::min({reading.message.find(qz::ask::kConvertedUnitsNote), reading.message.find(qz::ask::kConversionsNote),
-                              reading.message.find(qz::ask::kFormedNote)});
+                              reading.message.find(qz::ask::kFormedNote), reading.message.find(qz::ask::kUnneededNote)});
   if (!reading.has_answer || at == std::string::npos) return std::nullopt;
   return std::string_view(reading.message).substr(at);
 }

@@ -20,10 +20,10 @@ struct ReadingNote {
 // The note of a reading that has no answer, or nothing when the reader gave no message.
 std::optional<ReadingNote> reading_note(const RouteReading& reading);
 
-// The unit of time an answered reading brought the question's values into, the conversions it made
-// and the values it formed from several stated numbers, in the reader's words ("Values in other
-// units of time were converted ... the minute. Units converted by 1 hour = 60 minutes. Values formed
-// from the question: lsl = 12 - 0.5 = 11.5."), or nothing.
+// The unit of time an answered reading brought the question's values into, the conversions it made,
+// the values it formed from several stated numbers and the stated values it did not need, in the
+// reader's words ("Values in other units of time were converted ... the minute. Units converted by
+// 1 hour = 60 minutes. Values formed from the question: lsl = 12 - 0.5 = 11.5."), or nothing.
 std::optional<std::string_view> answered_reading_note(const RouteReading& reading);
 
 }  // namespace vornik
