@@ -221,16 +221,20 @@ TEST(ReadingCard, AnAnswerFromValuesBroughtIntoOneUnitSaysWhichUnit) {
 }
 
 // A value the reader formed from several stated numbers is not one the question states: the card of
-// an answered reading says how each was formed, after any conversion of units.
-TEST(ReadingCard, AnAnswerFromFormedValuesSaysHowTheyWereFormed) {
+// an answered reading says how each was formed, after any conversion of units. A stated value the
+// capability does not take ("25 samples" beside the size of each) is said on the card as in the
+// reader's message, not passed over as if the question had not stated it.
+TEST(ReadingCard, AnAnswerSaysHowValuesWereFormedAndWhichStatedValuesItDidNotNeed) {
   const struct {
     const char* question;
-    const char* formed;
+    const char* note;
   } cases[] = {
       {"Annual demand 3,000 units, order cost $30, holding cost 25% of the $8 unit price per year. What is the EOQ?",
-       "holding_cost = 25% of 8 = 2"},
+       "Values formed from the question: holding_cost = 25% of 8 = 2."},
       {"Process capability: the tolerance is 12 \u00b1 0.5, mean 12.2, standard deviation 0.1. What is Cpk?",
-       "lsl = 12 - 0.5 = 11.5, usl = 12 + 0.5 = 12.5"},
+       "Values formed from the question: lsl = 12 - 0.5 = 11.5, usl = 12 + 0.5 = 12.5."},
+      {"We took 25 samples of 5; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?",
+       "Stated and not needed by this capability: 25 samples."},
   };
   for (const auto& c : cases) {
     const Route route = route_question(c.question);
@@ -239,20 +243,8 @@ TEST(ReadingCard, AnAnswerFromFormedValuesSaysHowTheyWereFormed) {
     ASSERT_TRUE(r->has_answer) << c.question << "\n" << r->message;
     const std::optional<std::string_view> note = answered_reading_note(*r);
     ASSERT_TRUE(note) << c.question << "\n" << r->message;
-    EXPECT_EQ(*note, "Values formed from the question: " + std::string(c.formed) + ".") << c.question;
+    EXPECT_EQ(*note, c.note) << c.question;
   }
-}
-
-// A stated value the capability does not take ("25 samples" beside the size of each) is said on the
-// card as in the reader's message, not passed over as if the question had not stated it.
-TEST(ReadingCard, AnAnswerSaysWhichStatedValuesItDidNotNeed) {
-  const Route route = route_question("We took 25 samples of 5; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?");
-  const RouteReading* r = route.reading();
-  ASSERT_NE(r, nullptr);
-  ASSERT_TRUE(r->has_answer) << r->message;
-  const std::optional<std::string_view> note = answered_reading_note(*r);
-  ASSERT_TRUE(note) << r->message;
-  EXPECT_EQ(*note, "Stated and not needed by this capability: 25 samples.");
 }
 
 }  // namespace
