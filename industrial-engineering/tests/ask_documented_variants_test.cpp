@@ -139,8 +139,9 @@ TEST(AskDocumentedVariants, NumbersInBusinessHabitsFillAsTheirDocumentedInputs) 
 TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("without \"=\"", " ");
   EXPECT_GE(f.asked, 180u);
-  // 112 before the clause rules, 139 before this round's rules of placing; the aim is every one.
-  EXPECT_GE(f.filled, 141u);
+  // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
+  // a list of values named by all their words; the aim is every one.
+  EXPECT_GE(f.filled, 148u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -149,8 +150,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with \"is\" for \"=\"", " is ");
   EXPECT_GE(f.asked, 180u);
   // Where the reader stands (136 before the parameters told from plain statements, 140 before this
-  // round's other rules); the aim is every one.
-  EXPECT_GE(f.filled, 142u);
+  // round's other rules, 142 before the items of a list of values named by all their words); the
+  // aim is every one.
+  EXPECT_GE(f.filled, 149u);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ const Written kWritten[] = {
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":14,"service_level":0.95})", nullptr},
     {"EOQ with annual demand 1200 ordering cost 100 carrying cost 6",
      "ie_eoq", R"({"demand":1200,"order_cost":100,"holding_cost":6})", nullptr},
+    // A name and its value as one item of a list of values, without "=": the name's words pick the
+    // one input whose words hold them all, as they do before "=".
+    {"Holt's method, data 120, 126, 131, 140, 146; level smoothing constant 0.3, trend smoothing constant 0.2, initial level 115, initial trend 5.",
+     "ie_holt_trend", R"({"data":[120,126,131,140,146],"alpha":0.3,"beta":0.2,"initial_level":115,"initial_trend":5})", nullptr},
+    {"What service level does a reorder point give? Mean lead time demand 240, standard deviation of lead time demand 30, reorder point 260.",
+     "ie_service_level_from_reorder_point", R"({"mean_ltd":240,"sd_ltd":30,"reorder_point":260})", nullptr},
+    {"Fill-rate reorder point: mean lead time demand 500, standard deviation of lead time demand 100, order quantity 1000, fill rate 0.99.",
+     "ie_rq_fill_rate", R"({"mean_ltd":500,"sd_ltd":100,"order_quantity":1000,"fill_rate":0.99})", nullptr},
+    {"EOQ with quantity discounts: annual demand 5000, ordering cost 49, holding cost rate 0.2, breaks [0, 1000, 2000], prices [5, 4.8, 4.75].",
+     "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":49,"holding_rate":0.2,"break_quantities":[0,1000,2000],"unit_prices":[5,4.8,4.75]})", nullptr},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

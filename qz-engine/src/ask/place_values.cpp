@@ -132,7 +132,10 @@ bool ends_name(const Tokens& t, size_t p) {
 // "time of each job on machine 2"): the one input whose words hold every content word of the name,
 // and whose meaning writes every number of the name. None when no input, or more than one, does.
 // The name runs back to a value, a separator, another "=", or a word that opens the values.
-const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
+// `holders` counts the inputs that hold the whole name; `foreign` tells whether a word of the name
+// is no word of any input.
+const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
+                                           bool* foreign = nullptr) {
   const Tokens& t = s.tokens;
   WordSet name;
   std::vector<std::string> numbers;
@@ -150,6 +153,11 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
     --p;
   }
   if (name.empty()) return nullptr;
+  if (foreign)
+    *foreign = std::any_of(name.begin(), name.end(), [&](const std::string& w) {
+      return std::none_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                          [&](const ProcedureInput& in) { return input_vocabulary(in).count(w) > 0; });
+    });
   const ProcedureInput* found = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
@@ -158,10 +166,99 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last) {
       return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& m) { return m.is_number() && m.text == x; });
     });
     if (!numbers_written) continue;
+    if (holders) ++*holders;
     if (found) return nullptr;
     found = &in;
   }
   return found;
+}
+
+// Where the name of the value at `at`, ending with the word at `last` right before it, begins, when
+// the two stand as one item of a list of values: the separator or the word that opens the values
+// before the name (the name's first token when it opens the question), and the value with its unit
+// ends at a separator. A value followed by another number ("500, 1200, 800") heads a list and is no
+// item.
+std::optional<size_t> item_of_values(const ReadingState& s, size_t last, size_t at) {
+  const Tokens& t = s.tokens;
+  const ValueReading* reading = s.values.find(at);
+  // A plain number only: a unit, a percent or a scale after it is read with the numbers placed by
+  // their words.
+  if (!reading || t[at].joined || reading->unit_written || reading->percent_sign || reading->end != at) return std::nullopt;
+  const size_t after = at + 1;
+  const auto separator = [&](size_t k) {
+    return t[k].lower == "and" || t[k].text == "," || t[k].text == ";" || t[k].text == "." || t[k].text == "?";
+  };
+  if (after < t.size()) {
+    if (!separator(after)) return std::nullopt;
+    if (after + 1 < t.size() && (t[after + 1].is_number() || t[after + 1].is_group() || number_of_value(t, after + 1) != after + 1))
+      return std::nullopt;
+  }
+  size_t p = last;
+  for (size_t n = 0; n < 8 && p > 0 && t[p].is_word() && t[p].lower != "and" && !opens_values(t[p].lower); ++n) --p;
+  if (p == 0 && t[0].is_word() && t[0].lower != "and" && !opens_values(t[0].lower)) return 0;
+  if (t[p].is_word()) {
+    if (p < last && (t[p].lower == "and" || opens_values(t[p].lower))) return p;
+    return std::nullopt;  // a name of more than eight words
+  }
+  if (t[p].text == "," || t[p].text == ";" || t[p].text == ":" || t[p].text == ".") return p;
+  return std::nullopt;
+}
+
+// Whether the value at p stands in a sentence that asks ("Cost of unit 50?", "what is the time of
+// unit 8"): a number there says what is asked about, never a stated input.
+bool in_asking_sentence(const Tokens& t, size_t p) {
+  size_t end = p;
+  while (end < t.size() && !is_sentence_end(t[end])) ++end;
+  if (end < t.size() && t[end].text == "?") return true;
+  for (size_t k = p; k > 0 && !is_sentence_end(t[k - 1]); --k)
+    if (t[k - 1].is_word() && is_request_word(t[k - 1].lower)) return true;
+  return false;
+}
+
+struct NamedItem {
+  size_t value;
+  const ProcedureInput* input;
+};
+
+// The values of a list written as "name value" items without "=" (", level smoothing constant 0.3,
+// trend smoothing constant 0.2, initial level 115, ..."), by the last word of each name: each item
+// named by the one input whose words hold every word of its name, and whose value it fits as
+// written. All or none: where one item's name is held by several inputs, or picks an input another
+// item or an earlier step already filled, the items are left to the numbers read by their words, so
+// that no item is taken out of the rivalry of the others ("average number in system 300, average
+// time in system 2.5": both names are words of both inputs), or where a word of a name is no word of
+// any input (the capability may not take that value: "mean range 2.0" beside an S chart's inputs). A
+// name whose words are all inputs' words, but not one input's, leaves its value to the numbers read
+// by their words. A symbol before its value is read as a symbol.
+std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s) {
+  const Tokens& t = s.tokens;
+  std::unordered_map<size_t, NamedItem> items;
+  std::vector<const ProcedureInput*> used;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!t[i].is_word() || s.consumed[i] || !t[i + 1].spaced || s.values.named_at(i)) continue;
+    const size_t at = number_of_value(t, i + 1);
+    if (!t[at].is_number() || s.consumed[at] || in_asking_sentence(t, at)) continue;
+    const std::optional<size_t> start = item_of_values(s, i, at);
+    if (!start) continue;
+    // After "and" a name is an item's only where the value before "and" is one: in "demand has mean
+    // 300 and standard deviation 45" both are the demand's.
+    if (t[*start].lower == "and" &&
+        std::none_of(items.begin(), items.end(), [&](const auto& item) { return item.second.value + 1 == *start; }))
+      continue;
+    if (name_of_one_word(t, i) && !inputs_written_by(s.capability, t[i]).empty()) continue;
+    size_t holders = 0;
+    bool foreign = false;
+    const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign);
+    if (foreign) return {};
+    if (holders == 0) continue;  // each word an input's, the name no one input's ("annual demand")
+    const ValueReading* reading = s.values.find(at);
+    if (!input || s.is_placed(input->symbol) || std::find(used.begin(), used.end(), input) != used.end() ||
+        !is_scalar_type(input->type) || input_dimensional(s.model, *input) || !fit_stated_value(reading->qualified, *input))
+      return {};
+    used.push_back(input);
+    items[i] = NamedItem{at, input};
+  }
+  return items;
 }
 
 // Numbers written into a model's name, as the 1 of "M/G/1" or of "M/M/1/K": a number joined by "/"
@@ -333,6 +430,7 @@ void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& sy
 void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
+  const std::unordered_map<size_t, NamedItem> items = items_named_by_words(s);
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     const ValueReadings::NamedValue* named = s.values.named_at(i);
     // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would.
@@ -344,6 +442,15 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
         named = &*written;
       }
     }
+    // A name and its value as one item of a list of values, named by all the words of the name.
+    const NamedItem* item = nullptr;
+    if (!named && !s.consumed[i])
+      if (auto found = items.find(i); found != items.end() && !s.consumed[found->second.value]) {
+        item = &found->second;
+        written = ValueReadings::NamedValue{i, false, item->value};
+        named = &*written;
+      }
+    const bool by_words_only = item != nullptr;
     if (!named) continue;
     // A number or bracket that ends a name ("forecast for period 1 = 140", "E[S] = 1.5") is a piece
     // of the name, never a value.
@@ -361,7 +468,10 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     // names the required fraction, though it ends with the words of the symbol target_time.
     // A symbol of the field standing alone as the name ("S = $75", "R-bar = 1.4").
     const ProcedureInput* input = nullptr;
-    if (!numbered_name && name_of_one_word(t, n)) {
+    if (by_words_only) {
+      if (s.is_placed(item->input->symbol)) continue;
+      input = item->input;
+    } else if (!numbered_name && name_of_one_word(t, n)) {
       const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
@@ -462,7 +572,10 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       else s.doubt(input->symbol + " is written as an expression this reader does not read");
     }
     if (!value) continue;
-    place_assigned(s, spans, input->symbol, std::move(*value), at, reading ? reading->end : at);
+    // A value named by the words of a list item is no value named with "=": another value whose
+    // words name the same input does not undo it.
+    AssignedSpans unnamed;
+    place_assigned(s, by_words_only ? unnamed : spans, input->symbol, std::move(*value), at, reading ? reading->end : at);
     for (size_t k = i; k <= at; ++k) s.consumed[k] = true;
   }
 }
