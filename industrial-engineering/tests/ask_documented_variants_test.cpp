@@ -140,8 +140,9 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("without \"=\"", " ");
   EXPECT_GE(f.asked, 180u);
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
-  // a list of values named by all their words; the aim is every one.
-  EXPECT_GE(f.filled, 148u);
+  // a list of values named by all their words, 148 before Greek letters written by their names; the
+  // aim is every one.
+  EXPECT_GE(f.filled, 153u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them

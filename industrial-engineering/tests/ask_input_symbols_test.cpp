@@ -52,6 +52,15 @@ const Written kSymbols[] = {
      "ie_eoq_backorders", R"({"demand":1200,"order_cost":100,"holding_cost":6,"backorder_cost":18})", nullptr},
     {"Cumulative-average learning curve: what is the cumulative average time for 25 units if T1 = 36 min and the learning rate is 80%?",
      "ie_learning_curve_cumulative_average", R"({"first_unit_time":36,"learning_rate":0.8,"units":25})", nullptr},
+    // A Greek letter written out by its name stands for what the letter does.
+    {"Little's law: lambda = 12 per hour, W = 0.5 hours. What is L?",
+     "ie_littles_law", R"({"arrival_rate":12,"time_in_system":0.5})", nullptr},
+    {"M/M/c queue with lambda 10, mu 4 and c = 3.",
+     "ie_mmc_queue", R"({"arrival_rate":10,"service_rate":4,"servers":3})", nullptr},
+    {"Weibull reliability with beta 2, eta 1000 hours, at 500 hours.",
+     "ie_weibull_reliability", R"({"shape":2,"scale":1000,"time":500})", nullptr},
+    {"Exponential reliability: lambda = 0.0004 per hour, mission 1000 hours.",
+     "ie_exponential_reliability", R"({"failure_rate":0.0004,"time":1000})", nullptr},
     // A share of another input's value, written by its symbol, is no value of its own.
     {"Work sampling sample size with p = 20%, accuracy 5% of p, 95% confidence.",
      "ie_work_sampling_sample_size", R"({"proportion":0.2,"confidence":0.95})", "5%"},

@@ -1,14 +1,31 @@
 // Inputs known by the symbols and abbreviations the field writes for them.
 #include "ask/notation.h"
 
+#include <string_view>
+#include <utility>
+
 #include "lib/unicode.h"
 
 namespace qz::ask {
 
 namespace {
 
+// The English names of the Greek letters the field writes for its quantities: "lambda" is written
+// where the letter cannot be typed, and stands for what the letter does.
+std::string_view greek_letter_name(const std::string& letter) {
+  static const std::pair<std::string_view, std::string_view> kNames[] = {
+      {"α", "alpha"}, {"β", "beta"}, {"γ", "gamma"}, {"δ", "delta"}, {"η", "eta"}, {"θ", "theta"},
+      {"λ", "lambda"}, {"μ", "mu"}, {"ρ", "rho"}, {"σ", "sigma"}};
+  for (const auto& [l, name] : kNames)
+    if (letter == l) return name;
+  return {};
+}
+
 bool writes_form(const std::string& form, const QuestionToken& word) {
-  if (utf8_length(form) == 1) return word.text == form;
+  if (utf8_length(form) == 1) {
+    const std::string_view name = greek_letter_name(form);
+    return word.text == form || (!name.empty() && word.lower == name);
+  }
   return word.lower == lower_text(form);
 }
 
