@@ -44,6 +44,11 @@ const Written kWritten[] = {
      "ie_rq_fill_rate", R"({"mean_ltd":500,"sd_ltd":100,"order_quantity":1000,"fill_rate":0.99})", nullptr},
     {"EOQ with quantity discounts: annual demand 5000, ordering cost 49, holding cost rate 0.2, breaks [0, 1000, 2000], prices [5, 4.8, 4.75].",
      "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":49,"holding_rate":0.2,"break_quantities":[0,1000,2000],"unit_prices":[5,4.8,4.75]})", nullptr},
+    // A name held by several inputs is the one whose symbol it writes whole.
+    {"M/M/c queue: arrival rate 10, service rate 4, number of servers 3.",
+     "ie_mmc_queue", R"({"arrival_rate":10,"service_rate":4,"servers":3})", nullptr},
+    {"DPMO with number of defects 21, number of units 500, opportunities per unit 8.",
+     "ie_dpmo_sigma_level", R"({"defects":21,"units":500,"opportunities":8})", nullptr},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

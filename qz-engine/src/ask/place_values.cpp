@@ -133,9 +133,10 @@ bool ends_name(const Tokens& t, size_t p) {
 // and whose meaning writes every number of the name. None when no input, or more than one, does.
 // The name runs back to a value, a separator, another "=", or a word that opens the values.
 // `holders` counts the inputs that hold the whole name; `foreign` tells whether a word of the name
-// is no word of any input.
+// is no word of any input; with `symbol_settles`, of several inputs that hold the name the one whose
+// symbol it writes whole is named.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
-                                           bool* foreign = nullptr) {
+                                           bool* foreign = nullptr, bool symbol_settles = false) {
   const Tokens& t = s.tokens;
   WordSet name;
   std::vector<std::string> numbers;
@@ -158,19 +159,25 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
       return std::none_of(s.capability.inputs.begin(), s.capability.inputs.end(),
                           [&](const ProcedureInput& in) { return input_vocabulary(in).count(w) > 0; });
     });
-  const ProcedureInput* found = nullptr;
+  std::vector<const ProcedureInput*> found;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
     const Tokens meaning = tokenize_question(in.meaning);
     const bool numbers_written = std::all_of(numbers.begin(), numbers.end(), [&](const std::string& x) {
       return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& m) { return m.is_number() && m.text == x; });
     });
-    if (!numbers_written) continue;
-    if (holders) ++*holders;
-    if (found) return nullptr;
-    found = &in;
+    if (numbers_written) found.push_back(&in);
   }
-  return found;
+  if (holders) *holders = found.size();
+  if (found.size() == 1) return found.front();
+  if (!symbol_settles) return nullptr;
+  // Several inputs hold the name ("number of servers": the servers, and the service rate per
+  // server): the one whose own symbol the name writes whole.
+  std::erase_if(found, [&](const ProcedureInput* in) {
+    const WordList pieces = split_normalised(lower_text(in->symbol), '_');
+    return !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return w.empty() || name.count(w) > 0; });
+  });
+  return found.size() == 1 ? found.front() : nullptr;
 }
 
 // Where the name of the value at `at`, ending with the word at `last` right before it, begins, when
@@ -248,7 +255,7 @@ std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s
     if (name_of_one_word(t, i) && !inputs_written_by(s.capability, t[i]).empty()) continue;
     size_t holders = 0;
     bool foreign = false;
-    const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign);
+    const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign, true);
     if (foreign) return {};
     if (holders == 0) continue;  // each word an input's, the name no one input's ("annual demand")
     const ValueReading* reading = s.values.find(at);
