@@ -141,7 +141,7 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   EXPECT_GE(f.asked, 180u);
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
-  // before a name held by several inputs settled by the symbol it writes); the aim is every one.
+  // before a name held by several inputs settled by the symbol it writes; the aim is every one.
   EXPECT_GE(f.filled, 157u);
 }
 
