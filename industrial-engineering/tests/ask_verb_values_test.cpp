@@ -8,6 +8,7 @@
 
 #include <span>
 
+#include "asked_rows.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -179,6 +180,18 @@ const Written kNotYet[] = {
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
 };
+// A job's processing time told by what it takes, needs or requires: beside the due dates the list
+// is the processing times, with no doubt which list is which, and the question is answered.
+const ie::testing::AskedRow kJobTimes[] = {
+    {"Moore-Hodgson: the jobs need 7, 3, 4 and 6 hours and are due at hours 9, 5, 12 and 16. Which jobs are late?",
+     "ie_moore_hodgson", "late_jobs"},
+    {"Earliest due date sequence: orders that need 5, 8, 2 and 6 hours are due at 10, 20, 4 and 16 hours. Maximum lateness?",
+     "ie_edd_sequence", "max_lateness"},
+    {"Four parts require 6, 2, 8 and 3 days of work and are due on days 9, 4, 20 and 7. Sequenced by EDD, what is the maximum lateness?",
+     "ie_edd_sequence", "max_lateness"},
+    {"SPT: the jobs require 4, 9, 3 and 6 minutes and are due at minutes 10, 30, 5 and 20. What is the total tardiness?",
+     "ie_spt_sequence", "total_tardiness"},
+};
 // clang-format on
 
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
@@ -186,6 +199,7 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, ProcessingTimesToldByWhatAJobNeedsOrRequires) { ie::testing::expect_asked(kJobTimes); }
 TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
