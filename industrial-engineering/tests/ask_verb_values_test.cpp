@@ -99,6 +99,32 @@ const Written kCapacityTrades[] = {
      "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":400})", nullptr},
 };
 
+// An output told by the verb of a service or a packing line (filled, printed, served, shipped), and a
+// takt time's values by what the line does and what customers do: it runs or operates so many minutes
+// a day, and they order, need or want so many units. A time alone stays a time alone; work content
+// is no time the line works.
+const Written kServiceOutputsAndLineTime[] = {
+    {"Design capacity is 900 bottles a shift, effective capacity 800, and we filled 720. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":900,"effective_capacity":800,"actual_output":720})", nullptr},
+    {"The print shop has a design capacity of 10,000 sheets a day and an effective capacity of 8,500; we printed 7,900 sheets a day. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":10000,"effective_capacity":8500,"actual_output":7900})", nullptr},
+    {"The cafe has a design capacity of 300 meals a day and an effective capacity of 260, and it served 240 meals a day. How efficient is it?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":260,"actual_output":240})", nullptr},
+    {"A bottling line's design capacity is 12,000 bottles a day and its effective capacity 10,800; it filled 9,900 bottles a day. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":12000,"effective_capacity":10800,"actual_output":9900})", nullptr},
+    {"The cell operates 450 minutes a day and customers order 300 units a day. What is the takt time?",
+     "ie_takt_time", R"({"available_time":450,"demand":300})", nullptr},
+    {"The plant operates 960 minutes a day and customers need 480 units a day. Takt time?",
+     "ie_takt_time", R"({"available_time":960,"demand":480})", nullptr},
+    {"Daily demand is 240 units and the line runs 480 minutes a day. What is the takt time?",
+     "ie_takt_time", R"({"available_time":480,"demand":240})", nullptr},
+    {"Customers want 720 units a day and the line runs 420 minutes a day. Takt time in minutes?",
+     "ie_takt_time", R"({"available_time":420,"demand":720})", nullptr},
+    {"We run 480 minutes a day. What is the takt time?", "ie_takt_time", R"({"available_time":480})", nullptr},
+    {"Available time is 7.5 hours per day, demand is 300 units per day and the total work content is 12.5 minutes. Takt time?",
+     "ie_takt_time", R"({"available_time":450,"demand":300,"total_task_time":12.5})", nullptr},
+};
+
 // A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
 // calls a centre receives or gets, and the calls an agent handles.
 const Written kQueues[] = {
@@ -203,6 +229,7 @@ TEST(AskVerbValues, ProcessingTimesToldByWhatAJobNeedsOrRequires) { ie::testing:
 TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
+TEST(AskVerbValues, ServiceOutputsAndALinesTimeAndDemandToldByTheirVerbs) { failures(kServiceOutputsAndLineTime); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
