@@ -251,6 +251,17 @@ const Row kOrderAndProfitForms[] = {
      "ie_moore_hodgson", "late_jobs"},
 };
 
+// The cheapest of the sites compared is asked as the cheapest location or the cheaper one; the dearest
+// is nothing the comparison gives.
+constexpr const char* kSiteCosts =
+    "Locational cost-volume: fixed costs 60k and 90k a year, variable costs 9 and 6 per unit, volume 8,000 units a year. ";
+const Row kCheaperSite[] = {
+    {with(kSiteCosts, "Cheapest location?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which is cheaper?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which site is cheaper?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which site is dearest?"), "ie_location_cost_volume", nullptr},
+};
+
 TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
   ie::testing::expect_asked(kQueueingForms);
   ie::testing::expect_asked(kWorkMeasurementForms);
@@ -264,6 +275,8 @@ TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) { ie::te
 TEST(AskCalledResults, AJobOrderAndAVolumeForAProfitAreAskedInEverydayWords) {
   ie::testing::expect_asked(kOrderAndProfitForms);
 }
+
+TEST(AskCalledResults, TheCheaperSiteIsAskedAsTheCheapestLocation) { ie::testing::expect_asked(kCheaperSite); }
 
 }  // namespace
 }  // namespace ask_called_results_test

@@ -125,6 +125,19 @@ const Written kServiceOutputsAndLineTime[] = {
      "ie_takt_time", R"({"available_time":450,"demand":300,"total_task_time":12.5})", nullptr},
 };
 
+// A site comparison's volume told by what is planned, expected or forecast; with no volume stated
+// none is placed.
+const Written kSiteVolumes[] = {
+    {"Three candidate towns have fixed costs of $150k, $220k and $300k a year and variable costs of $35, $25 and $18 a unit. We plan 12k units a year. Cheapest location?",
+     "ie_location_cost_volume", R"({"fixed_costs":[150000,220000,300000],"variable_costs":[35,25,18],"volume":12000})", nullptr},
+    {"Sites A and B have fixed costs of 200,000 and 350,000 a year and variable costs of 40 and 25 per unit. We expect 15,000 units a year. Which site is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,350000],"variable_costs":[40,25],"volume":15000})", nullptr},
+    {"Fixed costs per site are 80k, 120k and 95k a year; variable costs 12, 6 and 9 per unit. We forecast 9,000 units a year. Which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[80000,120000,95000],"variable_costs":[12,6,9],"volume":9000})", nullptr},
+    {"Sites A and B have fixed costs of 200,000 and 350,000 a year and variable costs of 40 and 25 per unit. Which site is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,350000],"variable_costs":[40,25]})", nullptr},
+};
+
 // A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
 // calls a centre receives or gets, and the calls an agent handles.
 const Written kQueues[] = {
@@ -230,6 +243,7 @@ TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
 TEST(AskVerbValues, ServiceOutputsAndALinesTimeAndDemandToldByTheirVerbs) { failures(kServiceOutputsAndLineTime); }
+TEST(AskVerbValues, ASiteComparisonsVolumeToldByWhatIsPlannedOrExpected) { failures(kSiteVolumes); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
