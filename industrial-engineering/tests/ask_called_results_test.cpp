@@ -229,6 +229,39 @@ const Row kInventoryLearningQualityForms[] = {
      "ie_abc_classification", nullptr},
 };
 
+// A job order asked for as the best or optimal one, the volume for a profit asked without "sell", the
+// late jobs asked as the fewest or as which they are: the sequence, the units for the target profit,
+// the number and the list of late jobs; a worst order is nothing these give.
+const Row kOrderAndProfitForms[] = {
+    {"Johnson's rule: cutting takes 4, 7, 3, 6 hours and polishing 5, 2, 6, 4 hours. What is the best order?",
+     "ie_johnson_two_machine", "sequence"},
+    {"Two machines, first 9, 5, 7 min and second 6, 8, 3 min per job, by Johnson's rule. Optimal sequence?",
+     "ie_johnson_two_machine", "sequence"},
+    {"Johnson's rule for three machines: drilling 8, 6, 7, grinding 3, 2, 4 and painting 6, 9, 5 hours. Give the best sequence.",
+     "ie_johnson_three_machine", "sequence"},
+    {"Johnson's rule: cutting takes 4, 7, 3, 6 hours and polishing 5, 2, 6, 4 hours. What is the worst order?",
+     "ie_johnson_two_machine", nullptr},
+    {"Fixed costs 48 000, price 30, variable cost 18. How many units to make a profit of 12 000?", "ie_break_even",
+     "units_for_target_profit"},
+    {"Overhead is $90k a year, we charge $45 and it costs $27 to make each unit. How many units for a profit of $36k?",
+     "ie_break_even", "units_for_target_profit"},
+    {"Moore-Hodgson: the jobs need 7, 3, 4 and 6 hours and are due at hours 9, 5, 12 and 16. What is the least number of late jobs?",
+     "ie_moore_hodgson", "number_late"},
+    {"Moore-Hodgson: jobs of 2, 6, 3 and 4 days are due on days 3, 8, 6 and 14. Which jobs are late?",
+     "ie_moore_hodgson", "late_jobs"},
+};
+
+// The cheapest of the sites compared is asked as the cheapest location or the cheaper one; the dearest
+// is nothing the comparison gives.
+constexpr const char* kSiteCosts =
+    "Locational cost-volume: fixed costs 60k and 90k a year, variable costs 9 and 6 per unit, volume 8,000 units a year. ";
+const Row kCheaperSite[] = {
+    {with(kSiteCosts, "Cheapest location?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which is cheaper?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which site is cheaper?"), "ie_location_cost_volume", "best_site"},
+    {with(kSiteCosts, "Which site is dearest?"), "ie_location_cost_volume", nullptr},
+};
+
 TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
   ie::testing::expect_asked(kQueueingForms);
   ie::testing::expect_asked(kWorkMeasurementForms);
@@ -238,6 +271,12 @@ TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
 }
 
 TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) { ie::testing::expect_asked(kRows); }
+
+TEST(AskCalledResults, AJobOrderAndAVolumeForAProfitAreAskedInEverydayWords) {
+  ie::testing::expect_asked(kOrderAndProfitForms);
+}
+
+TEST(AskCalledResults, TheCheaperSiteIsAskedAsTheCheapestLocation) { ie::testing::expect_asked(kCheaperSite); }
 
 }  // namespace
 }  // namespace ask_called_results_test

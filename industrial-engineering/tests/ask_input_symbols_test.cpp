@@ -10,6 +10,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "asked_rows.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -93,9 +94,22 @@ const Written kCountWords[] = {
 
 size_t failures(std::span<const Written> table) { return testing::written_failures(table, true); }
 
+// Machines written M1, M2, M3: each list after one goes to the times on that machine, and the
+// sequence is answered.
+const ie::testing::AskedRow kMachineSymbols[] = {
+    {"Three machines in series. Times on M1: 8, 6, 7, 9; on M2: 3, 2, 4, 1; on M3: 6, 9, 5, 7. Johnson's rule for three machines: what sequence?",
+     "ie_johnson_three_machine", "sequence"},
+    {"Johnson's rule for three machines. M1: 10, 12, 9 min; M2: 4, 5, 3 min; M3: 8, 11, 12 min. What is the job sequence?",
+     "ie_johnson_three_machine", "sequence"},
+    {"Johnson's rule with M2 times 6, 2, 5 and M1 times 4, 7, 3 hours. What is the job sequence?",
+     "ie_johnson_two_machine", "sequence"},
+};
+
 TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(kSymbols); }
 
 TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
+
+TEST(AskInputSymbols, MachinesWrittenByTheirSymbolsTakeTheirOwnTimes) { ie::testing::expect_asked(kMachineSymbols); }
 
 }  // namespace
 }  // namespace ask_input_symbols_test

@@ -8,6 +8,7 @@
 
 #include <span>
 
+#include "asked_rows.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -98,6 +99,45 @@ const Written kCapacityTrades[] = {
      "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":400})", nullptr},
 };
 
+// An output told by the verb of a service or a packing line (filled, printed, served, shipped), and a
+// takt time's values by what the line does and what customers do: it runs or operates so many minutes
+// a day, and they order, need or want so many units. A time alone stays a time alone; work content
+// is no time the line works.
+const Written kServiceOutputsAndLineTime[] = {
+    {"Design capacity is 900 bottles a shift, effective capacity 800, and we filled 720. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":900,"effective_capacity":800,"actual_output":720})", nullptr},
+    {"The print shop has a design capacity of 10,000 sheets a day and an effective capacity of 8,500; we printed 7,900 sheets a day. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":10000,"effective_capacity":8500,"actual_output":7900})", nullptr},
+    {"The cafe has a design capacity of 300 meals a day and an effective capacity of 260, and it served 240 meals a day. How efficient is it?",
+     "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":260,"actual_output":240})", nullptr},
+    {"A bottling line's design capacity is 12,000 bottles a day and its effective capacity 10,800; it filled 9,900 bottles a day. Utilization?",
+     "ie_capacity_utilization", R"({"design_capacity":12000,"effective_capacity":10800,"actual_output":9900})", nullptr},
+    {"The cell operates 450 minutes a day and customers order 300 units a day. What is the takt time?",
+     "ie_takt_time", R"({"available_time":450,"demand":300})", nullptr},
+    {"The plant operates 960 minutes a day and customers need 480 units a day. Takt time?",
+     "ie_takt_time", R"({"available_time":960,"demand":480})", nullptr},
+    {"Daily demand is 240 units and the line runs 480 minutes a day. What is the takt time?",
+     "ie_takt_time", R"({"available_time":480,"demand":240})", nullptr},
+    {"Customers want 720 units a day and the line runs 420 minutes a day. Takt time in minutes?",
+     "ie_takt_time", R"({"available_time":420,"demand":720})", nullptr},
+    {"We run 480 minutes a day. What is the takt time?", "ie_takt_time", R"({"available_time":480})", nullptr},
+    {"Available time is 7.5 hours per day, demand is 300 units per day and the total work content is 12.5 minutes. Takt time?",
+     "ie_takt_time", R"({"available_time":450,"demand":300,"total_task_time":12.5})", nullptr},
+};
+
+// A site comparison's volume told by what is planned, expected or forecast; with no volume stated
+// none is placed.
+const Written kSiteVolumes[] = {
+    {"Three candidate towns have fixed costs of $150k, $220k and $300k a year and variable costs of $35, $25 and $18 a unit. We plan 12k units a year. Cheapest location?",
+     "ie_location_cost_volume", R"({"fixed_costs":[150000,220000,300000],"variable_costs":[35,25,18],"volume":12000})", nullptr},
+    {"Sites A and B have fixed costs of 200,000 and 350,000 a year and variable costs of 40 and 25 per unit. We expect 15,000 units a year. Which site is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,350000],"variable_costs":[40,25],"volume":15000})", nullptr},
+    {"Fixed costs per site are 80k, 120k and 95k a year; variable costs 12, 6 and 9 per unit. We forecast 9,000 units a year. Which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[80000,120000,95000],"variable_costs":[12,6,9],"volume":9000})", nullptr},
+    {"Sites A and B have fixed costs of 200,000 and 350,000 a year and variable costs of 40 and 25 per unit. Which site is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,350000],"variable_costs":[40,25]})", nullptr},
+};
+
 // A throughput told by what arrives, comes in or is completed, a flow time by how long each one spends;
 // calls a centre receives or gets, and the calls an agent handles.
 const Written kQueues[] = {
@@ -179,6 +219,18 @@ const Written kNotYet[] = {
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
 };
+// A job's processing time told by what it takes, needs or requires: beside the due dates the list
+// is the processing times, with no doubt which list is which, and the question is answered.
+const ie::testing::AskedRow kJobTimes[] = {
+    {"Moore-Hodgson: the jobs need 7, 3, 4 and 6 hours and are due at hours 9, 5, 12 and 16. Which jobs are late?",
+     "ie_moore_hodgson", "late_jobs"},
+    {"Earliest due date sequence: orders that need 5, 8, 2 and 6 hours are due at 10, 20, 4 and 16 hours. Maximum lateness?",
+     "ie_edd_sequence", "max_lateness"},
+    {"Four parts require 6, 2, 8 and 3 days of work and are due on days 9, 4, 20 and 7. Sequenced by EDD, what is the maximum lateness?",
+     "ie_edd_sequence", "max_lateness"},
+    {"SPT: the jobs require 4, 9, 3 and 6 minutes and are due at minutes 10, 30, 5 and 20. What is the total tardiness?",
+     "ie_spt_sequence", "total_tardiness"},
+};
 // clang-format on
 
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
@@ -186,9 +238,12 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
+TEST(AskVerbValues, ProcessingTimesToldByWhatAJobNeedsOrRequires) { ie::testing::expect_asked(kJobTimes); }
 TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }
 TEST(AskVerbValues, CapacityValuesToldByWhatWasDesignedAndProduced) { failures(kCapacity); }
 TEST(AskVerbValues, OutputsToldByTheVerbOfTheTrade) { failures(kCapacityTrades); }
+TEST(AskVerbValues, ServiceOutputsAndALinesTimeAndDemandToldByTheirVerbs) { failures(kServiceOutputsAndLineTime); }
+TEST(AskVerbValues, ASiteComparisonsVolumeToldByWhatIsPlannedOrExpected) { failures(kSiteVolumes); }
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
