@@ -1,7 +1,8 @@
 // Queue and reliability results asked the way engineers write them: a reliability by its symbol
 // ("System R?", "R_system"), a finite queue's blocking as the system being full, the fewest
-// redundant units as a minimum number, and a yearly downtime beside the hours the plant runs a
-// year.
+// redundant units as a minimum number, a yearly downtime beside the hours the plant runs a year, a
+// mission written with a verb ("surviving 500 hours"), and a queue whose service is said to be
+// exponential.
 // The values are the ones these capabilities read already; only the asked words differ. Words that
 // ask for something the capability does not give stay refused.
 #include <gtest/gtest.h>
@@ -63,6 +64,31 @@ TEST(AskQueueReliabilityAsked, DowntimeBesideHoursRunAYear) {
        "ie_availability", "downtime_per_year"},
       {"What is the expected downtime per year if the pump runs 7,000 hours a year, MTBF = 250 h and MTTR = 4 h?",
        "ie_availability", "downtime_per_year"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, MissionWrittenWithAVerb) {
+  const Row rows[] = {
+      {"Weibull with shape 2 and scale 1000 hours. What is the probability of surviving 500 hours?", "ie_weibull_reliability",
+       "reliability"},
+      {"A failure rate of 0.0002 per hour. What is the chance it lasts 1,000 hours?", "ie_exponential_reliability",
+       "reliability"},
+      {"Bearings are Weibull, beta 1.5 and eta 8,000 h. What share of them survive 2,000 h?", "ie_weibull_reliability",
+       "reliability"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, ExponentialServiceIsMarkovian) {
+  const Row rows[] = {
+      {"Customers arrive every 5 minutes on average and service takes 4 minutes on average (exponential). Average queue length?",
+       "ie_mm1_queue", "Lq"},
+      {"Arrivals every 6 minutes and service takes 5 minutes on average, exponential distribution. Average wait in line?",
+       "ie_mm1_queue", "Wq"},
+      {"Jobs arrive every 10 minutes and exponential service takes 8 minutes on average. How busy is the server?",
+       "ie_mm1_queue", "utilization"},
+      {"Cars arrive every 5 minutes and the wash takes exactly 4 minutes. Average queue length?", "ie_md1_queue", "Lq"},
   };
   ie::testing::expect_asked(rows);
 }
