@@ -2,7 +2,7 @@
 // ("System R?", "R_system"), a finite queue's blocking as the system being full, the fewest
 // redundant units as a minimum number, a yearly downtime beside the hours the plant runs a year, a
 // mission written with a verb ("surviving 500 hours"), and a queue whose service is said to be
-// exponential.
+// exponential; the chance of having to wait, and a throughput asked of Little's law.
 // The values are the ones these capabilities read already; only the asked words differ. Words that
 // ask for something the capability does not give stay refused.
 #include <gtest/gtest.h>
@@ -89,6 +89,21 @@ TEST(AskQueueReliabilityAsked, ExponentialServiceIsMarkovian) {
       {"Jobs arrive every 10 minutes and exponential service takes 8 minutes on average. How busy is the server?",
        "ie_mm1_queue", "utilization"},
       {"Cars arrive every 5 minutes and the wash takes exactly 4 minutes. Average queue length?", "ie_md1_queue", "Lq"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, WaitingProbabilityAndThroughput) {
+  constexpr const char* kMmc = "M/M/c queue with lambda = 10, service rate = 4, number of servers = 3. ";
+  constexpr const char* kStaffing = "Erlang C with lambda = 100, mu = 12, target time = 0.0333 and target level = 0.8. ";
+  constexpr const char* kLittle = "Little's law with WIP = 240 and flow time = 8. ";
+  const Row rows[] = {
+      {with(kMmc, "What is the probability a customer has to wait?"), "ie_mmc_queue", "p_wait"},
+      {with(kMmc, "Chance of waiting?"), "ie_mmc_queue", "p_wait"},
+      {with(kStaffing, "What is the probability that a caller has to wait?"), "ie_erlang_c_staffing", "p_wait"},
+      {with(kMmc, "What is the probability of waiting more than 5 minutes?"), "ie_mmc_queue", nullptr},
+      {with(kLittle, "What is the throughput?"), "ie_littles_law", "arrival_rate"},
+      {with(kLittle, "Find the average throughput."), "ie_littles_law", "arrival_rate"},
   };
   ie::testing::expect_asked(rows);
 }
