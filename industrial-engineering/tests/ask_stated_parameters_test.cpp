@@ -64,7 +64,7 @@ const Written kParameters[] = {
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"lead_time":9,"service_level":0.95})", nullptr},
 };
 // Counts of units in words: the components a k-out-of-n system needs, written "any k" after the n
-// it has, or "any k of the n".
+// it has, "any k of the n", or "at least k of the n".
 const Written kCounts[] = {
     {"The array has 6 disks and keeps working on any 4; each disk has a reliability of 0.9. Reliability of the array?",
      "ie_k_out_of_n_reliability", R"({"component_reliability":0.9,"k":4,"n":6})", nullptr},
@@ -72,6 +72,12 @@ const Written kCounts[] = {
      "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":3,"n":5})", nullptr},
     {"Any 2 of the 3 generators can carry the load, each with a reliability of 0.97. What is the system reliability?",
      "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":3})", nullptr},
+    {"The aircraft needs at least 2 of its 4 engines, and each engine has a reliability of 0.97. System reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.97,"k":2,"n":4})", nullptr},
+    {"At least 3 of the 5 fans must run for the cooling to hold; each fan has a reliability of 0.9. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.9,"k":3,"n":5})", nullptr},
+    {"The plant stays up if at least 4 of its 6 pumps work, each with a reliability of 0.95. System reliability?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.95,"k":4,"n":6})", nullptr},
 };
 // Not yet held: with both parameters of demand read, the capability with a variable lead time
 // outranks the one with a fixed lead time, though the question gives no deviation of the lead time

@@ -1,4 +1,4 @@
-// The components a k-out-of-n system needs, written with "any".
+// The components a k-out-of-n system needs, written with "any" or "at least".
 #include "ask/any_of_count.h"
 
 #include <cmath>
@@ -34,10 +34,14 @@ void place_any_of_count(ReadingState& s) {
     return j + 1 < t.size() && t[j + 1].is_word() && !time_unit_word(t[j + 1].lower) && !period_word(t[j + 1].lower);
   };
   for (size_t p = 0; p + 1 < t.size(); ++p) {
-    if (!word_at(t, p, "any") || !count(p + 1)) continue;
+    // "at least 2 of its 4 engines" bounds the count needed from below as "any 2 of" does; it names
+    // the installed count after "of" only.
+    const bool at_least = word_at(t, p, "least") && p > 0 && word_at(t, p - 1, "at");
+    if (!(word_at(t, p, "any") || at_least) || !count(p + 1)) continue;
     const size_t k = p + 1;
     std::optional<size_t> n;
     size_t j = k + 1;
+    if (at_least && !word_at(t, j, "of")) continue;
     if (word_at(t, j, "of")) {
       ++j;
       if (word_at(t, j, "the") || word_at(t, j, "its") || word_at(t, j, "their")) ++j;

@@ -1,13 +1,15 @@
 #pragma once
 // The components a k-out-of-n system needs, written with "any": "4 engines and can fly on any 2",
-// "works when any 3 of its 5 pumps run", "any 2 of the 3 generators".
+// "works when any 3 of its 5 pumps run", "any 2 of the 3 generators", "needs at least 2 of its 4
+// engines".
 #include "ask/read_capability.h"
 
 namespace qz::ask {
 
 // Where the capability takes whole counts named k (needed) and n (installed), both still open: the
-// count after "any" is k, and n is the count written right after it ("any 3 of its 5") or, before
-// it in its sentence, the nearest count of things. Each is a whole count of at least 1, k at most n.
+// count after "any" (or "at least") is k, and n is the count written right after it ("any 3 of its
+// 5"; the only form "at least" takes) or, before it in its sentence, the nearest count of things.
+// Each is a whole count of at least 1, k at most n.
 void place_any_of_count(ReadingState& s);
 
 }  // namespace qz::ask

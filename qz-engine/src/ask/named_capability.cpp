@@ -22,6 +22,11 @@ size_t model_end(const Tokens& t, size_t i) {
     ++parts;
     j += 2;
   }
+  // A share written on the last part ("M/M/3% queue", "M/M/3 percent") is no count of Kendall's
+  // notation: the name is not read.
+  if (parts >= 3 && j < t.size() && t[j - 1].is_number() &&
+      (t[j].text == "%" || (t[j].is_word() && (t[j].lower == "percent" || t[j].lower == "pct"))))
+    return i;
   return parts >= 3 ? j : i;
 }
 

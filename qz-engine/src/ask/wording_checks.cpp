@@ -232,6 +232,19 @@ bool object_of_input_verb(const ProcedureRecord& cap, const Tokens& t, size_t i)
   return false;
 }
 
+// Whether a word is the verb of one of the capability's inputs written right before a stated value
+// ("if it runs 6,000 h a year" of the hours a year): it says what that value is, not what is asked.
+bool verb_of_stated_value(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  if (!t[i].is_word() || i + 1 >= t.size() || !t[i + 1].is_number()) return false;
+  if (std::none_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == i + 1; }))
+    return false;
+  WordSet own;
+  for (const ProcedureInput& in : s.capability.inputs) add_verb_words(own, in);
+  const std::vector<std::string> bases = verb_bases(t[i].lower);
+  return std::any_of(bases.begin(), bases.end(), [&](const std::string& b) { return is_verb_of(own, b); });
+}
+
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
   auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -285,7 +298,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
-        (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)))
+        (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
+        verb_of_stated_value(s, i))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
@@ -771,8 +785,9 @@ void check_wording(ReadingState& s) {
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n)) continue;
-    // A result's own symbol of two letters or more ("Cp") names that result.
-    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n))) {
+    // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
+    // of an everyday name the question calls it by ("system R" of a reliability).
+    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
