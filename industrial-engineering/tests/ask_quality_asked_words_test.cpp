@@ -88,6 +88,22 @@ TEST(AskQualityAskedWords, ShareOverAOneSidedLimit) {
     EXPECT_NE(text_of(ask(q).find("outcome")), "SOLVED") << q;
 }
 
+// A nominal and its tolerance written "+/-" state two limits; the sign is no operation the question
+// asks for.
+TEST(AskQualityAskedWords, ATolerancesSignIsNoAskedOperation) {
+  const Case kCases[] = {
+      {"Bore diameter is 20.00 +/- 0.05 mm, target 20.00, the process mean is 20.01 and the sd 0.012 mm. What's the Cpm?",
+       "ie_cpm_taguchi", R"({"usl": 20.05, "lsl": 19.95, "mean": 20.01, "sd": 0.012, "target": 20})"},
+      {"Tolerance 50 +/- 0.6, target 50, mean 50.2, standard deviation 0.15. Cpm?", "ie_cpm_taguchi",
+       R"({"usl": 50.6, "lsl": 49.4, "mean": 50.2, "sd": 0.15, "target": 50})"},
+      {"Taguchi Cpm: limits 8 +/- 0.2, a target of 8.05, mean 8.1 and sigma 0.04?", "ie_cpm_taguchi",
+       R"({"usl": 8.2, "lsl": 7.8, "mean": 8.1, "sd": 0.04, "target": 8.05})"},
+      {"Spec 75 +/- 0.5 mm, process average 75.1 mm, standard deviation 0.12 mm. What are Cp and Cpk?", "ie_process_capability",
+       R"({"usl": 75.5, "lsl": 74.5, "mean": 75.1, "sd": 0.12})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 }  // namespace
 }  // namespace ask_quality_asked_words_test
 }  // namespace ie
