@@ -1,6 +1,6 @@
 // Quality questions ask for their results in the words of the shop floor: how many samples a chart
 // takes to catch a shift, what fraction falls over a one-sided limit, the Taguchi index; and they
-// write a target as the nominal value. Each case holds every value the question states, by input;
+// write a target as the nominal value, an EWMA chart's in-control mean as its centre line. Each case holds every value the question states, by input;
 // a question read whole is answered, and no input holds a value the question gives to something else.
 #include <gtest/gtest.h>
 
@@ -100,6 +100,19 @@ TEST(AskQualityAskedWords, ATolerancesSignIsNoAskedOperation) {
        R"({"usl": 8.2, "lsl": 7.8, "mean": 8.1, "sd": 0.04, "target": 8.05})"},
       {"Spec 75 +/- 0.5 mm, process average 75.1 mm, standard deviation 0.12 mm. What are Cp and Cpk?", "ie_process_capability",
        R"({"usl": 75.5, "lsl": 74.5, "mean": 75.1, "sd": 0.12})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// An EWMA chart's in-control mean written as the chart's centre line.
+TEST(AskQualityAskedWords, EwmaTargetAsTheCentreLine) {
+  const Case kCases[] = {
+      {"EWMA chart with a centre line of 12.0, sd 0.4, lambda 0.15 and L = 3. What are the limits at sample 3?", "ie_ewma_limits",
+       R"({"target": 12.0, "sigma": 0.4, "smoothing": 0.15, "limit_sigma": 3, "sample_number": 3})"},
+      {"EWMA chart: center line 25, standard deviation 1.2, smoothing constant 0.3, 3-sigma limits. What are the limits at sample 6?",
+       "ie_ewma_limits", R"({"target": 25, "sigma": 1.2, "smoothing": 0.3, "limit_sigma": 3, "sample_number": 6})"},
+      {"The EWMA chart's centre line is 100 with sigma 4, lambda 0.2 and L = 2.7. What are the control limits at sample 5?",
+       "ie_ewma_limits", R"({"target": 100, "sigma": 4, "smoothing": 0.2, "limit_sigma": 2.7, "sample_number": 5})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
