@@ -1,6 +1,7 @@
 // Quality questions ask for their results in the words of the shop floor: how many samples a chart
 // takes to catch a shift, what fraction falls over a one-sided limit, the Taguchi index; and they
-// write a target as the nominal value, an EWMA chart's in-control mean as its centre line. Each case holds every value the question states, by input;
+// write a target as the nominal value, an EWMA chart's in-control mean as its centre line, the
+// process standard deviation estimated from the average range without saying "estimated". Each case holds every value the question states, by input;
 // a question read whole is answered, and no input holds a value the question gives to something else.
 #include <gtest/gtest.h>
 
@@ -115,6 +116,25 @@ TEST(AskQualityAskedWords, EwmaTargetAsTheCentreLine) {
        "ie_ewma_limits", R"({"target": 100, "sigma": 4, "smoothing": 0.2, "limit_sigma": 2.7, "sample_number": 5})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// The standard deviation estimated from the average range is asked as the process standard
+// deviation or sigma; "of size 3" is the size of the samples, never a range.
+TEST(AskQualityAskedWords, SigmaFromRangeAskedAsTheProcessStandardDeviation) {
+  const Case kCases[] = {
+      {"Samples of size 4 have an average range of 1.2. What is the process standard deviation?", "ie_sigma_from_range",
+       R"({"mean_range": 1.2, "subgroup_size": 4})"},
+      {"Our average range is 2.4 for subgroups of 6. What is the standard deviation of the process?", "ie_sigma_from_range",
+       R"({"mean_range": 2.4, "subgroup_size": 6})"},
+      {"With subgroups of 3 and an R-bar of 0.52, what's the standard deviation of the process?", "ie_sigma_from_range",
+       R"({"mean_range": 0.52, "subgroup_size": 3})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const char* sized = "The average range across our samples of size 3 is 0.45 mm. Estimate the standard deviation of the process.";
+  const Value r = ask(sized);
+  if (const Value* inputs = r.find("inputs")) {
+    EXPECT_EQ(testing::filled_otherwise(*inputs, qz::json::parse(R"({"mean_range": 0.45, "subgroup_size": 3})").value()), "") << sized;
+  }
 }
 
 }  // namespace
