@@ -24,6 +24,7 @@
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
+#include "ask/choice_shares.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
@@ -1215,7 +1216,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
-// ratio" for cr) as the capability's keywords, terms or the input's meaning write it.
+// ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or what a
+// stated share is of, as the input's meaning says for a choice.
 void place_choices(ReadingState& s) {
   const WordList words = question_words(s.tokens);
   for (const ProcedureInput& in : s.capability.inputs) {
@@ -1234,6 +1236,8 @@ void place_choices(ReadingState& s) {
       occurs = occurs || spelled_out(choice, words, phrases);
       if (occurs) ++matches, match = &choice;
     }
+    // Else a choice written as what a stated share is of ("12% of normal time").
+    if (matches == 0 && (match = choice_by_share(in, s.tokens))) matches = 1;
     if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
     else if (matches > 1) s.doubt("several values of " + in.symbol + " are written");
   }

@@ -307,7 +307,11 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     // A "/" joined to what stands on both sides writes a name ("M/M/1", "units/day"), not a division.
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;
-    if (tok.is_symbol() && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|")) return tok.text;
+    // The "+" of a tolerance written "+/-" after a nominal ("20.00 +/- 0.05") states two limits.
+    const bool tolerance_sign = tok.text == "+" && i > 0 && t[i - 1].is_number() && i + 1 < t.size() && t[i + 1].is_symbol() &&
+                                t[i + 1].text == "/" && !t[i + 1].spaced;
+    if (tok.is_symbol() && !tolerance_sign && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|"))
+      return tok.text;
     if (!tok.is_word() || asks_how_many(t, i)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;

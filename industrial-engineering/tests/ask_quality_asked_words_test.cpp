@@ -1,0 +1,142 @@
+// Quality questions ask for their results in the words of the shop floor: how many samples a chart
+// takes to catch a shift, what fraction falls over a one-sided limit, the Taguchi index; and they
+// write a target as the nominal value, an EWMA chart's in-control mean as its centre line, the
+// process standard deviation estimated from the average range without saying "estimated". Each case holds every value the question states, by input;
+// a question read whole is answered, and no input holds a value the question gives to something else.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+#include "meant_inputs.h"
+
+namespace ie {
+namespace ask_quality_asked_words_test {
+namespace {
+
+using qz::json::Value;
+
+std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
+
+struct Case {
+  const char* question;
+  const char* key;    // the capability meant
+  const char* meant;  // every value stated, by input
+};
+
+// Each case: read as its capability, every meant input holding its value, none filled otherwise,
+// and answered.
+size_t failed_cases(const Case* cases, size_t n) {
+  size_t failed = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const Case& c = cases[k];
+    const Value r = ask(c.question);
+    const Value meant = qz::json::parse(c.meant).value();
+    const Value* inputs = r.find("inputs");
+    std::string fault;
+    if (text_of(r.find("capability")) != c.key) fault = "read as " + text_of(r.find("capability"));
+    else if (inputs && !testing::filled_otherwise(*inputs, meant).empty()) fault = "filled otherwise:" + testing::filled_otherwise(*inputs, meant);
+    else if (!testing::every_meant_placed(inputs, meant)) fault = "not every meant input placed";
+    else if (text_of(r.find("outcome")) != "SOLVED") fault = "not answered";
+    if (fault.empty()) continue;
+    ++failed;
+    ADD_FAILURE() << c.question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 600);
+  }
+  std::printf("cases %zu, failed %zu\n", n, failed);
+  return failed;
+}
+
+// The run length asked as the samples or subgroups a chart takes, on average, to catch a shift.
+TEST(AskQualityAskedWords, RunLengthAskedAsSamplesUntilASignal) {
+  const Case kCases[] = {
+      {"Subgroups of 5, 3-sigma limits: how many samples on average before the chart catches a 1 sigma shift?",
+       "ie_arl_shewhart", R"({"shift": 1, "subgroup_size": 5, "limit_sigma": 3})"},
+      {"An X-bar chart takes subgroups of 4 with limits at 3 sigma. How many subgroups on average until it flags a 1.5 sigma shift?",
+       "ie_arl_shewhart", R"({"shift": 1.5, "subgroup_size": 4, "limit_sigma": 3})"},
+      {"With samples of 6 and 2.5-sigma limits, how many samples on average will it take to detect a 0.5 sigma shift?",
+       "ie_arl_shewhart", R"({"shift": 0.5, "subgroup_size": 6, "limit_sigma": 2.5})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// The target of a Taguchi index written as the nominal value, and the index asked by its name.
+TEST(AskQualityAskedWords, TaguchiTargetAsTheNominal) {
+  const Case kCases[] = {
+      {"Cpm with LSL 24.9, USL 25.1, nominal 25.0, mean 25.03 and sd 0.02?", "ie_cpm_taguchi",
+       R"({"usl": 25.1, "lsl": 24.9, "mean": 25.03, "sd": 0.02, "target": 25})"},
+      {"Nominal 8.2, lower limit 8.0, upper limit 8.4, the process mean is 8.25 and the standard deviation 0.05. What is the Cpm?",
+       "ie_cpm_taguchi", R"({"usl": 8.4, "lsl": 8.0, "mean": 8.25, "sd": 0.05, "target": 8.2})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// The share over a one-sided limit asked as the fraction or percent over or above the upper limit,
+// below the lower one; over "the limit" where both are stated names neither.
+TEST(AskQualityAskedWords, ShareOverAOneSidedLimit) {
+  const Case kCases[] = {
+      {"Mean 5.2, sd 0.1, USL 5.4. What fraction is over the upper limit?", "ie_fraction_nonconforming",
+       R"({"mean": 5.2, "sd": 0.1, "usl": 5.4})"},
+      {"The upper limit is 40 ppm; the process averages 36 ppm with a standard deviation of 1.5 ppm. What fraction is above the upper limit?",
+       "ie_fraction_nonconforming", R"({"mean": 36, "sd": 1.5, "usl": 40})"},
+      {"Fill averages 503 g, sd 2 g, lower limit 500 g. What percent is below the lower limit?", "ie_fraction_nonconforming",
+       R"({"mean": 503, "sd": 2, "lsl": 500})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  for (const char* q : {"Mean 5.2, sd 0.1, USL 5.4, LSL 4.9. What fraction is over the limit?",
+                        "Process mean 10.1, standard deviation 0.12, lower spec 9.7, upper spec 10.5. What fraction is out of control?"})
+    EXPECT_NE(text_of(ask(q).find("outcome")), "SOLVED") << q;
+}
+
+// A nominal and its tolerance written "+/-" state two limits; the sign is no operation the question
+// asks for.
+TEST(AskQualityAskedWords, ATolerancesSignIsNoAskedOperation) {
+  const Case kCases[] = {
+      {"Bore diameter is 20.00 +/- 0.05 mm, target 20.00, the process mean is 20.01 and the sd 0.012 mm. What's the Cpm?",
+       "ie_cpm_taguchi", R"({"usl": 20.05, "lsl": 19.95, "mean": 20.01, "sd": 0.012, "target": 20})"},
+      {"Tolerance 50 +/- 0.6, target 50, mean 50.2, standard deviation 0.15. Cpm?", "ie_cpm_taguchi",
+       R"({"usl": 50.6, "lsl": 49.4, "mean": 50.2, "sd": 0.15, "target": 50})"},
+      {"Taguchi Cpm: limits 8 +/- 0.2, a target of 8.05, mean 8.1 and sigma 0.04?", "ie_cpm_taguchi",
+       R"({"usl": 8.2, "lsl": 7.8, "mean": 8.1, "sd": 0.04, "target": 8.05})"},
+      {"Spec 75 +/- 0.5 mm, process average 75.1 mm, standard deviation 0.12 mm. What are Cp and Cpk?", "ie_process_capability",
+       R"({"usl": 75.5, "lsl": 74.5, "mean": 75.1, "sd": 0.12})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// An EWMA chart's in-control mean written as the chart's centre line.
+TEST(AskQualityAskedWords, EwmaTargetAsTheCentreLine) {
+  const Case kCases[] = {
+      {"EWMA chart with a centre line of 12.0, sd 0.4, lambda 0.15 and L = 3. What are the limits at sample 3?", "ie_ewma_limits",
+       R"({"target": 12.0, "sigma": 0.4, "smoothing": 0.15, "limit_sigma": 3, "sample_number": 3})"},
+      {"EWMA chart: center line 25, standard deviation 1.2, smoothing constant 0.3, 3-sigma limits. What are the limits at sample 6?",
+       "ie_ewma_limits", R"({"target": 25, "sigma": 1.2, "smoothing": 0.3, "limit_sigma": 3, "sample_number": 6})"},
+      {"The EWMA chart's centre line is 100 with sigma 4, lambda 0.2 and L = 2.7. What are the control limits at sample 5?",
+       "ie_ewma_limits", R"({"target": 100, "sigma": 4, "smoothing": 0.2, "limit_sigma": 2.7, "sample_number": 5})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// The standard deviation estimated from the average range is asked as the process standard
+// deviation or sigma; "of size 3" is the size of the samples, never a range.
+TEST(AskQualityAskedWords, SigmaFromRangeAskedAsTheProcessStandardDeviation) {
+  const Case kCases[] = {
+      {"Samples of size 4 have an average range of 1.2. What is the process standard deviation?", "ie_sigma_from_range",
+       R"({"mean_range": 1.2, "subgroup_size": 4})"},
+      {"Our average range is 2.4 for subgroups of 6. What is the standard deviation of the process?", "ie_sigma_from_range",
+       R"({"mean_range": 2.4, "subgroup_size": 6})"},
+      {"With subgroups of 3 and an R-bar of 0.52, what's the standard deviation of the process?", "ie_sigma_from_range",
+       R"({"mean_range": 0.52, "subgroup_size": 3})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const char* sized = "The average range across our samples of size 3 is 0.45 mm. Estimate the standard deviation of the process.";
+  const Value r = ask(sized);
+  if (const Value* inputs = r.find("inputs")) {
+    EXPECT_EQ(testing::filled_otherwise(*inputs, qz::json::parse(R"({"mean_range": 0.45, "subgroup_size": 3})").value()), "") << sized;
+  }
+}
+
+}  // namespace
+}  // namespace ask_quality_asked_words_test
+}  // namespace ie
