@@ -293,6 +293,26 @@ TEST(AskWrittenLists, NumbersThatNameTheItems) {
   std::printf("questions %zu, failed %zu\n", std::size(kQuestions), failed);
 }
 
+// Lists written with white space alone between their items, three items or more, after a label or
+// a noun.
+TEST(AskWrittenLists, ListsWrittenWithSpacesAlone) {
+  const Case kCases[] = {
+      {"Weekly demand 18 22 19 25 21. Use a 3-week moving average to forecast next week.", "ie_moving_average_forecast",
+       R"({"data": [18, 22, 19, 25, 21], "periods": 3})"},
+      {"Forecast 60 62 65 70, actual 58 66 61 73. What is the MAD?", "ie_forecast_errors",
+       R"({"actual": [58, 66, 61, 73], "forecast": [60, 62, 65, 70]})"},
+      {"Exponential smoothing with alpha 0.3 on monthly sales of 1.2 1.5 1.4 1.8: what is the next forecast?",
+       "ie_exponential_smoothing", R"({"data": [1.2, 1.5, 1.4, 1.8], "alpha": 0.3})"},
+      {"Fit a learning curve: units 1 2 4 8 took 50 41 33 27 hours.", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [50, 41, 33, 27]})"},
+      {"Series reliability of components with reliabilities 0.97 0.95 0.99.", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.95, 0.99]})"},
+      {"Least squares trend on yearly sales 1200 1350 1280 1420 1390: forecast next year.", "ie_linear_trend_forecast",
+       R"({"data": [1200, 1350, 1280, 1420, 1390]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 }  // namespace
 }  // namespace ask_written_lists_test
 }  // namespace ie

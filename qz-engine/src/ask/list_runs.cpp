@@ -21,6 +21,8 @@ namespace {
 
 bool percent_after(const Tokens& t, size_t p) { return p + 1 < t.size() && t[p + 1].text == "%" && !t[p + 1].spaced; }
 
+constexpr size_t kMinSpacedItems = 3;
+
 bool closer(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
 
 }  // namespace
@@ -38,7 +40,7 @@ std::optional<std::pair<double, double>> written_range(std::string_view text) {
   return std::pair{*a, *b};
 }
 
-WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max) {
+WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max, std::string_view text) {
   WrittenRun run;
   run.numbers.push_back(p);
   run.percent_items = percent_after(t, p);
@@ -66,11 +68,23 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
     run.unit_items = true;
     if (item_at(j) >= t.size()) run.unit_items = false;
   }
+  // A list may also be written with plain spaces alone between its items ("18 22 19 25"): then no
+  // item is set off by a comma, and it holds at least three items. A tab is no such space: it
+  // parts the columns of a pasted table.
+  auto plain_spaces = [&](size_t a, size_t b) {
+    if (t[b].begin <= t[a].end || t[b].begin > text.size()) return false;
+    const std::string_view gap = text.substr(t[a].end, t[b].begin - t[a].end);
+    return std::all_of(gap.begin(), gap.end(), [](char c) { return c == ' '; });
+  };
+  bool spaces_alone = false;
   for (size_t q = p; run.numbers.size() < max;) {
     size_t j = item_end(q) + 1;
     bool separated = false, closing = false;
-    if (j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
+    if (!spaces_alone && j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
     if (j < t.size() && closer(t[j])) ++j, separated = closing = true;
+    if (!separated && (run.numbers.size() == 1 || spaces_alone) && !money && j < t.size() && t[j].spaced &&
+        plain_spaces(j - 1, j) && item_at(j) == j)
+      separated = spaces_alone = true;
     const size_t next = separated ? item_at(j) : t.size();
     if (next >= t.size()) break;
     if (closing) {
@@ -84,6 +98,7 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
     run.numbers.push_back(next);
     q = next;
   }
+  if (spaces_alone && run.numbers.size() < kMinSpacedItems) run.numbers.resize(1), run.closed = false;
   run.last = item_end(run.numbers.back());
   return run;
 }

@@ -32,7 +32,10 @@ struct WrittenRun {
 // The run of numbers that starts at the number token p, at most `max` items; numbers already
 // consumed, or that no reader reads, end it. After "and" or "or" the run ends with that item, unless
 // a "," and another number follow it ("2, 4, 6 and 8, 10"): then it ends before the "and".
-WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max);
+// With the normalised text, a list with plain spaces alone between three items or more is one run
+// too ("18 22 19 25").
+WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max,
+                       std::string_view text = {});
 
 // Each item of a list of numbers times an exact factor (a percent written on every item), from the
 // digits each item writes, rounded to a double once: 95% is 0.95, not 95 * 0.01.

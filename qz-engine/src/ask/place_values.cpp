@@ -691,7 +691,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       continue;
     }
     if (!t[p].is_number() || t[p].is_unread_number() || !list_inputs) continue;
-    const WrittenRun written = written_run(t, s.consumed, p, kMaxRunNumbers);
+    const WrittenRun written = written_run(t, s.consumed, p, kMaxRunNumbers, s.text);
     const std::vector<size_t>& run = written.numbers;
     // Two numbers are a list when one text writes them with commas alone ("1,000,2,000"): the
     // grammar read it as a list, where "1000, 2000" may be two values said one after the other.
