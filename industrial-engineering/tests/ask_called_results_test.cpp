@@ -260,6 +260,49 @@ const Row kCheaperSite[] = {
     {with(kSiteCosts, "Which is cheaper?"), "ie_location_cost_volume", "best_site"},
     {with(kSiteCosts, "Which site is cheaper?"), "ie_location_cost_volume", "best_site"},
     {with(kSiteCosts, "Which site is dearest?"), "ie_location_cost_volume", nullptr},
+// Stock under uncertain demand, asked in the trade's words and its abbreviations; a word that turns
+// the result into another (stocking out, not in stock) is still refused.
+constexpr const char* kOrderUpToOnHand =
+    "Order-up-to level with average weekly demand 200, standard deviation of weekly demand 40, review interval 2 "
+    "weeks, lead time 1 week, cycle service level 95%, inventory position 350. ";
+constexpr const char* kNewsNormal =
+    "Newsvendor order quantity with selling price = 10, unit cost = 6, average daily demand = 500, standard "
+    "deviation of daily demand = 100. ";
+constexpr const char* kNewsUniform =
+    "Newsvendor with uniform demand with selling price = 12, unit cost = 7, lowest demand = 100, highest demand = 300. ";
+constexpr const char* kSafety =
+    "Safety stock with average daily demand = 50, standard deviation of daily demand = 12, lead time in days = 9, "
+    "cycle service level = 0.95. ";
+constexpr const char* kSafetyVar =
+    "Safety stock with variable lead time with average daily demand = 100, standard deviation of daily demand = 20, "
+    "average lead time = 6 days, standard deviation of lead time = 2 days, cycle service level = 0.95. ";
+constexpr const char* kRopService =
+    "Service level of a reorder point with mean lead time demand = 500, standard deviation of lead time demand = 100, "
+    "reorder point = 650, order quantity = 1000. ";
+
+const Row kStochasticInventoryForms[] = {
+    {with(kOrderUpToOnHand, "What order-up-to level do we need, and how much do we order?"), "ie_order_up_to_level",
+     "order_quantity"},
+    {with(kOrderUpToOnHand, "How much should we order?"), "ie_order_up_to_level", "order_quantity"},
+    {with(kOrderUpToOnHand, "How much should we throw away?"), "ie_order_up_to_level", nullptr},
+    {with(kRop, "When should we reorder?"), "ie_reorder_point", "reorder_point"},
+    {with(kRop, "When do we reorder?"), "ie_reorder_point", "reorder_point"},
+    {with(kNewsNormal, "What print run should we order?"), "ie_newsvendor_normal", "Q"},
+    {with(kNewsNormal, "How many should we bake?"), "ie_newsvendor_normal", "Q"},
+    {with(kNewsUniform, "How many should we stock?"), "ie_newsvendor_uniform", "Q"},
+    {with(kNewsNormal, "How many should we throw away?"), "ie_newsvendor_normal", nullptr},
+    {with(kSafety, "What SS do we need?"), "ie_safety_stock", "safety_stock"},
+    {with(kSafetyVar, "SS?"), "ie_safety_stock_variable_lead_time", "safety_stock"},
+    {with(kSafetyVar, "What SS and reorder point do we need?"), "ie_safety_stock_variable_lead_time", "safety_stock"},
+    {with(kRopService, "What cycle service level and fill rate does that give us?"),
+     "ie_service_level_from_reorder_point", "cycle_service_level"},
+    {with(kRopService, "What cycle service level does this reorder point provide?"), "ie_service_level_from_reorder_point",
+     "cycle_service_level"},
+    {with(kRopService, "CSL?"), "ie_service_level_from_reorder_point", "cycle_service_level"},
+    {with(kRopService, "What is the expected shortage per cycle?"), "ie_service_level_from_reorder_point",
+     "expected_shortage_per_cycle"},
+    {with(kRopService, "What is the chance of stocking out in a cycle?"), "ie_service_level_from_reorder_point",
+     nullptr},
 };
 
 TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
@@ -268,6 +311,7 @@ TEST(AskCalledResults, AResultIsAskedInTheFormsItsUsersPutTheQuestion) {
   ie::testing::expect_asked(kReliabilityForms);
   ie::testing::expect_asked(kBreakEvenForms);
   ie::testing::expect_asked(kInventoryLearningQualityForms);
+  ie::testing::expect_asked(kStochasticInventoryForms);
 }
 
 TEST(AskCalledResults, AResultIsAskedByItsEverydayNamesAndNotByAnother) { ie::testing::expect_asked(kRows); }

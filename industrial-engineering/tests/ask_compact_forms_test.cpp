@@ -55,6 +55,19 @@ const Written kNotYet[] = {
     {"Newsvendor: demand N(2400, 300); each unit costs 9 and sells for 20.",
      "ie_newsvendor_normal", R"({"cost":9,"price":20})", "variance"},
 };
+// N(mean, s^2): the second number written squared is the variance as the square of the standard
+// deviation, so the pair reads one way: the mean and the deviation of the one quantity the
+// capability takes as normal.
+const Written kSquaredDeviation[] = {
+    {"Single order for a charity gala: demand ~ N(2,000, 400^2), each ticket costs 12 and sells for 30. How many should we buy?",
+     "ie_newsvendor_normal", R"({"mean_demand":2000,"sd_demand":400,"cost":12,"price":30})", nullptr},
+    {"Newsvendor: demand N(800, 120²), unit cost $4, price $9, salvage $1.",
+     "ie_newsvendor_normal", R"({"mean_demand":800,"sd_demand":120,"cost":4,"price":9,"salvage":1})", nullptr},
+    {"Lead-time demand ~ N(200, 30^2), order quantity 500, target fill rate of 99%. Reorder point?",
+     "ie_rq_fill_rate", R"({"mean_ltd":200,"sd_ltd":30,"order_quantity":500,"fill_rate":0.99})", nullptr},
+    {"Reorder point 75, lead time demand N(60, 10^2). What is the cycle service level?",
+     "ie_service_level_from_reorder_point", R"({"reorder_point":75,"mean_ltd":60,"sd_ltd":10})", nullptr},
+};
 // clang-format on
 
 TEST(AskCompactForms, EachValueLandsInItsInputAndNowhereElse) {
@@ -102,6 +115,10 @@ TEST(AskCompactForms, TheCountOfSizedSamplesIsNamedAndAnswered) {
   const qz::json::Value r =
       ask("We took 25 samples; x-double-bar = 100.2 and R-bar = 3.5. What are the control limits?");
   EXPECT_FALSE(r.find("outcome") && r.find("outcome")->text() == "SOLVED") << qz::json::write(r).substr(0, 500);
+}
+
+TEST(AskCompactForms, SquaredDeviationReadsAsMeanAndDeviation) {
+  testing::written_failures(kSquaredDeviation, true, "normal with a squared deviation");
 }
 
 // Held where the reader stands; each mended question moves to the table above.

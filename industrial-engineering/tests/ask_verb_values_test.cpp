@@ -41,6 +41,22 @@ const Written kNewsvendor[] = {
      "ie_newsvendor_poisson", R"({"cost":1.5,"price":4,"salvage":0.4,"mean_demand":6})", nullptr},
 };
 
+// What the leftovers fetch is the salvage value, whatever verb tells it ("scrapped for", "sold off
+// at", "go to a discounter at"): a value said of the leftovers is never the selling price.
+const Written kLeftovers[] = {
+    {"Normal demand with mean 500 and standard deviation 100; we buy at $6 and sell at $10; leftovers are scrapped for $2. How many should we stock?",
+     "ie_newsvendor_normal", R"({"cost":6,"price":10,"salvage":2,"mean_demand":500,"sd_demand":100})", nullptr},
+    {"Winter coats: demand is normal with mean 5,000 and standard deviation 1,200; we buy at $60, retail at $150, and leftovers are sold off at $40 each. How many coats should we order?",
+     "ie_newsvendor_normal", R"({"cost":60,"price":150,"salvage":40,"mean_demand":5000,"sd_demand":1200})", nullptr},
+    {"Demand for a spare part is Poisson with mean 4. A part costs $300 and sells for $700; leftovers go back to the maker at $100. How many should we stock?",
+     "ie_newsvendor_poisson", R"({"cost":300,"price":700,"salvage":100,"mean_demand":4})", nullptr},
+    {"T-shirt demand is uniform between 500 and 1,500. Shirts cost $6 to make and sell for $18; leftover shirts go to a discounter at $3. How many should we make?",
+     "ie_newsvendor_uniform", R"({"cost":6,"price":18,"salvage":3,"low":500,"high":1500})", nullptr},
+    // A count of the leftovers is no money they fetch.
+    {"Demand is Poisson with mean 40; papers cost $0.30 and sell for $1; on a typical day 5 papers go unsold. How many should we stock?",
+     "ie_newsvendor_poisson", R"({"cost":0.3,"price":1,"mean_demand":40})", "5"},
+};
+
 // A price told by what the unit sells or is charged at, a variable cost by what it costs to make: the verb
 // after the value joined by "to" says what the money pays for ("costs $28 to build"), while making a
 // number of units says no cost ("we make 400 chairs a month": not a variable cost).
@@ -237,6 +253,7 @@ void failures(std::span<const Written> table) { testing::written_failures(table,
 
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
 TEST(AskVerbValues, NewsvendorValuesToldByWhatIsPaidSoldAndRecovered) { failures(kNewsvendor); }
+TEST(AskVerbValues, WhatLeftoversFetchIsTheSalvageValue) { failures(kLeftovers); }
 TEST(AskVerbValues, BreakEvenValuesToldByWhatIsChargedAndWhatItCostsToMake) { failures(kBreakEven); }
 TEST(AskVerbValues, ProcessingTimesToldByWhatAJobNeedsOrRequires) { ie::testing::expect_asked(kJobTimes); }
 TEST(AskVerbValues, FixedCostsToldAsOverhead) { failures(kOverhead); }

@@ -61,11 +61,92 @@ bool verb_after(const Tokens& t, size_t k) {
   return e.known && e.verb && !e.unit && !time_unit_word(t[k].lower) && !period_word(t[k].lower);
 }
 
+// A plain decimal at `at` of the text, with thousands written in groups of three after a comma
+// and no space ("2,000"); `at` moves past it.
+std::optional<double> decimal_at(std::string_view text, size_t& at) {
+  auto digit = [&](size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
+  if (!digit(at)) return std::nullopt;
+  std::string plain;
+  size_t k = at;
+  while (digit(k)) plain.push_back(text[k++]);
+  while (k < text.size() && text[k] == ',' && digit(k + 1) && digit(k + 2) && digit(k + 3) && !digit(k + 4)) {
+    plain.append(text.substr(k + 1, 3));
+    k += 4;
+  }
+  if (k + 1 < text.size() && text[k] == '.' && digit(k + 1)) {
+    plain.push_back(text[k++]);
+    while (digit(k)) plain.push_back(text[k++]);
+  }
+  at = k;
+  return std::stod(plain);
+}
+
+// "N(mean, s^2)" or "N(mean, s²)" right after the N at p: the second number written squared is the
+// variance as the square of the deviation, so the pair reads one way. The mean, the deviation and
+// the byte just past the closing bracket.
+struct SquaredNormal {
+  double mean = 0, sd = 0;
+  size_t end = 0;
+};
+std::optional<SquaredNormal> squared_normal(const ReadingState& s, size_t p) {
+  const std::string_view text = s.text;
+  size_t k = s.tokens[p].end;
+  auto skip_spaces = [&] { while (k < text.size() && text[k] == ' ') ++k; };
+  if (k >= text.size() || text[k] != '(') return std::nullopt;
+  ++k;
+  skip_spaces();
+  SquaredNormal n;
+  const std::optional<double> mean = decimal_at(text, k);
+  skip_spaces();
+  if (!mean || k >= text.size() || text[k] != ',') return std::nullopt;
+  ++k;
+  skip_spaces();
+  const std::optional<double> sd = decimal_at(text, k);
+  if (!sd) return std::nullopt;
+  if (text.substr(k, 2) == "^2") k += 2;
+  else if (text.substr(k, 2) == "\xc2\xb2") k += 2;
+  else return std::nullopt;
+  skip_spaces();
+  if (k >= text.size() || text[k] != ')') return std::nullopt;
+  n.mean = *mean, n.sd = *sd, n.end = k + 1;
+  return n;
+}
+
+// The one unplaced pair of inputs "mean_X" and "sd_X" of the capability, if it has exactly one.
+std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> one_mean_and_deviation(const ReadingState& s) {
+  std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> found;
+  int pairs = 0;
+  for (const ProcedureInput& mean : s.capability.inputs) {
+    if (mean.symbol.rfind("mean_", 0) != 0) continue;
+    const ProcedureInput* sd = unplaced_input_named(s, "sd_" + mean.symbol.substr(5));
+    if (!sd) continue;
+    ++pairs;
+    if (unplaced(s, mean)) found = std::make_pair(&mean, sd);
+  }
+  if (pairs != 1) return std::nullopt;
+  return found;
+}
+
 }  // namespace
 
 void place_normal_notation(ReadingState& s) {
   const Tokens& t = s.tokens;
   for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (t[p].is_word() && t[p].text == "N" && !s.consumed[p] && !t[p + 1].spaced) {
+      if (const std::optional<SquaredNormal> n = squared_normal(s, p)) {
+        size_t last = p;
+        while (last + 1 < t.size() && t[last + 1].begin < n->end) ++last;
+        for (size_t k = p; k <= last; ++k) s.consumed[k] = true;
+        const auto pair = one_mean_and_deviation(s);
+        if (!pair) {
+          s.leave_unread(p, last);
+          continue;
+        }
+        s.place(pair->first->symbol, InputValue::of_float(n->mean));
+        s.place(pair->second->symbol, InputValue::of_float(n->sd));
+        continue;
+      }
+    }
     if (!t[p].is_word() || t[p].text != "N" || !t[p + 1].is_group() || t[p + 1].spaced || s.consumed[p + 1]) continue;
     if (t[p + 1].text.empty() || t[p + 1].text[0] != '(') continue;
     const std::optional<json::Value> pair = read_bracket_list(t[p + 1].text);

@@ -121,6 +121,11 @@ bool is_subject_pronoun(std::string_view w) {
   return t.count(w) != 0;
 }
 
+bool is_object_pronoun(std::string_view w) {
+  static const Table t = {"me", "us", "him", "her", "them", "you"};
+  return t.count(w) != 0;
+}
+
 const std::vector<std::vector<std::string_view>>& request_lead_phrases() {
   static const std::vector<std::vector<std::string_view>> kPhrases = {
       {"please"}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's"},

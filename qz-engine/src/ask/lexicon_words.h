@@ -22,6 +22,8 @@ bool opens_value_phrase_word(std::string_view w);
 // verb ("should we stock", "we order").
 bool is_modal_word(std::string_view w);
 bool is_subject_pronoun(std::string_view w);
+// 6 object pronouns ("give us", "cost them"): a person spoken of, never a quantity's symbol.
+bool is_object_pronoun(std::string_view w);
 
 // The phrases that open a request and are read past before its words ("please", "can you", "what
 // is", "tell me"), each a sequence of lower-case words.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/leftover_values.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
 #include "ask/bracket_values.h"
@@ -1277,6 +1278,7 @@ void place_stated_values(ReadingState& s) {
   place_count_of_each(s);
   place_times_as_rates(s);
   place_spare_counts(s);
+  place_leftover_values(s);
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);

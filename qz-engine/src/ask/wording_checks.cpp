@@ -448,8 +448,11 @@ bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, co
 
 // Whether a word in word form is the whole symbol of one of the capability's results.
 bool output_symbol_written(const ProcedureRecord& cap, const std::string& n) {
-  return std::any_of(cap.outputs.begin(), cap.outputs.end(),
-                     [&](const ProcedureOutput& o) { return word_form(lower_text(o.symbol)) == n; });
+  return std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) {
+    // A short name the field calls the result by is its symbol too ("SS" of safety_stock).
+    return word_form(lower_text(o.symbol)) == n ||
+           std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return word_form(lower_text(c)) == n; });
+  });
 }
 
 // Whether the asked head words are the pieces of a symbol, in order ("safety stock", safety_stock).
@@ -788,7 +791,7 @@ void check_wording(ReadingState& s) {
   }
   for (const std::string& h : asked.head) {
     std::string n = word_form(h);
-    if (is_stop_word(n) || is_list_word(n)) continue;
+    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n)) continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
     if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {

@@ -206,11 +206,30 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {
   return p;
 }
 
+namespace {
+
+// A request verb asked about in a question a wh-word opened before it ("what service level does
+// that give us?"): an auxiliary and its subject stand right before it, so it is the question's
+// verb, not a request of its own ("can you give ..." opens with no wh-word and stays one).
+bool verb_of_asked_question(const Tokens& tokens, size_t i) {
+  if (i < 3 || !tokens[i - 1].is_word() || !tokens[i - 2].is_word() || !is_modal_word(tokens[i - 2].lower)) return false;
+  const std::string& w = tokens[i].lower;
+  if (w == "how" || w == "what" || w == "which") return false;
+  for (size_t k = i - 2; k-- > 0;) {
+    if (is_sentence_end(tokens[k])) return false;
+    const std::string& o = tokens[k].lower;
+    if (tokens[k].is_word() && (o == "what" || o == "which" || o == "how")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
   size_t r = 0;
   bool found = false;
   for (size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].is_word() && is_request_word(tokens[i].lower)) r = i, found = true;
+    if (tokens[i].is_word() && is_request_word(tokens[i].lower) && !verb_of_asked_question(tokens, i)) r = i, found = true;
   size_t end = tokens.size();
   for (size_t i = found ? r + 1 : 1; i < tokens.size(); ++i)
     if (is_sentence_end(tokens[i])) {
