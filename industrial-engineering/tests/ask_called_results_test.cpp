@@ -260,6 +260,8 @@ const Row kCheaperSite[] = {
     {with(kSiteCosts, "Which is cheaper?"), "ie_location_cost_volume", "best_site"},
     {with(kSiteCosts, "Which site is cheaper?"), "ie_location_cost_volume", "best_site"},
     {with(kSiteCosts, "Which site is dearest?"), "ie_location_cost_volume", nullptr},
+};
+
 // Stock under uncertain demand, asked in the trade's words and its abbreviations; a word that turns
 // the result into another (stocking out, not in stock) is still refused.
 constexpr const char* kOrderUpToOnHand =
