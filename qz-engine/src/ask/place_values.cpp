@@ -31,6 +31,7 @@
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/price_breaks.h"
+#include "ask/quantity_per_order.h"
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
@@ -1139,6 +1140,7 @@ void place_stated_values(ReadingState& s) {
   place_index_numbers(s);
   place_price_shares(s);
   place_price_breaks(s);
+  place_quantity_per_order(s);
   place_normal_notation(s);
   place_sizes_of(s);
   place_stated_parameters(s);

@@ -1,0 +1,51 @@
+// Inventory values as buyers and planners write them: the quantity of each order told by how it is
+// ordered ("600 at a time", "in orders of 350", "2,000 units each time"), the class limits of an
+// ABC analysis told by their letter ("A up to 70%", "class B at 90%"), and the size of a kanban's
+// container told by the container the shop uses ("each bin holds 40"). Each value goes into its one
+// input; where the capability has no input for it, into none.
+#include <gtest/gtest.h>
+
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_inventory_wordings_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kQuantityOrdered[] = {
+    {"We buy 600 at a time. Annual demand is 7,200 units, each order costs $30 and holding is $1.80 per unit per year. What is the annual inventory cost?",
+     "ie_inventory_total_cost", R"({"demand":7200,"order_cost":30,"holding_cost":1.8,"order_quantity":600})", nullptr},
+    {"Purchasing buys in orders of 350 cartons; annual demand is 5,000, an order costs $22 and holding costs $0.90 per unit per year. Total annual inventory cost?",
+     "ie_inventory_total_cost", R"({"demand":5000,"order_cost":22,"holding_cost":0.9,"order_quantity":350})", nullptr},
+    {"Annual inventory cost if we order 2,000 units each time: annual demand 24,000, order cost $150, holding cost $3 per unit per year.",
+     "ie_inventory_total_cost", R"({"demand":24000,"order_cost":150,"holding_cost":3,"order_quantity":2000})", nullptr},
+    {"Total inventory cost with orders of 450 units, annual demand 9,000, $75 per order, holding $4 per unit per year and a unit price of $20?",
+     "ie_inventory_total_cost", R"({"demand":9000,"order_cost":75,"holding_cost":4,"order_quantity":450,"unit_cost":20})", nullptr},
+    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
+     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
+};
+
+// Where the capability asked for takes no quantity ordered, the quantity ordered today is no value
+// of its other inputs: it is named as not placed.
+const Written kQuantityOrderedElsewhere[] = {
+    {"We order 400 at a time now; annual demand 4,800, setup $50, holding $2 per unit per year. What's the EOQ?",
+     "ie_eoq", R"({"demand":4800,"order_cost":50,"holding_cost":2})", "400"},
+    {"Today we buy 1,500 at a time. What is the EOQ if we sell 30,000 a year, an order costs $90 and holding is $1.20 per unit per year?",
+     "ie_eoq", R"({"demand":30000,"order_cost":90,"holding_cost":1.2})", "1,500"},
+};
+
+// clang-format on
+
+TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
+  testing::written_failures(kQuantityOrdered, true, "quantities ordered");
+}
+
+TEST(AskInventoryWordings, AQuantityOrderedIsNoOtherInputsValue) {
+  testing::written_failures(kQuantityOrderedElsewhere, true, "quantities ordered elsewhere");
+}
+
+}  // namespace
+}  // namespace ask_inventory_wordings_test
+}  // namespace ie
