@@ -36,6 +36,25 @@ const Written kQuantityOrderedElsewhere[] = {
      "ie_eoq", R"({"demand":30000,"order_cost":90,"holding_cost":1.2})", "1,500"},
 };
 
+const Written kClassLimits[] = {
+    {"ABC analysis of annual usage values 40k, 6k, 22k, 1.5k and 900 with A up to 70% and B up to 90% of the value.",
+     "ie_abc_classification", R"({"annual_values":[40000,6000,22000,1500,900],"a_share":0.7,"b_share":0.9})", nullptr},
+    {"ABC classification of annual values 30000, 12000, 5000, 2500, 800: A items cover 60% of value, B items up to 85%.",
+     "ie_abc_classification", R"({"annual_values":[30000,12000,5000,2500,800],"a_share":0.6,"b_share":0.85})", nullptr},
+    {"Classify these items by annual dollar usage, class A closing at 75% of the value and class B at 95%: $9,000, $52,000, $3,100, $19,500 and $700.",
+     "ie_abc_classification", R"({"annual_values":[9000,52000,3100,19500,700],"a_share":0.75,"b_share":0.95})", nullptr},
+    {"Do an ABC analysis with class A the first 65% of annual value: 14k, 2k, 31k, 800, 5k.",
+     "ie_abc_classification", R"({"annual_values":[14000,2000,31000,800,5000],"a_share":0.65})", nullptr},
+};
+
+// A limit that is no cumulative share of the value (a share of the items, or the width of the next
+// band) goes into neither input.
+const Written kNoClassLimits[] = {
+    {"ABC analysis of annual values 50k, 20k, 9k, 4k and 1k where A is the top 20% of the items.",
+     "ie_abc_classification", R"({"annual_values":[50000,20000,9000,4000,1000]})", nullptr},
+    {"ABC classification of annual usage values 25k, 11k, 6k, 900 and 400, with A the first 70% of value and B the next 20%.",
+     "ie_abc_classification", R"({"annual_values":[25000,11000,6000,900,400],"a_share":0.7})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
@@ -44,6 +63,11 @@ TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
 
 TEST(AskInventoryWordings, AQuantityOrderedIsNoOtherInputsValue) {
   testing::written_failures(kQuantityOrderedElsewhere, true, "quantities ordered elsewhere");
+}
+
+TEST(AskInventoryWordings, ClassLimitsToldByTheirLetter) {
+  testing::written_failures(kClassLimits, true, "class limits");
+  testing::written_failures(kNoClassLimits, true, "no class limits");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
+#include "ask/class_limits.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
@@ -1141,6 +1142,7 @@ void place_stated_values(ReadingState& s) {
   place_price_shares(s);
   place_price_breaks(s);
   place_quantity_per_order(s);
+  place_class_limits(s);
   place_normal_notation(s);
   place_sizes_of(s);
   place_stated_parameters(s);
