@@ -5,6 +5,9 @@
 // input; where the capability has no input for it, into none.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "asked_rows.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -68,6 +71,31 @@ TEST(AskInventoryWordings, AQuantityOrderedIsNoOtherInputsValue) {
 TEST(AskInventoryWordings, ClassLimitsToldByTheirLetter) {
   testing::written_failures(kClassLimits, true, "class limits");
   testing::written_failures(kNoClassLimits, true, "no class limits");
+}
+
+// Results asked for in the words buyers and planners use for them; a name with a word that asks
+// for something else ("maximum", "minimum") stays unanswered.
+constexpr const char* kCostOfAQuantity =
+    "Annual demand 6,000, order cost $45, holding cost $3 per unit per year, order quantity 500. ";
+constexpr const char* kProductionLot =
+    "Annual demand 12,000, production rate 48,000 a year, setup cost $400, holding cost $3 per unit per year. ";
+constexpr const char* kItemValues =
+    "ABC analysis: annual usage values 45k, 3k, 18k, 900 and 27k, class A up to 70% and class B up to 90%. ";
+
+std::string with(const char* values, const char* asked) { return std::string(values) + asked; }
+
+TEST(AskInventoryWordings, ResultsAskedInTheirEverydayNames) {
+  const testing::AskedRow rows[] = {
+      {with(kCostOfAQuantity, "What is the total annual inventory cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What's the total yearly inventory cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "Annual ordering plus holding cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What is the maximum annual inventory cost?"), "ie_inventory_total_cost", nullptr},
+      {with(kProductionLot, "Optimal production lot size?"), "ie_epq", "Q"},
+      {with(kProductionLot, "What is the economic production run?"), "ie_epq", "Q"},
+      {with(kProductionLot, "What is the minimum production lot size?"), "ie_epq", nullptr},
+      {with(kItemValues, "Which items are D?"), "ie_abc_classification", nullptr},
+  };
+  testing::expect_asked(rows);
 }
 
 }  // namespace
