@@ -58,6 +58,14 @@ const Written kNoClassLimits[] = {
     {"ABC classification of annual usage values 25k, 11k, 6k, 900 and 400, with A the first 70% of value and B the next 20%.",
      "ie_abc_classification", R"({"annual_values":[25000,11000,6000,900,400],"a_share":0.7})", nullptr},
 };
+const Written kContainers[] = {
+    {"Each bin holds 40 parts; demand is 300 parts per hour and the lead time is 2 hours. How many kanbans?",
+     "ie_kanban_count", R"({"container_size":40,"demand_rate":300,"lead_time":2})", nullptr},
+    {"Kanban sizing: a tote carries 24 parts, demand is 480 parts per day, lead time 0.5 days and a 10% safety factor.",
+     "ie_kanban_count", R"({"container_size":24,"demand_rate":480,"lead_time":0.5,"safety_factor":0.1})", nullptr},
+    {"How many kanban boxes do we need if a box holds 12 housings, demand is 90 housings per hour and replenishment takes 4 hours?",
+     "ie_kanban_count", R"({"container_size":12,"demand_rate":90,"lead_time":4})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
@@ -71,6 +79,10 @@ TEST(AskInventoryWordings, AQuantityOrderedIsNoOtherInputsValue) {
 TEST(AskInventoryWordings, ClassLimitsToldByTheirLetter) {
   testing::written_failures(kClassLimits, true, "class limits");
   testing::written_failures(kNoClassLimits, true, "no class limits");
+}
+
+TEST(AskInventoryWordings, AContainerToldByTheShopsOwnWordForIt) {
+  testing::written_failures(kContainers, true, "containers");
 }
 
 // Results asked for in the words buyers and planners use for them; a name with a word that asks
