@@ -66,6 +66,16 @@ const Written kContainers[] = {
     {"How many kanban boxes do we need if a box holds 12 housings, demand is 90 housings per hour and replenishment takes 4 hours?",
      "ie_kanban_count", R"({"container_size":12,"demand_rate":90,"lead_time":4})", nullptr},
 };
+// Price breaks whose later tiers are written from their quantity on ("$7.60 for 1,000 or more",
+// "$19 for 200 and above", "$14 at 100 units or more").
+const Written kPriceBreaksFromOn[] = {
+    {"We need 24,000 a year, an order costs $120 and holding is 25% of the price a year. The price is $8.00 each under 1,000, $7.60 each for 1,000 or more and $7.40 each for 2,500 or more.",
+     "ie_eoq_quantity_discount", R"({"demand":24000,"order_cost":120,"holding_rate":0.25,"break_quantities":[0,1000,2500],"unit_prices":[8,7.6,7.4]})", nullptr},
+    {"Quantity discounts: $20 a unit below 200, $19 for 200 and above, $18.50 for 500 and above; demand 4,000 a year, $50 per order, holding 18% of the price a year.",
+     "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":50,"holding_rate":0.18,"break_quantities":[0,200,500],"unit_prices":[20,19,18.5]})", nullptr},
+    {"$15 per unit below 100 units, $14 at 100 units or more and $13 at 400 units or more. Demand 2,000 a year, ordering cost $30, holding 25% of the price per year. Quantity discount order size?",
+     "ie_eoq_quantity_discount", R"({"demand":2000,"order_cost":30,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[15,14,13]})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
@@ -83,6 +93,10 @@ TEST(AskInventoryWordings, ClassLimitsToldByTheirLetter) {
 
 TEST(AskInventoryWordings, AContainerToldByTheShopsOwnWordForIt) {
   testing::written_failures(kContainers, true, "containers");
+}
+
+TEST(AskInventoryWordings, PriceBreaksWrittenFromTheirQuantityOn) {
+  testing::written_failures(kPriceBreaksFromOn, true, "price breaks from their quantity on");
 }
 
 // Results asked for in the words buyers and planners use for them; a name with a word that asks
