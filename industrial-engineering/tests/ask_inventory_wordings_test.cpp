@@ -76,6 +76,19 @@ const Written kPriceBreaksFromOn[] = {
     {"$15 per unit below 100 units, $14 at 100 units or more and $13 at 400 units or more. Demand 2,000 a year, ordering cost $30, holding 25% of the price per year. Quantity discount order size?",
      "ie_eoq_quantity_discount", R"({"demand":2000,"order_cost":30,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[15,14,13]})", nullptr},
 };
+// An average inventory told by what the stock averaged; no value of it is a count of days.
+const Written kAveragedStock[] = {
+    {"COGS of $3.6M a year; the warehouse averaged $600k of stock. Days of supply on a 360-day year?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":3600000,"average_inventory":600000,"days_per_year":360})", nullptr},
+};
+// A period written after the stock ("averaged $45k over the year") or after the cost of goods sold
+// beside it ("came to 19.2M for the year") still keeps the value out. Reported, not yet held.
+const Written kAveragedStockNotYet[] = {
+    {"Our stock at cost averaged $45k over the year and COGS was $540k. How many inventory turns?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":540000,"average_inventory":45000})", nullptr},
+    {"Inventory averaged 2.4M at cost while COGS came to 19.2M for the year. What is the inventory turnover?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":19200000,"average_inventory":2400000})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
@@ -97,6 +110,11 @@ TEST(AskInventoryWordings, AContainerToldByTheShopsOwnWordForIt) {
 
 TEST(AskInventoryWordings, PriceBreaksWrittenFromTheirQuantityOn) {
   testing::written_failures(kPriceBreaksFromOn, true, "price breaks from their quantity on");
+}
+
+TEST(AskInventoryWordings, AnAverageInventoryToldByWhatTheStockAveraged) {
+  testing::written_failures(kAveragedStock, true, "averaged stock");
+  testing::written_failures(kAveragedStockNotYet, false, "averaged stock not yet held");
 }
 
 // Results asked for in the words buyers and planners use for them; a name with a word that asks
