@@ -32,6 +32,9 @@ const Written kInventory[] = {
     // A weekly demand told by a verb is no yearly one: named, not placed.
     {"We use 250 boxes of gloves a week; an order costs $30 and holding a box costs $2 a year. EOQ?",
      "ie_eoq", R"({"order_cost":30,"holding_cost":2})", "250 boxes of gloves a week"},
+    // A lot size told by ordering it, where "order" also names the cost of an order.
+    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
+     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
 };
 
 const Written kNewsvendor[] = {
@@ -221,9 +224,6 @@ const Written kNotYet[] = {
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
     {"OEE with planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units made of which 390 were good.",
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
-    // A lot size told by ordering it, where "order" also names the cost of an order.
-    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
-     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
     // "no more than 2": a bound that states the acceptance number, read as a negation.
     {"From each lot of 2,000 we inspect 80 pieces and accept the lot if no more than 2 are defective. Lots are 1.5% defective. What is the probability of acceptance?",
      "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.015})", nullptr},

@@ -26,6 +26,7 @@
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
 #include "ask/choice_shares.h"
+#include "ask/class_limits.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
@@ -33,6 +34,7 @@
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/price_breaks.h"
+#include "ask/quantity_per_order.h"
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
@@ -1264,6 +1266,8 @@ void place_stated_values(ReadingState& s) {
   place_index_numbers(s);
   place_price_shares(s);
   place_price_breaks(s);
+  place_quantity_per_order(s);
+  place_class_limits(s);
   place_normal_notation(s);
   place_sizes_of(s);
   place_stated_parameters(s);

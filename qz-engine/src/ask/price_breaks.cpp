@@ -49,6 +49,21 @@ const ProcedureInput* tier_input(const ReadingState& s, bool quantity) {
   return found;
 }
 
+bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+
+// The last token of the words that open a tier at the number n and leave it open above ("1,000 or
+// more", "200 and above", "100 units and up", "500+"), past at most one noun of the things counted.
+std::optional<size_t> open_above(const Tokens& t, size_t n) {
+  for (size_t k = n + 1, nouns = 0; k < t.size() && nouns <= 1; ++k, ++nouns) {
+    if (t[k].is_symbol() && t[k].text == "+") return k;
+    if ((word_is(t, k, "or") || word_is(t, k, "and")) &&
+        (word_is(t, k + 1, "more") || word_is(t, k + 1, "above") || word_is(t, k + 1, "up") || word_is(t, k + 1, "over")))
+      return k + 1;
+    if (!t[k].is_word()) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void place_price_breaks(ReadingState& s) {
@@ -66,6 +81,15 @@ void place_price_breaks(ReadingState& s) {
       if (bound != Bound::None) break;
     }
     if (bound == Bound::Other) return;
+    // A tier written from its quantity on: the number right after the words, open above it.
+    if (bound == Bound::None && plain_number(s, j))
+      if (const std::optional<size_t> last = open_above(t, j)) {
+        Tier tier{t[i + 1].value, t[j].value, false, {i, i + 1, j}};
+        for (size_t k = j + 1; k <= *last; ++k) tier.tokens.push_back(k);
+        tiers.push_back(std::move(tier));
+        i = *last;
+        continue;
+      }
     if (bound == Bound::None) continue;
     if (!plain_number(s, j + 1)) return;
     tiers.push_back({t[i + 1].value, t[j + 1].value, bound == Bound::Below, {i, i + 1, j, j + 1}});

@@ -1,0 +1,147 @@
+// Inventory values as buyers and planners write them: the quantity of each order told by how it is
+// ordered ("600 at a time", "in orders of 350", "2,000 units each time"), the class limits of an
+// ABC analysis told by their letter ("A up to 70%", "class B at 90%"), and the size of a kanban's
+// container told by the container the shop uses ("each bin holds 40"). Each value goes into its one
+// input; where the capability has no input for it, into none.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "asked_rows.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_inventory_wordings_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kQuantityOrdered[] = {
+    {"We buy 600 at a time. Annual demand is 7,200 units, each order costs $30 and holding is $1.80 per unit per year. What is the annual inventory cost?",
+     "ie_inventory_total_cost", R"({"demand":7200,"order_cost":30,"holding_cost":1.8,"order_quantity":600})", nullptr},
+    {"Purchasing buys in orders of 350 cartons; annual demand is 5,000, an order costs $22 and holding costs $0.90 per unit per year. Total annual inventory cost?",
+     "ie_inventory_total_cost", R"({"demand":5000,"order_cost":22,"holding_cost":0.9,"order_quantity":350})", nullptr},
+    {"Annual inventory cost if we order 2,000 units each time: annual demand 24,000, order cost $150, holding cost $3 per unit per year.",
+     "ie_inventory_total_cost", R"({"demand":24000,"order_cost":150,"holding_cost":3,"order_quantity":2000})", nullptr},
+    {"Total inventory cost with orders of 450 units, annual demand 9,000, $75 per order, holding $4 per unit per year and a unit price of $20?",
+     "ie_inventory_total_cost", R"({"demand":9000,"order_cost":75,"holding_cost":4,"order_quantity":450,"unit_cost":20})", nullptr},
+    {"We order 400 units at a time; annual demand is 4,800, each order costs $50 and holding costs $2 per unit per year. What is the total annual cost?",
+     "ie_inventory_total_cost", R"({"order_quantity":400,"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
+};
+
+// Where the capability asked for takes no quantity ordered, the quantity ordered today is no value
+// of its other inputs: it is named as not placed.
+const Written kQuantityOrderedElsewhere[] = {
+    {"We order 400 at a time now; annual demand 4,800, setup $50, holding $2 per unit per year. What's the EOQ?",
+     "ie_eoq", R"({"demand":4800,"order_cost":50,"holding_cost":2})", "400"},
+    {"Today we buy 1,500 at a time. What is the EOQ if we sell 30,000 a year, an order costs $90 and holding is $1.20 per unit per year?",
+     "ie_eoq", R"({"demand":30000,"order_cost":90,"holding_cost":1.2})", "1,500"},
+};
+
+const Written kClassLimits[] = {
+    {"ABC analysis of annual usage values 40k, 6k, 22k, 1.5k and 900 with A up to 70% and B up to 90% of the value.",
+     "ie_abc_classification", R"({"annual_values":[40000,6000,22000,1500,900],"a_share":0.7,"b_share":0.9})", nullptr},
+    {"ABC classification of annual values 30000, 12000, 5000, 2500, 800: A items cover 60% of value, B items up to 85%.",
+     "ie_abc_classification", R"({"annual_values":[30000,12000,5000,2500,800],"a_share":0.6,"b_share":0.85})", nullptr},
+    {"Classify these items by annual dollar usage, class A closing at 75% of the value and class B at 95%: $9,000, $52,000, $3,100, $19,500 and $700.",
+     "ie_abc_classification", R"({"annual_values":[9000,52000,3100,19500,700],"a_share":0.75,"b_share":0.95})", nullptr},
+    {"Do an ABC analysis with class A the first 65% of annual value: 14k, 2k, 31k, 800, 5k.",
+     "ie_abc_classification", R"({"annual_values":[14000,2000,31000,800,5000],"a_share":0.65})", nullptr},
+};
+
+// A limit that is no cumulative share of the value (a share of the items, or the width of the next
+// band) goes into neither input.
+const Written kNoClassLimits[] = {
+    {"ABC analysis of annual values 50k, 20k, 9k, 4k and 1k where A is the top 20% of the items.",
+     "ie_abc_classification", R"({"annual_values":[50000,20000,9000,4000,1000]})", nullptr},
+    {"ABC classification of annual usage values 25k, 11k, 6k, 900 and 400, with A the first 70% of value and B the next 20%.",
+     "ie_abc_classification", R"({"annual_values":[25000,11000,6000,900,400],"a_share":0.7})", nullptr},
+};
+const Written kContainers[] = {
+    {"Each bin holds 40 parts; demand is 300 parts per hour and the lead time is 2 hours. How many kanbans?",
+     "ie_kanban_count", R"({"container_size":40,"demand_rate":300,"lead_time":2})", nullptr},
+    {"Kanban sizing: a tote carries 24 parts, demand is 480 parts per day, lead time 0.5 days and a 10% safety factor.",
+     "ie_kanban_count", R"({"container_size":24,"demand_rate":480,"lead_time":0.5,"safety_factor":0.1})", nullptr},
+    {"How many kanban boxes do we need if a box holds 12 housings, demand is 90 housings per hour and replenishment takes 4 hours?",
+     "ie_kanban_count", R"({"container_size":12,"demand_rate":90,"lead_time":4})", nullptr},
+};
+// Price breaks whose later tiers are written from their quantity on ("$7.60 for 1,000 or more",
+// "$19 for 200 and above", "$14 at 100 units or more").
+const Written kPriceBreaksFromOn[] = {
+    {"We need 24,000 a year, an order costs $120 and holding is 25% of the price a year. The price is $8.00 each under 1,000, $7.60 each for 1,000 or more and $7.40 each for 2,500 or more.",
+     "ie_eoq_quantity_discount", R"({"demand":24000,"order_cost":120,"holding_rate":0.25,"break_quantities":[0,1000,2500],"unit_prices":[8,7.6,7.4]})", nullptr},
+    {"Quantity discounts: $20 a unit below 200, $19 for 200 and above, $18.50 for 500 and above; demand 4,000 a year, $50 per order, holding 18% of the price a year.",
+     "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":50,"holding_rate":0.18,"break_quantities":[0,200,500],"unit_prices":[20,19,18.5]})", nullptr},
+    {"$15 per unit below 100 units, $14 at 100 units or more and $13 at 400 units or more. Demand 2,000 a year, ordering cost $30, holding 25% of the price per year. Quantity discount order size?",
+     "ie_eoq_quantity_discount", R"({"demand":2000,"order_cost":30,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[15,14,13]})", nullptr},
+};
+// An average inventory told by what the stock averaged; no value of it is a count of days.
+const Written kAveragedStock[] = {
+    {"COGS of $3.6M a year; the warehouse averaged $600k of stock. Days of supply on a 360-day year?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":3600000,"average_inventory":600000,"days_per_year":360})", nullptr},
+};
+// A period written after the stock ("averaged $45k over the year") or after the cost of goods sold
+// beside it ("came to 19.2M for the year") still keeps the value out. Reported, not yet held.
+const Written kAveragedStockNotYet[] = {
+    {"Our stock at cost averaged $45k over the year and COGS was $540k. How many inventory turns?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":540000,"average_inventory":45000})", nullptr},
+    {"Inventory averaged 2.4M at cost while COGS came to 19.2M for the year. What is the inventory turnover?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":19200000,"average_inventory":2400000})", nullptr},
+};
+// clang-format on
+
+TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
+  testing::written_failures(kQuantityOrdered, true, "quantities ordered");
+}
+
+TEST(AskInventoryWordings, AQuantityOrderedIsNoOtherInputsValue) {
+  testing::written_failures(kQuantityOrderedElsewhere, true, "quantities ordered elsewhere");
+}
+
+TEST(AskInventoryWordings, ClassLimitsToldByTheirLetter) {
+  testing::written_failures(kClassLimits, true, "class limits");
+  testing::written_failures(kNoClassLimits, true, "no class limits");
+}
+
+TEST(AskInventoryWordings, AContainerToldByTheShopsOwnWordForIt) {
+  testing::written_failures(kContainers, true, "containers");
+}
+
+TEST(AskInventoryWordings, PriceBreaksWrittenFromTheirQuantityOn) {
+  testing::written_failures(kPriceBreaksFromOn, true, "price breaks from their quantity on");
+}
+
+TEST(AskInventoryWordings, AnAverageInventoryToldByWhatTheStockAveraged) {
+  testing::written_failures(kAveragedStock, true, "averaged stock");
+  testing::written_failures(kAveragedStockNotYet, false, "averaged stock not yet held");
+}
+
+// Results asked for in the words buyers and planners use for them; a name with a word that asks
+// for something else ("maximum", "minimum") stays unanswered.
+constexpr const char* kCostOfAQuantity =
+    "Annual demand 6,000, order cost $45, holding cost $3 per unit per year, order quantity 500. ";
+constexpr const char* kProductionLot =
+    "Annual demand 12,000, production rate 48,000 a year, setup cost $400, holding cost $3 per unit per year. ";
+constexpr const char* kItemValues =
+    "ABC analysis: annual usage values 45k, 3k, 18k, 900 and 27k, class A up to 70% and class B up to 90%. ";
+
+std::string with(const char* values, const char* asked) { return std::string(values) + asked; }
+
+TEST(AskInventoryWordings, ResultsAskedInTheirEverydayNames) {
+  const testing::AskedRow rows[] = {
+      {with(kCostOfAQuantity, "What is the total annual inventory cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What's the total yearly inventory cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "Annual ordering plus holding cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What is the maximum annual inventory cost?"), "ie_inventory_total_cost", nullptr},
+      {with(kProductionLot, "Optimal production lot size?"), "ie_epq", "Q"},
+      {with(kProductionLot, "What is the economic production run?"), "ie_epq", "Q"},
+      {with(kProductionLot, "What is the minimum production lot size?"), "ie_epq", nullptr},
+      {with(kItemValues, "Which items are D?"), "ie_abc_classification", nullptr},
+  };
+  testing::expect_asked(rows);
+}
+
+}  // namespace
+}  // namespace ask_inventory_wordings_test
+}  // namespace ie
