@@ -86,6 +86,37 @@ TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
   EXPECT_GT(sweeps, cases.size());
 }
 
+// The same sweeps near the bounds of the component reliability (and a target a tenth as near 1):
+// teeth four a pixel or more fill every column of the plot, and a column is drawn from the samples
+// on both sides of it as well as from its own, so that the band is drawn whole however the sweep's
+// share of the solves falls, not two columns in three with the caption saying the solves ran out.
+TEST(FigureToothBands, ABandOfTeethSeveralAPixelIsDrawnWhole) {
+  const std::vector<std::pair<double, double>> cases{
+      {0.999, 0.0009}, {0.999, 0.0009000000000000001}, {0.999, 0.0007}, {0.999, 0.0008},
+      {0.999, 0.001},  {0.999, 0.0011},                {0.999, 0.0012}, {0.99, 0.0009}};
+  size_t sweeps = 0, failed = 0;
+  for (const auto& [target, component] : cases) {
+    char request[200];
+    std::snprintf(request, sizeof request,
+                  R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":%.17g,"component_reliability":%.17g}})",
+                  target, component);
+    for (const qz::json::Value& figure : figures_of(request).items()) {
+      const std::string caption = figure.find("caption")->text();
+      if (caption.find(" runs from ") == std::string::npos) continue;
+      const std::optional<double> share = undrawn_share(figure.find("svg")->text());
+      if (!share) continue;
+      ++sweeps;
+      if (*share > 0.05) {
+        ++failed;
+        ADD_FAILURE() << request << ": " << static_cast<int>(*share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                      << caption;
+      }
+    }
+  }
+  std::printf("%zu of %zu redundancy sweeps near the bounds left undrawn in part\n", failed, sweeps);
+  EXPECT_EQ(sweeps, 2 * cases.size());
+}
+
 }  // namespace
 
 }  // namespace figures_teeth_bands_test

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "py/convert.h"
 #include "py/ext_hooks.h"
@@ -234,4 +236,35 @@ TEST(ConvertNoHooks, ForeignKindsDegradeQuietly) {
   EXPECT_FALSE(py_number_to_expr(i(1)).has_value());
   EXPECT_TRUE(py_truthy(e));
   ext_hooks() = saved;
+}
+
+// A list output given back while a figure set's list memory lives is built into by the next list of
+// as many items or fewer, written the same; a longer one, a short one, or one made with no list
+// memory living takes memory of its own.
+TEST(ConvertTest, AListGivenBackIsBuiltIntoByTheNextAsLongOrShorter) {
+  struct Case {
+    size_t given, next;
+    bool memory, reused;
+  };
+  const Case cases[] = {
+      {5000, 5000, true, true},   {5000, 3000, true, true},  {10000, 1024, true, true},
+      {5000, 9000, true, false},  {100, 100, true, false},   {5000, 5000, false, false},
+  };
+  auto list_of = [](size_t n, double start) {
+    std::vector<PyValue> items;
+    for (size_t k = 0; k < n; ++k) items.push_back(f(start + 0.25 * static_cast<double>(k)));
+    return py_list_new(std::move(items));
+  };
+  for (const Case& c : cases) {
+    std::optional<ListMemory> memory;
+    if (c.memory) memory.emplace();
+    json::Value given = value_to_json(list_of(c.given, 1.0));
+    const json::Value* const at = given.items().data();
+    keep_list_memory(std::move(given));
+    const json::Value next = value_to_json(list_of(c.next, 7.5));
+    memory.reset();
+    const std::string what = std::to_string(c.given) + " then " + std::to_string(c.next);
+    EXPECT_EQ(json::write(next), json::write(value_to_json(list_of(c.next, 7.5)))) << what;
+    EXPECT_EQ(next.items().data() == at, c.reused) << what;
+  }
 }

@@ -6,6 +6,7 @@
 #include "figures/builders.h"
 #include "figures/context.h"
 #include "figures/document.h"
+#include "py/convert.h"
 
 namespace qz::fig {
 
@@ -46,6 +47,8 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
                                        std::optional<double> ms, std::optional<CachedAnswer> cached,
                                        const FigureEnv& env) {
   std::vector<Figure> figures;
+  // The re-solves build their list outputs in the memory of those before them.
+  ListMemory list_memory;
   // 1. Context.
   std::optional<FigureSetStart> start = figure_context(model, key, inputs, target, budget, ms, std::move(cached), env);
   if (!start) return figures;

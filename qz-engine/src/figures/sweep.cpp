@@ -14,6 +14,7 @@
 #include "figures/turns.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
+#include "py/convert.h"
 
 namespace qz::fig {
 
@@ -122,7 +123,9 @@ class Sweep {
   void solve_at(double x) {
     std::optional<Answer> a = solve_within_budget(b_, inputs_with_value(ctx_.user_inputs, c_, x));
     if (a) {
-      samples_.push_back(from_outputs(x, answer_output_rows(*b_.model, b_.key, std::move(*a))));
+      Outputs rows = answer_output_rows(*b_.model, b_.key, std::move(*a));
+      samples_.push_back(from_outputs(x, rows));
+      for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
     } else if (b_.exceeded) {
       too_long_.push_back(x);
     } else {

@@ -844,16 +844,24 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     // runs through the values sampled beside it too (one sample a column would otherwise draw a
     // row of dots across the band).
     // Where a column holds one such sample alone, the riser reaches for the nearest beside it (as
-    // far as three and a half pixels, over which the teeth's foot and top move little).
+    // far as three and a half pixels, over which the teeth's foot and top move little). A column
+    // of such a band that holds no sample, with one in the column on each side of it, spans what
+    // both of them do: its riser runs through theirs.
     const bool fine = moved >= kBandTeeth * (px[last] - px[first]);
-    ToothBand band{first, last, {}};
+    // Whether a sample lies in the column [from, to], its edges included, as a column's own.
+    auto sampled_in = [&](double from, double to) {
+      const auto k = std::lower_bound(px.begin() + first, px.begin() + last + 1, from);
+      return k != px.begin() + last + 1 && *k <= to;
+    };
+    ToothBand band{first, last, {}, fine};
     for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
       double l = INFINITY, h = -INFINITY;
       for (double reach = 0.5; reach <= (fine ? 3.5 : 0.5) && !(l < h); reach += 1.0) {
         l = INFINITY, h = -INFINITY;
         const size_t from = static_cast<size_t>(std::lower_bound(px.begin() + first, px.begin() + last + 1, c - reach) - px.begin());
         for (size_t k = from; k <= last && px[k] <= c + reach; ++k) l = std::min(l, py[k]), h = std::max(h, py[k]);
-        if (reach == 0.5 && !(l <= h)) break;  // no sample in the column: left undrawn
+        // No sample in the column, nor in a fine band's columns on both sides: left undrawn.
+        if (reach == 0.5 && !(l <= h) && !(fine && sampled_in(c - 1.5, c - 0.5) && sampled_in(c + 0.5, c + 1.5))) break;
       }
       const double at = frame.x_value(std::clamp(c, px[first], px[last]));
       band.columns.push_back(l <= h ? ToothBand::Column{at, frame.y_value(l), frame.y_value(h), true}
@@ -871,16 +879,22 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
   std::vector<bool> in_band(xs.size(), false);
   const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
   for (const ToothBand& b : bands)
-    for (size_t i = b.first; i < b.last; ++i) in_band[i] = frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
+    for (size_t i = b.first; i < b.last; ++i) in_band[i] = b.fine || frame.x_pixels(xs[i], xs[i + 1]) <= kBandSpacing;
   std::vector<OpenInterval> open;
   for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
     if (!in_band[o.i]) open.push_back(o);
   // A column of a band that holds no sample is sampled at its middle: what the teeth reach there
   // is not known until then (the band is left undrawn there), and may lie anywhere between their
   // foot and their top, a pixel off or more.
+  // In a fine band a column between two sampled ones is drawn through theirs: of a run of columns
+  // left undrawn (whose neighbours beyond it hold samples) every second one is sampled.
   for (const ToothBand& b : bands)
-    for (const ToothBand::Column& c : b.columns) {
+    for (size_t k = 0, run = 0; k < b.columns.size(); ++k) {
+      const ToothBand::Column& c = b.columns[k];
+      run = c.drawn ? 0 : run + 1;
       if (c.drawn) continue;
+      const bool inner = k > run - 1 && k + 1 < b.columns.size();
+      if (b.fine && inner && run % 2 == 1) continue;
       const size_t i = static_cast<size_t>(std::upper_bound(xs.begin(), xs.end(), c.x) - xs.begin());
       if (i == 0 || i >= xs.size() || !(c.x > xs[i - 1])) continue;
       open.push_back({c.x, kBlankColumn, i - 1});

@@ -159,7 +159,8 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
 // average, or is itself narrower than a pixel), from a change to a change, four pixels wide or
 // more, that changes at least once a pixel across its width, is drawn, where the teeth show (teeth_show), as
 // the band the teeth fill: in each pixel column that holds samples a riser through their values,
-// joined along the band's edges to the next; a column without one is left undrawn.
+// joined along the band's edges to the next; a column without one is left undrawn, unless the band
+// changes kBandTeeth times a pixel or more and the columns on both sides hold samples.
 
 // Whether the samples show teeth where the count steps: a step at a change located within a
 // pixel, two samples beside a change that stand above or below both neighbours by more than a
@@ -177,6 +178,9 @@ struct ToothBand {
   };
   size_t first = 0, last = 0;  // the samples the band runs between
   std::vector<Column> columns;
+  // kBandTeeth changes a pixel or more: a column without a sample, flanked by columns with one, is
+  // drawn through theirs.
+  bool fine = false;
 };
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth);
@@ -184,7 +188,9 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
 // Where a sweep samples one series next: its open intervals (open_intervals, reading a change of
 // formula where teeth[i] is not 0), but for those inside a band of teeth (tooth_bands) whose
 // samples lie two pixels apart or less: a sample there draws nothing new of the band; and the
-// middle of each pixel column of a band that holds no sample, which is drawn only once sampled.
+// middle of each pixel column of a band that holds no sample, which is drawn only once sampled. In
+// a fine band every interval is left to its columns, and of a run of columns left undrawn every
+// second one is sampled, which draws the others between.
 // The furthest off first.
 std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                        const CurveFrame& frame, const std::vector<double>& teeth);

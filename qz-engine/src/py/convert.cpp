@@ -84,11 +84,31 @@ class JsonEnter {
   bool again_ = false;
 };
 
+// The kept arrays of the ListMemory living on this thread, or none.
+thread_local std::vector<std::vector<json::Value>>* kept_lists = nullptr;
+// Lists shorter than this take memory the allocator keeps at hand anyway.
+constexpr size_t kKeptListItems = 1024;
+// The most arrays kept: the list outputs of one answer (a CUSUM's two sums, a forecast's values and errors).
+constexpr size_t kKeptLists = 8;
+
+// A kept array of at least n items' room, emptied, or a new one.
+std::vector<json::Value> kept_slots(size_t n) {
+  if (kept_lists && n >= kKeptListItems)
+    for (size_t i = kept_lists->size(); i-- > 0;)
+      if ((*kept_lists)[i].capacity() >= n) {
+        std::vector<json::Value> slots = std::move((*kept_lists)[i]);
+        kept_lists->erase(kept_lists->begin() + static_cast<std::ptrdiff_t>(i));
+        return slots;
+      }
+  return {};
+}
+
 // Each item is built in its own place in the array: a list output of an answer holds thousands of
 // floats (a CUSUM's sums, a forecast's values), each written straight into its slot.
 json::Value items_to_json(const std::vector<PyValue>& items) {
   json::Value out = json::Value::array();
   std::vector<json::Value>& slots = out.items();
+  slots = kept_slots(items.size());
   slots.reserve(items.size());
   for (const PyValue& v : items) {
     json::Value& slot = slots.emplace_back();
@@ -97,6 +117,38 @@ json::Value items_to_json(const std::vector<PyValue>& items) {
   }
   return out;
 }
+
+}  // namespace
+
+ListMemory::ListMemory() : owner_(kept_lists == nullptr) {
+  if (owner_) kept_lists = new std::vector<std::vector<json::Value>>();
+}
+
+ListMemory::~ListMemory() {
+  if (!owner_) return;
+  delete kept_lists;
+  kept_lists = nullptr;
+}
+
+void keep_list_memory(json::Value&& v) {
+  if (!kept_lists) return;
+  if (v.is_object()) {
+    for (json::Member& m : v.members()) keep_list_memory(std::move(m.value));
+    return;
+  }
+  if (!v.is_array()) return;
+  std::vector<json::Value>& items = v.items();
+  if (items.capacity() < kKeptListItems) {
+    for (json::Value& item : items) keep_list_memory(std::move(item));
+    return;
+  }
+  for (json::Value& item : items) keep_list_memory(std::move(item));
+  items.clear();
+  if (kept_lists->size() >= kKeptLists) kept_lists->erase(kept_lists->begin());
+  kept_lists->push_back(std::move(items));
+}
+
+namespace {
 
 // Keys are the str() of the dict's keys; equal texts keep one member, at the first one's
 // position, holding the last value.

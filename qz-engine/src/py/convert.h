@@ -38,6 +38,26 @@ json::Value float_to_json(double x);
 // apart and moved in: every output of every solve passes here.
 void set_float_json(json::Value& out, double x);
 
+// The arrays a figure set's re-solves build their list outputs in. While one lives on a thread,
+// each list output an answer no longer needs, handed back by keep_list_memory, is built into again
+// by the next solve's list of as many items or fewer instead of taking fresh memory: a program
+// that maps every large block afresh (the window's) would otherwise map and fault in each solve's
+// lists page by page. Its memory is freed when it ends; one made while another lives on the
+// thread uses the other's.
+class ListMemory {
+ public:
+  ListMemory();
+  ~ListMemory();
+  ListMemory(const ListMemory&) = delete;
+  ListMemory& operator=(const ListMemory&) = delete;
+
+ private:
+  bool owner_;
+};
+// Keeps the arrays of a list output (a large list among the value's items) for the next solve,
+// where a ListMemory lives on this thread; otherwise lets them go.
+void keep_list_memory(json::Value&& v);
+
 // A value as a double: bool, int, big int (nearest; Overflow beyond the range), float, Fraction
 // (nearest; infinities beyond the range), Expr (its numeric value, else Type "Cannot convert
 // expression to float"), mpf; any other kind Type "a number is required".
