@@ -3,6 +3,7 @@
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
@@ -103,16 +104,26 @@ std::string stem_of(std::string_view word) {
 }
 
 // The stems of the content words of every capability's name and of each of its keywords, phrase
-// by phrase.
-const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
+// by phrase, and for each stem the phrases that hold it.
+struct NamePhrases {
+  std::vector<WordList> phrases;
+  std::unordered_map<std::string, std::vector<size_t>> holding;
+};
+
+const NamePhrases& capability_name_phrases(const ModelPack& model) {
   thread_local const ModelPack* built_for = nullptr;
-  thread_local std::vector<WordList> phrases;
+  thread_local NamePhrases built;
   if (built_for != &model) {
-    phrases.clear();
+    built.phrases.clear();
+    built.holding.clear();
     auto add = [&](const std::string& text) {
       WordList stems;
       for (const std::string& w : content_words(text)) stems.push_back(stem_of(w));
-      phrases.push_back(std::move(stems));
+      for (const std::string& stem : stems) {
+        std::vector<size_t>& at = built.holding[stem];
+        if (at.empty() || at.back() != built.phrases.size()) at.push_back(built.phrases.size());
+      }
+      built.phrases.push_back(std::move(stems));
     };
     for (const ProcedureRecord& p : model.procedures) {
       add(p.name);
@@ -120,7 +131,7 @@ const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
     }
     built_for = &model;
   }
-  return phrases;
+  return built;
 }
 
 // The stems of the words a capability is known by: its name's, keywords', everyday terms', and its
@@ -152,8 +163,11 @@ const WordSet& own_stems(const ProcedureRecord& cap) {
 // ("estimate" of the learning rate a fit gives). `question`: the stems of the question's words.
 bool names_capability_here(const ReadingState& s, const WordSet& question, const WordSet& own, const std::string& word) {
   const std::string stem = stem_of(word);
-  for (const WordList& phrase : capability_name_phrases(s.model))
-    if (std::find(phrase.begin(), phrase.end(), stem) != phrase.end() &&
+  const NamePhrases& named = capability_name_phrases(s.model);
+  const auto holding = named.holding.find(stem);
+  if (holding == named.holding.end()) return false;
+  for (size_t at : holding->second)
+    if (const WordList& phrase = named.phrases[at];
         std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || question.count(w) != 0; }) &&
         !std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || own.count(w) != 0; }))
       return true;
