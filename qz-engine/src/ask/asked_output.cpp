@@ -45,12 +45,17 @@ std::string last_head_form(std::string_view text) {
   });
 }
 
-WordSet output_known_words(const ProcedureOutput& o) {
-  WordSet words;
-  for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
-  symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
-  words.insert(word_form(lower_text(o.symbol)));
-  return words;
+// Asked for every output of every capability read, for every question: each output's words are
+// made once a process.
+const WordSet& output_known_words(const ProcedureOutput& o) {
+  static KeepOnce<WordSet> known;
+  return known.of(o.meaning + '\0' + o.symbol, [&] {
+    WordSet words;
+    for (std::string& w : content_words(o.meaning)) words.insert(std::move(w));
+    symbol_pieces(o.symbol, [&](std::string_view piece) { words.insert(word_form(piece)); });
+    words.insert(word_form(lower_text(o.symbol)));
+    return words;
+  });
 }
 
 std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
@@ -167,7 +172,7 @@ const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const T
     if (head.empty()) continue;
     const EnglishWord e = english_word(head);
     if (!e.period && !(e.names_quantity && std::find(words.begin(), words.end(), head) != words.end())) continue;
-    const WordSet own = output_known_words(o);
+    const WordSet& own = output_known_words(o);
     size_t count = 0;
     for (const std::string& w : words) count += own.count(w);
     if (!best || count > most) {

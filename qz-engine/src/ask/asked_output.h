@@ -24,7 +24,7 @@ std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens);
 const ProcedureOutput* duration_output(const ProcedureRecord& procedure, const Tokens& tokens);
 
 // The words an output is known by: its meaning's content words and its symbol, whole and in pieces.
-WordSet output_known_words(const ProcedureOutput& o);
+const WordSet& output_known_words(const ProcedureOutput& o);
 
 // The capability's keywords and its name, each as its words in word form ("x-bar and r chart":
 // x, bar, and, r, chart).

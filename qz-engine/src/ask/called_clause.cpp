@@ -8,6 +8,7 @@
 #include "ask/lexicon_words.h"
 #include "ask/next_period.h"
 #include "ask/output_names.h"
+#include "ask/read_once.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -94,6 +95,16 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to)
   return out;
 }
 
+// The clause words of an everyday name of a result, compared with every asked clause of every
+// question: each name is read once a process.
+std::optional<ClauseWords> name_clause_words(std::string_view name) {
+  static ReadOnce<std::optional<ClauseWords>> known;
+  return known.of(name, [](std::string_view text) {
+    const Tokens n = tokenize_question(text);
+    return clause_words(n, 0, n.size());
+  });
+}
+
 // The one result the clause names: by an everyday name word for word or, where `by_symbol`, by its
 // symbol alone ("the AOQ").
 const ProcedureOutput* named_result(const ProcedureRecord& procedure, const ClauseWords& clause, bool by_symbol) {
@@ -105,8 +116,7 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Clau
     // that count: the clause is the name without its "many".
     const bool many = clause.words.size() > 1 && clause.words[0] == "many";
     for (const std::string& name : o.called) {
-      const Tokens n = tokenize_question(name);
-      const std::optional<ClauseWords> words = clause_words(n, 0, n.size());
+      const std::optional<ClauseWords> words = name_clause_words(name);
       named = named || (words && (words->words == clause.words ||
                                   (many && std::equal(words->words.begin(), words->words.end(), clause.words.begin() + 1,
                                                       clause.words.end()))));

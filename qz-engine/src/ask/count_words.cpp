@@ -40,7 +40,7 @@ std::vector<float> count_scores(const ReadingState& s, size_t p, const std::vect
   const std::vector<ContextWord> words = context_words(s.tokens, p, 0), beyond = context_words(s.tokens, p, counted_words(s.tokens, p));
   std::vector<float> scores;
   for (const ProcedureInput* in : counts) {
-    const WordSet vocabulary = input_vocabulary(*in);
+    const WordSet& vocabulary = input_vocabulary(*in);
     scores.push_back(std::max(context_score(words, vocabulary, s.index.idf), context_score(beyond, vocabulary, s.index.idf)));
   }
   return scores;

@@ -41,7 +41,7 @@ const ProcedureInput* tier_input(const ReadingState& s, bool quantity) {
   const ProcedureInput* found = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "vector" || s.is_placed(in.symbol)) continue;
-    const WordSet words = input_vocabulary(in);
+    const WordSet& words = input_vocabulary(in);
     if (!words.count("tier") || words.count("quantity") != quantity || (!quantity && !words.count("price"))) continue;
     if (found) return nullptr;
     found = &in;

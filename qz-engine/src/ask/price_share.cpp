@@ -109,7 +109,7 @@ void place_price_shares(ReadingState& s) {
     const std::string before = t[noun - 1].is_word() ? word_form(t[noun - 1].lower) : std::string();
     for (const ProcedureInput& in : s.capability.inputs) {
       if (&in == chosen || s.is_placed(in.symbol)) continue;
-      const WordSet vocab = input_vocabulary(in);
+      const WordSet& vocab = input_vocabulary(in);
       if (vocab.count(noun_form) && (before.empty() || vocab.count(before))) price_input = true;
     }
     if (!price_input)

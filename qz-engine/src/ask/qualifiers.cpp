@@ -13,6 +13,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
+#include "ask/read_once.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -839,9 +840,7 @@ bool takes_share_by_words(const std::string& meaning, const std::string& symbol)
   });
 }
 
-}  // namespace
-
-InputTiming input_timing(const ProcedureInput& input) {
+InputTiming read_input_timing(const ProcedureInput& input) {
   InputTiming t;
   const std::string m = lower_text(input.meaning);
   const std::string s = lower_text(input.symbol);
@@ -878,6 +877,15 @@ InputTiming input_timing(const ProcedureInput& input) {
   t.time_per_period = t.is_time && contains(m, "per period");
   t.deviation = contains(m, "standard deviation") && !t.is_time;
   return t;
+}
+
+}  // namespace
+
+// The timing of an input is asked for every stated value and every question: each input's is read
+// once a process.
+InputTiming input_timing(const ProcedureInput& input) {
+  static ReadOnce<InputTiming> known;
+  return known.of(input.meaning + '\0' + input.symbol, [&](std::string_view) { return read_input_timing(input); });
 }
 
 namespace {

@@ -149,7 +149,7 @@ void place_ranges(ReadingState& s) {
       continue;
     // The words before the range name the quantity both bounds are of ("uniform demand", "the
     // specification"); a tolerance gives limits by itself, where both bounds are limits.
-    const WordSet lower_words = input_vocabulary(*lower), upper_words = input_vocabulary(*upper);
+    const WordSet &lower_words = input_vocabulary(*lower), &upper_words = input_vocabulary(*upper);
     auto names_both = [&](const std::vector<ContextWord>& words) {
       return context_score(words, lower_words, s.index.idf) > 0.0f && context_score(words, upper_words, s.index.idf) > 0.0f;
     };

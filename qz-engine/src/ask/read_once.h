@@ -38,4 +38,31 @@ class ReadOnce {
   std::unordered_map<std::string, Value, Hash, std::equal_to<>> known_;
 };
 
+// What the reader makes of a whole part of the model (an input, a capability), kept by the text it
+// is made from and handed out by reference: each is made once a process and never forgotten, as
+// many as the models a process loads hold.
+template <class Value>
+class KeepOnce {
+ public:
+  template <class Make>
+  const Value& of(std::string_view text, Make make) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = known_.find(text); it != known_.end()) return it->second;
+    }
+    Value value = make();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // A map's elements stay where they are as it grows; another thread may have made it meanwhile.
+    return known_.emplace(std::string(text), std::move(value)).first->second;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Value, Hash, std::equal_to<>> known_;
+};
+
 }  // namespace qz::ask

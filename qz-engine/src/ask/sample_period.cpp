@@ -23,7 +23,7 @@ void place_samples_per_period(ReadingState& s) {
         input_vocabulary(in).count("sample"))
       size = &in;
   if (!size) return;
-  const WordSet own = input_vocabulary(*size);
+  const WordSet& own = input_vocabulary(*size);
   const ValueReading* found = nullptr;
   for (const ValueReading& v : s.values.values) {
     const QualifiedValue& q = v.qualified;

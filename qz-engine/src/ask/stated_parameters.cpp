@@ -144,7 +144,7 @@ void place_sigma_counts(ReadingState& s) {
     size_t matches = 0;
     for (const ProcedureInput& in : s.capability.inputs) {
       if ((!in.type.empty() && in.type != "number") || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
-      const WordSet vocab = input_vocabulary(in);
+      const WordSet& vocab = input_vocabulary(in);
       if (vocab.count(noun) && (vocab.count("sigma") || vocab.count("deviation"))) ++matches, found = &in;
     }
     if (matches != 1) continue;

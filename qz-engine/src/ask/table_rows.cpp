@@ -47,7 +47,7 @@ bool capitalised(const QuestionToken& x) {
 // 9, 6, 8"): two or more, of one length, under different names that are no words of the input.
 std::vector<Row> rows_by_name(const ReadingState& s, const ProcedureInput& input) {
   const Tokens& t = s.tokens;
-  const WordSet vocabulary = input_vocabulary(input);
+  const WordSet& vocabulary = input_vocabulary(input);
   std::vector<Row> rows;
   std::vector<std::string> names;
   for (size_t p = 0; p < t.size(); ++p) {

@@ -3,6 +3,7 @@
 // apart, and an asked quantity that is an input, a bare symbol or a word of another capability.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
@@ -17,6 +18,7 @@
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/read_capability.h"
+#include "ask/read_once.h"
 #include "ask/scheduled_periods.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
@@ -102,16 +104,26 @@ std::string stem_of(std::string_view word) {
 }
 
 // The stems of the content words of every capability's name and of each of its keywords, phrase
-// by phrase.
-const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
+// by phrase, and for each stem the phrases that hold it.
+struct NamePhrases {
+  std::vector<WordList> phrases;
+  std::unordered_map<std::string, std::vector<size_t>> holding;
+};
+
+const NamePhrases& capability_name_phrases(const ModelPack& model) {
   thread_local const ModelPack* built_for = nullptr;
-  thread_local std::vector<WordList> phrases;
+  thread_local NamePhrases built;
   if (built_for != &model) {
-    phrases.clear();
+    built.phrases.clear();
+    built.holding.clear();
     auto add = [&](const std::string& text) {
       WordList stems;
       for (const std::string& w : content_words(text)) stems.push_back(stem_of(w));
-      phrases.push_back(std::move(stems));
+      for (const std::string& stem : stems) {
+        std::vector<size_t>& at = built.holding[stem];
+        if (at.empty() || at.back() != built.phrases.size()) at.push_back(built.phrases.size());
+      }
+      built.phrases.push_back(std::move(stems));
     };
     for (const ProcedureRecord& p : model.procedures) {
       add(p.name);
@@ -119,23 +131,28 @@ const std::vector<WordList>& capability_name_phrases(const ModelPack& model) {
     }
     built_for = &model;
   }
-  return phrases;
+  return built;
 }
 
 // The stems of the words a capability is known by: its name's, keywords', everyday terms', and its
 // inputs' and results' meanings and symbols ("balanc" of "line balancing", "learn" of a learning
 // rate).
-WordSet own_stems(const ProcedureRecord& cap) {
-  WordSet stems;
-  auto add = [&](const std::string& text) {
-    for (const std::string& w : content_words(text)) stems.insert(stem_of(w));
-  };
-  add(cap.name);
-  for (const std::string& k : cap.keywords) add(k);
-  for (const std::string& k : cap.everyday_terms) add(k);
-  for (const ProcedureOutput& o : cap.outputs) add(o.meaning), add(lower_text(o.symbol));
-  for (const ProcedureInput& in : cap.inputs) add(in.meaning), add(lower_text(in.symbol));
-  return stems;
+// They are the capability's own, the same for every question: made once a process.
+const WordSet& own_stems(const ProcedureRecord& cap) {
+  std::vector<std::string> texts{cap.name};
+  texts.insert(texts.end(), cap.keywords.begin(), cap.keywords.end());
+  texts.insert(texts.end(), cap.everyday_terms.begin(), cap.everyday_terms.end());
+  for (const ProcedureOutput& o : cap.outputs) texts.push_back(o.meaning), texts.push_back(lower_text(o.symbol));
+  for (const ProcedureInput& in : cap.inputs) texts.push_back(in.meaning), texts.push_back(lower_text(in.symbol));
+  std::string key;
+  for (const std::string& t : texts) key += t + '\0';
+  static KeepOnce<WordSet> known;
+  return known.of(key, [&] {
+    WordSet stems;
+    for (const std::string& text : texts)
+      for (const std::string& w : content_words(text)) stems.insert(stem_of(w));
+    return stems;
+  });
 }
 
 // Whether a word names another capability in this question: a name or keyword holds it, in any of
@@ -146,8 +163,11 @@ WordSet own_stems(const ProcedureRecord& cap) {
 // ("estimate" of the learning rate a fit gives). `question`: the stems of the question's words.
 bool names_capability_here(const ReadingState& s, const WordSet& question, const WordSet& own, const std::string& word) {
   const std::string stem = stem_of(word);
-  for (const WordList& phrase : capability_name_phrases(s.model))
-    if (std::find(phrase.begin(), phrase.end(), stem) != phrase.end() &&
+  const NamePhrases& named = capability_name_phrases(s.model);
+  const auto holding = named.holding.find(stem);
+  if (holding == named.holding.end()) return false;
+  for (size_t at : holding->second)
+    if (const WordList& phrase = named.phrases[at];
         std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || question.count(w) != 0; }) &&
         !std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return w == stem || own.count(w) != 0; }))
       return true;
@@ -281,7 +301,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // gives forecasts.
   const bool forecast = asks_a_forecast(s) || (!s.reading.target && gives_a_forecast(s.capability));
   // A word of the capability's own in another form ("balance" of line balancing) is its own.
-  const WordSet own = own_stems(s.capability);
+  const WordSet& own = own_stems(s.capability);
   // The preposition that opens a stated value's phrase ("within 4 points") joins the value: a value
   // left unread there is named as such.
   // A sign of a half-width may stand between them ("within ±3 points").
@@ -351,6 +371,37 @@ bool calls_a_result_of(const ProcedureRecord& cap, const Tokens& t, const WordLi
   return output_called_by(cap, as_written) != nullptr || called_clause(cap, t).has_value();
 }
 
+// The words of a capability's name that tell it from another one taking the same inputs, in byte
+// order: those the other's name lacks, leaving out a word of a list both take ("due" of due dates),
+// which is written to introduce the values either one reads. They are the two capabilities' own,
+// the same for every question: made once a process for each pair.
+const WordList& name_words_told_apart(const ProcedureRecord& cap, const ProcedureRecord& other) {
+  auto list_meanings = [](const ProcedureRecord& p) {
+    std::string texts;
+    for (const ProcedureInput& in : p.inputs)
+      if (in.type == "vector") texts += in.meaning + '\0';
+    return texts;
+  };
+  const std::string mine = list_meanings(cap), theirs = list_meanings(other);
+  static KeepOnce<WordList> known;
+  return known.of(cap.name + '\0' + mine + '\0' + other.name + '\0' + theirs, [&] {
+    auto input_words = [](const ProcedureRecord& p) {
+      WordSet words;
+      for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector")
+          for (const std::string& w : content_words(in.meaning)) words.insert(w);
+      return words;
+    };
+    const WordSet own = content_word_set(cap.name), their_name = content_word_set(other.name);
+    const WordSet my_lists = input_words(cap), their_lists = input_words(other);
+    WordList d;
+    for (const std::string& w : own)
+      if (!their_name.count(w) && !(my_lists.count(w) && their_lists.count(w))) d.push_back(w);
+    sort_strings(d);
+    return d;
+  });
+}
+
 // C. A capability with the same input shape whose distinguishing name word the question lacks.
 // `everyday`: the asked words as they call the reading's result by an everyday name of its own
 // ("how many units to sell to make a profit"), or none; a capability that gives no result called
@@ -372,21 +423,9 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
       if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
   }
   if (keys.size() <= 1) return;
-  const WordSet own = content_word_set(s.capability.name);
   // A name word the question writes in another form ("backordered" of backorders) tells them apart
   // as well.
-  WordSet stems;
-  for (const std::string& w : question) stems.insert(stem_of(w));
-  // A name word of a list both capabilities take ("due" of due dates) is written to introduce
-  // the values either one reads, so it tells nothing apart.
-  auto input_words = [](const ProcedureRecord& p) {
-    WordSet words;
-    for (const ProcedureInput& in : p.inputs)
-      if (in.type == "vector")
-        for (const std::string& w : content_words(in.meaning)) words.insert(w);
-    return words;
-  };
-  const WordSet mine = input_words(s.capability);
+  std::optional<WordSet> stems;
   size_t examined = 0;
   for (const std::string& k : keys) {
     if (k == s.capability.key) continue;
@@ -399,14 +438,13 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
       }
     if (!other) continue;
     if (everyday && !calls_a_result_of(*other, s.tokens, *everyday)) continue;
-    const WordSet theirs = content_word_set(other->name);
-    const WordSet their_inputs = input_words(*other);
-    WordList d;
-    for (const std::string& w : own)
-      if (!theirs.count(w) && !(mine.count(w) && their_inputs.count(w))) d.push_back(w);
+    const WordList& d = name_words_told_apart(s.capability, *other);
     if (d.empty()) continue;
-    sort_strings(d);
-    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems.count(stem_of(w)) != 0; }) &&
+    if (!stems) {
+      stems.emplace();
+      for (const std::string& w : question) stems->insert(stem_of(w));
+    }
+    if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
         !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
       s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
               other->name);

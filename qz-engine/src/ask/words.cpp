@@ -300,7 +300,18 @@ void add_content_word(WordSet& set, std::string_view word) {
   set.insert(std::move(n));
 }
 
-WordSet input_vocabulary(const ProcedureInput& input) {
+namespace {
+
+// The texts an input's words are read from, each closed by a character no text of the model holds.
+std::string input_texts(const ProcedureInput& input) {
+  std::string key = input.meaning + '\0' + input.symbol + '\0';
+  for (const std::string& n : input.notation) key += n + '\0';
+  key += '\0';
+  for (const std::string& v : input.verbs) key += v + '\0';
+  return key;
+}
+
+WordSet make_input_vocabulary(const ProcedureInput& input) {
   WordList words = content_words(input.meaning);
   WordSet set(words.begin(), words.end());
   for_each_piece(lower_text(input.symbol), '_', [&](std::string_view piece) {
@@ -314,6 +325,15 @@ WordSet input_vocabulary(const ProcedureInput& input) {
   add_verb_words(set, input);
   add_quality_adjectives(set);
   return set;
+}
+
+}  // namespace
+
+// Every placing step asks for the words of every input, for every question: each input's are made
+// once a process.
+const WordSet& input_vocabulary(const ProcedureInput& input) {
+  static KeepOnce<WordSet> known;
+  return known.of(input_texts(input), [&] { return make_input_vocabulary(input); });
 }
 
 WordList split_normalised(std::string_view text, char sep) {

@@ -79,7 +79,7 @@ WordSet content_word_set(std::string_view text);
 // Adds the word's form unless it is a stop word or a list word.
 void add_content_word(WordSet& set, std::string_view word);
 // Content words of the meaning plus the normalised "_" pieces of the lower-case symbol.
-WordSet input_vocabulary(const ProcedureInput& input);
+const WordSet& input_vocabulary(const ProcedureInput& input);
 // normalise each piece of text split at sep, empty pieces included.
 WordList split_normalised(std::string_view text, char sep);
 void add_split_normalised(WordSet& set, std::string_view text, char sep);
