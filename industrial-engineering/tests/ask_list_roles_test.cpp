@@ -125,6 +125,11 @@ const Written kOneFactorOfAProduct[] = {
      "ie_abc_classification", R"({})", "'40, 900, 150 and 3000 units'"},
     {"ABC analysis of items whose unit costs are $5, $12, $3 and $40.",
      "ie_abc_classification", R"({})", nullptr},
+    // The factor named after the list, by the thing it counts.
+    {"Do an ABC classification of five items: they sell 1,200, 300, 4,500, 80 and 650 units a year.",
+     "ie_abc_classification", R"({})", "650 units"},
+    {"ABC analysis: our four parts move 40, 900, 150 and 3000 units a year.",
+     "ie_abc_classification", R"({})", "3000 units"},
 };
 const Written kTheProductNamed[] = {
     {"ABC analysis of items with annual usage values of $45,000, $3,200, $18,000 and $900.",

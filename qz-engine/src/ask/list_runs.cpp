@@ -131,7 +131,7 @@ bool names_input(const Tokens& t, size_t p, const ProcedureInput& in) {
   return noun && input_vocabulary(in).count(word_form(t[*noun].lower)) != 0;
 }
 
-bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in) {
+bool names_one_factor(const Tokens& t, size_t p, size_t last, const ProcedureInput& in) {
   const std::string meaning = lower_text(in.meaning);
   const size_t open = meaning.find('(');
   const size_t close = open == std::string::npos ? std::string::npos : meaning.find(')', open);
@@ -140,16 +140,22 @@ bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in) {
   if (inside.find(" x ") == std::string::npos && inside.find(" * ") == std::string::npos &&
       inside.find(" times ") == std::string::npos && inside.find("\u00d7") == std::string::npos)
     return false;
-  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
-  const std::optional<size_t> noun = list_noun(t, p);
-  if (!noun) return false;
-  const std::string form = word_form(t[*noun].lower);
   const WordList factors = content_words(inside);
   const WordList outside = content_words(meaning.substr(0, open) + " " + meaning.substr(close + 1));
-  auto holds = [&](const WordList& words) {
-    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == form; });
+  auto only_a_factor = [&](const std::string& word) {
+    const std::string form = word_form(word);
+    auto holds = [&](const WordList& words) {
+      return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == form; });
+    };
+    return holds(factors) && !holds(outside);
   };
-  return holds(factors) && !holds(outside);
+  // The thing the items count, written after the last ("they sell 1,200, 300 and 650 units a year").
+  size_t q = std::min(last, t.size() - 1);
+  while (q > p && !t[q].is_number()) --q;
+  if (q + 1 < t.size() && t[q + 1].is_word() && only_a_factor(t[q + 1].lower)) return true;
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
+  const std::optional<size_t> noun = list_noun(t, p);
+  return noun && only_a_factor(t[*noun].lower);
 }
 
 bool names_times_to_failure(const Tokens& t, size_t p) {

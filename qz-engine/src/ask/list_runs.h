@@ -48,8 +48,9 @@ std::optional<size_t> list_noun(const Tokens& t, size_t p);
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);
 // Whether that noun names only a factor of what the input multiplies, as its meaning writes in
 // brackets ("annual usage value (annual demand x unit cost)"): demands alone, or unit costs alone,
-// are no value of it. A currency sign before the list's first item is passed over.
-bool names_one_factor(const Tokens& t, size_t p, const ProcedureInput& in);
+// are no value of it; so does the thing its items count, written after its `last` item ("1,200, 300
+// and 650 units"). A currency sign before the list's first item is passed over.
+bool names_one_factor(const Tokens& t, size_t p, size_t last, const ProcedureInput& in);
 // Whether that noun names mean times between or to failures ("MTBFs of 2000, 4000 and 5000 hours"):
 // each is one over a failure rate.
 bool names_times_to_failure(const Tokens& t, size_t p);

@@ -320,7 +320,7 @@ FoundList bracket_list(ReadingState& s, size_t p, json::Value list) {
 // unit where it takes any. A list whose unit the input cannot take is named and not placed. True
 // when the input had a value already.
 bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
-  if (names_one_factor(s.tokens, found.position, in)) {
+  if (names_one_factor(s.tokens, found.position, found.last, in)) {
     s.leave_unread(found.position, found.last);
     s.withheld.push_back(in.symbol);
     return false;
