@@ -141,8 +141,9 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   EXPECT_GE(f.asked, 180u);
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
-  // before a name held by several inputs settled by the symbol it writes; the aim is every one.
-  EXPECT_GE(f.filled, 157u);
+  // before a name held by several inputs settled by the symbol it writes, 157 before this round's
+  // families of wordings; the aim is every one.
+  EXPECT_GE(f.filled, 161u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -152,8 +153,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   EXPECT_GE(f.asked, 180u);
   // Where the reader stands (136 before the parameters told from plain statements, 140 before this
   // round's other rules, 142 before the items of a list of values named by all their words, 149
-  // before the Greek letters by their names and names settled by their symbols); the aim is every one.
-  EXPECT_GE(f.filled, 154u);
+  // before the Greek letters by their names and names settled by their symbols, 154 before this
+  // round's families of wordings); the aim is every one.
+  EXPECT_GE(f.filled, 158u);
 }
 
 }  // namespace

@@ -86,8 +86,9 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
   // Every such question is a fault of the reader; the bound holds the reader where it stands (8
   // before the lists written in sentences, the symbols of the field, the ranges and the shifts; 5
   // before the unit numbers read as a position; 4 before the weights written heaviest first and the
-  // lists named by one factor of what an input multiplies).
-  EXPECT_LE(wrong_questions, 3u);
+  // lists named by one factor of what an input multiplies; 3 before this round's families of
+  // wordings).
+  EXPECT_LE(wrong_questions, 2u);
 }
 
 }  // namespace

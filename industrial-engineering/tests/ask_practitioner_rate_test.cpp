@@ -90,9 +90,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // to "unit", the unit numbers, the named parameters and the capabilities' everyday words, 133 before
   // the working calendars behind a rate, the things counted after a value, the question's own nouns
   // for a capability's things, the samples taken each period, the lists beside points, the constant
-  // forecasts, the lists of MTBFs and the processing orders written as job numbers); the aim is 80%,
-  // and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 147u);
+  // forecasts, the lists of MTBFs and the processing orders written as job numbers, 147 before the
+  // quantities per order, the ABC class limits by their letters and the items of a list of values
+  // named by all their words); the aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 150u);
 }
 
 }  // namespace
