@@ -9,7 +9,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "meant_inputs.h"
+#include "meant_cases.h"
 
 namespace ie {
 namespace ask_choice_by_share_test {
@@ -30,13 +30,8 @@ size_t failed_cases(const Case* cases, size_t n) {
   for (size_t k = 0; k < n; ++k) {
     const Case& c = cases[k];
     const Value r = ask(c.question);
-    const Value meant = qz::json::parse(c.meant).value();
-    const Value* inputs = r.find("inputs");
-    std::string fault;
-    if (text_of(r.find("capability")) != "ie_standard_time") fault = "read as " + text_of(r.find("capability"));
-    else if (inputs && !testing::filled_otherwise(*inputs, meant).empty()) fault = "filled otherwise:" + testing::filled_otherwise(*inputs, meant);
-    else if (!testing::every_meant_placed(inputs, meant)) fault = "not every meant input placed";
-    else if ((text_of(r.find("outcome")) == "SOLVED") != c.answered) fault = c.answered ? "not answered" : "answered";
+    std::string fault = testing::meant_case_fault(r, "ie_standard_time", c.meant);
+    if (fault.empty() && (text_of(r.find("outcome")) == "SOLVED") != c.answered) fault = c.answered ? "not answered" : "answered";
     if (fault.empty()) continue;
     ++failed;
     ADD_FAILURE() << c.question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 600);

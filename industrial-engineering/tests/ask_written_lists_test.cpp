@@ -10,7 +10,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "meant_inputs.h"
+#include "meant_cases.h"
 
 namespace ie {
 namespace ask_written_lists_test {
@@ -20,31 +20,9 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-struct Case {
-  const char* question;
-  const char* key;    // the capability meant; empty: any
-  const char* meant;  // every value stated, by input
-};
+using Case = testing::MeantCase;
 
-// Each case: read as its capability, every meant input holding its value, none filled otherwise.
-size_t failed_cases(const Case* cases, size_t n) {
-  size_t failed = 0;
-  for (size_t k = 0; k < n; ++k) {
-    const Case& c = cases[k];
-    const Value r = ask(c.question);
-    const Value meant = qz::json::parse(c.meant).value();
-    const Value* inputs = r.find("inputs");
-    std::string fault;
-    if (*c.key && text_of(r.find("capability")) != c.key) fault = "read as " + text_of(r.find("capability"));
-    else if (inputs && !testing::filled_otherwise(*inputs, meant).empty()) fault = "filled otherwise:" + testing::filled_otherwise(*inputs, meant);
-    else if (!testing::every_meant_placed(inputs, meant)) fault = "not every meant input placed";
-    if (fault.empty()) continue;
-    ++failed;
-    ADD_FAILURE() << c.question << "\n  " << fault << "\n  " << qz::json::write(r).substr(0, 600);
-  }
-  std::printf("cases %zu, failed %zu\n", n, failed);
-  return failed;
-}
+size_t failed_cases(const Case* cases, size_t n) { return testing::failed_meant_cases({cases, n}, false); }
 
 // Lists closed by "and", of two items where the words name a list, with the noun after them, with a
 // percent or a currency on every item.

@@ -55,14 +55,11 @@ std::optional<double> undrawn_share(const std::string& svg) {
   return 1 - drawn / (hi - lo);
 }
 
-// Redundancy sweeps whose count of components steps many times a pixel (the target 0.999 at a
-// component reliability near 0.001; the target 0.999999 at 0.3, whose sweep of the component
-// reliability reaches teeth narrower than a pixel towards its low end), and their neighbours.
-TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
-  const std::vector<std::pair<double, double>> cases{
-      {0.999, 0.0009}, {0.999, 0.0009000000000000001}, {0.999, 0.0008}, {0.999, 0.001},
-      {0.999, 0.0012}, {0.999999, 0.3}, {0.999999, 0.25}, {0.9999, 0.01}};
-  size_t sweeps = 0, failed = 0;
+// Each sweep of a redundancy request's figures (a caption that "runs from"), with its request, its
+// caption and the share of its width left undrawn; returns how many sweeps were measured.
+template <class Each>
+size_t for_each_redundancy_sweep(const std::vector<std::pair<double, double>>& cases, Each each) {
+  size_t sweeps = 0;
   for (const auto& [target, component] : cases) {
     char request[200];
     std::snprintf(request, sizeof request,
@@ -71,17 +68,30 @@ TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
     for (const qz::json::Value& figure : figures_of(request).items()) {
       const std::string caption = figure.find("caption")->text();
       if (caption.find(" runs from ") == std::string::npos) continue;
-      const std::optional<double> drawn = undrawn_share(figure.find("svg")->text());
-      if (!drawn) continue;
-      const double share = *drawn;
+      const std::optional<double> share = undrawn_share(figure.find("svg")->text());
+      if (!share) continue;
       ++sweeps;
-      if (share > 0.05 && caption.find("ran out first") == std::string::npos) {
-        ++failed;
-        ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5)
-                      << "% of the curve's width left undrawn, the caption not saying the solves ran out\n  " << caption;
-      }
+      each(request, caption, *share);
     }
   }
+  return sweeps;
+}
+
+// Redundancy sweeps whose count of components steps many times a pixel (the target 0.999 at a
+// component reliability near 0.001; the target 0.999999 at 0.3, whose sweep of the component
+// reliability reaches teeth narrower than a pixel towards its low end), and their neighbours.
+TEST(FigureToothBands, EveryColumnOfABandIsDrawnUnlessTheSolvesRanOut) {
+  const std::vector<std::pair<double, double>> cases{
+      {0.999, 0.0009}, {0.999, 0.0009000000000000001}, {0.999, 0.0008}, {0.999, 0.001},
+      {0.999, 0.0012}, {0.999999, 0.3}, {0.999999, 0.25}, {0.9999, 0.01}};
+  size_t failed = 0;
+  const size_t sweeps = for_each_redundancy_sweep(cases, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.05 && caption.find("ran out first") == std::string::npos) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5)
+                    << "% of the curve's width left undrawn, the caption not saying the solves ran out\n  " << caption;
+    }
+  });
   std::printf("%zu of %zu redundancy sweeps left undrawn in part without saying why\n", failed, sweeps);
   EXPECT_GT(sweeps, cases.size());
 }
@@ -94,25 +104,14 @@ TEST(FigureToothBands, ABandOfTeethSeveralAPixelIsDrawnWhole) {
   const std::vector<std::pair<double, double>> cases{
       {0.999, 0.0009}, {0.999, 0.0009000000000000001}, {0.999, 0.0007}, {0.999, 0.0008},
       {0.999, 0.001},  {0.999, 0.0011},                {0.999, 0.0012}, {0.99, 0.0009}};
-  size_t sweeps = 0, failed = 0;
-  for (const auto& [target, component] : cases) {
-    char request[200];
-    std::snprintf(request, sizeof request,
-                  R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":%.17g,"component_reliability":%.17g}})",
-                  target, component);
-    for (const qz::json::Value& figure : figures_of(request).items()) {
-      const std::string caption = figure.find("caption")->text();
-      if (caption.find(" runs from ") == std::string::npos) continue;
-      const std::optional<double> share = undrawn_share(figure.find("svg")->text());
-      if (!share) continue;
-      ++sweeps;
-      if (*share > 0.05) {
-        ++failed;
-        ADD_FAILURE() << request << ": " << static_cast<int>(*share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
-                      << caption;
-      }
+  size_t failed = 0;
+  const size_t sweeps = for_each_redundancy_sweep(cases, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.05) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                    << caption;
     }
-  }
+  });
   std::printf("%zu of %zu redundancy sweeps near the bounds left undrawn in part\n", failed, sweeps);
   EXPECT_EQ(sweeps, 2 * cases.size());
 }
