@@ -142,6 +142,40 @@ TEST(AskInventoryWordings, ResultsAskedInTheirEverydayNames) {
   testing::expect_asked(rows);
 }
 
+// The order quantity asked in the words a buyer uses for it ("how big should each order be", "the
+// optimal order size", "the most economical order quantity", "how many crates"), the policy of an
+// EOQ with shortages, and an ABC analysis asked by its verb ("classify them", "rank these items"):
+// the classification is what it gives. A word that asks for another quantity ("minimum")
+// stays unanswered.
+constexpr const char* kOrdering = "We use 6,000 units a year, each order costs $45 and holding a unit for a year costs $3. ";
+constexpr const char* kShortages =
+    "Annual demand 7,200, order cost $90, holding $3 per unit per year, backorder cost $12 per unit per year. ";
+constexpr const char* kPriceBreaks =
+    "We need 24,000 a year, an order costs $120 and holding is 25% of the price a year. The price is $8.00 each under "
+    "1,000, $7.60 each for 1,000 or more and $7.40 each for 2,500 or more. ";
+
+TEST(AskInventoryWordings, OrderQuantitiesAndClassesAskedInEverydayWords) {
+  const testing::AskedRow rows[] = {
+      {with(kOrdering, "How many boxes should each order be?"), "ie_eoq", "Q"},
+      {with(kOrdering, "How many crates should each order be?"), "ie_eoq", "Q"},
+      {with(kOrdering, "What is the optimal order size?"), "ie_eoq", "Q"},
+      {with(kOrdering, "Best order quantity?"), "ie_eoq", "Q"},
+      {with(kOrdering, "What is the most economical order quantity?"), "ie_eoq", "Q"},
+      {with(kOrdering, "What is the minimum order size?"), "ie_eoq", nullptr},
+      {with(kShortages, "What are the optimal order size and maximum backorder?"), "ie_eoq_backorders", "Q"},
+      {with(kShortages, "Give me the optimal policy."), "ie_eoq_backorders", "Q"},
+      {with(kShortages, "What is the best order quantity?"), "ie_eoq_backorders", "Q"},
+      {with(kShortages, "What is the largest backorder?"), "ie_eoq_backorders", "max_backorder"},
+      {with(kPriceBreaks, "What is the best order quantity?"), "ie_eoq_quantity_discount", "Q"},
+      {with(kPriceBreaks, "Optimal order size and total cost?"), "ie_eoq_quantity_discount", "Q"},
+      {with(kPriceBreaks, "How much should we order at a time?"), "ie_eoq_quantity_discount", "Q"},
+      {"Classify them ABC: annual usage values 40k, 6k, 22k, 1.5k and 900.", "ie_abc_classification", "classes"},
+      {"Rank these items for an ABC classification: annual values 40k, 6k, 22k, 1.5k and 900.", "ie_abc_classification",
+       "classes"},
+  };
+  testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_inventory_wordings_test
 }  // namespace ie

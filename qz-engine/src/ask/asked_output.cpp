@@ -215,7 +215,7 @@ static bool writes_how_many(const Tokens& tokens) {
 
 WordList without_counted_things(const ProcedureRecord& procedure, const Tokens& tokens, WordList head) {
   if (!writes_how_many(tokens)) return head;
-  while (!head.empty() && head.back().find('-') == std::string::npos && names_a_thing(head.back()) &&
+  while (!head.empty() && head.back().find('-') == std::string::npos && counted_by_how_many(head.back()) &&
          !english_word(head.back()).person &&
          std::none_of(procedure.outputs.begin(), procedure.outputs.end(),
                       [&](const ProcedureOutput& o) { return output_known_words(o).count(word_form(head.back())) != 0; }))

@@ -243,6 +243,13 @@ bool plural_noun(std::string_view w) {
 
 bool names_a_thing(std::string_view w) { return english_word(w).thing && reader_value_word(w) == ValueWord::Unknown; }
 
+bool counted_by_how_many(std::string_view w) {
+  if (names_a_thing(w)) return true;
+  const EnglishWord e = english_word(w);
+  return e.noun_first && e.names_quantity && !e.unit && !e.period && !e.person && plural_noun(w) &&
+         reader_value_word(w) == ValueWord::Unknown;
+}
+
 bool unapplied_rate_noun(std::string_view w) {
   if (time_unit_word(w)) return false;
   const EnglishWord e = english_word(w);

@@ -89,6 +89,11 @@ bool plural_noun(std::string_view lower);
 // what a value measures.
 bool names_a_thing(std::string_view lower);
 
+// Whether a plural "how many" counts is a thing counted: a thing, or a container the goods are
+// counted in ("boxes", "crates", "pallets"), whose noun also names the quantity it holds (a boxful).
+// Neither a unit nor a period: "how many hours" asks for a time.
+bool counted_by_how_many(std::string_view lower);
+
 // Whether a noun after "per", "a" or "/" makes a period or a unit that the reader cannot apply:
 // a period that is no calendar unit ("season", "cycle", "period", "batch") or any other noun that
 // names a quantity. Count nouns ("unit", "order") and units of time are the reader's own.
