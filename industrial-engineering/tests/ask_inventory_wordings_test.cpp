@@ -176,6 +176,29 @@ TEST(AskInventoryWordings, OrderQuantitiesAndClassesAskedInEverydayWords) {
   testing::expect_asked(rows);
 }
 
+// The cost of an order quantity asked as "TC" or as what it costs a year, a production run asked
+// as the best batch or by what each run should be, and inventory turns asked as a ratio or a count
+// of turns; a ratio the capability does not give stays unanswered.
+constexpr const char* kTurns = "Cost of goods sold was $1.8M and average inventory $250k. ";
+
+TEST(AskInventoryWordings, CostsRunsAndTurnsAskedInEverydayWords) {
+  const testing::AskedRow rows[] = {
+      {with(kCostOfAQuantity, "TC?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What is the TC?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What is our yearly ordering plus holding cost?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kCostOfAQuantity, "What does it cost per year?"), "ie_inventory_total_cost", "total_cost"},
+      {with(kProductionLot, "Best batch size?"), "ie_epq", "Q"},
+      {with(kProductionLot, "How many should each run be?"), "ie_epq", "Q"},
+      {with(kProductionLot, "How many cases should each production run be?"), "ie_epq", "Q"},
+      {with(kTurns, "What is the inventory turnover ratio?"), "ie_inventory_turnover", "turnover"},
+      {with(kTurns, "How many turns is that?"), "ie_inventory_turnover", "turnover"},
+      {with(kTurns, "How many inventory turns a year?"), "ie_inventory_turnover", "turnover"},
+      {with(kTurns, "How many days of supply?"), "ie_inventory_turnover", "days_of_supply"},
+      {with(kTurns, "What is the gross margin ratio?"), "ie_inventory_turnover", nullptr},
+  };
+  testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_inventory_wordings_test
 }  // namespace ie
