@@ -199,6 +199,21 @@ TEST(AskInventoryWordings, CostsRunsAndTurnsAskedInEverydayWords) {
   testing::expect_asked(rows);
 }
 
+// The line or press written as what makes a stated rate ("the line makes 45,000 a year", "the line
+// turns out") is whose the value is, not a quantity the question asks about.
+TEST(AskInventoryWordings, TheLineThatMakesALotIsTheProductionRead) {
+  const testing::AskedRow rows[] = {
+      {"The line turns out 48,000 a year and we use 12,000 a year. Setup $400, holding $3 per unit per year. EPQ?", "ie_epq",
+       "Q"},
+      {"We use 9,000 a year and the press produces 36,000 a year. Setup $150, holding $1.20 per unit per year. How big "
+       "a production lot?",
+       "ie_epq", "Q"},
+      {"The packing line makes 45,000 a year and we sell 18,000 a year; setup $400, holding $2 per unit per year. EPQ?",
+       "ie_epq", "Q"},
+  };
+  testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_inventory_wordings_test
 }  // namespace ie

@@ -7,14 +7,12 @@
 
 namespace qz::ask {
 
-namespace {
-
-// The adverbs and prepositions that make a phrasal verb with the verb before them ("go through",
-// "turn out", "use up", "go for", "come in"): a closed class of English.
 bool is_particle(std::string_view w) {
   return w == "out" || w == "up" || w == "off" || w == "down" || w == "through" || w == "back" || w == "over" ||
          w == "away" || w == "for" || w == "in";
 }
+
+namespace {
 
 // The mark beside a verb of the vocabulary; no written word holds a colon.
 std::string verb_mark(std::string_view verb) { return "verb:" + std::string(verb); }

@@ -14,6 +14,10 @@
 
 namespace qz::ask {
 
+// The adverbs and prepositions that make a phrasal verb with the verb before them ("go through",
+// "turn out", "use up", "go for", "come in"): a closed class of English.
+bool is_particle(std::string_view w);
+
 // The input's verbs as words of its vocabulary: a verb in its base form ("sell"), a verb with the
 // word that goes with it as one word ("go through", "turn out").
 void add_verb_words(WordSet& set, const ProcedureInput& input);

@@ -254,15 +254,30 @@ bool object_of_input_verb(const ProcedureRecord& cap, const Tokens& t, size_t i)
 
 // Whether a word is the verb of one of the capability's inputs written right before a stated value
 // ("if it runs 6,000 h a year" of the hours a year): it says what that value is, not what is asked.
-bool verb_of_stated_value(const ReadingState& s, size_t i) {
+// A verb and its particle ("turns out 150") are such a verb as well, read as the one verb.
+static bool stated_value_verb(const ReadingState& s, size_t i, bool with_particle) {
   const Tokens& t = s.tokens;
-  if (!t[i].is_word() || i + 1 >= t.size() || !t[i + 1].is_number()) return false;
-  if (std::none_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == i + 1; }))
+  const size_t value = i + (with_particle ? 2 : 1);
+  if (!t[i].is_word() || value >= t.size() || !t[value].is_number()) return false;
+  if (with_particle && (!t[i + 1].is_word() || !is_particle(t[i + 1].lower))) return false;
+  if (std::none_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == value; }))
     return false;
   WordSet own;
   for (const ProcedureInput& in : s.capability.inputs) add_verb_words(own, in);
   const std::vector<std::string> bases = verb_bases(t[i].lower);
-  return std::any_of(bases.begin(), bases.end(), [&](const std::string& b) { return is_verb_of(own, b); });
+  return std::any_of(bases.begin(), bases.end(), [&](const std::string& b) {
+    return is_verb_of(own, with_particle ? b + ' ' + t[i + 1].lower : b);
+  });
+}
+
+bool verb_of_stated_value(const ReadingState& s, size_t i) { return stated_value_verb(s, i, false); }
+
+// Whether a noun is what does the verb of a stated input value ("the line makes 100 a day", "the
+// press produces 400"): it says who or what the value belongs to, not what is asked.
+bool subject_of_stated_value(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  return t[i].is_word() && english_word(t[i].lower).noun_first && i + 1 < t.size() &&
+         (stated_value_verb(s, i + 1, false) || stated_value_verb(s, i + 1, true));
 }
 
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
@@ -319,7 +334,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
-        verb_of_stated_value(s, i))
+        verb_of_stated_value(s, i) || stated_value_verb(s, i, true) ||
+        subject_of_stated_value(s, i))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
