@@ -214,6 +214,22 @@ TEST(AskInventoryWordings, TheLineThatMakesALotIsTheProductionRead) {
   testing::expect_asked(rows);
 }
 
+// The working calendar a rate per day or week is turned into a year by ("250 working days a year",
+// "50 working weeks a year") says what its count is: its words are no quantity asked about.
+TEST(AskInventoryWordings, AWorkingCalendarUsedIsNoWordAskedAbout) {
+  const testing::AskedRow rows[] = {
+      {"Demand is 40 per day and the press makes 100 per day, 250 working days a year. Setup cost $200, holding $0.80 per "
+       "unit per year. Economic production lot size?",
+       "ie_epq", "Q"},
+      {"We sell 30 a day over 300 working days a year; each order costs $50 and holding is $2 per unit per year. What is "
+       "the EOQ?",
+       "ie_eoq", "Q"},
+      {"Weekly demand is 400 units, 50 working weeks a year; ordering cost $60, holding $4 per unit per year. EOQ?", "ie_eoq",
+       "Q"},
+  };
+  testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_inventory_wordings_test
 }  // namespace ie

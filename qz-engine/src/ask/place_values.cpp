@@ -1216,6 +1216,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     for (auto [first, last] : calendar.spans)
       if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
         s.leave_unread(first, last);
+  // A calendar used says what its counts are ("working days a year"): its words are their units.
+  if (calendar_used)
+    for (auto [first, last] : calendar.spans)
+      if (t[first].is_number()) s.mark_unit_words(first + 1, last);
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
