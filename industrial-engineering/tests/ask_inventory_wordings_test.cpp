@@ -89,7 +89,20 @@ const Written kAveragedStockNotYet[] = {
     {"Inventory averaged 2.4M at cost while COGS came to 19.2M for the year. What is the inventory turnover?",
      "ie_inventory_turnover", R"({"cost_of_goods_sold":19200000,"average_inventory":2400000})", nullptr},
 };
+// A demand told as the yearly usage, the word stores and buyers keep for it.
+const Written kUsage[] = {
+    {"EOQ for a part with 48k annual usage, $150 per order and $0.90 holding per unit per year?",
+     "ie_eoq", R"({"demand":48000,"order_cost":150,"holding_cost":0.9})", nullptr},
+    {"Annual usage 12,000 units, ordering cost $80, carrying cost $2 per unit per year. What is the EOQ?",
+     "ie_eoq", R"({"demand":12000,"order_cost":80,"holding_cost":2})", nullptr},
+    {"Yearly usage is 5,000, setup $60, holding $1.50 per unit per year, order quantity 400. What is the annual inventory cost?",
+     "ie_inventory_total_cost", R"({"demand":5000,"order_cost":60,"holding_cost":1.5,"order_quantity":400})", nullptr},
+};
 // clang-format on
+
+TEST(AskInventoryWordings, ADemandToldAsTheYearlyUsage) {
+  testing::written_failures(kUsage, true, "usage");
+}
 
 TEST(AskInventoryWordings, TheQuantityOfEachOrderToldByHowItIsOrdered) {
   testing::written_failures(kQuantityOrdered, true, "quantities ordered");
