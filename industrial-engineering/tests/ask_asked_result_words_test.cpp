@@ -102,6 +102,22 @@ TEST(AskAskedResultWords, AnImperativeOfAKeywordAndTheNounItNamesAsksForTheMainR
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, AnAbbreviationOfAnInputIsAWordOfItsCapability) {
+  const Row rows[] = {
+      {"Our ROP is 900 and lead-time demand averages 800 with a standard deviation of 60. What cycle service level "
+       "does it give?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"With an ROP of 330 and lead-time demand of mean 300 and sd 25, what CSL do we get?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"ROP of 1,250; demand during the lead time averages 1,100 with an sd of 90. Cycle service level?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      // Without the spread of lead-time demand there is nothing to answer.
+      {"Our ROP is 900 and lead-time demand averages 800. What cycle service level does it give?",
+       "ie_service_level_from_reorder_point", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie

@@ -265,6 +265,16 @@ bool verb_of_stated_value(const ReadingState& s, size_t i) {
   return std::any_of(bases.begin(), bases.end(), [&](const std::string& b) { return is_verb_of(own, b); });
 }
 
+// The input a capitals word of the question writes by one of its notations ("ROP" of a reorder
+// point, "CSL" of a cycle service level): a word of the capability, which names that input.
+const ProcedureInput* input_written_by(const ProcedureRecord& cap, const QuestionToken& tok) {
+  if (!is_capitals_word(tok)) return nullptr;
+  for (const ProcedureInput& in : cap.inputs)
+    for (const std::string& n : in.notation)
+      if (n.size() >= 2 && lower_text(n) == tok.lower) return &in;
+  return nullptr;
+}
+
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
   auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -272,7 +282,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   const Tokens& t = s.tokens;
   for (size_t i = 0; i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (!is_capitals_word(tok) || named(i)) continue;
+    if (!is_capitals_word(tok) || named(i) || input_written_by(s.capability, tok)) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -319,7 +329,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
-        verb_of_stated_value(s, i))
+        verb_of_stated_value(s, i) || input_written_by(s.capability, tok))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
@@ -412,6 +422,9 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
   for (const QuestionToken& t : s.tokens)
     if (t.is_word() && is_capitals_word(t))
       for (std::string& w : words_spelled_by(s.index.spelled, t.lower)) question.insert(std::move(w));
+  // So does an input written by its notation ("ROP"): it says the input's name.
+  for (const QuestionToken& t : s.tokens)
+    if (const ProcedureInput* in = input_written_by(s.capability, t)) insert_all(question, content_words(in->meaning));
   std::vector<std::string> keys;
   InputSignature required = input_signature(s.capability.inputs, true);
   InputSignature all = input_signature(s.capability.inputs, false);
