@@ -118,6 +118,31 @@ TEST(AskAskedResultWords, AnAbbreviationOfAnInputIsAWordOfItsCapability) {
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, ANegationInTheNameOfTheAskedResultIsPartOfThatName) {
+  const Row rows[] = {
+      {"Lead-time demand averages 800 with a standard deviation of 60 and the reorder point is 900. What is the "
+       "chance of not stocking out in a cycle?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"We reorder at 480 units; demand over the lead time is normal with mean 400 and standard deviation 50. "
+       "What's the probability of no stockout?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"The reorder point is 180 and lead-time demand has mean 150 and sd 20. Probability of not running out "
+       "during a cycle?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      // The same words without the negation ask for the opposite chance, which this capability
+      // does not give; and a negation no name of the asked result holds still refuses.
+      {"The reorder point is 180 and lead-time demand has mean 150 and sd 20. What's the chance of running out "
+       "in a cycle?",
+       "ie_service_level_from_reorder_point", nullptr},
+      {"Poisson demand with mean 12, selling price 20, unit cost 9. What is the chance of not running out?",
+       "ie_newsvendor_poisson", nullptr},
+      {"Poisson demand with mean 12, selling price 20 and unit cost 9, no salvage. What is the probability of no "
+       "stockout?",
+       "ie_newsvendor_poisson", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie
