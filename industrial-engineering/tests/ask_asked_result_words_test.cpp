@@ -143,6 +143,23 @@ TEST(AskAskedResultWords, ANegationInTheNameOfTheAskedResultIsPartOfThatName) {
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, TheOrderQuantityOfANewsvendorIsItsBestOne) {
+  const Row rows[] = {
+      {"Demand ~ N(300, 60^2); p = 25, c = 10, s = 5. Order quantity?", "ie_newsvendor_normal", "Q"},
+      {"Newsvendor with price 12, cost 7, salvage 3 and demand uniform between 100 and 300. What is the order "
+       "quantity?",
+       "ie_newsvendor_uniform", "Q"},
+      {"Poisson demand with a mean of 6; we sell at 50, buy at 20 and salvage leftovers at 5. Order quantity?",
+       "ie_newsvendor_poisson", "Q"},
+      {"Selling price 10, unit cost 4; demand is 20, 30, 40 or 50 with probabilities 0.2, 0.3, 0.3 and 0.2. What "
+       "order quantity?",
+       "ie_newsvendor_discrete", "Q"},
+      // Without the spread of demand there is no order quantity to give.
+      {"Demand is normal with a mean of 300; p = 25, c = 10, s = 5. Order quantity?", "ie_newsvendor_normal", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie

@@ -275,6 +275,25 @@ const ProcedureInput* input_written_by(const ProcedureRecord& cap, const Questio
   return nullptr;
 }
 
+// The first word of the question naming a distribution ("normal", "Poisson") that the capability
+// neither is named after nor assumes: the question is about demand or times of another shape.
+std::optional<std::string> other_distribution(const ReadingState& s) {
+  const WordSet& own = own_stems(s.capability);
+  for (const QuestionToken& tok : s.tokens) {
+    if (!tok.is_word()) continue;
+    const std::string n = word_form(without_apostrophes(tok.lower));
+    if (!english_word(n).distribution || own.count(stem_of(n)) || own_term_word(s.capability, n)) continue;
+    const std::vector<std::string>& assumed = s.capability.assumptions;
+    if (std::any_of(assumed.begin(), assumed.end(), [&](const std::string& a) {
+          const WordList words = content_words(a);
+          return std::find(words.begin(), words.end(), n) != words.end();
+        }))
+      continue;
+    return tok.text;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
   auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -781,6 +800,8 @@ void check_wording(ReadingState& s) {
   const bool called = target && !asks_by_name && called_by(*target, as_written);
   if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
+  if (std::optional<std::string> word = other_distribution(s))
+    s.doubt("the question says '" + message_excerpt(*word) + "', a distribution this capability does not assume");
 
   // C. Capabilities with the same inputs, and the model the question names.
   // A capability the question names by its own name is told apart by that name.
