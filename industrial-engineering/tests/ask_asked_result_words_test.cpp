@@ -160,6 +160,23 @@ TEST(AskAskedResultWords, TheOrderQuantityOfANewsvendorIsItsBestOne) {
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, AFragmentAskingForAResultForAStatedValueAsksForWhatItNamesFirst) {
+  const Row rows[] = {
+      {"Weekly demand has a mean of 500 and a standard deviation of 80; the lead time averages 3 weeks with a "
+       "standard deviation of 0.5 weeks. Safety stock for a 95% service level?",
+       "ie_safety_stock_variable_lead_time", "safety_stock"},
+      {"Demand is 40 a day with a standard deviation of 8 and the lead time is a fixed 5 days. Safety stock for 97% "
+       "service?",
+       "ie_safety_stock", "safety_stock"},
+      {"Usage averages 120 a week with an sd of 30; the supplier takes 2 weeks. Reorder point for a 90% cycle "
+       "service level?",
+       "ie_safety_stock", "reorder_point"},
+      // Without the lead time there is no safety stock to give.
+      {"Demand is 40 a day with a standard deviation of 8. Safety stock for 97% service?", "ie_safety_stock", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie
