@@ -177,6 +177,18 @@ TEST(AskAskedResultWords, AFragmentAskingForAResultForAStatedValueAsksForWhatItN
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, TheLetterAResultIsWrittenByAfterItsNameNamesIt) {
+  const Row rows[] = {
+      {"Order quantity 400; lead-time demand has mean 200 and sd 40; we want a 98% fill rate. What reorder point R "
+       "should we use?",
+       "ie_rq_fill_rate", "reorder_point"},
+      {"Lead-time demand mean 90, sd 15, Q = 300, fill rate 99%. Reorder point R?", "ie_rq_fill_rate", "reorder_point"},
+      // Without the spread of lead-time demand there is no reorder point to give.
+      {"Lead-time demand mean 90, Q = 300, fill rate 99%. Reorder point R?", "ie_rq_fill_rate", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie

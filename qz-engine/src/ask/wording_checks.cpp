@@ -861,9 +861,20 @@ void check_wording(ReadingState& s) {
     for (size_t i = as_written_at.first; called && i < as_written_at.second; ++i)
       if (t[i].is_word()) C.insert(word_form(without_apostrophes(t[i].lower)));
   }
-  for (const std::string& h : asked.head) {
+  // A letter written after the result's name as its meaning writes it ("reorder point R") names it.
+  auto letter_after_name = [&](size_t at) {
+    if (!target || at == 0) return false;
+    const Tokens m = tokenize_question(target->meaning);
+    for (size_t k = 1; k < m.size(); ++k)
+      if (m[k].is_word() && m[k - 1].is_word() && m[k].lower == word_form(asked.head[at]) &&
+          m[k - 1].lower == word_form(asked.head[at - 1]))
+        return true;
+    return false;
+  };
+  for (size_t at = 0; at < asked.head.size(); ++at) {
+    const std::string& h = asked.head[at];
     std::string n = word_form(h);
-    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n)) continue;
+    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at)) continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
     if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
