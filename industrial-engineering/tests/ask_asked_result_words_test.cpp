@@ -102,6 +102,93 @@ TEST(AskAskedResultWords, AnImperativeOfAKeywordAndTheNounItNamesAsksForTheMainR
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskAskedResultWords, AnAbbreviationOfAnInputIsAWordOfItsCapability) {
+  const Row rows[] = {
+      {"Our ROP is 900 and lead-time demand averages 800 with a standard deviation of 60. What cycle service level "
+       "does it give?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"With an ROP of 330 and lead-time demand of mean 300 and sd 25, what CSL do we get?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"ROP of 1,250; demand during the lead time averages 1,100 with an sd of 90. Cycle service level?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      // Without the spread of lead-time demand there is nothing to answer.
+      {"Our ROP is 900 and lead-time demand averages 800. What cycle service level does it give?",
+       "ie_service_level_from_reorder_point", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, ANegationInTheNameOfTheAskedResultIsPartOfThatName) {
+  const Row rows[] = {
+      {"Lead-time demand averages 800 with a standard deviation of 60 and the reorder point is 900. What is the "
+       "chance of not stocking out in a cycle?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"We reorder at 480 units; demand over the lead time is normal with mean 400 and standard deviation 50. "
+       "What's the probability of no stockout?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      {"The reorder point is 180 and lead-time demand has mean 150 and sd 20. Probability of not running out "
+       "during a cycle?",
+       "ie_service_level_from_reorder_point", "cycle_service_level"},
+      // The same words without the negation ask for the opposite chance, which this capability
+      // does not give; and a negation no name of the asked result holds still refuses.
+      {"The reorder point is 180 and lead-time demand has mean 150 and sd 20. What's the chance of running out "
+       "in a cycle?",
+       "ie_service_level_from_reorder_point", nullptr},
+      {"Poisson demand with mean 12, selling price 20, unit cost 9. What is the chance of not running out?",
+       "ie_newsvendor_poisson", nullptr},
+      {"Poisson demand with mean 12, selling price 20 and unit cost 9, no salvage. What is the probability of no "
+       "stockout?",
+       "ie_newsvendor_poisson", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, TheOrderQuantityOfANewsvendorIsItsBestOne) {
+  const Row rows[] = {
+      {"Demand ~ N(300, 60^2); p = 25, c = 10, s = 5. Order quantity?", "ie_newsvendor_normal", "Q"},
+      {"Newsvendor with price 12, cost 7, salvage 3 and demand uniform between 100 and 300. What is the order "
+       "quantity?",
+       "ie_newsvendor_uniform", "Q"},
+      {"Poisson demand with a mean of 6; we sell at 50, buy at 20 and salvage leftovers at 5. Order quantity?",
+       "ie_newsvendor_poisson", "Q"},
+      {"Selling price 10, unit cost 4; demand is 20, 30, 40 or 50 with probabilities 0.2, 0.3, 0.3 and 0.2. What "
+       "order quantity?",
+       "ie_newsvendor_discrete", "Q"},
+      // Without the spread of demand there is no order quantity to give.
+      {"Demand is normal with a mean of 300; p = 25, c = 10, s = 5. Order quantity?", "ie_newsvendor_normal", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, AFragmentAskingForAResultForAStatedValueAsksForWhatItNamesFirst) {
+  const Row rows[] = {
+      {"Weekly demand has a mean of 500 and a standard deviation of 80; the lead time averages 3 weeks with a "
+       "standard deviation of 0.5 weeks. Safety stock for a 95% service level?",
+       "ie_safety_stock_variable_lead_time", "safety_stock"},
+      {"Demand is 40 a day with a standard deviation of 8 and the lead time is a fixed 5 days. Safety stock for 97% "
+       "service?",
+       "ie_safety_stock", "safety_stock"},
+      {"Usage averages 120 a week with an sd of 30; the supplier takes 2 weeks. Reorder point for a 90% cycle "
+       "service level?",
+       "ie_safety_stock", "reorder_point"},
+      // Without the lead time there is no safety stock to give.
+      {"Demand is 40 a day with a standard deviation of 8. Safety stock for 97% service?", "ie_safety_stock", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskAskedResultWords, TheLetterAResultIsWrittenByAfterItsNameNamesIt) {
+  const Row rows[] = {
+      {"Order quantity 400; lead-time demand has mean 200 and sd 40; we want a 98% fill rate. What reorder point R "
+       "should we use?",
+       "ie_rq_fill_rate", "reorder_point"},
+      {"Lead-time demand mean 90, sd 15, Q = 300, fill rate 99%. Reorder point R?", "ie_rq_fill_rate", "reorder_point"},
+      // Without the spread of lead-time demand there is no reorder point to give.
+      {"Lead-time demand mean 90, Q = 300, fill rate 99%. Reorder point R?", "ie_rq_fill_rate", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_asked_result_words_test
 }  // namespace ie

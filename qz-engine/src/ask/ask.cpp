@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "ask/asked_output.h"
+#include "ask/called_clause.h"
 #include "ask/documented.h"
 #include "ask/framing_words.h"
 #include "ask/index_cache.h"
@@ -318,8 +319,11 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 11. Negation words.
   for (const std::string& w : question_words(read_tokens)) {
     if (!is_negation_word(w)) continue;
-    for (Reading& r : readings)
+    for (Reading& r : readings) {
+      const ProcedureRecord* p = find_procedure(model, r.key);
+      if (p && r.target && negations_name_result(*p, read_tokens, *r.target)) continue;
       r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+    }
     break;
   }
 

@@ -250,4 +250,20 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
   return std::nullopt;
 }
 
+bool negations_name_result(const ProcedureRecord& procedure, const Tokens& tokens, std::string_view target) {
+  const std::optional<CalledClause> clause = called_clause(procedure, tokens);
+  if (!clause || clause->output->symbol != target) return false;
+  bool named = false;
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_word()) continue;
+    bool negation = false;
+    for_each_piece(tokens[i].lower, '-',
+                   [&](std::string_view piece) { negation = negation || is_negation_word(without_apostrophes(piece)); });
+    if (!negation) continue;
+    if (i < clause->span.first || i >= clause->span.second) return false;
+    named = true;
+  }
+  return named;
+}
+
 }  // namespace qz::ask

@@ -24,6 +24,11 @@ struct CalledClause {
 // capability, or the symbol of one; none when a clause is no such name.
 std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// Whether every negation word of the question stands in the asked clause that calls the result
+// `target` by one of its everyday names ("what is the chance of not stocking out"): the negation is
+// a word of that name, no negation of a value.
+bool negations_name_result(const ProcedureRecord& procedure, const Tokens& tokens, std::string_view target);
+
 // Whether a result is a forecast: its symbol or its meaning says so.
 bool is_forecast(const ProcedureOutput& o);
 

@@ -3,6 +3,7 @@
 
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
 #include "ask/tokens.h"
 #include "ask/words.h"
 
@@ -17,7 +18,8 @@ WordList naming_words(const WordList& words) {
   WordList out;
   for (const std::string& w : words)
     for (const std::string& piece : split_normalised(without_apostrophes(w), '-'))
-      if (!piece.empty() && !is_stop_word(piece)) out.push_back(piece);
+      // A negation is a word of the name: "the chance of not running out" is no chance of running out.
+      if (!piece.empty() && (!is_stop_word(piece) || is_negation_word(piece))) out.push_back(piece);
   return out;
 }
 

@@ -280,6 +280,35 @@ bool subject_of_stated_value(const ReadingState& s, size_t i) {
          (stated_value_verb(s, i + 1, false) || stated_value_verb(s, i + 1, true));
 }
 
+// The input a capitals word of the question writes by one of its notations ("ROP" of a reorder
+// point, "CSL" of a cycle service level): a word of the capability, which names that input.
+const ProcedureInput* input_written_by(const ProcedureRecord& cap, const QuestionToken& tok) {
+  if (!is_capitals_word(tok)) return nullptr;
+  for (const ProcedureInput& in : cap.inputs)
+    for (const std::string& n : in.notation)
+      if (n.size() >= 2 && lower_text(n) == tok.lower) return &in;
+  return nullptr;
+}
+
+// The first word of the question naming a distribution ("normal", "Poisson") that the capability
+// neither is named after nor assumes: the question is about demand or times of another shape.
+std::optional<std::string> other_distribution(const ReadingState& s) {
+  const WordSet& own = own_stems(s.capability);
+  for (const QuestionToken& tok : s.tokens) {
+    if (!tok.is_word()) continue;
+    const std::string n = word_form(without_apostrophes(tok.lower));
+    if (!english_word(n).distribution || own.count(stem_of(n)) || own_term_word(s.capability, n)) continue;
+    const std::vector<std::string>& assumed = s.capability.assumptions;
+    if (std::any_of(assumed.begin(), assumed.end(), [&](const std::string& a) {
+          const WordList words = content_words(a);
+          return std::find(words.begin(), words.end(), n) != words.end();
+        }))
+      continue;
+    return tok.text;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t, size_t> named_result) {
   auto named = [&](size_t i) { return i >= named_result.first && i < named_result.second; };
   std::optional<size_t> at = entry_position(s.index, s.capability.key);
@@ -287,7 +316,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   const Tokens& t = s.tokens;
   for (size_t i = 0; i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (!is_capitals_word(tok) || named(i)) continue;
+    if (!is_capitals_word(tok) || named(i) || input_written_by(s.capability, tok)) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -335,7 +364,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
         verb_of_stated_value(s, i) || stated_value_verb(s, i, true) ||
-        subject_of_stated_value(s, i))
+        subject_of_stated_value(s, i) || input_written_by(s.capability, tok))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
@@ -428,6 +457,9 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
   for (const QuestionToken& t : s.tokens)
     if (t.is_word() && is_capitals_word(t))
       for (std::string& w : words_spelled_by(s.index.spelled, t.lower)) question.insert(std::move(w));
+  // So does an input written by its notation ("ROP"): it says the input's name.
+  for (const QuestionToken& t : s.tokens)
+    if (const ProcedureInput* in = input_written_by(s.capability, t)) insert_all(question, content_words(in->meaning));
   std::vector<std::string> keys;
   InputSignature required = input_signature(s.capability.inputs, true);
   InputSignature all = input_signature(s.capability.inputs, false);
@@ -784,6 +816,8 @@ void check_wording(ReadingState& s) {
   const bool called = target && !asks_by_name && called_by(*target, as_written);
   if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
+  if (std::optional<std::string> word = other_distribution(s))
+    s.doubt("the question says '" + message_excerpt(*word) + "', a distribution this capability does not assume");
 
   // C. Capabilities with the same inputs, and the model the question names.
   // A capability the question names by its own name is told apart by that name.
@@ -843,9 +877,20 @@ void check_wording(ReadingState& s) {
     for (size_t i = as_written_at.first; called && i < as_written_at.second; ++i)
       if (t[i].is_word()) C.insert(word_form(without_apostrophes(t[i].lower)));
   }
-  for (const std::string& h : asked.head) {
+  // A letter written after the result's name as its meaning writes it ("reorder point R") names it.
+  auto letter_after_name = [&](size_t at) {
+    if (!target || at == 0) return false;
+    const Tokens m = tokenize_question(target->meaning);
+    for (size_t k = 1; k < m.size(); ++k)
+      if (m[k].is_word() && m[k - 1].is_word() && m[k].lower == word_form(asked.head[at]) &&
+          m[k - 1].lower == word_form(asked.head[at - 1]))
+        return true;
+    return false;
+  };
+  for (size_t at = 0; at < asked.head.size(); ++at) {
+    const std::string& h = asked.head[at];
     std::string n = word_form(h);
-    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n)) continue;
+    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at)) continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
     if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {

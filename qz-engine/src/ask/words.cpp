@@ -270,6 +270,15 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
                                                   tokens.begin() + static_cast<ptrdiff_t>(last),
                                                   [](const QuestionToken& t) { return t.is_word(); });
     if (sentence > 0 && words) return std::pair{from, last};
+    // Words asking for a result for a value stated after them ("Safety stock for a 95% service
+    // level?") ask for what the words before the "for" name.
+    if (sentence > 0 && from == sentence) {
+      size_t k = from;
+      while (k < last && tokens[k].is_word() && tokens[k].lower != "for") ++k;
+      size_t at = k + 1;
+      if (at < last && tokens[at].is_word() && (tokens[at].lower == "a" || tokens[at].lower == "an")) ++at;
+      if (k > from && k < last && tokens[k].lower == "for" && at < last && tokens[at].is_number()) return std::pair{from, k};
+    }
   }
   if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
   return std::pair{size_t{0}, end};
