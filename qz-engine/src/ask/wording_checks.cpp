@@ -14,6 +14,7 @@
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
+#include "ask/notation.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
@@ -273,6 +274,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   for (size_t i = 0; i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
     if (!is_capitals_word(tok) || named(i)) continue;
+    // The field's symbol of one of the capability's own inputs ("T1") is the capability's word.
+    if (!inputs_written_by(s.capability, tok).empty()) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -332,7 +335,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
                                 t[i + 1].text == "/" && !t[i + 1].spaced;
     if (tok.is_symbol() && !tolerance_sign && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|"))
       return tok.text;
-    if (!tok.is_word() || asks_how_many(t, i)) continue;
+    if (!tok.is_word() || asks_how_many(t, i) || !inputs_written_by(s.capability, tok).empty()) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
     const bool verb = stands_as_verb(t, i);
@@ -634,6 +637,9 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     if (v.qualified.understood)
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
   const auto [r, end] = request_clause(t);
+  // A sentence that orders the result made ("Forecast next period.") asks as a request clause does.
+  const std::optional<CalledClause> ordered = called_clause(cap, t);
+  auto in_asked = [&](size_t i) { return (i >= r && i < end) || (ordered && i >= ordered->span.first && i < ordered->span.second); };
   bool written = false;
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].is_word()) continue;
@@ -642,7 +648,7 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     if (!here) continue;
     written = true;
     const bool unit = qualifies[i] || s.unit_words[i] || names_a_time(t, i);
-    const bool asked = i >= r && i < end && results.count(word);
+    const bool asked = in_asked(i) && results.count(word);
     if (!unit && !asked) return false;
   }
   return written;
