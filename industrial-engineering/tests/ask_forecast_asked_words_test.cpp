@@ -50,6 +50,41 @@ TEST(AskForecastAskedWords, ASentenceOrderingTheForecastAsksForIt) {
   EXPECT_EQ(testing::failed_meant_cases(kCases, true), 0u);
 }
 
+// "For next period" after the forecast asked by name is the forecast's step, no other result's word.
+TEST(AskForecastAskedWords, TheNextPeriodAfterTheForecastsNameIsItsStep) {
+  const Case kCases[] = {
+      {"Trend projection for next period, data 7.2, 7.9, 8.1, 8.8, 9.4", "ie_linear_trend_forecast",
+       R"({"data": [7.2, 7.9, 8.1, 8.8, 9.4]})"},
+      {"Linear trend forecast for next period: 120, 126, 131, 140, 144.", "ie_linear_trend_forecast",
+       R"({"data": [120, 126, 131, 140, 144]})"},
+      {"Least squares trend projection for the next period from 55, 58, 62, 61, 67.", "ie_linear_trend_forecast",
+       R"({"data": [55, 58, 62, 61, 67]})"},
+  };
+  EXPECT_EQ(testing::failed_meant_cases(kCases, true), 0u);
+}
+
+// "Forecast 2 weeks ahead" of weekly data counts the periods ahead; weeks ahead of monthly data are
+// no count of the data's periods, and such a question is not answered.
+TEST(AskForecastAskedWords, ACountOfTheDatasPeriodsAheadIsTheHorizon) {
+  const Case kCases[] = {
+      {"Double exponential smoothing, alpha 0.4 beta 0.25, level starts at 200 and trend at 10; weekly demand 212, 225, "
+       "231, 248, 255. Forecast 2 weeks ahead.",
+       "ie_holt_trend",
+       R"({"data": [212, 225, 231, 248, 255], "alpha": 0.4, "beta": 0.25, "initial_level": 200, "initial_trend": 10, "horizon": 2})"},
+      {"Holt's method: alpha 0.3, beta 0.2, initial level 80, initial trend 4, monthly sales 85, 90, 93, 99. Forecast 3 "
+       "months ahead.",
+       "ie_holt_trend",
+       R"({"data": [85, 90, 93, 99], "alpha": 0.3, "beta": 0.2, "initial_level": 80, "initial_trend": 4, "horizon": 3})"},
+  };
+  EXPECT_EQ(testing::failed_meant_cases(kCases, true), 0u);
+  const Row rows[] = {
+      {"Holt's method: alpha 0.3, beta 0.2, initial level 80, initial trend 4, monthly sales 85, 90, 93, 99. Forecast 3 "
+       "weeks ahead.",
+       "ie_holt_trend", nullptr},
+  };
+  testing::expect_asked(rows);
+}
+
 // "The week-1 forecast" labels the period the starting forecast is for: the 1 is no value.
 TEST(AskForecastAskedWords, APeriodLabelJoinedByAHyphenIsNoValue) {
   const Case kCases[] = {
@@ -61,6 +96,28 @@ TEST(AskForecastAskedWords, APeriodLabelJoinedByAHyphenIsNoValue) {
        "ie_exponential_smoothing", R"({"data": [300, 320, 310, 335], "alpha": 0.1, "initial_forecast": 305})"},
   };
   EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
+}
+
+// How accurate or how good a forecast was asks for its error measures, led by the MAD; whether it
+// is out of control asks for the first period its tracking signal leaves the band, written "+/-4
+// MAD limits".
+TEST(AskForecastAskedWords, AccuracyAndControlAskedInEverydayWords) {
+  const Row rows[] = {
+      {"How accurate was the forecast? Actual 40, 44, 47, 45; forecast 42, 43, 45, 48.", "ie_forecast_errors", "mad"},
+      {"Forecast 120, 130, 125; actual 118, 135, 122. How good was the forecast?", "ie_forecast_errors", "mad"},
+      {"How accurate is our forecast? Actual sales: 210, 220, 205. Forecast: 200, 215, 215.", "ie_forecast_errors", "mad"},
+      {"How accurate was the forecast? Actual 40, 44, 47, 45.", "ie_forecast_errors", nullptr},
+      {"Tracking signal for actual 20 24 23 27 and forecast 22 22 23 24 with +/-4 MAD limits. Is the forecast out of "
+       "control?",
+       "ie_tracking_signal", "first_out_of_control"},
+      {"Running tracking signal with +/- 3.5 MAD limits: actual 80, 86, 91, 95 and forecast 82, 83, 85, 87. Is the "
+       "forecast out of control?",
+       "ie_tracking_signal", "first_out_of_control"},
+      {"Tracking signal of actual 12, 15, 14, 18 and forecast 13, 13, 14, 15 with +/-4 MAD limits. When is it out of "
+       "control?",
+       "ie_tracking_signal", "first_out_of_control"},
+  };
+  testing::expect_asked(rows);
 }
 
 TEST(AskForecastAskedWords, AForecastMissingAValueOrAskedForAnotherPeriodIsNotAnswered) {

@@ -50,10 +50,12 @@ std::vector<bool> forecast_step_words(const Tokens& t) {
     // "Next period" is the step of any series, whatever it is stated in.
     if (points_ahead(t, i) && (word_form(w) == "period" || names_the_next_period(t, i))) step[i - 1] = step[i] = true;
     if ((w == "tomorrow" || w == "tomorrows") && states_values_by(t, TimeUnit::Day, i)) step[i] = true;
-    // "Two periods ahead", "3 quarters out".
+    // "Two periods ahead", "3 quarters out" of quarterly data: a unit of time counts the data's own
+    // periods only where the values are stated in it.
     if ((w == "ahead" || w == "out") && i >= 2 && t[i - 1].is_word() && counts_periods(t, i - 2)) {
-      const std::string unit = word_form(t[i - 1].lower);
-      if (period_label_word(unit) || time_unit_word(t[i - 1].lower)) step[i - 2] = step[i - 1] = step[i] = true;
+      const std::optional<TimeUnit> unit = time_unit_word(t[i - 1].lower);
+      const bool own = unit ? *unit != TimeUnit::Shift && states_values_by(t, *unit, i - 1) : word_form(t[i - 1].lower) == "period";
+      if (own) step[i - 2] = step[i - 1] = step[i] = true;
     }
   }
   return step;
