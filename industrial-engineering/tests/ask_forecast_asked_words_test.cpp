@@ -120,6 +120,16 @@ TEST(AskForecastAskedWords, AccuracyAndControlAskedInEverydayWords) {
   testing::expect_asked(rows);
 }
 
+// "Actual ... against forecasts of ..." sets one list beside the other, as "versus" does: the word
+// is no doubt beside a value.
+TEST(AskForecastAskedWords, AgainstSetsActualBesideForecast) {
+  const Row rows[] = {
+      {"Actual demand 52, 55, 61, 58 against forecasts of 50, 50, 55, 56: what is the MAD?", "ie_forecast_errors", "mad"},
+      {"Actual sales 210, 220, 205 against forecasts of 200, 215, 215. What is the MAPE?", "ie_forecast_errors", "mape"},
+  };
+  testing::expect_asked(rows);
+}
+
 TEST(AskForecastAskedWords, AForecastMissingAValueOrAskedForAnotherPeriodIsNotAnswered) {
   const Row rows[] = {
       {"What does a moving average forecast for next week? Weekly orders: 30, 34, 33, 38.", "ie_moving_average_forecast",
