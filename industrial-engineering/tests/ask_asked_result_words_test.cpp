@@ -34,6 +34,20 @@ TEST(AskAskedResultWords, HowLongANumberedUnitTakesAsksForItsTime) {
   ie::testing::expect_asked(rows);
 }
 
+// On Wright's curve the average time per unit asks for the cumulative average, in its own words.
+TEST(AskAskedResultWords, TheAverageTimePerUnitOnWrightsCurve) {
+  const Row rows[] = {
+      {"Under Wright's cumulative average curve, T1 = 48 min and learning is 90%. Average time per unit after 25 units?",
+       "ie_learning_curve_cumulative_average", "cumulative_average_time"},
+      {"Cumulative average learning curve: first unit 200 hours, 85% learning rate, 16 units. What is the average time "
+       "per unit?",
+       "ie_learning_curve_cumulative_average", "cumulative_average_time"},
+      {"Cumulative average learning curve: first unit 200 hours, 85% learning rate. What is the average time per unit?",
+       "ie_learning_curve_cumulative_average", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 TEST(AskAskedResultWords, VerbsOfNecessityAskForTheSameResult) {
   const Row rows[] = {
       {"Fixed costs are 300k per year, the unit sells at 120 and costs us 80 to make. How many units do we have to sell "

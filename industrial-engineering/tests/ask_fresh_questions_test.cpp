@@ -10,6 +10,7 @@
 
 #include "asked_set.h"
 #include "new_user/fresh_fc8.h"
+#include "new_user/fresh_fc9.h"
 #include "new_user/fresh_inv8a.h"
 #include "new_user/fresh_inv8b.h"
 #include "new_user/fresh_inv9a.h"
@@ -29,7 +30,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
     const std::span<const Question> sets[] = {new_user::kFreshInv8aQuestions, new_user::kFreshInv8bQuestions,
                                               new_user::kFreshFc8Questions,   new_user::kFreshQual8Questions,
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
-                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions};
+                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions, new_user::kFreshFc9Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;

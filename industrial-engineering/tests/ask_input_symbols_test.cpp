@@ -109,6 +109,21 @@ TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(
 
 TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
 
+// The field's symbol of an input ("T1" of the first unit's time) is a word of the capability, not
+// something else the question asks about.
+TEST(AskInputSymbols, AnInputsSymbolIsAWordOfItsCapability) {
+  const ie::testing::AskedRow rows[] = {
+      {"T1 = 90 h, 80% learning curve. Time for the 16th unit?", "ie_learning_curve_unit", "unit_time"},
+      {"T1 = 250 h on an 85% learning curve. What is the unit time of unit 20?", "ie_learning_curve_unit", "unit_time"},
+      {"Cumulative average learning curve (Wright): T1 = 60 min, learning rate 90%, 8 units. What is the cumulative "
+       "average time?",
+       "ie_learning_curve_cumulative_average", "cumulative_average_time"},
+      {"Learning curve with T1 = 1,200 hours and a learning rate of 0.8. Total time for 10 units?",
+       "ie_learning_curve_total", "total_time"},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 TEST(AskInputSymbols, MachinesWrittenByTheirSymbolsTakeTheirOwnTimes) { ie::testing::expect_asked(kMachineSymbols); }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ask/asked_output.h"
 #include "ask/lexicon.h"
+#include "ask/period_words.h"
 #include "ask/lexicon_words.h"
 #include "ask/next_period.h"
 #include "ask/output_names.h"
@@ -56,11 +58,18 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
          english_word(t[i + 2].lower).verb;
 }
 
-std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to) {
+// `skip` marks words read elsewhere (the method a forecast is asked of): they are no part of it.
+std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to, const std::vector<bool>* skip = nullptr) {
   ClauseWords out;
   WordList raw;
   bool after_how_many = false;
+  const std::vector<bool> step = forecast_step_words(t);
   for (size_t i = from; i < to; ++i) {
+    if (skip && (*skip)[i]) continue;
+    if (step[i]) {
+      out.next_period = true;
+      continue;
+    }
     if (t[i].is_number() || sign_of_number(t, i, from, to)) continue;
     if (!t[i].is_word()) return std::nullopt;
     // An ordinal written with figures ("the 16th") is the nth one its name speaks of.
@@ -81,11 +90,6 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to)
     }
     if (necessity_word(w)) {
       raw.emplace_back("need");
-      continue;
-    }
-    if (i + 1 < to && t[i + 1].is_word() && names_the_next_period(t, i + 1)) {
-      out.next_period = true;
-      ++i;
       continue;
     }
     raw.push_back(w);
@@ -218,12 +222,104 @@ std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, cons
   return out;
 }
 
+// A word and its hyphenated pieces, in the forms names are compared by.
+void add_word_pieces(WordList& out, std::string_view lower) {
+  const std::string plain = without_apostrophes(lower);
+  out.push_back(word_form(plain));
+  for_each_piece(plain, '-', [&](std::string_view piece) { out.push_back(word_form(piece)); });
+}
+
+// Whether the word at i writes the length of a forecast method's window ("4-week", "three-period",
+// "3 month"): a number, its hyphen, a count word or a period.
+bool window_length(const Tokens& t, size_t i) {
+  if (t[i].is_number() || (t[i].is_symbol() && t[i].text == "-")) return true;
+  if (!t[i].is_word()) return false;
+  bool all = true;
+  for_each_piece(t[i].lower, '-', [&](std::string_view piece) {
+    const std::string w = word_form(piece);
+    all = all && (count_word(piece) || period_label_word(w) || time_unit_word(piece));
+  });
+  return all;
+}
+
+// The asked clause of a forecast, read with the method it is asked of set aside: "what does a
+// 4-week moving average forecast", "what would the trend line predict" ask for the forecast as
+// "what does it forecast" does. The capability's keyword (or name) and the window written before it
+// are the method; what is left must name a forecast.
+std::optional<CalledClause> forecast_of_method(const ProcedureRecord& procedure, const Tokens& tokens,
+                                               std::pair<size_t, size_t> span) {
+  std::vector<bool> method(tokens.size(), false);
+  bool named = false;
+  for (size_t i = span.first; i < span.second; ++i)
+    for (const WordList& words : keyword_word_forms(procedure)) {
+      const size_t end = keyword_written_to(words, tokens, i, span.second);
+      if (end == i) continue;
+      named = true;
+      for (size_t k = i; k < end; ++k) method[k] = true;
+      for (size_t k = i; k > span.first && window_length(tokens, k - 1); --k) method[k - 1] = true;
+    }
+  if (!named) return std::nullopt;
+  // Nothing but the method and the period asked ("what does a 3-month moving average give for next
+  // month"): the clause asks for what the method gives, the capability's forecast.
+  const std::vector<bool> step = forecast_step_words(tokens);
+  bool method_alone = true;
+  for (size_t i = span.first; i < span.second && method_alone; ++i)
+    method_alone = method[i] || step[i] || tokens[i].is_number() ||
+                   (tokens[i].is_word() && (is_stop_word(without_apostrophes(tokens[i].lower)) || is_request_word(tokens[i].lower)));
+  const ProcedureOutput* o = nullptr;
+  if (method_alone) {
+    for (const ProcedureOutput& p : procedure.outputs)
+      if (p.symbol == procedure.primary) o = &p;
+  } else if (const std::optional<ClauseWords> words = clause_words(tokens, span.first, span.second, &method)) {
+    o = named_result(procedure, *words, false);
+  }
+  if (!o || !is_forecast(*o)) return std::nullopt;
+  CalledClause out{o, span, called_words(*o)};
+  out.words.push_back(word_form(lower_text(o->symbol)));
+  // The method's words and the period's are read: they are the clause's own.
+  for (size_t i = span.first; i < span.second; ++i)
+    if (tokens[i].is_word() && (method[i] || step[i])) add_word_pieces(out.words, tokens[i].lower);
+  return out;
+}
+
+// A sentence that orders a forecast made ("Forecast next period.", "Forecast three periods
+// ahead."): the whole sentence is the asked clause, its verb the name of what it asks.
+std::optional<std::pair<size_t, size_t>> ordered_forecast(const Tokens& t) {
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (i > 0 && !is_sentence_end(t[i - 1])) continue;
+    if (!t[i].is_word() || (t[i].lower != "forecast" && t[i].lower != "predict" && t[i].lower != "project")) continue;
+    size_t end = i + 1;
+    while (end < t.size() && !is_sentence_end(t[end])) ++end;
+    if (end < t.size() && t[end].text == "?") continue;
+    return std::pair{i, end};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
-  const std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
+  std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
+  const bool forecasts = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), is_forecast);
+  if (!span && forecasts) span = ordered_forecast(tokens);
   if (!span || span->first >= span->second || span->second > tokens.size()) return std::nullopt;
-  if (std::optional<CalledClause> whole = named_clauses(procedure, tokens, *span)) return whole;
+  if (std::optional<CalledClause> whole = named_clauses(procedure, tokens, *span)) {
+    // The period a forecast is asked for is read with its name ("the forecast two periods ahead").
+    const std::vector<bool> step = forecast_step_words(tokens);
+    for (size_t i = whole->span.first; i < whole->span.second; ++i)
+      if (step[i] && tokens[i].is_word()) add_word_pieces(whole->words, tokens[i].lower);
+    return whole;
+  }
+  if (forecasts) {
+    if (std::optional<CalledClause> method = forecast_of_method(procedure, tokens, *span)) return method;
+    // A verb that asks ("predict", "give") may close the clause that names the method: the clause
+    // is read from the sentence's first request word ("what would a 3-month moving average predict").
+    size_t first = span->first;
+    while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
+    while (first < span->first && !requests(tokens[first])) ++first;
+    if (first + 1 < span->first)
+      if (std::optional<CalledClause> method = forecast_of_method(procedure, tokens, {first + 1, span->second})) return method;
+  }
   // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
   // confidence"): the name ends before them. The values still have to be placed, and the words
   // after the name are read as any other words of the question.

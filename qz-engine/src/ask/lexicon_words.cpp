@@ -43,7 +43,7 @@ const Table& connector_words() {
       "from", "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while",
       "as", "than", "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would",
       "should", "can", "could", "must", "has", "have", "had", "about", "around", "over", "across",
-      "among", "within", "per", "versus", "vs", "into", "onto", "through",
+      "among", "within", "per", "versus", "vs", "against", "into", "onto", "through",
       // A subject pronoun opens a clause: it ends the noun phrase before it.
       "it", "they", "we", "you", "he", "she"};
   return t;

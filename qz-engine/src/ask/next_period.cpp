@@ -3,8 +3,10 @@
 
 #include <optional>
 
+#include "ask/lexicon_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/words.h"
 
 namespace qz::ask {
 
@@ -15,20 +17,48 @@ bool points_ahead(const Tokens& t, size_t i) {
          (t[i - 1].lower == "next" || t[i - 1].lower == "coming" || t[i - 1].lower == "following");
 }
 
-}  // namespace
-
-bool names_the_next_period(const Tokens& t, size_t i) {
-  if (!t[i].is_word() || !points_ahead(t, i)) return false;
-  const std::optional<TimeUnit> unit = time_unit_word(t[i].lower);
-  // A shift has no length of its own: its next one is no period the values can be stated in.
-  if (!unit || *unit == TimeUnit::Shift) return false;
+// Whether the question states its values in `unit` by a word other than the one at i ("monthly
+// sales", "the last 5 months", "40 a month").
+bool states_values_by(const Tokens& t, TimeUnit unit, size_t i) {
   for (size_t j = 0; j < t.size(); ++j) {
     if (j == i || !t[j].is_word() || points_ahead(t, j)) continue;
     if (time_unit_word(t[j].lower) == unit) return true;
     const std::optional<PeriodWord> p = period_word(t[j].lower);
-    if (p && p->clear && p->unit == *unit && p->count == 1.0) return true;
+    if (p && p->clear && p->unit == unit && p->count == 1.0) return true;
   }
   return false;
+}
+
+// Whether the word at i counts periods: a number or a small count written as a word ("two").
+bool counts_periods(const Tokens& t, size_t i) { return t[i].is_number() || (t[i].is_word() && count_word(t[i].lower)); }
+
+}  // namespace
+
+bool names_the_next_period(const Tokens& t, size_t i) {
+  if (!t[i].is_word() || !points_ahead(t, i)) return false;
+  const std::optional<TimeUnit> unit = time_unit_word(without_apostrophes(t[i].lower));
+  // A shift has no length of its own: its next one is no period the values can be stated in.
+  if (!unit || *unit == TimeUnit::Shift) return false;
+  return states_values_by(t, *unit, i);
+}
+
+std::vector<bool> forecast_step_words(const Tokens& t) {
+  std::vector<bool> step(t.size(), false);
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!t[i].is_word()) continue;
+    const std::string w = without_apostrophes(t[i].lower);
+    // "Next period" is the step of any series, whatever it is stated in.
+    if (points_ahead(t, i) && (word_form(w) == "period" || names_the_next_period(t, i))) step[i - 1] = step[i] = true;
+    if ((w == "tomorrow" || w == "tomorrows") && states_values_by(t, TimeUnit::Day, i)) step[i] = true;
+    // "Two periods ahead", "3 quarters out" of quarterly data: a unit of time counts the data's own
+    // periods only where the values are stated in it.
+    if ((w == "ahead" || w == "out") && i >= 2 && t[i - 1].is_word() && counts_periods(t, i - 2)) {
+      const std::optional<TimeUnit> unit = time_unit_word(t[i - 1].lower);
+      const bool own = unit ? *unit != TimeUnit::Shift && states_values_by(t, *unit, i - 1) : word_form(t[i - 1].lower) == "period";
+      if (own) step[i - 2] = step[i - 1] = step[i] = true;
+    }
+  }
+  return step;
 }
 
 }  // namespace qz::ask

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/next_period.h"
 #include "ask/leftover_values.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
@@ -1179,6 +1180,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       for (const std::string& w : *part)
         for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
   }
+  // A count of periods ahead ("forecast 2 weeks ahead") is told by its own words, not by the
+  // forecast asked before it, where the input counts the periods past the data.
+  const std::vector<bool> step = forecast_step_words(t);
+  auto counts_ahead = [](const ProcedureInput& in) {
+    const WordList words = content_words(in.meaning);
+    return std::find(words.begin(), words.end(), "ahead") != words.end() ||
+           std::find(words.begin(), words.end(), "beyond") != words.end();
+  };
   bool calendar_used = false;
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
@@ -1187,7 +1196,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = v.words_before;
     std::erase_if(described, [&](const ContextWord& w) { return name_words.count(w.word) != 0; });
-    if (asked_at_value(t, v)) described.clear();
+    if (asked_at_value(t, v) || (step[v.position()] && counts_ahead(in))) described.clear();
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
       if (context_score(described, output_word_set(o), s.index.idf) > own) {

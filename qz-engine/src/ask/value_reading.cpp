@@ -45,6 +45,13 @@ Tokens without_name_units(const Tokens& t, const std::vector<QualifiedValue>& st
 
 // Whether the number at p names a period ("week 8") or is denied ("not 0.95"), by the word before it.
 void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
+  // A label joined to its period by a hyphen ("the week-1 forecast") names that period too.
+  if (p >= 2 && !t[p].spaced && t[p - 1].is_symbol() && t[p - 1].text == "-" && !t[p - 1].spaced && t[p - 2].is_word() &&
+      period_label_word(t[p - 2].lower) && t[p].value == std::floor(t[p].value) &&
+      !(p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":"))) {
+    r.names_period = true;
+    return;
+  }
   if (p == 0 || t[p].joined || !t[p - 1].is_word()) return;
   const bool named_next = p + 1 < t.size() && (t[p + 1].text == "=" || t[p + 1].text == ":");
   const std::string& before = t[p - 1].lower;

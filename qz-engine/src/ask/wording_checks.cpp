@@ -14,6 +14,7 @@
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
+#include "ask/notation.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
@@ -317,6 +318,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   for (size_t i = 0; i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
     if (!is_capitals_word(tok) || named(i) || input_written_by(s.capability, tok)) continue;
+    // The field's symbol of one of the capability's own inputs ("T1") is the capability's word.
+    if (!inputs_written_by(s.capability, tok).empty()) continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -373,11 +376,14 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     const bool joined = !tok.spaced && i + 1 < t.size() && !t[i + 1].spaced;
     if (tok.is_symbol() && tok.text == "/" && joined) continue;
     // The "+" of a tolerance written "+/-" after a nominal ("20.00 +/- 0.05") states two limits.
-    const bool tolerance_sign = tok.text == "+" && i > 0 && t[i - 1].is_number() && i + 1 < t.size() && t[i + 1].is_symbol() &&
-                                t[i + 1].text == "/" && !t[i + 1].spaced;
+    // So does one written before a half-width ("+/-4 MAD limits", "+/- 3 sigma"): a band both ways.
+    const bool plus_minus = tok.text == "+" && i + 1 < t.size() && t[i + 1].is_symbol() && t[i + 1].text == "/" && !t[i + 1].spaced;
+    const bool before_width = plus_minus && i + 2 < t.size() &&
+                              (t[i + 2].is_number() || (t[i + 2].text == "-" && i + 3 < t.size() && t[i + 3].is_number()));
+    const bool tolerance_sign = plus_minus && ((i > 0 && t[i - 1].is_number()) || before_width);
     if (tok.is_symbol() && !tolerance_sign && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|"))
       return tok.text;
-    if (!tok.is_word() || asks_how_many(t, i)) continue;
+    if (!tok.is_word() || asks_how_many(t, i) || !inputs_written_by(s.capability, tok).empty()) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
     const bool verb = stands_as_verb(t, i);
@@ -682,6 +688,9 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     if (v.qualified.understood)
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
   const auto [r, end] = request_clause(t);
+  // A sentence that orders the result made ("Forecast next period.") asks as a request clause does.
+  const std::optional<CalledClause> ordered = called_clause(cap, t);
+  auto in_asked = [&](size_t i) { return (i >= r && i < end) || (ordered && i >= ordered->span.first && i < ordered->span.second); };
   bool written = false;
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].is_word()) continue;
@@ -690,7 +699,7 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     if (!here) continue;
     written = true;
     const bool unit = qualifies[i] || s.unit_words[i] || names_a_time(t, i);
-    const bool asked = i >= r && i < end && results.count(word);
+    const bool asked = in_asked(i) && results.count(word);
     if (!unit && !asked) return false;
   }
   return written;
@@ -796,9 +805,16 @@ void check_wording(ReadingState& s) {
   // while another result's meaning writes it ("mean wait in queue"): the question asks for another.
   if (target && !asks_by_name && !clause) {
     const WordSet own = output_own_words(cap, *target);
+    // The period a forecast is asked for ("for next period") is its step, no other result's word.
+    const std::vector<bool> step = asks_a_forecast(s) ? forecast_step_words(t) : std::vector<bool>(t.size(), false);
+    auto a_step = [&](const std::string& q) {
+      for (size_t i = 0; i < t.size(); ++i)
+        if (step[i] && t[i].is_word() && t[i].lower == q) return true;
+      return false;
+    };
     for (const std::string& q : asked.qualifiers) {
       const std::string n = word_form(q);
-      if (utf8_length(n) < 3 || is_stop_word(n) || is_list_word(n) || own.count(n)) continue;
+      if (utf8_length(n) < 3 || is_stop_word(n) || is_list_word(n) || own.count(n) || a_step(q)) continue;
       const bool elsewhere = std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) {
         if (&o == target) return false;
         const WordList words = content_words(o.meaning);
