@@ -13,11 +13,15 @@
 
 namespace qz::ask {
 
+// "Over" and "under" say which side of a limit a share lies ("what fraction is over?"): in a name
+// they are words of their own, not function words.
+static bool names_a_side(std::string_view w) { return w == "over" || w == "under"; }
+
 WordList naming_words(const WordList& words) {
   WordList out;
   for (const std::string& w : words)
     for (const std::string& piece : split_normalised(without_apostrophes(w), '-'))
-      if (!piece.empty() && !is_stop_word(piece)) out.push_back(piece);
+      if (!piece.empty() && (!is_stop_word(piece) || names_a_side(piece))) out.push_back(piece);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/imperative_name.h"
+#include "ask/index_numbers.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
 #include "ask/money_words.h"
@@ -333,6 +334,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (tok.is_symbol() && !tolerance_sign && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|"))
       return tok.text;
     if (!tok.is_word() || asks_how_many(t, i)) continue;
+    // The ending of an ordinal written with figures ("th" of "the 4th sample") is the number's.
+    if (i > 0 && t[i - 1].is_number() && written_ordinal(t, i - 1)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
     const bool verb = stands_as_verb(t, i);
