@@ -155,6 +155,22 @@ TEST(AskQualityAskedWords, PfdAllowanceAndItsBasis) {
   EXPECT_NE(text_of(ask(open).find("outcome")), "SOLVED") << open;
 }
 
+// "When does the CUSUM signal?" asks for the first sample whose sum passes the decision interval;
+// a signal of one side alone ("the upper cusum") is not that result and is not answered.
+TEST(AskQualityAskedWords, WhenTheCusumSignals) {
+  const testing::AskedRow kRows[] = {
+      {"Target 40, k = 0.5, h = 4. Data: 40.3, 41.0, 40.8, 41.9, 42.2, 42.5. When does the cusum signal?", "ie_tabular_cusum",
+       "first_signal"},
+      {"Tabular CUSUM with target 12, K = 0.25 and H = 2 on 12.1, 12.6, 12.4, 12.9, 13.1. When does the CUSUM alarm?",
+       "ie_tabular_cusum", "first_signal"},
+      {"CUSUM on 5.1, 5.4, 5.2, 5.8, 6.0 with target 5, k 0.2 and h 1. When does the chart signal?", "ie_tabular_cusum",
+       "first_signal"},
+      {"Target 40, k = 0.5, h = 4. Data: 40.3, 41.0, 40.8, 41.9, 42.2, 42.5. When does the upper cusum alarm?",
+       "ie_tabular_cusum", nullptr},
+  };
+  testing::expect_asked(kRows);
+}
+
 // The standard deviation estimated from the average range is asked as the process standard
 // deviation or sigma; "of size 3" is the size of the samples, never a range.
 TEST(AskQualityAskedWords, SigmaFromRangeAskedAsTheProcessStandardDeviation) {
