@@ -124,6 +124,11 @@ TEST(AskQualityAskedWords, ShareOutOfLimitsInEverydayWords) {
       {"Mean 10.05, sd 0.04, LSL 9.9, USL 10.1. How much is out of spec?", "ie_fraction_nonconforming", "fraction_out"},
       {"Process mean 4.02, sd 0.015, LSL 3.98 and USL 4.04. What fraction is outside?", "ie_fraction_nonconforming",
        "fraction_out"},
+      // The share past a limit the question does not state is not the one asked.
+      {"Fill averages 503 g with a standard deviation of 2 g; the lower limit is 500 g. What fraction is over?",
+       "ie_fraction_nonconforming", nullptr},
+      {"Mean 12.4, standard deviation 0.3, USL 13. What fraction is under?", "ie_fraction_nonconforming", nullptr},
+      {"Mean 7.1, sd 0.2, upper limit 7.5. What fraction is below the lower limit?", "ie_fraction_nonconforming", nullptr},
   };
   testing::expect_asked(kRows);
 }

@@ -766,6 +766,21 @@ void check_wording(ReadingState& s) {
     }
   }
 
+  // A''. A result of an input the capability takes optionally and with no default ("fraction above
+  // USL") is no result of this question where that input is not stated: "what fraction is over?"
+  // with a lower limit alone asks for no share above an upper one. An input with a default ("periods
+  // ahead (default 1)") is there whether stated or not.
+  if (target)
+    for (const ProcedureInput& in : cap.inputs) {
+      if (in.required || in.meaning.find("default") != std::string::npos || std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                      [&](const auto& placed) { return placed.first == in.symbol; }))
+        continue;
+      const WordList words = content_words(target->meaning);
+      if (std::find(words.begin(), words.end(), lower_text(in.symbol)) == words.end()) continue;
+      s.doubt("the result here is the " + message_excerpt(target->meaning) + ", and the question states no " + in.symbol);
+      break;
+    }
+
   // B. Words the capability does not know.
   // The words that call the target by an everyday name are its own.
   const bool called = target && !asks_by_name && called_by(*target, as_written);
