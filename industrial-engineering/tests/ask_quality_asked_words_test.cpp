@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "asked_rows.h"
 #include "json/json.h"
 #include "lib/reader.h"
 #include "meant_cases.h"
@@ -92,6 +93,87 @@ TEST(AskQualityAskedWords, EwmaTargetAsTheCentreLine) {
        "ie_ewma_limits", R"({"target": 100, "sigma": 4, "smoothing": 0.2, "limit_sigma": 2.7, "sample_number": 5})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// A count of defects per counted thing ("scratches per door") is a count per inspection unit: the
+// thing after "per" is the unit counted, not a word that changes the value.
+TEST(AskQualityAskedWords, DefectsPerCountedThing) {
+  const Case kCases[] = {
+      {"The average is 7 scratches per door. What are the c chart control limits?", "ie_c_chart_limits", R"({"c_bar": 7})"},
+      {"We count an average of 4.5 blemishes per windshield. Give the c chart control limits.", "ie_c_chart_limits",
+       R"({"c_bar": 4.5})"},
+      {"There are on average 2.5 blemishes per cabinet, and each sample is 5 cabinets. What are the u chart control limits?",
+       "ie_u_chart_limits", R"({"u_bar": 2.5, "units": 5})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const char* unknown = "The average is 7 scratches per vurnish. What are the c chart control limits?";
+  EXPECT_NE(text_of(ask(unknown).find("outcome")), "SOLVED") << unknown;
+}
+
+// The share out of limits asked in everyday words: over, under, outside, out of tolerance, how much
+// is out of spec.
+TEST(AskQualityAskedWords, ShareOutOfLimitsInEverydayWords) {
+  const testing::AskedRow kRows[] = {
+      {"Only an upper limit applies: USL = 8.5. The process averages 7.9 with sd 0.25. What fraction is over?",
+       "ie_fraction_nonconforming", "above_usl"},
+      {"Mean 12.4, standard deviation 0.3, USL 13. What percentage will be over?", "ie_fraction_nonconforming", "above_usl"},
+      {"Fill weight averages 503 g with a standard deviation of 2 g; the lower limit is 500 g. What fraction is under?",
+       "ie_fraction_nonconforming", "below_lsl"},
+      {"Mean 10.05, sd 0.04, LSL 9.9, USL 10.1. What share will be out of tolerance?", "ie_fraction_nonconforming",
+       "fraction_out"},
+      {"Mean 10.05, sd 0.04, LSL 9.9, USL 10.1. How much is out of spec?", "ie_fraction_nonconforming", "fraction_out"},
+      {"Process mean 4.02, sd 0.015, LSL 3.98 and USL 4.04. What fraction is outside?", "ie_fraction_nonconforming",
+       "fraction_out"},
+      // The share past a limit the question does not state is not the one asked.
+      {"Fill averages 503 g with a standard deviation of 2 g; the lower limit is 500 g. What fraction is over?",
+       "ie_fraction_nonconforming", nullptr},
+      {"Mean 12.4, standard deviation 0.3, USL 13. What fraction is under?", "ie_fraction_nonconforming", nullptr},
+      {"Mean 7.1, sd 0.2, upper limit 7.5. What fraction is below the lower limit?", "ie_fraction_nonconforming", nullptr},
+  };
+  testing::expect_asked(kRows);
+}
+
+// An EWMA chart's limits asked at the nth sample or point.
+TEST(AskQualityAskedWords, EwmaLimitsAtTheNthSample) {
+  const testing::AskedRow kRows[] = {
+      {"EWMA chart, target 20, sigma 0.8, lambda 0.1, L = 3. What are the limits for the 4th sample?", "ie_ewma_limits", "ucl"},
+      {"For an EWMA chart with target 75, σ = 2, λ = 0.3 and L = 2.8, give the control limits at the 6th point.",
+       "ie_ewma_limits", "ucl"},
+      {"EWMA: target 10, sigma 0.5, lambda 0.2, L = 3. Control limits at the 8th sample?", "ie_ewma_limits", "ucl"},
+  };
+  testing::expect_asked(kRows);
+}
+
+// A personal, fatigue and delay allowance written PF&D, as a share of the workday, the working day
+// or the day; an allowance whose basis is not written is not answered.
+TEST(AskQualityAskedWords, PfdAllowanceAndItsBasis) {
+  const Case kCases[] = {
+      {"Timed 1.4, 1.5, 1.3 and 1.6 min, rating 105%, PF&D allowance 12% of the workday. Standard time?", "ie_standard_time",
+       R"({"observed_times": [1.4, 1.5, 1.3, 1.6], "rating": 1.05, "allowance": 0.12, "basis": "shift"})"},
+      {"Cycle readings 0.9, 1.0 and 1.1 min; rated 95%; PF&D allowance 15% of the working day. Standard time per part?",
+       "ie_standard_time", R"({"observed_times": [0.9, 1.0, 1.1], "rating": 0.95, "allowance": 0.15, "basis": "shift"})"},
+      {"Observed 4.0, 4.2 and 4.1 min at a 100% rating with a PF&D allowance of 10% of the day. Standard time?",
+       "ie_standard_time", R"({"observed_times": [4.0, 4.2, 4.1], "rating": 1.0, "allowance": 0.1, "basis": "shift"})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const char* open = "Observed 4.0, 4.2 and 4.1 min at a 100% rating with a PF&D allowance of 10%; we work 8 hours a day. Standard time?";
+  EXPECT_NE(text_of(ask(open).find("outcome")), "SOLVED") << open;
+}
+
+// "When does the CUSUM signal?" asks for the first sample whose sum passes the decision interval;
+// a signal of one side alone ("the upper cusum") is not that result and is not answered.
+TEST(AskQualityAskedWords, WhenTheCusumSignals) {
+  const testing::AskedRow kRows[] = {
+      {"Target 40, k = 0.5, h = 4. Data: 40.3, 41.0, 40.8, 41.9, 42.2, 42.5. When does the cusum signal?", "ie_tabular_cusum",
+       "first_signal"},
+      {"Tabular CUSUM with target 12, K = 0.25 and H = 2 on 12.1, 12.6, 12.4, 12.9, 13.1. When does the CUSUM alarm?",
+       "ie_tabular_cusum", "first_signal"},
+      {"CUSUM on 5.1, 5.4, 5.2, 5.8, 6.0 with target 5, k 0.2 and h 1. When does the chart signal?", "ie_tabular_cusum",
+       "first_signal"},
+      {"Target 40, k = 0.5, h = 4. Data: 40.3, 41.0, 40.8, 41.9, 42.2, 42.5. When does the upper cusum alarm?",
+       "ie_tabular_cusum", nullptr},
+  };
+  testing::expect_asked(kRows);
 }
 
 // The standard deviation estimated from the average range is asked as the process standard

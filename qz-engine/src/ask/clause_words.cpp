@@ -102,6 +102,13 @@ bool names_the_thing_after(const Tokens& tokens, size_t k) {
          names_a_thing(without_apostrophes(tokens[k + 1].lower));
 }
 
+// Whether the word at k is a thing one counts written right after "per" ("7 scratches per door",
+// "2 errors per invoice"): the value is a count per such thing, the unit it is counted in.
+bool counted_per_thing(const Tokens& tokens, size_t k) {
+  return k > 0 && tokens[k - 1].is_word() && tokens[k - 1].lower == "per" &&
+         names_a_thing(without_apostrophes(tokens[k].lower));
+}
+
 void doubt_word(std::vector<std::string>& doubts, const Tokens& tokens, size_t k) {
   std::string text = "'" + message_excerpt(tokens[k].text) + "' beside a value is a word this reader does not know";
   if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
@@ -143,7 +150,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
     if (!known_word(t, index, k)) {
       doubt_word(doubts, t, k);
     } else if (slot && !unit_slot && !known_word(t, index, k, true) &&
-               english_word(without_apostrophes(t[k].lower)).noun_first) {
+               english_word(without_apostrophes(t[k].lower)).noun_first && !counted_per_thing(t, k)) {
       // Where a unit would stand, right after the value or after "at", "in", "per" or "of", a noun
       // the reader has no meaning for says what the value is counted in or valued at ("$200,000 at
       // retail"): a doubt, where a verb is none.

@@ -14,12 +14,16 @@
 
 namespace qz::ask {
 
+// "Over" and "under" say which side of a limit a share lies ("what fraction is over?"): in a name
+// they are words of their own, not function words.
+static bool names_a_side(std::string_view w) { return w == "over" || w == "under"; }
+
 WordList naming_words(const WordList& words) {
   WordList out;
   for (const std::string& w : words)
     for (const std::string& piece : split_normalised(without_apostrophes(w), '-'))
       // A negation is a word of the name: "the chance of not running out" is no chance of running out.
-      if (!piece.empty() && (!is_stop_word(piece) || is_negation_word(piece))) out.push_back(piece);
+      if (!piece.empty() && (!is_stop_word(piece) || is_negation_word(piece) || names_a_side(piece))) out.push_back(piece);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/imperative_name.h"
+#include "ask/index_numbers.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
 #include "ask/money_words.h"
@@ -384,6 +385,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (tok.is_symbol() && !tolerance_sign && (tok.text == "/" || tok.text == "+" || tok.text == "*" || tok.text == "|"))
       return tok.text;
     if (!tok.is_word() || asks_how_many(t, i) || !inputs_written_by(s.capability, tok).empty()) continue;
+    // The ending of an ordinal written with figures ("th" of "the 4th sample") is the number's.
+    if (i > 0 && t[i - 1].is_number() && written_ordinal(t, i - 1)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
     const bool verb = stands_as_verb(t, i);
@@ -826,6 +829,21 @@ void check_wording(ReadingState& s) {
       break;
     }
   }
+
+  // A''. A result of an input the capability takes optionally and with no default ("fraction above
+  // USL") is no result of this question where that input is not stated: "what fraction is over?"
+  // with a lower limit alone asks for no share above an upper one. An input with a default ("periods
+  // ahead (default 1)") is there whether stated or not.
+  if (target)
+    for (const ProcedureInput& in : cap.inputs) {
+      if (in.required || in.meaning.find("default") != std::string::npos || std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                      [&](const auto& placed) { return placed.first == in.symbol; }))
+        continue;
+      const WordList words = content_words(target->meaning);
+      if (std::find(words.begin(), words.end(), lower_text(in.symbol)) == words.end()) continue;
+      s.doubt("the result here is the " + message_excerpt(target->meaning) + ", and the question states no " + in.symbol);
+      break;
+    }
 
   // B. Words the capability does not know.
   // The words that call the target by an everyday name are its own.
