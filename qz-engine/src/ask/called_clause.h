@@ -24,6 +24,9 @@ struct CalledClause {
 // capability, or the symbol of one; none when a clause is no such name.
 std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// Whether a word asks: a request word, also with "'s" joined to it ("what's").
+bool requests(const QuestionToken& tok);
+
 // Whether a result is a forecast: its symbol or its meaning says so.
 bool is_forecast(const ProcedureOutput& o);
 
