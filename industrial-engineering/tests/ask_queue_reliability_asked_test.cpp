@@ -160,6 +160,22 @@ TEST(AskQueueReliabilityAsked, WaitingPlacesAndTheOneInServiceMakeTheSystemSize)
   ie::testing::expect_asked(refused);
 }
 
+TEST(AskQueueReliabilityAsked, ResultAskedInAClosingFragmentWithItsTime) {
+  // The closing fragment names the result before the time it is asked at; the sentence before
+  // states the values.
+  const Row rows[] = {
+      {"Failure rate 0.0004 per hour, constant. Chance of surviving 500 hours?", "ie_exponential_reliability",
+       "reliability"},
+      {"Constant failure rate 0.0002 per hour. Probability of surviving 1,000 hours?", "ie_exponential_reliability",
+       "reliability"},
+      {"Weibull, beta 1.8 and eta 12,000 hours. Reliability at 4,000 hours?", "ie_weibull_reliability", "reliability"},
+      {"Constant failure rate 0.0002 per hour. Warranty cost at 1,000 hours?", "ie_exponential_reliability", nullptr},
+      {"Constant failure rate 0.0002 per hour. Chance of surviving 1,000 hours of storage in a damp room?",
+       "ie_exponential_reliability", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_queue_reliability_asked_test
 }  // namespace ie
