@@ -176,6 +176,18 @@ TEST(AskQueueReliabilityAsked, ResultAskedInAClosingFragmentWithItsTime) {
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskQueueReliabilityAsked, TwoSidedBoundsOnTheMtbf) {
+  constexpr const char* kTest = "Total test time 25,000 hours with 3 failures, time-terminated test, 90% confidence. ";
+  const Row rows[] = {
+      {with(kTest, "What are the two-sided confidence limits on the MTBF?"), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "Find the two-sided confidence bounds for the MTBF."), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "Two-sided limits?"), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "What is the lower confidence limit on the MTBF?"), "ie_mtbf_confidence", "lower_one_sided"},
+      {with(kTest, "What are the two-sided tolerance limits on the MTBF?"), "ie_mtbf_confidence", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_queue_reliability_asked_test
 }  // namespace ie
