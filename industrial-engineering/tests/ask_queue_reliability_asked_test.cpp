@@ -108,6 +108,86 @@ TEST(AskQueueReliabilityAsked, WaitingProbabilityAndThroughput) {
   ie::testing::expect_asked(rows);
 }
 
+TEST(AskQueueReliabilityAsked, LittlesLawByEverydayNames) {
+  // Two of work in process, throughput and flow time stated by the names a plant uses for them;
+  // the third asked by its own.
+  const Row rows[] = {
+      {"Our plant carries 3,600 units of WIP and completes 450 units a day. What is the lead time in days?",
+       "ie_littles_law", "time_in_system"},
+      {"Our plant carries 3,600 units of WIP and completes 450 units a day. What's the lead time?", "ie_littles_law",
+       "time_in_system"},
+      {"WIP averages 1,200 jobs and throughput is 150 jobs per week. What is the average cycle time?", "ie_littles_law",
+       "time_in_system"},
+      {"WIP is 600 units and the plant completes 50 units per day. What's the average flow time?", "ie_littles_law",
+       "time_in_system"},
+      {"Throughput is 80 boards per day and cycle time averages 2.5 days. How much work in process is there?",
+       "ie_littles_law", "number_in_system"},
+      {"WIP is 500 units and throughput 100 units a day. What is the takt time?", "ie_littles_law", nullptr},
+      {"WIP is 500 units and throughput 100 units a day. What is the lead time variability?", "ie_littles_law", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, DowntimeAskedAlone) {
+  const Row rows[] = {
+      {"MTBF 400 h, MTTR 6 h. Expected downtime per year?", "ie_availability", "downtime_per_year"},
+      {"Mean time between failures 900 hours, mean time to repair 3 hours. Annual downtime?", "ie_availability",
+       "downtime_per_year"},
+      {"MTBF = 350 h, MTTR = 2.5 h; what percent of the time is the machine down for repairs and setups?",
+       "ie_availability", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, WaitingPlacesAndTheOneInServiceMakeTheSystemSize) {
+  // A single server's room written as the places to wait in: the system holds those and the one
+  // being served.
+  const ie::testing::AnsweredRow answered[] = {
+      {"A one-barber shop has 3 waiting chairs and customers who find them all taken leave. Arrivals are 5 per hour "
+       "and the service rate is 6 per hour. What fraction of customers is turned away?",
+       "ie_mm1k_queue", "p_block", 0.13437970328961515},
+      {"M/M/1/K: a single pump with 2 waiting spaces, cars that find them taken drive on. Lambda = 10 per hour, "
+       "mu = 12 per hour. What is the blocking probability?",
+       "ie_mm1k_queue", "p_block", 0.18628912071535025},
+  };
+  for (const auto& row : answered) EXPECT_TRUE(ie::testing::answered_as_meant(row));
+  // Customers waiting now are no room to wait in.
+  const Row refused[] = {
+      {"M/M/1/K queue with 3 waiting customers right now, arrival rate 5 per hour, service rate 6 per hour. Blocking "
+       "probability?",
+       "ie_mm1k_queue", nullptr},
+  };
+  ie::testing::expect_asked(refused);
+}
+
+TEST(AskQueueReliabilityAsked, ResultAskedInAClosingFragmentWithItsTime) {
+  // The closing fragment names the result before the time it is asked at; the sentence before
+  // states the values.
+  const Row rows[] = {
+      {"Failure rate 0.0004 per hour, constant. Chance of surviving 500 hours?", "ie_exponential_reliability",
+       "reliability"},
+      {"Constant failure rate 0.0002 per hour. Probability of surviving 1,000 hours?", "ie_exponential_reliability",
+       "reliability"},
+      {"Weibull, beta 1.8 and eta 12,000 hours. Reliability at 4,000 hours?", "ie_weibull_reliability", "reliability"},
+      {"Constant failure rate 0.0002 per hour. Warranty cost at 1,000 hours?", "ie_exponential_reliability", nullptr},
+      {"Constant failure rate 0.0002 per hour. Chance of surviving 1,000 hours of storage in a damp room?",
+       "ie_exponential_reliability", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
+TEST(AskQueueReliabilityAsked, TwoSidedBoundsOnTheMtbf) {
+  constexpr const char* kTest = "Total test time 25,000 hours with 3 failures, time-terminated test, 90% confidence. ";
+  const Row rows[] = {
+      {with(kTest, "What are the two-sided confidence limits on the MTBF?"), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "Find the two-sided confidence bounds for the MTBF."), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "Two-sided limits?"), "ie_mtbf_confidence", "lower_two_sided"},
+      {with(kTest, "What is the lower confidence limit on the MTBF?"), "ie_mtbf_confidence", "lower_one_sided"},
+      {with(kTest, "What are the two-sided tolerance limits on the MTBF?"), "ie_mtbf_confidence", nullptr},
+  };
+  ie::testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_queue_reliability_asked_test
 }  // namespace ie

@@ -134,15 +134,18 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Clau
   return found;
 }
 
-// Where the asked clause is: after the request word, else the words that end the question with "?"
-// after its last sentence end or colon ("Set up a p chart: are any samples out of control?").
-// A request word counts with "'s" joined to it ("what's").
+}  // namespace
+
 bool requests(const QuestionToken& tok) {
   if (!tok.is_word()) return false;
   const std::string_view w = tok.lower;
   return is_request_word(w) || (w.size() > 2 && w.substr(w.size() - 2) == "'s" && is_request_word(w.substr(0, w.size() - 2)));
 }
 
+namespace {
+
+// Where the asked clause is: after the request word, else the words that end the question with "?"
+// after its last sentence end or colon ("Set up a p chart: are any samples out of control?").
 std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
   // A request word after "to" says what the asked result is for ("how many observations to
   // estimate that"), once the question has asked.

@@ -29,6 +29,9 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
 // a word of that name, no negation of a value.
 bool negations_name_result(const ProcedureRecord& procedure, const Tokens& tokens, std::string_view target);
 
+// Whether a word asks: a request word, also with "'s" joined to it ("what's").
+bool requests(const QuestionToken& tok);
+
 // Whether a result is a forecast: its symbol or its meaning says so.
 bool is_forecast(const ProcedureOutput& o);
 

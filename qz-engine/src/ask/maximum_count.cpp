@@ -1,7 +1,9 @@
 // The most a thing holds, written as a bound on a count.
 #include "ask/maximum_count.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <optional>
 
 #include "ask/money_words.h"
@@ -44,7 +46,41 @@ bool plain_count(const Tokens& t, size_t p) {
   return true;
 }
 
+// Whether a word names a place to wait in, one or several.
+bool waiting_place(std::string_view w) {
+  for (std::string_view place : {"chair", "seat", "space", "spot", "place", "slot", "position", "bay"})
+    if (w == place || (w.size() == place.size() + 1 && w.substr(0, place.size()) == place && w.back() == 's')) return true;
+  return false;
+}
+
+bool meaning_says(const ProcedureInput& in, std::string_view word) {
+  const Tokens m = tokenize_question(in.meaning);
+  return std::any_of(m.begin(), m.end(), [&](const QuestionToken& x) { return x.is_word() && x.lower == word; });
+}
+
 }  // namespace
+
+void place_waiting_room(ReadingState& s) {
+  const ProcedureInput* in = maximum_input(s);
+  if (!in || !meaning_says(*in, "including") || !meaning_says(*in, "service")) return;
+  const Tokens& t = s.tokens;
+  std::optional<size_t> room;
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (!t[p].is_number() || s.consumed[p] || !word_at(t, p + 1, "waiting")) continue;
+    if (!plain_count(t, p)) return;
+    if (p + 2 < t.size() && t[p + 2].is_word() && waiting_place(t[p + 2].lower)) {
+      if (room) return;
+      room = p;
+    } else {
+      s.consumed[p] = true;  // those waiting now: no value of the maximum
+    }
+  }
+  if (!room) return;
+  const auto n = static_cast<int64_t>(t[*room].value);
+  s.consumed[*room] = true;
+  s.place(in->symbol, InputValue::of_int(n + 1));
+  s.reading.formed.push_back(in->symbol + " = " + std::to_string(n) + " waiting + 1 in service = " + std::to_string(n + 1));
+}
 
 void place_maximum_count(ReadingState& s) {
   const ProcedureInput* in = maximum_input(s);

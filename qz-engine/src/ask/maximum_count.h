@@ -11,4 +11,9 @@ namespace qz::ask {
 // maximum. Two such numbers, or two such inputs, place nothing.
 void place_maximum_count(ReadingState& s);
 
+// A single server's room written as the places to wait in ("3 waiting chairs", "2 waiting
+// spaces"): where that maximum counts the one in service too, it is those places and one. A count
+// of those waiting now ("3 waiting customers") is no room, and is placed in that maximum never.
+void place_waiting_room(ReadingState& s);
+
 }  // namespace qz::ask

@@ -690,7 +690,9 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
   for (const ValueReading& v : s.values.values)
     if (v.qualified.understood)
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
-  const auto [r, end] = request_clause(t);
+  // The asked words: a request clause, or the closing words-only sentence that asks without one
+  // ("MTTR 6 h. Expected downtime per year?").
+  const auto [r, end] = asked_span(t).value_or(request_clause(t));
   // A sentence that orders the result made ("Forecast next period.") asks as a request clause does.
   const std::optional<CalledClause> ordered = called_clause(cap, t);
   auto in_asked = [&](size_t i) { return (i >= r && i < end) || (ordered && i >= ordered->span.first && i < ordered->span.second); };
@@ -858,8 +860,12 @@ void check_wording(ReadingState& s) {
   // Only a clause a request word opens asks by such a name for sure ("How many units do we have
   // to sell to make a profit?"); a bare fragment ("Minimum annual cost?") may name a result of
   // several capabilities alike.
-  const bool requested = clause && clause->span.first > 0 && t[clause->span.first - 1].is_word() &&
-                         is_request_word(t[clause->span.first - 1].lower);
+  // So does a head a request word opens that is one of the result's everyday names ("What is the
+  // lead time?", "What's the lead time?").
+  auto opened_by_request = [&](size_t first) {
+    return (first > 0 && first <= t.size() && requests(t[first - 1])) || (first < t.size() && requests(t[first]));
+  };
+  const bool requested = (clause && opened_by_request(clause->span.first)) || (called && span && opened_by_request(span->first));
   if (!s.named)
     same_inputs(s, question, target && !asks_by_name && requested ? std::optional<WordList>(as_written) : std::nullopt);
   other_model(s);

@@ -279,6 +279,19 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
       if (at < last && tokens[at].is_word() && (tokens[at].lower == "a" || tokens[at].lower == "an")) ++at;
       if (k > from && k < last && tokens[k].lower == "for" && at < last && tokens[at].is_number()) return std::pair{from, k};
     }
+    // Words that open it and a value that closes it, with no more than a word or two of its own
+    // after it ("Chance of surviving 500 hours?", "Reliability at 1,500 h?", "Safety stock for 99%
+    // service?"), ask for what the words name, at the value. A second thing asked after it ("and
+    // warranty cost") is not the value's.
+    size_t value = sentence;
+    while (value < last && tokens[value].is_word()) ++value;
+    auto own_word = [&](size_t i) {
+      return (tokens[i].is_word() && tokens[i].lower != "and" && tokens[i].lower != "or") || tokens[i].text == "%";
+    };
+    bool closes = sentence > 0 && value > sentence && value < last && tokens[value].is_number() && value + 4 >= last &&
+                  !is_request_word(tokens[sentence].lower);
+    for (size_t i = value + 1; closes && i < last; ++i) closes = own_word(i);
+    if (closes) return std::pair{sentence, value};
   }
   if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
   return std::pair{size_t{0}, end};
