@@ -13,6 +13,7 @@
 #include "new_user/fresh_inv8a.h"
 #include "new_user/fresh_inv8b.h"
 #include "new_user/fresh_ops8.h"
+#include "new_user/fresh_ops9.h"
 #include "new_user/fresh_qr8.h"
 #include "new_user/fresh_qual8.h"
 
@@ -26,7 +27,8 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
   static const std::vector<testing::AskedQuestion<Question>> all = [] {
     const std::span<const Question> sets[] = {new_user::kFreshInv8aQuestions, new_user::kFreshInv8bQuestions,
                                               new_user::kFreshFc8Questions,   new_user::kFreshQual8Questions,
-                                              new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions};
+                                              new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
+                                              new_user::kFreshOps9Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
