@@ -307,6 +307,19 @@ TEST(AskValueWordsFaults, ACountOfShiftsIsNoTimeAvailable) {
   for (const WordsCase& c : kCases) check_words(c);
 }
 
+// The output a plant or a desk actually gives, told by the verb of its work.
+TEST(AskValueWordsFaults, ActualOutputIsToldByTheVerbOfTheWork) {
+  const WordsCase kCases[] = {
+      {"Design capacity is 600 calls a day and effective capacity 540 a day; we answered 495 calls a day. What is the "
+       "efficiency?",
+       R"({"design_capacity":600,"effective_capacity":540,"actual_output":495})", "", "", true},
+      {"The desk's design capacity is 300 claims a day and its effective capacity 250 a day; it handled 240 a day. "
+       "How efficient is it?",
+       R"({"design_capacity":300,"effective_capacity":250,"actual_output":240})", "", "", true},
+  };
+  for (const WordsCase& c : kCases) check_words(c);
+}
+
 TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
   const WordsCase kCases[] = {
       {"EOQ with demand at least 1200 per year, order cost 100, holding cost 6", "{}", "demand", "'1200 per year'", false},
