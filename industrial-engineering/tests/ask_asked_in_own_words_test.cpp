@@ -111,10 +111,33 @@ const Row kLearningAndBreakEven[] = {
     {std::string(kBreakEven) + "What sales do we need to double the profit?", "ie_break_even", nullptr},
 };
 
+constexpr const char* kStores = "Stores sit at x = 2, 8, 5 and y = 3, 5, 9, with loads of 40, 25 and 60. ";
+constexpr const char* kThreeMachines =
+    "Johnson's rule: machine 1: 8, 6, 7 and 9 min; machine 2: 3, 4, 2 and 5 min; machine 3: 6, 9, 5 and 7 min. ";
+
+// A place asked for by where it goes, by the method's own name, or by the distance it measures; the
+// order of three machines in series.
+const Row kLocationAndFlowShops[] = {
+    {std::string(kStores) + "Where should the warehouse go by the centre of gravity method?", "ie_center_of_gravity",
+     "x"},
+    {std::string(kStores) + "Center of gravity?", "ie_center_of_gravity", "x"},
+    {std::string(kStores) + "Find the centre of gravity.", "ie_center_of_gravity", "x"},
+    {std::string(kStores) + "Where should the hub go to minimise the total straight-line (Euclidean) distance?",
+     "ie_weber_location", "x"},
+    {std::string(kThreeMachines) + "The three machines are in series. Best sequence?", "ie_johnson_three_machine",
+     "sequence"},
+    {"Three machines in series. Times on machine 1: 8, 6, 7 and 9 min; machine 2: 3, 4, 2 and 5 min; machine 3: 6, "
+     "9, 5 and 7 min. Best order by Johnson's rule?",
+     "ie_johnson_three_machine", "sequence"},
+    // Asked for something no result of these is.
+    {std::string(kStores) + "What will the new warehouse cost to build?", "ie_center_of_gravity", nullptr},
+};
+
 TEST(AskAskedInOwnWords, StockQuestionsAskForTheOrderQuantity) { ie::testing::expect_asked(kInventory); }
 TEST(AskAskedInOwnWords, QualityResultsAreAskedByTheirEverydayNames) { ie::testing::expect_asked(kQuality); }
 TEST(AskAskedInOwnWords, WhatIsExpectedOfTheNextPeriodIsTheForecast) { ie::testing::expect_asked(kForecasting); }
 TEST(AskAskedInOwnWords, UnitCostsAndBreakEvenSalesAreAskedInUsersWords) { ie::testing::expect_asked(kLearningAndBreakEven); }
+TEST(AskAskedInOwnWords, ALocationAndAFlowShopOrderAreAskedInUsersWords) { ie::testing::expect_asked(kLocationAndFlowShops); }
 
 }  // namespace ask_asked_in_own_words_test
 }  // namespace ie

@@ -16,6 +16,7 @@
 #include "new_user/fresh_inv9a.h"
 #include "new_user/fresh_inv9b.h"
 #include "new_user/fresh_ops8.h"
+#include "new_user/fresh_ops9.h"
 #include "new_user/fresh_qr8.h"
 #include "new_user/fresh_qr9.h"
 #include "new_user/fresh_qual8.h"
@@ -32,7 +33,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
     const std::span<const Question> sets[] = {new_user::kFreshInv8aQuestions, new_user::kFreshInv8bQuestions,
                                               new_user::kFreshFc8Questions,   new_user::kFreshQual8Questions,
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
-                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions, new_user::kFreshFc9Questions, new_user::kFreshQual9Questions, new_user::kFreshQr9Questions};
+                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions, new_user::kFreshFc9Questions, new_user::kFreshQual9Questions, new_user::kFreshQr9Questions, new_user::kFreshOps9Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;

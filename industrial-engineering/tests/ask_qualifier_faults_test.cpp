@@ -294,6 +294,32 @@ TEST(AskValueWordsFaults, SubunitAndScaleWordsAreReadExactlyOrNamed) {
   for (const WordsCase& c : kCases) check_words(c);
 }
 
+// A count of shifts says how many, not how long: without the length of a shift it is no time
+// available, and the takt it would give is never answered.
+TEST(AskValueWordsFaults, ACountOfShiftsIsNoTimeAvailable) {
+  const WordsCase kCases[] = {
+      {"Takt time for 1,000 units a week if we run 2 shifts?", R"({"demand":1000})", "available_time", "", false},
+      {"Takt time: demand 600 units per day, available time 3 shifts.", R"({"demand":600})", "available_time", "", false},
+      {"What takt time do we need for 400 units over 5 shifts?", R"({"demand":400})", "available_time", "", false},
+      {"The line works 2 shifts and customers take 960 units. What is the takt time?", R"({"demand":960})",
+       "available_time", "", false},
+  };
+  for (const WordsCase& c : kCases) check_words(c);
+}
+
+// The output a plant or a desk actually gives, told by the verb of its work.
+TEST(AskValueWordsFaults, ActualOutputIsToldByTheVerbOfTheWork) {
+  const WordsCase kCases[] = {
+      {"Design capacity is 600 calls a day and effective capacity 540 a day; we answered 495 calls a day. What is the "
+       "efficiency?",
+       R"({"design_capacity":600,"effective_capacity":540,"actual_output":495})", "", "", true},
+      {"The desk's design capacity is 300 claims a day and its effective capacity 250 a day; it handled 240 a day. "
+       "How efficient is it?",
+       R"({"design_capacity":300,"effective_capacity":250,"actual_output":240})", "", "", true},
+  };
+  for (const WordsCase& c : kCases) check_words(c);
+}
+
 TEST(AskValueWordsFaults, BoundsAndRangesAreNoValues) {
   const WordsCase kCases[] = {
       {"EOQ with demand at least 1200 per year, order cost 100, holding cost 6", "{}", "demand", "'1200 per year'", false},

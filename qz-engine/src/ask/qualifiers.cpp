@@ -954,8 +954,9 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
       if (!r) return std::nullopt;
       return converted(fit(*r, std::nullopt), *d, *t.unit);
     }
-    // A time per period takes its own unit of time; its period is the one that binds.
-    if (t.time_per_period) return fit(1, std::nullopt);
+    // A time per period takes its own unit of time; its period is the one that binds. A count of
+    // shifts says how many, not how long: it is no time until their length is stated.
+    if (t.time_per_period) return *d == TimeUnit::Shift ? std::nullopt : std::optional<ValueFit>(fit(1, std::nullopt));
     if (t.any_unit) return fit(1, d);
     return std::nullopt;
   }
