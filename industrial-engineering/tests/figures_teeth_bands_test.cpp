@@ -84,6 +84,23 @@ TEST(FigureToothBands, ABandOfTeethSeveralAPixelIsDrawnWhole) {
   EXPECT_EQ(sweeps, 2 * cases.size());
 }
 
+// A redundancy set whose only sweep is the component reliability's (every other figure a bar of
+// one unit): the sweep's share, halved for figures that turn out to draw without solving, is
+// handed back to it, and its teeth a few pixels wide are drawn whole.
+TEST(FigureToothBands, ASweepDrawsWithTheSolvesTheFiguresAfterItLeave) {
+  const std::vector<std::pair<double, double>> cases{{0.999, 0.9999}, {0.9999, 0.99999}, {0.99, 0.9999}};
+  size_t failed = 0;
+  const size_t sweeps = for_each_redundancy_sweep(cases, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.10) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                    << caption;
+    }
+  });
+  std::printf("%zu of %zu lone redundancy sweeps left undrawn in part\n", failed, sweeps);
+  EXPECT_GE(sweeps, cases.size());
+}
+
 }  // namespace
 
 }  // namespace figures_teeth_bands_test
