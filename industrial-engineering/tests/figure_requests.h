@@ -2,10 +2,12 @@
 // The requests the figure-claim tests draw, each drawn once in the process: requests once found to
 // make false claims, and the worked examples with one number input moved next to a bound its
 // answers may have.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +95,38 @@ inline const qz::json::Value& figures_of(const std::string& request) {
   auto parsed = qz::json::parse(qz::figures_json(ie::ie_model(), request, qz::fig::FigureEnv::standard()));
   EXPECT_TRUE(parsed.is_ok() && parsed.value().is_array()) << request;
   return drawn.emplace(request, parsed.is_ok() ? parsed.value() : qz::json::Value::array()).first->second;
+}
+
+// The share of a curve path's horizontal extent no drawn segment covers (a riser covers its pixel
+// column), or nothing where the figure draws no path: the lone points and the places the pen is
+// lifted.
+inline std::optional<double> undrawn_share(const std::string& svg) {
+  static const std::regex path(R"re(<path class="qzp-c[^"]*" d="([^"]*)")re");
+  static const std::regex step(R"(([ML])\s*(-?[\d.]+),(-?[\d.]+))");
+  std::vector<std::pair<double, double>> covered;
+  double lo = 1e300, hi = -1e300;
+  bool any = false;
+  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
+    any = true;
+    const std::string d = (*p)[1];
+    bool pen = false;
+    double at = 0;
+    for (std::sregex_iterator s(d.begin(), d.end(), step); s != end; ++s) {
+      const double x = std::stod((*s)[2]);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+      if ((*s)[1] == "L" && pen) covered.push_back(at != x ? std::pair{std::min(at, x), std::max(at, x)} : std::pair{x - 0.5, x + 0.5});
+      pen = true;
+      at = x;
+    }
+  }
+  if (!any || !(hi > lo)) return std::nullopt;
+  std::sort(covered.begin(), covered.end());
+  double drawn = 0, reached = lo;
+  for (auto [a, b] : covered) {
+    a = std::max(a, reached);
+    if (b > a) drawn += b - a, reached = b;
+  }
+  return 1 - drawn / (hi - lo);
 }
 
 }  // namespace ie::testing

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,38 +21,7 @@ namespace figures_teeth_bands_test {
 namespace {
 
 using ie::testing::figures_of;
-
-// The share of a curve path's horizontal extent no drawn segment covers (a riser covers its pixel
-// column), or nothing where the figure draws no path: the lone points and the places the pen is
-// lifted.
-std::optional<double> undrawn_share(const std::string& svg) {
-  static const std::regex path(R"re(<path class="qzp-c[^"]*" d="([^"]*)")re");
-  static const std::regex step(R"(([ML])\s*(-?[\d.]+),(-?[\d.]+))");
-  std::vector<std::pair<double, double>> covered;
-  double lo = 1e300, hi = -1e300;
-  bool any = false;
-  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
-    any = true;
-    const std::string d = (*p)[1];
-    bool pen = false;
-    double at = 0;
-    for (std::sregex_iterator s(d.begin(), d.end(), step); s != end; ++s) {
-      const double x = std::stod((*s)[2]);
-      lo = std::min(lo, x), hi = std::max(hi, x);
-      if ((*s)[1] == "L" && pen) covered.push_back(at != x ? std::pair{std::min(at, x), std::max(at, x)} : std::pair{x - 0.5, x + 0.5});
-      pen = true;
-      at = x;
-    }
-  }
-  if (!any || !(hi > lo)) return std::nullopt;
-  std::sort(covered.begin(), covered.end());
-  double drawn = 0, reached = lo;
-  for (auto [a, b] : covered) {
-    a = std::max(a, reached);
-    if (b > a) drawn += b - a, reached = b;
-  }
-  return 1 - drawn / (hi - lo);
-}
+using ie::testing::undrawn_share;
 
 // Each sweep of a redundancy request's figures (a caption that "runs from"), with its request, its
 // caption and the share of its width left undrawn; returns how many sweeps were measured.
@@ -114,6 +82,23 @@ TEST(FigureToothBands, ABandOfTeethSeveralAPixelIsDrawnWhole) {
   });
   std::printf("%zu of %zu redundancy sweeps near the bounds left undrawn in part\n", failed, sweeps);
   EXPECT_EQ(sweeps, 2 * cases.size());
+}
+
+// A redundancy set whose only sweep is the component reliability's (every other figure a bar of
+// one unit): the sweep's share, halved for figures that turn out to draw without solving, is
+// handed back to it, and its teeth a few pixels wide are drawn whole.
+TEST(FigureToothBands, ASweepDrawsWithTheSolvesTheFiguresAfterItLeave) {
+  const std::vector<std::pair<double, double>> cases{{0.999, 0.9999}, {0.9999, 0.99999}, {0.99, 0.9999}};
+  size_t failed = 0;
+  const size_t sweeps = for_each_redundancy_sweep(cases, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.10) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                    << caption;
+    }
+  });
+  std::printf("%zu of %zu lone redundancy sweeps left undrawn in part\n", failed, sweeps);
+  EXPECT_GE(sweeps, cases.size());
 }
 
 }  // namespace

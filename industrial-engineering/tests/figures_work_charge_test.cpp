@@ -11,9 +11,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "figure_requests.h"
 #include "figures/entries.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -135,6 +137,33 @@ TEST(FiguresWorkCharge, AnInputLeftUnsweptForWantOfWorkIsNamed) {
     }
   }
   EXPECT_TRUE(swept || named) << qz::json::write(figures).substr(0, 3000);
+}
+
+TEST(FiguresWorkCharge, ALearningCurveTotalOfThousandsOfUnitsIsSweptWhole) {
+  // A total of thousands of units is charged for what its sum does, so that its sweeps are drawn
+  // whole within the work of a figure set: no sweep a tenth undrawn, none whose solves ran out, no
+  // input left unswept for want of work.
+  const std::vector<std::string> cases{
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":100,"learning_rate":0.8,"units":8000}})",
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":45,"learning_rate":0.8,"units":30000}})",
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":2.5,"learning_rate":0.95,"units":200000}})",
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":100,"learning_rate":0.5,"units":120000}})",
+      R"({"key":"ie_learning_curve_total","inputs":{"first_unit_time":100,"learning_rate":0.2,"units":3000}})",
+  };
+  for (const std::string& request : cases) {
+    size_t sweeps = 0;
+    for (const qz::json::Value& figure : ie::testing::figures_of(request).items()) {
+      const std::string caption = figure.find("caption")->text();
+      EXPECT_EQ(caption.find("ran out"), std::string::npos) << request << "\n  " << caption;
+      EXPECT_EQ(caption.find("No figure shows"), std::string::npos) << request << "\n  " << caption;
+      if (caption.find(" runs from ") == std::string::npos) continue;
+      const std::optional<double> share = ie::testing::undrawn_share(figure.find("svg")->text());
+      if (!share) continue;
+      ++sweeps;
+      EXPECT_LE(*share, 0.10) << request << ": " << static_cast<int>(*share * 100 + 0.5) << "% undrawn\n  " << caption;
+    }
+    EXPECT_EQ(sweeps, 2u) << request;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The figure builders of an answer. Each returns its parts, or nothing when it has nothing worth
 // drawing; re-solves go through the set's budget.
 #include <optional>
@@ -18,8 +19,16 @@ enum class SweepShare { kHalf, kAll };
 
 // The answer against one swept candidate, n samples at most (41 for the top candidate), then as
 // many more as its share allows where the drawn curve could stand a pixel off the answer.
+// What a sweep solved, kept by the figure set so that the sweep may be drawn again with the solves
+// the figures after it left: it starts from these samples and solves only what it adds.
+struct SweepSamples;
+struct SweepKept {
+  std::shared_ptr<const SweepSamples> samples;
+  // Its share of the solves ran out with places still open.
+  bool ran_out = false;
+};
 std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
-                                      size_t n, SweepShare share = SweepShare::kHalf);
+                                      size_t n, SweepShare share = SweepShare::kHalf, SweepKept* kept = nullptr);
 
 // Bars of the first series for every choice of a choice or boolean input.
 std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext& ctx);

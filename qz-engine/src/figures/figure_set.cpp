@@ -67,10 +67,14 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
   // 3.1 Sweep of the top candidate.
   bool first_drawn = false, swept = false;
   const bool budget_spent_at_start = b.solves_started >= b.count_cap();
+  // The first sweep's samples, and its count of samples to start from.
+  SweepKept first_kept;
+  size_t first_n = 0;
   if (!ranked.empty() && b.may_start()) {
     uint64_t r = solves_left(b);
     size_t n = static_cast<size_t>(std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(r, 9), r * 2 / 5)));
-    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[0], n);
+    first_n = n;
+    std::optional<FigureParts> parts = sweep_plot(b, ctx, ranked[0], n, SweepShare::kHalf, &first_kept);
     first_drawn = parts.has_value();
     push(std::move(parts));
   }
@@ -129,6 +133,13 @@ std::vector<Figure> figures_for_answer(const ModelPack& model, std::string_view 
     if (drawn.size() < 2) push(one_unit_bars(ctx, 2));
     if (drawn.empty()) push(object_output_bars(ctx, 1));
     if (drawn.empty()) push(one_unit_bars(ctx, 1));
+  }
+  // The first sweep kept half of what was left for the figures after it; where its share ran out
+  // and they left solves, it is drawn again from its samples with all that is left.
+  constexpr uint64_t kFewestHandedBack = 8;
+  if (first_drawn && first_kept.ran_out && b.may_start() && solves_left(b) >= kFewestHandedBack) {
+    std::optional<FigureParts> again = sweep_plot(b, ctx, ranked[0], first_n, SweepShare::kAll, &first_kept);
+    if (again) drawn[0] = std::move(*again);
   }
   if (!drawn.empty()) drawn[0].caption += unswept_note(b, ranked, swept, budget_spent_at_start);
   if (!drawn.empty() && left_for_work)

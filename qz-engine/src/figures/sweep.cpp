@@ -88,6 +88,14 @@ int figure_digits(const FigureContext& ctx, double x_lo, double x_hi, std::optio
   return distinguishing_digits(numbers);
 }
 
+}  // namespace
+
+struct SweepSamples {
+  std::vector<Sample> samples;
+};
+
+namespace {
+
 class Sweep {
  public:
   Sweep(FigureBudget& b, const FigureContext& ctx, const SweepCandidate& c, SweepShare share)
@@ -168,7 +176,7 @@ class Sweep {
     sort_by_key(samples_, [](const Sample& s) { return s.x; });
   }
 
-  std::optional<FigureParts> run(size_t n);
+  std::optional<FigureParts> run(size_t n, SweepKept* kept);
 
  private:
   // The good samples' range of the swept value, and the plotted range that also holds the user's.
@@ -880,13 +888,21 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
   return cap;
 }
 
-std::optional<FigureParts> Sweep::run(size_t n) {
+std::optional<FigureParts> Sweep::run(size_t n, SweepKept* kept) {
   if (c_.series.empty() && !c_.label_output) return std::nullopt;
   take_samples(n);
+  // Drawn again: what was solved before is a sample without a solve.
+  if (kept && kept->samples) {
+    for (const Sample& s : kept->samples->samples)
+      if (std::none_of(samples_.begin(), samples_.end(), [&](const Sample& t) { return t.x == s.x; }))
+        samples_.push_back(s);
+    sort_samples();
+  }
   refine();
   refine_curve();
   probe_poles();
   settle_poles();
+  if (kept) *kept = SweepKept{std::make_shared<const SweepSamples>(SweepSamples{samples_}), ran_out_};
   // 6. Enough samples.
   if (good_count() < ((c_.integer || c_.step_kind == 1) ? 2u : 3u)) return std::nullopt;
   std::vector<std::string> distinct = distinct_labels();
@@ -945,8 +961,8 @@ std::optional<FigureParts> Sweep::run(size_t n) {
 }  // namespace
 
 std::optional<FigureParts> sweep_plot(FigureBudget& budget, const FigureContext& ctx, const SweepCandidate& c,
-                                      size_t n, SweepShare share) {
-  return Sweep(budget, ctx, c, share).run(n);
+                                      size_t n, SweepShare share, SweepKept* kept) {
+  return Sweep(budget, ctx, c, share).run(n, kept);
 }
 
 }  // namespace qz::fig
