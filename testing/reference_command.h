@@ -4,8 +4,12 @@
 // not run to an answer is a failure of the test (its standard error goes into the failure
 // message), never a skip: a test whose reference is silent must not pass.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,11 +32,39 @@ inline bool can_run(const std::string& program) {
   return false;
 }
 
-// One word for sh: in single quotes, each quote inside written as '\''.
-inline std::string shell_word(const std::string& word) {
-  std::string out = "'";
-  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
+// Runs `argv` itself, no shell between (a shell started for every reference call costs as much as
+// a small tool): its standard input read from `input_path`, its standard error written to
+// `error_path`, its standard output collected. The wait status, or -1 when it could not be started.
+inline int run_collecting(const std::vector<std::string>& argv, const char* input_path, const char* error_path,
+                          std::string& out) {
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input_path, O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, error_path, O_WRONLY | O_TRUNC, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
+  std::vector<char*> args;
+  for (const std::string& word : argv) args.push_back(const_cast<char*>(word.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  const int started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), ::environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe_ends[1]);
+  if (started == 0) {
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(pipe_ends[0], buf, sizeof buf);
+      if (n > 0) out.append(buf, static_cast<size_t>(n));
+      else if (n == 0 || errno != EINTR) break;
+    }
+  }
+  ::close(pipe_ends[0]);
+  if (started != 0) return -1;
+  int status = -1;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return -1;
+  return status;
 }
 
 // The standard output of `argv` run with `input` on its standard input, or nothing after recording
@@ -58,22 +90,13 @@ inline std::optional<std::string> reference_output(const std::vector<std::string
     close(fd);
   }
   std::ofstream(ipath, std::ios::binary) << input;
-  std::string command;
-  for (const std::string& word : argv) command += shell_word(word) + " ";
-  command += std::string("< ") + ipath + " 2> " + epath;
   std::string out;
-  int status = -1;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    status = pclose(p);
-  }
+  const int status = run_collecting(argv, ipath, epath, out);
   std::ostringstream err;
   err << std::ifstream(epath).rdbuf();
   std::remove(ipath);
   std::remove(epath);
-  // The shell's own 126 and 127 (cannot run, not found) are never a tool's answer.
+  // 126 and 127 (cannot run, not found, as a shell reports them) are never a tool's answer.
   const bool answered = status != -1 && WIFEXITED(status) && WEXITSTATUS(status) <= highest_answer_status &&
                         WEXITSTATUS(status) < 126;
   if (!answered) {

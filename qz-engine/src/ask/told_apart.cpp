@@ -2,8 +2,10 @@
 #include "ask/told_apart.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ask/lexicon.h"
+#include "ask/read_once.h"
 #include "ask/tokens.h"
 
 namespace qz::ask {
@@ -28,18 +30,49 @@ bool placed(const Reading& r, const std::string& symbol) {
          std::find(r.withheld.begin(), r.withheld.end(), symbol) != r.withheld.end();
 }
 
+// Each text after its length, so that no two lists of texts write the same key.
+void add_keyed(std::string& key, const std::string& text) { key.append(std::to_string(text.size())).append(":").append(text); }
+
+// The words a capability is named and known by and that name what it gives: its name's, keywords',
+// everyday terms' and results' meanings'. The same for every question: made once a process.
+const WordSet& term_words(const ProcedureRecord& p) {
+  std::string key;
+  add_keyed(key, p.name);
+  for (const std::string& k : p.keywords) add_keyed(key, k);
+  key += '\0';
+  for (const std::string& k : p.everyday_terms) add_keyed(key, k);
+  key += '\0';
+  for (const ProcedureOutput& o : p.outputs) add_keyed(key, o.meaning);
+  static KeepOnce<WordSet> known;
+  return known.of(key, [&] {
+    WordSet words = content_word_set(p.name);
+    for (const std::string& k : p.keywords) insert_all(words, content_words(k));
+    for (const std::string& k : p.everyday_terms) insert_all(words, content_words(k));
+    // A result the other capability gives as well ("tardiness" of a sequence) tells nothing apart.
+    for (const ProcedureOutput& o : p.outputs) insert_all(words, content_words(o.meaning));
+    return words;
+  });
+}
+
+// The content words of a capability's inputs' meanings, made once a process.
+const WordSet& input_meaning_words(const ProcedureRecord& p) {
+  std::string key;
+  for (const ProcedureInput& in : p.inputs) add_keyed(key, in.meaning);
+  static KeepOnce<WordSet> known;
+  return known.of(key, [&] {
+    WordSet words;
+    for (const ProcedureInput& in : p.inputs) insert_all(words, content_words(in.meaning));
+    return words;
+  });
+}
+
 }  // namespace
 
 // A term sharing a word with an input's meaning ("defects per million") may be written as the name
 // of a stated value, which tells the situation no better than the values do.
 bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
-  WordSet theirs = content_word_set(other.name);
-  for (const std::string& k : other.keywords) insert_all(theirs, content_words(k));
-  for (const std::string& k : other.everyday_terms) insert_all(theirs, content_words(k));
-  // A result the other capability gives as well ("tardiness" of a sequence) tells nothing apart.
-  for (const ProcedureOutput& o : other.outputs) insert_all(theirs, content_words(o.meaning));
-  WordSet inputs;
-  for (const ProcedureInput& in : cap.inputs) insert_all(inputs, content_words(in.meaning));
+  const WordSet& theirs = term_words(other);
+  const WordSet& inputs = input_meaning_words(cap);
   return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
     const WordList words = content_words(term);
     auto written = [&](const std::string& w) { return question.count(w) != 0 && inputs.count(w) == 0; };

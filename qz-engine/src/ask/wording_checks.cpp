@@ -580,16 +580,20 @@ void other_model(ReadingState& s) {
 }
 
 // The words that name an input, without those of its unit: "selling price per unit" names a
-// price, not a unit, so a question asking for "break-even units" does not ask for it.
-WordSet input_name_words(const ProcedureInput& in) {
-  WordSet words = input_vocabulary(in);
-  const Tokens meaning = tokenize_question(in.meaning);
-  for (size_t i = 0; i + 1 < meaning.size(); ++i)
-    if (meaning[i].is_word() && meaning[i].lower == "per" && meaning[i + 1].is_word()) words.erase(word_form(meaning[i + 1].lower));
-  for_each_piece(lower_text(in.symbol), '_', [&](std::string_view piece) {
-    if (!piece.empty()) words.insert(word_form(piece));
+// price, not a unit, so a question asking for "break-even units" does not ask for it. The input's
+// own, the same for every question: made once a process.
+const WordSet& input_name_words(const ProcedureInput& in) {
+  static KeepOnce<WordSet> known;
+  return known.of(input_texts(in), [&] {
+    WordSet words = input_vocabulary(in);
+    const Tokens meaning = tokenize_question(in.meaning);
+    for (size_t i = 0; i + 1 < meaning.size(); ++i)
+      if (meaning[i].is_word() && meaning[i].lower == "per" && meaning[i + 1].is_word()) words.erase(word_form(meaning[i + 1].lower));
+    for_each_piece(lower_text(in.symbol), '_', [&](std::string_view piece) {
+      if (!piece.empty()) words.insert(word_form(piece));
+    });
+    return words;
   });
-  return words;
 }
 
 // Whether the asked phrase is the capability's own name as the question writes it, with nothing
@@ -886,7 +890,7 @@ void check_wording(ReadingState& s) {
       // by the input's words too.
       for (const ProcedureInput& in : cap.inputs)
         if (in.symbol == *s.reading.target) {
-          const WordSet named = input_name_words(in);
+          const WordSet& named = input_name_words(in);
           W.insert(named.begin(), named.end());
         }
     }

@@ -322,9 +322,6 @@ void add_content_word(WordSet& set, std::string_view word) {
   set.insert(std::move(n));
 }
 
-namespace {
-
-// The texts an input's words are read from, each closed by a character no text of the model holds.
 std::string input_texts(const ProcedureInput& input) {
   std::string key = input.meaning + '\0' + input.symbol + '\0';
   for (const std::string& n : input.notation) key += n + '\0';
@@ -332,6 +329,8 @@ std::string input_texts(const ProcedureInput& input) {
   for (const std::string& v : input.verbs) key += v + '\0';
   return key;
 }
+
+namespace {
 
 WordSet make_input_vocabulary(const ProcedureInput& input) {
   WordList words = content_words(input.meaning);

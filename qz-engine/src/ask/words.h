@@ -78,6 +78,9 @@ std::string written_word(std::string_view text, std::string_view form);
 WordSet content_word_set(std::string_view text);
 // Adds the word's form unless it is a stop word or a list word.
 void add_content_word(WordSet& set, std::string_view word);
+// The texts an input's words are read from (meaning, symbol, notation, verbs), each closed by a
+// character no text of the model holds: the key of what is made once a process from them.
+std::string input_texts(const ProcedureInput& input);
 // Content words of the meaning plus the normalised "_" pieces of the lower-case symbol.
 const WordSet& input_vocabulary(const ProcedureInput& input);
 // normalise each piece of text split at sep, empty pieces included.
