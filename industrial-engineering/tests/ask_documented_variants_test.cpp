@@ -142,8 +142,8 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
   // before a name held by several inputs settled by the symbol it writes, 157 before this round's
-  // families of wordings; the aim is every one.
-  EXPECT_GE(f.filled, 161u);
+  // families of wordings, 161 before the names the documents give their inputs; the aim is every one.
+  EXPECT_GE(f.filled, 181u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them

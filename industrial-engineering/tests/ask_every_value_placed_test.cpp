@@ -49,6 +49,23 @@ const Written kWritten[] = {
      "ie_mmc_queue", R"({"arrival_rate":10,"service_rate":4,"servers":3})", nullptr},
     {"DPMO with number of defects 21, number of units 500, opportunities per unit 8.",
      "ie_dpmo_sigma_level", R"({"defects":21,"units":500,"opportunities":8})", nullptr},
+    // The names the capability's own documents give its inputs ("lot size" of the order quantity,
+    // "x double bar" of the grand mean), also in a sentence that asks, after the word that opens
+    // the values.
+    {"Uniform demand newsvendor: price 20, cost 12, minimum demand 50, maximum demand 150.",
+     "ie_newsvendor_uniform", R"({"price":20,"cost":12,"low":50,"high":150})", nullptr},
+    {"Sampling plan: sample size 80, acceptance number 2, fraction defective 0.015, n lot 4000.",
+     "ie_acceptance_sampling", R"({"sample_size":80,"acceptance_number":2,"fraction_defective":0.015,"lot_size":4000})", nullptr},
+    {"X-bar and S chart: x double bar 12.5, s bar 0.4, sample size 4.",
+     "ie_xbar_s_limits", R"({"grand_mean":12.5,"mean_sd":0.4,"subgroup_size":4})", nullptr},
+    {"What is the k-out-of-n reliability with component reliability 0.95, required components 3, total components 5?",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.95,"k":3,"n":5})", nullptr},
+    {"Annual cost of ordering in lots, with annual demand 2400, ordering cost 80, carrying cost 4, lot size 500.",
+     "ie_inventory_total_cost", R"({"demand":2400,"order_cost":80,"holding_cost":4,"order_quantity":500})", nullptr},
+    {"Reorder point for a fill rate with mean lead time demand 300, standard deviation of lead time demand 60, lot size 800, beta 0.98.",
+     "ie_rq_fill_rate", R"({"mean_ltd":300,"sd_ltd":60,"order_quantity":800,"fill_rate":0.98})", nullptr},
+    {"Kanban count with demand 60, replenishment time 3, container capacity 15, alpha 0.2.",
+     "ie_kanban_count", R"({"demand_rate":60,"lead_time":3,"container_size":15,"safety_factor":0.2})", nullptr},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

@@ -144,6 +144,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
                                            bool* foreign = nullptr, bool symbol_settles = false) {
   const Tokens& t = s.tokens;
   WordSet name;
+  WordList written;  // the name's words as written, in their order ("total components")
   std::vector<std::string> numbers;
   size_t p = last;
   if (ends_name(t, p)) {
@@ -154,11 +155,23 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
     const bool a_value = p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=";  // "rule = fcfs due dates ="
     if (n > 0 && (name_of_one_word(t, p + 1) || a_value)) break;
     for (const std::string& piece : split_normalised(t[p].lower, '-'))
-      if (!piece.empty() && !is_stop_word(piece) && !is_list_word(piece)) name.insert(piece);
+      if (!piece.empty()) {
+        written.insert(written.begin(), piece);
+        if (!is_stop_word(piece) && !is_list_word(piece)) name.insert(piece);
+      }
     if (p == 0) break;
     --p;
   }
   if (name.empty()) return nullptr;
+  // An item of a list of values may be named as the capability's own documents name one input
+  // ("lot size 300" of the order quantity).
+  const ProcedureInput* doc =
+      symbol_settles ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
+  if (doc && numbers.empty()) {
+    if (holders) *holders = 1;
+    if (foreign) *foreign = false;
+    return doc;
+  }
   if (foreign)
     *foreign = std::any_of(name.begin(), name.end(), [&](const std::string& w) {
       return std::none_of(s.capability.inputs.begin(), s.capability.inputs.end(),
@@ -217,8 +230,13 @@ std::optional<size_t> item_of_values(const ReadingState& s, size_t last, size_t 
 }
 
 // Whether the value at p stands in a sentence that asks ("Cost of unit 50?", "what is the time of
-// unit 8"): a number there says what is asked about, never a stated input.
+// unit 8"): a number there says what is asked about, never a stated input. After a word that opens
+// the values ("What is the reliability with component reliability 0.95, ...?") it is stated.
 bool in_asking_sentence(const Tokens& t, size_t p) {
+  for (size_t k = p; k > 0 && !is_sentence_end(t[k - 1]); --k) {
+    if (t[k - 1].is_word() && opens_values(t[k - 1].lower)) return false;
+    if (t[k - 1].is_word() && is_request_word(t[k - 1].lower)) break;
+  }
   size_t end = p;
   while (end < t.size() && !is_sentence_end(t[end])) ++end;
   if (end < t.size() && t[end].text == "?") return true;

@@ -149,6 +149,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
   // 6. Documented questions.
   for (const json::Value& form : model.forms)
     if (std::optional<DocumentedEntry> e = build_documented_entry(form, model, ix)) ix.documented.push_back(std::move(*e));
+  ix.documented_names = documented_input_names(model);
 
   // 7. Input symbols.
   for (const RelationRecord& r : model.relations)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/documented.h"
+#include "ask/documented_names.h"
 #include "ask/framing_words.h"
 #include "ask/initials.h"
 #include "ask/named_capability.h"
@@ -58,6 +59,7 @@ struct ReaderIndex {
   std::unordered_map<std::string, float> idf;
   WordList vocabulary;
   std::vector<DocumentedEntry> documented;
+  DocumentedNames documented_names;  // the names the documented questions give each input
   std::unordered_set<std::string> input_symbols;
   std::vector<NameWords> name_words;
   std::vector<std::vector<NameForm>> name_forms;  // by entry: the forms its name is written in
