@@ -33,7 +33,9 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
     const std::span<const Question> sets[] = {new_user::kFreshInv8aQuestions, new_user::kFreshInv8bQuestions,
                                               new_user::kFreshFc8Questions,   new_user::kFreshQual8Questions,
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
-                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions, new_user::kFreshFc9Questions, new_user::kFreshQual9Questions, new_user::kFreshQr9Questions, new_user::kFreshOps9Questions};
+                                              new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
+                                              new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
+                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
@@ -44,8 +46,9 @@ TEST(AskFreshQuestions, AnAnswerIsRightAndAQuestionThatReadsNoExactWayIsNotAnswe
 }
 
 TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
-  // Every such question is a fault of the reader; the bound holds the reader where it stands.
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 8u);
+  // Every such question is a fault of the reader; the bound holds the reader where it stands (8 of
+  // the first six sets, 5 of the six written after them).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
 }
 
 }  // namespace

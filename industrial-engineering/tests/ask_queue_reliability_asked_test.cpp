@@ -135,6 +135,11 @@ TEST(AskQueueReliabilityAsked, DowntimeAskedAlone) {
        "downtime_per_year"},
       {"MTBF = 350 h, MTTR = 2.5 h; what percent of the time is the machine down for repairs and setups?",
        "ie_availability", nullptr},
+      // The downtime is a year's: per another period it is not answered with the year's figure.
+      {"MTBF 400 h, MTTR 6 h. Expected downtime per shift?", "ie_availability", nullptr},
+      {"MTBF 400 h, MTTR 6 h. Expected downtime per month?", "ie_availability", nullptr},
+      {"Mean time between failures 900 hours, mean time to repair 3 hours. Downtime per week?", "ie_availability",
+       nullptr},
   };
   ie::testing::expect_asked(rows);
 }

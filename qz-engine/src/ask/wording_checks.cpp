@@ -360,6 +360,14 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   };
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(stem_of(w));
+  // A closing sentence that asks without a request word ("MTTR 6 h. Expected downtime per shift?")
+  // asks for the result per the period it names: one the capability does not hold is not its own.
+  if (const auto span = asked_span(t); span && span->first < t.size() && !is_request_word(t[span->first - (span->first > 0)].lower))
+    for (size_t i = span->first + 1; i < span->second && i < t.size(); ++i)
+      if (t[i].is_word() && t[i - 1].lower == "per" && !qualifies[i] && !s.unit_words[i] &&
+          (reader_value_word(t[i].lower) == ValueWord::Period || reader_value_word(t[i].lower) == ValueWord::Unit) &&
+          !slot_has_word(s.index, *at, word_form(t[i].lower)))
+        return t[i].text;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];

@@ -270,14 +270,16 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
                                                   tokens.begin() + static_cast<ptrdiff_t>(last),
                                                   [](const QuestionToken& t) { return t.is_word(); });
     if (sentence > 0 && words) return std::pair{from, last};
-    // Words asking for a result for a value stated after them ("Safety stock for a 95% service
+    // Words asking for a result for a share stated after them ("Safety stock for a 95% service
     // level?") ask for what the words before the "for" name.
     if (sentence > 0 && from == sentence) {
       size_t k = from;
       while (k < last && tokens[k].is_word() && tokens[k].lower != "for") ++k;
       size_t at = k + 1;
       if (at < last && tokens[at].is_word() && (tokens[at].lower == "a" || tokens[at].lower == "an")) ++at;
-      if (k > from && k < last && tokens[k].lower == "for" && at < last && tokens[at].is_number()) return std::pair{from, k};
+      if (k > from && k < last && tokens[k].lower == "for" && at + 1 < last && tokens[at].is_number() &&
+          tokens[at + 1].text == "%")
+        return std::pair{from, k};
     }
     // Words that open it and a value that closes it, with no more than a word or two of its own
     // after it ("Chance of surviving 500 hours?", "Reliability at 1,500 h?", "Safety stock for 99%
@@ -288,8 +290,9 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
     auto own_word = [&](size_t i) {
       return (tokens[i].is_word() && tokens[i].lower != "and" && tokens[i].lower != "or") || tokens[i].text == "%";
     };
+    // A count after "for" ("Total time for 10 units?") is what the result is asked for, read with it.
     bool closes = sentence > 0 && value > sentence && value < last && tokens[value].is_number() && value + 4 >= last &&
-                  !is_request_word(tokens[sentence].lower);
+                  !is_request_word(tokens[sentence].lower) && tokens[value - 1].lower != "for";
     for (size_t i = value + 1; closes && i < last; ++i) closes = own_word(i);
     if (closes) return std::pair{sentence, value};
   }
