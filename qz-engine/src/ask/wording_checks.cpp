@@ -704,7 +704,8 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
   // The asked words: a request clause, or the closing words-only sentence that asks without one
   // ("MTTR 6 h. Expected downtime per year?").
-  const auto [r, end] = asked_span(t).value_or(request_clause(t));
+  const std::pair<size_t, size_t> span = asked_span(t).value_or(request_clause(t));
+  const size_t r = span.first, end = span.second;
   // A sentence that orders the result made ("Forecast next period.") asks as a request clause does.
   const std::optional<CalledClause> ordered = called_clause(cap, t);
   auto in_asked = [&](size_t i) { return (i >= r && i < end) || (ordered && i >= ordered->span.first && i < ordered->span.second); };
