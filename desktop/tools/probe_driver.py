@@ -59,11 +59,13 @@ class Probe:
         self.p.stdin.write(command + "\n")
         self.p.stdin.flush()
 
-    def state(self, timeout=20):
+    # A state is given between frames: on a machine busy with other work a sanitizer build may
+    # spend tens of seconds reading a question before it answers.
+    def state(self, timeout=60):
         self.send("state")
         return json.loads(self.expect("state ", timeout)[6:])
 
-    def wait_for(self, cond, what, timeout=20):
+    def wait_for(self, cond, what, timeout=60):
         end = time.monotonic() + timeout
         s = None
         while time.monotonic() < end:
