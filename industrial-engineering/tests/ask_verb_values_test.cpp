@@ -97,7 +97,7 @@ const Written kCapacity[] = {
     {"Our line is designed for 1,000 cases a shift; effective capacity is 900 cases and we actually made 810 cases a shift. Utilization and efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":810})", nullptr},
     {"The shop can make 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
-     "ie_capacity_utilization", R"({"effective_capacity":450})", "500 chairs a week"},
+     "ie_capacity_utilization", R"({"effective_capacity":450,"actual_output":400})", "500 chairs a week"},
     {"Design capacity is 300 units a day and effective capacity 270 a day; last week the plant produced 1,400 units. What is the efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "1,400 units"},
     {"The design capacity is 300 units a day, the effective capacity 270 a day, and over the past 4 days we produced 900 units. Utilization?",
@@ -235,6 +235,71 @@ const Written kNotYet[] = {
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
 };
+// A container's size told by what the containers hold, the verb written in the plural after its
+// subject ("totes hold 40 pieces"), where its form is also a noun.
+const Written kContainersHold[] = {
+    {"Totes hold 40 pieces; demand is 60 pieces an hour, replenishment takes 5 hours and the safety factor is 15%. Number of kanbans?",
+     "ie_kanban_count", R"({"demand_rate":60,"lead_time":5,"container_size":40,"safety_factor":0.15})", nullptr},
+    {"Demand at the paint shop is 900 tubes a week, bins hold 60 tubes and the lead time is 1 week. How many kanban bins?",
+     "ie_kanban_count", R"({"demand_rate":900,"lead_time":1,"container_size":60})", nullptr},
+};
+
+// A queue's arrival rate told by what walks in, arrives or comes in, a server's rate by what one
+// server handles, serves or processes, whatever the queue.
+const Written kQueueRates[] = {
+    {"Customers walk in at 30 an hour and 3 tellers each serve 12 an hour. In an M/M/c queue, what is the average wait?",
+     "ie_mmc_queue", R"({"arrival_rate":30,"service_rate":12,"servers":3})", nullptr},
+    {"Trucks arrive at 5 an hour and the single dock crew handles 8 an hour. M/M/1: how long does a truck wait in line?",
+     "ie_mm1_queue", R"({"arrival_rate":5,"service_rate":8})", nullptr},
+    {"Jobs come in at 9 an hour and one technician processes 12 an hour; the server cost is $30 an hour and a waiting job costs $50 an hour. How many technicians minimise the total cost?",
+     "ie_queue_server_cost", R"({"arrival_rate":9,"service_rate":12,"server_cost_rate":30,"waiting_cost_rate":50})", nullptr},
+};
+
+// What a leftover brings back, or what it goes back for, is the salvage value.
+const Written kLeftoversBack[] = {
+    {"Trees cost us $20 and sell at $55; a leftover tree brings back $5 from the mulcher. Demand is normal with mean 400 and standard deviation 80. How many should we order?",
+     "ie_newsvendor_normal", R"({"cost":20,"price":55,"salvage":5,"mean_demand":400,"sd_demand":80})", nullptr},
+    {"A spare costs us $900 and sells for $2,000; an unused spare goes back to the maker for $400. Demand is Poisson with a mean of 3. How many should we stock?",
+     "ie_newsvendor_poisson", R"({"cost":900,"price":2000,"salvage":400,"mean_demand":3})", nullptr},
+    {"Programmes cost $1.20 to print and sell for $4; unsold ones bring in $0.10 from the recycler. Demand is uniform between 800 and 1,400. How many should we print?",
+     "ie_newsvendor_uniform", R"({"cost":1.2,"price":4,"salvage":0.1,"low":800,"high":1400})", nullptr},
+};
+// A count of units told by what the first N of them take: the ordinal before a count of more than
+// one says which units are meant, not the first unit's time.
+const Written kFirstUnits[] = {
+    {"The first unit takes 40 hours and the learning rate is 80%. How many hours will the first 20 units take in total?",
+     "ie_learning_curve_total", R"({"first_unit_time":40,"learning_rate":0.8,"units":20})", nullptr},
+    {"Building the first hull took 600 hours and we expect a 90% learning curve. How long will the first 8 units take altogether?",
+     "ie_learning_curve_total", R"({"first_unit_time":600,"learning_rate":0.9,"units":8})", nullptr},
+    {"Cumulative-average learning model (Wright): the first prototype took 250 hours and the rate is 85%. What is the cumulative average time of the first 16 units?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":250,"learning_rate":0.85,"units":16})", nullptr},
+    {"With a 75% learning rate and 12 hours for the first unit, what is the cumulative average time of the first 32 units under Wright's model?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":12,"learning_rate":0.75,"units":32})", nullptr},
+};
+
+// The first N things counted by a noun of their own, or by none: the count is not yet read as a
+// count of units. Reported, not yet held.
+const Written kFirstThingsNotYet[] = {
+    {"Building the first hull took 600 hours and we expect a 90% learning curve. How long will the first 8 hulls take altogether?",
+     "ie_learning_curve_total", R"({"first_unit_time":600,"learning_rate":0.9,"units":8})", nullptr},
+    {"Cumulative-average learning model (Wright): the first prototype took 250 hours and the rate is 85%. What is the average time per unit over the first 16?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":250,"learning_rate":0.85,"units":16})", nullptr},
+    // "time per unit" before the count is the asked result's, but its words are read as the count's.
+    {"Cumulative-average learning model (Wright): the first prototype took 250 hours and the rate is 85%. What is the average time per unit over the first 16 units?",
+     "ie_learning_curve_cumulative_average", R"({"first_unit_time":250,"learning_rate":0.85,"units":16})", nullptr},
+};
+
+// A capacity told by the adverb of its kind: what a line makes effectively or realistically is its
+// effective capacity, what it actually made its output.
+const Written kCapacityAdverbs[] = {
+    {"Design capacity is 1,000 units a day, 900 a day effectively, and we actually produced 850 a day. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":850})", nullptr},
+    {"The kiln is rated for 400 pots a week by design and 360 realistically; it actually fired 300 a week. Utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":400,"effective_capacity":360,"actual_output":300})", nullptr},
+    {"Design capacity is 2,000 cartons a shift, realistically the line manages 1,800 and it actually packed 1,700. Utilization and efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1700})", nullptr},
+};
+
 // A job's processing time told by what it takes, needs or requires: beside the due dates the list
 // is the processing times, with no doubt which list is which, and the question is answered.
 const ie::testing::AskedRow kJobTimes[] = {
@@ -266,6 +331,14 @@ TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearn
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
 TEST(AskVerbValues, EquipmentCountsToldByWhatWasMadeAndHowManyWereGood) { failures(kOee); }
 TEST(AskVerbValues, CountsToldByTheParticipleAfterTheirNoun) { failures(kCountsFound); }
+TEST(AskVerbValues, AContainersSizeToldByWhatTheContainersHold) { failures(kContainersHold); }
+TEST(AskVerbValues, QueueRatesToldByWhatWalksInAndWhatOneServerHandles) { failures(kQueueRates); }
+TEST(AskVerbValues, WhatLeftoversBringBackIsTheSalvageValue) { failures(kLeftoversBack); }
+TEST(AskVerbValues, ACountOfUnitsToldByWhatTheFirstNTake) { failures(kFirstUnits); }
+TEST(AskVerbValues, ACountOfTheFirstThingsNamedByNoUnitIsReported) {
+  testing::written_failures(kFirstThingsNotYet, false, "first things not yet read");
+}
+TEST(AskVerbValues, CapacitiesToldByTheAdverbOfTheirKind) { failures(kCapacityAdverbs); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

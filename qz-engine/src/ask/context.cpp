@@ -38,6 +38,20 @@ std::string_view noun_of_verb(std::string_view w) {
 }
 
 
+// The adjective an adverb of manner is made from ("effectively" -> "effective", "realistically" ->
+// "realistic", "steadily" -> "steady"): it says what the value is as the adjective does ("72 a week
+// effectively" is an effective capacity). Empty for any other word, and for an adverb of a period or
+// a noun ("monthly", "yearly").
+std::string adjective_of_adverb(std::string_view w) {
+  if (w.size() < 6 || !w.ends_with("ly")) return "";
+  std::string adj;
+  if (w.ends_with("ically")) adj = std::string(w.substr(0, w.size() - 4));
+  else if (w.ends_with("ily")) adj = std::string(w.substr(0, w.size() - 3)) + "y";
+  else adj = std::string(w.substr(0, w.size() - 2));
+  const EnglishWord e = english_word(adj);
+  return e.known && !e.noun_first && !e.period && !e.period_adjective && !e.verb ? adj : "";
+}
+
 // Adds the word at tokens[i], and with `verbs` the words of its verb; true when it adds a word of
 // its own.
 bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, float weight, bool verbs) {
@@ -58,6 +72,7 @@ bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, flo
       // "sells at" a selling price.
       if (noun == piece)
         for (std::string_view derived : nouns_of_verb(piece)) out.push_back({word_form(derived), weight});
+      if (std::string adj = adjective_of_adverb(piece); !adj.empty()) out.push_back({word_form(adj), weight});
     }
     if (at == std::string::npos) break;
     from = at + 1;
@@ -113,6 +128,17 @@ bool counts_things_of_size(const Tokens& tokens, size_t i) {
   return i + 2 < tokens.size() && tokens[i + 1].is_word() && tokens[i + 1].lower == "of" && tokens[i + 2].is_number();
 }
 
+// "the first 20 units", "over the first 16": an ordinal right before a count of more than one says
+// which of the counted things are meant, not what the count measures (the first unit's time).
+bool picks_counted_items(const Tokens& tokens, size_t i, size_t number) {
+  if (i + 1 != number || tokens[i].lower != "first" || !tokens[number].is_number()) return false;
+  if (!(tokens[number].value > 1)) return false;
+  const size_t next = number + 1;
+  // A comma after it opens a list the ordinal labels ("first 9, 5, 7 min and second ...").
+  if (next < tokens.size() && tokens[next].is_symbol()) return tokens[next].text == "?" || tokens[next].text == ".";
+  return next >= tokens.size() || (tokens[next].is_word() && plural_noun(tokens[next].lower));
+}
+
 }  // namespace
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
@@ -139,6 +165,10 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     // capability, not the value.
     if (opens_values(t.lower)) break;
     if (counts_back_periods(tokens, i, from)) continue;
+    if (picks_counted_items(tokens, i, number)) {
+      ++read;
+      continue;
+    }
     add_word(out, tokens, i, read < 2 ? 1.0f : 0.8f, true);
     ++read;
   }

@@ -44,6 +44,23 @@ float name_weight(const WordSet& set, const std::unordered_map<std::string, floa
   return most;
 }
 
+namespace {
+
+// Whether tokens[i], a word WordNet knows as a verb, is the verb of the plural noun or the subject
+// pronoun before it and the value follows it, right after it or after its particle and "at" ("boxes
+// hold 40", "we ship 300", "customers walk in at 30"): a noun in that place is no name of the value.
+bool predicate_before_value(const Tokens& tokens, size_t i) {
+  if (i == 0 || !tokens[i - 1].is_word() || !english_word(tokens[i].lower).verb) return false;
+  const std::string& subject = tokens[i - 1].lower;
+  if (!is_subject_pronoun(subject) && !(plural_noun(subject) && english_word(subject).noun_first)) return false;
+  size_t k = i + 1;
+  if (k < tokens.size() && tokens[k].is_word() && is_particle(tokens[k].lower)) ++k;
+  if (k < tokens.size() && tokens[k].is_word() && tokens[k].lower == "at") ++k;
+  return k < tokens.size() && tokens[k].is_number();
+}
+
+}  // namespace
+
 std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std::string_view form) {
   std::vector<std::string> out;
   const QuestionToken& t = tokens[i];
@@ -55,10 +72,13 @@ std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std:
     if (next && next->is_number() && !is_connector_word(t.lower)) out.push_back(verb_mark(form));
     return out;
   }
-  // A noun names its quantity by itself.
-  if (english_word(t.lower).noun_first) return out;
+  // A noun names its quantity by itself, unless it stands as the verb of a subject before the value
+  // ("boxes hold 40 pieces", "customers walk in at 30 an hour"): then its own form is the verb too.
+  const bool verb_of_subject = predicate_before_value(tokens, i);
+  if (english_word(t.lower).noun_first && !verb_of_subject) return out;
   std::vector<std::string> bases = verb_bases(t.lower);
   bases.erase(std::remove(bases.begin(), bases.end(), form), bases.end());
+  if (verb_of_subject && english_word(t.lower).noun_first) bases.push_back(t.lower);
   for (const std::string& base : bases) out.push_back(verb_mark(base));
   // A verb with the particle after it: "go through 900 cartons", "it turned out 1,500".
   if (next && next->is_word() && is_particle(next->lower)) {
