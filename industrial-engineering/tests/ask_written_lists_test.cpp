@@ -149,6 +149,26 @@ TEST(AskWrittenLists, ItemsLabelledOneByOne) {
   EXPECT_TRUE(!inputs || (!inputs->find("fixed_costs") && !inputs->find("variable_costs"))) << qz::json::write(r);
 }
 
+// Each unit named with the time it took, one after another ("unit 1 at 50 min, unit 2 at 41", "the
+// 1st unit took 90 minutes, the 2nd 76", "unit 10: 40 h; unit 20: 34 h"): the unit numbers and the
+// times are two lists, where the capability takes both. Times in two units fill neither.
+TEST(AskWrittenLists, EachUnitWithItsTime) {
+  const Case kCases[] = {
+      {"Fit a learning curve: unit 1 at 50 min, unit 2 at 41, unit 4 at 33 and unit 8 at 27.", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [50, 41, 33, 27]})"},
+      {"Learning curve fit please. Unit 3 took 72 hours, unit 6 took 61, unit 12 took 52 and unit 24 took 44.",
+       "ie_learning_curve_fit", R"({"units": [3, 6, 12, 24], "times": [72, 61, 52, 44]})"},
+      {"Fit the learning curve: the 1st unit took 90 minutes, the 2nd 76, the 4th 64 and the 8th 54.",
+       "ie_learning_curve_fit", R"({"units": [1, 2, 4, 8], "times": [90, 76, 64, 54]})"},
+      {"Unit 10: 40 h; unit 20: 34 h; unit 40: 29 h. Fit a log-log learning curve.", "ie_learning_curve_fit",
+       R"({"units": [10, 20, 40], "times": [40, 34, 29]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask("Fit a learning curve: unit 1 took 50 min, unit 2 took 0.7 h and unit 4 took 33 min.");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || (!inputs->find("units") && !inputs->find("times"))) << qz::json::write(r);
+}
+
 // The period a forecast asks for, written as a label after data whose periods are labelled ("from
 // 2018 to 2023", "weeks 1 to 6") or counted ("the last 5 months"): the periods after the last one,
 // where the capability takes how many periods ahead, formed and named; where it forecasts only the

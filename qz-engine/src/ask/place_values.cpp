@@ -1288,6 +1288,7 @@ void place_stated_values(ReadingState& s) {
   place_maximum_count(s);
   place_period_counts(s);
   place_unit_times(s);
+  place_unit_time_lists(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_constant_series(s);
