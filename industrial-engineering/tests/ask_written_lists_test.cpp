@@ -169,6 +169,32 @@ TEST(AskWrittenLists, EachUnitWithItsTime) {
   EXPECT_TRUE(!inputs || (!inputs->find("units") && !inputs->find("times"))) << qz::json::write(r);
 }
 
+// Each job named with its time and its due date, one after another ("job 1 takes 4 days and is due
+// on day 9, job 2 ...", "job A 3 h due at hour 6, ...", "J1 5 days, due day 8; J2 ..."): the times and
+// the due dates are two lists in the jobs' order. A job without its due date leaves both unread.
+TEST(AskWrittenLists, EachJobWithItsTimeAndDueDate) {
+  const Case kCases[] = {
+      {"SPT order: job 1 takes 4 days and is due on day 9, job 2 takes 2 days and is due on day 5, job 3 takes 7 days "
+       "and is due on day 15.",
+       "ie_spt_sequence", R"({"processing_times": [4, 2, 7], "due_dates": [9, 5, 15]})"},
+      {"Earliest due date: job A 3 h due at hour 6, job B 5 h due at hour 12, job C 1 h due at hour 4, job D 4 h due "
+       "at hour 9. Maximum lateness?",
+       "ie_edd_sequence", R"({"processing_times": [3, 5, 1, 4], "due_dates": [6, 12, 4, 9]})"},
+      {"Moore's rule to minimise late jobs: J1 5 days, due day 8; J2 3 days, due day 6; J3 6 days, due day 14; J4 2 "
+       "days, due day 9.",
+       "ie_moore_hodgson", R"({"processing_times": [5, 3, 6, 2], "due_dates": [8, 6, 14, 9]})"},
+      {"EDD sequence: job 1 needs 6 hours and is due in 10, job 2 needs 2 hours and is due in 5, job 3 needs 4 hours and "
+       "is due in 14.",
+       "ie_edd_sequence", R"({"processing_times": [6, 2, 4], "due_dates": [10, 5, 14]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask("EDD sequence: job 1 takes 4 days and is due on day 9, job 2 takes 2 days, job 3 takes 7 days and "
+                      "is due on day 15.");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || !inputs->find("due_dates")) << qz::json::write(r);
+  EXPECT_NE(r.find("outcome")->text(), "SOLVED");
+}
+
 // The period a forecast asks for, written as a label after data whose periods are labelled ("from
 // 2018 to 2023", "weeks 1 to 6") or counted ("the last 5 months"): the periods after the last one,
 // where the capability takes how many periods ahead, formed and named; where it forecasts only the

@@ -21,6 +21,7 @@
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/index_numbers.h"
+#include "ask/job_items.h"
 #include "ask/price_share.h"
 #include "ask/count_words.h"
 #include "ask/compact_forms.h"
@@ -1263,6 +1264,7 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  place_job_items(s);
   place_ranges(s);
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
