@@ -195,6 +195,30 @@ TEST(AskWrittenLists, EachJobWithItsTimeAndDueDate) {
   EXPECT_NE(r.find("outcome")->text(), "SOLVED");
 }
 
+// Price tiers written as ranges of quantities ("$7.60 from 400 to 999", "$24 each for 100 to 299"):
+// each tier starts at its range's first quantity, where each range ends one before the next tier.
+// Ranges with a gap between them fill neither list.
+TEST(AskWrittenLists, PriceBreaksAsRanges) {
+  const Case kCases[] = {
+      {"All-units discount: $8.00 a unit below 400, $7.60 from 400 to 999 and $7.30 from 1,000 up. Demand 9,000 a "
+       "year, ordering cost $60, holding cost 25% of the price a year. Best order quantity?",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 9000, "order_cost": 60, "holding_rate": 0.25, "break_quantities": [0, 400, 1000],
+           "unit_prices": [8, 7.6, 7.3]})"},
+      {"Quantity discount EOQ, demand 3,000 a year, order cost $45, holding 20% of price a year: $25 each below 100, "
+       "$24 each for 100 to 299 and $23 each for 300 or more.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 3000, "order_cost": 45, "holding_rate": 0.2, "break_quantities": [0, 100, 300],
+           "unit_prices": [25, 24, 23]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask(
+      "All-units discount: $8.00 a unit below 400, $7.60 from 400 to 799 and $7.30 from 1,000 up. Demand 9,000 a year, "
+      "ordering cost $60, holding cost 25% of the price a year. Best order quantity?");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || (!inputs->find("break_quantities") && !inputs->find("unit_prices"))) << qz::json::write(r);
+}
+
 // The period a forecast asks for, written as a label after data whose periods are labelled ("from
 // 2018 to 2023", "weeks 1 to 6") or counted ("the last 5 months"): the periods after the last one,
 // where the capability takes how many periods ahead, formed and named; where it forecasts only the

@@ -115,6 +115,15 @@ std::optional<size_t> measure_written_at(const Tokens& t, size_t k, const std::s
 
 }  // namespace
 
+std::optional<std::pair<double, double>> joined_range_at(const Tokens& t, std::string_view text, size_t p) {
+  if (p >= t.size() || !t[p].is_unread_number()) return std::nullopt;
+  const std::optional<Written> w = written_at(t, text, p);
+  if (!w || w->tolerance) return std::nullopt;
+  const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
+  if (!a || !b) return std::nullopt;
+  return std::pair{mpq_nearest_double(*a), mpq_nearest_double(*b)};
+}
+
 void place_ranges(ReadingState& s) {
   const Tokens& t = s.tokens;
   const ProcedureInput* lower = nullptr;
