@@ -88,6 +88,20 @@ const Written kRangesNamedBack[] = {
      "ie_newsvendor_uniform", R"({"cost":2})", nullptr},
 };
 
+// A range written with the unit of measure every other value of the question writes ("spec 40 to
+// 50 Nm, mean 46 Nm"): its ends are in that unit as the other values are. A unit the other values
+// do not write leaves the range unread and named.
+const Written kRangesInTheQuestionsUnit[] = {
+    {"Pressure spec is 6.0 to 7.0 bar; the process averages 6.6 bar with a standard deviation of 0.1 bar. What's the Cpk?",
+     "ie_process_capability", R"({"lsl":6,"usl":7,"mean":6.6,"sd":0.1})", nullptr},
+    {"Torque spec 40 to 50 Nm, mean 46 Nm, sd 1.2 Nm. Cp and Cpk?",
+     "ie_process_capability", R"({"lsl":40,"usl":50,"mean":46,"sd":1.2})", nullptr},
+    {"Bore diameter: specification limits 11.95 to 12.05 mm, target 12.00 mm, process mean 12.02 mm and standard deviation 0.01 mm. What is the Cpm?",
+     "ie_cpm_taguchi", R"({"lsl":11.95,"usl":12.05,"target":12,"mean":12.02,"sd":0.01})", nullptr},
+    {"Pressure spec is 100 to 120 kPa, the process mean is 1.1 bar and the standard deviation 0.02 bar. Cp and Cpk?",
+     "ie_process_capability", R"({"mean":1.1,"sd":0.02})", "100 to 120"},
+};
+
 // The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
 // a demand whose own words do not name it.
 const Written kNotYet[] = {
@@ -103,6 +117,7 @@ size_t failures(std::span<const Written> table, bool fail) { return testing::wri
 TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
 TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failures(kWorkingPeriods, true); }
 TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
+TEST(AskNumberForms, ARangeInTheUnitOfEveryOtherValueIsRead) { failures(kRangesInTheQuestionsUnit, true); }
 
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }

@@ -149,6 +149,76 @@ TEST(AskWrittenLists, ItemsLabelledOneByOne) {
   EXPECT_TRUE(!inputs || (!inputs->find("fixed_costs") && !inputs->find("variable_costs"))) << qz::json::write(r);
 }
 
+// Each unit named with the time it took, one after another ("unit 1 at 50 min, unit 2 at 41", "the
+// 1st unit took 90 minutes, the 2nd 76", "unit 10: 40 h; unit 20: 34 h"): the unit numbers and the
+// times are two lists, where the capability takes both. Times in two units fill neither.
+TEST(AskWrittenLists, EachUnitWithItsTime) {
+  const Case kCases[] = {
+      {"Fit a learning curve: unit 1 at 50 min, unit 2 at 41, unit 4 at 33 and unit 8 at 27.", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [50, 41, 33, 27]})"},
+      {"Learning curve fit please. Unit 3 took 72 hours, unit 6 took 61, unit 12 took 52 and unit 24 took 44.",
+       "ie_learning_curve_fit", R"({"units": [3, 6, 12, 24], "times": [72, 61, 52, 44]})"},
+      {"Fit the learning curve: the 1st unit took 90 minutes, the 2nd 76, the 4th 64 and the 8th 54.",
+       "ie_learning_curve_fit", R"({"units": [1, 2, 4, 8], "times": [90, 76, 64, 54]})"},
+      {"Unit 10: 40 h; unit 20: 34 h; unit 40: 29 h. Fit a log-log learning curve.", "ie_learning_curve_fit",
+       R"({"units": [10, 20, 40], "times": [40, 34, 29]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask("Fit a learning curve: unit 1 took 50 min, unit 2 took 0.7 h and unit 4 took 33 min.");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || (!inputs->find("units") && !inputs->find("times"))) << qz::json::write(r);
+}
+
+// Each job named with its time and its due date, one after another ("job 1 takes 4 days and is due
+// on day 9, job 2 ...", "job A 3 h due at hour 6, ...", "J1 5 days, due day 8; J2 ..."): the times and
+// the due dates are two lists in the jobs' order. A job without its due date leaves both unread.
+TEST(AskWrittenLists, EachJobWithItsTimeAndDueDate) {
+  const Case kCases[] = {
+      {"SPT order: job 1 takes 4 days and is due on day 9, job 2 takes 2 days and is due on day 5, job 3 takes 7 days "
+       "and is due on day 15.",
+       "ie_spt_sequence", R"({"processing_times": [4, 2, 7], "due_dates": [9, 5, 15]})"},
+      {"Earliest due date: job A 3 h due at hour 6, job B 5 h due at hour 12, job C 1 h due at hour 4, job D 4 h due "
+       "at hour 9. Maximum lateness?",
+       "ie_edd_sequence", R"({"processing_times": [3, 5, 1, 4], "due_dates": [6, 12, 4, 9]})"},
+      {"Moore's rule to minimise late jobs: J1 5 days, due day 8; J2 3 days, due day 6; J3 6 days, due day 14; J4 2 "
+       "days, due day 9.",
+       "ie_moore_hodgson", R"({"processing_times": [5, 3, 6, 2], "due_dates": [8, 6, 14, 9]})"},
+      {"EDD sequence: job 1 needs 6 hours and is due in 10, job 2 needs 2 hours and is due in 5, job 3 needs 4 hours and "
+       "is due in 14.",
+       "ie_edd_sequence", R"({"processing_times": [6, 2, 4], "due_dates": [10, 5, 14]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask("EDD sequence: job 1 takes 4 days and is due on day 9, job 2 takes 2 days, job 3 takes 7 days and "
+                      "is due on day 15.");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || !inputs->find("due_dates")) << qz::json::write(r);
+  EXPECT_NE(r.find("outcome")->text(), "SOLVED");
+}
+
+// Price tiers written as ranges of quantities ("$7.60 from 400 to 999", "$24 each for 100 to 299"):
+// each tier starts at its range's first quantity, where each range ends one before the next tier.
+// Ranges with a gap between them fill neither list.
+TEST(AskWrittenLists, PriceBreaksAsRanges) {
+  const Case kCases[] = {
+      {"All-units discount: $8.00 a unit below 400, $7.60 from 400 to 999 and $7.30 from 1,000 up. Demand 9,000 a "
+       "year, ordering cost $60, holding cost 25% of the price a year. Best order quantity?",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 9000, "order_cost": 60, "holding_rate": 0.25, "break_quantities": [0, 400, 1000],
+           "unit_prices": [8, 7.6, 7.3]})"},
+      {"Quantity discount EOQ, demand 3,000 a year, order cost $45, holding 20% of price a year: $25 each below 100, "
+       "$24 each for 100 to 299 and $23 each for 300 or more.",
+       "ie_eoq_quantity_discount",
+       R"({"demand": 3000, "order_cost": 45, "holding_rate": 0.2, "break_quantities": [0, 100, 300],
+           "unit_prices": [25, 24, 23]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Value r = ask(
+      "All-units discount: $8.00 a unit below 400, $7.60 from 400 to 799 and $7.30 from 1,000 up. Demand 9,000 a year, "
+      "ordering cost $60, holding cost 25% of the price a year. Best order quantity?");
+  const Value* inputs = r.find("inputs");
+  EXPECT_TRUE(!inputs || (!inputs->find("break_quantities") && !inputs->find("unit_prices"))) << qz::json::write(r);
+}
+
 // The period a forecast asks for, written as a label after data whose periods are labelled ("from
 // 2018 to 2023", "weeks 1 to 6") or counted ("the last 5 months"): the periods after the last one,
 // where the capability takes how many periods ahead, formed and named; where it forecasts only the

@@ -362,4 +362,55 @@ void place_unit_times(ReadingState& s) {
   }
 }
 
+void place_unit_time_lists(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const ProcedureInput* units = unplaced_input_named(s, "units");
+  const ProcedureInput* times = unplaced_input_named(s, "times");
+  if (!units || !times || units->type != "vector" || times->type != "vector") return;
+  auto word_in = [&](size_t k, std::initializer_list<std::string_view> words) {
+    return k < t.size() && t[k].is_word() && std::find(words.begin(), words.end(), t[k].lower) != words.end();
+  };
+  struct Pair {
+    size_t first;
+    size_t unit_at;
+    const ValueReading* time;
+  };
+  std::vector<Pair> pairs;
+  for (size_t q = 0; q < t.size(); ++q) {
+    if (!whole_count(s, q)) continue;
+    // The unit: "unit 2", or an ordinal ("the 2nd", "the 2nd unit"), which may write its time with
+    // no verb when an earlier unit wrote one ("the 1st unit took 90 minutes, the 2nd 76").
+    size_t first = q, at = q + 1;
+    const bool ordinal = word_in(q + 1, {"st", "nd", "rd", "th"}) && !t[q + 1].spaced;
+    if (q > 0 && word_in(q - 1, {"unit"})) first = q - 1;
+    else if (ordinal) at = word_in(q + 2, {"unit"}) ? q + 3 : q + 2;
+    else continue;
+    if (word_in(at, {"took", "takes", "needed", "needs", "required", "at"}) || (at < t.size() && (t[at].text == ":" || t[at].text == "="))) ++at;
+    else if (!ordinal || pairs.empty()) continue;
+    const ValueReading* time = s.values.find(at);
+    if (!time || s.consumed[at]) continue;
+    const QualifiedValue& v = time->qualified;
+    if (v.period || !v.understood || v.scale_in_brackets || !v.scale.is_one() || !v.percent.is_one() || !(v.number > 0.0)) return;
+    pairs.push_back({first, q, time});
+    q = time->end;
+  }
+  if (pairs.size() < 3) return;
+  std::optional<TimeUnit> unit;
+  for (size_t a = 0; a < pairs.size(); ++a) {
+    const std::optional<TimeUnit>& d = pairs[a].time->qualified.duration;
+    if (d && unit && *d != *unit) return;
+    if (d) unit = d;
+    for (size_t b = 0; b < a; ++b)
+      if (t[pairs[b].unit_at].value == t[pairs[a].unit_at].value) return;
+  }
+  json::Value unit_list = json::Value::array(), time_list = json::Value::array();
+  for (const Pair& a : pairs) {
+    for (size_t j = a.first; j <= a.time->end; ++j) s.consumed[j] = true;
+    unit_list.push_back(json::Value::number(t[a.unit_at].value));
+    time_list.push_back(json::Value::number(a.time->qualified.number));
+  }
+  s.place(units->symbol, InputValue::of_json(std::move(unit_list)));
+  s.place(times->symbol, InputValue::of_json(std::move(time_list)));
+}
+
 }  // namespace qz::ask

@@ -34,4 +34,10 @@ void place_times_as_rates(ReadingState& s);
 // every time in one unit (or none).
 void place_unit_times(ReadingState& s);
 
+// "unit 1 at 50 min, unit 2 at 41, unit 4 at 33", "unit 3 took 72 hours, unit 6 took 61, ...", "the
+// 1st unit took 90 minutes, the 2nd 76, ...", "unit 10: 40 h; unit 20: 34 h; ...": three or more
+// units, each with the time it took, fill the list inputs named units and times, in the order
+// written, where the unit numbers differ and every time that writes a unit writes the same one.
+void place_unit_time_lists(ReadingState& s);
+
 }  // namespace qz::ask

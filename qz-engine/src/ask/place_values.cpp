@@ -21,6 +21,7 @@
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/index_numbers.h"
+#include "ask/job_items.h"
 #include "ask/price_share.h"
 #include "ask/count_words.h"
 #include "ask/compact_forms.h"
@@ -407,24 +408,6 @@ bool same_input_value(const InputValue& a, const InputValue& b) {
 
 // Where each input's value was named, first to last token.
 using AssignedSpans = std::unordered_map<std::string, std::pair<size_t, size_t>>;
-
-// The one unit of measure other than time every value that writes one writes ("LSL 9.95 mm, USL
-// 10.05 mm, mean 10.01"): beside inputs that take pure numbers it is no obstacle, as every value of
-// that kind is in it. None when two units of measure are written, or fewer than two values write
-// one (a unit after one value alone, "demand = 3 m", says what that value is).
-std::optional<std::string> one_unit_of_measure(const ReadingState& s) {
-  std::optional<std::string> unit;
-  size_t values = 0;
-  for (const ValueReading& v : s.values.values) {
-    if (!v.unit || unit_dimensionless(*v.unit) || v.qualified.duration || v.qualified.period) continue;
-    const std::string text = lower_text(v.unit->unit_text);
-    if (unit && *unit != text) return std::nullopt;
-    unit = text;
-    ++values;
-  }
-  if (values < 2) return std::nullopt;
-  return unit;
-}
 
 // Whether the unit written right after the value is its one qualifier: no scale, percent, time or
 // period, and no word after the unit that the qualifiers took.
@@ -1281,6 +1264,7 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  place_job_items(s);
   place_ranges(s);
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
@@ -1306,6 +1290,7 @@ void place_stated_values(ReadingState& s) {
   place_maximum_count(s);
   place_period_counts(s);
   place_unit_times(s);
+  place_unit_time_lists(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
   place_constant_series(s);

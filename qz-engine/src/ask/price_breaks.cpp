@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/money_words.h"
+#include "ask/ranges.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -18,6 +19,7 @@ struct Tier {
   double price = 0;
   double from = 0;
   bool below = false;                 // written below its end: the tier from 0 up to that quantity
+  std::optional<double> to;           // the last quantity of a tier written as a range ("500 to 999")
   std::vector<size_t> tokens;         // its currency, its numbers and the bound word
 };
 
@@ -81,10 +83,21 @@ void place_price_breaks(ReadingState& s) {
       if (bound != Bound::None) break;
     }
     if (bound == Bound::Other) return;
+    // A tier written as a range of quantities, after "from" or after the words alone ("$11.40 from
+    // 500 to 999", "$48 each for 100 to 249"): from its first quantity up to its last.
+    const size_t at = bound == Bound::From ? j + 1 : j;
+    if (bound == Bound::From || bound == Bound::None)
+      if (const std::optional<std::pair<double, double>> range = at < t.size() && !s.consumed[at] ? joined_range_at(t, s.text, at) : std::nullopt) {
+        Tier tier{t[i + 1].value, range->first, false, range->second, {i, i + 1, at}};
+        if (bound == Bound::From) tier.tokens.push_back(j);
+        tiers.push_back(std::move(tier));
+        i = at;
+        continue;
+      }
     // A tier written from its quantity on: the number right after the words, open above it.
     if (bound == Bound::None && plain_number(s, j))
       if (const std::optional<size_t> last = open_above(t, j)) {
-        Tier tier{t[i + 1].value, t[j].value, false, {i, i + 1, j}};
+        Tier tier{t[i + 1].value, t[j].value, false, std::nullopt, {i, i + 1, j}};
         for (size_t k = j + 1; k <= *last; ++k) tier.tokens.push_back(k);
         tiers.push_back(std::move(tier));
         i = *last;
@@ -92,7 +105,7 @@ void place_price_breaks(ReadingState& s) {
       }
     if (bound == Bound::None) continue;
     if (!plain_number(s, j + 1)) return;
-    tiers.push_back({t[i + 1].value, t[j + 1].value, bound == Bound::Below, {i, i + 1, j, j + 1}});
+    tiers.push_back({t[i + 1].value, t[j + 1].value, bound == Bound::Below, std::nullopt, {i, i + 1, j, j + 1}});
     i = j + 1;
   }
   if (tiers.size() < 2) return;
@@ -102,6 +115,8 @@ void place_price_breaks(ReadingState& s) {
   for (size_t k = 0; k < tiers.size(); ++k) {
     if (k > 0 && (tiers[k].below || tiers[k].price >= tiers[k - 1].price)) return;
     if (k > 1 && tiers[k].from <= tiers[k - 1].from) return;
+    // A range ends where the next tier starts, one quantity before it; the last tier is open above.
+    if (tiers[k].to && (k + 1 == tiers.size() || !(tiers[k].to < tiers[k + 1].from) || tiers[k + 1].from - *tiers[k].to > 1)) return;
     from.push_back(json::Value::number(k == 0 ? 0.0 : tiers[k].from));
     price.push_back(json::Value::number(tiers[k].price));
   }

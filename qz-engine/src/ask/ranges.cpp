@@ -100,7 +100,29 @@ std::vector<ContextWord> clause_head_words(const Tokens& t, size_t p) {
   return out;
 }
 
+// The last token of the unit of measure `measure` written from token k on ("40 to 50 Nm", "3 m/s"),
+// none when anything else stands there.
+std::optional<size_t> measure_written_at(const Tokens& t, size_t k, const std::string& measure) {
+  std::string written;
+  for (size_t j = k; j < t.size(); ++j) {
+    if (j > k && t[j].spaced) return std::nullopt;
+    written += lower_text(t[j].text);
+    if (written == measure) return j;
+    if (written.size() >= measure.size() || measure.compare(0, written.size(), written) != 0) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::pair<double, double>> joined_range_at(const Tokens& t, std::string_view text, size_t p) {
+  if (p >= t.size() || !t[p].is_unread_number()) return std::nullopt;
+  const std::optional<Written> w = written_at(t, text, p);
+  if (!w || w->tolerance) return std::nullopt;
+  const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
+  if (!a || !b) return std::nullopt;
+  return std::pair{mpq_nearest_double(*a), mpq_nearest_double(*b)};
+}
 
 void place_ranges(ReadingState& s) {
   const Tokens& t = s.tokens;
@@ -115,6 +137,10 @@ void place_ranges(ReadingState& s) {
     slot = &in;
   }
   if (!lower || !upper) return;
+  // A range followed by the one unit of measure every other value writes ("spec 40 to 50 Nm, mean
+  // 46 Nm") is in that unit as they are, where the bounds take pure numbers.
+  const std::optional<std::string> measure =
+      input_dimensional(s.model, *lower) || input_dimensional(s.model, *upper) ? std::nullopt : one_unit_of_measure(s);
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     const std::optional<Written> w = written_at(t, s.text, p);
@@ -137,6 +163,7 @@ void place_ranges(ReadingState& s) {
       // A range the grammar keeps as one text has no reading of its own: a count noun may follow
       // it, then the clause ends.
       if (end + 1 < t.size() && t[end + 1].is_word() && is_count_noun(t[end + 1].lower)) ++end;
+      else if (const std::optional<size_t> unit = measure ? measure_written_at(t, end + 1, *measure) : std::nullopt) end = *unit;
       if (end + 1 < t.size() && !t[end + 1].is_symbol() && !(t[end + 1].is_word() && is_stop_word(t[end + 1].lower))) continue;
       before = words_before_value(t, p);
     }

@@ -33,6 +33,20 @@ bool input_dimensional(const ModelPack& model, const ProcedureInput& input) {
   return it != model.kinds.end() && !(it->second.dim == DimensionVector{});
 }
 
+std::optional<std::string> one_unit_of_measure(const ReadingState& s) {
+  std::optional<std::string> unit;
+  size_t values = 0;
+  for (const ValueReading& v : s.values.values) {
+    if (!v.unit || v.unit->quantity.dim == DimensionVector{} || v.qualified.duration || v.qualified.period) continue;
+    const std::string text = lower_text(v.unit->unit_text);
+    if (unit && *unit != text) return std::nullopt;
+    unit = text;
+    ++values;
+  }
+  if (values < 2) return std::nullopt;
+  return unit;
+}
+
 namespace {
 
 // A count written for the letter of the capability's own model ("M/M/2" of an "M/M/c") is the value

@@ -92,6 +92,12 @@ bool written_for_other(const ReadingState& s, const std::string& word);
 // Whether an input has a dimension (a known kind with a non-zero exponent).
 bool input_dimensional(const ModelPack& model, const ProcedureInput& input);
 
+// The one unit of measure other than time every value that writes one writes ("LSL 9.95 mm, USL
+// 10.05 mm, mean 10.01"): beside inputs that take pure numbers it is no obstacle, as every value of
+// that kind is in it. None when two units of measure are written, or fewer than two values write
+// one (a unit after one value alone, "demand = 3 m", says what that value is).
+std::optional<std::string> one_unit_of_measure(const ReadingState& s);
+
 // Whether an input of this type takes one number ("number", "integer"), not a list or a table.
 bool is_scalar_type(const std::string& type);
 
