@@ -21,6 +21,7 @@
 #include "new_user/fresh_qr9.h"
 #include "new_user/fresh_qual8.h"
 #include "new_user/fresh_qual9.h"
+#include "new_user/fresh_rates10.h"
 
 namespace ie {
 namespace ask_fresh_questions_test {
@@ -35,7 +36,8 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
-                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions};
+                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
+                                              new_user::kFreshRates10Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;

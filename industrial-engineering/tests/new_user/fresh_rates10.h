@@ -5,7 +5,8 @@
 // "at", service goals in words ("90% wait no more than 2 minutes"), and rates per a unit that is no
 // time beside a mission in months. Values follow the conventions of practitioner_questions.h (queue
 // rates per hour where the question speaks of hours, minutes or seconds; percentages as decimals; a
-// failure rate of 1/MTBF where an MTBF is given; shop times in minutes).
+// failure rate of 1/MTBF where an MTBF is given; shop times in minutes where minutes are stated
+// beside hours, else in the one unit stated).
 #pragma once
 
 #include "practitioner_questions.h"
@@ -69,7 +70,7 @@ inline const PractitionerQuestion kFreshRates10Questions[] = {
     {"Planned time 7.5 hours, 40 min lost to stops, ideal rate 90 parts an hour, 560 made of which 540 good. OEE?",
      "ie_oee", R"({"planned_time": 450, "downtime": 40, "ideal_cycle_time": 0.6666666666666666, "total_count": 560, "good_count": 540})", true, ""},
     {"Daily demand is 520 units and we run two shifts of 7.5 hours. What is the takt time?",
-     "ie_takt_time", R"({"available_time": 900, "demand": 520})", true, ""},
+     "ie_takt_time", R"({"available_time": 15, "demand": 520})", true, ""},
     {"The line turns out 40 units an hour with 6 stations; task times are 40, 55, 70, 30, 85, 60, 45 and 50 seconds. How efficient is the balance?",
      "ie_line_efficiency", R"({"task_times": [40, 55, 70, 30, 85, 60, 45, 50], "cycle_time": 90, "stations": 6})", true, ""},
     {"The first unit took 3 shifts of 8 hours. On a 90% learning curve, how many hours will unit 20 take?",
