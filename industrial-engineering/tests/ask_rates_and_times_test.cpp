@@ -3,7 +3,7 @@
 // should wait no more than 2 minutes") gives the target level and the target time in the unit of
 // the question's rates; a time per service named by the rate's own words ("average handle time 5
 // minutes", "mean service time 6 minutes") is a service rate; a time the capability takes as a
-// time stays one.
+// time stays one; a rate per a scaled unit of time ("20 per million hours") is a rate per one of it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +93,18 @@ TEST(AskRatesAndTimes, ATimePerServiceNamedByTheRatesOwnWordsIsARate) {
       // A time the capability takes as a time stays one.
       {"Little's law: 30 arrivals per hour and an average time in the system of 20 minutes. Average number in the system?",
        "ie_littles_law", {{"arrival_rate", 30}, {"time_in_system", 20.0 / 60}}, {}, true},
+  });
+}
+
+TEST(AskRatesAndTimes, ARatePerAScaledUnitOfTimeIsARatePerOneOfIt) {
+  check({
+      {"A resistor has a constant failure rate of 20 per million hours. What is its reliability over 5000 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 2e-5}, {"time", 5000}}, {}, true},
+      {"Exponential reliability with a failure rate of 0.4 per thousand hours and a mission time of 100 hours.",
+       "ie_exponential_reliability", {{"failure_rate", 4e-4}, {"time", 100}}, {}, true},
+      // Per a scaled unit that is no time: no rate per hour.
+      {"A valve fails at 1 per million cycles. What's the chance it lasts 3 months?",
+       "ie_exponential_reliability", {}, {"failure_rate"}, false},
   });
 }
 
