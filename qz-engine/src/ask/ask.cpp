@@ -319,9 +319,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 11. Negation words.
   for (const std::string& w : question_words(read_tokens)) {
     if (!is_negation_word(w)) continue;
+    const size_t negations = static_cast<size_t>(std::count_if(
+        read_tokens.begin(), read_tokens.end(), [](const QuestionToken& x) { return x.is_word() && is_negation_word(x.lower); }));
     for (Reading& r : readings) {
       const ProcedureRecord* p = find_procedure(model, r.key);
       if (p && r.target && negations_name_result(*p, read_tokens, *r.target)) continue;
+      if (r.negations_read >= negations) continue;
       r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
     }
     break;

@@ -266,6 +266,28 @@ void place_period_counts(ReadingState& s) {
 void place_times_as_rates(ReadingState& s) {
   const Tokens& t = s.tokens;
   // What the words before a time say it is the time of, and the rate that is its inverse.
+  // A rate the capability takes per any unit of time, named by a word before a time: a verb of it
+  // ("each call is handled in 5 minutes", "serves each in 4 minutes"), or a word of its own name
+  // or a verb of it before "time" ("average handling time 4 minutes", "mean service time 9 min").
+  // Where a length of time of the capability's own is still unplaced, the time may be that one:
+  // none.
+  const bool own_time_open = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    return unplaced(s, in) && in.type == "number" && input_timing(in).is_time;
+  });
+  auto names_rate = [&](std::string_view word, bool before_time) -> std::string_view {
+    if (own_time_open) return {};
+    std::vector<std::string> forms = verb_bases(word);
+    forms.emplace_back(word);
+    for (const ProcedureInput& in : s.capability.inputs) {
+      const InputTiming timing = input_timing(in);
+      if (!unplaced(s, in) || in.type != "number" || !timing.is_rate || !timing.any_unit) continue;
+      for (const std::string& f : forms) {
+        if (std::find(in.verbs.begin(), in.verbs.end(), f) != in.verbs.end()) return in.symbol;
+        if (before_time && f != "rate" && in.symbol.rfind(f + "_", 0) == 0) return in.symbol;
+      }
+    }
+    return {};
+  };
   auto rate_of = [&](size_t p) -> std::string_view {
     for (size_t back = 1; back <= 4 && back <= p; ++back) {
       const QuestionToken& w = t[p - back];
@@ -274,6 +296,10 @@ void place_times_as_rates(ReadingState& s) {
       if (l == "take" || l == "takes" || l == "took") return "service_rate";
       if (l == "mtbf" || l == "mttf") return "failure_rate";
       if (l == "every") return "arrival_rate";
+      const bool before_time = l == "time" && back < p && t[p - back - 1].is_word();
+      if (const std::string_view named = names_rate(before_time ? std::string_view(t[p - back - 1].lower) : l, before_time);
+          !named.empty())
+        return named;
     }
     return {};
   };
@@ -294,7 +320,8 @@ void place_times_as_rates(ReadingState& s) {
     const std::optional<mpq_class> time = fraction_from_text(v.qualified.number);
     if (!time || *time <= 0) continue;
     // Per the period of the question's stated rates ("arrive at 6 per hour"), else per hour for a
-    // time in minutes, as rates of service and arrival are quoted, else per the time's own unit.
+    // time in minutes or seconds, as rates of service and arrival are quoted, else per the time's own
+    // unit.
     const TimeUnit own = *v.qualified.duration;
     std::optional<TimeUnit> period;
     for (const ValueReading& other : s.values.values)
@@ -303,7 +330,7 @@ void place_times_as_rates(ReadingState& s) {
         period = other.qualified.period;
         break;
       }
-    if (!period) period = own == TimeUnit::Minute ? TimeUnit::Hour : own;
+    if (!period) period = own == TimeUnit::Minute || own == TimeUnit::Second ? TimeUnit::Hour : own;
     const std::optional<double> per = time_ratio(*period, own);
     const std::optional<mpq_class> ratio = per ? fraction_from_text(*per) : std::nullopt;
     if (!per || *per < 1.0 || *per != std::floor(*per) || !ratio) continue;

@@ -15,6 +15,7 @@
 #include "ask/asked_output.h"
 #include "ask/bounds.h"
 #include "ask/maximum_count.h"
+#include "ask/service_goal.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
 #include "ask/context.h"
@@ -1266,6 +1267,8 @@ void place_stated_values(ReadingState& s) {
   leave_model_names(s);
   place_job_items(s);
   place_ranges(s);
+  // A goal's time is bounded ("no more than 2 minutes") and is still its value.
+  place_service_goal(s);
   leave_numbers_that_are_no_values(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
@@ -1304,6 +1307,7 @@ void place_stated_values(ReadingState& s) {
   place_samples_per_period(s);
   place_numbers(s, spans);
   place_count_words(s);
+  settle_service_goal(s);
   agree_on_one_time_unit(s);
   place_choices(s);
 }

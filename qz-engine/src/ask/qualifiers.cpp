@@ -390,6 +390,13 @@ class QualifierReader {
     double count = 1.0;
     std::optional<size_t> count_at;
     if (j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
+    // "per million hours", "per thousand hours": a scale word counts the periods.
+    if (!count_at && j + 1 < t_.size() && t_[j].is_word() && scale_word_in_running_text(t_[j].lower) && word_at(j + 1) &&
+        time_unit_word(t_[j + 1].lower))
+      if (const std::optional<WordFactor> f = scale_word(t_[j].lower)) {
+        count = std::pow(10.0, f->power) * std::pow(12.0, f->dozens);
+        ++j;
+      }
     // "per 8-hour shift": a period of 8 hours, named by the word after it.
     const bool joined_unit = count_at && j + 1 < t_.size() && t_[j].text == "-" && !t_[j].spaced && !t_[j + 1].spaced;
     if (joined_unit) ++j;

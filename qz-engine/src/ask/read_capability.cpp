@@ -81,7 +81,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                            std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
@@ -92,9 +92,11 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   place_stated_values(s);
   place_model_count(s);
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
-  for (const ValueReading& v : values.values)
+  for (const ValueReading& v : values.values) {
+    if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;
     for (const std::string& d : v.doubts)
       if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end()) s.doubt(d);
+  }
 
   // Final pass over the inputs, in declaration order.
   WordSet question;

@@ -67,6 +67,9 @@ struct ReadingState {
   }
   // Inputs whose stated value was read but not placed: no other value is placed there in its stead.
   std::vector<std::string> withheld;
+  // The values whose clause a step read in full ("80% of callers should wait no more than ..."): the
+  // words of it it read are no unknown words beside a value.
+  std::vector<size_t> clauses_read;
   bool is_withheld(const std::string& symbol) const {
     return std::find(withheld.begin(), withheld.end(), symbol) != withheld.end();
   }

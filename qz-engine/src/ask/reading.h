@@ -34,6 +34,9 @@ struct Reading {
   // Stated counts of the data that no input takes ("25 samples" of "25 samples of 5"), as written,
   // each once.
   std::vector<std::string> unneeded;
+  // Negation words the reading read as the bound of a value ("no" of "wait no more than 2
+  // minutes"): they change no meaning it leaves unread.
+  size_t negations_read = 0;
 
   // The unit of time the question asks its result in ("... in minutes?"), where the result is given
   // in it: the unit's name ("minutes"), the unit the result is computed in ("hours"), how many of

@@ -1,0 +1,150 @@
+// A share served within a time, read as a goal of service.
+#include "ask/service_goal.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/one_time_unit.h"
+#include "ask/qualifiers.h"
+#include "ask/bounds.h"
+#include "ask/lexicon_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
+
+// The words of a symbol ("target_time": target, time).
+std::vector<std::string> symbol_words(const std::string& symbol) {
+  std::vector<std::string> out;
+  std::string piece;
+  for (char c : symbol + "_") {
+    if (c != '_') {
+      piece += c;
+      continue;
+    }
+    if (!piece.empty()) out.push_back(piece);
+    piece.clear();
+  }
+  return out;
+}
+
+bool meaning_has(const ProcedureInput& in, std::string_view word) {
+  const Tokens m = tokenize_question(in.meaning);
+  return std::any_of(m.begin(), m.end(), [&](const QuestionToken& x) { return x.is_word() && x.lower == word; });
+}
+
+// The time the goal is bounded by and the share it requires: an unplaced time of any unit, and an
+// unplaced share whose meaning names that time by every word of its symbol.
+std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> goal_inputs(const ReadingState& s, bool open = true) {
+  std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> found;
+  for (const ProcedureInput& time : s.capability.inputs) {
+    if (time.type != "number" || (open && s.is_placed(time.symbol))) continue;
+    const InputTiming timing = input_timing(time);
+    if (!timing.is_time || !timing.any_unit || timing.time_per_period) continue;
+    const std::vector<std::string> words = symbol_words(time.symbol);
+    for (const ProcedureInput& share : s.capability.inputs) {
+      if (&share == &time || share.type != "number" || (open && s.is_placed(share.symbol)) || !input_timing(share).takes_share)
+        continue;
+      if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return meaning_has(share, w); })) continue;
+      if (found) return std::nullopt;
+      found.emplace(&time, &share);
+    }
+  }
+  return found;
+}
+
+// Where the words before token p bound a time from above ("within", "in under", "no more than",
+// "no longer than", "less than", "at most", "up to"): the first of those words.
+std::optional<size_t> upper_bound_before(const Tokens& t, size_t p) {
+  if (p >= 1 && (word_at(t, p - 1, "within") || word_at(t, p - 1, "under"))) return p - 1;
+  if (p >= 2 && ((word_at(t, p - 2, "at") && word_at(t, p - 1, "most")) || (word_at(t, p - 2, "up") && word_at(t, p - 1, "to"))))
+    return p - 2;
+  if (p >= 2 && word_at(t, p - 1, "than") &&
+      (word_at(t, p - 2, "less") || word_at(t, p - 2, "shorter") || word_at(t, p - 2, "more") || word_at(t, p - 2, "longer"))) {
+    const bool more = word_at(t, p - 2, "more") || word_at(t, p - 2, "longer");
+    const bool negated = p >= 3 && (word_at(t, p - 3, "no") || word_at(t, p - 3, "not"));
+    if (more && !negated) return std::nullopt;
+    return negated ? p - 3 : p - 2;
+  }
+  return std::nullopt;
+}
+
+bool ends_clause(const QuestionToken& x) {
+  return x.is_symbol() && (x.text == "." || x.text == ";" || x.text == "?" || x.text == "!" || x.text == ",");
+}
+
+}  // namespace
+
+void place_service_goal(ReadingState& s) {
+  const auto inputs = goal_inputs(s);
+  if (!inputs) return;
+  const auto [time_in, share_in] = *inputs;
+  const Tokens& t = s.tokens;
+  struct Goal {
+    const ValueReading* share;
+    const ValueReading* time;
+  };
+  std::optional<Goal> goal;
+  for (size_t i = 0; i < s.values.values.size(); ++i) {
+    const ValueReading& share = s.values.values[i];
+    const QualifiedValue& q = share.qualified;
+    const bool percent = share.percent_sign || (q.percent.power == -2 && q.percent.dozens == 0);
+    if (s.consumed[share.position()] || !percent || q.duration || q.period || !q.scale.is_one()) continue;
+    if (!(q.number > 0.0) || !(q.number < 100.0)) continue;
+    // The next value in its clause, within a few words: a length of time bounded from above.
+    const ValueReading* time = i + 1 < s.values.values.size() ? &s.values.values[i + 1] : nullptr;
+    if (!time || s.consumed[time->position()] || time->position() > share.end + 10) continue;
+    if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(share.end) + 1, t.begin() + static_cast<std::ptrdiff_t>(time->position()),
+                    ends_clause))
+      continue;
+    const QualifiedValue& d = time->qualified;
+    // A time under a bound is read as no one value, which here is the bound the goal sets.
+    const bool bounded = bound_or_range(t, time->position(), time->number_last).has_value() && time->doubts.empty();
+    if (!d.duration || d.period || (!d.understood && !bounded) || !d.scale.is_one() || !d.percent.is_one() || !(d.number > 0.0)) continue;
+    const std::optional<size_t> bound = upper_bound_before(t, time->position());
+    if (!bound || *bound <= share.end) continue;
+    if (goal) return;  // two goals: which is meant is not said
+    goal = Goal{&share, time};
+  }
+  if (!goal) return;
+  // The words between say whose goal it is ("of calls answered", "of callers should wait"): read
+  // with it.
+  for (size_t k = goal->share->position(); k <= goal->time->end; ++k) {
+    s.consumed[k] = true;
+    if (s.tokens[k].is_word() && is_negation_word(s.tokens[k].lower)) ++s.reading.negations_read;
+  }
+  s.clauses_read.push_back(goal->share->position());
+  s.clauses_read.push_back(goal->time->position());
+  s.mark_unit_words(goal->time->number_last + 1, goal->time->end);
+  s.place(share_in->symbol, InputValue::of_float(goal->share->qualified.number / 100.0));
+  s.place(time_in->symbol, InputValue::of_float(goal->time->qualified.number));
+  s.free_unit_values.push_back({time_in->symbol, goal->time->qualified.duration, true, false, goal->time->position(),
+                                goal->time->end, 1.0, ReadingState::FreeUnitValue::Form::Time, std::nullopt});
+}
+
+void settle_service_goal(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  const auto inputs = goal_inputs(s, false);
+  if (!inputs) return;
+  const std::string& symbol = inputs->first->symbol;
+  auto goal = std::find_if(s.free_unit_values.begin(), s.free_unit_values.end(), [&](const Value& v) {
+    return v.symbol == symbol && v.form == Value::Form::Time && v.unit;
+  });
+  if (goal == s.free_unit_values.end() || !s.is_placed(symbol)) return;
+  const bool rate = std::any_of(s.free_unit_values.begin(), s.free_unit_values.end(), [&](const Value& v) {
+    return v.form == Value::Form::Rate && v.unit && s.is_placed(v.symbol);
+  });
+  if (rate) return;
+  const size_t first = goal->first, last = goal->last;
+  s.placed.erase(symbol);
+  s.withheld.push_back(symbol);
+  s.leave_unread(first, last);
+  s.free_unit_values.erase(goal);
+}
+
+}  // namespace qz::ask
