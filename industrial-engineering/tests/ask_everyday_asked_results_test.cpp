@@ -56,11 +56,25 @@ const Row kHeadcount[] = {
      "ie_erlang_c_staffing", nullptr},
 };
 
+// The kanbans of a loop, asked as the containers that circulate in it.
+const Row kContainers[] = {
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. How many containers should circulate?",
+     "ie_kanban_count", "kanbans"},
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. What number of containers do we need?",
+     "ie_kanban_count", "kanbans"},
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. How many containers should we scrap?",
+     "ie_kanban_count", nullptr},
+};
+
 TEST(AskEverydayAskedResults, TheTotalOfALearningCurveIsAskedAsTotalLabourOrCost) {
   ie::testing::expect_asked(kLearningTotals);
 }
 TEST(AskEverydayAskedResults, BufferStockIsTheSafetyStock) { ie::testing::expect_asked(kBufferStock); }
 TEST(AskEverydayAskedResults, ConfidenceLimitsWithNoSideAreTwoSided) { ie::testing::expect_asked(kMtbfBounds); }
+TEST(AskEverydayAskedResults, TheContainersOfALoopAreItsKanbans) { ie::testing::expect_asked(kContainers); }
 TEST(AskEverydayAskedResults, AHeadcountIsTheNumberOfServers) { ie::testing::expect_asked(kHeadcount); }
 
 }  // namespace ask_everyday_asked_results_test
