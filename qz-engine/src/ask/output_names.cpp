@@ -29,6 +29,10 @@ WordList naming_words(const WordList& words) {
 
 std::pair<size_t, size_t> written_head_span(const Tokens& tokens, std::pair<size_t, size_t> span, const WordList& head) {
   if (head.empty()) return {span.first, span.first};
+  // "How much buffer stock": "how much" and "how many" ask for an amount; the name starts after them.
+  if (span.first > 0 && span.first < span.second && span.second <= tokens.size() && tokens[span.first - 1].lower == "how" &&
+      (tokens[span.first].lower == "much" || tokens[span.first].lower == "many"))
+    ++span.first;
   // "When does the chart signal?", "When is the alarm?": the event the time is asked of is what
   // follows the verb after "when".
   if (head.size() == 1 && head[0] == "when") {

@@ -33,6 +33,7 @@
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
+#include "ask/output_names.h"
 #include "ask/own_nouns.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
@@ -1181,6 +1182,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     for (const WordList* part : {&asked.head, &asked.qualifiers})
       for (const std::string& w : *part)
         for (const std::string& piece : split_normalised(w, '-')) name_words.insert(piece);
+    // And the words the head is written with ("total" of "the total labour for 16 units").
+    const auto [from, to] = written_head_span(t, *span, asked.head);
+    for (size_t k = from; k < to; ++k)
+      if (t[k].is_word())
+        for (const std::string& piece : split_normalised(t[k].lower, '-')) name_words.insert(piece);
   }
   // A count of periods ahead ("forecast 2 weeks ahead") is told by its own words, not by the
   // forecast asked before it, where the input counts the periods past the data.

@@ -1,0 +1,81 @@
+// A result asked for in the words a shop floor, a planner or a reliability engineer uses for it:
+// "total labour for 16 units", "buffer stock", "headcount", "confidence limits for the MTBF". A
+// request with another word in the result's place ("total profit", "buffer space") asks for
+// something the capability does not give, and stays refused.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+
+namespace ie {
+namespace ask_everyday_asked_results_test {
+
+using Row = ie::testing::AskedRow;
+
+// The whole of a learning curve's first units, in hours or in money.
+const Row kLearningTotals[] = {
+    {"The first unit took 250 hours and the learning rate is 80%. What is the total labour for 16 units?",
+     "ie_learning_curve_total", "total_time"},
+    {"First unit cost $5,000, learning rate 90%. What is the total cost of 10 units?", "ie_learning_curve_total",
+     "total_time"},
+    {"The first unit took 250 hours and the learning rate is 80%. What is the total profit for 16 units?",
+     "ie_learning_curve_total", nullptr},
+};
+
+// A stock held against uncertain demand, by its everyday names.
+const Row kBufferStock[] = {
+    {"Daily demand averages 60 with a standard deviation of 12 and the lead time is 9 days. How much buffer stock "
+     "for a 95% service level?",
+     "ie_safety_stock", "safety_stock"},
+    {"Daily demand averages 60 with a standard deviation of 12 and the lead time is 9 days, 95% service level. How "
+     "much buffer stock do we need?",
+     "ie_safety_stock", "safety_stock"},
+    {"Weekly demand 300, std dev 50, lead time 2 weeks, 99% service. What buffer stock do we need?", "ie_safety_stock",
+     "safety_stock"},
+    {"Daily demand averages 60 with a standard deviation of 12 and the lead time is 9 days. How much buffer space "
+     "for a 95% service level?",
+     "ie_safety_stock", nullptr},
+};
+
+// Confidence limits with no side named are the two-sided interval's.
+const Row kMtbfBounds[] = {
+    {"Failure-terminated test: 6,000 unit-hours, 3 failures. 90% confidence limits for the MTBF?",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"We stopped the test at 10,000 unit-hours with 2 failures. Give the 95% confidence limits on MTBF.",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"We stopped the test at 10,000 unit-hours with 2 failures. Give the 95% tolerance bounds on MTBF.",
+     "ie_mtbf_confidence", nullptr},
+};
+
+// The staff a queue needs, as a headcount.
+const Row kHeadcount[] = {
+    {"Erlang C with lambda = 100, mu = 12, target time = 0.0333 and target level = 0.8. What headcount do we need?",
+     "ie_erlang_c_staffing", "servers"},
+    {"Erlang C with lambda = 100, mu = 12, target time = 0.0333 and target level = 0.8. Headcount?",
+     "ie_erlang_c_staffing", "servers"},
+    {"Erlang C with lambda = 100, mu = 12, target time = 0.0333 and target level = 0.8. What budget do we need?",
+     "ie_erlang_c_staffing", nullptr},
+};
+
+// The kanbans of a loop, asked as the containers that circulate in it.
+const Row kContainers[] = {
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. How many containers should circulate?",
+     "ie_kanban_count", "kanbans"},
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. What number of containers do we need?",
+     "ie_kanban_count", "kanbans"},
+    {"Demand is 120 parts per hour, it takes 90 minutes to replenish a container, each container holds 25 parts "
+     "and we add a 10% safety factor. How many containers should we scrap?",
+     "ie_kanban_count", nullptr},
+};
+
+TEST(AskEverydayAskedResults, TheTotalOfALearningCurveIsAskedAsTotalLabourOrCost) {
+  ie::testing::expect_asked(kLearningTotals);
+}
+TEST(AskEverydayAskedResults, BufferStockIsTheSafetyStock) { ie::testing::expect_asked(kBufferStock); }
+TEST(AskEverydayAskedResults, ConfidenceLimitsWithNoSideAreTwoSided) { ie::testing::expect_asked(kMtbfBounds); }
+TEST(AskEverydayAskedResults, TheContainersOfALoopAreItsKanbans) { ie::testing::expect_asked(kContainers); }
+TEST(AskEverydayAskedResults, AHeadcountIsTheNumberOfServers) { ie::testing::expect_asked(kHeadcount); }
+
+}  // namespace ask_everyday_asked_results_test
+}  // namespace ie
