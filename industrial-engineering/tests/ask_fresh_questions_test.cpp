@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "asked_set.h"
+#include "new_user/fresh_choose10.h"
 #include "new_user/fresh_fc8.h"
 #include "new_user/fresh_fc9.h"
 #include "new_user/fresh_inv8a.h"
@@ -35,7 +36,8 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
-                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions};
+                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
+                                              new_user::kFreshChoose10Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;

@@ -10,6 +10,7 @@
 #include "ask/context.h"
 #include "ask/lexicon.h"
 #include "ask/qualifiers.h"
+#include "ask/stated.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
 #include "num/float_text.h"
@@ -100,6 +101,12 @@ std::vector<ContextWord> clause_head_words(const Tokens& t, size_t p) {
   return out;
 }
 
+// Whether a unit measures a quantity that is no time ("mm", "g", "kg"): both ends of a range it
+// follows are in it, as a single value followed by it is, and neither is scaled or made a rate.
+bool measure_unit(const UnitReading& u) {
+  return !(u.quantity.dim == DimensionVector{}) && u.quantity.dim.c[kDimTime] == Rational64{};
+}
+
 }  // namespace
 
 void place_ranges(ReadingState& s) {
@@ -126,7 +133,8 @@ void place_ranges(ReadingState& s) {
     std::vector<ContextWord> before;
     if (first) {
       const QualifiedValue& q = first->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period || first->unit) continue;
+      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period) continue;
+      if (first->unit && !measure_unit(*first->unit)) continue;
       bool plain = true;
       for (size_t k = w->second + 1; k <= q.last && k < t.size(); ++k)
         plain = plain && t[k].is_word() && (is_count_noun(t[k].lower) || !may_change_value(s.index, t[k].lower));
@@ -135,8 +143,9 @@ void place_ranges(ReadingState& s) {
       before = first->words_before;
     } else {
       // A range the grammar keeps as one text has no reading of its own: a count noun may follow
-      // it, then the clause ends.
+      // it, or the unit of measure both ends are in, then the clause ends.
       if (end + 1 < t.size() && t[end + 1].is_word() && is_count_noun(t[end + 1].lower)) ++end;
+      else if (const std::optional<UnitReading> u = read_unit_after(t, end); u && measure_unit(*u)) end += u->count;
       if (end + 1 < t.size() && !t[end + 1].is_symbol() && !(t[end + 1].is_word() && is_stop_word(t[end + 1].lower))) continue;
       before = words_before_value(t, p);
     }
