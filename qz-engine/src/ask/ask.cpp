@@ -429,7 +429,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // needs: that one is chosen as a complete one would be, and says what else stops it.
   const Reading& top = readings.front();
   const bool top_short = !top.needs.empty() || top.unread > top.inputs.size() + top.withheld.size();
-  auto given = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.takes_everything_stated(); });
+  // One that names no result it gives is not chosen over a top reading that gives the result asked.
+  auto given = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) {
+    return r.takes_everything_stated() && (r.target || !top.target);
+  });
   const bool given_chosen = !held_chosen && top_short && given != readings.end() && given != readings.begin() &&
                             given->score * kTopOverComplete > top.score;
   const Reading& T = held_chosen ? *held : given_chosen ? *given : readings.front();
