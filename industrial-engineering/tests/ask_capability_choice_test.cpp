@@ -298,6 +298,30 @@ TEST(AskCapabilityChoice, HowThePartsMustWorkTellsTheReliabilityCapabilitiesApar
   }
 }
 
+// A service time said to be exponential is a queue's with exponential service: the word is no
+// reason to doubt the queue for the reliability of a constant failure rate, which takes none of the
+// values stated, and a queue of constant service is not read in its place. A service time written
+// as exact stays the constant one.
+constexpr ReadAs kExponentialService[] = {
+    {"Time between arrivals averages 8 minutes and service takes 5 minutes (exponential). What is the average "
+     "number in the system?",
+     "ie_mm1_queue", "service_rate", "12"},
+    {"The time between arrivals averages 8 minutes and service takes 5 minutes (exponential). Lq?", "ie_mm1_queue",
+     nullptr, nullptr},
+    {"Time between arrivals: 12 minutes on average. Service: 9 minutes on average (exponential). Utilisation?",
+     "ie_mm1_queue", nullptr, nullptr},
+    {"A paint robot takes exactly 6 minutes per part and parts arrive at 7 per hour at random. Average number "
+     "waiting?",
+     "ie_md1_queue", nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AnExponentialServiceTimeIsAQueuesNotAFailureRates) {
+  for (const ReadAs& c : kExponentialService) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
 // Nor is a question read as the capability whose result it gives as a value: a stated learning rate
 // asks for a unit's time, a stated safety stock for the reorder point. Asking for that result still
 // reads as its capability.
