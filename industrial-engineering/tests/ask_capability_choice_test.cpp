@@ -250,6 +250,78 @@ TEST(AskCapabilityChoice, ACountOfThingsEachDoingTheSameIsHowManyWorkSideBySide)
 }
 
 
+// A question that asks for a result one capability gives is read as that capability while its
+// values are short, not as another that happens to take every value stated but gives nothing the
+// question asks (the average run length of a chart for a Cpk question whose limits are unread).
+constexpr ReadAs kAskedResultLeads[] = {
+    {"Shaft diameter tolerance is 24.95 to 25.05 mm; the process runs at a mean of 25.01 mm with sigma 0.012 mm. "
+     "What is the Cpk?",
+     "ie_process_capability", "mean", "25.01"},
+    {"The process mean is 50.2 and sigma is 0.3; the tolerance band runs 49 to 51. Cpk?", "ie_process_capability",
+     "sd", "0.3"},
+};
+
+TEST(AskCapabilityChoice, TheCapabilityGivingTheAskedResultLeadsOneThatTakesTheValuesOnly) {
+  for (const ReadAs& c : kAskedResultLeads) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+// How a system's parts must work tells the reliability capabilities apart in everyday words: all of
+// them working is a series, either one working a parallel pair, one unit getting through a mission
+// without failing the reliability over a time.
+constexpr ReadAs kHowPartsMustWork[] = {
+    {"The conveyor only runs if the motor (0.96), the gearbox (0.98) and the belt (0.94) all work. How reliable is "
+     "it?",
+     "ie_series_reliability", nullptr, nullptr},
+    {"A camera needs its sensor (0.995), lens motor (0.98) and battery (0.97) all working. What is its overall "
+     "reliability?",
+     "ie_series_reliability", nullptr, nullptr},
+    {"Our primary link is 0.97 reliable and the backup link 0.9; either one keeps us online. Probability we stay "
+     "connected?",
+     "ie_parallel_reliability", nullptr, nullptr},
+    {"The plant stays powered if either generator works; they are 0.92 and 0.88 reliable. How reliable is the supply?",
+     "ie_parallel_reliability", nullptr, nullptr},
+    {"A flight controller has an MTBF of 50,000 hours. What is the probability it gets through a 2,000-hour mission "
+     "without failing?",
+     "ie_exponential_reliability", nullptr, nullptr},
+    {"A drone motor fails at a constant rate of 0.0004 per hour. How likely is it to finish a 300-hour mission "
+     "without failing?",
+     "ie_exponential_reliability", "time", "300"},
+};
+
+TEST(AskCapabilityChoice, HowThePartsMustWorkTellsTheReliabilityCapabilitiesApart) {
+  for (const ReadAs& c : kHowPartsMustWork) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
+// A service time said to be exponential is a queue's with exponential service: the word is no
+// reason to doubt the queue for the reliability of a constant failure rate, which takes none of the
+// values stated, and a queue of constant service is not read in its place. A service time written
+// as exact stays the constant one.
+constexpr ReadAs kExponentialService[] = {
+    {"Time between arrivals averages 8 minutes and service takes 5 minutes (exponential). What is the average "
+     "number in the system?",
+     "ie_mm1_queue", "service_rate", "12"},
+    {"The time between arrivals averages 8 minutes and service takes 5 minutes (exponential). Lq?", "ie_mm1_queue",
+     nullptr, nullptr},
+    {"Time between arrivals: 12 minutes on average. Service: 9 minutes on average (exponential). Utilisation?",
+     "ie_mm1_queue", nullptr, nullptr},
+    {"A paint robot takes exactly 6 minutes per part and parts arrive at 7 per hour at random. Average number "
+     "waiting?",
+     "ie_md1_queue", nullptr, nullptr},
+};
+
+TEST(AskCapabilityChoice, AnExponentialServiceTimeIsAQueuesNotAFailureRates) {
+  for (const ReadAs& c : kExponentialService) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+}
+
 // Nor is a question read as the capability whose result it gives as a value: a stated learning rate
 // asks for a unit's time, a stated safety stock for the reorder point. Asking for that result still
 // reads as its capability.

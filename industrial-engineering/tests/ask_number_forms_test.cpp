@@ -102,9 +102,25 @@ const Written kRangesInTheQuestionsUnit[] = {
      "ie_process_capability", R"({"mean":1.1,"sd":0.02})", "100 to 120"},
 };
 
-// The same properties, not yet held: a total formed from a time for each unit, and a calendar beside
-// a demand whose own words do not name it.
+// A range followed by the unit of measure both its ends are in ("9.8 to 10.2 mm", "495 to 510 g"):
+// the unit says what the bounds measure, as it does after a single value, and changes neither.
+const Written kRangesWithUnit[] = {
+    {"Cpk? Spec limits are 9.8 to 10.2 mm; mean 10.05 mm, standard deviation 0.04 mm.",
+     "ie_process_capability", R"({"lsl":9.8,"usl":10.2,"mean":10.05,"sd":0.04})", nullptr},
+    {"Process capability: the specification is 9.95 to 10.05 mm, the mean 10.01 mm and the standard deviation 0.012 mm.",
+     "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+    {"The specification for fill weight is 495 to 510 g. The process mean is 503 g and sigma 2 g. What fraction of packs falls outside?",
+     "ie_fraction_nonconforming", R"({"lsl":495,"usl":510,"mean":503,"sd":2})", nullptr},
+    {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
+     "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":3,"price":8})", nullptr},
+};
+
+// The same properties, not yet held: a range named by a word for both its limits, a total formed
+// from a time for each unit, and a calendar beside a demand whose own words do not name it.
 const Written kNotYet[] = {
+    // A range named by a word for both limits that no limit's own words write ("tolerance").
+    {"Cpk for a bore whose tolerance is 9.8 to 10.2 mm, with mean 10.05 mm and standard deviation 0.04 mm?",
+     "ie_process_capability", R"({"lsl":9.8,"usl":10.2,"mean":10.05,"sd":0.04})", nullptr},
     {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
      "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
     {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",
@@ -118,6 +134,7 @@ TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, 
 TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failures(kWorkingPeriods, true); }
 TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
 TEST(AskNumberForms, ARangeInTheUnitOfEveryOtherValueIsRead) { failures(kRangesInTheQuestionsUnit, true); }
+TEST(AskNumberForms, ARangeTakesTheUnitWrittenAfterIt) { failures(kRangesWithUnit, true); }
 
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }

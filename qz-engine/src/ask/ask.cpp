@@ -292,7 +292,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // A capability with the same inputs that no word of the question tells from a reading's own is
   // told from it all the same when its reading takes the stated values worse: the values are ones
   // only this capability takes. It is read here only where that decides whether the reading is
-  // complete.
+  // complete. One of another field is told from it only when it takes none of the stated values,
+  // and only for a reading that is short of a value all the same: that decides which capability is
+  // shown, never that one is answered.
   for (Reading& r : readings) {
     if (!r.same_inputs_rival) continue;
     const Reading::SameInputsRival& rival = *r.same_inputs_rival;
@@ -300,14 +302,17 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     if (doubt == r.doubts.end()) continue;
     const ProcedureRecord* own = find_procedure(model, r.key);
     const ProcedureRecord* p = find_procedure(model, rival.key);
-    if (!own || !p || !same_family(*own, *p)) continue;
+    if (!own || !p) continue;
+    const bool family = same_family(*own, *p);
+    if (!family && r.needs.empty()) continue;
     auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
     std::optional<Reading> fresh;
     if (known == readings.end()) {
       if (r.doubts.size() != 1) continue;
       fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
     }
-    if (takes_stated_values_worse(fresh ? *fresh : *known, r)) r.doubts.erase(doubt);
+    const Reading& other = fresh ? *fresh : *known;
+    if (family ? takes_stated_values_worse(other, r) : takes_no_stated_value(other, r)) r.doubts.erase(doubt);
   }
 
   // 10. Reading order: the named capability first, the others by score.
@@ -432,7 +437,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // needs: that one is chosen as a complete one would be, and says what else stops it.
   const Reading& top = readings.front();
   const bool top_short = !top.needs.empty() || top.unread > top.inputs.size() + top.withheld.size();
-  auto given = std::find_if(readings.begin(), readings.end(), [](const Reading& r) { return r.takes_everything_stated(); });
+  // One that names no result it gives is not chosen over a top reading that gives the result asked.
+  auto given = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) {
+    return r.takes_everything_stated() && (r.target || !top.target);
+  });
   const bool given_chosen = !held_chosen && top_short && given != readings.end() && given != readings.begin() &&
                             given->score * kTopOverComplete > top.score;
   const Reading& T = held_chosen ? *held : given_chosen ? *given : readings.front();

@@ -88,6 +88,10 @@ bool takes_stated_values_worse(const Reading& r, const Reading& than) {
   return open_needs(r) > open_needs(than) || r.unread > than.unread;
 }
 
+bool takes_no_stated_value(const Reading& r, const Reading& than) {
+  return r.inputs.empty() && r.withheld.empty() && (!than.inputs.empty() || !than.withheld.empty());
+}
+
 bool same_family(const ProcedureRecord& a, const ProcedureRecord& b) {
   auto family = [](const std::string& topic) { return lower_text(topic.substr(0, topic.find(" / "))); };
   return !a.topic.empty() && family(a.topic) == family(b.topic);

@@ -18,6 +18,11 @@ bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, c
 // from this one, as a word of its name would.
 bool takes_stated_values_worse(const Reading& r, const Reading& than);
 
+// Whether a reading takes none of the question's stated values where another reading of it takes
+// some: a capability of another field with inputs of the same kinds is then no reading of the
+// question at all ("exponential" said of a service time names no failure rate).
+bool takes_no_stated_value(const Reading& r, const Reading& than);
+
 // Whether two capabilities belong to one family of the field (the topic before its " / "): only
 // there do the values a question states tell one from the other; a capability of another family
 // that takes values of the same kinds is told apart by words alone.
