@@ -101,6 +101,79 @@ TEST(FigureToothBands, ASweepDrawsWithTheSolvesTheFiguresAfterItLeave) {
   EXPECT_GE(sweeps, cases.size());
 }
 
+
+// Each sweep of a value (not walked over whole values) of a request, with its caption and the share
+// of its width left undrawn.
+template <class Each>
+size_t for_each_continuous_sweep(const std::string& request, Each each) {
+  size_t sweeps = 0;
+  for (const qz::json::Value& figure : figures_of(request).items()) {
+    const std::string caption = figure.find("caption")->text();
+    if (caption.find(" runs from ") == std::string::npos || caption.find("whole values") != std::string::npos) continue;
+    const std::optional<double> share = undrawn_share(figure.find("svg")->text());
+    if (!share) continue;
+    ++sweeps;
+    each(caption, *share);
+  }
+  return sweeps;
+}
+
+// The worked example of a capability with one number input at a time moved towards each of its
+// bounds (a thousandth and a thousand times it; a fraction also a thousand times nearer 0 and 1),
+// kept where it is solved.
+std::vector<std::string> near_bounds_of(const std::string& key) {
+  std::vector<std::string> out;
+  for (const std::string& request : ie::testing::generated_requests()) {
+    if (request.find("\"key\":\"" + key + "\"") == std::string::npos) continue;
+    const qz::json::Value written = qz::json::parse(request).value();
+    for (const qz::json::Member& m : written.find("inputs")->members()) {
+      const std::string& symbol = m.key;
+      const qz::json::Value& value = m.value;
+      if (!value.is_number()) continue;
+      const double x = value.as_double();
+      std::vector<double> moved{x * 1e-3, x * 1e3};
+      if (x > 0 && x < 1) moved.insert(moved.end(), {x / 1000, 1 - (1 - x) / 1000});
+      for (double v : moved) {
+        qz::json::Value r = written;
+        r.find("inputs")->set(symbol, qz::json::Value::number(v));
+        const std::string text = qz::json::write(r);
+        if (qz::solve_json(ie::ie_model(), text).starts_with("{\"outcome\":\"SOLVED\"") &&
+            std::find(out.begin(), out.end(), text) == out.end())
+          out.push_back(text);
+      }
+    }
+    break;
+  }
+  return out;
+}
+
+// Whole counts whose teeth are a few pixels wide, more than halving could close in on with the
+// sweep's share of the solves: servers for a service level across a sweep of a rate or a time,
+// components for a redundancy target across a sweep of the component reliability. Each step is
+// found on the count itself, so every tooth is drawn up to its jumps: at most a tenth of the width
+// left undrawn.
+TEST(FigureToothBands, TeethOfAWholeCountAreDrawnUpToTheJumpsTheCountFinds) {
+  std::vector<std::string> requests{
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.0333,"target_level":0.0008}})",
+      R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9}})"};
+  for (const char* key : {"ie_erlang_c_staffing", "ie_redundancy_needed"})
+    for (const std::string& r : near_bounds_of(key)) requests.push_back(r);
+  size_t failed = 0, sweeps = 0;
+  for (const std::string& request : requests)
+    sweeps += for_each_continuous_sweep(request, [&](const std::string& caption, double share) {
+      if (share > 0.10) {
+        ++failed;
+        ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5)
+                      << "% of the curve's width left undrawn\n  " << caption;
+      }
+    });
+  std::printf("%zu of %zu sweeps of whole counts left more than a tenth undrawn\n", failed, sweeps);
+  EXPECT_GT(sweeps, requests.size());
+}
+
 }  // namespace
 
 }  // namespace figures_teeth_bands_test

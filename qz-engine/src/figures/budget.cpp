@@ -138,6 +138,14 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
   return answer;
 }
 
+std::optional<int64_t> count_within_budget(FigureBudget& b, const InputList& inputs) {
+  if (!b.model || !b.model->count_hook || !b.base_work || b.work_used >= b.work_allowance()) return std::nullopt;
+  const uint64_t w0 = work_count;
+  std::optional<int64_t> count = b.model->count_hook(b.key, inputs);
+  b.work_used = sat_add(b.work_used, std::max(work_count - w0, b.least_solve_work));
+  return count;
+}
+
 uint64_t solves_left(const FigureBudget& b) {
   uint64_t cap = b.count_cap();
   uint64_t r = cap > b.solves_started ? cap - b.solves_started : 0;
