@@ -1,6 +1,7 @@
 #include "lib/counts.h"
 
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "procedures/common/py_values.h"
@@ -11,6 +12,18 @@
 namespace ie {
 
 namespace {
+
+// A text that is a number and nothing else (a figure writes the value it sweeps so); nothing for
+// a number with a unit, which the solve converts.
+std::optional<double> plain_number(const qz::InputValue& value) {
+  if (value.kind() != qz::InputValue::Kind::Text) return std::nullopt;
+  const std::string& text = value.as_text();
+  double x = 0;
+  const char* end = text.data() + text.size();
+  const std::from_chars_result read = std::from_chars(text.data(), end, x);
+  if (text.empty() || read.ec != std::errc() || read.ptr != end) return std::nullopt;
+  return x;
+}
 
 // The named inputs as numbers, in the order given; nothing where one is missing or not a number.
 template <size_t N>
@@ -23,6 +36,7 @@ std::optional<std::array<qz::PyValue, N>> numbers_of(const qz::InputList& inputs
       if (symbol != names[k]) continue;
       if (value.kind() == qz::InputValue::Kind::Int) out[k] = I(value.as_int());
       else if (value.kind() == qz::InputValue::Kind::Float) out[k] = F(value.as_float());
+      else if (std::optional<double> x = plain_number(value)) out[k] = F(*x);
       else return std::nullopt;
       found = true;
     }

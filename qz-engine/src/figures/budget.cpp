@@ -7,6 +7,7 @@
 #include "engine/solve.h"
 #include "figures/labels.h"
 #include "pack/load_model_pack.h"
+#include "py/convert.h"
 #include "py/work_limit.h"
 
 namespace qz::fig {
@@ -144,6 +145,10 @@ std::optional<int64_t> count_within_budget(FigureBudget& b, const InputList& inp
   std::optional<int64_t> count = b.model->count_hook(b.key, inputs);
   b.work_used = sat_add(b.work_used, std::max(work_count - w0, b.least_solve_work));
   return count;
+}
+
+void give_back_lists(Outputs&& rows) {
+  for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
 }
 
 uint64_t solves_left(const FigureBudget& b) {

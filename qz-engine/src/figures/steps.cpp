@@ -29,7 +29,8 @@ std::vector<std::pair<double, double>> located_steps(FigureBudget& budget, const
       steps.push_back({s.a, s.b});
       continue;
     }
-    if (2.0 * std::fabs(static_cast<double>(s.cb - s.ca)) > pixels) continue;
+    const double moved = std::fabs(static_cast<double>(s.cb - s.ca));
+    if (moved >= 2 && moved > pixels) continue;
     const std::optional<int64_t> cm = count_at(m);
     if (!cm) break;
     open.push_back({m, s.b, *cm, s.cb});

@@ -15,7 +15,7 @@
 namespace qz::fig {
 
 // Pairs (a, b) of swept values between lo and hi, ascending, less than `width` pixels apart, across
-// each of which the count steps. Where the steps lie closer than two pixels apart on average the
+// each of which the count steps. Where the steps lie closer than a pixel apart on average the
 // teeth are drawn as their band, and none is sought; at most `most` pairs, none once the work
 // allowance is spent.
 std::vector<std::pair<double, double>> located_steps(FigureBudget& budget, const InputList& inputs,

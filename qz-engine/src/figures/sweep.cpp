@@ -134,7 +134,7 @@ class Sweep {
     if (a) {
       Outputs rows = answer_output_rows(*b_.model, b_.key, std::move(*a));
       samples_.push_back(from_outputs(x, rows));
-      for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
+      give_back_lists(std::move(rows));
     } else if (b_.exceeded) {
       too_long_.push_back(x);
     } else {
@@ -358,7 +358,12 @@ uint64_t Sweep::seek_steps(uint64_t cap) {
   const std::vector<std::pair<double, double>> found =
       located_steps(b_, ctx_.user_inputs, c_, curve_frame_now(), lo, hi, kStepWidth, static_cast<size_t>(cap / 2));
   std::vector<double> probes;
-  for (const auto& [a, b] : found) probes.insert(probes.end(), {a, b});
+  // A tooth's two ends tell nothing of its bend: its middle as well.
+  const CurveFrame frame = curve_frame_now();
+  for (size_t k = 0; k < found.size(); ++k) {
+    probes.insert(probes.end(), {found[k].first, found[k].second});
+    if (k + 1 < found.size()) probes.push_back(frame.middle(found[k].second, found[k + 1].first));
+  }
   const size_t before = samples_.size();
   const uint64_t started = b_.solves_started;
   visit(probes);
