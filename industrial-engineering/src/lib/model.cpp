@@ -6,7 +6,6 @@
 #include <string>
 
 #include "embed/embedded.h"
-#include "lib/counts.h"
 #include "pack/load_model_pack.h"
 #include "procedures/common/dispatch.h"
 #include "py/value.h"
@@ -32,7 +31,6 @@ qz::ModelPack load_model_record(std::string_view document) {
   if (loaded.is_err()) qz::py_panic("the bundled model data is valid: " + qz::py_debug_quote(loaded.error()));
   qz::ModelPack record = std::move(loaded).value();
   record.native_hook = &dispatch_native;
-  record.count_hook = &whole_count;
   record.most_request_values = kMostRequestValues;
   return record;
 }

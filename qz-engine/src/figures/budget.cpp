@@ -139,14 +139,6 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
   return answer;
 }
 
-std::optional<int64_t> count_within_budget(FigureBudget& b, const InputList& inputs) {
-  if (!b.model || !b.model->count_hook || !b.base_work || b.work_used >= b.work_allowance()) return std::nullopt;
-  const uint64_t w0 = work_count;
-  std::optional<int64_t> count = b.model->count_hook(b.key, inputs);
-  b.work_used = sat_add(b.work_used, std::max(work_count - w0, b.least_solve_work));
-  return count;
-}
-
 void give_back_lists(Outputs&& rows) {
   for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
 }

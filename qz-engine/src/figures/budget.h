@@ -95,11 +95,6 @@ uint64_t solve_charge(uint64_t counted, uint64_t least, const Answer& answer);
 // its work limit, or any outcome but SOLVED).
 std::optional<Answer> solve_within_budget(FigureBudget& budget, const InputList& inputs);
 
-// The model's whole count for these inputs (CountFn) under the budget's work, charged what it
-// counted and never less than reading the inputs, or nothing (the model keeps no count, the
-// inputs are refused, or the work allowance is spent). It starts no solve.
-std::optional<int64_t> count_within_budget(FigureBudget& budget, const InputList& inputs);
-
 // How many more re-solves fit, by count and work.
 uint64_t solves_left(const FigureBudget& budget);
 // The solves a sweep may spend on drawing its curve (the same as solves_left: a set started from the

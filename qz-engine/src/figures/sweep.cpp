@@ -10,7 +10,6 @@
 #include "figures/labels.h"
 #include "figures/none_value.h"
 #include "figures/plots.h"
-#include "figures/steps.h"
 #include "figures/svg_text.h"
 #include "figures/turns.h"
 #include "lib/unicode.h"
@@ -188,7 +187,6 @@ class Sweep {
   size_t good_count() const;
   void refine();
   void refine_curve();
-  uint64_t seek_steps(uint64_t cap);
   std::vector<OpenInterval> unsolved_wholes() const;
   void probe_poles();
   std::vector<Pole> located_poles(const CurveFrame& frame) const;
@@ -290,7 +288,7 @@ void Sweep::refine_curve() {
   if (c_.sample_values || c_.integer_steps) return;
   const uint64_t left = drawing_solves_left(b_);
   const uint64_t cap = share_ == SweepShare::kAll ? left : left / 2;
-  uint64_t spent = seek_steps(cap);
+  uint64_t spent = 0;
   while (true) {
     const std::vector<double> xs = swept_values();
     const std::vector<std::vector<std::optional<double>>> series = series_values();
@@ -332,43 +330,6 @@ void Sweep::refine_curve() {
     }
     spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
   }
-}
-
-// Where the count steps more often than the share's solves can close in on by halving (some
-// eight solves a step), each step is found by bisecting on the model's count instead, charged its
-// work, and solved once on either side, a small fraction of a pixel apart: each tooth is then drawn
-// up to its jumps and the riser at each jump, and what the share has left settles the teeth's
-// bends. Returns the solves spent.
-uint64_t Sweep::seek_steps(uint64_t cap) {
-  if (c_.integer || c_.kind != 0 || c_.in_text() || c_.step_kind != 0 || !b_.model || !b_.model->count_hook)
-    return 0;
-  const std::vector<double> moved = teeth();
-  double steps = 0;
-  for (double t : moved) steps += t;
-  constexpr double kSolvesAStepByHalving = 8;
-  if (!(steps * kSolvesAStepByHalving > static_cast<double>(cap))) return 0;
-  double lo = NAN, hi = NAN;
-  for (const Sample& s : samples_)
-    if (s.good()) {
-      if (std::isnan(lo)) lo = s.x;
-      hi = s.x;
-    }
-  if (!(hi > lo)) return 0;
-  constexpr double kStepWidth = 1.0 / 256;  // pixels: well inside the jump's hundredth of a pixel
-  const std::vector<std::pair<double, double>> found =
-      located_steps(b_, ctx_.user_inputs, c_, curve_frame_now(), lo, hi, kStepWidth, static_cast<size_t>(cap / 2));
-  std::vector<double> probes;
-  // A tooth's two ends tell nothing of its bend: its middle as well.
-  const CurveFrame frame = curve_frame_now();
-  for (size_t k = 0; k < found.size(); ++k) {
-    probes.insert(probes.end(), {found[k].first, found[k].second});
-    if (k + 1 < found.size()) probes.push_back(frame.middle(found[k].second, found[k + 1].first));
-  }
-  const size_t before = samples_.size();
-  const uint64_t started = b_.solves_started;
-  visit(probes);
-  sort_samples();
-  return std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
 }
 
 // The roundest number strictly between a and b (a < b): the one written with the fewest

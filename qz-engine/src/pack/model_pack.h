@@ -172,7 +172,6 @@ struct ModelPack {
   std::unordered_map<std::string, QuantityKind> kinds;
   std::unordered_map<std::string, std::pair<std::string, std::string>> labels;  // (kind, role)
   NativeFn native_hook = nullptr;  // set by the model package after loading
-  CountFn count_hook = nullptr;    // likewise; nothing where the model keeps no counts
   // The most values (numbers, texts, booleans, nulls) a request to this model may hold, its
   // largest admitted request's; 0 for no bound. Set by the model package: the JSON entries refuse
   // a larger request from a count of its text, before reading it.

@@ -2,7 +2,6 @@
 // The contract between solve and a model's native procedures, whose hook the model pack holds:
 // the coerced arguments handed to the hook, and what the hook gives back.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,7 +11,6 @@
 #include "pack/value_row.h"
 #include "pack/arg_map.h"
 #include "json/json.h"
-#include "lib/input_value.h"
 
 namespace qz {
 
@@ -46,12 +44,5 @@ struct NativeOutcome {
 // The model's native-procedure entry: the capability key and the arguments, read-only. It runs on
 // the caller's thread, keeps nothing of the map, and may be called from several threads at once.
 using NativeFn = NativeOutcome (*)(std::string_view key, const ArgMap& args);
-
-// The whole number a capability's answer is chosen by (the servers a service level needs, the
-// components a target needs) for these inputs, the same a solve gives, found without the solve's
-// other work; nothing where the model keeps no such count for the capability or the inputs are
-// refused. A count that moves one way as one input runs one way is what a figure bisects on to
-// find where it steps.
-using CountFn = std::optional<int64_t> (*)(std::string_view key, const InputList& inputs);
 
 }  // namespace qz
