@@ -7,6 +7,7 @@
 #include "engine/solve.h"
 #include "figures/labels.h"
 #include "pack/load_model_pack.h"
+#include "py/convert.h"
 #include "py/work_limit.h"
 
 namespace qz::fig {
@@ -136,6 +137,10 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
   }
   if (answer.outcome != outcome::kSolved) return std::nullopt;
   return answer;
+}
+
+void give_back_lists(Outputs&& rows) {
+  for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
 }
 
 uint64_t solves_left(const FigureBudget& b) {

@@ -109,6 +109,10 @@ Outputs answer_output_rows(const ModelPack& model, std::string_view key, const A
 // The same, taking the answer's values rather than copying them.
 Outputs answer_output_rows(const ModelPack& model, std::string_view key, Answer&& answer);
 
+// Hands the lists among these rows back to the figure set's list memory (keep_list_memory), for
+// the next re-solve to build its lists in, once what a figure reads of them is read.
+void give_back_lists(Outputs&& rows);
+
 // The finite number of the first output of the series' symbol (or its list entry).
 std::optional<double> output_number(const Outputs& outputs, const SeriesRef& series);
 

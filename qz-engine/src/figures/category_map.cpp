@@ -56,8 +56,10 @@ std::optional<FigureParts> category_map(FigureBudget& budget, const FigureContex
       std::optional<Answer> ans = solve_within_budget(budget, in);
       if (!ans || !symbol) continue;
       std::optional<std::string> cat;
-      for (const AnswerOutput& o : answer_output_rows(*budget.model, budget.key, *ans))
+      Outputs rows = answer_output_rows(*budget.model, budget.key, std::move(*ans));
+      for (const AnswerOutput& o : rows)
         if (o.symbol == *symbol) { cat = value_category(o.value); break; }
+      give_back_lists(std::move(rows));
       if (!cat) continue;
       size_t k = std::find(categories.begin(), categories.end(), *cat) - categories.begin();
       if (k == categories.size()) {

@@ -97,7 +97,10 @@ std::vector<FigureParts> genotype_figures(const FigureContext& ctx, FigureBudget
   auto resolve = [&](const InputList& in) -> std::optional<double> {
     std::optional<Answer> a = solve_within_budget(budget, in);
     if (!a) return std::nullopt;
-    return output_number(answer_output_rows(*budget.model, budget.key, *a), first);
+    Outputs rows = answer_output_rows(*budget.model, budget.key, std::move(*a));
+    const std::optional<double> value = output_number(rows, first);
+    give_back_lists(std::move(rows));
+    return value;
   };
 
   // Bars of the last genotype input.

@@ -148,7 +148,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
       if (!a) continue;
       ++answered;
       fraction_answered |= x != std::floor(x);
-      Outputs rows = answer_output_rows(*budget.model, budget.key, *a);
+      Outputs rows = answer_output_rows(*budget.model, budget.key, std::move(*a));
       for (size_t k = 0; k < outs.size(); ++k) {
         std::optional<double> p = output_number(rows, outs[k]);
         if (!p || !base_nums[k]) continue;
@@ -157,6 +157,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
       }
       for (size_t k = 0; k < label_outs.size(); ++k)
         if (label_in(rows, label_outs[k]) != base_labels[k]) po.label_changed[k] = true;
+      give_back_lists(std::move(rows));
     }
     double change = 0.0;
     for (double d : po.changes) change = std::max(change, d);

@@ -133,7 +133,7 @@ class Sweep {
     if (a) {
       Outputs rows = answer_output_rows(*b_.model, b_.key, std::move(*a));
       samples_.push_back(from_outputs(x, rows));
-      for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
+      give_back_lists(std::move(rows));
     } else if (b_.exceeded) {
       too_long_.push_back(x);
     } else {

@@ -125,8 +125,13 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
     }
     rewritten += text.substr(at);
     std::optional<Answer> a = solve_within_budget(budget, inputs_with_text(ctx.user_inputs, symbol, rewritten));
-    column.values.push_back(a ? first_value(answer_output_rows(*budget.model, budget.key, *a), chosen.symbol)
-                              : std::nullopt);
+    std::optional<double> value;
+    if (a) {
+      Outputs outputs = answer_output_rows(*budget.model, budget.key, std::move(*a));
+      value = first_value(outputs, chosen.symbol);
+      give_back_lists(std::move(outputs));
+    }
+    column.values.push_back(value);
   }
   size_t present = std::count_if(column.values.begin(), column.values.end(), [](const auto& c) { return c.has_value(); });
   if (present < 2) return std::nullopt;
@@ -180,7 +185,10 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
   auto chosen_after = [&](const InputList& in) -> std::optional<double> {
     std::optional<Answer> a = solve_within_budget(budget, in);
     if (!a) return std::nullopt;
-    return first_value(answer_output_rows(*budget.model, budget.key, *a), chosen->symbol);
+    Outputs outputs = answer_output_rows(*budget.model, budget.key, std::move(*a));
+    const std::optional<double> value = first_value(outputs, chosen->symbol);
+    give_back_lists(std::move(outputs));
+    return value;
   };
   // 5. The literals, found by probing.
   std::string t = "1", fl = "0";
