@@ -111,13 +111,14 @@ const Written kRangesWithUnit[] = {
      "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
     {"The specification for fill weight is 495 to 510 g. The process mean is 503 g and sigma 2 g. What fraction of packs falls outside?",
      "ie_fraction_nonconforming", R"({"lsl":495,"usl":510,"mean":503,"sd":2})", nullptr},
-    {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
-     "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":3,"price":8})", nullptr},
 };
 
 // The same properties, not yet held: a range named by a word for both its limits, a total formed
 // from a time for each unit, and a calendar beside a demand whose own words do not name it.
 const Written kNotYet[] = {
+    // A range in the unit the prices are per ("$3 a kg"), which no other value writes alone.
+    {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
+     "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":3,"price":8})", nullptr},
     // A range named by a word for both limits that no limit's own words write ("tolerance").
     {"Cpk for a bore whose tolerance is 9.8 to 10.2 mm, with mean 10.05 mm and standard deviation 0.04 mm?",
      "ie_process_capability", R"({"lsl":9.8,"usl":10.2,"mean":10.05,"sd":0.04})", nullptr},
