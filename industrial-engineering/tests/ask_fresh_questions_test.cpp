@@ -15,6 +15,7 @@
 #include "new_user/fresh_inv8b.h"
 #include "new_user/fresh_inv9a.h"
 #include "new_user/fresh_inv9b.h"
+#include "new_user/fresh_nouns10.h"
 #include "new_user/fresh_ops8.h"
 #include "new_user/fresh_ops9.h"
 #include "new_user/fresh_qr8.h"
@@ -35,7 +36,8 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshQr8Questions,   new_user::kFreshOps8Questions,
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
-                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions};
+                                              new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
+                                              new_user::kFreshNouns10Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
