@@ -142,6 +142,15 @@ TEST(AskLexicon, ThingsCountedOrPointedAtAndWordsThatMeasure) {
   for (const char* w : {"cakes", "machine", "depot"}) EXPECT_FALSE(english_word(w).person) << w;
 }
 
+TEST(AskLexicon, WordsThatSayAThingIsWorthNothing) {
+  // Written of the leftovers with no number, each states their value as 0.
+  for (const char* w : {"nothing", "worthless", "valueless", "thrown", "discarded", "scrapped"})
+    EXPECT_TRUE(says_worth_nothing(w)) << w;
+  // Words that name a value or a way of getting one back state none by themselves.
+  for (const char* w : {"value", "salvage", "sold", "returned", "recycled", "resold", "no", "not", "worth"})
+    EXPECT_FALSE(says_worth_nothing(w)) << w;
+}
+
 TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
   // Dimensions, in any form: what a value measures; the unit stands elsewhere.
   for (const char* w : {"diameter", "temperatures", "length", "mass", "radius"}) EXPECT_TRUE(english_word(w).dimension) << w;
