@@ -151,6 +151,17 @@ TEST(AskLexicon, WordsThatSayAThingIsWorthNothing) {
     EXPECT_FALSE(says_worth_nothing(w)) << w;
 }
 
+TEST(AskLexicon, PluralNounsThatMeasureNothingAreCounted) {
+  // Artefacts, documents and persons in the plural, whatever their first sense.
+  for (const char* w : {"brackets", "invoices", "valves", "housings", "callers", "pharmacists"})
+    EXPECT_TRUE(counted_noun(w) || names_a_thing(w)) << w;
+  for (const char* w : {"brackets", "invoices", "valves"}) EXPECT_TRUE(counted_noun(w)) << w;
+  // Units, periods, nouns that can measure, the reader's own words and singulars are not.
+  for (const char* w : {"bags", "doses", "batches", "kilos", "gallons", "weeks", "hours", "units", "bracket",
+                        "dollars", "diameters"})
+    EXPECT_FALSE(counted_noun(w)) << w;
+}
+
 TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
   // Dimensions, in any form: what a value measures; the unit stands elsewhere.
   for (const char* w : {"diameter", "temperatures", "length", "mass", "radius"}) EXPECT_TRUE(english_word(w).dimension) << w;
