@@ -142,6 +142,26 @@ TEST(AskLexicon, ThingsCountedOrPointedAtAndWordsThatMeasure) {
   for (const char* w : {"cakes", "machine", "depot"}) EXPECT_FALSE(english_word(w).person) << w;
 }
 
+TEST(AskLexicon, WordsThatSayAThingIsWorthNothing) {
+  // Written of the leftovers with no number, each states their value as 0.
+  for (const char* w : {"nothing", "worthless", "valueless", "thrown", "discarded", "scrapped"})
+    EXPECT_TRUE(says_worth_nothing(w)) << w;
+  // Words that name a value or a way of getting one back state none by themselves.
+  for (const char* w : {"value", "salvage", "sold", "returned", "recycled", "resold", "no", "not", "worth"})
+    EXPECT_FALSE(says_worth_nothing(w)) << w;
+}
+
+TEST(AskLexicon, PluralNounsThatMeasureNothingAreCounted) {
+  // Artefacts, documents and persons in the plural, whatever their first sense.
+  for (const char* w : {"brackets", "invoices", "valves", "housings", "callers", "pharmacists"})
+    EXPECT_TRUE(counted_noun(w) || names_a_thing(w)) << w;
+  for (const char* w : {"brackets", "invoices", "valves"}) EXPECT_TRUE(counted_noun(w)) << w;
+  // Units, periods, nouns that can measure, the reader's own words and singulars are not.
+  for (const char* w : {"bags", "doses", "batches", "kilos", "gallons", "weeks", "hours", "units", "bracket",
+                        "dollars", "diameters"})
+    EXPECT_FALSE(counted_noun(w)) << w;
+}
+
 TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
   // Dimensions, in any form: what a value measures; the unit stands elsewhere.
   for (const char* w : {"diameter", "temperatures", "length", "mass", "radius"}) EXPECT_TRUE(english_word(w).dimension) << w;

@@ -322,17 +322,25 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   const bool named_first = named_reading != readings.end();
 
   // 11. Negation words.
-  for (const std::string& w : question_words(read_tokens)) {
-    if (!is_negation_word(w)) continue;
-    const size_t negations = static_cast<size_t>(std::count_if(
-        read_tokens.begin(), read_tokens.end(), [](const QuestionToken& x) { return x.is_word() && is_negation_word(x.lower); }));
-    for (Reading& r : readings) {
-      const ProcedureRecord* p = find_procedure(model, r.key);
-      if (p && r.target && negations_name_result(*p, read_tokens, *r.target)) continue;
-      if (r.negations_read >= negations) continue;
-      r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+  // A "no" that states an input as zero is read by the reading that placed it; one read as the bound
+  // of a target ("no more than") by the reading that took it.
+  for (Reading& r : readings) {
+    std::optional<std::string> negation;
+    size_t negations = 0;
+    for (size_t k = 0; k < read_tokens.size(); ++k) {
+      if (!read_tokens[k].is_word() ||
+          std::find(r.zero_negations.begin(), r.zero_negations.end(), k) != r.zero_negations.end())
+        continue;
+      for (const std::string& w : question_words(Tokens(read_tokens.begin() + k, read_tokens.begin() + k + 1)))
+        if (is_negation_word(w)) {
+          ++negations;
+          if (!negation) negation = w;
+        }
     }
-    break;
+    if (!negation || r.negations_read >= negations) continue;
+    const ProcedureRecord* p = find_procedure(model, r.key);
+    if (p && r.target && negations_name_result(*p, read_tokens, *r.target)) continue;
+    r.doubts.push_back("the word '" + *negation + "' changes the meaning in a way this reader does not read");
   }
 
   // A verb of failure states the complement of a reliability ("components that fail 10% of the

@@ -89,6 +89,12 @@ bool plural_noun(std::string_view lower);
 // what a value measures.
 bool names_a_thing(std::string_view lower);
 
+// Whether a plural after a number says what the number counts though its first sense is no thing
+// ("brackets", "invoices", "valves"): the plural of a word whose commonest part of speech is the
+// noun, with no sense of a quantity, a period or a length of time, that GNU units defines no unit
+// by and none of the reader's tables holds. A noun that can measure ("bags", "doses") is no such.
+bool counted_noun(std::string_view lower);
+
 // Whether a plural "how many" counts is a thing counted: a thing, or a container the goods are
 // counted in ("boxes", "crates", "pallets"), whose noun also names the quantity it holds (a boxful).
 // Neither a unit nor a period: "how many hours" asks for a time.

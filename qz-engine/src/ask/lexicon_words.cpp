@@ -91,6 +91,12 @@ const Table& negation_words() {
   return t;
 }
 
+const Table& worth_nothing_words() {
+  static const Table t = {"nothing", "worthless", "valueless", "zero", "thrown",
+                          "discarded", "scrapped", "dumped", "binned"};
+  return t;
+}
+
 }  // namespace
 
 bool is_stop_word(std::string_view w) { return stop_words().count(w) != 0; }
@@ -100,6 +106,7 @@ bool is_request_word(std::string_view w) { return request_words().count(w) != 0;
 bool is_list_word(std::string_view w) { return list_words().count(w) != 0; }
 bool is_operation_word(std::string_view w) { return operation_words().count(w) != 0; }
 bool is_negation_word(std::string_view w) { return negation_words().count(w) != 0; }
+bool says_worth_nothing(std::string_view w) { return worth_nothing_words().count(w) != 0; }
 
 std::string_view operation_symbol(std::string_view w) {
   if (w == "plus") return "+";

@@ -15,6 +15,9 @@ bool is_operation_word(std::string_view w);  // 30 words naming an arithmetic op
 // The symbol of the operation a word writes ("plus": "+", "minus": "-"); empty for any other word.
 std::string_view operation_symbol(std::string_view w);
 bool is_negation_word(std::string_view w);   // 27 words whose meaning the reader cannot take in
+// 9 words that say a thing is worth nothing or is disposed of for nothing ("worthless", "nothing",
+// "thrown", "scrapped"): written of what an input is the value of, with no number, its value is 0.
+bool says_worth_nothing(std::string_view w);
 // 2 prepositions that open a value's own phrase ("reliability at 6,000 h", "within 4 points"):
 // the words before them name what is asked at or within the value, not the value.
 bool opens_value_phrase_word(std::string_view w);

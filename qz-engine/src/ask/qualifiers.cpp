@@ -606,8 +606,12 @@ class QualifierReader {
         counted = true;
       } else if (names_or_joins(w)) {
         return;
-      } else if (!counted && plural_noun(w) && names_a_thing(w)) {
-        // "50 cartons", "25 bottles": a plural noun naming a thing says what the number counts.
+      } else if (!counted && plural_noun(w) &&
+                 (names_a_thing(w) || (counted_noun(w) && std::none_of(t_[i].text.begin() + 1, t_[i].text.end(),
+                                                                       [](char c) { return c >= 'A' && c <= 'Z'; })))) {
+        // "50 cartons", "25 bottles", "20 brackets": a plural noun naming a thing, or measuring
+        // nothing, says what the number counts. A capital inside the word writes a unit's symbol
+        // or name as its system does ("aAs"), no noun of running text.
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&

@@ -8,6 +8,7 @@
 #include "ask/documented.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
+#include "ask/zero_words.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -91,6 +92,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
 
   place_stated_values(s);
   place_model_count(s);
+  place_zeros_in_words(s);
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
   for (const ValueReading& v : values.values) {
     if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;

@@ -1,0 +1,91 @@
+// A zero written in words: "no" right before the name of an input the capability takes ("no safety
+// stock", "no safety factor", "no shift", "no salvage value") states that input as 0, and leftovers
+// said to be worth nothing ("unsold plates are worth nothing", "leftover units are thrown away") state
+// their value as 0. "No" before anything else is still a negation the reader does not take in: "no
+// more than 1" is a bound, not a zero, and a value stated for the leftovers is that value.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "answered_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace ask_zero_in_words_test {
+namespace {
+
+using qz::json::Value;
+using testing::text_member;
+
+std::optional<double> placed(const Value& r, const char* symbol) {
+  const Value* inputs = r.find("inputs");
+  const Value* v = inputs ? inputs->find(symbol) : nullptr;
+  return v ? v->as_double() : std::nullopt;
+}
+
+struct ZeroRow {
+  const char* question;
+  const char* capability;
+  const char* symbol;  // the input stated as zero in words
+};
+
+const ZeroRow kZeros[] = {
+    {"We use 200 gaskets a day, delivery takes 4 days and we carry no safety stock. Reorder point?",
+     "ie_reorder_point", "safety_stock"},
+    {"Demand at the cell is 80 parts per hour, a container holds 20 parts and refilling takes 1.5 hours; there is "
+     "no safety factor. Number of kanbans?",
+     "ie_kanban_count", "safety_factor"},
+    {"X-bar chart with subgroups of 4 and 3-sigma limits: what is the average run length with no shift in the "
+     "process mean?",
+     "ie_arl_shewhart", "shift"},
+    {"Demand is normal with mean 500 and standard deviation 80; unit cost $6, selling price $15, no salvage value. "
+     "What is the optimal order quantity?",
+     "ie_newsvendor_normal", "salvage"},
+    {"Demand for the daily special is uniform between 40 and 90. A plate costs $5 to make and sells for $14; unsold "
+     "plates are worth nothing. What is the optimal order quantity?",
+     "ie_newsvendor_uniform", "salvage"},
+    {"Poisson demand with mean 6; a unit costs $30 and sells for $75, and leftover units are thrown away. "
+     "What is the optimal whole order quantity?",
+     "ie_newsvendor_poisson", "salvage"},
+};
+
+TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) {
+  for (const ZeroRow& row : kZeros) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(placed(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << message;
+    EXPECT_EQ(message.find("the word 'no'"), std::string::npos) << row.question << "\n  " << message;
+    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+  }
+}
+
+struct NotZeroRow {
+  const char* question;
+  const char* symbol;  // an input that must not be read as 0
+};
+
+const NotZeroRow kNotZeros[] = {
+    // A bound.
+    {"We inspect 50 items from each lot of 1,000 and accept the lot if no more than 1 is defective. Lots run 2% "
+     "defective. Probability of acceptance?",
+     "acceptance_number"},
+    {"Reorder point: demand 40 a day, lead time 5 days, and no more than 100 units of safety stock.", "safety_stock"},
+    // A value stated for the leftovers.
+    {"Demand is normal with mean 500 and standard deviation 80; unit cost $6, selling price $15; unsold units are "
+     "worth $2 each. What is the optimal order quantity?",
+     "salvage"},
+};
+
+TEST(AskZeroInWords, NoBeforeAnythingElseAndAStatedValueAreNoZero) {
+  for (const NotZeroRow& row : kNotZeros) {
+    const Value r = ask(row.question);
+    EXPECT_NE(placed(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << text_member(r, "message");
+  }
+}
+
+}  // namespace
+}  // namespace ask_zero_in_words_test
+}  // namespace ie

@@ -1,0 +1,99 @@
+// A zero written in words for an input the capability takes.
+#include "ask/zero_words.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool separates_clauses(const QuestionToken& t) {
+  return t.is_symbol() && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" ||
+                           t.text == ":");
+}
+
+InputValue zero_of(const ProcedureInput& in) {
+  return in.type == "integer" ? InputValue::of_int(0) : InputValue::of_float(0.0);
+}
+
+// Whether the words right after the token at `at` are the input's own name, word for word
+// ("safety stock" of safety_stock), and no number follows them.
+bool names_input_at(const Tokens& t, size_t at, const ProcedureInput& in) {
+  const WordList name = term_words(in.symbol);
+  if (name.empty() || at + name.size() >= t.size()) return false;
+  for (size_t k = 0; k < name.size(); ++k) {
+    const QuestionToken& w = t[at + 1 + k];
+    if (!w.is_word() || word_form(w.lower) != word_form(name[k])) return false;
+  }
+  const size_t after = at + 1 + name.size();
+  return after >= t.size() || !t[after].is_number();
+}
+
+// Whether the word names what the optional input is the value of: a word of its meaning that the
+// index weighs as telling ("unsold", "leftover"), or one of its verbs ("scrapped" of scrap).
+bool names_input_word(const ReadingState& s, const ProcedureInput& in, const std::string& w) {
+  const std::string form = word_form(w);
+  for (const std::string& m : content_words(in.meaning)) {
+    if (m != form || is_list_word(m)) continue;
+    auto weight = s.index.idf.find(m);
+    if (weight != s.index.idf.end() && weight->second >= s.threshold) return true;
+  }
+  for (const std::string& base : verb_bases(w))
+    if (std::find(in.verbs.begin(), in.verbs.end(), base) != in.verbs.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+void place_zeros_in_words(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar_type(in.type) || in.type == "choice" || s.placed.count(in.symbol)) continue;
+    // "no" before the input's own name.
+    for (size_t i = 0; i < t.size(); ++i) {
+      if (!t[i].is_word() || t[i].lower != "no" || !names_input_at(t, i, in)) continue;
+      s.place(in.symbol, zero_of(in));
+      s.reading.zero_negations.push_back(i);
+      break;
+    }
+    if (s.placed.count(in.symbol) || in.required) continue;
+    // A clause with no number that names what the input is the value of and says it is worth nothing.
+    for (size_t from = 0; from < t.size();) {
+      size_t to = from;
+      while (to < t.size() && !separates_clauses(t[to])) ++to;
+      bool number = false, named = false, worthless = false;
+      std::optional<size_t> negation;
+      for (size_t k = from; k < to; ++k) {
+        if (t[k].is_number()) number = true;
+        if (!t[k].is_word()) continue;
+        for_each_piece(t[k].lower, '-', [&](std::string_view piece) {
+          const std::string w(piece);
+          if (names_input_word(s, in, w)) named = true;
+          if (says_worth_nothing(w)) worthless = true;
+        });
+        // "with no value": "no" before a word of the input's meaning.
+        if (t[k].lower == "no" && k + 1 < to && t[k + 1].is_word()) {
+          const WordList meaning = content_words(in.meaning);
+          if (std::find(meaning.begin(), meaning.end(), word_form(t[k + 1].lower)) != meaning.end()) {
+            worthless = true;
+            negation = k;
+          }
+        }
+      }
+      if (!number && named && worthless) {
+        s.place(in.symbol, zero_of(in));
+        if (negation) s.reading.zero_negations.push_back(*negation);
+        break;
+      }
+      from = to + 1;
+    }
+  }
+}
+
+}  // namespace qz::ask
