@@ -20,7 +20,15 @@ float group_weight(const CapabilityEntry& e, const std::string& w) {
 // Each word of a phrase the exact words say whole that the entry's own texts lack counts as a
 // keyword's word for it.
 void add_whole_terms(const ReaderIndex& index, const std::unordered_set<std::string>& exact, std::vector<float>& score) {
-  for (size_t e = 0; e < index.search_phrases.size() && e < score.size(); ++e) {
+  // Only an entry holding a phrase that starts with an exact word can hold one said whole.
+  std::vector<uint32_t> holding;
+  for (const std::string& w : exact)
+    if (auto heads = index.search_phrase_heads.find(w); heads != index.search_phrase_heads.end())
+      holding.insert(holding.end(), heads->second.begin(), heads->second.end());
+  std::sort(holding.begin(), holding.end());
+  holding.erase(std::unique(holding.begin(), holding.end()), holding.end());
+  for (const uint32_t e : holding) {
+    if (e >= index.search_phrases.size() || e >= score.size()) break;
     std::unordered_set<std::string> said;
     for (const WordList& phrase : index.search_phrases[e])
       if (std::all_of(phrase.begin(), phrase.end(), [&](const std::string& w) { return exact.count(w) != 0; }))

@@ -200,6 +200,11 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     for (const std::string& w : held)
       if (!slot_has_word(ix, i, w)) ++term_df[w];
   }
+  for (uint32_t e = 0; e < ix.search_phrases.size(); ++e)
+    for (const WordList& phrase : ix.search_phrases[e]) {
+      std::vector<uint32_t>& holding = ix.search_phrase_heads[phrase.front()];
+      if (holding.empty() || holding.back() != e) holding.push_back(e);
+    }
   for (const std::vector<WordList>& phrases : ix.search_phrases)
     for (const WordList& phrase : phrases)
       for (const std::string& w : phrase) {

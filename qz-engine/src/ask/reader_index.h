@@ -73,6 +73,9 @@ struct ReaderIndex {
   // terms' words added; and the rarity of every phrase word among the capabilities whose groups or
   // terms hold it. The question reader reads none of them.
   std::vector<std::vector<WordList>> search_phrases;
+  // By the first word of a phrase (its words are sorted): the entries holding such a phrase, in
+  // order. A phrase said whole starts with a word of the query, so only these entries can hold one.
+  std::unordered_map<std::string, std::vector<uint32_t>> search_phrase_heads;
   WordList search_vocabulary;
   std::unordered_map<std::string, float> phrase_idf;
 
