@@ -54,8 +54,9 @@ TEST(AskFreshQuestions, AnAnswerIsRightAndAQuestionThatReadsNoExactWayIsNotAnswe
 
 TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // Every such question is a fault of the reader; the bound holds the reader where it stands (8 of
-  // the first six sets, 5 of the six written after them).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
+  // the first six sets, 4 of the six written after them, 15 of the six sets of ways of writing: none
+  // answered, and none filled otherwise where the reader before them was right).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 27u);
 }
 
 }  // namespace

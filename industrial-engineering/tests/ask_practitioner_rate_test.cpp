@@ -92,9 +92,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // for a capability's things, the samples taken each period, the lists beside points, the constant
   // forecasts, the lists of MTBFs and the processing orders written as job numbers, 147 before the
   // quantities per order, the ABC class limits by their letters and the items of a list of values
-  // named by all their words, 150 before the names the documents give their inputs); the aim is 80%,
-  // and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 151u);
+  // named by all their words, 150 before the names the documents give their inputs, 151 before the
+  // values stated by their verbs, the zeros written in words, the service goals and times per
+  // service); the aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 155u);
 }
 
 }  // namespace
