@@ -3,6 +3,7 @@
 // the formula, worked out apart from the program (the answer writes 12 significant digits).
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "answer_output.h"
@@ -21,6 +22,14 @@ struct AnsweredRow {
 inline std::string text_member(const qz::json::Value& r, const char* name) {
   const qz::json::Value* v = r.find(name);
   return v && v->is_string() ? v->text() : std::string();
+}
+
+// The number the reader placed in an input, none where it placed none.
+inline std::optional<double> placed_value(const qz::json::Value& r, const char* symbol) {
+  const qz::json::Value* inputs = r.find("inputs");
+  const qz::json::Value* v = inputs ? inputs->find(symbol) : nullptr;
+  if (!v || !v->is_number()) return std::nullopt;
+  return v->as_double();
 }
 
 // Whether the reader answers the row's question by its capability, for its result, with its value;

@@ -16,13 +16,8 @@ namespace ask_counted_nouns_test {
 namespace {
 
 using qz::json::Value;
+using testing::placed_value;
 using testing::text_member;
-
-std::optional<double> placed(const Value& r, const char* symbol) {
-  const Value* inputs = r.find("inputs");
-  const Value* v = inputs ? inputs->find(symbol) : nullptr;
-  return v ? v->as_double() : std::nullopt;
-}
 
 struct CountedRow {
   const char* question;
@@ -44,7 +39,7 @@ TEST(AskCountedNouns, APluralNounThatMeasuresNothingSaysWhatTheNumberCounts) {
   for (const CountedRow& row : kCounted) {
     const Value r = ask(row.question);
     EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
-    EXPECT_EQ(placed(r, row.symbol), std::optional<double>(row.value)) << row.question << "\n  "
+    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(row.value)) << row.question << "\n  "
                                                                        << text_member(r, "message");
   }
 }

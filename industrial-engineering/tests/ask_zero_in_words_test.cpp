@@ -17,13 +17,8 @@ namespace ask_zero_in_words_test {
 namespace {
 
 using qz::json::Value;
+using testing::placed_value;
 using testing::text_member;
-
-std::optional<double> placed(const Value& r, const char* symbol) {
-  const Value* inputs = r.find("inputs");
-  const Value* v = inputs ? inputs->find(symbol) : nullptr;
-  return v ? v->as_double() : std::nullopt;
-}
 
 struct ZeroRow {
   const char* question;
@@ -56,7 +51,7 @@ TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) {
     const Value r = ask(row.question);
     const std::string message = text_member(r, "message");
     EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
-    EXPECT_EQ(placed(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << message;
+    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << message;
     EXPECT_EQ(message.find("the word 'no'"), std::string::npos) << row.question << "\n  " << message;
     EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
   }
@@ -82,7 +77,7 @@ const NotZeroRow kNotZeros[] = {
 TEST(AskZeroInWords, NoBeforeAnythingElseAndAStatedValueAreNoZero) {
   for (const NotZeroRow& row : kNotZeros) {
     const Value r = ask(row.question);
-    EXPECT_NE(placed(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << text_member(r, "message");
+    EXPECT_NE(placed_value(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << text_member(r, "message");
   }
 }
 
