@@ -95,7 +95,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // named by all their words, 150 before the names the documents give their inputs, 151 before the
   // values stated by their verbs, the zeros written in words, the service goals and times per
   // service); the aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 155u);
+  EXPECT_GE(filled, 156u);
 }
 
 }  // namespace
