@@ -88,7 +88,7 @@ const Written kRangesNamedBack[] = {
      "ie_newsvendor_uniform", R"({"cost":2})", nullptr},
 };
 
-// A range written with the unit of measure every other value of the question writes ("spec 40 to
+// A range written with the unit of measure every other value of the question writes ("limits 40 to
 // 50 Nm, mean 46 Nm"): its ends are in that unit as the other values are. A unit the other values
 // do not write leaves the range unread and named.
 const Written kRangesInTheQuestionsUnit[] = {

@@ -2,7 +2,7 @@
 // reader ran on any of them: a holding cost as a share of the price with no price breaks beside one
 // with breaks, a lead time that varies beside one that does not, a service time said to be
 // exponential, constant or only given a mean and a spread, a dispatching rule named in words, a
-// specification written as a range, reliabilities of parts that all must work or any one may work,
+// pair of tolerance limits written as a range, reliabilities of parts that all must work or any one may work,
 // demand told as a few outcomes with their chances. Values follow the conventions of
 // practitioner_questions.h (queue rates per hour where the question speaks of hours or minutes;
 // percentages as decimals; a holding cost given as a share of the price times the price; a failure

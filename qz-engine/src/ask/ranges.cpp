@@ -137,7 +137,7 @@ void place_ranges(ReadingState& s) {
     slot = &in;
   }
   if (!lower || !upper) return;
-  // A range followed by the one unit of measure every other value writes ("spec 40 to 50 Nm, mean
+  // A range followed by the one unit of measure every other value writes ("limits 40 to 50 Nm, mean
   // 46 Nm") is in that unit as they are, where the bounds take pure numbers.
   const std::optional<std::string> measure =
       input_dimensional(s.model, *lower) || input_dimensional(s.model, *upper) ? std::nullopt : one_unit_of_measure(s);
