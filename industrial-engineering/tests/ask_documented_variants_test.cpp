@@ -154,8 +154,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // Where the reader stands (136 before the parameters told from plain statements, 140 before this
   // round's other rules, 142 before the items of a list of values named by all their words, 149
   // before the Greek letters by their names and names settled by their symbols, 154 before this
-  // round's families of wordings); the aim is every one.
-  EXPECT_GE(f.filled, 158u);
+  // round's families of wordings, 158 before a form of "be" between an item's name and its value
+  // joined them as "=" does); the aim is every one.
+  EXPECT_GE(f.filled, 181u);
 }
 
 }  // namespace

@@ -248,6 +248,11 @@ bool in_asking_sentence(const Tokens& t, size_t p) {
   return false;
 }
 
+// A form of "be" that joins a name to its value.
+bool be_form(const QuestionToken& t) {
+  return t.is_word() && (t.lower == "is" || t.lower == "are" || t.lower == "was" || t.lower == "were");
+}
+
 struct NamedItem {
   size_t value;
   const ProcedureInput* input;
@@ -267,9 +272,13 @@ std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s
   const Tokens& t = s.tokens;
   std::unordered_map<size_t, NamedItem> items;
   std::vector<const ProcedureInput*> used;
-  for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (!t[i].is_word() || s.consumed[i] || !t[i + 1].spaced || s.values.named_at(i)) continue;
-    const size_t at = number_of_value(t, i + 1);
+  for (size_t k = 0; k + 1 < t.size(); ++k) {
+    // "lot size is 300" is the item "lot size 300": a form of "be" between the name and its value
+    // joins them as "=" would and is no word of the name.
+    const size_t i = k > 0 && be_form(t[k]) && t[k - 1].is_word() && !be_form(t[k - 1]) ? k - 1 : k;
+    if (!t[i].is_word() || s.consumed[i] || !t[k + 1].spaced || s.values.named_at(i) || s.values.named_at(k)) continue;
+    if (i != k && s.consumed[k]) continue;
+    const size_t at = number_of_value(t, k + 1);
     if (!t[at].is_number() || s.consumed[at] || in_asking_sentence(t, at)) continue;
     const std::optional<size_t> start = item_of_values(s, i, at);
     if (!start) continue;
