@@ -23,26 +23,35 @@ namespace {
 using ie::testing::figures_of;
 using ie::testing::undrawn_share;
 
-// Each sweep of a redundancy request's figures (a caption that "runs from"), with its request, its
-// caption and the share of its width left undrawn; returns how many sweeps were measured.
+// Each sweep of the requests' figures (a caption that "runs from"), with its request, its caption
+// and the share of its width left undrawn; returns how many sweeps were measured.
 template <class Each>
-size_t for_each_redundancy_sweep(const std::vector<std::pair<double, double>>& cases, Each each) {
+size_t for_each_sweep(const std::vector<std::string>& requests, Each each) {
   size_t sweeps = 0;
-  for (const auto& [target, component] : cases) {
-    char request[200];
-    std::snprintf(request, sizeof request,
-                  R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":%.17g,"component_reliability":%.17g}})",
-                  target, component);
+  for (const std::string& request : requests)
     for (const qz::json::Value& figure : figures_of(request).items()) {
       const std::string caption = figure.find("caption")->text();
       if (caption.find(" runs from ") == std::string::npos) continue;
       const std::optional<double> share = undrawn_share(figure.find("svg")->text());
       if (!share) continue;
       ++sweeps;
-      each(request, caption, *share);
+      each(request.c_str(), caption, *share);
     }
-  }
   return sweeps;
+}
+
+// The same for redundancy requests of each (target, component reliability).
+template <class Each>
+size_t for_each_redundancy_sweep(const std::vector<std::pair<double, double>>& cases, Each each) {
+  std::vector<std::string> requests;
+  for (const auto& [target, component] : cases) {
+    char request[200];
+    std::snprintf(request, sizeof request,
+                  R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":%.17g,"component_reliability":%.17g}})",
+                  target, component);
+    requests.push_back(request);
+  }
+  return for_each_sweep(requests, each);
 }
 
 // Redundancy sweeps whose count of components steps many times a pixel (the target 0.999 at a
@@ -99,6 +108,29 @@ TEST(FigureToothBands, ASweepDrawsWithTheSolvesTheFiguresAfterItLeave) {
   });
   std::printf("%zu of %zu lone redundancy sweeps left undrawn in part\n", failed, sweeps);
   EXPECT_GE(sweeps, cases.size());
+}
+
+// Staffing sawtooths whose teeth end in a steep fall into each jump (the service level falling
+// tens of pixels over a tooth's last pixel or two before a server is added): a line between two
+// samples on such a stretch stands pixels off the curve upright but a fraction of a pixel across
+// it, and is drawn, so that the sweep's share of the solves goes to the next tooth. Every sweep of
+// these requests is drawn within a tenth of its width (a fifth to a third was left undrawn, the
+// solves running out on lines already true across the curve).
+TEST(FigureToothBands, SteepStaffingTeethAreDrawnWithinATenth) {
+  const std::vector<std::string> requests{
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.0333,"target_level":0.0008}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":3.33e-05,"target_level":0.8}})",
+  };
+  size_t failed = 0;
+  const size_t sweeps = for_each_sweep(requests, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.10) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                    << caption;
+    }
+  });
+  std::printf("%zu of %zu steep sawtooth sweeps left undrawn in part\n", failed, sweeps);
+  EXPECT_GE(sweeps, 2 * requests.size());
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ constexpr double kPoleStep = 0.6;
 // estimate from them is the bend between them too): a curve bending one way only whose sides'
 // lines bound it within a pixel of the chord, or a bend estimated at under a pixel.
 constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
+// A line on a tooth's steep stretch is drawn once it stands this far across the curve (off the
+// line measured at right angles to it), beyond what is drawn true upright, or less: on a line
+// climbing s pixels a pixel, s / 10 pixels upright, what the answer takes a tenth of a pixel to
+// either side.
+constexpr double kOffAcross = 0.1;
+// A tooth: the stretch between two changes of formula this many pixels apart or less.
+constexpr double kToothWidth = 48.0;
 // A sample this close to the chord of its neighbours, in pixels, stands on it: no rounding of a
 // curve that bends shows so little over the sweep's spacing.
 constexpr double kExactlyStraight = 1e-6;
@@ -124,6 +131,29 @@ struct Samples {
       ++known;
     }
     return known >= 2 && lo > 0 && hi <= kSteadyBend * lo;
+  }
+  // Whether interval i lies on a tooth: a jump where the formula changes on either side of it
+  // within kToothWidth pixels (or the end of the range, on one side), and no change across it. A
+  // curve whose changes only bend it (a corner where a stock level steps) is no sawtooth.
+  bool on_a_tooth(size_t i) const {
+    if (changed[i]) return false;
+    bool left = false, right = false, left_end = true, right_end = true;
+    for (size_t k = i; k-- > 0 && !left;) {
+      if (px[i] - px[k] > kToothWidth) { left_end = false; break; }
+      left = jumps_at_change(k);
+    }
+    for (size_t k = i + 1; k + 1 < n && !right; ++k) {
+      if (px[k] - px[i + 1] > kToothWidth) { right_end = false; break; }
+      right = jumps_at_change(k);
+    }
+    return (left && right) || (left && right_end) || (left_end && right);
+  }
+  // Whether the line over interval i, standing off pixels off the curve upright, is true on a
+  // tooth judged across the curve: beyond what is true upright (kOffLine), off times the line's
+  // run over its length, within kOffAcross.
+  bool true_across(size_t i, double off) const {
+    const double w = px[i + 1] - px[i];
+    return (off - kOffLine) * w < kOffAcross * std::hypot(w, py[i + 1] - py[i]) && on_a_tooth(i);
   }
   bool all_drawn(size_t from, size_t to) const {
     for (size_t i = from; i <= to; ++i)
@@ -286,6 +316,10 @@ void open_bends(Samples& s) {
       if (left > right && i > 0) known = std::max(known, carried(left, i - 1));
     }
     const double off = known * w * w / 8;
+    // On a tooth's steep stretch the line is judged by how far it stands across the curve: what
+    // stands pixels off upright on a line climbing tens of pixels a pixel lies a fraction of one
+    // from the curve (kOffAcross), so the solves go to the next tooth instead.
+    if (off >= kOffLine && s.true_across(i, off)) continue;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off))
       s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, s.steady(i) ? kDrawnBend : 0.0);
@@ -343,6 +377,9 @@ void open_corners(Samples& s) {
     const double chord = s.py[i] + (s.py[i + 1] - s.py[i]) * (x - s.px[i]) / (s.px[i + 1] - s.px[i]);
     const bool beyond = y > std::max(s.py[i], s.py[i + 1]) || y < std::min(s.py[i], s.py[i + 1]);
     const double off = beyond ? std::fabs(y - chord) : gap_within_plot(s, i, sl, sr, x);
+    // A corner of a tooth's steep stretch (beyond: a turn, none on a tooth's climb) is judged
+    // across the curve, as a bend is.
+    if (!beyond && s.true_across(i, off)) continue;
     if (!(off < kStraight) && !s.jumps_at_change(i))
       s.open(i, off, kNarrowestAtTurn, !beyond && s.steady(i) ? kDrawnBound : 0.0);
   }
