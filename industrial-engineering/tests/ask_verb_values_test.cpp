@@ -341,6 +341,16 @@ const Written kQueueVerbs[] = {
     {"The compressor runs 800 hours on average before it breaks down and the crew takes 10 hours to bring it back. Availability?",
      "ie_availability", R"({"mtbf":800,"mttr":10})", nullptr},
 };
+
+// A yearly demand told by what goes out to the customers: what we ship a year.
+const Written kShipped[] = {
+    {"What does ordering 400 at a time cost us per year? We ship 9,600 bearings a year, each order costs $75 to place and a bearing costs $2 a year to hold.",
+     "ie_inventory_total_cost", R"({"demand":9600,"order_cost":75,"holding_cost":2,"order_quantity":400})", nullptr},
+    {"The depot ships 15,000 cases of salt a year; raising a purchase order costs $90 and a case costs $6 a year to keep. Economic order quantity?",
+     "ie_eoq", R"({"demand":15000,"order_cost":90,"holding_cost":6})", nullptr},
+    {"We ship 30,000 tins a year and the line can make 120,000 a year. Setup cost is $200 and holding cost is $0.40 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":30000,"production_rate":120000,"order_cost":200,"holding_cost":0.4})", nullptr},
+};
 // clang-format on
 
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
@@ -368,6 +378,7 @@ TEST(AskVerbValues, ACountOfTheFirstThingsNamedByNoUnitIsReported) {
   testing::written_failures(kFirstThingsNotYet, false, "first things not yet read");
 }
 TEST(AskVerbValues, CapacitiesToldByTheAdverbOfTheirKind) { failures(kCapacityAdverbs); }
+TEST(AskVerbValues, AYearlyDemandToldByWhatIsShipped) { failures(kShipped); }
 TEST(AskVerbValues, RepairTimesToldByWhatTheItemRunsBeforeItFailsAndWhatFixingItTakes) { failures(kRepairTimes); }
 TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreats) { failures(kQueueVerbs); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
