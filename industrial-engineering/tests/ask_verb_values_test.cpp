@@ -208,6 +208,9 @@ const Written kCountsFound[] = {
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
+    // A place written as an adverb after the time spent ("10 minutes inside") keeps the time unplaced.
+    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes inside. How many shoppers are in the shop on average?",
+     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"We inspect 200 welds a shift and on average 3% are defective. What are the np chart limits?",
@@ -312,6 +315,42 @@ const ie::testing::AskedRow kJobTimes[] = {
     {"SPT: the jobs require 4, 9, 3 and 6 minutes and are due at minutes 10, 30, 5 and 20. What is the total tardiness?",
      "ie_spt_sequence", "total_tardiness"},
 };
+
+// The times of a repairable item told by what it does: how long it runs, operates or works before it
+// fails or breaks down is its mean time between failures, how long repairing, fixing or restoring it
+// takes is its mean time to repair; hours it runs a year stay the operating hours.
+const Written kRepairTimes[] = {
+    {"A conveyor motor operates 1,500 hours on average before it fails, and repairing it takes 6 hours. What is its availability?",
+     "ie_availability", R"({"mtbf":1500,"mttr":6})", nullptr},
+    {"Each generator runs about 900 hours between breakdowns and the fitters need 15 hours to fix one. Inherent availability?",
+     "ie_availability", R"({"mtbf":900,"mttr":15})", nullptr},
+    {"Our label printers work 400 hours before they break down and a technician takes 2 hours to restore one. Availability?",
+     "ie_availability", R"({"mtbf":400,"mttr":2})", nullptr},
+    {"The chiller runs 6,000 hours a year; its MTBF is 1,000 hours and its MTTR 5 hours. Availability and downtime per year?",
+     "ie_availability", R"({"hours_per_year":6000,"mtbf":1000,"mttr":5})", nullptr},
+};
+
+// A queue's rates told by what a place sees and what one server unloads, treats or clears.
+const Written kQueueVerbs[] = {
+    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes in the shop. How many shoppers are in the shop on average?",
+     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
+    {"Barges arrive at 3 a day and one crane gang unloads 4 a day. M/M/1: how long does a barge wait in the queue?",
+     "ie_mm1_queue", R"({"arrival_rate":3,"service_rate":4})", nullptr},
+    {"Walk-in patients come in at 10 an hour and the one doctor on duty treats 12 an hour. M/M/1: how long is the average wait?",
+     "ie_mm1_queue", R"({"arrival_rate":10,"service_rate":12})", nullptr},
+    {"The compressor runs 800 hours on average before it breaks down and the crew takes 10 hours to bring it back. Availability?",
+     "ie_availability", R"({"mtbf":800,"mttr":10})", nullptr},
+};
+
+// A yearly demand told by what goes out to the customers: what we ship a year.
+const Written kShipped[] = {
+    {"What does ordering 400 at a time cost us per year? We ship 9,600 bearings a year, each order costs $75 to place and a bearing costs $2 a year to hold.",
+     "ie_inventory_total_cost", R"({"demand":9600,"order_cost":75,"holding_cost":2,"order_quantity":400})", nullptr},
+    {"The depot ships 15,000 cases of salt a year; raising a purchase order costs $90 and a case costs $6 a year to keep. Economic order quantity?",
+     "ie_eoq", R"({"demand":15000,"order_cost":90,"holding_cost":6})", nullptr},
+    {"We ship 30,000 tins a year and the line can make 120,000 a year. Setup cost is $200 and holding cost is $0.40 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":30000,"production_rate":120000,"order_cost":200,"holding_cost":0.4})", nullptr},
+};
 // clang-format on
 
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
@@ -339,6 +378,9 @@ TEST(AskVerbValues, ACountOfTheFirstThingsNamedByNoUnitIsReported) {
   testing::written_failures(kFirstThingsNotYet, false, "first things not yet read");
 }
 TEST(AskVerbValues, CapacitiesToldByTheAdverbOfTheirKind) { failures(kCapacityAdverbs); }
+TEST(AskVerbValues, AYearlyDemandToldByWhatIsShipped) { failures(kShipped); }
+TEST(AskVerbValues, RepairTimesToldByWhatTheItemRunsBeforeItFailsAndWhatFixingItTakes) { failures(kRepairTimes); }
+TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreats) { failures(kQueueVerbs); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

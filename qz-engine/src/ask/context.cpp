@@ -180,7 +180,7 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
 // are not stop words ("$50 to place an order").
 std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k) {
   std::vector<ContextWord> out = words_before_value(tokens, p);
-  const size_t backward = out.size();
+  size_t backward = out.size();
   size_t read = 0;
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
@@ -199,6 +199,17 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     for (size_t w = added; w < out.size(); ++w) out[w].after = true;
     for (std::string& w : purpose_verb_words(tokens, i)) out.push_back({std::move(w), weight});
     for (std::string& w : participle_verb_words(tokens, p + k, i)) out.push_back({std::move(w), 1.0f});
+    // A time until an event ("runs 900 hours before it fails") is told by the event: the verb before
+    // the value says what goes on meanwhile, no quantity of its own.
+    std::vector<std::string> event = event_verb_words(tokens, i);
+    if (!event.empty()) {
+      const auto cut = std::remove_if(out.begin(), out.begin() + static_cast<ptrdiff_t>(backward),
+                                      [](const ContextWord& w) { return w.word.starts_with("verb:") || verb_first(w.word); });
+      const size_t removed = static_cast<size_t>(out.begin() + static_cast<ptrdiff_t>(backward) - cut);
+      out.erase(cut, out.begin() + static_cast<ptrdiff_t>(backward));
+      backward -= removed;
+    }
+    for (std::string& w : event) out.push_back({std::move(w), 1.5f});
     if (own) ++read;
   }
   return out;

@@ -105,10 +105,15 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
   const std::string& verb = tokens[i].lower;
   std::vector<std::string> bases = verb_bases(verb);
   if (std::find(bases.begin(), bases.end(), verb) == bases.end()) bases.push_back(verb);
-  // The infinitive is the value's own verb too ("takes 4 days to deliver": a lead time).
+  // The infinitive is the value's own verb too ("takes 4 days to deliver": a lead time), and so is
+  // the phrasal verb its object pronoun splits ("takes 10 hours to bring it back").
+  const bool split_particle = i + 2 < tokens.size() && tokens[i + 1].is_word() &&
+                              (is_object_pronoun(tokens[i + 1].lower) || tokens[i + 1].lower == "it") &&
+                              tokens[i + 2].is_word() && is_particle(tokens[i + 2].lower);
   for (const std::string& base : bases) {
     out.push_back(verb_mark("to " + base));
     out.push_back(verb_mark(base));
+    if (split_particle) out.push_back(verb_mark(base + " " + tokens[i + 2].lower));
   }
   return out;
 }
@@ -123,6 +128,46 @@ std::vector<std::string> participle_verb_words(const Tokens& tokens, size_t valu
   if (w.ends_with("s") || w.ends_with("ing") || is_stop_word(w) || !verb_first(w)) return out;
   for (const std::string& base : verb_bases(w))
     if (base != w && english_word(base).verb) out.push_back(verb_mark(base));
+  return out;
+}
+
+namespace {
+
+bool opens_event_clause(const QuestionToken& t) {
+  return t.is_word() && (t.lower == "before" || t.lower == "until" || t.lower == "till");
+}
+
+// Whether the word is the subject of an event's clause: a personal pronoun ("it", "they") or a noun.
+bool event_subject(const QuestionToken& t) {
+  if (!t.is_word()) return false;
+  return is_subject_pronoun(t.lower) || t.lower == "it" || t.lower == "he" || t.lower == "she" ||
+         english_word(t.lower).noun_first;
+}
+
+}  // namespace
+
+std::vector<std::string> event_verb_words(const Tokens& tokens, size_t i) {
+  std::vector<std::string> out;
+  if (i < 2 || i >= tokens.size() || !tokens[i].is_word()) return out;
+  // "before it fails", "until the pump fails", "before failing".
+  const bool opened = (opens_event_clause(tokens[i - 2]) && event_subject(tokens[i - 1])) ||
+                      (i >= 3 && opens_event_clause(tokens[i - 3]) && tokens[i - 2].is_word() &&
+                       is_stop_word(tokens[i - 2].lower) && event_subject(tokens[i - 1])) ||
+                      (opens_event_clause(tokens[i - 1]) && tokens[i].lower.ends_with("ing"));
+  // "900 hours between breakdowns": the time between two of the events the noun names.
+  if (tokens[i - 1].is_word() && tokens[i - 1].lower == "between" && plural_noun(tokens[i].lower) &&
+      english_word(tokens[i].lower).noun_first && !names_a_thing(tokens[i].lower)) {
+    out.push_back(word_form(tokens[i].lower));
+    return out;
+  }
+  if (!opened || !english_word(tokens[i].lower).verb) return out;
+  std::vector<std::string> bases = verb_bases(tokens[i].lower);
+  if (bases.empty()) bases.push_back(tokens[i].lower);
+  const QuestionToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+  for (const std::string& base : bases) {
+    out.push_back(verb_mark(base));
+    if (next && next->is_word() && is_particle(next->lower)) out.push_back(verb_mark(base + " " + next->lower));
+  }
   return out;
 }
 

@@ -53,4 +53,12 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i);
 // Marked for each base form of the verb; empty where tokens[i] is no such participle.
 std::vector<std::string> participle_verb_words(const Tokens& tokens, size_t value, size_t i);
 
+// The event that bounds a time written before it, at tokens[i]: the verb of a clause opened by
+// "before", "until" or "till" with its subject ("runs 900 hours before it fails", "lasts 2 years until
+// the pump breaks down", "before failing"), marked for each base form and joined to the particle after
+// it, or the plural noun of the events after "between" ("900 hours between breakdowns"), as its word.
+// The time is the time until that event, so the event tells the value as a verb before it would.
+// Empty for any other word.
+std::vector<std::string> event_verb_words(const Tokens& tokens, size_t i);
+
 }  // namespace qz::ask
