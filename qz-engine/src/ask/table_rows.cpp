@@ -144,6 +144,18 @@ void place_table_rows(ReadingState& s) {
     if (noun == "year" && t[q].value >= 1000 && t[q].value <= 9999 && q + 1 < t.size() && t[q + 1].text == ":") return q;
     return std::nullopt;
   };
+  // A capital letter as a label before the row at p, the row noun before it or not ("site A scores
+  // 80, 70; site B 60, 90"): the letter's place in the alphabet, A being 1. Only words, ":" or "="
+  // stand between it and the row.
+  auto letter_before = [&](size_t p) -> std::optional<size_t> {
+    size_t j = p;
+    for (size_t k = 0; k < kMaxLabelGap && j > 0; ++k, --j) {
+      const QuestionToken& x = t[j - 1];
+      if (x.is_word() && x.text.size() == 1 && x.text[0] >= 'A' && x.text[0] <= 'Z' && !s.consumed[j - 1]) return j - 1;
+      if (!x.is_word() && x.text != ":" && x.text != "=") return std::nullopt;
+    }
+    return std::nullopt;
+  };
   // A label after the row ending at `last`: "in stage 1", "for site 2".
   auto label_after = [&](size_t last) -> std::optional<size_t> {
     const size_t k = last + 1;
@@ -169,6 +181,32 @@ void place_table_rows(ReadingState& s) {
     for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
     rows.push_back(std::move(row));
     p = std::max(run.last, *label);
+  }
+  // Rows labelled by letters in order, the first after the row noun ("site A ..., site B ...").
+  if (rows.size() < 2) {
+    std::vector<Row> lettered;
+    for (size_t p = 0; p < t.size(); ++p) {
+      if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
+      const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+      const std::optional<size_t> letter = letter_before(p);
+      if (run.numbers.size() < 2 || run.percent_items || !letter) {
+        p = run.last;
+        continue;
+      }
+      const bool after_noun = *letter > 0 && t[*letter - 1].is_word() && word_form(t[*letter - 1].lower) == noun;
+      if (lettered.empty() && !after_noun) {
+        p = run.last;
+        continue;
+      }
+      Row row;
+      row.label = t[*letter].text[0] - 'A' + 1;
+      row.numbers = run.numbers;
+      row.items = json::Value::array();
+      for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
+      lettered.push_back(std::move(row));
+      p = run.last;
+    }
+    if (lettered.size() >= 2 && lettered[0].label == 1) rows = std::move(lettered);
   }
   bool numbered = rows.size() >= 2;
   for (size_t r = 1; r < rows.size() && numbered; ++r)
