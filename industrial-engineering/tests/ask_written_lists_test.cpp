@@ -355,6 +355,33 @@ TEST(AskWrittenLists, RowsOfATableByTheirLetters) {
   EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
 }
 
+// Rows written in words, each its label and the units it holds: a count in words and one value
+// "each" ("stage 1 has three valves in parallel at 0.85 each"), a single unit ("stage 2 is a single
+// motor at 0.97"), or the values themselves. A count of several with one value and no "each" says
+// no row.
+TEST(AskWrittenLists, RowsOfUnitsInWords) {
+  const Case kCases[] = {
+      {"Series-parallel reliability: stage 1 has three identical valves in parallel at 0.85 each, stage 2 is one motor "
+       "at 0.97, stage 3 is two drives at 0.9 each in parallel.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.85, 0.85, 0.85], [0.97], [0.9, 0.9]]})"},
+      {"Stage 1: two redundant fans, 0.8 each. Stage 2: a single heater, 0.95. The stages are in series and the fans in "
+       "parallel; what is the series-parallel system reliability?",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.8, 0.8], [0.95]]})"},
+      {"Series-parallel reliability: stage 1 holds two boards rated 0.9 and 0.85 in parallel; stage 2 is a single "
+       "sensor rated 0.99.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.85], [0.99]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kOthers[] = {
+      {"Series-parallel reliability: stage 1 is two pumps at 0.9; stage 2 is one valve at 0.95.",
+       "ie_series_parallel_reliability", R"({})"},
+      {"Series-parallel reliability: stage 1 is three pumps at 0.9 each and stage 2 holds two valves rated 0.95 and "
+       "0.9 and 0.8.",
+       "ie_series_parallel_reliability", R"({})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+}
+
 // Precedence written in words, and the numbers that name tasks rather than give values.
 TEST(AskWrittenLists, PrecedenceInWords) {
   const Case kCases[] = {
