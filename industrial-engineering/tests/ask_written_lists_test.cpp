@@ -175,6 +175,15 @@ TEST(AskWrittenLists, OneListWithALabelOnEachItem) {
        R"({"fixed_cost": 60000, "prices": [12, 20], "variable_costs": [7, 11], "sales_mix": [0.6, 0.4]})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  // Labels of several words, a noun of a quantity among them ("labour cost", "access to market").
+  const Case kLonger[] = {
+      {"Factor weights: labour cost 0.4, access to market 0.35, tax rate 0.25. Site 1 scores 70, 80, 60; site 2 "
+       "scores 85, 65, 75.",
+       "ie_factor_rating", R"({"weights": [0.4, 0.35, 0.25], "scores": [[70, 80, 60], [85, 65, 75]]})"},
+      {"Rolled throughput yield with first-pass yields: sheet forming 97%, bending 94%, final paint 99%.",
+       "ie_rolled_throughput_yield", R"({"yields": [0.97, 0.94, 0.99]})"},
+  };
+  EXPECT_EQ(failed_cases(kLonger, std::size(kLonger)), 0u);
   // Labels that place the items in time rather than name them, or a percent on some items alone:
   // the values are no one list.
   const Case kOthers[] = {

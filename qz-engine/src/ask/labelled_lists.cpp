@@ -21,7 +21,7 @@ namespace qz::ask {
 
 namespace {
 
-constexpr size_t kMaxLabelWords = 2;
+constexpr size_t kMaxLabelWords = 3;
 constexpr size_t kMinItems = 2;
 
 struct LabelledList {
@@ -36,6 +36,8 @@ bool is_sign(const QuestionToken& x, const char* text) { return x.is_symbol() &&
 
 bool joins_items(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
 
+bool joins_nouns(const QuestionToken& x) { return x.is_word() && (x.lower == "to" || x.lower == "of" || x.lower == "for"); }
+
 // A name of an item ("A", "J1", "P3"): a letter, or a letter and digits.
 bool item_name(const QuestionToken& x) {
   const std::string& w = x.lower;
@@ -44,13 +46,14 @@ bool item_name(const QuestionToken& x) {
 }
 
 // A word that may stand as an item's label: a name, or a word that says nothing of a value (no
-// unit, period, quantity, scale, bound, share or link) and names no input of one number.
+// unit, period, scale, bound, share or link) and names no input of one number. A noun of a
+// quantity ("labour cost") names an item here: the list's name says what its values are.
 bool label_word(const ReadingState& s, const QuestionToken& x) {
   if (!x.is_word() || joins_items(x)) return false;
   if (item_name(x)) return true;
   if (reader_value_word(x.lower) != ValueWord::Unknown) return false;
   const EnglishWord e = english_word(x.lower);
-  if (e.unit || e.period || e.period_adjective || e.length_of_time || e.names_quantity) return false;
+  if (e.unit || e.period || e.period_adjective || e.length_of_time) return false;
   const std::string form = word_form(x.lower);
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && input_vocabulary(in).count(form)) return false;
@@ -63,16 +66,19 @@ std::optional<LabelledList> list_after(const ReadingState& s, size_t c) {
   const Tokens& t = s.tokens;
   LabelledList list;
   list.colon = c;
-  size_t label_size = 0;
   std::optional<std::string> currency;
   size_t j = c + 1;
   for (;;) {
-    // The label: one or two words, then "=" or nothing.
+    // The label: up to three words, a word that joins two nouns inside ("access to market"), then
+    // "=" or nothing.
     size_t words = 0;
-    while (j + words < t.size() && words < kMaxLabelWords && label_word(s, t[j + words])) ++words;
+    while (j + words < t.size() && words < kMaxLabelWords) {
+      const QuestionToken& x = t[j + words];
+      if (label_word(s, x)) ++words;
+      else if (words > 0 && joins_nouns(x) && j + words + 1 < t.size() && label_word(s, t[j + words + 1])) ++words;
+      else break;
+    }
     if (words == 0) return std::nullopt;
-    if (label_size == 0) label_size = words;
-    if (words != label_size) return std::nullopt;
     for (size_t k = 0; k < words; ++k) list.labels.push_back(j + k);
     j += words;
     if (j < t.size() && is_sign(t[j], "=")) ++j;

@@ -10,10 +10,10 @@ namespace qz::ask {
 // Places each such list into the list input still unplaced that the words before its colon name
 // above every other input. Lists whose words name two or more inputs alike that differ only by
 // their number ("machine1_times", "machine2_times") fill them in order, where as many such lists
-// stand in the question. A list is read only when every item writes a label of the same length
+// stand in the question. A list is read only when every item writes a label of one to three words
 // and one number, each with a percent or none, each with the same currency or none, and no label
-// is a word that may change a value, a word other than a noun or a name, or a word of an input of
-// one number.
+// word is a unit, a period or another word that may change a value, or a word of an input of one
+// number.
 void place_labelled_lists(ReadingState& s);
 
 }  // namespace qz::ask
