@@ -149,6 +149,52 @@ TEST(AskWrittenLists, ItemsLabelledOneByOne) {
   EXPECT_TRUE(!inputs || (!inputs->find("fixed_costs") && !inputs->find("variable_costs"))) << qz::json::write(r);
 }
 
+// One list after its name and a colon, each item written with its label before its value ("yields:
+// stamping 98%, deburring 95%, ..."): the labels name the items, the values are the list. Lists of
+// the same name in turn ("sawing times: ...; sanding times: ...") fill numbered inputs in order.
+TEST(AskWrittenLists, OneListWithALabelOnEachItem) {
+  const Case kCases[] = {
+      {"Rolled throughput yield. First-pass yields: stamping 98%, deburring 95%, plating 91%.",
+       "ie_rolled_throughput_yield", R"({"yields": [0.98, 0.95, 0.91]})"},
+      {"Failure rates per hour: pump 0.0004, motor 0.0002 and valve 0.0001. What is the failure rate of the series "
+       "system?",
+       "ie_system_failure_rate", R"({"failure_rates": [0.0004, 0.0002, 0.0001]})"},
+      {"ABC analysis of our annual usage values: gears $3,400, gaskets $18,500, bearings $61,000, seals $900.",
+       "ie_abc_classification", R"({"annual_values": [3400, 18500, 61000, 900]})"},
+      {"Factor rating. Weights: labour 0.45, proximity 0.30, taxes 0.25. Site 1 scores 6, 8, 7; site 2 scores 9, 5, 6.",
+       "ie_factor_rating", R"({"weights": [0.45, 0.3, 0.25], "scores": [[6, 8, 7], [9, 5, 6]]})"},
+      {"Line efficiency with 4 stations and a 10 min cycle. Task times (min): drill 4, tap 3, deburr 6, wash 2, glue 5.",
+       "ie_line_efficiency", R"({"task_times": [4, 3, 6, 2, 5], "stations": 4, "cycle_time": 10})"},
+      {"SPT sequence please. Processing times (days): order A 6, order B 2, order C 9, order D 4.", "ie_spt_sequence",
+       R"({"processing_times": [6, 2, 9, 4]})"},
+      {"Johnson's rule. Sawing times: A 5, B 2, C 7. Sanding times: A 3, B 6, C 4.", "ie_johnson_two_machine",
+       R"({"machine1_times": [5, 2, 7], "machine2_times": [3, 6, 4]})"},
+      {"Fixed costs 60,000 a year. Prices: A 12, B 20. Variable costs: A 7, B 11. Sales mix: A 60%, B 40%. "
+       "Break-even revenue?",
+       "ie_multiproduct_break_even",
+       R"({"fixed_cost": 60000, "prices": [12, 20], "variable_costs": [7, 11], "sales_mix": [0.6, 0.4]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  // Labels of several words, a noun of a quantity among them ("labour cost", "access to market").
+  const Case kLonger[] = {
+      {"Factor weights: labour cost 0.4, access to market 0.35, tax rate 0.25. Site 1 scores 70, 80, 60; site 2 "
+       "scores 85, 65, 75.",
+       "ie_factor_rating", R"({"weights": [0.4, 0.35, 0.25], "scores": [[70, 80, 60], [85, 65, 75]]})"},
+      {"Rolled throughput yield with first-pass yields: sheet forming 97%, bending 94%, final paint 99%.",
+       "ie_rolled_throughput_yield", R"({"yields": [0.97, 0.94, 0.99]})"},
+  };
+  EXPECT_EQ(failed_cases(kLonger, std::size(kLonger)), 0u);
+  // Labels that place the items in time rather than name them, or a percent on some items alone:
+  // the values are no one list.
+  const Case kOthers[] = {
+      {"Weighted moving average of 40, 44, 47. Weights: latest 0.5, previous 0.3, oldest 0.2.",
+       "ie_weighted_moving_average", R"({"data": [40, 44, 47]})"},
+      {"Rolled throughput yield. Yields: cutting 98%, bending 0.95, welding 91%.", "ie_rolled_throughput_yield",
+       R"({})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+}
+
 // Each unit named with the time it took, one after another ("unit 1 at 50 min, unit 2 at 41", "the
 // 1st unit took 90 minutes, the 2nd 76", "unit 10: 40 h; unit 20: 34 h"): the unit numbers and the
 // times are two lists, where the capability takes both. Times in two units fill neither.
@@ -293,6 +339,56 @@ TEST(AskWrittenLists, RowsOfATableByTheirLabels) {
        "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.8], [0.95, 0.9]]})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Rows led by the row noun and a capital letter in order ("site A scores ...; site B ...; site C
+// ..."), the later rows by the letter alone or with the noun. Letters out of order, or rows of
+// unequal length, fill no table.
+TEST(AskWrittenLists, RowsOfATableByTheirLetters) {
+  const Case kCases[] = {
+      {"Factor weights: cost 0.5, labour 0.3, access 0.2. Site A scores 80, 70, 60; site B 60, 90, 85; site C 75, 75, "
+       "70. Which site wins?",
+       "ie_factor_rating", R"({"weights": [0.5, 0.3, 0.2], "scores": [[80, 70, 60], [60, 90, 85], [75, 75, 70]]})"},
+      {"Location weights 0.6 and 0.4. Site A: 7, 9; site B: 8, 6. Best site by factor rating?", "ie_factor_rating",
+       R"({"weights": [0.6, 0.4], "scores": [[7, 9], [8, 6]]})"},
+      {"Weights 0.4, 0.35 and 0.25. Scores for site A are 70, 85, 60, for site B 80, 65, 75. Factor rating?",
+       "ie_factor_rating", R"({"weights": [0.4, 0.35, 0.25], "scores": [[70, 85, 60], [80, 65, 75]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kOthers[] = {
+      {"Factor rating with weights 0.5 and 0.5. Site B scores 7, 9; site A 8, 6.", "ie_factor_rating",
+       R"({"weights": [0.5, 0.5]})"},
+      {"Factor rating with weights 0.5 and 0.5. Site A scores 7, 9; site B 8, 6, 5.", "ie_factor_rating",
+       R"({"weights": [0.5, 0.5]})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+}
+
+// Rows written in words, each its label and the units it holds: a count in words and one value
+// "each" ("stage 1 has three valves in parallel at 0.85 each"), a single unit ("stage 2 is a single
+// motor at 0.97"), or the values themselves. A count of several with one value and no "each" says
+// no row.
+TEST(AskWrittenLists, RowsOfUnitsInWords) {
+  const Case kCases[] = {
+      {"Series-parallel reliability: stage 1 has three identical valves in parallel at 0.85 each, stage 2 is one motor "
+       "at 0.97, stage 3 is two drives at 0.9 each in parallel.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.85, 0.85, 0.85], [0.97], [0.9, 0.9]]})"},
+      {"Stage 1: two redundant fans, 0.8 each. Stage 2: a single heater, 0.95. The stages are in series and the fans in "
+       "parallel; what is the series-parallel system reliability?",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.8, 0.8], [0.95]]})"},
+      {"Series-parallel reliability: stage 1 holds two boards rated 0.9 and 0.85 in parallel; stage 2 is a single "
+       "sensor rated 0.99.",
+       "ie_series_parallel_reliability", R"({"stage_reliabilities": [[0.9, 0.85], [0.99]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kOthers[] = {
+      {"Series-parallel reliability: stage 1 is two pumps at 0.9; stage 2 is one valve at 0.95.",
+       "ie_series_parallel_reliability", R"({})"},
+      {"Series-parallel reliability: stage 1 is three pumps at 0.9 each and stage 2 holds two valves rated 0.95 and "
+       "0.9 and 0.8.",
+       "ie_series_parallel_reliability", R"({})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
 }
 
 // Precedence written in words, and the numbers that name tasks rather than give values.

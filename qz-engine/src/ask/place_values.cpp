@@ -9,6 +9,7 @@
 #include "ask/leftover_values.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
+#include "ask/labelled_lists.h"
 #include "ask/bracket_values.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
@@ -1288,6 +1289,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_labelled_items(s);
+  place_labelled_lists(s);
   place_bracket_values(s);
   place_values_with_shares(s);
   AssignedSpans spans;

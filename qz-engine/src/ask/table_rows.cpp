@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "ask/list_runs.h"
+#include "ask/period_words.h"
 #include "ask/words.h"
+#include "lib/number_words.h"
 #include "lib/unicode.h"
+#include "num/nearest_double.h"
 
 namespace qz::ask {
 
@@ -119,6 +122,69 @@ std::optional<StatedOrder> stated_row_order(const ReadingState& s, const std::ve
   return std::nullopt;
 }
 
+// Rows written in words, each after its label (the row noun and its number, 1, 2, 3, ... in order)
+// up to the next label or the sentence's end: a count in words of units with one value "each"
+// ("stage 1 has three valves at 0.85 each"), one unit and its value ("stage 2 is a single motor at
+// 0.97"), or the values themselves ("two boards rated 0.9 and 0.85"). None when a row is written
+// any other way, or no row writes a count or "each".
+std::vector<Row> rows_of_units(const ReadingState& s, const std::string& noun) {
+  const Tokens& t = s.tokens;
+  std::vector<size_t> labels;
+  for (size_t q = 1; q < t.size(); ++q)
+    if (whole(t[q]) && !s.consumed[q] && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) labels.push_back(q);
+  if (labels.size() < 2) return {};
+  std::vector<Row> rows;
+  bool counted = false;
+  for (size_t r = 0; r < labels.size(); ++r) {
+    if (t[labels[r]].value != static_cast<double>(r + 1)) return {};
+    const size_t to = r + 1 < labels.size() ? labels[r + 1] - 1 : t.size();
+    std::optional<double> count;
+    size_t count_at = 0;
+    bool each = false;
+    std::vector<size_t> values;
+    std::vector<mpq_class> items;
+    for (size_t k = labels[r] + 1; k < to; ++k) {
+      const QuestionToken& x = t[k];
+      if (x.text == "." || x.text == "?" || x.text == "!" || x.text == ";") break;
+      if (x.is_number()) {
+        if (x.is_unread_number() || x.joined || s.consumed[k]) return {};
+        std::optional<mpq_class> v = decimal_literal_value(x.text);
+        if (!v) return {};
+        if (k + 1 < t.size() && t[k + 1].text == "%" && !t[k + 1].spaced) *v /= 100;
+        values.push_back(k);
+        items.push_back(*v);
+        continue;
+      }
+      if (!x.is_word()) continue;
+      std::optional<double> n = x.lower == "single" ? std::optional<double>(1) : count_word(x.lower);
+      if (x.lower == "other" || (n && (*n < 1 || *n != std::floor(*n)))) n.reset();
+      if (n) {
+        if (count) return {};
+        count = n;
+        count_at = k;
+      }
+      if (x.lower == "each") each = true;
+    }
+    if (items.empty() || (each && (items.size() != 1 || !count))) return {};
+    if (items.size() == 1 && count && *count > 1 && !each) return {};
+    if (items.size() > 1 && count && *count != static_cast<double>(items.size())) return {};
+    counted = counted || count || each;
+    Row row;
+    row.label = t[labels[r]].value;
+    row.numbers = values;
+    row.numbers.push_back(labels[r]);
+    // The count word is read: it counts the row's units.
+    if (count) row.numbers.push_back(count_at);
+    row.items = json::Value::array();
+    const size_t units = each ? static_cast<size_t>(*count) : items.size();
+    for (size_t u = 0; u < units; ++u)
+      row.items.push_back(json::Value::number(mpq_nearest_double(each ? items[0] : items[u])));
+    rows.push_back(std::move(row));
+  }
+  if (!counted) return {};
+  return rows;
+}
+
 }  // namespace
 
 void place_table_rows(ReadingState& s) {
@@ -142,6 +208,18 @@ void place_table_rows(ReadingState& s) {
     const size_t q = j - 1;
     if (q > 0 && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) return q;
     if (noun == "year" && t[q].value >= 1000 && t[q].value <= 9999 && q + 1 < t.size() && t[q + 1].text == ":") return q;
+    return std::nullopt;
+  };
+  // A capital letter as a label before the row at p, the row noun before it or not ("site A scores
+  // 80, 70; site B 60, 90"): the letter's place in the alphabet, A being 1. Only words, ":" or "="
+  // stand between it and the row.
+  auto letter_before = [&](size_t p) -> std::optional<size_t> {
+    size_t j = p;
+    for (size_t k = 0; k < kMaxLabelGap && j > 0; ++k, --j) {
+      const QuestionToken& x = t[j - 1];
+      if (x.is_word() && x.text.size() == 1 && x.text[0] >= 'A' && x.text[0] <= 'Z' && !s.consumed[j - 1]) return j - 1;
+      if (!x.is_word() && x.text != ":" && x.text != "=") return std::nullopt;
+    }
     return std::nullopt;
   };
   // A label after the row ending at `last`: "in stage 1", "for site 2".
@@ -169,6 +247,45 @@ void place_table_rows(ReadingState& s) {
     for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
     rows.push_back(std::move(row));
     p = std::max(run.last, *label);
+  }
+  // Rows labelled by letters in order, the first after the row noun ("site A ..., site B ...").
+  if (rows.size() < 2) {
+    std::vector<Row> lettered;
+    for (size_t p = 0; p < t.size(); ++p) {
+      if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
+      const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+      const std::optional<size_t> letter = letter_before(p);
+      if (run.numbers.size() < 2 || run.percent_items || !letter) {
+        p = run.last;
+        continue;
+      }
+      const bool after_noun = *letter > 0 && t[*letter - 1].is_word() && word_form(t[*letter - 1].lower) == noun;
+      if (lettered.empty() && !after_noun) {
+        p = run.last;
+        continue;
+      }
+      Row row;
+      row.label = t[*letter].text[0] - 'A' + 1;
+      row.numbers = run.numbers;
+      row.items = json::Value::array();
+      for (size_t k : run.numbers) row.items.push_back(json::Value::number(t[k].value));
+      lettered.push_back(std::move(row));
+      p = run.last;
+    }
+    if (lettered.size() >= 2 && lettered[0].label == 1) rows = std::move(lettered);
+  }
+  // Rows of units written in words.
+  if (rows.size() < 2) {
+    std::vector<Row> units = rows_of_units(s, noun);
+    if (!units.empty()) {
+      json::Value table = json::Value::array();
+      for (Row& row : units) {
+        for (size_t k : row.numbers) s.consumed[k] = true;
+        table.push_back(std::move(row.items));
+      }
+      s.place(input->symbol, InputValue::of_json(std::move(table)));
+      return;
+    }
   }
   bool numbered = rows.size() >= 2;
   for (size_t r = 1; r < rows.size() && numbered; ++r)
