@@ -28,6 +28,7 @@
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
+#include "ask/choice_gloss.h"
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
 #include "ask/lexicon.h"
@@ -1240,8 +1241,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
-// ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or what a
-// stated share is of, as the input's meaning says for a choice.
+// ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or the words
+// the input's meaning glosses a choice with ("the longest job first" for lpt), or what a stated
+// share is of, as the input's meaning says for a choice.
 void place_choices(ReadingState& s) {
   const WordList words = question_words(s.tokens);
   for (const ProcedureInput& in : s.capability.inputs) {
@@ -1257,7 +1259,7 @@ void place_choices(ReadingState& s) {
       bool occurs = false;
       for (size_t i = 0; i + tw.size() <= words.size() && !occurs; ++i)
         occurs = std::equal(tw.begin(), tw.end(), words.begin() + static_cast<ptrdiff_t>(i));
-      occurs = occurs || spelled_out(choice, words, phrases);
+      occurs = occurs || spelled_out(choice, words, phrases) || says_choice_gloss(in, choice, words);
       if (occurs) ++matches, match = &choice;
     }
     // Else a choice written as what a stated share is of ("12% of normal time").
