@@ -448,5 +448,36 @@ TEST(AskCapabilityChoice, ASequencingRuleWrittenInWordsIsThatRule) {
   }
 }
 
+// Demand told as outcomes each written with its chance ("50 with probability 0.2, 70 with 0.5 and
+// 90 with 0.3") is the newsvendor of a discrete demand, its outcomes and chances in order; one
+// outcome with its chance is no distribution.
+constexpr ReadAs kOutcomesWithChances[] = {
+    {"Wreaths cost us $12 and sell for $30; unsold ones are worth nothing. Demand: 50 wreaths with probability 0.2, "
+     "70 with 0.5 and 90 with 0.3. How many wreaths should we order?",
+     "ie_newsvendor_discrete", "probabilities", "[0.2, 0.5, 0.3]"},
+    {"We pay 1.20 a paper and sell at 3.00, leftovers get 0.10 back. Sales are 300 with a probability of 0.25, 400 "
+     "with 0.45 and 500 with 0.3. Best order?",
+     "ie_newsvendor_discrete", "demands", "[300, 400, 500]"},
+    {"Each cake costs $5 and sells for $14. Demand is 12 with a chance of 30%, 18 with 50%; 24 with 20%. How many "
+     "cakes to bake?",
+     "ie_newsvendor_discrete", "probabilities", "[0.3, 0.5, 0.2]"},
+};
+
+constexpr const char* kOneOutcomeWithChance[] = {
+    "Each item costs $4 and sells for $9; demand is 100 with probability 0.6. How many to stock?",
+};
+
+TEST(AskCapabilityChoice, OutcomesWrittenWithTheirChancesAreADiscreteDemand) {
+  for (const ReadAs& c : kOutcomesWithChances) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+  for (const char* q : kOneOutcomeWithChance) {
+    const Value response = ie::ask(q);
+    const Value* o = response.find("outcome");
+    EXPECT_FALSE(o && o->is_string() && o->text() == "SOLVED") << q;
+  }
+}
+
 }  // namespace
 }  // namespace ie

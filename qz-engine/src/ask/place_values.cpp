@@ -49,6 +49,7 @@
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
+#include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -1281,6 +1282,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_labelled_items(s);
+  place_values_with_chances(s);
   place_bracket_values(s);
   place_values_with_shares(s);
   AssignedSpans spans;
