@@ -1274,6 +1274,9 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  // A share of a stated price after a cost's notation goes first: "H = 20% of the $16 unit price"
+  // is no percent assigned to the cost, and its price no value of another input.
+  place_noted_price_shares(s);
   place_job_items(s);
   place_ranges(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
