@@ -406,5 +406,78 @@ TEST(AskCapabilityChoice, TheQuestionsOwnWordsTellCapabilitiesWithTheSameInputsA
   }
 }
 
+// A sequencing rule written in words ("longest processing time first", "the longest job first", "in
+// the given order") is that rule of the dispatching capability, and rules out the capability named
+// by another rule (the earliest due date sequence, the shortest processing time sequence); a rule
+// named by its own capability's name stays that capability, and a choice left open is no rule.
+constexpr ReadAs kRuleInWords[] = {
+    {"Longest processing time first with work orders of 5, 3, 8 and 2 hours due at 9, 6, 20 and 4 hours. Average "
+     "tardiness?",
+     "ie_dispatching_rule", "rule", "\"lpt\""},
+    {"The supervisor wants the longest job first: jobs need 7, 4, 6 and 3 days and are due on days 14, 6, 22 and 9. "
+     "What is the mean flow time?",
+     "ie_dispatching_rule", "rule", "\"lpt\""},
+    {"Put the longest jobs first; four orders need 2, 9, 4 and 6 hours and are due at 8, 18, 10 and 12 hours. Total "
+     "tardiness?",
+     "ie_dispatching_rule", "rule", "\"lpt\""},
+    {"Process the jobs in the given order: 4, 2, 6 and 3 days, due on days 5, 8, 12 and 7. Average tardiness?",
+     "ie_dispatching_rule", "rule", "\"fcfs\""},
+    {"Shortest processing time first for jobs of 5, 3, 8 and 2 hours: mean flow time?", "ie_spt_sequence", nullptr,
+     nullptr},
+    {"Earliest due date first: jobs of 4, 6 and 3 days are due on days 8, 15 and 5. Maximum lateness?",
+     "ie_edd_sequence", nullptr, nullptr},
+};
+
+constexpr const char* kRuleLeftOpen[] = {
+    "Longest or shortest first? Jobs of 5, 3 and 8 hours are due at 9, 6 and 20 hours; average tardiness.",
+    "Jobs of 6, 2 and 7 hours are due at 10, 4 and 12 hours, the longest one due first. Average tardiness?",
+};
+
+TEST(AskCapabilityChoice, ASequencingRuleWrittenInWordsIsThatRule) {
+  for (const ReadAs& c : kRuleInWords) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+  const Value lpt = ie::ask(kRuleInWords[0].question);
+  const Value* outcome = lpt.find("outcome");
+  EXPECT_TRUE(outcome && outcome->is_string() && outcome->text() == "SOLVED") << kRuleInWords[0].question;
+  for (const char* q : kRuleLeftOpen) {
+    const Value response = ie::ask(q);
+    const Value* o = response.find("outcome");
+    EXPECT_FALSE(o && o->is_string() && o->text() == "SOLVED") << q;
+  }
+}
+
+// Demand told as outcomes each written with its chance ("50 with probability 0.2, 70 with 0.5 and
+// 90 with 0.3") is the newsvendor of a discrete demand, its outcomes and chances in order; one
+// outcome with its chance is no distribution.
+constexpr ReadAs kOutcomesWithChances[] = {
+    {"Wreaths cost us $12 and sell for $30; unsold ones are worth nothing. Demand: 50 wreaths with probability 0.2, "
+     "70 with 0.5 and 90 with 0.3. How many wreaths should we order?",
+     "ie_newsvendor_discrete", "probabilities", "[0.2, 0.5, 0.3]"},
+    {"We pay 1.20 a paper and sell at 3.00, leftovers get 0.10 back. Sales are 300 with a probability of 0.25, 400 "
+     "with 0.45 and 500 with 0.3. Best order?",
+     "ie_newsvendor_discrete", "demands", "[300, 400, 500]"},
+    {"Each cake costs $5 and sells for $14. Demand is 12 with a chance of 30%, 18 with 50%; 24 with 20%. How many "
+     "cakes to bake?",
+     "ie_newsvendor_discrete", "probabilities", "[0.3, 0.5, 0.2]"},
+};
+
+constexpr const char* kOneOutcomeWithChance[] = {
+    "Each item costs $4 and sells for $9; demand is 100 with probability 0.6. How many to stock?",
+};
+
+TEST(AskCapabilityChoice, OutcomesWrittenWithTheirChancesAreADiscreteDemand) {
+  for (const ReadAs& c : kOutcomesWithChances) {
+    const Value response = ie::ask(c.question);
+    EXPECT_EQ(misread(response, c.key, c.symbol, c.value), "") << c.question;
+  }
+  for (const char* q : kOneOutcomeWithChance) {
+    const Value response = ie::ask(q);
+    const Value* o = response.find("outcome");
+    EXPECT_FALSE(o && o->is_string() && o->text() == "SOLVED") << q;
+  }
+}
+
 }  // namespace
 }  // namespace ie

@@ -34,6 +34,13 @@ const Written kSharesOfAPrice[] = {
     {"Yearly demand is 9,000 units and each order costs $45; carrying cost is 30% of the $5 unit cost per year. EOQ?",
      "ie_eoq", R"({"demand":9000,"order_cost":45,"holding_cost":1.5})", nullptr},
 };
+// The same share after the cost's notation and "=" or ":" ("H = 20% of the $16 unit price").
+const Written kSharesOfAPriceByNotation[] = {
+    {"Annual demand is 2,500 valves, each order costs $40 and H = 20% of the $16 unit price per year. What is the EOQ?",
+     "ie_eoq", R"({"demand":2500,"order_cost":40,"holding_cost":3.2})", nullptr},
+    {"D = 12,000 units per year, S = $90 per order, H: 25% of the $6 unit cost per year. Economic order quantity?",
+     "ie_eoq", R"({"demand":12000,"order_cost":90,"holding_cost":1.5})", nullptr},
+};
 const Written kUnitsJoined[] = {
     {"We allow backorders. Annual demand is 1,000, ordering costs $40, holding costs $5 per unit-year and a backorder "
      "costs $20 per unit per year. Optimal order quantity?",
@@ -111,6 +118,10 @@ TEST(AskFieldWrittenValues, AThingCountedAfterAValueSaysWhatItCounts) {
 
 TEST(AskFieldWrittenValues, AShareOfAStatedPriceFormsTheHoldingCost) {
   testing::written_failures(kSharesOfAPrice, true, "shares of a price");
+}
+
+TEST(AskFieldWrittenValues, AShareOfAStatedPriceAfterTheCostsNotationFormsIt) {
+  testing::written_failures(kSharesOfAPriceByNotation, true, "shares of a price by notation");
 }
 
 TEST(AskFieldWrittenValues, AUnitJoinedToUnitByAHyphenOrASlashIsRead) {

@@ -289,6 +289,22 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     read_candidate(it != candidates.end() ? *it : RankedCandidate{named->entry, 0.0f});
   }
 
+  // A capability named by one choice of another reading's method is no reading of a question that
+  // names another choice of it: "longest processing time first" is no earliest due date sequence.
+  {
+    std::vector<std::string> ruled_out;
+    for (const Reading& r : readings) {
+      const ProcedureRecord* chooser = find_procedure(model, r.key);
+      if (!chooser) continue;
+      for (const Reading& o : readings)
+        if (const ProcedureRecord* p = find_procedure(model, o.key); p && named_by_another_choice(*p, *chooser, r))
+          ruled_out.push_back(o.key);
+    }
+    std::erase_if(readings, [&](const Reading& o) {
+      return std::find(ruled_out.begin(), ruled_out.end(), o.key) != ruled_out.end();
+    });
+  }
+
   // A capability with the same inputs that no word of the question tells from a reading's own is
   // told from it all the same when its reading takes the stated values worse: the values are ones
   // only this capability takes. It is read here only where that decides whether the reading is

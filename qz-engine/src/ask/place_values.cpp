@@ -29,6 +29,7 @@
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
+#include "ask/choice_gloss.h"
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
 #include "ask/lexicon.h"
@@ -49,6 +50,7 @@
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
+#include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -1250,8 +1252,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
-// ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or what a
-// stated share is of, as the input's meaning says for a choice.
+// ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or the words
+// the input's meaning glosses a choice with ("the longest job first" for lpt), or what a stated
+// share is of, as the input's meaning says for a choice.
 void place_choices(ReadingState& s) {
   const WordList words = question_words(s.tokens);
   for (const ProcedureInput& in : s.capability.inputs) {
@@ -1267,7 +1270,7 @@ void place_choices(ReadingState& s) {
       bool occurs = false;
       for (size_t i = 0; i + tw.size() <= words.size() && !occurs; ++i)
         occurs = std::equal(tw.begin(), tw.end(), words.begin() + static_cast<ptrdiff_t>(i));
-      occurs = occurs || spelled_out(choice, words, phrases);
+      occurs = occurs || spelled_out(choice, words, phrases) || says_choice_gloss(in, choice, words);
       if (occurs) ++matches, match = &choice;
     }
     // Else a choice written as what a stated share is of ("12% of normal time").
@@ -1281,6 +1284,9 @@ void place_choices(ReadingState& s) {
 
 void place_stated_values(ReadingState& s) {
   leave_model_names(s);
+  // A share of a stated price after a cost's notation goes first: "H = 20% of the $16 unit price"
+  // is no percent assigned to the cost, and its price no value of another input.
+  place_noted_price_shares(s);
   place_job_items(s);
   place_ranges(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
@@ -1290,6 +1296,7 @@ void place_stated_values(ReadingState& s) {
   place_table_rows(s);
   place_labelled_items(s);
   place_labelled_lists(s);
+  place_values_with_chances(s);
   place_bracket_values(s);
   place_values_with_shares(s);
   AssignedSpans spans;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/lexicon_words.h"
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -41,9 +42,23 @@ std::optional<TimeUnit> period_at(const Tokens& t, size_t k, size_t& last) {
   return std::nullopt;
 }
 
-}  // namespace
+// The input whose notation, as the capability writes it, stands just before "=" or ":" and the
+// value at p ("H = 20%", "H: 20%").
+const ProcedureInput* input_noted_before(const ProcedureRecord& cap, const Tokens& t, size_t p) {
+  if (p < 2 || !(t[p - 1].text == "=" || t[p - 1].text == ":") || !t[p - 2].is_word()) return nullptr;
+  // "holding cost H = ..." is read by its words.
+  if (p >= 3 && t[p - 3].is_word() && !is_stop_word(t[p - 3].lower)) return nullptr;
+  const ProcedureInput* found = nullptr;
+  for (const ProcedureInput& in : cap.inputs)
+    for (const std::string& n : in.notation)
+      if (n == t[p - 2].text) {
+        if (found && found != &in) return nullptr;
+        found = &in;
+      }
+  return found;
+}
 
-void place_price_shares(ReadingState& s) {
+void place_shares(ReadingState& s, bool noted_only) {
   const Tokens& t = s.tokens;
   for (const ProcedureInput& in : s.capability.inputs)
     if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
@@ -73,16 +88,27 @@ void place_price_shares(ReadingState& s) {
     size_t noun = price->number_last + 1;
     while (noun < t.size() && noun <= price->number_last + 3 && t[noun].is_word() && !price_noun(t[noun].lower)) ++noun;
     if (!(noun < t.size() && t[noun].is_word() && price_noun(t[noun].lower))) continue;
-    // The input the words before the percent name: one open amount input, above every other.
+    // The input the words before the percent name: one open amount input, above every other, or
+    // the one whose notation is written just before it with "=" or ":" ("H = 20% of ...").
+    auto open_amount = [&](const ProcedureInput& in) {
+      if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) return false;
+      const InputTiming timing = input_timing(in);
+      return !(timing.takes_share || timing.is_time || timing.is_rate);
+    };
     const ProcedureInput* chosen = nullptr;
     float top = 0.0f, rival = 0.0f;
-    for (const ProcedureInput& in : s.capability.inputs) {
-      if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
-      const InputTiming timing = input_timing(in);
-      if (timing.takes_share || timing.is_time || timing.is_rate) continue;
-      const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
-      if (score > top) rival = top, top = score, chosen = &in;
-      else rival = std::max(rival, score);
+    const ProcedureInput* noted = input_noted_before(s.capability, t, p);
+    if (noted_only && !noted) continue;
+    if (noted && open_amount(*noted)) {
+      chosen = noted;
+      top = 1.0f;
+    } else {
+      for (const ProcedureInput& in : s.capability.inputs) {
+        if (!open_amount(in)) continue;
+        const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
+        if (score > top) rival = top, top = score, chosen = &in;
+        else rival = std::max(rival, score);
+      }
     }
     if (!chosen || top <= 0.0f || rival * 1.5f >= top) continue;
     const std::optional<mpq_class> percent = exact_stated(share.qualified, false), amount = exact_stated(price->qualified, false);
@@ -118,5 +144,11 @@ void place_price_shares(ReadingState& s) {
     s.reading.formed.push_back(chosen->symbol + " = " + share.written + "% of " + price->written + " = " + exact_number_text(value));
   }
 }
+
+}  // namespace
+
+void place_noted_price_shares(ReadingState& s) { place_shares(s, true); }
+
+void place_price_shares(ReadingState& s) { place_shares(s, false); }
 
 }  // namespace qz::ask

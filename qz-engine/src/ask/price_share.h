@@ -13,4 +13,8 @@ namespace qz::ask {
 // read. A period written after the price ("per year") is the formed value's.
 void place_price_shares(ReadingState& s);
 
+// The same, for a percent after an input's notation and "=" or ":" ("H = 20% of the $16 unit
+// price"), read before the assignments so that the percent is not taken as the cost itself.
+void place_noted_price_shares(ReadingState& s);
+
 }  // namespace qz::ask

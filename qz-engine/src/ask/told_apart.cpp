@@ -2,6 +2,7 @@
 #include "ask/told_apart.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "ask/lexicon.h"
@@ -95,6 +96,27 @@ bool takes_no_stated_value(const Reading& r, const Reading& than) {
 bool same_family(const ProcedureRecord& a, const ProcedureRecord& b) {
   auto family = [](const std::string& topic) { return lower_text(topic.substr(0, topic.find(" / "))); };
   return !a.topic.empty() && family(a.topic) == family(b.topic);
+}
+
+bool named_by_another_choice(const ProcedureRecord& cap, const ProcedureRecord& chooser, const Reading& chosen) {
+  if (cap.key == chooser.key || !same_family(cap, chooser)) return false;
+  for (const ProcedureInput& in : chooser.inputs) {
+    if (in.type != "choice") continue;
+    auto value = std::find_if(chosen.inputs.begin(), chosen.inputs.end(), [&](const auto& p) { return p.first == in.symbol; });
+    if (value == chosen.inputs.end() || !value->second.is_text() ||
+        std::find(in.choices.begin(), in.choices.end(), value->second.as_text()) == in.choices.end())
+      continue;
+    bool named_other = false;
+    for (const std::string& choice : in.choices) {
+      std::string initials = "(" + choice + ")";
+      std::transform(initials.begin(), initials.end(), initials.begin(), [](unsigned char ch) { return std::toupper(ch); });
+      if (cap.name.find(initials) == std::string::npos) continue;
+      if (choice == value->second.as_text()) return false;
+      named_other = true;
+    }
+    if (named_other) return true;
+  }
+  return false;
 }
 
 bool gives_asked_result(const ProcedureRecord& cap, const Reading& r) {

@@ -28,6 +28,12 @@ bool takes_no_stated_value(const Reading& r, const Reading& than);
 // that takes values of the same kinds is told apart by words alone.
 bool same_family(const ProcedureRecord& a, const ProcedureRecord& b);
 
+// Whether the capability is named by one choice of a choice input of another capability of its
+// family ("Earliest due date (EDD) sequence" by edd among fcfs, spt, lpt, edd, cr) while the reading
+// of that other capability placed another of its choices from the question's words: the question
+// names another method than this capability's.
+bool named_by_another_choice(const ProcedureRecord& cap, const ProcedureRecord& chooser, const Reading& chosen);
+
 // Whether the reading's capability gives the result it asks for from what was placed: a result its
 // meaning says is given only when an optional input is ("reliability ... (when a time is given)")
 // is not given while that input is empty.
