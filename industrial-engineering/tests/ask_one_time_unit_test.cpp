@@ -8,10 +8,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "json/json.h"
@@ -26,13 +28,17 @@ using qz::json::Value;
 
 std::string text_of(const Value* v) { return v && v->is_string() ? v->text() : std::string(); }
 
-// How many `to` one `from` is, by GNU units' database (which exits 1 when the two do not conform).
+// How many `to` one `from` is, by GNU units' database (which exits 1 when the two do not conform);
+// each pair asked of it once (the cases draw the same few pairs again and again), an answer kept
+// only when there is one.
 std::optional<double> gnu_units_ratio(const std::string& from, const std::string& to) {
+  static std::map<std::pair<std::string, std::string>, double> known;
+  if (auto it = known.find({from, to}); it != known.end()) return it->second;
   const std::optional<std::string> out = qz::testing::reference_output({"units", "-t", "-d", "15", "--", from, to}, "", 1);
   if (!out) return std::nullopt;
   std::istringstream in(*out);
   double x;
-  if (out->find("rror") == std::string::npos && (in >> x)) return x;
+  if (out->find("rror") == std::string::npos && (in >> x)) return known[{from, to}] = x;
   return std::nullopt;
 }
 

@@ -1063,7 +1063,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   // Where a result is also an input (Little's law gives whichever of three is not stated), the one the
   // question asks for is not stated: it is no rival for a stated value ("average time in system 0.25
   // hours ... how many are in the system?").
-  const std::optional<std::string> asked = asked_output(s.capability, t);
+  const std::optional<std::string>& asked = s.asked_result();
   std::vector<const ProcedureInput*> inputs;
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol) && in.symbol != asked)

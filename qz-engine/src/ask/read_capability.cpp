@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/answer_unit.h"
+#include "ask/asked_output.h"
 #include "ask/documented.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
@@ -25,6 +26,11 @@ void ReadingState::leave_unread(size_t first, size_t last) {
   std::string written(text.substr(begin, end > begin ? end - begin : 0));
   if (std::find(reading.unread_texts.begin(), reading.unread_texts.end(), written) == reading.unread_texts.end())
     reading.unread_texts.push_back(std::move(written));
+}
+
+const std::optional<std::string>& ReadingState::asked_result() {
+  if (!asked_result_read) asked_result_read = asked_output(capability, tokens);
+  return *asked_result_read;
 }
 
 bool is_scalar_type(const std::string& t) { return t.empty() || t == "number" || t == "integer"; }
@@ -82,7 +88,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                            std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);

@@ -80,6 +80,10 @@ struct ReadingState {
   void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
   // A stated value, written by the tokens first to last, that found no input.
   void leave_unread(size_t first, size_t last);
+  // The result the question asks of this capability (asked_output of its tokens): the placing of
+  // the numbers and the checks of the wording both ask it, so it is read once a reading.
+  const std::optional<std::string>& asked_result();
+  std::optional<std::optional<std::string>> asked_result_read;
 };
 
 // Explicit assignments, lists, numbers by their words, and written choices.

@@ -140,19 +140,24 @@ const NamePhrases& capability_name_phrases(const ModelPack& model) {
 // inputs' and results' meanings and symbols ("balanc" of "line balancing", "learn" of a learning
 // rate).
 // They are the capability's own, the same for every question: made once a process.
+// The key is the texts, each ended by a zero byte, written straight into one string: it is made
+// for every reading, the stems only once.
 const WordSet& own_stems(const ProcedureRecord& cap) {
-  std::vector<std::string> texts{cap.name};
-  texts.insert(texts.end(), cap.keywords.begin(), cap.keywords.end());
-  texts.insert(texts.end(), cap.everyday_terms.begin(), cap.everyday_terms.end());
-  for (const ProcedureOutput& o : cap.outputs) texts.push_back(o.meaning), texts.push_back(lower_text(o.symbol));
-  for (const ProcedureInput& in : cap.inputs) texts.push_back(in.meaning), texts.push_back(lower_text(in.symbol));
+  auto each_text = [&](auto&& with) {
+    with(cap.name);
+    for (const std::string& k : cap.keywords) with(k);
+    for (const std::string& t : cap.everyday_terms) with(t);
+    for (const ProcedureOutput& o : cap.outputs) with(o.meaning), with(lower_text(o.symbol));
+    for (const ProcedureInput& in : cap.inputs) with(in.meaning), with(lower_text(in.symbol));
+  };
   std::string key;
-  for (const std::string& t : texts) key += t + '\0';
+  each_text([&](const std::string& t) { key.append(t).push_back('\0'); });
   static KeepOnce<WordSet> known;
   return known.of(key, [&] {
     WordSet stems;
-    for (const std::string& text : texts)
+    each_text([&](const std::string& text) {
       for (const std::string& w : content_words(text)) stems.insert(stem_of(w));
+    });
     return stems;
   });
 }
@@ -756,7 +761,7 @@ void check_wording(ReadingState& s) {
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
-  s.reading.target = asked_output(cap, t);
+  s.reading.target = s.asked_result();
   // The asked clause written whole as one of the target's everyday names ("how many should we
   // stock", "what's the probability of accepting it"): its words are the asked words.
   std::optional<CalledClause> clause = asks_by_name ? std::nullopt : called_clause(cap, t);
