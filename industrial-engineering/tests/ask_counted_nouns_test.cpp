@@ -44,6 +44,26 @@ TEST(AskCountedNouns, APluralNounThatMeasuresNothingSaysWhatTheNumberCounts) {
   }
 }
 
+// A count of one thing found within a count of another ("27 defects in 1,800 invoices"): the first
+// is what its noun counts, the second the things inspected, whatever they are.
+const CountedRow kWithin[] = {
+    {"We found 27 defects in 1,800 invoices with 6 opportunities each. DPMO?", "ie_dpmo_sigma_level", "units", 1800},
+    {"The audit turned up 45 defects across 600 labels, at 10 opportunities per label. Sigma level?",
+     "ie_dpmo_sigma_level", "units", 600},
+    {"There were 12 defects among 250 boards, with 20 opportunities on each board. What is the DPMO?",
+     "ie_dpmo_sigma_level", "units", 250},
+};
+
+TEST(AskCountedNouns, DefectsInACountOfThingsNameTheThingsInspected) {
+  for (const CountedRow& row : kWithin) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(row.value)) << row.question << "\n  " << message;
+    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+  }
+}
+
 // A count made of its parts, one operating plus spares, with the total written in brackets beside it:
 // the total is the same count, read with it; a total that disagrees with the parts is not answered.
 struct PartsRow {
