@@ -44,6 +44,65 @@ TEST(AskCountedNouns, APluralNounThatMeasuresNothingSaysWhatTheNumberCounts) {
   }
 }
 
+// A count of one thing found within a count of another ("27 defects in 1,800 invoices"): the first
+// is what its noun counts, the second the things inspected, whatever they are.
+const CountedRow kWithin[] = {
+    {"We found 27 defects in 1,800 invoices with 6 opportunities each. DPMO?", "ie_dpmo_sigma_level", "units", 1800},
+    {"The audit turned up 45 defects across 600 labels, at 10 opportunities per label. Sigma level?",
+     "ie_dpmo_sigma_level", "units", 600},
+    {"There were 12 defects among 250 boards, with 20 opportunities on each board. What is the DPMO?",
+     "ie_dpmo_sigma_level", "units", 250},
+};
+
+TEST(AskCountedNouns, DefectsInACountOfThingsNameTheThingsInspected) {
+  for (const CountedRow& row : kWithin) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(row.value)) << row.question << "\n  " << message;
+    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+  }
+}
+
+// A count made of its parts, one operating plus spares, with the total written in brackets beside it:
+// the total is the same count, read with it; a total that disagrees with the parts is not answered.
+struct PartsRow {
+  const char* question;
+  double units;  // 0: the parts and the total disagree
+  double failure_rate;
+  double time;
+};
+
+const PartsRow kParts[] = {
+    {"One pump operating plus one spare (2 pumps in total) in cold standby, each with a failure rate of 0.002 per hour. "
+     "Reliability over 500 hours?",
+     2, 0.002, 500},
+    {"A generator set: one operating and two backups on the shelf (three sets in all); lambda = 0.0005 per hour, "
+     "perfect switching. What is the reliability for 2,000 hours?",
+     3, 0.0005, 2000},
+    {"Cold standby with one working fan and 3 spares (4 fans altogether), failure rate 0.001/h. Reliability at 1,000 h?",
+     4, 0.001, 1000},
+    {"One pump running plus two spares (4 pumps in total) in cold standby, each failing at 0.002 per hour. "
+     "Reliability over 500 hours?",
+     0, 0.002, 500},
+};
+
+TEST(AskCountedNouns, ATotalInBracketsIsTheCountItsPartsMake) {
+  for (const PartsRow& row : kParts) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), "ie_standby_redundancy") << row.question;
+    if (row.units == 0) {
+      EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+      continue;
+    }
+    EXPECT_EQ(placed_value(r, "units"), std::optional<double>(row.units)) << row.question << "\n  " << message;
+    EXPECT_EQ(placed_value(r, "failure_rate"), std::optional<double>(row.failure_rate)) << row.question;
+    EXPECT_EQ(placed_value(r, "time"), std::optional<double>(row.time)) << row.question;
+    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+  }
+}
+
 }  // namespace
 }  // namespace ask_counted_nouns_test
 }  // namespace ie

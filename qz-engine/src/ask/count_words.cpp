@@ -146,6 +146,17 @@ void place_spare_counts(ReadingState& s) {
   if (seen != 1) return;
   const int64_t n = static_cast<int64_t>(*count_at(*spares)) + 1;
   s.consumed[*spares] = true;
+  // The total written in brackets beside its parts ("(3 units in total)") is the same count: the
+  // first count inside the brackets, where it agrees; one that disagrees is left unread.
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (t[p].text != "(") continue;
+    for (size_t k = p + 1; k < t.size() && t[k].text != ")" && !is_sentence_end(t[k]); ++k) {
+      const std::optional<double> c = count_at(k);
+      if (!c) continue;
+      if (static_cast<int64_t>(*c) == n) s.consumed[k] = true;
+      break;
+    }
+  }
   s.place(total->symbol, InputValue::of_int(n));
   s.reading.formed.push_back(total->symbol + " = 1 operating + " + std::to_string(n - 1) + " spare = " + std::to_string(n));
 }

@@ -1,6 +1,7 @@
 // Numbers that name a position in a run: "unit 20", "sample number 3", "the 8th".
 #include "ask/index_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
@@ -47,6 +49,73 @@ bool plain_whole(const ReadingState& s, size_t p) {
   return q.understood && q.scale.is_one() && q.percent.is_one() && !q.duration && !q.period;
 }
 
+// The input that is the first one's own value ("time (or cost) of the first unit") and the noun of
+// that first one, if the capability takes one: then "unit 1" and "the 1st unit" name that first one.
+std::optional<std::pair<const ProcedureInput*, std::string>> first_ones_input(const ProcedureRecord& c) {
+  for (const ProcedureInput& in : c.inputs) {
+    if (in.type == "integer") continue;
+    const WordList words = split_normalised(lower_text(in.meaning), ' ');
+    const size_t n = words.size();
+    if (n >= 4 && words[n - 4] == "of" && words[n - 3] == "the" && words[n - 2] == "first")
+      return std::pair{&in, word_form(words[n - 1])};
+  }
+  return std::nullopt;
+}
+
+// The value stated for the one named right before `from`: after a verb ("took", "was", "cost") or
+// ":" / "=", plain (no period, percent, scale or word the reader does not apply).
+const ValueReading* value_stated_at(const ReadingState& s, size_t from) {
+  const Tokens& t = s.tokens;
+  size_t k = from;
+  if (k < t.size() && (t[k].text == ":" || t[k].text == "=" || (t[k].is_word() && english_word(t[k].lower).verb))) ++k;
+  // A currency before the number ("was $75,000", "was EUR 40,000") is part of the value.
+  if (k + 1 < t.size() && !s.values.find(k) && (is_currency_sign(t[k].text) || is_currency_word(t[k].lower))) ++k;
+  const ValueReading* v = s.values.find(k);
+  if (!v || s.consumed[k] || v->denied) return nullptr;
+  const QualifiedValue& q = v->qualified;
+  if (q.period || !q.understood || q.scale_in_brackets || !q.scale.is_one() || !q.percent.is_one() || !(q.number > 0.0))
+    return nullptr;
+  return v;
+}
+
+// "unit 1", "unit number 1", "the 1st unit" where the capability takes the first unit's own value:
+// the 1 says which unit the value beside it belongs to and numbers nothing the capability asks for;
+// the one value stated right after it is the first one's.
+// Where the capability numbers no such one, a later one ("unit 32") is one it does not take, never a
+// count of them ("32 units"): it is left unread.
+void read_first_ones(ReadingState& s, const std::string& noun, const ProcedureInput& first, bool numbered) {
+  const Tokens& t = s.tokens;
+  std::vector<const ValueReading*> stated;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!plain_whole(s, p)) continue;
+    if (t[p].value != 1) {
+      if (!numbered && p > 0 && t[p - 1].is_word() && t[p - 1].lower == noun && !written_ordinal(t, p)) {
+        s.consumed[p] = true;
+        s.leave_unread(p - 1, p);
+      }
+      continue;
+    }
+    const bool ordinal = written_ordinal(t, p);
+    size_t after = p + 1;
+    if (ordinal) {
+      if (!(p + 2 < t.size() && t[p + 2].is_word() && word_form(t[p + 2].lower) == noun)) continue;
+      after = p + 3;
+    } else {
+      if (p == 0) continue;
+      size_t i = p - 1;
+      if (i > 0 && (word_is(t, i, "number") || word_is(t, i, "no") || t[i].text == "#")) --i;
+      if (!t[i].is_word() || word_form(t[i].lower) != noun) continue;
+    }
+    s.consumed[p] = true;
+    if (ordinal) s.consumed[p + 1] = true;
+    stated.push_back(value_stated_at(s, after));
+  }
+  if (stated.size() != 1 || !stated[0] || s.is_placed(first.symbol)) return;
+  const ValueReading& v = *stated[0];
+  for (size_t k = v.position(); k <= v.end; ++k) s.consumed[k] = true;
+  s.place(first.symbol, InputValue::of_float(v.qualified.number));
+}
+
 // The sentence around token p ends with a question mark.
 bool in_asking_sentence(const Tokens& t, size_t p) {
   for (size_t k = p; k < t.size(); ++k)
@@ -66,6 +135,10 @@ void place_index_numbers(ReadingState& s) {
   for (const ProcedureInput& in : s.capability.inputs)
     if (std::optional<std::string> noun = numbered_noun(in); noun && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol))
       inputs.push_back({&in, *noun});
+  const auto first = first_ones_input(s.capability);
+  if (first)
+    read_first_ones(s, first->second, *first->first,
+                    std::any_of(inputs.begin(), inputs.end(), [&](const Numbered& n) { return n.noun == first->second; }));
   if (inputs.empty()) return;
   auto place = [&](const ProcedureInput& in, size_t p) {
     const ValueReading* v = s.values.find(p);
@@ -117,11 +190,7 @@ void place_index_numbers(ReadingState& s) {
   // "control limits for the first sample": an ordinal word before the noun, in the asking sentence,
   // where no input of the capability is the first one's own ("time of the first unit").
   const std::string& noun = inputs[0].noun;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    const WordList words = split_normalised(lower_text(in.meaning), ' ');
-    for (size_t k = 0; k + 1 < words.size(); ++k)
-      if (words[k] == "first" && words[k + 1] == noun) return;
-  }
+  if (first && first->second == noun) return;
   std::optional<std::pair<size_t, double>> word_found;
   size_t words_seen = 0;
   for (size_t p = 0; p + 1 < t.size(); ++p) {

@@ -26,6 +26,7 @@
 #include "ask/job_items.h"
 #include "ask/price_share.h"
 #include "ask/count_words.h"
+#include "ask/counts_within.h"
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
@@ -1327,6 +1328,7 @@ void place_stated_values(ReadingState& s) {
   place_times_as_rates(s);
   place_spare_counts(s);
   place_leftover_values(s);
+  place_counts_within(s);
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);

@@ -184,6 +184,8 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {
     std::string w = without_apostrophes(t.lower);
     if (p.head.empty()) {
       if (lead_fillers().count(w)) continue;
+      // The ending of an ordinal before the head ("th" of "the 16th unit") is the number's.
+      if (i > from && tokens[i - 1].is_number() && !t.spaced && (w == "st" || w == "nd" || w == "rd" || w == "th")) continue;
     } else if (is_connector_word(w)) {
       break;
     }
