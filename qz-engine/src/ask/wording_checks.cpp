@@ -8,6 +8,7 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
+#include "ask/data_noun.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
@@ -749,8 +750,10 @@ void check_wording(ReadingState& s) {
                             !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
   std::pair<size_t, size_t> as_written_at{0, 0};
+  std::pair<size_t, size_t> asked_at{0, 0};
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
+    asked_at = *words;
     asked = noun_phrase(t, words->first, words->second);
     std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
@@ -775,12 +778,17 @@ void check_wording(ReadingState& s) {
   // "Where" asks for the location: that is the asked word.
   if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
-  s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
+  // The noun the observations are stated by asks for their forecast ("what bookings should we
+  // expect next week?"): the forecast is named, in the question's own words.
+  const bool by_data = span && !asks_by_name && !clause && !s.reading.target && asks_by_data_noun(s, asked.head, asked_at);
+  if (by_data) s.reading.target = cap.primary;
+  s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
   WordList uncounted = without_counted_things(cap, t, asked.head);
   const bool counted = !asked.head.empty() && uncounted.empty();
   asked.head = std::move(uncounted);
+  if (by_data) asked.head.clear();
 
   // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
@@ -798,7 +806,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause;
+                           called_by(*target, as_written) || clause || by_data;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -814,7 +822,7 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!clause && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
+    if (!clause && !by_data && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }
