@@ -324,6 +324,23 @@ TEST(AskCalledResults, AJobOrderAndAVolumeForAProfitAreAskedInEverydayWords) {
 
 TEST(AskCalledResults, TheCheaperSiteIsAskedAsTheCheapestLocation) { ie::testing::expect_asked(kCheaperSite); }
 
+// The capability's own name asked for politely ("ABC analysis please.", "Please do an ABC
+// analysis ...", "Seasonal indices, please.") asks for what it is named after, as the bare
+// imperative does; the name alone before its values ("ABC analysis: ...") still asks for nothing.
+const Row kPoliteNames[] = {
+    {"Annual usage values of 48k, 6k, 19k, 1.2k and 700. ABC analysis please.", "ie_abc_classification", "share_a"},
+    {"Please do an ABC analysis on annual values of 52000, 9000, 3100, 800 and 21000.", "ie_abc_classification",
+     "share_a"},
+    {"Demand by year and season = [[80, 85, 105, 110], [70, 85, 85, 120], [80, 93, 82, 98]]. Seasonal indices, please.",
+     "ie_seasonal_index", "indices"},
+    {"Please work out the seasonal indices for demand by year and season = [[60, 75, 95, 90], [66, 80, 99, 96]].",
+     "ie_seasonal_index", "indices"},
+    {"Please do an ABC analysis.", "ie_abc_classification", nullptr},
+    {"ABC analysis please: annual demand of 500, 1200, 300 and 80 units.", "ie_abc_classification", nullptr},
+};
+
+TEST(AskCalledResults, TheCapabilityNamedWithPleaseIsAskedForByName) { ie::testing::expect_asked(kPoliteNames); }
+
 }  // namespace
 }  // namespace ask_called_results_test
 }  // namespace ie

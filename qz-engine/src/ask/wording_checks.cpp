@@ -777,6 +777,10 @@ void check_wording(ReadingState& s) {
     }
   // "Where" asks for the location: that is the asked word.
   if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
+  // A name asked for with a courtesy ("Seasonal indices, please.") asks for the result its words name.
+  if (asks_by_name && !s.reading.target)
+    if (const std::optional<std::pair<size_t, size_t>> name = courteous_name(cap, t))
+      s.reading.target = asked_output_in(cap, t, name);
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   // The noun the observations are stated by asks for their forecast ("what bookings should we
   // expect next week?"): the forecast is named, in the question's own words.
