@@ -341,6 +341,25 @@ const Row kPoliteNames[] = {
 
 TEST(AskCalledResults, TheCapabilityNamedWithPleaseIsAskedForByName) { ie::testing::expect_asked(kPoliteNames); }
 
+// What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
+// including the purchases"), says what the result includes, not which result is asked; a result
+// asked without a part ("excl. purchase") is none the capability gives.
+const Row kIncludedParts[] = {
+    {"D = 6000 per year, S = 75, H = 3 per unit per year, unit price 14, Q = 500. Total annual cost incl. purchase?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "Annual cost incl. purchases?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "What is the total annual cost including the purchases?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "Total cost excl. purchase?",
+     "ie_inventory_total_cost", nullptr},
+};
+
+TEST(AskCalledResults, WhatAResultTakesInIsNoOtherResult) { ie::testing::expect_asked(kIncludedParts); }
+
 }  // namespace
 }  // namespace ask_called_results_test
 }  // namespace ie
