@@ -360,6 +360,21 @@ const Row kIncludedParts[] = {
 
 TEST(AskCalledResults, WhatAResultTakesInIsNoOtherResult) { ie::testing::expect_asked(kIncludedParts); }
 
+// A total asked by its unit with "in total" closing the clause ("How many hours will the first 20
+// units take in total?") is the total named by its everyday name ("total hours"); the unit alone
+// does not say which of the times is asked.
+const Row kTotalsByUnit[] = {
+    {"The first unit takes 40 hours and the learning rate is 80%. How many hours will the first 20 units take in total?",
+     "ie_learning_curve_total", "total_time"},
+    {"Our first trailer needed 120 labour hours and the crew learns at 85%. How many hours do the first 12 units "
+     "need in total?",
+     "ie_learning_curve_total", "total_time"},
+    {"The first unit takes 40 hours and the learning rate is 80%. How many hours will the first 20 units take?",
+     "ie_learning_curve_total", nullptr},
+};
+
+TEST(AskCalledResults, ATotalAskedByItsUnitInTotal) { ie::testing::expect_asked(kTotalsByUnit); }
+
 }  // namespace
 }  // namespace ask_called_results_test
 }  // namespace ie

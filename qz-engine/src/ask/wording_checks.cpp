@@ -760,6 +760,9 @@ void check_wording(ReadingState& s) {
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = asked_output(cap, t);
+  // A head its clause qualifies after it ("how many hours ... in total") names the result it calls.
+  if (!s.reading.target && !as_written.empty() && as_written != asked.head)
+    if (const ProcedureOutput* o = output_called_by(cap, as_written)) s.reading.target = o->symbol;
   // The asked clause written whole as one of the target's everyday names ("how many should we
   // stock", "what's the probability of accepting it"): its words are the asked words.
   std::optional<CalledClause> clause = asks_by_name ? std::nullopt : called_clause(cap, t);
