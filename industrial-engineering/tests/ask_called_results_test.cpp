@@ -324,6 +324,57 @@ TEST(AskCalledResults, AJobOrderAndAVolumeForAProfitAreAskedInEverydayWords) {
 
 TEST(AskCalledResults, TheCheaperSiteIsAskedAsTheCheapestLocation) { ie::testing::expect_asked(kCheaperSite); }
 
+// The capability's own name asked for politely ("ABC analysis please.", "Please do an ABC
+// analysis ...", "Seasonal indices, please.") asks for what it is named after, as the bare
+// imperative does; the name alone before its values ("ABC analysis: ...") still asks for nothing.
+const Row kPoliteNames[] = {
+    {"Annual usage values of 48k, 6k, 19k, 1.2k and 700. ABC analysis please.", "ie_abc_classification", "share_a"},
+    {"Please do an ABC analysis on annual values of 52000, 9000, 3100, 800 and 21000.", "ie_abc_classification",
+     "share_a"},
+    {"Demand by year and season = [[80, 85, 105, 110], [70, 85, 85, 120], [80, 93, 82, 98]]. Seasonal indices, please.",
+     "ie_seasonal_index", "indices"},
+    {"Please work out the seasonal indices for demand by year and season = [[60, 75, 95, 90], [66, 80, 99, 96]].",
+     "ie_seasonal_index", "indices"},
+    {"Please do an ABC analysis.", "ie_abc_classification", nullptr},
+    {"ABC analysis please: annual demand of 500, 1200, 300 and 80 units.", "ie_abc_classification", nullptr},
+};
+
+TEST(AskCalledResults, TheCapabilityNamedWithPleaseIsAskedForByName) { ie::testing::expect_asked(kPoliteNames); }
+
+// What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
+// including the purchases"), says what the result includes, not which result is asked; a result
+// asked without a part ("excl. purchase") is none the capability gives.
+const Row kIncludedParts[] = {
+    {"D = 6000 per year, S = 75, H = 3 per unit per year, unit price 14, Q = 500. Total annual cost incl. purchase?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "Annual cost incl. purchases?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "What is the total annual cost including the purchases?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Annual demand 2,400 units, ordering cost $50, holding $4 per unit per year, unit cost $20, order quantity 300. "
+     "Total cost excl. purchase?",
+     "ie_inventory_total_cost", nullptr},
+};
+
+TEST(AskCalledResults, WhatAResultTakesInIsNoOtherResult) { ie::testing::expect_asked(kIncludedParts); }
+
+// A total asked by its unit with "in total" closing the clause ("How many hours will the first 20
+// units take in total?") is the total named by its everyday name ("total hours"); the unit alone
+// does not say which of the times is asked.
+const Row kTotalsByUnit[] = {
+    {"The first unit takes 40 hours and the learning rate is 80%. How many hours will the first 20 units take in total?",
+     "ie_learning_curve_total", "total_time"},
+    {"Our first trailer needed 120 labour hours and the crew learns at 85%. How many hours do the first 12 units "
+     "need in total?",
+     "ie_learning_curve_total", "total_time"},
+    {"The first unit takes 40 hours and the learning rate is 80%. How many hours will the first 20 units take?",
+     "ie_learning_curve_total", nullptr},
+};
+
+TEST(AskCalledResults, ATotalAskedByItsUnitInTotal) { ie::testing::expect_asked(kTotalsByUnit); }
+
 }  // namespace
 }  // namespace ask_called_results_test
 }  // namespace ie

@@ -144,6 +144,38 @@ TEST(AskForecastAskedWords, AForecastMissingAValueOrAskedForAnotherPeriodIsNotAn
   testing::expect_asked(rows);
 }
 
+// A forecast is asked by the noun the data is stated by ("what orders should we plan for", "next
+// week's returns?"): the observations' own noun, with the period the forecast is for, asks for
+// the next value of the series. A noun the data is not stated by, or a period the data is not
+// stated in, asks for no forecast of it.
+TEST(AskForecastAskedWords, TheForecastAskedByTheDatasOwnNoun) {
+  const Row rows[] = {
+      {"Orders shipped each week: 310, 325, 298, 340. Smooth them with alpha 0.3. What orders should we plan for next "
+       "week?",
+       "ie_exponential_smoothing", "forecast"},
+      {"Donations over the last six months were 4.1, 3.8, 4.4, 4.9, 4.6 and 5.0. Using a 3-month moving average, what "
+       "donations can we expect next month?",
+       "ie_moving_average_forecast", "forecast"},
+      {"Three-week moving average on weekly returns of 18, 22, 19, 25 and 24: what returns should we expect next week?",
+       "ie_moving_average_forecast", "forecast"},
+      {"Holt's method with alpha 0.4 and beta 0.2, initial level 50 and initial trend 2. Daily visitors were 53, 57, 60 "
+       "and 64. What about tomorrow's visitors?",
+       "ie_holt_trend", "forecast"},
+      {"Least squares trend through yearly admissions of 1200, 1260, 1310, 1390 and 1420: what admissions should we "
+       "expect next year?",
+       "ie_linear_trend_forecast", "forecast"},
+      {"Monthly sales were 140, 152, 149 and 160. With a 3-month moving average, what sales should we expect next "
+       "week?",
+       "ie_moving_average_forecast", nullptr},
+      {"Sales were 140, 152, 149 and 160 units a month. With a 3-month moving average, what profit should we expect "
+       "next month?",
+       "ie_moving_average_forecast", nullptr},
+      {"Orders shipped each week: 310, 325, 298, 340. What orders should we plan for next week?",
+       "ie_exponential_smoothing", nullptr},
+  };
+  testing::expect_asked(rows);
+}
+
 }  // namespace
 }  // namespace ask_forecast_asked_words_test
 }  // namespace ie

@@ -275,6 +275,8 @@ bool which_with_predicate(const Tokens& tokens, std::pair<size_t, size_t> span, 
   return false;
 }
 
+}  // namespace
+
 // The asked output, read from the asked words of a span.
 std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
                                            const std::optional<std::pair<size_t, size_t>>& span) {
@@ -414,7 +416,7 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
   return counts[0].second->symbol;
 }
 
-}  // namespace
+
 
 std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens) {
   const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);

@@ -14,6 +14,10 @@ namespace qz::ask {
 // The symbol of the one output the asked words support best, or none (no evidence, or a tie).
 std::optional<std::string> asked_output(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// The same, read from the words of a span.
+std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, const Tokens& tokens,
+                                           const std::optional<std::pair<size_t, size_t>>& span);
+
 // "How long" asks for a duration: where the request clause opens with it, the position of the first
 // token after "long" and the end of the clause.
 std::optional<std::pair<size_t, size_t>> how_long_clause(const Tokens& tokens);

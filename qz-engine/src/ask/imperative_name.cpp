@@ -2,6 +2,8 @@
 #include "ask/imperative_name.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
@@ -28,22 +30,66 @@ size_t keyword_end(const std::vector<WordList>& keywords, const Tokens& t, size_
   return best;
 }
 
+// The end of the courtesy that asks for work at `at` ("please", "can you", "could you"): a request
+// lead phrase that ends in "please" or "you", word for word; `at` where none is.
+size_t courtesy_end(const Tokens& t, size_t at, size_t end) {
+  for (const std::vector<std::string_view>& phrase : request_lead_phrases()) {
+    if (phrase.back() != "please" && phrase.back() != "you") continue;
+    size_t k = at;
+    for (std::string_view w : phrase) {
+      if (k >= end || !t[k].is_word() || t[k].lower != w) break;
+      ++k;
+    }
+    if (k - at == phrase.size()) return k;
+  }
+  return at;
+}
+
+// The name itself with a courtesy that asks for it, and nothing else, in the sentence from `opening`
+// to `end` ("ABC analysis please.", "Seasonal indices, please."): the span of the name.
+std::optional<std::pair<size_t, size_t>> named_with_courtesy(const std::vector<WordList>& keywords, const Tokens& t,
+                                                             size_t opening, size_t end) {
+  const size_t from = courtesy_end(t, opening, end);
+  const size_t named = keyword_end(keywords, t, from);
+  size_t k = named;
+  while (k < end && !t[k].is_word()) ++k;
+  const size_t closing = courtesy_end(t, k, end);
+  if (named != from && (from != opening || closing != k) && closing >= end) return std::pair{from, named};
+  return std::nullopt;
+}
+
+// The end of the sentence opening at `opening`, and whether it closes with a question mark.
+std::pair<size_t, bool> sentence_end(const Tokens& t, size_t opening) {
+  for (size_t i = opening; i < t.size(); ++i)
+    if (is_sentence_end(t[i])) return {i, t[i].text == "?"};
+  return {t.size(), false};
+}
+
 }  // namespace
+
+std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& procedure, const Tokens& t) {
+  const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  for (size_t opening = 0; opening < t.size(); ++opening) {
+    if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
+    const auto [end, question] = sentence_end(t, opening);
+    if (question) continue;
+    if (const auto name = named_with_courtesy(keywords, t, opening, end)) return name;
+  }
+  return std::nullopt;
+}
 
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
   const std::vector<WordList> keywords = keyword_word_forms(procedure);
   const bool asks_elsewhere =
       std::any_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.is_word() && is_request_word(tok.lower); });
-  for (size_t start = 0; start < t.size(); ++start) {
-    if (start > 0 && !is_sentence_end(t[start - 1])) continue;
-    if (!t[start].is_word() || !asks_for_work(t[start].lower)) continue;
-    size_t end = t.size();
-    for (size_t i = start; i < t.size(); ++i)
-      if (is_sentence_end(t[i])) {
-        end = i;
-        break;
-      }
-    if (end < t.size() && t[end].text == "?") continue;
+  for (size_t opening = 0; opening < t.size(); ++opening) {
+    if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
+    const auto [end, question] = sentence_end(t, opening);
+    if (question) continue;
+    if (named_with_courtesy(keywords, t, opening, end)) return true;
+    // A courtesy before the verb asks as the verb does ("Please do an ABC analysis on ...").
+    const size_t start = courtesy_end(t, opening, end);
+    if (start >= end || !t[start].is_word() || !asks_for_work(t[start].lower)) continue;
     // The verb, stop words, then the name. A name that opens with a word that may be a verb
     // ("Work sampling", "Reorder point") is the name alone.
     size_t at = start + 1;

@@ -1,6 +1,9 @@
 #pragma once
 // A capability asked for by an imperative of its own name ("Do an ABC analysis on ...", "Run
 // Johnson's rule on ..."): the sentence asks for what the capability is named after.
+#include <optional>
+#include <utility>
+
 #include "ask/tokens.h"
 #include "pack/model_pack.h"
 
@@ -12,6 +15,13 @@ namespace qz::ask {
 // situation up rather than asks for work ("consider", "suppose", "use") asks nothing by it; nor
 // does a question ("Do ABC classes help?") or a plain statement that opens with the name
 // ("Taguchi index: LSL 9.0, ...").
+// A courtesy before the verb ("Please do an ABC analysis on ...") asks as the verb does, and so does
+// a sentence that is the name or a keyword with a courtesy and nothing else ("ABC analysis
+// please.", "Seasonal indices, please.").
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
+
+// The span of the name in a sentence that is the name or a keyword with a courtesy and nothing else:
+// its words say which result the name is of ("seasonal indices"); none where no sentence is such.
+std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& procedure, const Tokens& tokens);
 
 }  // namespace qz::ask

@@ -120,6 +120,14 @@ std::pair<WordList, std::pair<size_t, size_t>> called_form(const ProcedureRecord
   WordList written = written_head(tokens, span, head);
   const std::pair<size_t, size_t> at = written_head_span(tokens, span, head);
   if (output_called_by(procedure, written) || at.first == at.second) return {std::move(written), at};
+  // "How many hours ... in total?": the word after the closing "in" qualifies the asked head as it
+  // would before it ("total hours").
+  if (span.second >= at.second + 2 && span.second <= tokens.size() && tokens[span.second - 2].lower == "in" &&
+      tokens[span.second - 1].is_word()) {
+    WordList qualified{tokens[span.second - 1].lower};
+    qualified.insert(qualified.end(), written.begin(), written.end());
+    if (output_called_by(procedure, qualified)) return {std::move(qualified), at};
+  }
   auto words_to = [&](size_t to) {
     WordList out;
     for (size_t i = at.first; i < to && i < tokens.size(); ++i)

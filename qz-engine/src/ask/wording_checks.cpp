@@ -8,6 +8,7 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
+#include "ask/data_noun.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
@@ -754,14 +755,19 @@ void check_wording(ReadingState& s) {
                             !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
   std::pair<size_t, size_t> as_written_at{0, 0};
+  std::pair<size_t, size_t> asked_at{0, 0};
   if (span && !asks_by_name) {
     const std::optional<std::pair<size_t, size_t>> words = asked_span_of(cap, t);
+    asked_at = *words;
     asked = noun_phrase(t, words->first, words->second);
     std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
   const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = s.asked_result();
+  // A head its clause qualifies after it ("how many hours ... in total") names the result it calls.
+  if (!s.reading.target && !as_written.empty() && as_written != asked.head)
+    if (const ProcedureOutput* o = output_called_by(cap, as_written)) s.reading.target = o->symbol;
   // The asked clause written whole as one of the target's everyday names ("how many should we
   // stock", "what's the probability of accepting it"): its words are the asked words.
   std::optional<CalledClause> clause = asks_by_name ? std::nullopt : called_clause(cap, t);
@@ -779,13 +785,22 @@ void check_wording(ReadingState& s) {
     }
   // "Where" asks for the location: that is the asked word.
   if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
+  // A name asked for with a courtesy ("Seasonal indices, please.") asks for the result its words name.
+  if (asks_by_name && !s.reading.target)
+    if (const std::optional<std::pair<size_t, size_t>> name = courteous_name(cap, t))
+      s.reading.target = asked_output_in(cap, t, name);
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
-  s.reading.asks_nothing = !asks_by_name && (asked.head.empty() || (statement && !s.reading.target));
+  // The noun the observations are stated by asks for their forecast ("what bookings should we
+  // expect next week?"): the forecast is named, in the question's own words.
+  const bool by_data = span && !asks_by_name && !clause && !s.reading.target && asks_by_data_noun(s, asked.head, asked_at);
+  if (by_data) s.reading.target = cap.primary;
+  s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
   WordList uncounted = without_counted_things(cap, t, asked.head);
   const bool counted = !asked.head.empty() && uncounted.empty();
   asked.head = std::move(uncounted);
+  if (by_data) asked.head.clear();
 
   // A. The target, named by its own words.
   const ProcedureOutput* target = output_of(cap, s.reading.target);
@@ -803,7 +818,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause;
+                           called_by(*target, as_written) || clause || by_data;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -819,7 +834,7 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!clause && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
+    if (!clause && !by_data && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }

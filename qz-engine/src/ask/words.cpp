@@ -1,6 +1,7 @@
 // The reader's word tables and the word operations built on them.
 #include "ask/words.h"
 
+#include "ask/lexicon.h"
 #include "ask/notation.h"
 #include "ask/read_once.h"
 #include "ask/quality_words.h"
@@ -241,7 +242,48 @@ std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
   return {r, end};
 }
 
+namespace {
+
+// Whether the token at i is a shortened word with its period ("incl.", "excl."): three letters or
+// more that WordNet does not know, a period, then a word in lower case. The period ends no sentence.
+bool shortened_word(const Tokens& tokens, size_t i) {
+  if (i + 2 >= tokens.size() || !tokens[i].is_word() || tokens[i + 1].text != "." || !tokens[i + 2].is_word()) return false;
+  const std::string& next = tokens[i + 2].text;
+  if (next.empty() || !std::islower(static_cast<unsigned char>(next[0]))) return false;
+  const std::string& w = tokens[i].lower;
+  return utf8_length(w) >= 3 && !english_word(w).known;
+}
+
+// Whether the word at i says that what follows is a part the result takes in: a form of "include"
+// ("including", "includes") or its shortened form ("incl.").
+bool includes_what_follows(const Tokens& tokens, size_t i) {
+  if (!tokens[i].is_word()) return false;
+  const std::string& w = tokens[i].lower;
+  const std::vector<std::string> bases = verb_bases(w);
+  if (w == "include" || std::find(bases.begin(), bases.end(), "include") != bases.end()) return true;
+  return shortened_word(tokens, i) && std::string_view("including").starts_with(w);
+}
+
+std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens);
+
+}  // namespace
+
+// The asked phrase ends where a word says that what follows is a part the result takes in ("Total
+// annual cost incl. purchase?"): the words after it name no result of their own.
 std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
+  std::optional<std::pair<size_t, size_t>> span = asked_span_whole(tokens);
+  if (!span) return span;
+  for (size_t i = span->first + 1; i < span->second; ++i)
+    if (includes_what_follows(tokens, i)) {
+      span->second = i;
+      break;
+    }
+  return span;
+}
+
+namespace {
+
+std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens) {
   auto [r, end] = request_clause(tokens);
   if (r < tokens.size() && tokens[r].is_word() && is_request_word(tokens[r].lower)) return std::pair{r + 1, end};
   // Without a request word, a question that ends in words after a dash, a colon or a comma asks for
@@ -262,7 +304,7 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
   if (!tokens.empty() && tokens.back().text == "?") {
     const size_t last = tokens.size() - 1;
     size_t from = last;
-    while (from > 0 && !is_sentence_end(tokens[from - 1])) --from;
+    while (from > 0 && (!is_sentence_end(tokens[from - 1]) || (from >= 2 && shortened_word(tokens, from - 2)))) --from;
     const size_t sentence = from;
     if (from < last && tokens[from].is_number()) {
       ++from;
@@ -270,7 +312,7 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
     }
     const bool words = from < last && std::all_of(tokens.begin() + static_cast<ptrdiff_t>(from),
                                                   tokens.begin() + static_cast<ptrdiff_t>(last),
-                                                  [](const QuestionToken& t) { return t.is_word(); });
+                                                  [](const QuestionToken& t) { return t.is_word() || t.text == "."; });
     if (sentence > 0 && words) return std::pair{from, last};
     // Words asking for a result for a share stated after them ("Safety stock for a 95% service
     // level?") ask for what the words before the "for" name.
@@ -301,6 +343,8 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
   if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
   return std::pair{size_t{0}, end};
 }
+
+}  // namespace
 
 WordList asked_phrase(const Tokens& tokens) {
   std::optional<std::pair<size_t, size_t>> span = asked_span(tokens);

@@ -1,0 +1,20 @@
+#pragma once
+// A forecast asked by the noun its observations are stated by: "Bookings over the past five weeks
+// were 212, 198, 230, ... What bookings should we expect next week?" asks for the next value of
+// the series the question calls bookings, in no words of the forecast's own.
+#include <cstddef>
+#include <utility>
+
+#include "ask/read_capability.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+// Whether the asked head words (written from `asked.first` to `asked.second`) name the series a
+// capability forecasts from, where its primary result is that forecast: each content word is the
+// noun a list placed in one of its list inputs is stated by in another sentence part of the
+// question (the noun, then the list's first number in the same sentence) or a word of the period
+// the forecast is for ("next week's", "tomorrow's"), and one at least is such a noun.
+bool asks_by_data_noun(const ReadingState& s, const WordList& head, std::pair<size_t, size_t> asked);
+
+}  // namespace qz::ask
