@@ -124,6 +124,20 @@ TEST(AskRatesAndTimes, ARatePerAScaledUnitOfTimeIsARatePerOneOfIt) {
   });
 }
 
+TEST(AskRatesAndTimes, ARatePerACountOfNoUnitOfTimeLeavesTheMissionUnplacedToo) {
+  check({
+      {"The motor fails about 1 per 20,000 starts. How reliable is it over a 6-month mission?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      {"A pump seal fails once per 30,000 cycles. What is its reliability over a 4-month run?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      {"A switch fails about 2 per 100,000 operations. How reliable is it over a 12 month period?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      // A rate per hour beside the mission is read as ever.
+      {"A valve has a constant failure rate of 0.0002 per hour. What is its reliability over 1,000 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 2e-4}, {"time", 1000}}, {}, true},
+  });
+}
+
 TEST(AskRatesAndTimes, ADutyWrittenAsPeriodsOfALengthIsTheirProduct) {
   check({
       {"A controller with a constant failure rate of 0.00002 per hour will be in service for 8 years of 3,000 hours. What is its reliability?",

@@ -43,6 +43,7 @@
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
 #include "ask/duty_time.h"
+#include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
 #include "ask/sample_period.h"
 #include "ask/stated.h"
@@ -1318,6 +1319,7 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
+  leave_times_beside_rate_per_count(s);
   place_choices(s);
 }
 
