@@ -62,6 +62,13 @@ const Written kSymbols[] = {
      "ie_weibull_reliability", R"({"shape":2,"scale":1000,"time":500})", nullptr},
     {"Exponential reliability: lambda = 0.0004 per hour, mission 1000 hours.",
      "ie_exponential_reliability", R"({"failure_rate":0.0004,"time":1000})", nullptr},
+    // The review period of a periodic review by its symbol, T as its method writes it, or R.
+    {"Periodic review with R = 7 days, L = 2 days, daily demand mean 40 and sd 9, CSL 95%. Order-up-to level?",
+     "ie_order_up_to_level", R"({"review_period":7,"lead_time":2,"mean_demand":40,"sd_demand":9,"service_level":0.95})", nullptr},
+    {"Fixed-period system: T = 4 weeks, L = 1 week, mean weekly demand 250, sigma 50 per week, service level 0.9. Target level?",
+     "ie_order_up_to_level", R"({"review_period":4,"lead_time":1,"mean_demand":250,"sd_demand":50,"service_level":0.9})", nullptr},
+    {"Order-up-to level: review period R = 10 days, lead time 3 days, mean demand 12 per day, sd 4 per day, CSL 0.97.",
+     "ie_order_up_to_level", R"({"review_period":10,"lead_time":3,"mean_demand":12,"sd_demand":4,"service_level":0.97})", nullptr},
     // A share of another input's value, written by its symbol, is no value of its own.
     {"Work sampling sample size with p = 20%, accuracy 5% of p, 95% confidence.",
      "ie_work_sampling_sample_size", R"({"proportion":0.2,"confidence":0.95})", "5%"},

@@ -3,7 +3,9 @@
 // should wait no more than 2 minutes") gives the target level and the target time in the unit of
 // the question's rates; a time per service named by the rate's own words ("average handle time 5
 // minutes", "mean service time 6 minutes") is a service rate; a time the capability takes as a
-// time stays one; a rate per a scaled unit of time ("20 per million hours") is a rate per one of it.
+// time stays one; a rate per a scaled unit of time ("20 per million hours") is a rate per one of it;
+// what one activity lasts or averages ("a lockage averages 15 minutes") is a time per service; a
+// duty of periods of a length ("8 years of 3,000 hours") is their product.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +98,20 @@ TEST(AskRatesAndTimes, ATimePerServiceNamedByTheRatesOwnWordsIsARate) {
   });
 }
 
+TEST(AskRatesAndTimes, WhatOneActivityLastsOrAveragesIsATimePerService) {
+  check({
+      {"Boats arrive at 3 per hour (Poisson) at a single lock; a lockage averages 15 minutes (exponential). Average number waiting?",
+       "ie_mm1_queue", {{"arrival_rate", 3}, {"service_rate", 4}}, {}, true},
+      {"M/M/4 queue: customers arrive at 50 per hour and a transaction lasts 4 minutes on average. Probability of waiting?",
+       "ie_mmc_queue", {{"arrival_rate", 50}, {"service_rate", 15}, {"servers", 4}}, {}, true},
+      {"Patients arrive at 6 per hour and a consultation averaged 8 minutes (exponential) with one doctor. Average number waiting?",
+       "ie_mm1_queue", {{"arrival_rate", 6}, {"service_rate", 7.5}}, {}, true},
+      // The time between arrivals is no service.
+      {"M/M/1 queue: time between arrivals averages 5 minutes and the service rate is 15 per hour. Average queue length?",
+       "ie_mm1_queue", {{"service_rate", 15}}, {}, false},
+  });
+}
+
 TEST(AskRatesAndTimes, ARatePerAScaledUnitOfTimeIsARatePerOneOfIt) {
   check({
       {"A resistor has a constant failure rate of 20 per million hours. What is its reliability over 5000 hours?",
@@ -105,6 +121,41 @@ TEST(AskRatesAndTimes, ARatePerAScaledUnitOfTimeIsARatePerOneOfIt) {
       // Per a scaled unit that is no time: no rate per hour.
       {"A valve fails at 1 per million cycles. What's the chance it lasts 3 months?",
        "ie_exponential_reliability", {}, {"failure_rate"}, false},
+  });
+}
+
+TEST(AskRatesAndTimes, ARatePerACountOfNoUnitOfTimeLeavesTheMissionUnplacedToo) {
+  check({
+      {"The motor fails about 1 per 20,000 starts. How reliable is it over a 6-month mission?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      {"A pump seal fails once per 30,000 cycles. What is its reliability over a 4-month run?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      {"A switch fails about 2 per 100,000 operations. How reliable is it over a 12 month period?",
+       "ie_exponential_reliability", {}, {"failure_rate", "time"}, false},
+      // A rate per hour beside the mission is read as ever.
+      {"A valve has a constant failure rate of 0.0002 per hour. What is its reliability over 1,000 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 2e-4}, {"time", 1000}}, {}, true},
+  });
+}
+
+TEST(AskRatesAndTimes, ADutyWrittenAsPeriodsOfALengthIsTheirProduct) {
+  check({
+      {"A controller with a constant failure rate of 0.00002 per hour will be in service for 8 years of 3,000 hours. What is its reliability?",
+       "ie_exponential_reliability", {{"failure_rate", 2e-5}, {"time", 24000}}, {}, true},
+      {"A compressor's MTBF is 4 weeks of 100 hours and its MTTR is 5 hours. What is the availability?",
+       "ie_availability", {{"mtbf", 400}, {"mttr", 5}}, {}, true},
+      {"The lead time is 2 shifts of 8 hours, the line uses 40 parts an hour, containers hold 25 and the safety factor is 10%. How many kanbans are needed?",
+       "ie_kanban_count", {{"lead_time", 16}, {"demand_rate", 40}, {"container_size", 25}, {"safety_factor", 0.1}}, {}, true},
+      {"Weibull with shape 1.4 and scale 20,000 hours, operated for 2 years of 2,500 hours each. What is the reliability?",
+       "ie_weibull_reliability", {{"shape", 1.4}, {"scale", 20000}, {"time", 5000}}, {}, true},
+      // Hours or days of a kind are no plain ones: the duty is named, and neither count goes in bare.
+      {"A compressor's MTBF is 4 weeks of 100 operating hours and its MTTR is 5 hours. What is the availability?",
+       "ie_availability", {{"mttr", 5}}, {"mtbf"}, false},
+      {"Demand is 25 units per day, the lead time is 2 weeks of 5 working days and safety stock is 30 units. Reorder point?",
+       "ie_reorder_point", {{"demand_rate", 25}, {"safety_stock", 30}}, {"lead_time"}, false},
+      // A period of a length in no unit of time is no time: neither count goes in bare.
+      {"A component has a constant failure rate of 0.0001 per hour and runs 3 years of 2,000 cycles. What is its reliability?",
+       "ie_exponential_reliability", {{"failure_rate", 1e-4}}, {"time"}, false},
   });
 }
 

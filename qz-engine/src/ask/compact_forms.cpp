@@ -288,12 +288,34 @@ void place_times_as_rates(ReadingState& s) {
     }
     return {};
   };
+  // A verb of length ("last") or of a mean ("average") said of a thing.
+  auto lasts_or_averages = [](std::string_view l) {
+    for (const std::string& base : verb_bases(l))
+      if (base == "last" || base == "average") return l != base;
+    return false;
+  };
+  // Whether the words before the verb at v name another rate the capability takes: a word of that
+  // input's own, or "between" of a time between events.
+  auto time_of_other_rate = [&](size_t v) {
+    for (size_t k = v; k > 0 && v - k < 4; --k) {
+      const QuestionToken& w = t[k - 1];
+      if (!w.is_word()) break;
+      if (w.lower == "between") return true;
+      for (const ProcedureInput& in : s.capability.inputs)
+        if (in.symbol != "service_rate" && input_timing(in).is_rate && input_vocabulary(in).count(word_form(w.lower))) return true;
+    }
+    return false;
+  };
   auto rate_of = [&](size_t p) -> std::string_view {
     for (size_t back = 1; back <= 4 && back <= p; ++back) {
       const QuestionToken& w = t[p - back];
       if (!w.is_word()) break;
       const std::string_view l = w.lower;
       if (l == "take" || l == "takes" || l == "took") return "service_rate";
+      // "a lockage averages 15 minutes", "a transaction lasts 4 minutes": the length of one activity,
+      // unless the words before the verb say what else it is the time of ("time between arrivals
+      // averages 5 minutes" is no service).
+      if (lasts_or_averages(l)) return time_of_other_rate(p - back) ? std::string_view() : std::string_view("service_rate");
       if (l == "mtbf" || l == "mttf") return "failure_rate";
       if (l == "every") return "arrival_rate";
       const bool before_time = l == "time" && back < p && t[p - back - 1].is_word();

@@ -45,6 +45,8 @@
 #include "ask/qualifiers.h"
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
+#include "ask/duty_time.h"
+#include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
 #include "ask/sample_period.h"
 #include "ask/stated.h"
@@ -1303,6 +1305,7 @@ void place_stated_values(ReadingState& s) {
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
+  place_duty_time(s);
   place_points(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
@@ -1332,9 +1335,11 @@ void place_stated_values(ReadingState& s) {
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);
+  place_duties_left(s);
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
+  leave_times_beside_rate_per_count(s);
   place_choices(s);
 }
 

@@ -70,6 +70,9 @@ struct ReadingState {
   // The values whose clause a step read in full ("80% of callers should wait no more than ..."): the
   // words of it it read are no unknown words beside a value.
   std::vector<size_t> clauses_read;
+  // The first tokens of the duties read as one length of time ("6 years of 4,000 hours") whose input
+  // the words around them did not tell: the input left for them once every other value is placed.
+  std::vector<size_t> duties_left;
   bool is_withheld(const std::string& symbol) const {
     return std::find(withheld.begin(), withheld.end(), symbol) != withheld.end();
   }
