@@ -35,8 +35,8 @@ TEST(AskHeldOutQuestions, ValuesLandInTheInputsMeant) {
   // before the lists written in sentences, the symbols of the field, the ranges and the shifts; 5
   // before the unit numbers read as a position; 4 before the weights written heaviest first and the
   // lists named by one factor of what an input multiplies; 3 before this round's families of
-  // wordings).
-  EXPECT_LE(wrong_questions, 2u);
+  // wordings; 2 before the rates per a count that is no time and the first unit named "unit 1").
+  EXPECT_EQ(wrong_questions, 0u);
 }
 
 }  // namespace
