@@ -40,7 +40,7 @@ inline const PractitionerQuestion kFreshAsked11Questions[] = {
      "ie_learning_curve_fit", R"({"units": [1, 2, 4, 8, 16], "times": [30, 25.5, 21.7, 18.4, 15.7]})", true, ""},
     {"25 subgroups of 4 shafts: grand average 12.05 mm, average range 0.18 mm. Limits for the averages chart?",
      "ie_xbar_r_limits", R"({"grand_mean": 12.05, "mean_range": 0.18, "subgroup_size": 4})", true, ""},
-    {"Spec 9.90 to 10.10, process mean 10.02, sigma 0.025. Cpk?",
+    {"Limits 9.90 to 10.10, process mean 10.02, sigma 0.025. Cpk?",
      "ie_process_capability", R"({"lsl": 9.9, "usl": 10.1, "mean": 10.02, "sd": 0.025})", true, ""},
     {"Random snap readings on the welders: the pilot shows a 25% delay share and the boss wants plus or minus 3 percentage points at 95% confidence. How many readings do I need?",
      "ie_work_sampling_sample_size", R"({"proportion": 0.25, "accuracy": 0.03, "confidence": 0.95})", true, ""},
