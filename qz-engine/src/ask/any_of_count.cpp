@@ -18,7 +18,6 @@ bool open_count(const ReadingState& s, const char* symbol) {
   return false;
 }
 
-bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 }  // namespace
 
@@ -36,15 +35,15 @@ void place_any_of_count(ReadingState& s) {
   for (size_t p = 0; p + 1 < t.size(); ++p) {
     // "at least 2 of its 4 engines" bounds the count needed from below as "any 2 of" does; it names
     // the installed count after "of" only.
-    const bool at_least = word_at(t, p, "least") && p > 0 && word_at(t, p - 1, "at");
-    if (!(word_at(t, p, "any") || at_least) || !count(p + 1)) continue;
+    const bool at_least = word_is(t, p, "least") && p > 0 && word_is(t, p - 1, "at");
+    if (!(word_is(t, p, "any") || at_least) || !count(p + 1)) continue;
     const size_t k = p + 1;
     std::optional<size_t> n;
     size_t j = k + 1;
-    if (at_least && !word_at(t, j, "of")) continue;
-    if (word_at(t, j, "of")) {
+    if (at_least && !word_is(t, j, "of")) continue;
+    if (word_is(t, j, "of")) {
       ++j;
-      if (word_at(t, j, "the") || word_at(t, j, "its") || word_at(t, j, "their")) ++j;
+      if (word_is(t, j, "the") || word_is(t, j, "its") || word_is(t, j, "their")) ++j;
       if (count(j)) n = j;
     } else {
       // "any 2" ends its clause, or counts the things the count before it counts ("any 2 engines").

@@ -15,7 +15,6 @@ namespace qz::ask {
 
 namespace {
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 bool symbol_is(const Tokens& t, size_t i, std::string_view s) { return i < t.size() && t[i].is_symbol() && t[i].text == s; }
 bool number_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number(); }
 

@@ -18,7 +18,6 @@ namespace qz::ask {
 
 namespace {
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
   return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
 }

@@ -35,7 +35,6 @@ std::optional<std::string> numbered_noun(const ProcedureInput& in) {
   return std::nullopt;
 }
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // A whole number of at least 1 written plainly: no unit, period, scale or percent beside it.
 bool plain_whole(const ReadingState& s, size_t p) {

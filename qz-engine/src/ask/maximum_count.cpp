@@ -13,12 +13,11 @@ namespace qz::ask {
 
 namespace {
 
-bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // Whether the words right before token p say "at most" or "maximum of" ("a maximum of 3").
 bool upper_bound_before(const Tokens& t, size_t p) {
   if (p < 2) return false;
-  return (word_at(t, p - 2, "at") && word_at(t, p - 1, "most")) || (word_at(t, p - 2, "maximum") && word_at(t, p - 1, "of"));
+  return (word_is(t, p - 2, "at") && word_is(t, p - 1, "most")) || (word_is(t, p - 2, "maximum") && word_is(t, p - 1, "of"));
 }
 
 // The one integer input still unplaced whose meaning names a maximum.
@@ -66,7 +65,7 @@ void place_waiting_room(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::optional<size_t> room;
   for (size_t p = 0; p + 1 < t.size(); ++p) {
-    if (!t[p].is_number() || s.consumed[p] || !word_at(t, p + 1, "waiting")) continue;
+    if (!t[p].is_number() || s.consumed[p] || !word_is(t, p + 1, "waiting")) continue;
     if (!plain_count(t, p)) return;
     if (p + 2 < t.size() && t[p + 2].is_word() && waiting_place(t[p + 2].lower)) {
       if (room) return;

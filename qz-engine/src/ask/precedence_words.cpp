@@ -26,7 +26,6 @@ Order relation(const QuestionToken& x) {
   return Order::None;
 }
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 bool comma_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_symbol() && t[i].text == ","; }
 
 // A task's number: whole, from 1, written alone (no unit or percent right after it).

@@ -51,7 +51,6 @@ const ProcedureInput* tier_input(const ReadingState& s, bool quantity) {
   return found;
 }
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // The last token of the words that open a tier at the number n and leave it open above ("1,000 or
 // more", "200 and above", "100 units and up", "500+"), past at most one noun of the things counted.

@@ -24,7 +24,6 @@ namespace qz::ask {
 
 namespace {
 
-bool word_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // The nouns a price is written with.
 bool price_noun(std::string_view w) { return w == "price" || w == "cost" || w == "value"; }

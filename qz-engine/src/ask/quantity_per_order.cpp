@@ -28,12 +28,11 @@ const ProcedureInput* quantity_input(const ReadingState& s) {
   return found;
 }
 
-bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // The last token of "at a time" or "each time" starting at i, if it stands there.
 std::optional<size_t> each_time_at(const Tokens& t, size_t i) {
-  if (word_at(t, i, "at") && word_at(t, i + 1, "a") && word_at(t, i + 2, "time")) return i + 2;
-  if (word_at(t, i, "each") && word_at(t, i + 1, "time")) return i + 1;
+  if (word_is(t, i, "at") && word_is(t, i + 1, "a") && word_is(t, i + 2, "time")) return i + 2;
+  if (word_is(t, i, "each") && word_is(t, i + 1, "time")) return i + 1;
   return std::nullopt;
 }
 
@@ -41,7 +40,7 @@ std::optional<size_t> each_time_at(const Tokens& t, size_t i) {
 // after the number and at most a noun, or before it "orders of".
 std::optional<size_t> told_ordered_each_time(const Tokens& t, const ValueReading& v) {
   const size_t p = v.position();
-  if (p >= 2 && word_at(t, p - 1, "of") && (word_at(t, p - 2, "orders") || word_at(t, p - 2, "order"))) return v.number_last;
+  if (p >= 2 && word_is(t, p - 1, "of") && (word_is(t, p - 2, "orders") || word_is(t, p - 2, "order"))) return v.number_last;
   size_t i = v.number_last + 1;
   for (size_t k = 0; k <= kMaxNounWords && i < t.size() && t[i].is_word(); ++k, ++i)
     if (const std::optional<size_t> last = each_time_at(t, i)) return last;

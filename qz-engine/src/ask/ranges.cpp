@@ -36,7 +36,6 @@ int bound_side(const ProcedureInput& in) {
   return lo == hi ? 0 : lo ? -1 : 1;
 }
 
-bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 bool symbol_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
 bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
 
@@ -67,8 +66,8 @@ std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t
   }
   if (!plain_number(t, p)) return std::nullopt;
   // "9.95 to 10.05", "from 200 to 600", "between 1,000 and 3,000".
-  if (word_at(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
-  if (p > 0 && word_at(t, p - 1, "between") && word_at(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
   // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
   if (symbol_at(t, p + 1, "\u00b1") && plain_number(t, p + 2) && t[p + 2].value > 0) return Written{p, p + 2, true, t[p].text, t[p + 2].text};
   if (symbol_at(t, p + 1, "+") && symbol_at(t, p + 2, "/")) {

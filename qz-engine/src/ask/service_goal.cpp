@@ -16,7 +16,6 @@ namespace qz::ask {
 
 namespace {
 
-bool word_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_word() && t[i].lower == w; }
 
 // The words of a symbol ("target_time": target, time).
 std::vector<std::string> symbol_words(const std::string& symbol) {
@@ -61,13 +60,13 @@ std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> goal_inpu
 // Where the words before token p bound a time from above ("within", "in under", "no more than",
 // "no longer than", "less than", "at most", "up to"): the first of those words.
 std::optional<size_t> upper_bound_before(const Tokens& t, size_t p) {
-  if (p >= 1 && (word_at(t, p - 1, "within") || word_at(t, p - 1, "under"))) return p - 1;
-  if (p >= 2 && ((word_at(t, p - 2, "at") && word_at(t, p - 1, "most")) || (word_at(t, p - 2, "up") && word_at(t, p - 1, "to"))))
+  if (p >= 1 && (word_is(t, p - 1, "within") || word_is(t, p - 1, "under"))) return p - 1;
+  if (p >= 2 && ((word_is(t, p - 2, "at") && word_is(t, p - 1, "most")) || (word_is(t, p - 2, "up") && word_is(t, p - 1, "to"))))
     return p - 2;
-  if (p >= 2 && word_at(t, p - 1, "than") &&
-      (word_at(t, p - 2, "less") || word_at(t, p - 2, "shorter") || word_at(t, p - 2, "more") || word_at(t, p - 2, "longer"))) {
-    const bool more = word_at(t, p - 2, "more") || word_at(t, p - 2, "longer");
-    const bool negated = p >= 3 && (word_at(t, p - 3, "no") || word_at(t, p - 3, "not"));
+  if (p >= 2 && word_is(t, p - 1, "than") &&
+      (word_is(t, p - 2, "less") || word_is(t, p - 2, "shorter") || word_is(t, p - 2, "more") || word_is(t, p - 2, "longer"))) {
+    const bool more = word_is(t, p - 2, "more") || word_is(t, p - 2, "longer");
+    const bool negated = p >= 3 && (word_is(t, p - 3, "no") || word_is(t, p - 3, "not"));
     if (more && !negated) return std::nullopt;
     return negated ? p - 3 : p - 2;
   }

@@ -46,6 +46,11 @@ struct QuestionToken {
 
 using Tokens = std::vector<QuestionToken>;
 
+// Whether the token at i is the word w (in lower case).
+inline bool word_is(const Tokens& t, size_t i, std::string_view w) {
+  return i < t.size() && t[i].is_word() && t[i].lower == w;
+}
+
 inline constexpr size_t kMaxTokens = 400;
 inline constexpr size_t kMaxTextChars = 2000;
 
