@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/bounds.h"
 #include "file_lines.h"
 #include "json/json.h"
 #include "lib/model.h"
@@ -153,36 +154,104 @@ std::vector<size_t> value_ends(const std::string& q) {
   return ends;
 }
 
-TEST(AskInsertedWords, ACommonVerbOrAdverbBesideAValueChangesNoAnswer) {
-  const Lexicons& lex = lexicons();
-  std::vector<std::string> words = lex.commonest(lex.verb, 24);
-  for (std::string& w : lex.commonest(lex.adv, 12)) words.push_back(std::move(w));
-  ASSERT_EQ(words.size(), 36u);
+// What inserting words after the values of the solved documented questions gives, one word after
+// each value in turn.
+struct Insertions {
   size_t asked = 0, same = 0, unanswered = 0, failed = 0;
+};
+
+Insertions insert_after_values(const std::vector<std::string>& words) {
+  Insertions n;
   for (const Documented& d : solved_documented()) {
+    // The inputs the documented question as written is answered with (a list the form writes as
+    // text stays text there).
+    const Value as_written = ask(d.question);
+    const Value* written_inputs = as_written.find("inputs");
     for (size_t end : value_ends(d.question)) {
-      const std::string& w = words[asked % words.size()];
+      const std::string& w = words[n.asked % words.size()];
       const std::string q = d.question.substr(0, end) + " " + w + d.question.substr(end);
-      ++asked;
+      ++n.asked;
       const Value r = ask(q);
       const std::string message = text_of(r.find("message"));
       std::string fault;
       if (text_of(r.find("outcome")) == "SOLVED") {
-        if (text_of(r.find("capability")) == d.key && same_inputs(r.find("inputs"), d.inputs)) ++same;
+        const Value* inputs = r.find("inputs");
+        const bool as_documented = same_inputs(inputs, d.inputs) || (inputs && written_inputs && *inputs == *written_inputs);
+        if (text_of(r.find("capability")) == d.key && as_documented) ++n.same;
         else fault = "answered otherwise than documented";
       } else {
-        ++unanswered;
-        if (message.find("'" + w + "'") != std::string::npos) fault = "not answered for the word '" + w + "'";
+        ++n.unanswered;
+        // A word of a bound ("below") may make the value a limit: leaving the question unanswered
+        // for it is right.
+        if (!qz::ask::is_bound_word(w))
+          fault = message.find("'" + w + "'") != std::string::npos ? "not answered for the word '" + w + "'"
+                                                                      : "not answered";
       }
       if (fault.empty()) continue;
-      ++failed;
+      ++n.failed;
       ADD_FAILURE() << q << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
     }
   }
+  return n;
+}
+
+// The words ranked `from` to `to` (exclusive) among the commonest of a part of speech.
+std::vector<std::string> ranked_words(const PosIndex& pos, size_t from, size_t to) {
+  std::vector<std::string> all = lexicons().commonest(pos, to);
+  return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end());
+}
+
+TEST(AskInsertedWords, ACommonVerbOrAdverbBesideAValueChangesNoAnswer) {
+  const Lexicons& lex = lexicons();
+  std::vector<std::string> words = ranked_words(lex.verb, 0, 24);
+  for (std::string& w : ranked_words(lex.adv, 0, 12)) words.push_back(std::move(w));
+  ASSERT_EQ(words.size(), 36u);
+  const Insertions n = insert_after_values(words);
   std::printf("documented questions with a word beside a value: %zu, answered as documented: %zu, not answered: %zu, "
               "failing: %zu\n",
-              asked, same, unanswered, failed);
-  EXPECT_GE(asked, 300u);
+              n.asked, n.same, n.unanswered, n.failed);
+  EXPECT_GE(n.asked, 300u);
+  EXPECT_EQ(n.same, n.asked);
+  EXPECT_EQ(n.failed, 0u);
+}
+
+TEST(AskInsertedWords, TheNextCommonestVerbsAndAdverbsChangeNoAnswerEither) {
+  // WordNet's next 24 verbs and 16 adverbs after the ones above: the reading rests on what the
+  // lexicon says of a word, not on the words tried first.
+  const Lexicons& lex = lexicons();
+  std::vector<std::string> words = ranked_words(lex.verb, 24, 48);
+  for (std::string& w : ranked_words(lex.adv, 12, 28)) words.push_back(std::move(w));
+  ASSERT_EQ(words.size(), 40u);
+  const Insertions n = insert_after_values(words);
+  std::printf("documented questions with one of the next words beside a value: %zu, answered as documented: %zu, "
+              "not answered: %zu\n",
+              n.asked, n.same, n.unanswered);
+  EXPECT_GE(n.asked, 300u);
+  EXPECT_GE(n.same, 406u);  // all but the ten with "below", a word of a bound
+  EXPECT_EQ(n.failed, 0u);
+}
+
+TEST(AskInsertedWords, AWordThatChangesAValueBesideItIsNeverPassedOver) {
+  // A negation, an operation, a verb that scales by a factor, a share or a scale after a value
+  // says the value is not the one written: the question is never answered with the value as
+  // written.
+  const std::vector<std::string> words = {"not",      "never",    "twice",   "doubled", "halved", "tripled",
+                                          "or more",  "plus",     "less",    "trebled", "quadrupled", "subtracted",
+                                          "percent",  "thousand", "dozen",   "squared", "times",  "except"};
+  size_t asked = 0, passed_over = 0;
+  for (const Documented& d : solved_documented()) {
+    const std::vector<size_t> ends = value_ends(d.question);
+    if (ends.empty()) continue;
+    const std::string& w = words[asked % words.size()];
+    const std::string q = d.question.substr(0, ends.back()) + " " + w + d.question.substr(ends.back());
+    ++asked;
+    const Value r = ask(q);
+    if (text_of(r.find("outcome")) != "SOLVED" || !same_inputs(r.find("inputs"), d.inputs)) continue;
+    ++passed_over;
+    ADD_FAILURE() << q << "\n  the words '" << w << "' were passed over\n  got " << qz::json::write(r).substr(0, 500);
+  }
+  EXPECT_GE(asked, 140u);
+  EXPECT_EQ(passed_over, 0u);
 }
 
 TEST(AskInsertedWords, AUnitOrAPeriodBesideAValueIsNeverPassedOver) {

@@ -29,6 +29,9 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   d  it names a statistical distribution: WordNet writes "<word> distribution" for one ("poisson",
      "normal", "binomial")
   o  WordNet knows it as a noun, in any of its senses ("move", "load"; not "twice")
+  x  the verb it writes scales a quantity by a factor: one of its senses is under "multiply"
+     (increase by a factor: "double", "treble") or its commonest sense is of WordNet's domain of
+     arithmetic ("halve", "subtract"); after a value it changes the value
   r  a physical dimension: its commonest part of speech is the noun, its first noun sense is a
      physical property, a dimension or a fundamental quantity ("diameter", "temperature", "length",
      "mass") and none of its senses is a period or a length of time: it says what a value measures,
@@ -47,13 +50,15 @@ TIME_UNIT = "15154774"     # time unit, unit of time
 TIME_INTERVAL = "15269513" # time interval, interval
 # physical property; dimension (two senses); fundamental quantity, fundamental measure
 DIMENSIONS = {"05009170", "05093581", "06011446", "13575869"}
+MULTIPLY_BY_FACTOR = "00247390"  # multiply, manifold: combine by multiplication, increase by a factor
+ARITHMETIC = "06004067"          # arithmetic: the domain of "add", "divide", "halve"
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
 
 def read_data(path):
     """offset -> (pos, lemmas, hypernym offsets, derived-noun offsets, lexicographer file, derivation
-    links as (source lemma number, target offset, target pos, target lemma number))"""
+    links as (source lemma number, target offset, target pos, target lemma number), topic domains)"""
     synsets = {}
     with open(path, encoding="latin-1") as f:
         for line in f:
@@ -65,16 +70,18 @@ def read_data(path):
             lemmas = [parts[4 + 2 * i] for i in range(n)]
             k = 4 + 2 * n
             p = int(parts[k])
-            hyper, derived, links = [], [], []
+            hyper, derived, links, domains = [], [], [], []
             for i in range(p):
                 sym, off, ppos, st = parts[k + 1 + 4 * i: k + 5 + 4 * i]
+                if sym == ";c":
+                    domains.append(off)
                 if sym in ("@", "@i"):
                     hyper.append(off)
                 elif sym in ("+", "\\") :
                     derived.append((off, ppos))
                 if sym == "+":
                     links.append((int(st[:2], 16), off, ppos, int(st[2:], 16)))
-            synsets[offset] = (pos, lemmas, hyper, derived, parts[1], links)
+            synsets[offset] = (pos, lemmas, hyper, derived, parts[1], links, domains)
     return synsets
 
 
@@ -87,7 +94,7 @@ PERSON = "18"
 def verb_nouns(nouns, verbs):
     """verb lemma -> nouns derived from it, by the derivation pointers of WordNet's verbs"""
     out = {}
-    for pos, lemmas, hyper, derived, lexfile, links in verbs.values():
+    for pos, lemmas, hyper, derived, lexfile, links, _ in verbs.values():
         for source, off, ppos, target in links:
             if ppos != "n" or source == 0 or target == 0 or off not in nouns or nouns[off][4] not in ACTS:
                 continue
@@ -164,9 +171,15 @@ def main():
         named = re.match(r"^([a-z]+)_distribution$", lemma)
         if named and named.group(1) != "statistical" and any(under(nouns, o, set(stat), m_stat) for o in offsets):
             flags.setdefault(named.group(1), set()).add("d")
-    for lemma in index["verb"]:
+    verbs = read_data(os.path.join(wn, "data.verb"))
+    m_factor = {}
+    for lemma, (tagged, offsets) in index["verb"].items():
         if WORD.match(lemma):
             flags[lemma].add("v")
+            first = offsets[0] if offsets else None
+            arithmetic = first in verbs and ARITHMETIC in verbs[first][6]
+            if arithmetic or any(o in verbs and under(verbs, o, {MULTIPLY_BY_FACTOR}, m_factor) for o in offsets):
+                flags[lemma].add("x")
     for lemma, (tagged, offsets) in index["noun"].items():
         if not WORD.match(lemma):
             continue
@@ -220,7 +233,7 @@ def main():
             f.write(word + " " + "".join(sorted(flags[word])) + "\n")
         for form, base in sorted(set(irregular)):
             f.write("=" + form + " " + base + "\n")
-        for verb, derived in sorted(verb_nouns(nouns, read_data(os.path.join(wn, "data.verb"))).items()):
+        for verb, derived in sorted(verb_nouns(nouns, verbs).items()):
             f.write("+" + verb + " " + " ".join(sorted(derived)) + "\n")
     os.replace(tmp, out)
 

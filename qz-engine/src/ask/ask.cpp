@@ -236,11 +236,16 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   const TokenizedText read_text = without_framing_words(index.kind_pairs, question_text);
   const Tokens& read_tokens = read_text.tokens;
 
-  // 4 and 5. Documented questions, as written and then without the words of their kind.
+  // 4 and 5. Documented questions, as written, then without the words of their kind, then without
+  // the words after their values that leave each value as written.
   if (std::optional<json::Value> documented = answer_from_documented(model, index, tokens, core))
     return std::move(*documented);
   if (read_tokens.size() != tokens.size())
     if (std::optional<json::Value> documented = answer_from_documented(model, index, read_tokens, core_tokens(read_tokens)))
+      return std::move(*documented);
+  const Tokens plain = without_words_after_values(tokens);
+  if (plain.size() != tokens.size())
+    if (std::optional<json::Value> documented = answer_from_documented(model, index, plain, core_tokens(plain)))
       return std::move(*documented);
 
   // 6 and 7. Ranking.

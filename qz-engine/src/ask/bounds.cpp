@@ -91,8 +91,9 @@ bool part_of_product(const Tokens& t, size_t first) {
 
 }  // namespace
 
-bool is_bound_word(std::string_view w) {
-  if (is_stop_word(w)) return false;
+bool is_bound_word(std::string_view w) { return !is_stop_word(w) && bound_phrase_word(w); }
+
+bool bound_phrase_word(std::string_view w) {
   for (const auto& phrase : kBoundsBefore)
     if (std::find(phrase.begin(), phrase.end(), w) != phrase.end()) return true;
   return std::find(kBoundsAfterOr.begin(), kBoundsAfterOr.end(), w) != kBoundsAfterOr.end();

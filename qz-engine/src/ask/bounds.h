@@ -19,6 +19,9 @@ struct NotOneValue {
 
 // A word of a bound or a range ("least", "maximum", "exceeding", "between"); no word that only joins.
 bool is_bound_word(std::string_view lower);
+// Whether a lower-case word is a word of a phrase that bounds a value, a stop word among them
+// ("over", "under", "up" of "up to").
+bool bound_phrase_word(std::string_view lower);
 
 // Whether the number written by tokens first to last stands in such words.
 std::optional<NotOneValue> bound_or_range(const Tokens& tokens, size_t first, size_t last);

@@ -59,6 +59,10 @@ std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, c
 // The entry's inputs with the question's values, or none when the question does not fit.
 std::optional<InputList> match_documented_question(const DocumentedEntry& entry, const Tokens& question);
 
+// The question without the words after its values that leave each value as written ("= 1200
+// still", "= 0.9 find"): a documented question so written is that documented question.
+Tokens without_words_after_values(const Tokens& question);
+
 // The JSON form of an input value: JSON unchanged, a text as a string, an integer in decimal,
 // a finite float in its shortest form, null otherwise.
 json::Value input_value_to_json(const InputValue& v);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/documented.h"
+#include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/stated.h"
 #include "ask/words.h"
@@ -126,6 +127,18 @@ std::optional<InputList> match_documented_question(const DocumentedEntry& entry,
     std::optional<InputValue> v = slot_value(s, entry, q);
     if (!v) return std::nullopt;
     out.emplace_back(s.input, std::move(*v));
+  }
+  return out;
+}
+
+Tokens without_words_after_values(const Tokens& question) {
+  Tokens out;
+  out.reserve(question.size());
+  bool after_value = false;
+  for (const QuestionToken& t : question) {
+    if (after_value && t.is_word() && changes_no_value(t.lower)) continue;
+    after_value = t.is_number() || t.is_group();
+    out.push_back(t);
   }
   return out;
 }

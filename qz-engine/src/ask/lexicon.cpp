@@ -37,6 +37,7 @@ enum : uint16_t {
   kDistribution = 2048,
   kNoun = 4096,
   kDimension = 8192,
+  kFactor = 16384,
 };
 
 struct English {
@@ -83,6 +84,7 @@ const English& english() {
           case 'd': f |= kDistribution; break;
           case 'o': f |= kNoun; break;
           case 'r': f |= kDimension; break;
+          case 'x': f |= kFactor; break;
           default: break;
         }
       }
@@ -157,12 +159,12 @@ EnglishWord english_word(std::string_view w) {
     const uint16_t g = flags_of(base);
     // An inflected verb or adjective is known, and a verb's form is the verb's; only a noun's plural
     // keeps the noun's senses.
-    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution)) : static_cast<uint16_t>(g & (kKnown | kVerb));
+    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution)) : static_cast<uint16_t>(g & (kKnown | kVerb | kFactor));
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
-                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0};
+                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kFactor) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
@@ -226,8 +228,18 @@ bool may_change_value(const ReaderIndex& index, std::string_view w) {
 
 bool names_nothing(std::string_view w) {
   const EnglishWord e = english_word(w);
-  return e.known && !e.noun_first && !e.unit && !e.names_quantity && !e.period && !e.period_adjective &&
+  return e.known && !e.noun_first && !e.unit && !e.names_quantity && !e.period && !e.period_adjective && !e.factor &&
          reader_value_word(w) == ValueWord::Unknown;
+}
+
+bool changes_no_value(std::string_view w) {
+  if (names_nothing(w)) return true;
+  // A word that links, opens or asks ("just", "also", "find", "show") and that WordNet knows as a
+  // verb, an adjective or an adverb first, naming no quantity, period or unit; not a word of a
+  // bound ("over", "up"), an operation ("twice") or a list ("below").
+  const EnglishWord e = english_word(w);
+  if (!e.known || e.noun_first || e.unit || e.names_quantity || e.period || e.period_adjective || e.factor) return false;
+  return reader_value_word(w) == ValueWord::Link && !is_operation_word(w) && !is_list_word(w) && !bound_phrase_word(w);
 }
 
 bool plural_noun(std::string_view w) {

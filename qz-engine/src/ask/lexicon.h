@@ -39,6 +39,7 @@ struct EnglishWord {
   bool verb = false;              // WordNet knows it, or the word it inflects, as a verb ("estimate", "runs")
   bool distribution = false;      // it names a statistical distribution ("poisson", "normal")
   bool dimension = false;         // a noun first, naming a physical dimension ("diameter", "temperature"), no period
+  bool factor = false;            // the verb it writes first scales a quantity by a factor ("doubled", "halve")
 };
 EnglishWord english_word(std::string_view lower);
 
@@ -75,9 +76,15 @@ ValueWord reader_value_word(std::string_view lower);
 bool may_change_value(const ReaderIndex& index, std::string_view lower);
 
 // Whether WordNet knows a lower-case word as a verb, an adjective or an adverb first, naming no
-// quantity, no period and no unit ("follow", "lightly", "charged"): it names nothing a value or a
-// question is about.
+// quantity, no period and no unit and scaling nothing by a factor ("follow", "lightly", "charged"):
+// it names nothing a value or a question is about.
 bool names_nothing(std::string_view lower);
+
+// Whether a lower-case word after a value leaves the value as written: a word that names nothing,
+// or a word that links, opens or asks ("just", "also", "find") known as no noun first. A unit, a
+// period, a scale, a bound, a negation, a share, an operation and a verb that scales by a factor
+// ("doubled", "halved") are none.
+bool changes_no_value(std::string_view lower);
 
 // Whether a lower-case word is the plural of a word WordNet knows as a noun in any of its senses
 // ("moves", "loads", "boxes"), whatever its commonest part of speech: after a number it says what
