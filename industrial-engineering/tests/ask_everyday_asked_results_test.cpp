@@ -109,6 +109,18 @@ const Row kPriceReadIntoACost[] = {
      nullptr},
 };
 
+// A statement that opens with a parameter's assignment ("n=4 moving avg forecast on ...") asks for
+// what the words after the value name; the parameter's symbol is no asked word.
+const Row kAssignmentOpensTheStatement[] = {
+    {"n=4 moving average forecast on 14 17 15 19 22 20", "ie_moving_average_forecast", "forecasts"},
+    {"n = 3 moving average forecast for 120, 130, 125, 140", "ie_moving_average_forecast", "forecasts"},
+    {"alpha=0.3, exponential smoothing on 50 52 55 53 with a first forecast of 50. Next forecast?",
+     "ie_exponential_smoothing", "forecast"},
+    {"alpha=0.3 exponential smoothing forecast on 50 52 55 53, first forecast 50", "ie_exponential_smoothing",
+     nullptr},
+    {"n=4, 14 17 15 19 22 20", "ie_moving_average_forecast", nullptr},
+};
+
 TEST(AskEverydayAskedResults, TheTotalOfALearningCurveIsAskedAsTotalLabourOrCost) {
   ie::testing::expect_asked(kLearningTotals);
 }
@@ -120,6 +132,7 @@ TEST(AskEverydayAskedResults, AHeadcountIsTheNumberOfServers) { ie::testing::exp
 TEST(AskEverydayAskedResults, TheFewestStationsAreTheTheoreticalMinimum) { ie::testing::expect_asked(kFewestStations); }
 TEST(AskEverydayAskedResults, AnOverallReliabilityIsTheSystems) { ie::testing::expect_asked(kOverallReliability); }
 TEST(AskEverydayAskedResults, APriceReadIntoACostAsksAboutNothingElse) { ie::testing::expect_asked(kPriceReadIntoACost); }
+TEST(AskEverydayAskedResults, AnOpeningAssignmentIsNoAskedWord) { ie::testing::expect_asked(kAssignmentOpensTheStatement); }
 
 }  // namespace ask_everyday_asked_results_test
 }  // namespace ie

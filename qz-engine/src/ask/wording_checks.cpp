@@ -763,7 +763,8 @@ void check_wording(ReadingState& s) {
     std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
-  const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
+  const bool statement = span && span->first == opening_assignments_end(t, span->second) &&
+                         !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = s.asked_result();
   // A head its clause qualifies after it ("how many hours ... in total") names the result it calls.
   if (!s.reading.target && !as_written.empty() && as_written != asked.head)
