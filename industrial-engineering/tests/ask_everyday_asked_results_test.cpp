@@ -121,6 +121,20 @@ const Row kAssignmentOpensTheStatement[] = {
     {"n=4, 14 17 15 19 22 20", "ie_moving_average_forecast", nullptr},
 };
 
+// The observations a work sample needs, asked as how many observations to be within a half-width
+// written "+/-" or "±"; observers are no result of it.
+const Row kObservationsWithin[] = {
+    {"A pilot study shows the forklifts idle about 20% of the time. How many observations to be within +/-4 "
+     "percentage points at 95% confidence?",
+     "ie_work_sampling_sample_size", "sample_size"},
+    {"The clerks were idle about 30% of the time in a first count. How many observations to be within ±5 percentage "
+     "points with 90% confidence?",
+     "ie_work_sampling_sample_size", "sample_size"},
+    {"A pilot study shows the forklifts idle about 20% of the time. How many observers to be within +/-4 percentage "
+     "points at 95% confidence?",
+     "ie_work_sampling_sample_size", nullptr},
+};
+
 TEST(AskEverydayAskedResults, TheTotalOfALearningCurveIsAskedAsTotalLabourOrCost) {
   ie::testing::expect_asked(kLearningTotals);
 }
@@ -133,6 +147,7 @@ TEST(AskEverydayAskedResults, TheFewestStationsAreTheTheoreticalMinimum) { ie::t
 TEST(AskEverydayAskedResults, AnOverallReliabilityIsTheSystems) { ie::testing::expect_asked(kOverallReliability); }
 TEST(AskEverydayAskedResults, APriceReadIntoACostAsksAboutNothingElse) { ie::testing::expect_asked(kPriceReadIntoACost); }
 TEST(AskEverydayAskedResults, AnOpeningAssignmentIsNoAskedWord) { ie::testing::expect_asked(kAssignmentOpensTheStatement); }
+TEST(AskEverydayAskedResults, ObservationsToBeWithinAHalfWidth) { ie::testing::expect_asked(kObservationsWithin); }
 
 }  // namespace ask_everyday_asked_results_test
 }  // namespace ie
