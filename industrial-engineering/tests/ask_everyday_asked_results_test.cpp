@@ -69,6 +69,72 @@ const Row kContainers[] = {
      "ie_kanban_count", nullptr},
 };
 
+// The theoretical minimum of a line's stations, asked as the fewest or smallest number of stations
+// or as how many stations at least; the most stations is no result of it.
+const Row kFewestStations[] = {
+    {"Available time is 450 minutes, demand is 90 units and the total task time is 54 minutes. Fewest workstations?",
+     "ie_takt_time", "minimum_stations"},
+    {"Available time is 480 minutes, demand is 120 units and the total task time is 38 minutes. What is the smallest "
+     "number of stations?",
+     "ie_takt_time", "minimum_stations"},
+    {"Available time is 420 minutes, demand is 60 units and the total task time is 42 minutes. How many stations at "
+     "least?",
+     "ie_takt_time", "minimum_stations"},
+    {"Available time is 450 minutes, demand is 90 units and the total task time is 54 minutes. Minimum number of "
+     "workstations?",
+     "ie_takt_time", "minimum_stations"},
+    {"Available time is 450 minutes, demand is 90 units and the total task time is 54 minutes. Most workstations?",
+     "ie_takt_time", nullptr},
+};
+
+// A system's reliability asked as its overall reliability or by its symbol; an overall cost is no
+// result of it.
+const Row kOverallReliability[] = {
+    {"Four components in series with reliabilities 0.99, 0.98, 0.97 and 0.995. Overall reliability?",
+     "ie_series_reliability", "reliability"},
+    {"Three pumps in parallel with reliabilities 0.8, 0.85 and 0.9. What is the overall reliability?",
+     "ie_parallel_reliability", "reliability"},
+    {"Four components in series with reliabilities 0.99, 0.98, 0.97 and 0.995. R_sys?", "ie_series_reliability",
+     "reliability"},
+    {"Four components in series with reliabilities 0.99, 0.98, 0.97 and 0.995. Overall cost?", "ie_series_reliability",
+     nullptr},
+};
+
+// A price a cost is formed as a share of ("H = 22% of the $15 unit price") is read into that cost:
+// its words ask about nothing else, whatever closes the question.
+const Row kPriceReadIntoACost[] = {
+    {"D = 9000 units per year, S = $50, H = 22% of the $15 unit price per year. EOQ?", "ie_eoq", "Q"},
+    {"Annual demand 6,000 units, order cost $75, holding cost 20% of the $14 unit price per year. EOQ?", "ie_eoq", "Q"},
+    {"D = 9000 units per year, S = $50, H = 22% of the $15 unit price per year. EOQ at the new price?", "ie_eoq",
+     nullptr},
+};
+
+// A statement that opens with a parameter's assignment ("n=4 moving avg forecast on ...") asks for
+// what the words after the value name; the parameter's symbol is no asked word.
+const Row kAssignmentOpensTheStatement[] = {
+    {"n=4 moving average forecast on 14 17 15 19 22 20", "ie_moving_average_forecast", "forecasts"},
+    {"n = 3 moving average forecast for 120, 130, 125, 140", "ie_moving_average_forecast", "forecasts"},
+    {"alpha=0.3, exponential smoothing on 50 52 55 53 with a first forecast of 50. Next forecast?",
+     "ie_exponential_smoothing", "forecast"},
+    {"alpha=0.3 exponential smoothing forecast on 50 52 55 53, first forecast 50", "ie_exponential_smoothing",
+     nullptr},
+    {"n=4, 14 17 15 19 22 20", "ie_moving_average_forecast", nullptr},
+};
+
+// The observations a work sample needs, asked as how many observations to be within a half-width
+// written "+/-" or "±"; observers are no result of it.
+const Row kObservationsWithin[] = {
+    {"A pilot study shows the forklifts idle about 20% of the time. How many observations to be within +/-4 "
+     "percentage points at 95% confidence?",
+     "ie_work_sampling_sample_size", "sample_size"},
+    {"The clerks were idle about 30% of the time in a first count. How many observations to be within ±5 percentage "
+     "points with 90% confidence?",
+     "ie_work_sampling_sample_size", "sample_size"},
+    {"A pilot study shows the forklifts idle about 20% of the time. How many observers to be within +/-4 percentage "
+     "points at 95% confidence?",
+     "ie_work_sampling_sample_size", nullptr},
+};
+
 TEST(AskEverydayAskedResults, TheTotalOfALearningCurveIsAskedAsTotalLabourOrCost) {
   ie::testing::expect_asked(kLearningTotals);
 }
@@ -76,6 +142,12 @@ TEST(AskEverydayAskedResults, BufferStockIsTheSafetyStock) { ie::testing::expect
 TEST(AskEverydayAskedResults, ConfidenceLimitsWithNoSideAreTwoSided) { ie::testing::expect_asked(kMtbfBounds); }
 TEST(AskEverydayAskedResults, TheContainersOfALoopAreItsKanbans) { ie::testing::expect_asked(kContainers); }
 TEST(AskEverydayAskedResults, AHeadcountIsTheNumberOfServers) { ie::testing::expect_asked(kHeadcount); }
+
+TEST(AskEverydayAskedResults, TheFewestStationsAreTheTheoreticalMinimum) { ie::testing::expect_asked(kFewestStations); }
+TEST(AskEverydayAskedResults, AnOverallReliabilityIsTheSystems) { ie::testing::expect_asked(kOverallReliability); }
+TEST(AskEverydayAskedResults, APriceReadIntoACostAsksAboutNothingElse) { ie::testing::expect_asked(kPriceReadIntoACost); }
+TEST(AskEverydayAskedResults, AnOpeningAssignmentIsNoAskedWord) { ie::testing::expect_asked(kAssignmentOpensTheStatement); }
+TEST(AskEverydayAskedResults, ObservationsToBeWithinAHalfWidth) { ie::testing::expect_asked(kObservationsWithin); }
 
 }  // namespace ask_everyday_asked_results_test
 }  // namespace ie

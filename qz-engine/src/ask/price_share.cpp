@@ -137,8 +137,16 @@ void place_shares(ReadingState& s, bool noted_only) {
       const WordSet& vocab = input_vocabulary(in);
       if (vocab.count(noun_form) && (before.empty() || vocab.count(before))) price_input = true;
     }
-    if (!price_input)
+    // Read here, the price's naming words and its period ("unit price per year") say what the
+    // formed value is made of, as a value's unit does: they ask about nothing, unless the question
+    // writes its noun again after them ("EOQ at the new price?"), where the price is asked about.
+    if (!price_input) {
       for (size_t j = k; j <= price->end; ++j) s.consumed[j] = true;
+      bool named_again = false;
+      for (size_t j = last + 1; j < t.size() && !named_again; ++j)
+        named_again = t[j].is_word() && word_form(t[j].lower) == noun_form;
+      if (!named_again) s.mark_unit_words(price->number_last + 1, last);
+    }
     s.place(chosen->symbol, InputValue::of_float(fit->value));
     s.reading.formed.push_back(chosen->symbol + " = " + share.written + "% of " + price->written + " = " + exact_number_text(value));
   }

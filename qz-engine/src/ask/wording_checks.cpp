@@ -358,10 +358,13 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   const WordSet& own = own_stems(s.capability);
   // The preposition that opens a stated value's phrase ("within 4 points") joins the value: a value
   // left unread there is named as such.
-  // A sign of a half-width may stand between them ("within ±3 points").
+  // A sign of a half-width may stand between them ("within ±3 points", "within +/-4 points").
   auto joins_placed_value = [&](size_t i) {
     if (!t[i].is_word() || !opens_value_phrase_word(t[i].lower)) return false;
-    const size_t at = i + 1 < t.size() && t[i + 1].is_symbol() && t[i + 1].text == "±" ? i + 2 : i + 1;
+    auto symbol = [&](size_t k, std::string_view text) { return k < t.size() && t[k].is_symbol() && t[k].text == text; };
+    const size_t at = symbol(i + 1, "±")                                                    ? i + 2
+                      : symbol(i + 1, "+") && symbol(i + 2, "/") && symbol(i + 3, "-") ? i + 4
+                                                                                          : i + 1;
     return std::any_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == at; });
   };
   WordSet question;
@@ -763,7 +766,8 @@ void check_wording(ReadingState& s) {
     std::tie(as_written, as_written_at) = called_form(cap, t, *words, asked.head);
   }
   asked.head = without_named_lead(cap, asked.head);
-  const bool statement = span && span->first == 0 && !(span->second < t.size() && t[span->second].text == "?");
+  const bool statement = span && span->first == opening_assignments_end(t, span->second) &&
+                         !(span->second < t.size() && t[span->second].text == "?");
   s.reading.target = s.asked_result();
   // A head its clause qualifies after it ("how many hours ... in total") names the result it calls.
   if (!s.reading.target && !as_written.empty() && as_written != asked.head)

@@ -270,6 +270,16 @@ std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens);
 
 // The asked phrase ends where a word says that what follows is a part the result takes in ("Total
 // annual cost incl. purchase?"): the words after it name no result of their own.
+size_t opening_assignments_end(const Tokens& tokens, size_t end) {
+  size_t from = 0;
+  while (from + 2 < end && end <= tokens.size() && tokens[from].is_word() &&
+         (tokens[from + 1].text == "=" || tokens[from + 1].text == ":") && tokens[from + 2].is_number()) {
+    from += 3;
+    if (from < end && tokens[from].text == ",") ++from;
+  }
+  return from;
+}
+
 std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
   std::optional<std::pair<size_t, size_t>> span = asked_span_whole(tokens);
   if (!span) return span;
@@ -340,8 +350,11 @@ std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens) 
     for (size_t i = value + 1; closes && i < last; ++i) closes = own_word(i);
     if (closes) return std::pair{sentence, value};
   }
-  if (tokens.empty() || !tokens[0].is_word() || is_opening_word(tokens[0].lower)) return std::nullopt;
-  return std::pair{size_t{0}, end};
+  // A statement that opens with a parameter's assignment ("n=4 moving average forecast on ...",
+  // "alpha = 0.3, exponential smoothing of ...") asks for what the words after the value name.
+  const size_t from = opening_assignments_end(tokens, end);
+  if (from >= end || tokens.empty() || !tokens[from].is_word() || is_opening_word(tokens[from].lower)) return std::nullopt;
+  return std::pair{from, end};
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to);
 
 // (position of the last request word or 0, end of its sentence).
 std::pair<size_t, size_t> request_clause(const Tokens& tokens);
+// Where the assignments a statement opens with end ("n=4 moving average forecast on ...",
+// "alpha = 0.3, ..."): a word, "=" or ":" and a number, each with its comma; 0 where there are none.
+size_t opening_assignments_end(const Tokens& tokens, size_t end);
 // Where the phrase of the quantity the question asks for starts, and the end of its sentence; none
 // when the question asks for nothing.
 std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens);
