@@ -67,7 +67,7 @@ inline const PractitionerQuestion kFreshQuals12Questions[] = {
     {"Daily usage is 18 units and the lead time is 2 weeks (we work 7 days a week). What's the reorder point in units?",
      "ie_reorder_point", R"({"demand_rate": 18, "lead_time": 14})", true, ""},
     {"Available time is 7 hours a day and demand is 840 units a day. What is the takt time in seconds?",
-     "ie_takt_time", R"({"available_time": 420, "demand": 840})", true, ""},
+     "ie_takt_time", R"({"available_time": 7, "demand": 840})", true, ""},
     {"We press 400 units a day and customers take 100 a day; the press runs 5 days a week, 50 weeks a year. Setup costs $150 and holding is $2 per unit per year. Optimal run size?",
      "ie_epq", R"({"demand": 25000, "production_rate": 100000, "order_cost": 150, "holding_cost": 2})", true, ""},
     {"Cost of goods sold was $3.6M last year and we held $450k of stock on average. How many times a year does inventory turn over?",
