@@ -48,7 +48,8 @@ struct QualifiedValue {
   WordFactor percent;                 // 10^-2 for a percent word, 10^-3 per mille, 10^-4 basis points
   std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit
   std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
-  double period_count = 1.0;          // "per 2 years"
+  double period_count = 1.0;          // "per 2 years"; "twice a day" is per half a day
+  double times = 1.0;                 // "twice a day", "3 times a week": how often the amount comes
   // "per working day", "a business week": the period is a day or week of the working calendar, which
   // converts into no other unit except by the calendar the question states.
   bool working_period = false;
