@@ -452,6 +452,7 @@ class QualifierReader {
       // "per season", "per cycle", "per shift": a period that is no calendar unit, or another
       // quantity the reader does not convert.
       v_.understood = false;
+      if (english_word(x).period || english_word(x).length_of_time) v_.no_calendar_period = j;
     }
     if (count_at) v_.inner_numbers.push_back(*count_at);
     take(j);
@@ -558,6 +559,8 @@ class QualifierReader {
         // "1200 units in Q1", "in March": an amount over a part of a year whose length the reader
         // does not take as a calendar unit.
         v_.understood = false;
+        v_.no_calendar_period = i + 1;
+        v_.part_of_year = true;
         take(i + 1);
         return;
       }

@@ -54,6 +54,10 @@ struct QualifiedValue {
   // converts into no other unit except by the calendar the question states.
   bool working_period = false;
   bool understood = true;             // every qualifying word is one the reader applies
+  // The word of a period that is no calendar unit ("per season", "per cycle") or of one part of a
+  // year ("in Q1", "during March") that leaves the value not understood, and which of the two.
+  std::optional<size_t> no_calendar_period;
+  bool part_of_year = false;
   bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
