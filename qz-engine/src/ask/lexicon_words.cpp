@@ -231,6 +231,15 @@ std::optional<double> count_word(std::string_view w) {
   return it->second;
 }
 
+// WordNet 3.0 glosses each as a count of times: "once: on one occasion; one time", "twice: two
+// times", "thrice: three times".
+std::optional<double> times_word(std::string_view w) {
+  if (w == "once") return 1;
+  if (w == "twice") return 2;
+  if (w == "thrice") return 3;
+  return std::nullopt;
+}
+
 std::optional<double> ordinal_word(std::string_view w) {
   static const std::unordered_map<std::string_view, double> kWords = {
       {"second", 2}, {"third", 3}, {"fourth", 4}, {"fifth", 5}, {"sixth", 6}};

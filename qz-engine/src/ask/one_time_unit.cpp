@@ -3,6 +3,7 @@
 #include "ask/one_time_unit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "lib/excerpt.h"
@@ -350,6 +351,13 @@ std::string per_count_text(double count, TimeUnit unit) {
   const std::optional<mpq_class> exact = fraction_from_text(count);
   if (!exact) return "";
   const mpq_class each = 1 / *exact;
+  // "twice a day" is per half a day: named as the times in one unit.
+  const double times = std::round(1.0 / count);
+  if (count < 1.0 && times >= 2.0 && std::fabs(times * count - 1.0) < 1e-12) {
+    char n[32];
+    std::snprintf(n, sizeof n, "%.17g", times);
+    return std::string(n) + " times a " + time_unit_name(unit) + " = " + n + " per " + time_unit_name(unit);
+  }
   char written[32];
   std::snprintf(written, sizeof written, "%.17g", count);
   return std::string("1 per ") + written + " " + time_unit_name(unit) + "s = " + each.get_str() + " per " + time_unit_name(unit);

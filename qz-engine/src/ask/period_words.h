@@ -28,6 +28,9 @@ std::optional<double> count_word(std::string_view lower);
 // "operating day"), whose count in a year only the calendar a question states gives.
 bool working_calendar_word(std::string_view lower);
 
+// How many times a word says a thing happens: "once" (1), "twice" (2), "thrice" (3).
+std::optional<double> times_word(std::string_view lower);
+
 // An ordinal that counts periods before a unit: "every second year" (2), "every third week" (3).
 std::optional<double> ordinal_word(std::string_view lower);
 

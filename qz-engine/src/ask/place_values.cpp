@@ -46,6 +46,7 @@
 #include "ask/ranges.h"
 #include "ask/shift_time.h"
 #include "ask/duty_time.h"
+#include "ask/no_calendar_period.h"
 #include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
 #include "ask/sample_period.h"
@@ -1341,6 +1342,7 @@ void place_stated_values(ReadingState& s) {
   agree_on_one_time_unit(s);
   leave_times_beside_rate_per_count(s);
   place_choices(s);
+  name_periods_of_no_calendar_unit(s);
 }
 
 }  // namespace qz::ask

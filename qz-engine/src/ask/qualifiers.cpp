@@ -219,6 +219,8 @@ class QualifierReader {
     read_scale_brackets();
     read_period_before_name();
     read_clause_period();
+    // "40 twice": how often, with no period to count the times in.
+    if (how_often_ != 1.0 && !v_.period) v_.understood = false;
     read_sense();
     return std::move(v_);
   }
@@ -233,6 +235,7 @@ class QualifierReader {
   }
 
   void set_period(TimeUnit u, double count) {
+    count /= how_often_;  // "twice a day": the amount comes in every half day
     if (v_.period && (*v_.period != u || v_.period_count != count)) v_.understood = false;
     v_.period = u;
     v_.period_count = count;
@@ -323,6 +326,28 @@ class QualifierReader {
     if (changes) v_.understood = false;
     if (untouched) --v_.last;
     else take(*bracket_close_);
+  }
+
+  // How often at i, after an amount: "twice", "three times", "3 times", each followed by a period
+  // ("a day", "per week", "daily"). The count of times (0 where the word before "times" writes no
+  // whole count: "several times") and the last token before the period.
+  std::optional<std::pair<double, size_t>> how_often_at(size_t i) const {
+    std::optional<double> n;
+    size_t last = i;
+    if (word_at(i)) n = times_word(t_[i].lower);
+    if (!n && word_at(i + 1) && t_[i + 1].lower == "times") {
+      last = i + 1;
+      if (t_[i].is_number() && !t_[i].joined) n = t_[i].value;
+      else if (word_at(i)) n = count_word(t_[i].lower);
+      else return std::nullopt;
+      if (!n || *n < 1.0 || *n != std::floor(*n) || t_[i].lower == "other") n = 0.0;
+    }
+    if (!n) return std::nullopt;
+    const bool period = period_follows(last) || (word_at(last + 1) && period_word(t_[last + 1].lower)) ||
+                        (word_at(last + 1) && (t_[last + 1].lower == "each" || t_[last + 1].lower == "every") &&
+                         word_at(last + 2) && time_unit_word(t_[last + 2].lower));
+    if (!period) return std::nullopt;
+    return std::make_pair(*n, last);
   }
 
   // Whether a unit of time or a period follows the word at i: "labour hours", "per day", "a
@@ -427,6 +452,7 @@ class QualifierReader {
       // "per season", "per cycle", "per shift": a period that is no calendar unit, or another
       // quantity the reader does not convert.
       v_.understood = false;
+      if (english_word(x).period || english_word(x).length_of_time) v_.no_calendar_period = j;
     }
     if (count_at) v_.inner_numbers.push_back(*count_at);
     take(j);
@@ -500,6 +526,18 @@ class QualifierReader {
         abbreviation = false;
         continue;
       }
+      if (std::optional<std::pair<double, size_t>> often = how_often_at(i)) {
+        // "40 twice a day", "50 parts three times per day": the amount each time, so many times in
+        // the period that follows. A word before "times" that counts nothing ("several times")
+        // leaves the amount not understood.
+        if (how_often_ != 1.0 || v_.period || often->first <= 0.0) v_.understood = false;
+        else how_often_ = v_.times = often->first;
+        if (t_[i].is_number()) v_.inner_numbers.push_back(i);
+        take(often->second);
+        i = often->second + 1;
+        counted = true;
+        continue;
+      }
       if (!tok.is_word()) return;
       const std::string& w = tok.lower;
       if (starts_next_name(i)) return;
@@ -521,6 +559,8 @@ class QualifierReader {
         // "1200 units in Q1", "in March": an amount over a part of a year whose length the reader
         // does not take as a calendar unit.
         v_.understood = false;
+        v_.no_calendar_period = i + 1;
+        v_.part_of_year = true;
         take(i + 1);
         return;
       }
@@ -772,6 +812,7 @@ class QualifierReader {
   bool fraction_ = false;  // the number is written as a fraction
   int scales_ = 0;         // scale words the number carries, in its own text or after it
   int percents_ = 0;
+  double how_often_ = 1.0;  // times the amount comes in each period ("twice a day": 2)
   std::optional<size_t> bracket_close_;  // a bracket right after the number read as its qualifiers
 };
 
@@ -909,6 +950,17 @@ std::optional<mpq_class> exact_time_ratio(TimeUnit from, TimeUnit to) {
   return std::nullopt;
 }
 
+// The units of the value's period, exactly: "every 3 days" is 3, "twice a day" one half.
+std::optional<mpq_class> exact_period_count(const QualifiedValue& v) {
+  if (v.times == 1.0) return fraction_from_text(v.period_count);
+  const double written = v.period_count * v.times;
+  const double whole = std::round(written);
+  const std::optional<mpq_class> each = fraction_from_text(std::fabs(written - whole) <= 1e-9 ? whole : written);
+  const std::optional<mpq_class> times = fraction_from_text(v.times);
+  if (!each || !times) return std::nullopt;
+  return *each / *times;
+}
+
 }  // namespace
 
 // The number as written times its scale and percent words, exactly: the digits as written, not
@@ -979,7 +1031,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
       return fit(1, std::nullopt);
     }
     // "per 0 years" is no rate.
-    const std::optional<mpq_class> count = fraction_from_text(v.period_count);
+    const std::optional<mpq_class> count = exact_period_count(v);
     if (!count || sgn(*count) <= 0) return std::nullopt;
     // A standard deviation per 2 weeks is not twice or half one per week: that would take the weeks
     // as independent (or as one), which the question does not say. It fits as written, with its
@@ -1001,7 +1053,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // time has no period: "a lead time of 7 days every two years" is none.
   // A time per several units ("28,800 seconds per 24 hours") is that time over as many of them.
   if (t.is_time && t.any_unit && t.time_per_period) {
-    const std::optional<mpq_class> count = fraction_from_text(v.period_count);
+    const std::optional<mpq_class> count = exact_period_count(v);
     if (!count || sgn(*count) <= 0) return std::nullopt;
     return per_count(fit(1 / *count, p), *count, *p);
   }

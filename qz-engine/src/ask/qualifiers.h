@@ -48,11 +48,16 @@ struct QualifiedValue {
   WordFactor percent;                 // 10^-2 for a percent word, 10^-3 per mille, 10^-4 basis points
   std::optional<TimeUnit> duration;   // "5 days": the number is a time in this unit
   std::optional<TimeUnit> period;     // "per year", "a week", "monthly": the number is per this period
-  double period_count = 1.0;          // "per 2 years"
+  double period_count = 1.0;          // "per 2 years"; "twice a day" is per half a day
+  double times = 1.0;                 // "twice a day", "3 times a week": how often the amount comes
   // "per working day", "a business week": the period is a day or week of the working calendar, which
   // converts into no other unit except by the calendar the question states.
   bool working_period = false;
   bool understood = true;             // every qualifying word is one the reader applies
+  // The word of a period that is no calendar unit ("per season", "per cycle") or of one part of a
+  // year ("in Q1", "during March") that leaves the value not understood, and which of the two.
+  std::optional<size_t> no_calendar_period;
+  bool part_of_year = false;
   bool counts_things = false;         // "25 units": a count, never a time
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")

@@ -333,9 +333,12 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // The words a stated value's qualifiers are read from ("6.5 week", "8.5 per week") say what the
   // value is, not what the question asks about.
   std::vector<bool> qualifies(t.size(), false);
-  for (const ValueReading& v : s.values.values)
+  for (const ValueReading& v : s.values.values) {
     if (v.qualified.understood)
       for (size_t k = v.position() + 1; k <= v.qualified.last && k < t.size(); ++k) qualifies[k] = true;
+    // A period that is no calendar unit is named as the reason its value is not placed.
+    if (v.qualified.no_calendar_period && *v.qualified.no_calendar_period < t.size()) qualifies[*v.qualified.no_calendar_period] = true;
+  }
   // A verb or an adverb after a value, before its clause ends ("ordering cost = 45 follow"), says
   // nothing the question asks about.
   std::vector<bool> passed_over(t.size(), false);
