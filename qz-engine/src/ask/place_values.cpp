@@ -921,6 +921,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
              context_score(ctx, input_vocabulary(other), s.index.idf) > own;
     });
   };
+  // An input named by the words of another list still to place, and not by this list's words, is
+  // that list's to take or to leave: a list named by nothing goes on past it in order ("probs =
+  // [0.2, ...], demand values = [20, ...]", where "demand values" names the demands).
+  auto named_by_other_list = [&](size_t r, size_t c) {
+    if (table[r][c] > 0.0f) return false;
+    for (size_t o = 0; o < lists.size(); ++o)
+      if (o != r && !by_words[o] && table[o][c] > 0.0f) return true;
+    return false;
+  };
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
@@ -935,6 +944,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (; k < inputs.size(); ++k) {
       if (taken[k]) continue;
       if (takes_shape(*inputs[k], depth) && named_other(r, *inputs[k])) break;
+      if (takes_shape(*inputs[k], depth) && named_by_other_list(r, k)) continue;
       if (takes_shape(*inputs[k], depth)) {
         place_list(s, *inputs[k], found);
         cursor = k + 1;
@@ -947,6 +957,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       s.leave_unread(found.position, found.last);
       cursor = k;
     }
+    by_words[r] = true;  // placed or left: it claims no input any more
   }
 }
 
