@@ -270,8 +270,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
 TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with their clauses reversed", "", written_reversed);
   EXPECT_GE(f.asked, 180u);
-  // 159 of 188 when this was first asked; the aim is every one.
-  EXPECT_GE(f.filled, 159u);
+  // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
+  // before "=" in any order; the aim is every one.
+  EXPECT_GE(f.filled, 174u);
   EXPECT_EQ(f.wrong, 0u);
 }
 
@@ -279,11 +280,12 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
 // and money with its currency sign ("unit cost = $7").
 TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
-  // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars.
+  // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars (186 after the
+  // documents' names of the inputs were read before "=" in any question).
   EXPECT_GE(spaced.filled, 187u);
   EXPECT_EQ(spaced.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
-  EXPECT_GE(dollars.filled, 182u);
+  EXPECT_GE(dollars.filled, 186u);
   EXPECT_EQ(dollars.wrong, 0u);
 }
 

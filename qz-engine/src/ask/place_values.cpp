@@ -148,9 +148,11 @@ bool ends_name(const Tokens& t, size_t p) {
 // The name runs back to a value, a separator, another "=", or a word that opens the values.
 // `holders` counts the inputs that hold the whole name; `foreign` tells whether a word of the name
 // is no word of any input; with `symbol_settles`, of several inputs that hold the name the one whose
-// symbol it writes whole is named.
+// symbol it writes whole is named; with `documented` (set with `symbol_settles` too), a name the
+// capability's own documents give one input names it.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
-                                           bool* foreign = nullptr, bool symbol_settles = false) {
+                                           bool* foreign = nullptr, bool symbol_settles = false,
+                                           bool documented = false) {
   const Tokens& t = s.tokens;
   WordSet name;
   WordList written;  // the name's words as written, in their order ("total components")
@@ -175,7 +177,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   // An item of a list of values may be named as the capability's own documents name one input
   // ("lot size 300" of the order quantity).
   const ProcedureInput* doc =
-      symbol_settles ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
+      symbol_settles || documented ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
   if (doc && numbers.empty()) {
     if (holders) *holders = 1;
     if (foreign) *foreign = false;
@@ -511,10 +513,22 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       }
       if (!by_symbol.empty()) input = by_symbol.front();
     }
-    if (!input) input = input_named_by_words(s, n);
+    // A name as the capability's own documents write it ("lot size = 300") is theirs in any order,
+    // where the value writes no unit of its own (one is read against the name's: "lead time in days
+    // (min) = 4" is not placed).
+    const ValueReading* named_reading = s.values.find(at);
+    const bool bare = !named->unit_bracket && !(named_reading && named_reading->unit);
+    if (!input) input = input_named_by_words(s, n, nullptr, nullptr, false, bare);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
     const ValueReading* reading = s.values.find(at);
+    // A name that ends in a unit of time with another unit in brackets after it ("lead time in days
+    // (min) = 4") writes two units for one value: it is read as neither.
+    if (!input && named->unit_bracket && t[n].is_word() && time_unit_word(t[n].lower)) {
+      s.consumed[at] = true;
+      s.leave_unread(at, at);
+      continue;
+    }
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
