@@ -260,8 +260,8 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // round's other rules, 142 before the items of a list of values named by all their words, 149
   // before the Greek letters by their names and names settled by their symbols, 154 before this
   // round's families of wordings, 158 before a form of "be" between an item's name and its value
-  // joined them as "=" does); the aim is every one.
-  EXPECT_GE(f.filled, 181u);
+  // joined them as "=" does, 181 before it joined a symbol and its value); the aim is every one.
+  EXPECT_GE(f.filled, 182u);
 }
 
 

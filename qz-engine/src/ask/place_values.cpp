@@ -465,11 +465,13 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const std::unordered_map<size_t, NamedItem> items = items_named_by_words(s);
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     const ValueReadings::NamedValue* named = s.values.named_at(i);
-    // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would.
+    // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would, and
+    // so does a form of "be" between them ("lambda is 12", "W is 0.5").
     std::optional<ValueReadings::NamedValue> written;
-    if (!named && t[i].is_word() && !s.consumed[i] && t[i + 1].spaced && name_of_one_word(t, i) &&
+    const size_t after = i + 2 < t.size() && be_form(t[i + 1]) && !s.consumed[i + 1] ? i + 2 : i + 1;
+    if (!named && t[i].is_word() && !s.consumed[i] && t[after].spaced && name_of_one_word(t, i) &&
         !inputs_written_by(s.capability, t[i]).empty()) {
-      if (const size_t at = number_of_value(t, i + 1); t[at].is_number()) {
+      if (const size_t at = number_of_value(t, after); t[at].is_number()) {
         written = ValueReadings::NamedValue{i, false, at};
         named = &*written;
       }
