@@ -247,8 +247,9 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
   // before a name held by several inputs settled by the symbol it writes, 157 before this round's
-  // families of wordings, 161 before the names the documents give their inputs; the aim is every one.
-  EXPECT_GE(f.filled, 181u);
+  // families of wordings, 161 before the names the documents give their inputs, 181 before a choice
+  // written after its input's name; the aim is every one.
+  EXPECT_GE(f.filled, 182u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -260,8 +261,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // round's other rules, 142 before the items of a list of values named by all their words, 149
   // before the Greek letters by their names and names settled by their symbols, 154 before this
   // round's families of wordings, 158 before a form of "be" between an item's name and its value
-  // joined them as "=" does, 181 before it joined a symbol and its value); the aim is every one.
-  EXPECT_GE(f.filled, 182u);
+  // joined them as "=" does, 181 before it joined a symbol and its value, 182 before a choice written
+  // after its input's name); the aim is every one.
+  EXPECT_GE(f.filled, 183u);
 }
 
 

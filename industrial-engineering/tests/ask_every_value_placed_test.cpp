@@ -78,6 +78,12 @@ const Written kWritten[] = {
      "ie_rq_fill_rate", R"({"mean_ltd":250,"sd_ltd":50,"order_quantity":400,"fill_rate":0.97})", nullptr},
     {"Number of kanbans with alpha = 0.15, container capacity = 25, replenishment time = 1.5, demand = 80.",
      "ie_kanban_count", R"({"demand_rate":80,"lead_time":1.5,"container_size":25,"safety_factor":0.15})", nullptr},
+    // A choice written right after its input's name is that input's value, though another of its
+    // choices is a word of another name ("total test time", "number of failures").
+    {"Confidence bounds on MTBF with total test time 5000, number of failures 2, confidence level 0.95, test type failure.",
+     "ie_mtbf_confidence", R"({"total_time":5000,"failures":2,"confidence":0.95,"test":"failure"})", nullptr},
+    {"MTBF confidence bounds: test type is time, total test time 8000, number of failures 3, confidence level 0.9.",
+     "ie_mtbf_confidence", R"({"total_time":8000,"failures":3,"confidence":0.9,"test":"time"})", nullptr},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

@@ -1281,6 +1281,31 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       if (t[first].is_number()) s.mark_unit_words(first + 1, last);
 }
 
+// The one choice of one word written right after the input's symbol, its symbol and one more word,
+// or either with a form of "be" ("test type failure", "test is time"), and ending its clause (no
+// value or "=" after it, which would make it a name: "test time = 5000"); none when no choice, or
+// more than one, stands so.
+const std::string* choice_after_name(const ReadingState& s, const ProcedureInput& in) {
+  const Tokens& t = s.tokens;
+  const std::string symbol = lower_text(in.symbol);
+  const std::string* found = nullptr;
+  for (const std::string& choice : in.choices)
+    for (size_t j = 1; j < t.size(); ++j) {
+      if (!t[j].is_word() || word_form(t[j].lower) != word_form(lower_text(choice))) continue;
+      if (j + 1 < t.size() && !(t[j + 1].is_symbol() && (t[j + 1].text == "," || t[j + 1].text == "." ||
+                                                         t[j + 1].text == ";" || t[j + 1].text == "?")))
+        continue;
+      size_t k = j;
+      if (k > 0 && be_form(t[k - 1])) --k;
+      const bool named = (k >= 1 && t[k - 1].is_word() && t[k - 1].lower == symbol) ||
+                         (k >= 2 && t[k - 2].is_word() && t[k - 2].lower == symbol && t[k - 1].is_word());
+      if (!named) continue;
+      if (found && found != &choice) return nullptr;
+      found = &choice;
+    }
+  return found;
+}
+
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
 // ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or the words
 // the input's meaning glosses a choice with ("the longest job first" for lpt), or what a stated
@@ -1305,6 +1330,9 @@ void place_choices(ReadingState& s) {
     }
     // Else a choice written as what a stated share is of ("12% of normal time").
     if (matches == 0 && (match = choice_by_share(in, s.tokens))) matches = 1;
+    // Of several choices written, the one written as the input's value ("test type failure").
+    if (matches > 1)
+      if (const std::string* named = choice_after_name(s, in)) matches = 1, match = named;
     if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
     else if (matches > 1) s.doubt("several values of " + in.symbol + " are written");
   }
