@@ -92,14 +92,16 @@ std::string in_thousands(const std::string& digits) {
   return n % 1000 == 0 ? std::to_string(n / 1000) + "k" : std::to_string(n / 1000) + "." + std::to_string(n % 1000 / 100) + "k";
 }
 
-std::string with_space_groups(const std::string& digits) {
+std::string with_groups_split_by(const std::string& digits, const char* space) {
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += space;
     out += digits[i];
   }
   return out;
 }
+std::string with_space_groups(const std::string& digits) { return with_groups_split_by(digits, " "); }
+std::string with_thin_space_groups(const std::string& digits) { return with_groups_split_by(digits, "\u2009"); }
 
 // The "name = value" clauses after the last "with" before the first "=", separated by ", " outside
 // brackets, written in the reverse order; the question as it is where they are fewer than two or a
@@ -186,6 +188,9 @@ std::string written_with_points(const std::string& q) {
   return numbers_written(equals_written_as(q, " = "), with_thousands_points);
 }
 std::string written_with_decimal_commas(const std::string& q) { return decimal_commas(equals_written_as(q, " = ")); }
+std::string written_with_thin_space_groups(const std::string& q) {
+  return numbers_written(equals_written_as(q, " = "), with_thin_space_groups);
+}
 std::string written_reversed(const std::string& q) { return clauses_reversed(equals_written_as(q, " = ")); }
 std::string written_with_dollars(const std::string& q) { return money_with_dollars(equals_written_as(q, " = ")); }
 
@@ -278,14 +283,17 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   EXPECT_EQ(f.wrong, 0u);
 }
 
-// Thousands in groups of three with a space between them, as SI writes them ("1 200", "1 200 000"),
-// and money with its currency sign ("unit cost = $7").
+// Thousands in groups of three with a space or a thin space between them, as SI writes them ("1 200",
+// "1 200 000"), and money with its currency sign ("unit cost = $7").
 TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
   // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars (186 after the
   // documents' names of the inputs were read before "=" in any question).
   EXPECT_GE(spaced.filled, 187u);
   EXPECT_EQ(spaced.wrong, 0u);
+  const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
+  EXPECT_GE(thin.filled, 187u);
+  EXPECT_EQ(thin.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
   EXPECT_GE(dollars.filled, 186u);
   EXPECT_EQ(dollars.wrong, 0u);
