@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "json/json.h"
 #include "lib/model.h"
@@ -45,7 +47,7 @@ Value documented(const Value& v) {
 }
 
 struct Filled {
-  size_t asked = 0, filled = 0;
+  size_t asked = 0, filled = 0, wrong = 0;
 };
 
 // Each whole number of four or more digits outside brackets (lists keep their plain items) rewritten
@@ -81,15 +83,116 @@ std::string with_thousands_commas(const std::string& digits) {
   return out;
 }
 
-// "12000" as "12k", "1200" as "1.2k"; other numbers as they are.
+// "12000" as "12k", "1200" as "1.2k", "1200000" as "1.2M"; other numbers as they are.
 std::string in_thousands(const std::string& digits) {
   const long n = std::stol(digits);
+  if (n >= 1000000 && n % 100000 == 0)
+    return n % 1000000 == 0 ? std::to_string(n / 1000000) + "M" : std::to_string(n / 1000000) + "." + std::to_string(n % 1000000 / 100000) + "M";
   if (n >= 1000000 || n % 100 != 0) return digits;
   return n % 1000 == 0 ? std::to_string(n / 1000) + "k" : std::to_string(n / 1000) + "." + std::to_string(n % 1000 / 100) + "k";
 }
 
+std::string with_groups_split_by(const std::string& digits, const char* space) {
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += space;
+    out += digits[i];
+  }
+  return out;
+}
+std::string with_space_groups(const std::string& digits) { return with_groups_split_by(digits, " "); }
+std::string with_thin_space_groups(const std::string& digits) { return with_groups_split_by(digits, "\u2009"); }
+
+// The "name = value" clauses after the last "with" before the first "=", separated by ", " outside
+// brackets, written in the reverse order; the question as it is where they are fewer than two or a
+// piece holds no "=".
+std::string clauses_reversed(const std::string& q) {
+  const size_t first = q.find('=');
+  const size_t with = first == std::string::npos ? std::string::npos : q.rfind(" with ", first);
+  if (with == std::string::npos) return q;
+  std::string body = q.substr(with + 6), end;
+  if (!body.empty() && (body.back() == '.' || body.back() == '?')) end = body.back(), body.pop_back();
+  std::vector<std::string> clauses(1);
+  size_t depth = 0;
+  for (size_t i = 0; i < body.size(); ++i) {
+    depth += body[i] == '[';
+    depth -= body[i] == ']' && depth > 0;
+    if (depth == 0 && body.compare(i, 2, ", ") == 0) {
+      clauses.emplace_back();
+      ++i;
+      if (body.compare(i + 1, 4, "and ") == 0) i += 4;
+      continue;
+    }
+    clauses.back() += body[i];
+  }
+  for (const std::string& c : clauses)
+    if (c.find('=') == std::string::npos) return q;
+  if (clauses.size() < 2) return q;
+  std::string out = q.substr(0, with + 6);
+  for (size_t i = clauses.size(); i-- > 0;) out += clauses[i] + (i ? ", " : "");
+  return out + end;
+}
+
+// A "$" before the value of each clause whose name ends in a word of money ("unit cost = 7" as
+// "unit cost = $7"); a rate or a share of money ("holding cost rate = 0.2") keeps its plain number.
+std::string money_with_dollars(const std::string& q) {
+  std::string out;
+  for (size_t i = 0; i < q.size(); ++i) {
+    out += q[i];
+    if (q[i] != '=' || i + 2 >= q.size() || !std::isdigit(static_cast<unsigned char>(q[i + 2]))) continue;
+    size_t start = i;
+    while (start > 0 && q[start - 1] != ',' && q[start - 1] != '(') --start;
+    std::string name = q.substr(start, i - start);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (const char* money : {"cost", "price", "salvage value", "revenue", "profit"}) {
+      const std::string m = money;
+      if (name.size() >= m.size() && name.compare(name.size() - m.size(), m.size(), m) == 0) {
+        out += " $", ++i;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// "1200" as "1.200", thousands with points between them, which reads also as the decimal 1.2.
+std::string with_thousands_points(const std::string& digits) {
+  std::string out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  return out;
+}
+
+// Every decimal point between digits outside brackets written as a comma ("0.95" as "0,95").
+std::string decimal_commas(const std::string& q) {
+  std::string out = q;
+  size_t depth = 0;
+  for (size_t i = 0; i < q.size(); ++i) {
+    depth += q[i] == '[';
+    depth -= q[i] == ']' && depth > 0;
+    if (depth == 0 && q[i] == '.' && i > 0 && i + 1 < q.size() && std::isdigit(static_cast<unsigned char>(q[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(q[i + 1])))
+      out[i] = ',';
+  }
+  return out;
+}
+
 std::string written_with_commas(const std::string& q) { return numbers_written(equals_written_as(q, " = "), with_thousands_commas); }
 std::string written_in_thousands(const std::string& q) { return numbers_written(equals_written_as(q, " = "), in_thousands); }
+std::string written_with_space_groups(const std::string& q) {
+  return numbers_written(equals_written_as(q, " = "), with_space_groups);
+}
+std::string written_with_points(const std::string& q) {
+  return numbers_written(equals_written_as(q, " = "), with_thousands_points);
+}
+std::string written_with_decimal_commas(const std::string& q) { return decimal_commas(equals_written_as(q, " = ")); }
+std::string written_with_thin_space_groups(const std::string& q) {
+  return numbers_written(equals_written_as(q, " = "), with_thin_space_groups);
+}
+std::string written_reversed(const std::string& q) { return clauses_reversed(equals_written_as(q, " = ")); }
+std::string written_with_dollars(const std::string& q) { return money_with_dollars(equals_written_as(q, " = ")); }
 
 // Each solved documented question asked with its "=" written as `link`: how many fill their documented
 // inputs; a failure for each value placed otherwise.
@@ -105,7 +208,13 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
     if (!inputs) continue;
     ++f.asked;
     const Value r = ask(question);
-    if (text_of(r.find("capability")) != key) continue;
+    if (text_of(r.find("capability")) != key) {
+      if (text_of(r.find("outcome")) == "SOLVED") {
+        ++wrong;
+        ADD_FAILURE() << question << "\n  answered as " << text_of(r.find("capability"));
+      }
+      continue;
+    }
     const Value* got = r.find("inputs");
     bool all = got != nullptr;
     for (const auto& [symbol, value] : inputs->members()) {
@@ -121,8 +230,9 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
         ADD_FAILURE() << question << "\n  " << symbol << " = " << qz::json::write(value);
       }
   }
-  std::printf("documented questions %s: %zu of %zu fill as documented, %zu values placed otherwise\n", label.c_str(),
+  std::printf("documented questions %s: %zu of %zu fill as documented, %zu values placed or answered otherwise\n", label.c_str(),
               f.filled, f.asked, wrong);
+  f.wrong = wrong;
   return f;
 }
 
@@ -130,7 +240,7 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
 // ("1.2k"); every documented question fills as it does with plain digits.
 TEST(AskDocumentedVariants, NumbersInBusinessHabitsFillAsTheirDocumentedInputs) {
   for (auto rewrite : {written_with_commas, written_in_thousands}) {
-    const Filled f = fill_with(rewrite == written_with_commas ? "with numbers written 1,200" : "with numbers written 1.2k", "",
+    const Filled f = fill_with(rewrite == written_with_commas ? "with numbers written 1,200" : "with numbers written 1.2k or 1.2M", "",
                                rewrite);
     EXPECT_EQ(f.filled, f.asked);
   }
@@ -142,8 +252,9 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   // 112 before the clause rules, 139 before this round's rules of placing, 141 before the items of
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
   // before a name held by several inputs settled by the symbol it writes, 157 before this round's
-  // families of wordings, 161 before the names the documents give their inputs; the aim is every one.
-  EXPECT_GE(f.filled, 181u);
+  // families of wordings, 161 before the names the documents give their inputs, 181 before a choice
+  // written after its input's name; the aim is every one.
+  EXPECT_GE(f.filled, 182u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -155,8 +266,70 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // round's other rules, 142 before the items of a list of values named by all their words, 149
   // before the Greek letters by their names and names settled by their symbols, 154 before this
   // round's families of wordings, 158 before a form of "be" between an item's name and its value
-  // joined them as "=" does); the aim is every one.
-  EXPECT_GE(f.filled, 181u);
+  // joined them as "=" does, 181 before it joined a symbol and its value, 182 before a choice written
+  // after its input's name); the aim is every one.
+  EXPECT_GE(f.filled, 183u);
+}
+
+
+// The same clauses in the reverse order ("x = 1, y = 2" as "y = 2, x = 1"): the order of the values
+// tells nothing, so each fills as in the documented order.
+TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
+  const Filled f = fill_with("with their clauses reversed", "", written_reversed);
+  EXPECT_GE(f.asked, 180u);
+  // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
+  // before "=" in any order; the aim is every one.
+  EXPECT_GE(f.filled, 174u);
+  EXPECT_EQ(f.wrong, 0u);
+}
+
+// Thousands in groups of three with a space or a thin space between them, as SI writes them ("1 200",
+// "1 200 000"), and money with its currency sign ("unit cost = $7").
+TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
+  const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
+  // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars (186 after the
+  // documents' names of the inputs were read before "=" in any question).
+  EXPECT_GE(spaced.filled, 187u);
+  EXPECT_EQ(spaced.wrong, 0u);
+  const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
+  EXPECT_GE(thin.filled, 187u);
+  EXPECT_EQ(thin.wrong, 0u);
+  const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
+  EXPECT_GE(dollars.filled, 186u);
+  EXPECT_EQ(dollars.wrong, 0u);
+}
+
+// Numbers that read two ways: thousands with points between them ("1.200": 1200, or the decimal 1.2)
+// and a decimal comma ("0,95": 0.95, or 0 and 95). Neither is read one way silently: no value is
+// placed otherwise than documented, and a question whose value is written so is not filled.
+TEST(AskDocumentedVariants, NumbersThatReadTwoWaysArePlacedNowhere) {
+  const Filled points = fill_with("with numbers written 1.200", "", written_with_points);
+  EXPECT_EQ(points.wrong, 0u);
+  const Filled commas = fill_with("with decimals written 0,95", "", written_with_decimal_commas);
+  EXPECT_EQ(commas.wrong, 0u);
+  size_t plain_points = 0, plain_commas = 0;
+  for (const Value& form : ie_model().forms) {
+    if (text_of(form.find("outcome")) != "SOLVED") continue;
+    const std::string q = equals_written_as(text_of(form.find("q")), " = ");
+    plain_points += written_with_points(q) == q;
+    plain_commas += written_with_decimal_commas(q) == q;
+  }
+  EXPECT_LE(points.filled, plain_points);
+  EXPECT_LE(commas.filled, plain_commas);
+}
+
+// A verb of being or amounting between a name and its value, in place of "=" (WordNet's commonest
+// senses of "be", "amount" and "cost": "demand equals 1200", "order cost comes to 100", "the total
+// amounts to 5000", "lead time totals 6").
+TEST(AskDocumentedVariants, VerbsOfBeingAndAmountingFillAsTheirDocumentedInputs) {
+  const std::pair<const char*, size_t> verbs[] = {
+      {" equals ", 146u}, {" comes to ", 144u}, {" amounts to ", 144u}, {" totals ", 143u}};
+  // Where the reader stands, the floors (146, 144, 144 and 143 when first asked); the aim is every one.
+  for (const auto& [verb, floor] : verbs) {
+    const Filled f = fill_with(std::string("with \"") + verb + "\" for \"=\"", verb);
+    EXPECT_GE(f.filled, floor) << verb;
+    EXPECT_EQ(f.wrong, 0u) << verb;
+  }
 }
 
 }  // namespace

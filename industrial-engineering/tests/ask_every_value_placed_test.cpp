@@ -66,6 +66,24 @@ const Written kWritten[] = {
      "ie_rq_fill_rate", R"({"mean_ltd":300,"sd_ltd":60,"order_quantity":800,"fill_rate":0.98})", nullptr},
     {"Kanban count with demand 60, replenishment time 3, container capacity 15, alpha 0.2.",
      "ie_kanban_count", R"({"demand_rate":60,"lead_time":3,"container_size":15,"safety_factor":0.2})", nullptr},
+    // The same names before "=", in another order than the documents write them, or beside money
+    // written with its sign.
+    {"Total inventory cost per year: lot size = 450, holding cost = $3, order cost = $75, annual demand = 3600.",
+     "ie_inventory_total_cost", R"({"demand":3600,"order_cost":75,"holding_cost":3,"order_quantity":450})", nullptr},
+    {"Newsvendor, uniform demand: maximum demand = 900, minimum demand = 300, salvage value = $2, cost = $6, price = $11.",
+     "ie_newsvendor_uniform", R"({"price":11,"cost":6,"salvage":2,"low":300,"high":900})", nullptr},
+    {"k-out-of-n reliability with total components = 6, required components = 4, component reliability = 0.92.",
+     "ie_k_out_of_n_reliability", R"({"component_reliability":0.92,"k":4,"n":6})", nullptr},
+    {"Fill-rate reorder point: beta = 0.97, lot size = 400, mean lead time demand = 250, standard deviation of lead time demand = 50.",
+     "ie_rq_fill_rate", R"({"mean_ltd":250,"sd_ltd":50,"order_quantity":400,"fill_rate":0.97})", nullptr},
+    {"Number of kanbans with alpha = 0.15, container capacity = 25, replenishment time = 1.5, demand = 80.",
+     "ie_kanban_count", R"({"demand_rate":80,"lead_time":1.5,"container_size":25,"safety_factor":0.15})", nullptr},
+    // A choice written right after its input's name is that input's value, though another of its
+    // choices is a word of another name ("total test time", "number of failures").
+    {"Confidence bounds on MTBF with total test time 5000, number of failures 2, confidence level 0.95, test type failure.",
+     "ie_mtbf_confidence", R"({"total_time":5000,"failures":2,"confidence":0.95,"test":"failure"})", nullptr},
+    {"MTBF confidence bounds: test type is time, total test time 8000, number of failures 3, confidence level 0.9.",
+     "ie_mtbf_confidence", R"({"total_time":8000,"failures":3,"confidence":0.9,"test":"time"})", nullptr},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

@@ -149,9 +149,11 @@ bool ends_name(const Tokens& t, size_t p) {
 // The name runs back to a value, a separator, another "=", or a word that opens the values.
 // `holders` counts the inputs that hold the whole name; `foreign` tells whether a word of the name
 // is no word of any input; with `symbol_settles`, of several inputs that hold the name the one whose
-// symbol it writes whole is named.
+// symbol it writes whole is named; with `documented` (set with `symbol_settles` too), a name the
+// capability's own documents give one input names it.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
-                                           bool* foreign = nullptr, bool symbol_settles = false) {
+                                           bool* foreign = nullptr, bool symbol_settles = false,
+                                           bool documented = false) {
   const Tokens& t = s.tokens;
   WordSet name;
   WordList written;  // the name's words as written, in their order ("total components")
@@ -176,7 +178,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   // An item of a list of values may be named as the capability's own documents name one input
   // ("lot size 300" of the order quantity).
   const ProcedureInput* doc =
-      symbol_settles ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
+      symbol_settles || documented ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
   if (doc && numbers.empty()) {
     if (holders) *holders = 1;
     if (foreign) *foreign = false;
@@ -464,11 +466,13 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const std::unordered_map<size_t, NamedItem> items = items_named_by_words(s);
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     const ValueReadings::NamedValue* named = s.values.named_at(i);
-    // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would.
+    // An input's symbol directly before its value ("D 2400", "LSL 9.95") names it as "=" would, and
+    // so does a form of "be" between them ("lambda is 12", "W is 0.5").
     std::optional<ValueReadings::NamedValue> written;
-    if (!named && t[i].is_word() && !s.consumed[i] && t[i + 1].spaced && name_of_one_word(t, i) &&
+    const size_t after = i + 2 < t.size() && be_form(t[i + 1]) && !s.consumed[i + 1] ? i + 2 : i + 1;
+    if (!named && t[i].is_word() && !s.consumed[i] && t[after].spaced && name_of_one_word(t, i) &&
         !inputs_written_by(s.capability, t[i]).empty()) {
-      if (const size_t at = number_of_value(t, i + 1); t[at].is_number()) {
+      if (const size_t at = number_of_value(t, after); t[at].is_number()) {
         written = ValueReadings::NamedValue{i, false, at};
         named = &*written;
       }
@@ -512,10 +516,22 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       }
       if (!by_symbol.empty()) input = by_symbol.front();
     }
-    if (!input) input = input_named_by_words(s, n);
+    // A name as the capability's own documents write it ("lot size = 300") is theirs in any order,
+    // where the value writes no unit of its own (one is read against the name's: "lead time in days
+    // (min) = 4" is not placed).
+    const ValueReading* named_reading = s.values.find(at);
+    const bool bare = !named->unit_bracket && !(named_reading && named_reading->unit);
+    if (!input) input = input_named_by_words(s, n, nullptr, nullptr, false, bare);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
     const ValueReading* reading = s.values.find(at);
+    // A name that ends in a unit of time with another unit in brackets after it ("lead time in days
+    // (min) = 4") writes two units for one value: it is read as neither.
+    if (!input && named->unit_bracket && t[n].is_word() && time_unit_word(t[n].lower)) {
+      s.consumed[at] = true;
+      s.leave_unread(at, at);
+      continue;
+    }
     if (!input) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
@@ -922,6 +938,15 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
              context_score(ctx, input_vocabulary(other), s.index.idf) > own;
     });
   };
+  // An input named by the words of another list still to place, and not by this list's words, is
+  // that list's to take or to leave: a list named by nothing goes on past it in order ("probs =
+  // [0.2, ...], demand values = [20, ...]", where "demand values" names the demands).
+  auto named_by_other_list = [&](size_t r, size_t c) {
+    if (table[r][c] > 0.0f) return false;
+    for (size_t o = 0; o < lists.size(); ++o)
+      if (o != r && !by_words[o] && table[o][c] > 0.0f) return true;
+    return false;
+  };
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
@@ -936,6 +961,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (; k < inputs.size(); ++k) {
       if (taken[k]) continue;
       if (takes_shape(*inputs[k], depth) && named_other(r, *inputs[k])) break;
+      if (takes_shape(*inputs[k], depth) && named_by_other_list(r, k)) continue;
       if (takes_shape(*inputs[k], depth)) {
         place_list(s, *inputs[k], found);
         cursor = k + 1;
@@ -948,6 +974,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       s.leave_unread(found.position, found.last);
       cursor = k;
     }
+    by_words[r] = true;  // placed or left: it claims no input any more
   }
 }
 
@@ -1255,6 +1282,31 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       if (t[first].is_number()) s.mark_unit_words(first + 1, last);
 }
 
+// The one choice of one word written right after the input's symbol, its symbol and one more word,
+// or either with a form of "be" ("test type failure", "test is time"), and ending its clause (no
+// value or "=" after it, which would make it a name: "test time = 5000"); none when no choice, or
+// more than one, stands so.
+const std::string* choice_after_name(const ReadingState& s, const ProcedureInput& in) {
+  const Tokens& t = s.tokens;
+  const std::string symbol = lower_text(in.symbol);
+  const std::string* found = nullptr;
+  for (const std::string& choice : in.choices)
+    for (size_t j = 1; j < t.size(); ++j) {
+      if (!t[j].is_word() || word_form(t[j].lower) != word_form(lower_text(choice))) continue;
+      if (j + 1 < t.size() && !(t[j + 1].is_symbol() && (t[j + 1].text == "," || t[j + 1].text == "." ||
+                                                         t[j + 1].text == ";" || t[j + 1].text == "?")))
+        continue;
+      size_t k = j;
+      if (k > 0 && be_form(t[k - 1])) --k;
+      const bool named = (k >= 1 && t[k - 1].is_word() && t[k - 1].lower == symbol) ||
+                         (k >= 2 && t[k - 2].is_word() && t[k - 2].lower == symbol && t[k - 1].is_word());
+      if (!named) continue;
+      if (found && found != &choice) return nullptr;
+      found = &choice;
+    }
+  return found;
+}
+
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
 // ratio" for cr) as the capability's keywords, terms or the input's meaning write it, or the words
 // the input's meaning glosses a choice with ("the longest job first" for lpt), or what a stated
@@ -1279,6 +1331,9 @@ void place_choices(ReadingState& s) {
     }
     // Else a choice written as what a stated share is of ("12% of normal time").
     if (matches == 0 && (match = choice_by_share(in, s.tokens))) matches = 1;
+    // Of several choices written, the one written as the input's value ("test type failure").
+    if (matches > 1)
+      if (const std::string* named = choice_after_name(s, in)) matches = 1, match = named;
     if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
     else if (matches > 1) s.doubt("several values of " + in.symbol + " are written");
   }
