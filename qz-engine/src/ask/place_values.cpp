@@ -19,6 +19,7 @@
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
+#include "ask/numbered_items.h"
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
@@ -1283,6 +1284,15 @@ void place_choices(ReadingState& s) {
   }
 }
 
+// Items numbered one by one with their values ("task 1 = 4, task 2 = 3, ..."): each list goes into
+// the input its words name, in the unit its items write.
+void place_numbered_items(ReadingState& s) {
+  for (NumberedList& n : numbered_lists(s)) {
+    FoundList found{n.first, n.last, std::move(n.list), n.unit, n.percent};
+    place_list(s, *n.input, found);
+  }
+}
+
 }  // namespace
 
 void place_stated_values(ReadingState& s) {
@@ -1299,6 +1309,7 @@ void place_stated_values(ReadingState& s) {
   place_table_rows(s);
   place_labelled_items(s);
   place_labelled_lists(s);
+  place_numbered_items(s);
   place_values_with_chances(s);
   place_bracket_values(s);
   place_values_with_shares(s);
