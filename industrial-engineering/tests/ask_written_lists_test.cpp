@@ -184,6 +184,16 @@ TEST(AskWrittenLists, OneListWithALabelOnEachItem) {
        "ie_rolled_throughput_yield", R"({"yields": [0.97, 0.94, 0.99]})"},
   };
   EXPECT_EQ(failed_cases(kLonger, std::size(kLonger)), 0u);
+  // A list whose name names no input, beside the capability's one list input: it is that input's.
+  const Case kOneListInput[] = {
+      {"In series: pump = 0.97, valve = 0.99, sensor = 0.95. What is the system reliability?", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.99, 0.95]})"},
+      {"Our line: stamping 98%, welding 95%, painting 99%. What is the rolled throughput yield?",
+       "ie_rolled_throughput_yield", R"({"yields": [0.98, 0.95, 0.99]})"},
+      {"Line efficiency with 4 stations and a cycle time of 10. Work content: drill 4, tap 3, deburr 6, wash 2.",
+       "ie_line_efficiency", R"({"task_times": [4, 3, 6, 2], "stations": 4, "cycle_time": 10})"},
+  };
+  EXPECT_EQ(failed_cases(kOneListInput, std::size(kOneListInput)), 0u);
   // Labels that place the items in time rather than name them, or a percent on some items alone:
   // the values are no one list.
   const Case kOthers[] = {
@@ -473,6 +483,17 @@ TEST(AskWrittenLists, ItemsNumberedOneByOne) {
        "ie_line_efficiency", R"({"stations": 3, "cycle_time": 9})"},
   };
   EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+  // Items named by capital letters in the alphabet's order ("job A", "job B", ...).
+  const Case kLettered[] = {
+      {"ABC classification by annual usage value: item A = $12,000, item B = $3,500, item C = $48,000, item D = $900.",
+       "ie_abc_classification", R"({"annual_values": [12000, 3500, 48000, 900]})"},
+      {"Series system with part A = 0.99, part B = 0.97 and part C = 0.98. What is its reliability?",
+       "ie_series_reliability", R"({"reliabilities": [0.99, 0.97, 0.98]})"},
+      {"Yearly fixed costs are site A 250000, site B 180000 and site C 310000. What is the fixed cost of the cheapest "
+       "site by location cost-volume analysis?",
+       "ie_location_cost_volume", R"({"fixed_costs": [250000, 180000, 310000]})"},
+  };
+  EXPECT_EQ(failed_cases(kLettered, std::size(kLettered)), 0u);
 }
 
 // Numbers that name a list's items or count them ("tasks 1 to 4", "from 2020 to 2023", "these 5

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ask/context.h"
+#include "ask/money_words.h"
 #include "ask/qualifiers.h"
 #include "ask/time_order.h"
 #include "ask/value_reading.h"
@@ -23,10 +24,13 @@ bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
   return i < t.size() && t[i].is_symbol() && t[i].text == text;
 }
 
-// The item number k right at i: a whole number written alone, not yet read.
+// The item number k right at i: a whole number written alone, not yet read, or the capital letter
+// of that place in the alphabet ("job C" is the third).
 bool item_number(const ReadingState& s, size_t i, double k) {
   const Tokens& t = s.tokens;
-  return i < t.size() && t[i].is_number() && !t[i].joined && !s.consumed[i] && t[i].value == k;
+  if (i >= t.size() || s.consumed[i]) return false;
+  if (t[i].is_word()) return k <= 26 && t[i].text == std::string(1, static_cast<char>('A' + static_cast<int>(k) - 1));
+  return t[i].is_number() && !t[i].joined && t[i].value == k;
 }
 
 // Words between an item's label and its value that say only that the value is the item's.
@@ -68,6 +72,7 @@ std::optional<Run> run_at(const ReadingState& s, size_t i) {
     if (!word_is(t, j, noun) || !item_number(s, j + 1, k)) break;
     size_t p = j + 2;
     if (joins_value(t, p)) ++p;
+    if (p < t.size() && t[p].is_symbol() && is_currency_sign(t[p].text)) ++p;  // "item A = $12,000"
     const ValueReading* v = s.values.find(p);
     if (!v || s.consumed[p]) break;
     run.values.push_back(v);
