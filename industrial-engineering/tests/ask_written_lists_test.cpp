@@ -496,6 +496,21 @@ TEST(AskWrittenLists, ItemsNumberedOneByOne) {
   EXPECT_EQ(failed_cases(kLettered, std::size(kLettered)), 0u);
 }
 
+// Pairs written under a header that names each place ("(actual, forecast): (120, 118), (131, 125),
+// ..."): the first numbers are the list the first name names, the second the other's, in either
+// order.
+TEST(AskWrittenLists, PairsUnderAHeaderOfNames) {
+  const Case kCases[] = {
+      {"(actual, forecast) by month: (120, 118), (131, 125), (127, 130), (140, 134). What is the MAD?",
+       "ie_forecast_errors", R"({"actual": [120, 131, 127, 140], "forecast": [118, 125, 130, 134]})"},
+      {"Forecast errors from these (forecast, actual) pairs: (200, 210), (205, 198), (210, 222).", "ie_forecast_errors",
+       R"({"forecast": [200, 205, 210], "actual": [210, 198, 222]})"},
+      {"Fit a learning curve to (units, times): (1, 50), (2, 41), (4, 34), (8, 28).", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [50, 41, 34, 28]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 // Numbers that name a list's items or count them ("tasks 1 to 4", "from 2020 to 2023", "these 5
 // items") are no values: nothing is left unread.
 TEST(AskWrittenLists, NumbersThatNameTheItems) {
