@@ -113,6 +113,21 @@ const Written kRangesWithUnit[] = {
      "ie_fraction_nonconforming", R"({"lsl":495,"usl":510,"mean":503,"sd":2})", nullptr},
 };
 
+// A range followed by a unit of measure that no other value of the question contradicts: the
+// other values write no unit ("limits are 100 to 120 kPa, mean 111, ..."), or the same one after a
+// list's last item ("... 10.01 and 10.04 mm"). A unit of time after the range, or another unit
+// written elsewhere, leaves it unread.
+const Written kRangesWithTheirOwnUnit[] = {
+    {"Specification limits are 100 to 120 kPa, the mean is 111 and the standard deviation 2.5. What is the Cpk?",
+     "ie_process_capability", R"({"lsl":100,"usl":120,"mean":111,"sd":2.5})", nullptr},
+    {"Pp and Ppk: the limits are 4.90 to 5.10 cm and the parts measured 4.98, 5.03, 5.01, 4.97, 5.02 and 5.04 cm.",
+     "ie_process_performance", R"({"lsl":4.9,"usl":5.1,"data":[4.98,5.03,5.01,4.97,5.02,5.04]})", nullptr},
+    {"What share falls outside if the specification is 495 to 510 g, the mean 503 and sigma 2?",
+     "ie_fraction_nonconforming", R"({"lsl":495,"usl":510,"mean":503,"sd":2})", nullptr},
+    {"Specification limits are 100 to 120 kPa, the mean is 8 bar and the standard deviation 0.2 bar. Cpk?",
+     "ie_process_capability", R"({"mean":8,"sd":0.2})", "100 to 120"},
+};
+
 // The same properties, not yet held: a range named by a word for both its limits, a total formed
 // from a time for each unit, and a calendar beside a demand whose own words do not name it.
 const Written kNotYet[] = {
@@ -136,6 +151,7 @@ TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failu
 TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
 TEST(AskNumberForms, ARangeInTheUnitOfEveryOtherValueIsRead) { failures(kRangesInTheQuestionsUnit, true); }
 TEST(AskNumberForms, ARangeTakesTheUnitWrittenAfterIt) { failures(kRangesWithUnit, true); }
+TEST(AskNumberForms, ARangeTakesItsOwnUnitWhereNoValueWritesAnother) { failures(kRangesWithTheirOwnUnit, true); }
 
 // Held where the reader stands; each mended question moves to the table above.
 TEST(AskNumberForms, FormsNotYetRead) { EXPECT_LE(failures(kNotYet, false), std::size(kNotYet)); }

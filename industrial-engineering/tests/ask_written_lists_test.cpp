@@ -184,6 +184,16 @@ TEST(AskWrittenLists, OneListWithALabelOnEachItem) {
        "ie_rolled_throughput_yield", R"({"yields": [0.97, 0.94, 0.99]})"},
   };
   EXPECT_EQ(failed_cases(kLonger, std::size(kLonger)), 0u);
+  // A list whose name names no input, beside the capability's one list input: it is that input's.
+  const Case kOneListInput[] = {
+      {"In series: pump = 0.97, valve = 0.99, sensor = 0.95. What is the system reliability?", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.99, 0.95]})"},
+      {"Our line: stamping 98%, welding 95%, painting 99%. What is the rolled throughput yield?",
+       "ie_rolled_throughput_yield", R"({"yields": [0.98, 0.95, 0.99]})"},
+      {"Line efficiency with 4 stations and a cycle time of 10. Work content: drill 4, tap 3, deburr 6, wash 2.",
+       "ie_line_efficiency", R"({"task_times": [4, 3, 6, 2], "stations": 4, "cycle_time": 10})"},
+  };
+  EXPECT_EQ(failed_cases(kOneListInput, std::size(kOneListInput)), 0u);
   // Labels that place the items in time rather than name them, or a percent on some items alone:
   // the values are no one list.
   const Case kOthers[] = {
@@ -411,6 +421,92 @@ TEST(AskWrittenLists, PrecedenceInWords) {
        R"({"cycle_time": 8, "task_times": [2, 4, 3, 5], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
       {"Ranked positional weight with cycle time 7 and task times 3, 2, 4; task 3 can start only after 1 and 2.",
        "ie_ranked_positional_weight", R"({"cycle_time": 7, "task_times": [3, 2, 4], "precedence": [[1, 3], [2, 3]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Precedence written with arrows ("1->2, 1->3", "2 -> 4", "3→5") and relations between items named by
+// the letters that label their times ("A = 2, B = 4, ...; A comes before B and C"): letters stand
+// for the items in the order of the alphabet where the question labels its values with them; a
+// letter that labels no value names no item.
+TEST(AskWrittenLists, PrecedenceInArrowsAndLetters) {
+  const Case kCases[] = {
+      {"Largest candidate rule, cycle time 10 min. Task times 4, 3, 5, 2 and 6 min; precedence 1->2, 1->3, 2->4, "
+       "3->4, 4->5.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 10, "task_times": [4, 3, 5, 2, 6], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4], [4, 5]]})"},
+      {"Ranked positional weight with a cycle of 15: element times 8, 6, 5 and 9; 1 -> 2, 1 -> 3, 2 -> 4, 3 -> 4.",
+       "ie_ranked_positional_weight",
+       R"({"cycle_time": 15, "task_times": [8, 6, 5, 9], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Cycle time 7 minutes, task times 2, 5, 3 minutes, 1→2 and 2→3. Balance by the largest candidate rule.",
+       "ie_largest_candidate_rule", R"({"cycle_time": 7, "task_times": [2, 5, 3], "precedence": [[1, 2], [2, 3]]})"},
+      {"Task times (min): A = 2, B = 4, C = 3, D = 1. A comes before B and C; B and C precede D. Cycle time 6 min, "
+       "largest candidate rule.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 6, "task_times": [2, 4, 3, 1], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Ranked positional weight, cycle time 12. Element times: A 5, B 7, C 4, D 6. A->B, A->C, B->D, C->D.",
+       "ie_ranked_positional_weight",
+       R"({"cycle_time": 12, "task_times": [5, 7, 4, 6], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  // Letters that label no value, or a relation of numbers beside one of letters: no item is named.
+  const Case kOthers[] = {
+      {"Largest candidate rule with cycle time 9 and task times 3, 5, 2; A comes before B and C.",
+       "ie_largest_candidate_rule", R"({"cycle_time": 9, "task_times": [3, 5, 2]})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+}
+
+// Items numbered one by one with their values ("task 1 = 4, task 2 = 3, ...", "element 1 takes 0.5
+// min, element 2 0.7 min, ...", "component 1 = 0.98, ..."): the numbers run from 1 in order and name
+// the items; the values are the list the items' noun names. Items out of order or in two units are
+// no list.
+TEST(AskWrittenLists, ItemsNumberedOneByOne) {
+  const Case kCases[] = {
+      {"Largest candidate rule with a 10-minute cycle: task 1 = 4, task 2 = 3, task 3 = 5, task 4 = 2 (minutes); 1 "
+       "precedes 2 and 3, 2 and 3 precede 4.",
+       "ie_largest_candidate_rule",
+       R"({"cycle_time": 10, "task_times": [4, 3, 5, 2], "precedence": [[1, 2], [1, 3], [2, 4], [3, 4]]})"},
+      {"Line efficiency: element 1 takes 0.5 min, element 2 0.7 min, element 3 0.4 min, element 4 0.6 min; 3 "
+       "stations and a cycle time of 0.8 min.",
+       "ie_line_efficiency", R"({"task_times": [0.5, 0.7, 0.4, 0.6], "stations": 3, "cycle_time": 0.8})"},
+      {"What is the reliability of a series system with component 1 = 0.98, component 2 = 0.95 and component 3 = 0.99?",
+       "ie_series_reliability", R"({"reliabilities": [0.98, 0.95, 0.99]})"},
+      {"Mean flow time by SPT: order 1 = 6, order 2 = 2, order 3 = 8, order 4 = 3 days.", "ie_spt_sequence",
+       R"({"processing_times": [6, 2, 8, 3]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kOthers[] = {
+      {"Line efficiency with 3 stations and a cycle time of 9 min: task 1 = 4 min, task 3 = 5 min, task 2 = 3 min.",
+       "ie_line_efficiency", R"({"stations": 3, "cycle_time": 9})"},
+      {"Line efficiency with 3 stations and a cycle time of 9 min: task 1 = 4 min, task 2 = 90 s, task 3 = 5 min.",
+       "ie_line_efficiency", R"({"stations": 3, "cycle_time": 9})"},
+  };
+  EXPECT_EQ(failed_cases(kOthers, std::size(kOthers)), 0u);
+  // Items named by capital letters in the alphabet's order ("job A", "job B", ...).
+  const Case kLettered[] = {
+      {"ABC classification by annual usage value: item A = $12,000, item B = $3,500, item C = $48,000, item D = $900.",
+       "ie_abc_classification", R"({"annual_values": [12000, 3500, 48000, 900]})"},
+      {"Series system with part A = 0.99, part B = 0.97 and part C = 0.98. What is its reliability?",
+       "ie_series_reliability", R"({"reliabilities": [0.99, 0.97, 0.98]})"},
+      {"Yearly fixed costs are site A 250000, site B 180000 and site C 310000. What is the fixed cost of the cheapest "
+       "site by location cost-volume analysis?",
+       "ie_location_cost_volume", R"({"fixed_costs": [250000, 180000, 310000]})"},
+  };
+  EXPECT_EQ(failed_cases(kLettered, std::size(kLettered)), 0u);
+}
+
+// Pairs written under a header that names each place ("(actual, forecast): (120, 118), (131, 125),
+// ..."): the first numbers are the list the first name names, the second the other's, in either
+// order.
+TEST(AskWrittenLists, PairsUnderAHeaderOfNames) {
+  const Case kCases[] = {
+      {"(actual, forecast) by month: (120, 118), (131, 125), (127, 130), (140, 134). What is the MAD?",
+       "ie_forecast_errors", R"({"actual": [120, 131, 127, 140], "forecast": [118, 125, 130, 134]})"},
+      {"Forecast errors from these (forecast, actual) pairs: (200, 210), (205, 198), (210, 222).", "ie_forecast_errors",
+       R"({"forecast": [200, 205, 210], "actual": [210, 198, 222]})"},
+      {"Fit a learning curve to (units, times): (1, 50), (2, 41), (4, 34), (8, 28).", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [50, 41, 34, 28]})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }

@@ -183,6 +183,19 @@ void place_labelled_lists(ReadingState& s) {
   std::vector<std::vector<const ProcedureInput*>> named;
   for (const LabelledList& list : lists) named.push_back(best_lists(s, words_before_value(t, list.colon)));
   std::vector<size_t> numbered;
+  // One list whose name names no input ("In series: pump 0.97, ...") beside the capability's one
+  // list input still unplaced is that input's.
+  // A label that writes an input's own symbol ("k 0.5, h 5") names that value, not an item.
+  if (lists.size() == 1 && named.front().empty()) {
+    const ProcedureInput* only = nullptr;
+    size_t count = 0;
+    bool symbol_label = false;
+    for (const ProcedureInput& in : s.capability.inputs) {
+      if (!s.is_placed(in.symbol) && in.type == "vector" && !input_time_order(in)) only = &in, ++count;
+      for (size_t p : lists.front().labels) symbol_label = symbol_label || t[p].lower == lower_text(in.symbol);
+    }
+    if (count == 1 && !symbol_label) named.front().push_back(only);
+  }
   for (size_t k = 0; k < lists.size(); ++k) {
     if (named[k].size() == 1) {
       lists[k].input = named[k].front();

@@ -8,7 +8,7 @@
 namespace qz::ask {
 
 // Places each such list into the list input still unplaced that the words before its colon name
-// above every other input. Lists whose words name two or more inputs alike that differ only by
+// above every other input; a list alone whose words name none, into the capability's one list input. Lists whose words name two or more inputs alike that differ only by
 // their number ("machine1_times", "machine2_times") fill them in order, where as many such lists
 // stand in the question. A list is read only when every item writes a label of one to three words
 // and one number, each with a percent or none, each with the same currency or none, and no label

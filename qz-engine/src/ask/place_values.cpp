@@ -19,6 +19,7 @@
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
+#include "ask/numbered_items.h"
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
@@ -38,6 +39,7 @@
 #include "ask/one_observation.h"
 #include "ask/output_names.h"
 #include "ask/own_nouns.h"
+#include "ask/pair_header.h"
 #include "ask/period_words.h"
 #include "ask/precedence_words.h"
 #include "ask/price_breaks.h"
@@ -639,9 +641,11 @@ bool unplaced_input(const ReadingState& s, std::string_view symbol, std::string_
 // Points written as pairs, "(0,0), (4,0), (2,5)" or "(1,7), (4,3) and (9,2)": the first numbers are
 // the x coordinates and the second the y coordinates, where the capability takes both as lists
 // named x and y. Any other use of pairs is left to the lists below, with the doubt that names them.
+// Pairs under a header of names ("(actual, forecast): (120, 118), ...") go place by place into the
+// inputs the names write, whatever the capability's other inputs.
 void place_points(ReadingState& s) {
   const Tokens& t = s.tokens;
-  if (!unplaced_input(s, "x", "vector") || !unplaced_input(s, "y", "vector")) return;
+  const bool points = unplaced_input(s, "x", "vector") && unplaced_input(s, "y", "vector");
   auto pair_at = [&](size_t p) -> std::optional<json::Value> {
     if (p >= t.size() || !t[p].is_group() || t[p].text.empty() || t[p].text[0] != '(' || s.consumed[p]) return std::nullopt;
     std::optional<json::Value> list = read_bracket_list(t[p].text);
@@ -661,14 +665,16 @@ void place_points(ReadingState& s) {
       q = next;
     }
     if (run.size() < 2) continue;
+    const std::optional<PairHeader> header = pair_header_before(s, run.front());
+    if (!header && !points) continue;
     json::Value xs = json::Value::array(), ys = json::Value::array();
     for (const json::Value& pair : pairs) {
       xs.push_back(pair.items()[0]);
       ys.push_back(pair.items()[1]);
     }
-    for (size_t k = run.front(); k <= run.back(); ++k) s.consumed[k] = true;
-    s.place("x", InputValue::of_json(std::move(xs)));
-    s.place("y", InputValue::of_json(std::move(ys)));
+    for (size_t k = header ? header->first : run.front(); k <= run.back(); ++k) s.consumed[k] = true;
+    s.place(header ? header->first_place->symbol : "x", InputValue::of_json(std::move(xs)));
+    s.place(header ? header->second_place->symbol : "y", InputValue::of_json(std::move(ys)));
     return;
   }
 }
@@ -1339,6 +1345,15 @@ void place_choices(ReadingState& s) {
   }
 }
 
+// Items numbered one by one with their values ("task 1 = 4, task 2 = 3, ..."): each list goes into
+// the input its words name, in the unit its items write.
+void place_numbered_items(ReadingState& s) {
+  for (NumberedList& n : numbered_lists(s)) {
+    FoundList found{n.first, n.last, std::move(n.list), n.unit, n.percent};
+    place_list(s, *n.input, found);
+  }
+}
+
 }  // namespace
 
 void place_stated_values(ReadingState& s) {
@@ -1355,6 +1370,7 @@ void place_stated_values(ReadingState& s) {
   place_table_rows(s);
   place_labelled_items(s);
   place_labelled_lists(s);
+  place_numbered_items(s);
   place_values_with_chances(s);
   place_bracket_values(s);
   place_values_with_shares(s);

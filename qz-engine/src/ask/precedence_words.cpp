@@ -1,8 +1,10 @@
 // Precedence in words: one walk over the relation words, each with the numbers on either side.
 #include "ask/precedence_words.h"
 
+#include <cctype>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,22 +19,64 @@ constexpr double kMaxTask = 10000;
 
 enum class Order { None, Forward, Backward };
 
-// "precede(s)" and "before" put the numbers before them first; "follow(s)" and "after" last.
-Order relation(const QuestionToken& x) {
-  if (!x.is_word()) return Order::None;
-  const std::string& w = x.lower;
-  if (w == "precede" || w == "precedes" || w == "before") return Order::Forward;
-  if (w == "follow" || w == "follows" || w == "after") return Order::Backward;
-  return Order::None;
-}
+struct Relation {
+  Order order = Order::None;
+  size_t width = 1;  // tokens the relation takes: two for "->"
+};
 
 bool comma_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_symbol() && t[i].text == ","; }
 
-// A task's number: whole, from 1, written alone (no unit or percent right after it).
-bool task_number(const Tokens& t, size_t i) {
-  if (i >= t.size() || !t[i].is_number() || t[i].joined || !(t[i].value >= 1 && t[i].value <= kMaxTask)) return false;
-  if (t[i].value != std::floor(t[i].value)) return false;
-  return !(i + 1 < t.size() && !t[i + 1].spaced && (t[i + 1].is_word() || t[i + 1].text == "%"));
+bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
+  return i < t.size() && t[i].is_symbol() && t[i].text == text;
+}
+
+// "precede(s)", "before" and an arrow ("->", "\u2192") put the items before them first; "follow(s)"
+// and "after" last.
+Relation relation_at(const Tokens& t, size_t i) {
+  if (symbol_at(t, i, "\u2192")) return {Order::Forward, 1};
+  if (symbol_at(t, i, "-") && symbol_at(t, i + 1, ">") && !t[i + 1].spaced) return {Order::Forward, 2};
+  if (i >= t.size() || !t[i].is_word()) return {};
+  const std::string& w = t[i].lower;
+  if (w == "precede" || w == "precedes" || w == "before") return {Order::Forward, 1};
+  if (w == "follow" || w == "follows" || w == "after") return {Order::Backward, 1};
+  return {};
+}
+
+// The letters that label the question's values in the order of the alphabet ("A = 2, B = 4, C = 3",
+// "A 5, B 7", "a = 20 s, b = 15 s"): each letter names the item of its place, A the first. A capital
+// labels a value written right after it or after "="; a small letter, which may be an article, only
+// after "=". Empty where the labels do not run from A (or a) one by one.
+std::string value_letters(const Tokens& t) {
+  std::string letters;
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    if (!t[i].is_word() || t[i].text.size() != 1 || !std::isalpha(static_cast<unsigned char>(t[i].text[0]))) continue;
+    const bool capital = std::isupper(static_cast<unsigned char>(t[i].text[0]));
+    const size_t v = symbol_at(t, i + 1, "=") ? i + 2 : (capital ? i + 1 : t.size());
+    if (v >= t.size() || !t[v].is_number() || t[v].joined) continue;
+    const char c = t[i].text[0];
+    if (letters.find(c) != std::string::npos) continue;
+    const char first = capital ? 'A' : 'a';
+    if (c != first + static_cast<char>(letters.size()) || (!letters.empty() && capital != bool(std::isupper(letters[0]))))
+      return {};
+    letters += c;
+  }
+  return letters.size() >= 2 ? letters : std::string();
+}
+
+// A task's number: whole, from 1, written alone (no unit or percent right after it); or a letter of
+// the question's value labels, by its place.
+std::optional<double> task_id(const Tokens& t, size_t i, const std::string& letters) {
+  if (i >= t.size()) return std::nullopt;
+  if (t[i].is_word()) {
+    if (t[i].text.size() != 1) return std::nullopt;
+    const size_t at = letters.find(t[i].text[0]);
+    if (at == std::string::npos) return std::nullopt;
+    return static_cast<double>(at + 1);
+  }
+  if (!t[i].is_number() || t[i].joined || !(t[i].value >= 1 && t[i].value <= kMaxTask)) return std::nullopt;
+  if (t[i].value != std::floor(t[i].value)) return std::nullopt;
+  if (i + 1 < t.size() && !t[i + 1].spaced && (t[i + 1].is_word() || t[i + 1].text == "%")) return std::nullopt;
+  return t[i].value;
 }
 
 // Words that stand between a relation and its numbers without changing it: "task 2", "both 3 and 4".
@@ -44,13 +88,14 @@ bool item_word(const Tokens& t, size_t i) {
 // Whether the numbers from i lead to a relation, past at most three words: they are then that
 // relation's, not the end of the list before them. After "and" they are joined by "and" alone ("1
 // precedes 2 and 3, 2 and 3 precede 4": the 3 is the first relation's); after "," by either.
-bool leads_to_relation(const Tokens& t, size_t i, bool after_comma) {
+bool leads_to_relation(const Tokens& t, size_t i, bool after_comma, const std::string& letters) {
   while (item_word(t, i)) ++i;
-  if (!task_number(t, i)) return false;
+  if (!task_id(t, i, letters)) return false;
   ++i;
-  while (i + 1 < t.size() && (word_is(t, i, "and") || (after_comma && comma_at(t, i))) && task_number(t, i + 1)) i += 2;
+  while (i + 1 < t.size() && (word_is(t, i, "and") || (after_comma && comma_at(t, i))) && task_id(t, i + 1, letters)) i += 2;
+  if (relation_at(t, i).order != Order::None) return true;
   for (size_t k = 0; k <= kMaxFillers && i < t.size() && t[i].is_word(); ++k, ++i)
-    if (relation(t[i]) != Order::None) return true;
+    if (relation_at(t, i).order != Order::None) return true;
   return false;
 }
 
@@ -66,31 +111,36 @@ void place_precedence_words(ReadingState& s) {
   json::Value pairs = json::Value::array();
   std::vector<size_t> used;
   size_t claimed = 0;  // tokens before this belong to an earlier relation
+  const std::string letters = value_letters(t);
+  auto task_number = [&](size_t i) { return task_id(t, i, letters).has_value(); };
   for (size_t r = 0; r < t.size(); ++r) {
-    const Order order = relation(t[r]);
+    const Relation rel = relation_at(t, r);
+    const Order order = rel.order;
     if (order == Order::None) continue;
     // The numbers before: back over at most three words ("must be done"), then numbers joined by
     // "and" or ",", down to what an earlier relation took.
     size_t j = r;
-    for (size_t k = 0; k < kMaxFillers && j > claimed && t[j - 1].is_word() && !word_is(t, j - 1, "and"); ++k) --j;
+    for (size_t k = 0; k < kMaxFillers && j > claimed && t[j - 1].is_word() && !word_is(t, j - 1, "and") && !task_number(j - 1);
+         ++k)
+      --j;
     std::vector<size_t> left;
-    while (j > claimed && task_number(t, j - 1) && !s.consumed[j - 1]) {
+    while (j > claimed && task_number(j - 1) && !s.consumed[j - 1]) {
       left.insert(left.begin(), j - 1);
       j -= 1;
-      if (j >= claimed + 2 && (word_is(t, j - 1, "and") || comma_at(t, j - 1)) && task_number(t, j - 2)) --j;
+      if (j >= claimed + 2 && (word_is(t, j - 1, "and") || comma_at(t, j - 1)) && task_number(j - 2)) --j;
       else break;
     }
     // The numbers after: joined by "and" or ",", until the numbers of the next relation.
     std::vector<size_t> right;
-    size_t i = r + 1;
+    size_t i = r + rel.width;
     while (item_word(t, i)) ++i;
-    while (task_number(t, i) && !s.consumed[i]) {
+    while (task_number(i) && !s.consumed[i]) {
       right.push_back(i);
       const size_t sep = i + 1;
       if (!(word_is(t, sep, "and") || comma_at(t, sep))) break;
       i = sep + 1;
       if (comma_at(t, sep) && word_is(t, i, "and")) ++i;  // ", and 4 and 5 before 6"
-      if (leads_to_relation(t, i, comma_at(t, sep))) break;
+      if (leads_to_relation(t, i, comma_at(t, sep), letters)) break;
       while (item_word(t, i)) ++i;
     }
     if (left.empty() || right.empty()) continue;
@@ -99,12 +149,14 @@ void place_precedence_words(ReadingState& s) {
     for (size_t a : first)
       for (size_t b : then) {
         json::Value pair = json::Value::array();
-        pair.push_back(json::Value::number(t[a].value));
-        pair.push_back(json::Value::number(t[b].value));
+        pair.push_back(json::Value::number(*task_id(t, a, letters)));
+        pair.push_back(json::Value::number(*task_id(t, b, letters)));
         pairs.push_back(std::move(pair));
       }
     used.insert(used.end(), left.begin(), left.end());
     used.insert(used.end(), right.begin(), right.end());
+    if (t[r].is_symbol())  // an arrow's signs are no bound or sign of the numbers beside them
+      for (size_t k = 0; k < rel.width; ++k) used.push_back(r + k);
     claimed = right.back() + 1;
     r = right.back();
   }

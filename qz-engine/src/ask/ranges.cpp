@@ -112,6 +112,18 @@ std::optional<size_t> measure_written_at(const Tokens& t, size_t k, const std::s
   return std::nullopt;
 }
 
+// The last token of a unit of measure written right after the range that ends at `end` ("100 to 120
+// psi"), where no value of the question writes another unit of measure: the unit says what both ends
+// measure and changes neither. None for a unit of time, which would make the bounds times.
+std::optional<size_t> own_unit_after(const ReadingState& s, size_t end) {
+  const std::optional<UnitReading> u = read_unit_after(s.tokens, end);
+  if (!u || u->quantity.dim == DimensionVector{} || time_unit_word(lower_text(u->unit_text))) return std::nullopt;
+  const std::string text = lower_text(u->unit_text);
+  for (const ValueReading& v : s.values.values)
+    if (v.unit && !(v.unit->quantity.dim == DimensionVector{}) && lower_text(v.unit->unit_text) != text) return std::nullopt;
+  return end + u->count;
+}
+
 }  // namespace
 
 std::optional<std::pair<double, double>> joined_range_at(const Tokens& t, std::string_view text, size_t p) {
@@ -138,8 +150,8 @@ void place_ranges(ReadingState& s) {
   if (!lower || !upper) return;
   // A range followed by the one unit of measure every other value writes ("limits 40 to 50 Nm, mean
   // 46 Nm") is in that unit as they are, where the bounds take pure numbers.
-  const std::optional<std::string> measure =
-      input_dimensional(s.model, *lower) || input_dimensional(s.model, *upper) ? std::nullopt : one_unit_of_measure(s);
+  const bool bounds_pure = !input_dimensional(s.model, *lower) && !input_dimensional(s.model, *upper);
+  const std::optional<std::string> measure = bounds_pure ? one_unit_of_measure(s) : std::nullopt;
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     const std::optional<Written> w = written_at(t, s.text, p);
@@ -163,6 +175,7 @@ void place_ranges(ReadingState& s) {
       // it, then the clause ends.
       if (end + 1 < t.size() && t[end + 1].is_word() && is_count_noun(t[end + 1].lower)) ++end;
       else if (const std::optional<size_t> unit = measure ? measure_written_at(t, end + 1, *measure) : std::nullopt) end = *unit;
+      else if (const std::optional<size_t> own = bounds_pure ? own_unit_after(s, end) : std::nullopt) end = *own;
       if (end + 1 < t.size() && !t[end + 1].is_symbol() && !(t[end + 1].is_word() && is_stop_word(t[end + 1].lower))) continue;
       before = words_before_value(t, p);
     }

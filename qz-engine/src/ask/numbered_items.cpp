@@ -1,0 +1,149 @@
+// Numbered items: one walk from each noun followed by the number 1, then the input their words name.
+#include "ask/numbered_items.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ask/context.h"
+#include "ask/money_words.h"
+#include "ask/qualifiers.h"
+#include "ask/time_order.h"
+#include "ask/value_reading.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+constexpr size_t kMinItems = 2;
+constexpr float kRoleMargin = 1.25f;  // the input named must score this far above every other
+
+bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
+  return i < t.size() && t[i].is_symbol() && t[i].text == text;
+}
+
+// The item number k right at i: a whole number written alone, not yet read, or the capital letter
+// of that place in the alphabet ("job C" is the third).
+bool item_number(const ReadingState& s, size_t i, double k) {
+  const Tokens& t = s.tokens;
+  if (i >= t.size() || s.consumed[i]) return false;
+  if (t[i].is_word()) return k <= 26 && t[i].text == std::string(1, static_cast<char>('A' + static_cast<int>(k) - 1));
+  return t[i].is_number() && !t[i].joined && t[i].value == k;
+}
+
+// Words between an item's label and its value that say only that the value is the item's.
+bool joins_value(const Tokens& t, size_t i) {
+  if (symbol_at(t, i, "=") || symbol_at(t, i, ":")) return true;
+  return word_is(t, i, "takes") || word_is(t, i, "took") || word_is(t, i, "needs") || word_is(t, i, "requires") ||
+         word_is(t, i, "is");
+}
+
+// The unit of time written in brackets right after the list: "(minutes)", "(in s)".
+std::optional<TimeUnit> bracket_unit(const Tokens& t, size_t i) {
+  if (i >= t.size() || !t[i].is_group()) return std::nullopt;
+  std::string inner = t[i].lower;
+  if (inner.size() < 3 || inner.front() != '(' || inner.back() != ')') return std::nullopt;
+  inner = inner.substr(1, inner.size() - 2);
+  if (inner.rfind("in ", 0) == 0) inner = inner.substr(3);
+  return time_unit_word(inner);
+}
+
+struct Run {
+  size_t first = 0, last = 0;
+  std::vector<const ValueReading*> values;
+  std::optional<TimeUnit> after;  // a unit in brackets after the list
+};
+
+// The run of numbered items whose first noun is at i; none when fewer than two items stand there.
+std::optional<Run> run_at(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  if (!t[i].is_word() || s.consumed[i] || t[i].lower.size() < 2 || !item_number(s, i + 1, 1.0)) return std::nullopt;
+  const std::string noun = t[i].lower;
+  // Numbers that are values of an input of their own ("unit 1 = 50, unit 2 = 41" beside the units)
+  // name no items.
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (word_form(lower_text(in.symbol)) == word_form(noun)) return std::nullopt;
+  Run run;
+  run.first = i;
+  size_t j = i;
+  for (double k = 1.0;; k += 1.0) {
+    if (!word_is(t, j, noun) || !item_number(s, j + 1, k)) break;
+    size_t p = j + 2;
+    if (joins_value(t, p)) ++p;
+    if (p < t.size() && t[p].is_symbol() && is_currency_sign(t[p].text)) ++p;  // "item A = $12,000"
+    const ValueReading* v = s.values.find(p);
+    if (!v || s.consumed[p]) break;
+    run.values.push_back(v);
+    run.last = v->end;
+    // The next item after ",", ";", "and" or ", and".
+    size_t e = v->end + 1;
+    if (symbol_at(t, e, ",") || symbol_at(t, e, ";")) ++e;
+    if (word_is(t, e, "and")) ++e;
+    if (e == v->end + 1) break;
+    j = e;
+  }
+  if (run.values.size() < kMinItems) return std::nullopt;
+  if (std::optional<TimeUnit> u = bracket_unit(t, run.last + 1)) {
+    run.after = u;
+    ++run.last;
+  }
+  return run;
+}
+
+// The list input still unplaced that the words name above every other; where no words name one, the
+// capability's one list input still unplaced; none otherwise.
+const ProcedureInput* named_list_input(const ReadingState& s, const Run& run) {
+  std::vector<ContextWord> words = words_before_value(s.tokens, run.first);
+  words.push_back({word_form(s.tokens[run.first].lower), 1.5f});
+  float top = 0.0f, second = 0.0f;
+  const ProcedureInput* best = nullptr;
+  const ProcedureInput* only = nullptr;
+  size_t lists = 0;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (s.is_placed(in.symbol) || in.type != "vector" || input_time_order(in)) continue;
+    only = &in, ++lists;
+    const float score = context_score(words, input_vocabulary(in), s.index.idf);
+    if (score > top) second = top, top = score, best = &in;
+    else second = std::max(second, score);
+  }
+  if (top <= 0.0f) return lists == 1 ? only : nullptr;
+  if (second * kRoleMargin > top) return nullptr;
+  return best;
+}
+
+}  // namespace
+
+std::vector<NumberedList> numbered_lists(ReadingState& s) {
+  std::vector<NumberedList> found;
+  for (size_t i = 0; i + 2 < s.tokens.size(); ++i) {
+    std::optional<Run> run = run_at(s, i);
+    if (!run) continue;
+    const size_t end = run->last;
+    NumberedList list;
+    list.first = run->first;
+    list.last = run->last;
+    list.list = json::Value::array();
+    list.percent = run->values.front()->qualified.percent;
+    bool plain = true;
+    for (const ValueReading* v : run->values) {
+      const QualifiedValue& q = v->qualified;
+      if (q.period || !q.understood || q.scale_in_brackets || !q.scale.is_one() || q.percent.power != list.percent.power ||
+          q.percent.dozens != list.percent.dozens)
+        plain = false;
+      list.unit.take(q.duration, std::nullopt);
+      list.list.push_back(json::Value::number(q.number));
+    }
+    if (run->after) list.unit.take(run->after, std::nullopt);
+    i = end;
+    if (!plain || !list.unit.understood) continue;
+    list.input = named_list_input(s, *run);
+    if (!list.input) continue;
+    for (size_t k = run->first; k <= run->last; ++k) s.consumed[k] = true;
+    found.push_back(std::move(list));
+  }
+  return found;
+}
+
+}  // namespace qz::ask
