@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -267,6 +268,65 @@ TEST(FigureTeeth, EveryColumnOfABandOfTeethIsDrawnUnlessTheSolvesRanOut) {
   EXPECT_GE(banded, 20u);
   every.report("sawtooths whose bands of teeth are drawn at every column, the budget not spent");
   ink.report("sawtooths whose bands are drawn within a pixel of the curve");
+}
+
+// A tooth's climb into its jump sampled evenly a fraction of a pixel apart (frac^p along a tooth
+// 8 to 40 pixels wide, 40 to 190 pixels high, both ways, and an exponential's rise): the curve
+// bends harder at every sample towards the jump, so no two neighbours' bends agree, yet the line
+// between two samples may stand well within a pixel of it. Of the intervals inside the stretch
+// whose line stands within half a pixel of the curve, at least four in five are drawn, and every
+// line drawn lies within a pixel of the curve upright.
+TEST(FigureTeeth, AClimbThatSteepensOneWayIsDrawnBetweenCloseSamples) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;
+  struct Climb {
+    const char* what;
+    std::function<double(double)> at;  // over [0, width)
+    double width, spacing;
+  };
+  auto tooth = [](double width, double shape, double height, double way) {
+    return [=](double x) { return 117 + way * height * (std::pow(x / width, shape) - 0.5); };
+  };
+  const std::vector<Climb> climbs{
+      {"frac^8, 13.7 px, 168 px up", tooth(13.66, 8, 168.4, 1), 13.66, 0.6375},
+      {"frac^8, 13.7 px, 168 px down", tooth(13.66, 8, 168.4, -1), 13.66, 0.6375},
+      {"frac^4, 9 px, 181 px up", tooth(8.976, 4, 181.4, 1), 8.976, 0.3},
+      {"frac^8, 22 px, 172 px down", tooth(21.93, 8, 171.8, -1), 21.93, 0.6375},
+      {"frac^4, 13 px, 48 px up", tooth(13.16, 4, 47.72, 1), 13.16, 0.6375},
+      {"frac^12, 40 px, 120 px up", tooth(40, 12, 120, 1), 40, 0.6375},
+      {"exp, 30 px, 150 px up", [](double x) { return 20 + 150 * std::exp((x - 30) / 4); }, 30, 0.6375},
+  };
+  size_t failed = 0;
+  for (const Climb& c : climbs) {
+    std::vector<double> xs;
+    for (double x = c.width / 2; x < c.width - 1; x += c.spacing) xs.push_back(x);
+    std::vector<std::optional<double>> ys;
+    for (double x : xs) ys.push_back(c.at(x));
+    const std::vector<bool> gap = undrawn_intervals(xs, ys, frame);
+    size_t inner = 0, drawn = 0;
+    std::string off;
+    for (size_t i = 2; i + 3 < xs.size(); ++i) {
+      double most = 0;  // how far the line stands off the curve, upright
+      for (double t = 0.05; t < 1; t += 0.05) {
+        const double x = xs[i] + (xs[i + 1] - xs[i]) * t, line = *ys[i] + (*ys[i + 1] - *ys[i]) * t;
+        most = std::max(most, std::fabs(line - c.at(x)));
+      }
+      if (gap[i]) {
+        inner += most <= 0.5;
+        continue;
+      }
+      inner += most <= 0.5;
+      drawn += most <= 0.5;
+      if (most > 1 && off.empty()) off = "a line from x " + std::to_string(xs[i]) + " stands " + std::to_string(most) + " px off";
+    }
+    const bool ok = 5 * drawn >= 4 * inner && off.empty();
+    failed += !ok;
+    EXPECT_TRUE(ok) << c.what << ": " << drawn << " of " << inner << " inner intervals drawn; " << off;
+  }
+  std::printf("%zu of %zu steepening climbs left undrawn between close samples or drawn off\n", failed, climbs.size());
 }
 
 // Teeth that end in a steep climb or fall into their jump (frac^8 along each tooth: a service level
