@@ -133,6 +133,31 @@ TEST(FigureToothBands, SteepStaffingTeethAreDrawnWithinATenth) {
   EXPECT_GE(sweeps, 2 * requests.size());
 }
 
+// Staffing and redundancy sweeps whose teeth climb 60 to 160 pixels over the pixel beside each
+// jump, 30 to 60 teeth across the plot (the service rate from 3 to 21 at a target time near 1, the
+// arrival rate up to 1,750, a target time of 33.3; the component reliability at a target of
+// 0.999999 and 0.9): each sweep is drawn within a tenth of its width with the sweep's share of the
+// solves.
+// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
+TEST(FigureToothBands, DISABLED_SteepTeethAFewPixelsWideAreDrawnWithinATenth) {
+  const std::vector<std::string> requests{
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8}})",
+      R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9}})",
+  };
+  size_t failed = 0;
+  const size_t sweeps = for_each_sweep(requests, [&](const char* request, const std::string& caption, double share) {
+    if (share > 0.10) {
+      ++failed;
+      ADD_FAILURE() << request << ": " << static_cast<int>(share * 100 + 0.5) << "% of the curve's width left undrawn\n  "
+                    << caption;
+    }
+  });
+  std::printf("%zu of %zu sweeps of steep teeth a few pixels wide left undrawn in part\n", failed, sweeps);
+  EXPECT_GE(sweeps, requests.size());
+}
+
 }  // namespace
 
 }  // namespace figures_teeth_bands_test

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -267,6 +268,187 @@ TEST(FigureTeeth, EveryColumnOfABandOfTeethIsDrawnUnlessTheSolvesRanOut) {
   EXPECT_GE(banded, 20u);
   every.report("sawtooths whose bands of teeth are drawn at every column, the budget not spent");
   ink.report("sawtooths whose bands are drawn within a pixel of the curve");
+}
+
+// A tooth's climb into its jump sampled evenly a fraction of a pixel apart (frac^p along a tooth
+// 8 to 40 pixels wide, 40 to 190 pixels high, both ways, and an exponential's rise): the curve
+// bends harder at every sample towards the jump, so no two neighbours' bends agree, yet the line
+// between two samples may stand well within a pixel of it. Of the intervals inside the stretch
+// whose line stands within half a pixel of the curve, at least four in five are drawn, and every
+// line drawn lies within a pixel of the curve upright.
+TEST(FigureTeeth, AClimbThatSteepensOneWayIsDrawnBetweenCloseSamples) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;
+  struct Climb {
+    const char* what;
+    std::function<double(double)> at;  // over [0, width)
+    double width, spacing;
+  };
+  auto tooth = [](double width, double shape, double height, double way) {
+    return [=](double x) { return 117 + way * height * (std::pow(x / width, shape) - 0.5); };
+  };
+  const std::vector<Climb> climbs{
+      {"frac^8, 13.7 px, 168 px up", tooth(13.66, 8, 168.4, 1), 13.66, 0.6375},
+      {"frac^8, 13.7 px, 168 px down", tooth(13.66, 8, 168.4, -1), 13.66, 0.6375},
+      {"frac^4, 9 px, 181 px up", tooth(8.976, 4, 181.4, 1), 8.976, 0.3},
+      {"frac^8, 22 px, 172 px down", tooth(21.93, 8, 171.8, -1), 21.93, 0.6375},
+      {"frac^4, 13 px, 48 px up", tooth(13.16, 4, 47.72, 1), 13.16, 0.6375},
+      {"frac^12, 40 px, 120 px up", tooth(40, 12, 120, 1), 40, 0.6375},
+      {"exp, 30 px, 150 px up", [](double x) { return 20 + 150 * std::exp((x - 30) / 4); }, 30, 0.6375},
+  };
+  size_t failed = 0;
+  for (const Climb& c : climbs) {
+    std::vector<double> xs;
+    for (double x = c.width / 2; x < c.width - 1; x += c.spacing) xs.push_back(x);
+    std::vector<std::optional<double>> ys;
+    for (double x : xs) ys.push_back(c.at(x));
+    const std::vector<bool> gap = undrawn_intervals(xs, ys, frame);
+    size_t inner = 0, drawn = 0;
+    std::string off;
+    for (size_t i = 2; i + 3 < xs.size(); ++i) {
+      double most = 0;  // how far the line stands off the curve, upright
+      for (double t = 0.05; t < 1; t += 0.05) {
+        const double x = xs[i] + (xs[i + 1] - xs[i]) * t, line = *ys[i] + (*ys[i + 1] - *ys[i]) * t;
+        most = std::max(most, std::fabs(line - c.at(x)));
+      }
+      if (gap[i]) {
+        inner += most <= 0.5;
+        continue;
+      }
+      inner += most <= 0.5;
+      drawn += most <= 0.5;
+      if (most > 1 && off.empty()) off = "a line from x " + std::to_string(xs[i]) + " stands " + std::to_string(most) + " px off";
+    }
+    const bool ok = 5 * drawn >= 4 * inner && off.empty();
+    failed += !ok;
+    EXPECT_TRUE(ok) << c.what << ": " << drawn << " of " << inner << " inner intervals drawn; " << off;
+  }
+  std::printf("%zu of %zu steepening climbs left undrawn between close samples or drawn off\n", failed, climbs.size());
+}
+
+// Teeth that end in a steep climb or fall into their jump (frac^8 along each tooth: a service level
+// that falls a hundred pixels over a tooth's last pixel or two before a server is added), refined
+// as a sweep refines them and drawn as the sweep draws a series. Teeth 0.1 to 5 pixels wide at
+// budgets of 40 to 400, where the solves did not run out: in every pixel column with ink in it, the
+// curve at each point of the ink's width there (the whole column for a band's riser, which stands
+// for it) lies within a pixel of the ink, measured across (a line across a tooth misses it; a band
+// reaches from the teeth's lowest foot to their highest top). Teeth 8 to 40 pixels wide at a budget
+// of 400: the curve is drawn along all but a tenth of the width: a line on a tooth's steep end
+// stands pixels off the curve upright but a fraction of a pixel across it, and is drawn.
+// QZ_FIGURE_STEEP_TEETH_SEED draws others.
+// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
+TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
+  CurveFrame frame;
+  frame.x_lo = 0;
+  frame.x_hi = 408;  // one unit a pixel
+  frame.y_lo = 0;
+  frame.y_hi = 234;
+  struct Kind {
+    double narrowest, widest;
+    int least_budget, most_budget;
+    bool whole;  // drawn along all but a tenth of the width
+  };
+  testing::Lcg rng{testing::test_seed("QZ_FIGURE_STEEP_TEETH_SEED", 20261216)};
+  testing::Tally covers(5), whole(5);
+  for (const Kind& kind : {Kind{0.1, 5, 40, 400, false}, Kind{8, 40, 400, 400, true}})
+    for (int k = 0; k < 60; ++k) {
+      const double width = kind.narrowest * std::pow(kind.widest / kind.narrowest, rng.next());
+      Saw saw{width, rng.next(), std::array{8.0, 4.0, 1.0}[k % 3], 40 + 150 * rng.next(), (rng.next() - 0.5) * 0.1,
+              rng.next() < 0.5 ? 1.0 : -1.0};
+      const int budget = kind.least_budget + static_cast<int>((kind.most_budget - kind.least_budget) * rng.next());
+      auto values = [&](const std::vector<double>& at) { return saw.values(at); };
+      auto teeth_of = [&](const std::vector<double>& at) { return saw.teeth(at); };
+      const testing::ToothedSweep sweep = testing::refined_with_teeth(0, 408, frame, budget, values, teeth_of);
+      const std::vector<double>& xs = sweep.xs;
+      const std::vector<std::optional<double>> ys = values(xs);
+      const std::vector<double> teeth = teeth_of(xs);
+      const std::vector<PlotPoint> points = drawn_points(xs, ys, frame, drawn_gaps(xs, ys, frame, teeth), teeth);
+      // The ink in each pixel column: every segment (and lone point) clipped to it.
+      std::vector<std::pair<double, double>> ink(408, {INFINITY, -INFINITY});
+      auto take = [&](double x0, double y0, double x1, double y1) {
+        if (x1 < x0) std::swap(x0, x1), std::swap(y0, y1);
+        for (int c = std::max(0, static_cast<int>(std::floor(x0))); c < 408 && c <= x1; ++c) {
+          const double a = std::max(x0, static_cast<double>(c)), b = std::min(x1, c + 1.0);
+          if (a > b) continue;
+          auto y = [&](double x) { return x1 > x0 ? y0 + (y1 - y0) * (x - x0) / (x1 - x0) : y0; };
+          auto& e = ink[static_cast<size_t>(c)];
+          e = {std::min({e.first, y(a), y(b), x1 > x0 ? INFINITY : std::min(y0, y1)}),
+               std::max({e.second, y(a), y(b), x1 > x0 ? -INFINITY : std::max(y0, y1)})};
+        }
+      };
+      double drawn = 0;
+      for (size_t j = 0; j + 1 < points.size(); ++j) {
+        const PlotPoint &p = points[j], &q = points[j + 1];
+        if (!p.present || !q.present) continue;
+        take(p.x, p.y, q.x, q.y);
+      }
+      std::vector<bool> covered(408, false);
+      for (size_t j = 0; j + 1 < points.size(); ++j) {
+        const PlotPoint &p = points[j], &q = points[j + 1];
+        if (!p.present || !q.present) continue;
+        // A riser covers its column; a line the columns it runs across.
+        const double a = std::min(p.x, q.x), b = std::max(p.x, q.x);
+        for (int c = std::max(0, static_cast<int>(std::floor(a == b ? a - 0.5 : a))); c < 408 && c < (a == b ? a + 0.5 : b); ++c)
+          covered[static_cast<size_t>(c)] = true;
+      }
+      // The drawn segments, to measure how far across the curve's point at a column's middle lies
+      // from the ink.
+      std::vector<std::array<double, 4>> segments;
+      for (size_t j = 0; j + 1 < points.size(); ++j)
+        if (points[j].present && points[j + 1].present)
+          segments.push_back({points[j].x, points[j].y, points[j + 1].x, points[j + 1].y});
+      auto distance = [&](double x, double y) {
+        double best = INFINITY;
+        for (const auto& [x0, y0, x1, y1] : segments) {
+          const double dx = x1 - x0, dy = y1 - y0, len = dx * dx + dy * dy;
+          const double t = len > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / len, 0.0, 1.0) : 0.0;
+          best = std::min(best, std::hypot(x - x0 - t * dx, y - y0 - t * dy));
+        }
+        return best;
+      };
+      // Where the ink runs in each column (a riser stands for its whole column: the band the teeth
+      // fill there).
+      std::vector<std::pair<double, double>> extent(408, {INFINITY, -INFINITY});
+      for (const auto& [x0, y0, x1, y1] : segments) {
+        const double a = std::min(x0, x1), b = std::max(x0, x1);
+        for (int c = std::max(0, static_cast<int>(std::floor(a))); c < 408 && c <= b; ++c) {
+          auto& e = extent[static_cast<size_t>(c)];
+          const bool riser = a == b;
+          e = {std::min(e.first, riser ? c : std::max(a, static_cast<double>(c))),
+               std::max(e.second, riser ? c + 1.0 : std::min(b, c + 1.0))};
+        }
+      }
+      std::string missed;
+      for (int c = 0; c < 408; ++c) {
+        drawn += covered[static_cast<size_t>(c)];
+        const auto [lo, hi] = ink[static_cast<size_t>(c)];
+        const auto [from, to] = extent[static_cast<size_t>(c)];
+        if (!(lo <= hi) || !(from <= to) || sweep.ran_out) continue;
+        for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+          const double x = std::min(from + (to - from) * t, 408.0 - 1e-9), y = saw.at(x), off = distance(x, y);
+          if (off > 1 && missed.empty()) {
+            char at[200];
+            std::snprintf(at, sizeof at, "column %d drawn from %.4f to %.4f, the curve at %.4f %.4f, %.3g px from the ink",
+                          c, lo, hi, x, y, off);
+            missed = at;
+          }
+        }
+      }
+      char what[300];
+      std::snprintf(what, sizeof what,
+                    "case %d: teeth %.4g px wide, phase %.4g, shape %.3g, height %.4g, trend %.4g, way %+.0f, budget %d, "
+                    "%zu samples%s: ",
+                    k, saw.width, saw.phase, saw.shape, saw.height, saw.trend, saw.dir, budget, xs.size(),
+                    sweep.ran_out ? " (ran out)" : "");
+      covers(missed.empty(), what + missed);
+      if (kind.whole)
+        whole(drawn >= 0.9 * 408, what + std::to_string(static_cast<int>(408 - drawn)) + " of 408 columns undrawn");
+    }
+  covers.report("steep sawtooths whose every inked column reaches the curve");
+  whole.report("steep sawtooths with teeth 8 to 40 px wide drawn along nine tenths of the width");
 }
 
 }  // namespace

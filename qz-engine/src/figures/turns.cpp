@@ -155,6 +155,35 @@ struct Samples {
     const double w = px[i + 1] - px[i];
     return (off - kOffLine) * w < kOffAcross * std::hypot(w, py[i + 1] - py[i]) && on_a_tooth(i);
   }
+  // How far the line over interval i may stand off a curve whose bend grows steadily one way (an
+  // end that steepens into its jump, frac^8): the bends at samples i - 1 to i + 2, on one formula,
+  // of one sign and each at least the one before it (or each at most), bound the curve's bend over
+  // the interval by the one at the far sample on the side it grows to, which spans past the
+  // interval; the line stands off such a curve by at most that bend times the width squared over 8.
+  // Infinite where the bends do not grow so.
+  double growing_bend_off(size_t i) const {
+    if (i < 2 || i + 4 > n) return INFINITY;
+    for (size_t k = i - 2; k <= i + 2; ++k)
+      if (changed[k] || jumps(k)) return INFINITY;
+    double b[4];
+    for (size_t k = 0; k < 4; ++k) {
+      const size_t j = i - 1 + k;
+      if (!all_drawn(j - 1, j + 1)) return INFINITY;
+      const double d1 = px[j] - px[j - 1], d2 = px[j + 1] - px[j];
+      if (!(d1 > 0) || !(d2 > 0)) return INFINITY;
+      // Signed: above the chord of its neighbours or below.
+      b[k] = 2 * (py[j] - (py[j - 1] + d1 / (d1 + d2) * (py[j + 1] - py[j - 1]))) / (d1 * d2);
+      if (!std::isfinite(b[k]) || (k > 0 && b[k] * b[0] <= 0)) return INFINITY;
+    }
+    bool grows = true, shrinks = true;
+    for (size_t k = 1; k < 4; ++k) {
+      grows = grows && std::fabs(b[k - 1]) <= std::fabs(b[k]);
+      shrinks = shrinks && std::fabs(b[k - 1]) >= std::fabs(b[k]);
+    }
+    if (!grows && !shrinks) return INFINITY;
+    const double w = px[i + 1] - px[i];
+    return std::fabs(grows ? b[3] : b[0]) * w * w / 8;
+  }
   bool all_drawn(size_t from, size_t to) const {
     for (size_t i = from; i <= to; ++i)
       if (!drawn[i]) return false;
@@ -322,7 +351,8 @@ void open_bends(Samples& s) {
     if (off >= kOffLine && s.true_across(i, off)) continue;
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off))
-      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend, s.steady(i) ? kDrawnBend : 0.0);
+      s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend,
+             s.growing_bend_off(i) < kDrawnBend ? INFINITY : s.steady(i) ? kDrawnBend : 0.0);
   }
   open_lone_bends(s, bend);
 }
@@ -381,7 +411,8 @@ void open_corners(Samples& s) {
     // across the curve, as a bend is.
     if (!beyond && s.true_across(i, off)) continue;
     if (!(off < kStraight) && !s.jumps_at_change(i))
-      s.open(i, off, kNarrowestAtTurn, !beyond && s.steady(i) ? kDrawnBound : 0.0);
+      s.open(i, off, kNarrowestAtTurn,
+             beyond ? 0.0 : s.growing_bend_off(i) < kDrawnBend ? INFINITY : s.steady(i) ? kDrawnBound : 0.0);
   }
 }
 
@@ -748,8 +779,11 @@ std::vector<bool> undrawn_intervals(const std::vector<double>& xs, const std::ve
   const Samples s = samples_of(xs, ys, frame, changed);
   // Whether open interval i leaves interval k beside it unsettled.
   auto unsettles = [&](size_t i, size_t k) { return open[i] && !(jump[i] && s.runs_on_beside(k, i)); };
+  // A line whose bend, growing steadily one way across the samples about it, bounds it within a
+  // pixel is read from those samples, its open neighbours' among them: it stays drawn beside them.
   for (size_t i = 0; i < open.size(); ++i)
-    undrawn[i] = open[i] || (i > 0 && unsettles(i - 1, i)) || (i + 1 < open.size() && unsettles(i + 1, i));
+    undrawn[i] = open[i] || (!(s.growing_bend_off(i) < kDrawnBend) &&
+                             ((i > 0 && unsettles(i - 1, i)) || (i + 1 < open.size() && unsettles(i + 1, i))));
   for (const Pole& p : poles(xs, ys, frame))
     for (size_t i = p.left; i < p.right; ++i) undrawn[i] = true;
   return undrawn;

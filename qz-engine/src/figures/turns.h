@@ -62,7 +62,8 @@ struct OpenInterval {
   double reach = 0.0;
   size_t i = 0;
   // Drawn as a line all the same: what opens it stands that line less than a pixel off the curve
-  // (a gentle bend, or one bounded by its sides' lines).
+  // (a gentle bend, one bounded by its sides' lines, or one growing steadily one way, bounded by
+  // the bend at the far sample on the side it grows to).
   bool line_kept = false;
   // A jump between sides that climb alike: the intervals beside it are read from their own sides.
   bool jump = false;
