@@ -208,9 +208,6 @@ const Written kCountsFound[] = {
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
-    // A place written as an adverb after the time spent ("10 minutes inside") keeps the time unplaced.
-    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes inside. How many shoppers are in the shop on average?",
-     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"We inspect 200 welds a shift and on average 3% are defective. What are the np chart limits?",
@@ -237,6 +234,29 @@ const Written kNotYet[] = {
     // whose meaning names no unit.
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
+};
+// A time already written with its unit is not followed by its unit: a word after "12 minutes" says
+// where or how the time is spent ("inside"), no unit it is counted in.
+const Written kTimeSpentSomewhere[] = {
+    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes inside. How many shoppers are in the shop on average?",
+     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
+    {"A bank branch sees 30 customers an hour and each spends 12 minutes inside. How many are in the branch at a time?",
+     "ie_littles_law", R"({"arrival_rate":30,"time_in_system":0.2})", nullptr},
+    {"Patients come in at 8 an hour and each one stays 45 minutes inside. On average how many patients are in the clinic?",
+     "ie_littles_law", R"({"arrival_rate":8,"time_in_system":0.75})", nullptr},
+};
+
+// "Over" after a verb of dividing or spreading says what the work is spread over ("spread over 4
+// stations"), no bound; after any other verb it bounds the value ("produced over 900").
+const Written kSpreadOver[] = {
+    {"Six tasks of 4, 6, 3, 5, 7 and 2 minutes are spread over 4 stations with a cycle time of 8 minutes. What is the balance efficiency?",
+     "ie_line_efficiency", R"({"task_times":[4,6,3,5,7,2],"cycle_time":8,"stations":4})", nullptr},
+    {"Task times of 12, 9, 15, 7 and 11 seconds are split over 3 stations and the cycle time is 20 seconds. What is the line efficiency?",
+     "ie_line_efficiency", R"({"task_times":[12,9,15,7,11],"cycle_time":20,"stations":3})", nullptr},
+    {"We distributed tasks of 5, 8, 4, 6 and 7 minutes over 3 stations; the cycle time is 11 minutes. Balance delay?",
+     "ie_line_efficiency", R"({"task_times":[5,8,4,6,7],"cycle_time":11,"stations":3})", nullptr},
+    {"Design capacity is 1,000 units a day and effective capacity 950 units a day; yesterday the plant produced over 900 units. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":950})", nullptr},
 };
 // A container's size told by what the containers hold, the verb written in the plural after its
 // subject ("totes hold 40 pieces"), where its form is also a noun.
@@ -381,6 +401,8 @@ TEST(AskVerbValues, CapacitiesToldByTheAdverbOfTheirKind) { failures(kCapacityAd
 TEST(AskVerbValues, AYearlyDemandToldByWhatIsShipped) { failures(kShipped); }
 TEST(AskVerbValues, RepairTimesToldByWhatTheItemRunsBeforeItFailsAndWhatFixingItTakes) { failures(kRepairTimes); }
 TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreats) { failures(kQueueVerbs); }
+TEST(AskVerbValues, ATimeSpentSomewhereIsTheTimeInTheSystem) { failures(kTimeSpentSomewhere); }
+TEST(AskVerbValues, WorkSpreadOverStationsGivesTheirCount) { failures(kSpreadOver); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

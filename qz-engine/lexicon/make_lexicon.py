@@ -33,6 +33,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      physical property, a dimension or a fundamental quantity ("diameter", "temperature", "length",
      "mass") and none of its senses is a period or a length of time: it says what a value measures,
      not the unit it is measured in
+  b  WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
+  s  a verb of dividing or spreading: one of its first two verb senses is, or is a kind of, dividing
+     or splitting, separating, spreading or distributing, or dealing out ("spread", "split",
+     "allocate"); what it is done "over" is what the whole is divided among, not a bound
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -47,6 +51,8 @@ TIME_UNIT = "15154774"     # time unit, unit of time
 TIME_INTERVAL = "15269513" # time interval, interval
 # physical property; dimension (two senses); fundamental quantity, fundamental measure
 DIMENSIONS = {"05009170", "05093581", "06011446", "13575869"}
+# divide, split; separate, divide; spread, distribute; distribute, administer, mete out
+DIVIDING = {"02467662", "02621853", "01378574", "02294454"}
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
@@ -164,9 +170,16 @@ def main():
         named = re.match(r"^([a-z]+)_distribution$", lemma)
         if named and named.group(1) != "statistical" and any(under(nouns, o, set(stat), m_stat) for o in offsets):
             flags.setdefault(named.group(1), set()).add("d")
-    for lemma in index["verb"]:
+    for lemma in index["adv"]:
+        if WORD.match(lemma):
+            flags[lemma].add("b")
+    verbs = read_data(os.path.join(wn, "data.verb"))
+    m_dividing = {}
+    for lemma, (tagged, offsets) in index["verb"].items():
         if WORD.match(lemma):
             flags[lemma].add("v")
+            if any(under(verbs, o, DIVIDING, m_dividing) for o in offsets[:2]):
+                flags[lemma].add("s")
     for lemma, (tagged, offsets) in index["noun"].items():
         if not WORD.match(lemma):
             continue
@@ -220,7 +233,7 @@ def main():
             f.write(word + " " + "".join(sorted(flags[word])) + "\n")
         for form, base in sorted(set(irregular)):
             f.write("=" + form + " " + base + "\n")
-        for verb, derived in sorted(verb_nouns(nouns, read_data(os.path.join(wn, "data.verb"))).items()):
+        for verb, derived in sorted(verb_nouns(nouns, verbs).items()):
             f.write("+" + verb + " " + " ".join(sorted(derived)) + "\n")
     os.replace(tmp, out)
 

@@ -37,6 +37,8 @@ enum : uint16_t {
   kDistribution = 2048,
   kNoun = 4096,
   kDimension = 8192,
+  kDivides = 16384,
+  kAdverb = 32768,
 };
 
 struct English {
@@ -83,6 +85,8 @@ const English& english() {
           case 'd': f |= kDistribution; break;
           case 'o': f |= kNoun; break;
           case 'r': f |= kDimension; break;
+          case 's': f |= kDivides; break;
+          case 'b': f |= kAdverb; break;
           default: break;
         }
       }
@@ -157,12 +161,12 @@ EnglishWord english_word(std::string_view w) {
     const uint16_t g = flags_of(base);
     // An inflected verb or adjective is known, and a verb's form is the verb's; only a noun's plural
     // keeps the noun's senses.
-    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution)) : static_cast<uint16_t>(g & (kKnown | kVerb));
+    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution | kDivides | kAdverb)) : static_cast<uint16_t>(g & (kKnown | kVerb));
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
-                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0};
+                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kAdverb) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
@@ -185,6 +189,13 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
     if (derived(base)) return out;
   }
   return out;
+}
+
+bool divides_among(std::string_view w) {
+  if (flags_of(w) & kDivides) return true;
+  for (const std::string& base : verb_bases(w))
+    if (flags_of(base) & kDivides) return true;
+  return false;
 }
 
 std::vector<std::string> verb_bases(std::string_view w) {

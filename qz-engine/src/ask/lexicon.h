@@ -39,6 +39,7 @@ struct EnglishWord {
   bool verb = false;              // WordNet knows it, or the word it inflects, as a verb ("estimate", "runs")
   bool distribution = false;      // it names a statistical distribution ("poisson", "normal")
   bool dimension = false;         // a noun first, naming a physical dimension ("diameter", "temperature"), no period
+  bool adverb = false;            // WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
 };
 EnglishWord english_word(std::string_view lower);
 
@@ -64,6 +65,12 @@ std::vector<std::string_view> nouns_of_verb(std::string_view lower);
 // as an inflected verb ("sold" -> "sell", "turned" -> "turn", "consumes" -> "consume"); none for a
 // word that is no inflection of a known word.
 std::vector<std::string> verb_bases(std::string_view lower);
+
+// Whether a lower-case word writes a verb of dividing or spreading ("spread", "split", "distributed",
+// "allocates"): WordNet puts one of its first two senses under dividing, separating, spreading or
+// distributing. What such a verb is done "over" is what the whole is divided among ("tasks spread
+// over 4 stations"), not a bound on a number.
+bool divides_among(std::string_view lower);
 
 // What the reader's own tables make of a lower-case word: Unknown when none holds it.
 ValueWord reader_value_word(std::string_view lower);
