@@ -224,6 +224,12 @@ const Written kNotYet[] = {
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
     {"OEE with planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units made of which 390 were good.",
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
+    // Minutes planned, where the downtime's meaning ("stop time within the planned time") names the
+    // planned time as well: the two inputs tie, and neither takes the value.
+    {"The press runs an 8-hour shift with a 30-minute lunch, so 450 minutes are planned; we lost 45 minutes to a die change. The ideal cycle time is 0.5 minutes, we made 700 parts and 680 were good. What is the OEE?",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":700,"good_count":680})", nullptr},
+    {"Shift report: 460 minutes planned, and we lost 25 minutes to changeovers. Ideal cycle time 0.25 minutes, 1,600 made, 1,560 good. OEE?",
+     "ie_oee", R"({"planned_time":460,"downtime":25,"ideal_cycle_time":0.25,"total_count":1600,"good_count":1560})", nullptr},
     // "no more than 2": a bound that states the acceptance number, read as a negation.
     {"From each lot of 2,000 we inspect 80 pieces and accept the lot if no more than 2 are defective. Lots are 1.5% defective. What is the probability of acceptance?",
      "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.015})", nullptr},
@@ -258,6 +264,14 @@ const Written kSpreadOver[] = {
     {"Design capacity is 1,000 units a day and effective capacity 950 units a day; yesterday the plant produced over 900 units. What is the efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":950})", nullptr},
 };
+// The equipment's downtime told by what was lost: minutes lost to a cause are the downtime.
+const Written kTimesLost[] = {
+    {"Production was scheduled for 420 minutes but the line lost 35 minutes to jams. Ideal cycle time is 1.2 minutes; it made 300 pieces, 290 of them good. What is the OEE?",
+     "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":1.2,"total_count":300,"good_count":290})", nullptr},
+    {"We planned 480 minutes of production and lost 50 minutes to breakdowns; ideal cycle time 0.4 minutes, 1,000 units produced, 950 good. OEE?",
+     "ie_oee", R"({"planned_time":480,"downtime":50,"ideal_cycle_time":0.4,"total_count":1000,"good_count":950})", nullptr},
+};
+
 // A container's size told by what the containers hold, the verb written in the plural after its
 // subject ("totes hold 40 pieces"), where its form is also a noun.
 const Written kContainersHold[] = {
@@ -403,6 +417,7 @@ TEST(AskVerbValues, RepairTimesToldByWhatTheItemRunsBeforeItFailsAndWhatFixingIt
 TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreats) { failures(kQueueVerbs); }
 TEST(AskVerbValues, ATimeSpentSomewhereIsTheTimeInTheSystem) { failures(kTimeSpentSomewhere); }
 TEST(AskVerbValues, WorkSpreadOverStationsGivesTheirCount) { failures(kSpreadOver); }
+TEST(AskVerbValues, ADowntimeToldByWhatWasLost) { failures(kTimesLost); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }
