@@ -91,6 +91,19 @@ const Written kSymbols[] = {
 
 // A count written as a word ("two identical compressors", "three servers") is the count its own
 // words name, where the capability takes a whole count of them; nowhere else.
+// A symbol written before the period its value is over ("COGS last year was $4.8M"): the period's
+// unit of time says which year, not which input ("days in the year").
+const Written kSymbolsBeforeTheirPeriod[] = {
+    {"COGS last year was $4.8M and average inventory was $600k. How many inventory turns is that?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":4800000,"average_inventory":600000})", nullptr},
+    {"COGS in the last year was $2.2M and average inventory $275k. What are the inventory turns?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":2200000,"average_inventory":275000})", nullptr},
+    {"COGS for the past year came to $3.6M and average inventory was $450k. Inventory turnover?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":3600000,"average_inventory":450000})", nullptr},
+    {"Last year COGS was $5M and average inventory was $1M. Inventory turns?",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":5000000,"average_inventory":1000000})", nullptr},
+};
+
 const Written kCountWords[] = {
     {"MTTF of two identical compressors in parallel, each with a failure rate of 0.001 per hour.",
      "ie_parallel_mttf", R"({"failure_rate":0.001,"n":2})", nullptr},
@@ -124,6 +137,7 @@ const ie::testing::AskedRow kMachineSymbols[] = {
 TEST(AskInputSymbols, EachSymbolPlacesItsValueInTheInputItStandsFor) { failures(kSymbols); }
 
 TEST(AskInputSymbols, ACountWrittenAsAWordIsTheCountItsWordsName) { failures(kCountWords); }
+TEST(AskInputSymbols, ASymbolBeforeThePeriodOfItsValue) { failures(kSymbolsBeforeTheirPeriod); }
 
 // The field's symbol of an input ("T1" of the first unit's time) is a word of the capability, not
 // something else the question asks about.

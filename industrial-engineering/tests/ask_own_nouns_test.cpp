@@ -55,6 +55,21 @@ const Written kOtherThings[] = {
      "ie_queue_server_cost", R"({"arrival_rate":45,"service_rate":10,"waiting_cost_rate":30})", "18 an hour"},
 };
 
+// "One technician handles 6 an hour", "one harbour gang unloads 1 ship a day": the server named
+// with "one", the last noun of its name when it takes two ("harbour gang"), is the question's noun for
+// a server as after "each".
+const Written kServersOfOne[] = {
+    {"Calls come in at 20 an hour and one technician handles 6 an hour. A technician costs $45 an hour and a caller kept waiting costs us $80 an hour. How many technicians keep total cost lowest?",
+     "ie_queue_server_cost", R"({"arrival_rate":20,"service_rate":6,"server_cost_rate":45,"waiting_cost_rate":80})", nullptr},
+    {"Ships arrive at 2 a day; one harbour gang unloads 1 ship a day and a gang costs $4,000 a day, while a ship waiting in port costs $9,000 a day. How many gangs minimise total cost?",
+     "ie_queue_server_cost", R"({"arrival_rate":2,"service_rate":1,"server_cost_rate":4000,"waiting_cost_rate":9000})", nullptr},
+    {"Patients arrive at 9 an hour and one nurse treats 4 an hour. A nurse costs $60 an hour and a waiting patient costs $50 an hour. What number of nurses minimises total cost?",
+     "ie_queue_server_cost", R"({"arrival_rate":9,"service_rate":4,"server_cost_rate":60,"waiting_cost_rate":50})", nullptr},
+    // Another noun's cost is still no server's.
+    {"Arrivals 45 per hour, one clerk serves 10 per hour, a desk costs $18 an hour and a waiting customer costs us $30 an hour. How many clerks minimise total cost?",
+     "ie_queue_server_cost", R"({"arrival_rate":45,"service_rate":10,"waiting_cost_rate":30})", "18 an hour"},
+};
+
 // Wordings of the same class that other readings still stop: a count of defects beside the units
 // ("45 defects in 3,000 forms"), the asked noun ("How many tellers"), a reliability after "has".
 // Reported, not yet held.
@@ -76,6 +91,7 @@ TEST(AskOwnNouns, InspectedUnitsCalledByTheQuestionsOwnNoun) { failures(kInspect
 TEST(AskOwnNouns, ServersCalledByTheQuestionsOwnNoun) { failures(kServers); }
 TEST(AskOwnNouns, ComponentsCalledByTheQuestionsOwnNoun) { failures(kComponents); }
 TEST(AskOwnNouns, ANounLearntForOneThingNamesNoOther) { failures(kOtherThings); }
+TEST(AskOwnNouns, AServerNamedWithOneIsTheQuestionsNounForAServer) { failures(kServersOfOne); }
 TEST(AskOwnNouns, WordingsStillStoppedElsewhereAreReported) {
   testing::written_failures(kNotYet, false, "own nouns not yet read");
 }

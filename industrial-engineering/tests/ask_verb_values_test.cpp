@@ -208,9 +208,6 @@ const Written kCountsFound[] = {
 // Values told by verbs the records do not carry yet: a sample by "inspect"; a price charged "per seat", a count noun after "per" that the reader does not apply yet.
 // Reported, not yet held.
 const Written kNotYet[] = {
-    // A place written as an adverb after the time spent ("10 minutes inside") keeps the time unplaced.
-    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes inside. How many shoppers are in the shop on average?",
-     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
     {"We charge $45 per seat, each seat costs $28 to build and fixed costs are $34,000 a month. What is the break-even volume?",
      "ie_break_even", R"({"price":45,"variable_cost":28,"fixed_cost":34000})", nullptr},
     {"We inspect 200 welds a shift and on average 3% are defective. What are the np chart limits?",
@@ -227,6 +224,12 @@ const Written kNotYet[] = {
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
     {"OEE with planned production time 400 minutes, downtime 30 minutes, ideal cycle time 0.8 minutes, 420 units made of which 390 were good.",
      "ie_oee", R"({"planned_time":400,"downtime":30,"ideal_cycle_time":0.8,"total_count":420,"good_count":390})", nullptr},
+    // Minutes planned, where the downtime's meaning ("stop time within the planned time") names the
+    // planned time as well: the two inputs tie, and neither takes the value.
+    {"The press runs an 8-hour shift with a 30-minute lunch, so 450 minutes are planned; we lost 45 minutes to a die change. The ideal cycle time is 0.5 minutes, we made 700 parts and 680 were good. What is the OEE?",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":700,"good_count":680})", nullptr},
+    {"Shift report: 460 minutes planned, and we lost 25 minutes to changeovers. Ideal cycle time 0.25 minutes, 1,600 made, 1,560 good. OEE?",
+     "ie_oee", R"({"planned_time":460,"downtime":25,"ideal_cycle_time":0.25,"total_count":1600,"good_count":1560})", nullptr},
     // "no more than 2": a bound that states the acceptance number, read as a negation.
     {"From each lot of 2,000 we inspect 80 pieces and accept the lot if no more than 2 are defective. Lots are 1.5% defective. What is the probability of acceptance?",
      "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.015})", nullptr},
@@ -238,6 +241,37 @@ const Written kNotYet[] = {
     {"1,800 forms audited, 6 opportunities each, 45 defects found. What is the DPMO?",
      "ie_dpmo_sigma_level", R"({"units":1800,"opportunities":6,"defects":45})", nullptr},
 };
+// A time already written with its unit is not followed by its unit: a word after "12 minutes" says
+// where or how the time is spent ("inside"), no unit it is counted in.
+const Written kTimeSpentSomewhere[] = {
+    {"The museum shop sees 60 shoppers an hour and each shopper spends 10 minutes inside. How many shoppers are in the shop on average?",
+     "ie_littles_law", R"({"arrival_rate":60,"time_in_system":0.16666666666666666})", nullptr},
+    {"A bank branch sees 30 customers an hour and each spends 12 minutes inside. How many are in the branch at a time?",
+     "ie_littles_law", R"({"arrival_rate":30,"time_in_system":0.2})", nullptr},
+    {"Patients come in at 8 an hour and each one stays 45 minutes inside. On average how many patients are in the clinic?",
+     "ie_littles_law", R"({"arrival_rate":8,"time_in_system":0.75})", nullptr},
+};
+
+// "Over" after a verb of dividing or spreading says what the work is spread over ("spread over 4
+// stations"), no bound; after any other verb it bounds the value ("produced over 900").
+const Written kSpreadOver[] = {
+    {"Six tasks of 4, 6, 3, 5, 7 and 2 minutes are spread over 4 stations with a cycle time of 8 minutes. What is the balance efficiency?",
+     "ie_line_efficiency", R"({"task_times":[4,6,3,5,7,2],"cycle_time":8,"stations":4})", nullptr},
+    {"Task times of 12, 9, 15, 7 and 11 seconds are split over 3 stations and the cycle time is 20 seconds. What is the line efficiency?",
+     "ie_line_efficiency", R"({"task_times":[12,9,15,7,11],"cycle_time":20,"stations":3})", nullptr},
+    {"We distributed tasks of 5, 8, 4, 6 and 7 minutes over 3 stations; the cycle time is 11 minutes. Balance delay?",
+     "ie_line_efficiency", R"({"task_times":[5,8,4,6,7],"cycle_time":11,"stations":3})", nullptr},
+    {"Design capacity is 1,000 units a day and effective capacity 950 units a day; yesterday the plant produced over 900 units. What is the efficiency?",
+     "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":950})", nullptr},
+};
+// The equipment's downtime told by what was lost: minutes lost to a cause are the downtime.
+const Written kTimesLost[] = {
+    {"Production was scheduled for 420 minutes but the line lost 35 minutes to jams. Ideal cycle time is 1.2 minutes; it made 300 pieces, 290 of them good. What is the OEE?",
+     "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":1.2,"total_count":300,"good_count":290})", nullptr},
+    {"We planned 480 minutes of production and lost 50 minutes to breakdowns; ideal cycle time 0.4 minutes, 1,000 units produced, 950 good. OEE?",
+     "ie_oee", R"({"planned_time":480,"downtime":50,"ideal_cycle_time":0.4,"total_count":1000,"good_count":950})", nullptr},
+};
+
 // A container's size told by what the containers hold, the verb written in the plural after its
 // subject ("totes hold 40 pieces"), where its form is also a noun.
 const Written kContainersHold[] = {
@@ -381,6 +415,9 @@ TEST(AskVerbValues, CapacitiesToldByTheAdverbOfTheirKind) { failures(kCapacityAd
 TEST(AskVerbValues, AYearlyDemandToldByWhatIsShipped) { failures(kShipped); }
 TEST(AskVerbValues, RepairTimesToldByWhatTheItemRunsBeforeItFailsAndWhatFixingItTakes) { failures(kRepairTimes); }
 TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreats) { failures(kQueueVerbs); }
+TEST(AskVerbValues, ATimeSpentSomewhereIsTheTimeInTheSystem) { failures(kTimeSpentSomewhere); }
+TEST(AskVerbValues, WorkSpreadOverStationsGivesTheirCount) { failures(kSpreadOver); }
+TEST(AskVerbValues, ADowntimeToldByWhatWasLost) { failures(kTimesLost); }
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

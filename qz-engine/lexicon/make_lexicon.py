@@ -36,6 +36,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      physical property, a dimension or a fundamental quantity ("diameter", "temperature", "length",
      "mass") and none of its senses is a period or a length of time: it says what a value measures,
      not the unit it is measured in
+  b  WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
+  s  a verb of dividing or spreading: one of its first two verb senses is, or is a kind of, dividing
+     or splitting, separating, spreading or distributing, or dealing out ("spread", "split",
+     "allocate"); what it is done "over" is what the whole is divided among, not a bound
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -52,6 +56,8 @@ TIME_INTERVAL = "15269513" # time interval, interval
 DIMENSIONS = {"05009170", "05093581", "06011446", "13575869"}
 MULTIPLY_BY_FACTOR = "00247390"  # multiply, manifold: combine by multiplication, increase by a factor
 ARITHMETIC = "06004067"          # arithmetic: the domain of "add", "divide", "halve"
+# divide, split; separate, divide; spread, distribute; distribute, administer, mete out
+DIVIDING = {"02467662", "02621853", "01378574", "02294454"}
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
@@ -171,8 +177,12 @@ def main():
         named = re.match(r"^([a-z]+)_distribution$", lemma)
         if named and named.group(1) != "statistical" and any(under(nouns, o, set(stat), m_stat) for o in offsets):
             flags.setdefault(named.group(1), set()).add("d")
+    for lemma in index["adv"]:
+        if WORD.match(lemma):
+            flags[lemma].add("b")
     verbs = read_data(os.path.join(wn, "data.verb"))
     m_factor = {}
+    m_dividing = {}
     for lemma, (tagged, offsets) in index["verb"].items():
         if WORD.match(lemma):
             flags[lemma].add("v")
@@ -180,6 +190,8 @@ def main():
             arithmetic = first in verbs and ARITHMETIC in verbs[first][6]
             if arithmetic or any(o in verbs and under(verbs, o, {MULTIPLY_BY_FACTOR}, m_factor) for o in offsets):
                 flags[lemma].add("x")
+            if any(under(verbs, o, DIVIDING, m_dividing) for o in offsets[:2]):
+                flags[lemma].add("s")
     for lemma, (tagged, offsets) in index["noun"].items():
         if not WORD.match(lemma):
             continue

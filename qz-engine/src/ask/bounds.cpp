@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -38,6 +39,21 @@ bool over_a_length_of_time(const Tokens& t, size_t word, size_t last) {
   return length && !bounded;
 }
 
+// "spread over 4 stations", "tasks split over 3 stations", "distributed the tasks over 3 stations":
+// "over" after a verb of dividing, or after its object, says what the whole is divided among, no
+// bound on the number.
+bool over_what_is_divided(const Tokens& t, size_t word) {
+  if (!word_is(t, word, "over")) return false;
+  // Back through the clause: its object may be a list ("tasks of 5, 8 and 4 minutes over 3 stations").
+  for (size_t k = word, read = 0; k-- > 0 && read < 16; ++read) {
+    if (t[k].is_number() || symbol_is(t, k, ",")) continue;
+    if (!t[k].is_word()) return false;
+    if (t[k].lower == "and" && !number_at(t, k + 1)) return false;
+    if (divides_among(t[k].lower)) return true;
+  }
+  return false;
+}
+
 // The words that bound a number written before them: "3 or more", "1200 and above".
 constexpr std::array<std::string_view, 9> kBoundsAfterOr = {"more", "less", "fewer", "above", "below",
                                                             "higher", "lower", "greater", "over"};
@@ -66,7 +82,7 @@ std::optional<size_t> bound_before(const Tokens& t, size_t first, size_t last) {
   for (const auto& phrase : kBoundsBefore) {
     if (!phrase_before(t, j, phrase)) continue;
     const size_t start = j - phrase.size();
-    if (over_a_length_of_time(t, start, last)) return std::nullopt;
+    if (over_a_length_of_time(t, start, last) || over_what_is_divided(t, start)) return std::nullopt;
     // "no more than", "not less than".
     return start > 0 && (word_is(t, start - 1, "no") || word_is(t, start - 1, "not")) ? start - 1 : start;
   }

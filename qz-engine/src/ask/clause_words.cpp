@@ -136,7 +136,9 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
   }
   for (size_t k : within)
     if (!known_word(t, index, k, true)) doubt_word(doubts, t, k);
-  bool unit_slot = true;  // the next word stands where a unit would
+  // The next word stands where a unit would; not after a value that ends in its unit of time ("12
+  // minutes inside": the word says where the time is spent).
+  bool unit_slot = !(t[last].is_word() && time_unit_word(t[last].lower));
   for (size_t k = last + 1, n = 0; k < t.size() && n < kClauseReach; ++k, ++n) {
     if (ends_clause(t[k])) {
       // A bracket right after the value is its clause too: "= 6 (quenzel days)".

@@ -115,8 +115,14 @@ bool run_into_number(const Tokens& tokens, size_t i) {
 // "last" or "past" before a unit of time ("over the last five months", "the past 6 weeks") says
 // which periods the values are of, not which quantity they are.
 bool counts_back_periods(const Tokens& tokens, size_t i, size_t end) {
-  const std::string& w = tokens[i].lower;
-  if (w != "last" && w != "past" && w != "previous") return false;
+  auto back = [&](size_t k) {
+    const std::string& w = tokens[k].lower;
+    return tokens[k].is_word() && (w == "last" || w == "past" || w == "previous");
+  };
+  // The unit itself says over which periods, no name: "COGS last year was $4.8M".
+  if (tokens[i].is_word() && time_unit_word(tokens[i].lower))
+    return (i >= 1 && back(i - 1)) || (i >= 2 && back(i - 2) && tokens[i - 1].is_word());
+  if (!back(i)) return false;
   for (size_t k = i + 1; k < end && k <= i + 2; ++k)
     if (tokens[k].is_word() && time_unit_word(tokens[k].lower)) return true;
   return false;

@@ -22,7 +22,7 @@ namespace qz::ask {
 
 namespace {
 
-enum : uint16_t {
+enum : uint32_t {
   kKnown = 1,
   kNounFirst = 2,
   kQuantity = 4,
@@ -38,10 +38,12 @@ enum : uint16_t {
   kNoun = 4096,
   kDimension = 8192,
   kFactor = 16384,
+  kDivides = 32768,
+  kAdverb = 65536,
 };
 
 struct English {
-  std::unordered_map<std::string_view, uint16_t> words;
+  std::unordered_map<std::string_view, uint32_t> words;
   std::unordered_map<std::string_view, std::string_view> irregular;  // "geese" -> "goose"
   std::unordered_map<std::string_view, std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
 };
@@ -67,7 +69,7 @@ const English& english() {
         e.irregular.emplace(line.substr(1, space - 1), line.substr(space + 1));
         continue;
       }
-      uint16_t f = 0;
+      uint32_t f = 0;
       for (char c : line.substr(space + 1)) {
         switch (c) {
           case 'w': f |= kKnown; break;
@@ -85,6 +87,8 @@ const English& english() {
           case 'o': f |= kNoun; break;
           case 'r': f |= kDimension; break;
           case 'x': f |= kFactor; break;
+          case 's': f |= kDivides; break;
+          case 'b': f |= kAdverb; break;
           default: break;
         }
       }
@@ -118,7 +122,7 @@ std::string without_accents(std::string_view w) {
   return folded ? out : std::string();
 }
 
-uint16_t flags_of(std::string_view w) {
+uint32_t flags_of(std::string_view w) {
   const English& e = english();
   auto it = e.words.find(w);
   if (it != e.words.end()) return it->second;
@@ -148,7 +152,7 @@ constexpr std::array<Detachment, 20> kDetachments = {{
 }  // namespace
 
 EnglishWord english_word(std::string_view w) {
-  uint16_t f = flags_of(w);
+  uint32_t f = flags_of(w);
   const English& e = english();
   if (auto it = e.irregular.find(w); it != e.irregular.end()) f |= flags_of(it->second);
   std::string base;
@@ -156,15 +160,16 @@ EnglishWord english_word(std::string_view w) {
     if (!ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
-    const uint16_t g = flags_of(base);
+    const uint32_t g = flags_of(base);
     // An inflected verb or adjective is known, and a verb's form is the verb's; only a noun's plural
     // keeps the noun's senses.
-    f |= d.noun ? static_cast<uint16_t>(g & ~(kVerb | kDistribution)) : static_cast<uint16_t>(g & (kKnown | kVerb | kFactor));
+    f |= d.noun ? (g & ~(kVerb | kDistribution | kDivides | kAdverb)) : (g & (kKnown | kVerb | kFactor));
   }
   return EnglishWord{(f & kKnown) != 0,  (f & kNounFirst) != 0, (f & kQuantity) != 0,     (f & kAnyQuantity) != 0,
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
-                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kFactor) != 0};
+                     (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kFactor) != 0,
+                     (f & kAdverb) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
@@ -187,6 +192,13 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
     if (derived(base)) return out;
   }
   return out;
+}
+
+bool divides_among(std::string_view w) {
+  if (flags_of(w) & kDivides) return true;
+  for (const std::string& base : verb_bases(w))
+    if (flags_of(base) & kDivides) return true;
+  return false;
 }
 
 std::vector<std::string> verb_bases(std::string_view w) {

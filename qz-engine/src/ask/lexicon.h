@@ -40,6 +40,7 @@ struct EnglishWord {
   bool distribution = false;      // it names a statistical distribution ("poisson", "normal")
   bool dimension = false;         // a noun first, naming a physical dimension ("diameter", "temperature"), no period
   bool factor = false;            // the verb it writes first scales a quantity by a factor ("doubled", "halve")
+  bool adverb = false;            // WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
 };
 EnglishWord english_word(std::string_view lower);
 
@@ -65,6 +66,12 @@ std::vector<std::string_view> nouns_of_verb(std::string_view lower);
 // as an inflected verb ("sold" -> "sell", "turned" -> "turn", "consumes" -> "consume"); none for a
 // word that is no inflection of a known word.
 std::vector<std::string> verb_bases(std::string_view lower);
+
+// Whether a lower-case word writes a verb of dividing or spreading ("spread", "split", "distributed",
+// "allocates"): WordNet puts one of its first two senses under dividing, separating, spreading or
+// distributing. What such a verb is done "over" is what the whole is divided among ("tasks spread
+// over 4 stations"), not a bound on a number.
+bool divides_among(std::string_view lower);
 
 // What the reader's own tables make of a lower-case word: Unknown when none holds it.
 ValueWord reader_value_word(std::string_view lower);

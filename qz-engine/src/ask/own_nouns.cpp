@@ -63,18 +63,32 @@ std::vector<ContextWord> own_clause_words(const Tokens& t, const ValueReading& v
 }
 
 // The noun after "each", "every" or "per" in the clause of the value: "each invoice has 5 ...",
-// "8 opportunities per form". None where the clause writes none, or two different ones.
+// "8 opportunities per form"; or after "one" where the value follows its verb ("one technician
+// handles 6 an hour"). Of two nouns in a row the last names the thing ("one harbour gang"). None
+// where the clause writes none, or two different ones.
 std::optional<std::string> own_clause_noun(const Tokens& t, const ValueReading& v) {
   const auto [first, last] = own_clause(t, v);
   std::optional<std::string> noun;
   for (size_t k = first; k < last; ++k) {
-    if (!t[k].is_word() || (t[k].lower != "each" && t[k].lower != "every" && t[k].lower != "per")) continue;
+    if (!t[k].is_word() || (t[k].lower != "each" && t[k].lower != "every" && t[k].lower != "per" && t[k].lower != "one"))
+      continue;
     if (!t[k + 1].is_word() || !own_noun_of_things(t[k + 1].lower, false)) continue;
     // A word that is a verb first is a noun here only as a singular subject or object ("each pump
     // is", "per call"), never a verb ("each takes", "crews each fix 3 a day").
     const std::string& w = t[k + 1].lower;
     if (!english_word(w).noun_first && (w.back() == 's' || (k + 2 < t.size() && t[k + 2].is_number()))) continue;
-    const std::string form = word_form(t[k + 1].lower);
+    size_t head = k + 1;
+    if (t[k].lower == "one") {
+      // "one" names a thing only as the subject of the value's verb, the value right after it.
+      while (head + 1 < last && t[head + 1].is_word() && !is_stop_word(t[head + 1].lower) &&
+             english_word(t[head + 1].lower).noun_first && own_noun_of_things(t[head + 1].lower))
+        ++head;
+      const size_t verb = head + 1;
+      if (verb + 1 > last || !t[verb].is_word() || english_word(t[verb].lower).noun_first || !english_word(t[verb].lower).verb ||
+          !t[verb + 1].is_number() || verb + 1 != v.position())
+        continue;
+    }
+    const std::string form = word_form(t[head].lower);
     if (noun && *noun != form) return std::nullopt;
     noun = form;
   }

@@ -1069,6 +1069,10 @@ bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const s
   if (is_stop_word(w) || time_unit_word(w) || period_word(w)) return false;
   const EnglishWord e = english_word(w);
   if (!e.known || (!noun_slot && !e.noun_first)) return false;
+  // A word that is an adverb as well, closing the clause ("each spends 12 minutes inside."), says
+  // where or how the time is spent.
+  const bool closes = k + 1 >= t.size() || t[k + 1].is_symbol() || (t[k + 1].is_word() && t[k + 1].lower == "and");
+  if (!noun_slot && e.adverb && closes) return false;
   const std::string form = word_form(w);
   return std::none_of(vocab.begin(), vocab.end(), [&](const WordSet& words) { return words.count(form) != 0; });
 }
