@@ -84,6 +84,12 @@ const Written kWritten[] = {
      "ie_mtbf_confidence", R"({"total_time":5000,"failures":2,"confidence":0.95,"test":"failure"})", nullptr},
     {"MTBF confidence bounds: test type is time, total test time 8000, number of failures 3, confidence level 0.9.",
      "ie_mtbf_confidence", R"({"total_time":8000,"failures":3,"confidence":0.9,"test":"time"})", nullptr},
+    {"Confidence limits on MTBF with total test time = 5000, failures = 4, confidence = 0.9, test type = failure.",
+     "ie_mtbf_confidence", R"({"total_time":5000,"failures":4,"confidence":0.9,"test":"failure"})", nullptr},
+    // A word written as a choice's value that is none of its choices is named, and no other choice
+    // is taken from the words of another name ("total test time").
+    {"Confidence limits on MTBF with total test time = 5000, failures = 4, confidence = 0.9, test type = loser.",
+     "ie_mtbf_confidence", R"({"total_time":5000,"failures":4,"confidence":0.9})", "loser"},
     // A unit of time right after a value says what it is counted in, not which input it is.
     {"Availability of a compressor that runs 900 hours between failures and takes 6 hours to repair.",
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},

@@ -1292,10 +1292,22 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       if (t[first].is_number()) s.mark_unit_words(first + 1, last);
 }
 
-// The one choice of one word written right after the input's symbol, its symbol and one more word,
-// or either with a form of "be" ("test type failure", "test is time"), and ending its clause (no
-// value or "=" after it, which would make it a name: "test time = 5000"); none when no choice, or
-// more than one, stands so.
+// Whether the word at j is written as the input's value: right after the input's symbol, its symbol
+// and one more word, or either with "=" or a form of "be" ("test type failure", "test is time",
+// "test type = failure"), and ending its clause (no value or "=" after it, which would make it a
+// name: "test time = 5000").
+bool written_as_value_of(const Tokens& t, size_t j, const std::string& symbol) {
+  if (!t[j].is_word()) return false;
+  if (j + 1 < t.size() && !(t[j + 1].is_symbol() && (t[j + 1].text == "," || t[j + 1].text == "." ||
+                                                     t[j + 1].text == ";" || t[j + 1].text == "?")))
+    return false;
+  size_t k = j;
+  if (k > 0 && (be_form(t[k - 1]) || (t[k - 1].is_symbol() && t[k - 1].text == "="))) --k;
+  return (k >= 1 && t[k - 1].is_word() && t[k - 1].lower == symbol) ||
+         (k >= 2 && t[k - 2].is_word() && t[k - 2].lower == symbol && t[k - 1].is_word());
+}
+
+// The one choice written as the input's value; none when no choice, or more than one, stands so.
 const std::string* choice_after_name(const ReadingState& s, const ProcedureInput& in) {
   const Tokens& t = s.tokens;
   const std::string symbol = lower_text(in.symbol);
@@ -1303,18 +1315,26 @@ const std::string* choice_after_name(const ReadingState& s, const ProcedureInput
   for (const std::string& choice : in.choices)
     for (size_t j = 1; j < t.size(); ++j) {
       if (!t[j].is_word() || word_form(t[j].lower) != word_form(lower_text(choice))) continue;
-      if (j + 1 < t.size() && !(t[j + 1].is_symbol() && (t[j + 1].text == "," || t[j + 1].text == "." ||
-                                                         t[j + 1].text == ";" || t[j + 1].text == "?")))
-        continue;
-      size_t k = j;
-      if (k > 0 && be_form(t[k - 1])) --k;
-      const bool named = (k >= 1 && t[k - 1].is_word() && t[k - 1].lower == symbol) ||
-                         (k >= 2 && t[k - 2].is_word() && t[k - 2].lower == symbol && t[k - 1].is_word());
-      if (!named) continue;
+      if (!written_as_value_of(t, j, symbol)) continue;
       if (found && found != &choice) return nullptr;
       found = &choice;
     }
   return found;
+}
+
+// A word given the input with "=" that is none of its choices ("test type = loser"), as written;
+// empty when none is.
+std::string unknown_choice_assigned(const ReadingState& s, const ProcedureInput& in) {
+  const Tokens& t = s.tokens;
+  const std::string symbol = lower_text(in.symbol);
+  for (size_t j = 2; j < t.size(); ++j) {
+    if (!(t[j - 1].is_symbol() && t[j - 1].text == "=") || !written_as_value_of(t, j, symbol)) continue;
+    const std::string form = word_form(t[j].lower);
+    if (std::none_of(in.choices.begin(), in.choices.end(),
+                     [&](const std::string& c) { return word_form(lower_text(c)) == form; }))
+      return t[j].text;
+  }
+  return {};
 }
 
 // I. Choices whose words stand in the question, or the phrase a choice abbreviates ("critical
@@ -1325,6 +1345,11 @@ void place_choices(ReadingState& s) {
   const WordList words = question_words(s.tokens);
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "choice" || s.is_placed(in.symbol)) continue;
+    // A value written for the input that it cannot take is named, and no choice is guessed for it.
+    if (const std::string unknown = unknown_choice_assigned(s, in); !unknown.empty()) {
+      s.doubt("'" + unknown + "' is written as " + in.symbol + ", which is none of its choices");
+      continue;
+    }
     std::vector<WordList> phrases = {term_words(in.meaning)};
     for (const std::string& k : s.capability.keywords) phrases.push_back(term_words(k));
     for (const std::string& t : s.capability.everyday_terms) phrases.push_back(term_words(t));
