@@ -181,11 +181,29 @@ const Written kNotYetRead[] = {
     {"Kanban count: it takes 2 days to replenish a container, the cell uses 600 parts per day, 50 parts fit in a container.",
      "ie_kanban_count", R"({"demand_rate":600,"lead_time":2,"container_size":50})", nullptr},
 };
+
+// A time made of shifts ("one 8-hour shift", "2 shifts of 8 hours") is the time of a working day's
+// shifts; beside a rate per week, month or year it is not the time of that rate's period, and which
+// of the two the user meant is not said: neither is placed, and the reading says why. Beside a rate
+// per day, or one that writes no period, it stays the time available.
+const Written kShiftsBesideLongerPeriods[] = {
+    {"What's the takt time for a weekly demand of 2,400 units on one 8-hour shift?",
+     "ie_takt_time", R"({})", "a time of shifts worked in a day"},
+    {"Takt time for a demand of 2,400 units a month, 2 shifts of 8 hours?",
+     "ie_takt_time", R"({})", "per month"},
+    {"Customers order 12,000 units a year and the cell works two 8-hour shifts. What is the takt time?",
+     "ie_takt_time", R"({})", "per year"},
+    {"The line runs one 10-hour shift and demand is 3,000 units per week. Takt time?",
+     "ie_takt_time", R"({})", "per week"},
+    {"Takt time for a demand of 400 units a day on two 8-hour shifts?",
+     "ie_takt_time", R"({"available_time":16,"demand":400})", nullptr},
+};
 // clang-format on
 
 size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail); }
 
 TEST(AskEveryValuePlaced, EachWrittenValueLandsInItsInputAndNowhereElse) { failures(kWritten, true); }
+TEST(AskEveryValuePlaced, AShiftsTimeIsNoTimeOfALongerPeriodsRate) { failures(kShiftsBesideLongerPeriods, true); }
 
 // Held where the reader stands: none of these may fail in more ways than it does; each mended one
 // moves to the table above.

@@ -95,6 +95,38 @@ void leave_times_of_no_unit_beside_rates(ReadingState& s) {
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
+// A time per period made of shifts ("one 8-hour shift", "2 shifts of 8 hours", "7.5 hours a shift")
+// is the time of the shifts worked in a day; beside a rate per week, month or year it is not the
+// time of the rate's period, and whether the user meant the day's time or the rate's period is not
+// said. Neither is placed, and the reading says why.
+void leave_shifts_beside_longer_periods(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  auto written = [&](const Value& v) {
+    return std::string(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
+  };
+  auto of_shifts = [&](const Value& v) {
+    if (v.form != Value::Form::Own || !v.own_time || !s.is_placed(v.symbol)) return false;
+    for (size_t k = v.first; k <= v.last && k < s.tokens.size(); ++k)
+      if (s.tokens[k].is_word() && time_unit_word(s.tokens[k].lower) == TimeUnit::Shift) return true;
+    return false;
+  };
+  const auto shifts = std::find_if(values.begin(), values.end(), of_shifts);
+  if (shifts == values.end()) return;
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.form != Value::Form::Rate || !v.unit || !s.is_placed(v.symbol)) continue;
+    // A week, a month, a quarter or a year: the calendar units longer than a day.
+    if (*v.unit <= TimeUnit::Day || *v.unit == TimeUnit::Shift) continue;
+    withhold(s, v, "'" + message_excerpt(written(v)) + "' is per " + time_unit_name(*v.unit) + ", beside '" +
+                       message_excerpt(written(*shifts)) + "', a time of shifts worked in a day");
+    dropped.push_back(v.symbol);
+  }
+  if (dropped.empty()) return;
+  withhold(s, *shifts, "");
+  dropped.push_back(shifts->symbol);
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
 // A rate per several of a unit ("150 per 4 weeks") beside values of the question that write no
 // period: taken per one unit, it would make them per one week, where they may as well be per 4
 // weeks; neither is said. It is not placed, and the reading says why.
@@ -377,6 +409,7 @@ std::string conversion_text(TimeUnit a, TimeUnit b) {
 
 void agree_on_one_time_unit(ReadingState& s) {
   leave_per_several_beside_no_unit(s);
+  leave_shifts_beside_longer_periods(s);
   leave_values_of_no_unit(s);
   leave_times_of_no_unit_beside_rates(s);
   convert_to_one_unit(s);
