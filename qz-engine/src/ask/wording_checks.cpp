@@ -23,6 +23,7 @@
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
 #include "ask/scheduled_periods.h"
+#include "ask/shared_periods.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
 #include "ask/verb_words.h"
@@ -353,6 +354,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // Nor do the labels of the parts of the year a table is given for ("Q1 to Q4") and a count of the
   // shifts a stated time is made of.
   const std::vector<bool> scheduled = scheduled_period_words(s);
+  // Nor does a period two stated values are both per, which cancels in the capability's ratio.
+  const std::vector<bool> shared = shared_period_words(s);
   // The period a forecast asks for, the one its values are stated in ("next week" of weekly
   // demand), is the forecast's step; so it is where the result is not read yet and the capability
   // gives forecasts.
@@ -376,14 +379,14 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // asks for the result per the period it names: one the capability does not hold is not its own.
   if (const auto span = asked_span(t); span && span->first < t.size() && !is_request_word(t[span->first - (span->first > 0)].lower))
     for (size_t i = span->first + 1; i < span->second && i < t.size(); ++i)
-      if (t[i].is_word() && t[i - 1].lower == "per" && !qualifies[i] && !s.unit_words[i] &&
+      if (t[i].is_word() && t[i - 1].lower == "per" && !qualifies[i] && !shared[i] && !s.unit_words[i] &&
           (reader_value_word(t[i].lower) == ValueWord::Period || reader_value_word(t[i].lower) == ValueWord::Unit) &&
           !slot_has_word(s.index, *at, word_form(t[i].lower)))
         return t[i].text;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || joins_placed_value(i) ||
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || shared[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
