@@ -341,6 +341,29 @@ const Row kPoliteNames[] = {
 
 TEST(AskCalledResults, TheCapabilityNamedWithPleaseIsAskedForByName) { ie::testing::expect_asked(kPoliteNames); }
 
+// A method's name asked for with a courtesy and written as the heading of its values ("ABC analysis
+// please, 9500, ...", "Please, largest candidate rule, cycle time 14: ...") in a question that asks
+// nothing else asks for what the method is named after, as the name with a courtesy alone does. A
+// heading over values that do not all fill the form is answered no more than before.
+const Row kHeadingNames[] = {
+    {"Please, largest candidate rule, cycle time 14: task times 6, 4, 8, 5, 3; precedence 1 before 2, 1 before 3, "
+     "2 before 4, 3 before 4, 4 before 5.",
+     "ie_largest_candidate_rule", "assignment"},
+    {"ABC analysis please, annual values 9500, 41000, 1200, 18000, 700, 3300", "ie_abc_classification", "share_a"},
+    {"Taguchi index please: LSL 9.0, USL 11.0, target 10.0, mean 10.3, standard deviation 0.25.", "ie_cpm_taguchi", "cpm"},
+    {"Economic order quantity please: annual demand 10000, ordering cost 50, holding cost 2 per unit per year.", "ie_eoq",
+     "Q"},
+    {"Can you do ranked positional weight, cycle time 20: task times 8, 12, 6, 10; 1 precedes 2, 2 precedes 3, 3 "
+     "precedes 4.",
+     "ie_ranked_positional_weight", "positional_weights"},
+    {"Taguchi index please: USL 11.0, target 10.0, mean 10.3, standard deviation 0.25.", "ie_cpm_taguchi", nullptr},
+    {"ABC analysis please: annual demand of 500, 1200, 300 and 80 units.", "ie_abc_classification", nullptr},
+    {"Please, largest candidate rule, cycle time 14: task times 6, 4, 8, 5, 3. Which station gets task 6?",
+     "ie_largest_candidate_rule", nullptr},
+};
+
+TEST(AskCalledResults, AMethodAskedForPolitelyAsTheHeadingOfItsValuesIsAskedForByName) { ie::testing::expect_asked(kHeadingNames); }
+
 // What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
 // including the purchases"), says what the result includes, not which result is asked; a result
 // asked without a part ("excl. purchase") is none the capability gives.

@@ -78,6 +78,27 @@ std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& p
   return std::nullopt;
 }
 
+bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& t) {
+  const bool asks_otherwise = std::any_of(t.begin(), t.end(), [](const QuestionToken& tok) {
+    return (tok.is_word() && is_request_word(tok.lower)) || tok.text == "?";
+  });
+  if (asks_otherwise) return false;
+  const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  for (size_t opening = 0; opening < t.size(); ++opening) {
+    if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
+    const size_t end = sentence_end(t, opening).first;
+    size_t from = courtesy_end(t, opening, end);
+    const bool courteous = from != opening;
+    if (courteous && from < end && t[from].text == ",") ++from;
+    const size_t named = keyword_end(keywords, t, from);
+    if (named == from) continue;
+    const size_t closing = courtesy_end(t, named, end);
+    if (!courteous && closing == named) continue;
+    if (closing + 1 < end && t[closing].is_symbol() && (t[closing].text == "," || t[closing].text == ":")) return true;
+  }
+  return false;
+}
+
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
   const std::vector<WordList> keywords = keyword_word_forms(procedure);
   const bool asks_elsewhere =

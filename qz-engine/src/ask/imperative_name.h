@@ -20,6 +20,13 @@ namespace qz::ask {
 // please.", "Seasonal indices, please.").
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// Whether a sentence opens with the capability's name or one of its keywords word for word, with a
+// courtesy before or after it, and a comma or a colon closing it before the values it heads ("ABC
+// analysis please, 9500, ...", "Please, largest candidate rule, cycle time 14: ..."), in a question
+// that asks nothing else: no request word and no question mark. The name alone as a heading
+// ("Taguchi index: LSL 9.0, ...") states what the values are about and asks for nothing.
+bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& tokens);
+
 // The span of the name in a sentence that is the name or a keyword with a courtesy and nothing else:
 // its words say which result the name is of ("seasonal indices"); none where no sentence is such.
 std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& procedure, const Tokens& tokens);

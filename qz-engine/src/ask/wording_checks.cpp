@@ -760,8 +760,10 @@ void check_wording(ReadingState& s) {
   // lambda = 10 and mu = 6") asks for what the capability is named after, its primary result: the
   // words of the name are not a result's words to check.
   // So does an imperative of its name ("Do an ABC analysis on ...").
-  const bool asks_by_name = ((span && asks_for_name(s, *span)) || asks_by_imperative(cap, t)) &&
-                            !cap.primary.empty();
+  // So does the name with a courtesy written as the heading of the values ("ABC analysis please, ...").
+  const bool asks_by_name =
+      ((span && asks_for_name(s, *span)) || asks_by_imperative(cap, t) || asks_by_heading(cap, t)) &&
+      !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
   std::pair<size_t, size_t> as_written_at{0, 0};
   std::pair<size_t, size_t> asked_at{0, 0};
