@@ -323,8 +323,9 @@ TEST(AskDocumentedVariants, NumbersThatReadTwoWaysArePlacedNowhere) {
 // amounts to 5000", "lead time totals 6").
 TEST(AskDocumentedVariants, VerbsOfBeingAndAmountingFillAsTheirDocumentedInputs) {
   const std::pair<const char*, size_t> verbs[] = {
-      {" equals ", 146u}, {" comes to ", 144u}, {" amounts to ", 144u}, {" totals ", 143u}};
-  // Where the reader stands, the floors (146, 144, 144 and 143 when first asked); the aim is every one.
+      {" equals ", 187u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 187u}};
+  // Where the reader stands, the floors (146, 144, 144 and 143 when first asked, 187 each once such a
+  // verb before a value was read as "="); the aim is every one.
   for (const auto& [verb, floor] : verbs) {
     const Filled f = fill_with(std::string("with \"") + verb + "\" for \"=\"", verb);
     EXPECT_GE(f.filled, floor) << verb;

@@ -387,6 +387,27 @@ const Written kShipped[] = {
 };
 // clang-format on
 
+// A verb whose sense is being equal to or adding up to a quantity ("equals", "totals", "comes to",
+// "amounts to") joins a name to its value as "=" does, whatever the capability and the tense; an
+// incomplete question so written stays incomplete.
+const Written kEquatingVerbs[] = {
+    {"Newsvendor, uniform demand: minimum demand equals 100, maximum demand equals 300, selling price equals $12, unit cost totals $7 and salvage value comes to $3. How many should we stock?",
+     "ie_newsvendor_uniform", R"({"low":100,"high":300,"price":12,"cost":7,"salvage":3})", nullptr},
+    {"Holt's trend: level smoothing constant equals 0.2, trend smoothing constant equals 0.4, initial level equals 11 and initial trend equals 2, demand history [12, 17, 20, 19, 24, 27]. Forecast?",
+     "ie_holt_trend", R"({"alpha":0.2,"beta":0.4,"initial_level":11,"initial_trend":2,"data":[12,17,20,19,24,27]})", nullptr},
+    {"Fill-rate reorder point: mean lead time demand comes to 500, standard deviation of lead time demand amounts to 100, lot size equals 1000 and the target fill rate equals 0.99.",
+     "ie_rq_fill_rate", R"({"mean_ltd":500,"sd_ltd":100,"order_quantity":1000,"fill_rate":0.99})", nullptr},
+    {"ABC classification: annual usage values [500, 12000, 300, 8000, 200]; A cutoff equals 0.7 and B cutoff equals 0.9.",
+     "ie_abc_classification", R"({"annual_values":[500,12000,300,8000,200],"a_share":0.7,"b_share":0.9})", nullptr},
+    {"Inventory cost: annual demand totalled 5,000 units, lot size equalled 400, ordering cost amounted to $60 and carrying cost came to $4. Total annual cost?",
+     "ie_inventory_total_cost", R"({"demand":5000,"order_cost":60,"holding_cost":4,"order_quantity":400})", nullptr},
+    {"Our break-even: fixed costs come to $50,000, the selling price equals $8 and variable cost per unit amounts to $3. How many units must we sell to break even?",
+     "ie_break_even", R"({"fixed_cost":50000,"price":8,"variable_cost":3})", nullptr},
+    // No ordering cost is given: the question stays incomplete.
+    {"Annual demand equals 4,800 units and holding cost equals $2 per unit per year. What is the EOQ?",
+     "ie_eoq", R"({"demand":4800,"holding_cost":2})", nullptr},
+};
+
 void failures(std::span<const Written> table) { testing::written_failures(table, true); }
 
 TEST(AskVerbValues, DemandAndLeadTimeToldByWhatIsUsedAndDelivered) { failures(kInventory); }
@@ -418,6 +439,13 @@ TEST(AskVerbValues, QueueRatesToldByWhatAPlaceSeesAndWhatOneServerUnloadsOrTreat
 TEST(AskVerbValues, ATimeSpentSomewhereIsTheTimeInTheSystem) { failures(kTimeSpentSomewhere); }
 TEST(AskVerbValues, WorkSpreadOverStationsGivesTheirCount) { failures(kSpreadOver); }
 TEST(AskVerbValues, ADowntimeToldByWhatWasLost) { failures(kTimesLost); }
+TEST(AskVerbValues, AVerbOfBeingEqualOrAmountingJoinsANameToItsValue) {
+  failures(kEquatingVerbs);
+  for (const Written& w : kEquatingVerbs)
+    if (std::string(w.key) == "ie_eoq") {
+      EXPECT_NE(qz::json::write(ask(w.question)).find("NEEDS_INPUT"), std::string::npos) << w.question;
+    }
+}
 TEST(AskVerbValues, ValuesOfVerbsNotYetInTheRecordsAreReported) {
   testing::written_failures(kNotYet, false, "verbs not yet read");
 }

@@ -40,6 +40,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
   s  a verb of dividing or spreading: one of its first two verb senses is, or is a kind of, dividing
      or splitting, separating, spreading or distributing, or dealing out ("spread", "split",
      "allocate"); what it is done "over" is what the whole is divided among, not a bound
+  e  a verb of being equal to or amounting to a quantity: one of its senses is being identical or
+     equivalent to, being tantamount to, or adding up in number or quantity ("equal", "total",
+     "amount", "come" of "the bill came to $2,000"); "be" itself, whose forms are read as they are,
+     is left out. Between a name and its value it joins them as "=" does
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -58,6 +62,9 @@ MULTIPLY_BY_FACTOR = "00247390"  # multiply, manifold: combine by multiplication
 ARITHMETIC = "06004067"          # arithmetic: the domain of "add", "divide", "halve"
 # divide, split; separate, divide; spread, distribute; distribute, administer, mete out
 DIVIDING = {"02467662", "02621853", "01378574", "02294454"}
+# equal, be: be identical or equivalent to; amount: be tantamount or equivalent to; total, number,
+# add up, come, amount: add up in number or quantity
+EQUATING = {"02664769", "02664992", "02645007"}
 
 WORD = re.compile(r"^[a-z][a-z'-]*$")
 
@@ -192,6 +199,8 @@ def main():
                 flags[lemma].add("x")
             if any(under(verbs, o, DIVIDING, m_dividing) for o in offsets[:2]):
                 flags[lemma].add("s")
+            if lemma != "be" and EQUATING & set(offsets):
+                flags[lemma].add("e")
     for lemma, (tagged, offsets) in index["noun"].items():
         if not WORD.match(lemma):
             continue

@@ -10,6 +10,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/documented.h"
+#include "ask/equating_verbs.h"
 #include "ask/framing_words.h"
 #include "ask/index_cache.h"
 #include "ask/lexicon.h"
@@ -220,7 +221,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
                          "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
 
   // 2. Tokens.
-  const TokenizedText question_text = tokenize_question_text(question);
+  // A verb of being equal or amounting between a name and its value reads as "=".
+  const TokenizedText question_text = with_equating_verbs_as_equals(tokenize_question_text(question));
   const Tokens& tokens = question_text.tokens;
   if (tokens.size() >= kMaxTokens) return fail_response(outcome::kInvalidInput, "The question is too long to read.");
   if (tokens.empty())

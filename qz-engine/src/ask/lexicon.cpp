@@ -40,6 +40,7 @@ enum : uint32_t {
   kFactor = 16384,
   kDivides = 32768,
   kAdverb = 65536,
+  kEquates = 131072,
 };
 
 struct English {
@@ -89,6 +90,7 @@ const English& english() {
           case 'x': f |= kFactor; break;
           case 's': f |= kDivides; break;
           case 'b': f |= kAdverb; break;
+          case 'e': f |= kEquates; break;
           default: break;
         }
       }
@@ -198,6 +200,12 @@ bool divides_among(std::string_view w) {
   if (flags_of(w) & kDivides) return true;
   for (const std::string& base : verb_bases(w))
     if (flags_of(base) & kDivides) return true;
+  return false;
+}
+
+bool equates(std::string_view w) {
+  for (const std::string& base : verb_bases(w))
+    if (flags_of(base) & kEquates) return true;
   return false;
 }
 

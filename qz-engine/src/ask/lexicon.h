@@ -73,6 +73,13 @@ std::vector<std::string> verb_bases(std::string_view lower);
 // over 4 stations"), not a bound on a number.
 bool divides_among(std::string_view lower);
 
+// Whether a lower-case word writes an inflected verb of being equal to or amounting to a quantity
+// ("equals", "totalled", "comes", "amounted"): WordNet gives its base one of the senses of being
+// identical or equivalent to, or of adding up in number or quantity. Between a name and its value it
+// says what "=" says. The base form itself ("equal", "total", "number") is no such verb: it is as
+// often an adjective or a noun.
+bool equates(std::string_view lower);
+
 // What the reader's own tables make of a lower-case word: Unknown when none holds it.
 ValueWord reader_value_word(std::string_view lower);
 
