@@ -10,6 +10,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "lib/unicode.h"
@@ -228,7 +230,37 @@ bool verb_of_asked_question(const Tokens& tokens, size_t i) {
 
 }  // namespace
 
-std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
+namespace {
+
+// What is read of a question's tokens alone (its request clause, the span it asks for), kept for
+// the few token lists read last on this thread: a question is read as each of its candidate
+// capabilities in turn, and each reading asks for them again. An entry is found by the tokens'
+// words, kinds and spacing, all that either reading looks at.
+struct TokensMemo {
+  Tokens tokens;
+  std::optional<std::pair<size_t, size_t>> clause;
+  std::optional<std::optional<std::pair<size_t, size_t>>> span;
+};
+
+bool same_tokens(const Tokens& a, const Tokens& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QuestionToken& x, const QuestionToken& y) {
+    return x.kind == y.kind && x.spaced == y.spaced && x.joined == y.joined && x.text == y.text && x.lower == y.lower;
+  });
+}
+
+TokensMemo& memo_of(const Tokens& tokens) {
+  constexpr size_t kKept = 4;
+  thread_local std::array<TokensMemo, kKept> kept;
+  thread_local size_t next = 0;
+  for (TokensMemo& m : kept)
+    if (same_tokens(m.tokens, tokens)) return m;
+  TokensMemo& m = kept[next];
+  next = (next + 1) % kKept;
+  m = TokensMemo{tokens, std::nullopt, std::nullopt};
+  return m;
+}
+
+std::pair<size_t, size_t> request_clause_read(const Tokens& tokens) {
   size_t r = 0;
   bool found = false;
   for (size_t i = 0; i < tokens.size(); ++i)
@@ -240,6 +272,15 @@ std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
       break;
     }
   return {r, end};
+}
+
+}  // namespace
+
+std::pair<size_t, size_t> request_clause(const Tokens& tokens) {
+  if (const TokensMemo& m = memo_of(tokens); m.clause) return *m.clause;
+  const std::pair<size_t, size_t> clause = request_clause_read(tokens);
+  memo_of(tokens).clause = clause;
+  return clause;
 }
 
 namespace {
@@ -265,6 +306,7 @@ bool includes_what_follows(const Tokens& tokens, size_t i) {
 }
 
 std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens);
+std::optional<std::pair<size_t, size_t>> asked_span_read(const Tokens& tokens);
 
 }  // namespace
 
@@ -281,6 +323,15 @@ size_t opening_assignments_end(const Tokens& tokens, size_t end) {
 }
 
 std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
+  if (const TokensMemo& m = memo_of(tokens); m.span) return *m.span;
+  const std::optional<std::pair<size_t, size_t>> span = asked_span_read(tokens);
+  memo_of(tokens).span = span;
+  return span;
+}
+
+namespace {
+
+std::optional<std::pair<size_t, size_t>> asked_span_read(const Tokens& tokens) {
   std::optional<std::pair<size_t, size_t>> span = asked_span_whole(tokens);
   if (!span) return span;
   for (size_t i = span->first + 1; i < span->second; ++i)
@@ -290,8 +341,6 @@ std::optional<std::pair<size_t, size_t>> asked_span(const Tokens& tokens) {
     }
   return span;
 }
-
-namespace {
 
 std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens) {
   auto [r, end] = request_clause(tokens);
