@@ -217,7 +217,7 @@ TEST(FigureToothBands, AJumpLocatedWithinItsColumnIsDrawnThereWhenTheSolvesRunOu
       R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8}})",
       R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9}})",
   };
-  static const std::regex named(R"(beside \d+ jumps? \(at [^=]+ = ([^)]*)\) was not closed in on)");
+  static const std::regex named(R"(beside \d+ jumps? \(where \S+ is ([^)]*)\) was not closed in on)");
   size_t failed = 0, ran_out = 0;
   for (const std::string& request : requests)
     for (const qz::json::Value& figure : figures_of(request).items()) {
