@@ -989,52 +989,6 @@ std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<st
   return gap;
 }
 
-std::vector<UnlocatedJump> unlocated_jumps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
-                                           const CurveFrame& frame, const std::vector<double>& teeth) {
-  std::vector<UnlocatedJump> jumps;
-  if (frame.x_whole) return jumps;
-  std::vector<bool> changed;
-  for (double t : teeth) changed.push_back(t != 0);
-  std::vector<bool> open(xs.size() > 1 ? xs.size() - 1 : 0, false);
-  for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
-    if (o.i < open.size() && !o.line_kept) open[o.i] = true;
-  // A band of teeth draws its own columns.
-  std::vector<bool> in_band(open.size(), false);
-  for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
-    for (size_t i = b.first; i < b.last && i < in_band.size(); ++i) in_band[i] = true;
-  auto narrow = [&](size_t i) {
-    return i + 1 < xs.size() && !in_band[i] && ys[i] && ys[i + 1] && frame.drawable(*ys[i]) && frame.drawable(*ys[i + 1]) &&
-           frame.x_pixels(xs[i], xs[i + 1]) < 1.0;
-  };
-  for (size_t i = 0; i < open.size(); ++i) {
-    if (!(i < changed.size() && changed[i] && teeth[i] == 1 && narrow(i))) continue;
-    // The run about the change: narrow intervals on one formula on either side, within the column.
-    size_t first = i, last = i + 1;
-    while (first > 0 && narrow(first - 1) && !changed[first - 1] &&
-           frame.x_pixels(xs[first - 1], xs[last]) <= kJumpColumn)
-      --first;
-    while (last < open.size() && narrow(last) && !changed[last] && frame.x_pixels(xs[first], xs[last + 1]) <= kJumpColumn)
-      ++last;
-    if (!jumps.empty() && jumps.back().last > first) continue;
-    if (std::none_of(open.begin() + static_cast<long>(first), open.begin() + static_cast<long>(last),
-                     [](bool b) { return b; }))
-      continue;
-    jumps.push_back({first, last, frame.middle(xs[i], xs[i + 1])});
-  }
-  return jumps;
-}
-
-std::vector<bool> drawn_gaps_where_solves_ran_out(const std::vector<double>& xs,
-                                                  const std::vector<std::optional<double>>& ys,
-                                                  const CurveFrame& frame, const std::vector<double>& teeth) {
-  std::vector<bool> gap = drawn_gaps(xs, ys, frame, teeth);
-  const std::vector<UnlocatedJump> jumps = unlocated_jumps(xs, ys, frame, teeth);
-  if (jumps.empty()) return gap;
-  for (const UnlocatedJump& j : jumps)
-    for (size_t i = j.first; i < j.last; ++i) gap[i] = false;
-  return gap;
-}
-
 std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& gap,
                                     const std::vector<double>& teeth, const std::vector<bool>& off) {

@@ -202,27 +202,6 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                              const CurveFrame& frame, const std::vector<double>& teeth);
 
-// Where a sweep's solves ran out with a jump located within its pixel column but the tooth's far
-// end beside it not closed in on (a service level that plunges a hundred pixels within a pixel of
-// each added server): the run of samples about the change, from `first` to `last`, all less than a
-// pixel apart and kJumpColumn pixels across at most, that still holds an open interval. Drawn
-// sample to sample, with the jump's riser, it reaches the lowest and highest values solved in its
-// column, not the top or foot the curve takes between them: the caption names each at `x` (the
-// middle of the change).
-struct UnlocatedJump {
-  size_t first = 0, last = 0;
-  double x = 0.0;
-};
-inline constexpr double kJumpColumn = 2.0;
-std::vector<UnlocatedJump> unlocated_jumps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
-                                           const CurveFrame& frame, const std::vector<double>& teeth);
-
-// drawn_gaps where the solves ran out: each unlocated jump is drawn through what was solved in its
-// column, and an interval left undrawn only for being beside one is drawn too.
-std::vector<bool> drawn_gaps_where_solves_ran_out(const std::vector<double>& xs,
-                                                  const std::vector<std::optional<double>>& ys,
-                                                  const CurveFrame& frame, const std::vector<double>& teeth);
-
 // The points one series is drawn through: each sample (off[i]: running off towards a pole), the
 // pen lifted across each interval gap marks, a step's riser across a jump narrower than a pixel,
 // and the band of teeth narrower than a pixel (tooth_bands), which stands for the samples inside it.
