@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +158,104 @@ TEST(FigureToothBands, DISABLED_SteepTeethAFewPixelsWideAreDrawnWithinATenth) {
   });
   std::printf("%zu of %zu sweeps of steep teeth a few pixels wide left undrawn in part\n", failed, sweeps);
   EXPECT_GE(sweeps, requests.size());
+}
+
+// The pixel column of a swept value, read from the x axis's tick labels (a linear axis, or a
+// logarithmic one where the ticks' values grow by a common ratio).
+std::optional<double> x_pixel_of(const std::string& svg, double x) {
+  static const std::regex tick(R"re(<text class="qzp-t" x="([-0-9.]+)" y="298" text-anchor="middle">([-0-9.e+]+)<)re");
+  std::vector<std::pair<double, double>> ticks;  // (value, pixel)
+  for (std::sregex_iterator t(svg.begin(), svg.end(), tick), end; t != end; ++t)
+    ticks.emplace_back(std::stod((*t)[2]), std::stod((*t)[1]));
+  if (ticks.size() < 3) return std::nullopt;
+  const auto [v0, p0] = ticks[0];
+  const auto [v1, p1] = ticks[1];
+  const auto [v2, p2] = ticks[2];
+  if (std::fabs((v2 - v1) / (v1 - v0) - (p2 - p1) / (p1 - p0)) < 0.01) return p0 + (x - v0) * (p1 - p0) / (v1 - v0);
+  if (v0 > 0 && x > 0) return p0 + std::log(x / v0) * (p1 - p0) / std::log(v1 / v0);
+  return std::nullopt;
+}
+
+// How far up the curve's path reaches in the pixel column about px (its drawn segments clipped
+// to [px - 0.5, px + 0.5]): the top and bottom of its ink there, or nothing where it has none.
+std::optional<std::pair<double, double>> ink_in_column(const std::string& svg, double px) {
+  static const std::regex path(R"re(<path class="qzp-c[^"]*" d="([^"]*)")re");
+  static const std::regex step(R"(([ML])\s*(-?[\d.]+),(-?[\d.]+))");
+  std::optional<std::pair<double, double>> ink;
+  for (std::sregex_iterator p(svg.begin(), svg.end(), path), end; p != end; ++p) {
+    const std::string d = (*p)[1];
+    std::optional<std::pair<double, double>> at;
+    for (std::sregex_iterator s(d.begin(), d.end(), step); s != end; ++s) {
+      const std::pair<double, double> q{std::stod((*s)[2]), std::stod((*s)[3])};
+      if ((*s)[1] == "L" && at) {
+        const double a = std::max(std::min(at->first, q.first), px - 0.5), b = std::min(std::max(at->first, q.first), px + 0.5);
+        if (a <= b) {
+          auto y = [&](double x) {
+            return q.first == at->first ? 0.0 : at->second + (q.second - at->second) * (x - at->first) / (q.first - at->first);
+          };
+          const double lo = q.first == at->first ? std::min(at->second, q.second) : std::min(y(a), y(b));
+          const double hi = q.first == at->first ? std::max(at->second, q.second) : std::max(y(a), y(b));
+          ink = ink ? std::pair{std::min(ink->first, lo), std::max(ink->second, hi)} : std::pair{lo, hi};
+        }
+      }
+      at = q;
+    }
+  }
+  return ink;
+}
+
+// Staffing and redundancy sweeps whose share of the solves runs out while their teeth's steep
+// ends are still being closed in on (a service level that plunges a hundred pixels or more within
+// a pixel of each added server): each jump already located within its pixel column is drawn there,
+// from the lowest to the highest value solved in the column, not left as a gap beside the next
+// tooth; the caption names each such jump, and at every one named the path climbs a pixel or more
+// within that column.
+// Not yet met: disabled until each such jump is drawn as a riser within its own column (drawn
+// sample to sample across two columns it crossed values the answer does not take there) and the
+// every-column checks accept a top the caption names as not closed in on.
+TEST(FigureToothBands, DISABLED_AJumpLocatedWithinItsColumnIsDrawnThereWhenTheSolvesRunOut) {
+  const std::vector<std::string> requests{
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8}})",
+      R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9}})",
+  };
+  static const std::regex named(R"(beside \d+ jumps? \(where \S+ is ([^)]*)\) was not closed in on)");
+  size_t failed = 0, ran_out = 0;
+  for (const std::string& request : requests)
+    for (const qz::json::Value& figure : figures_of(request).items()) {
+      const std::string caption = figure.find("caption")->text(), svg = figure.find("svg")->text();
+      if (caption.find(" runs from ") == std::string::npos || caption.find("ran out") == std::string::npos) continue;
+      ++ran_out;
+      std::smatch m;
+      if (!std::regex_search(caption, m, named)) {
+        ++failed;
+        ADD_FAILURE() << request << ": the solves ran out and the caption names no jump drawn to what was solved\n  "
+                      << caption;
+        continue;
+      }
+      const std::string list = m[1];
+      size_t jumps = 0, blank = 0;
+      std::string first_blank;
+      for (size_t at = 0; at < list.size();) {
+        const size_t comma = std::min(list.find(", ", at), list.size());
+        const double x = std::stod(list.substr(at, comma - at));
+        at = comma + 2;
+        ++jumps;
+        const std::optional<double> px = x_pixel_of(svg, x);
+        const std::optional<std::pair<double, double>> ink = px ? ink_in_column(svg, *px) : std::nullopt;
+        if (!ink || ink->second - ink->first < 1) {
+          if (blank++ == 0) first_blank = std::to_string(x);
+        }
+      }
+      if (blank > 0) {
+        ++failed;
+        ADD_FAILURE() << request << ": " << blank << " of " << jumps
+                      << " jumps the caption names not drawn in their column, the first at " << first_blank;
+      }
+    }
+  std::printf("%zu of %zu sweeps whose solves ran out without their located jumps drawn\n", failed, ran_out);
+  EXPECT_GE(ran_out, 6u);
 }
 
 }  // namespace
