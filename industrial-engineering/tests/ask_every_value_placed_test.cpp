@@ -198,12 +198,29 @@ const Written kShiftsBesideLongerPeriods[] = {
     {"Takt time for a demand of 400 units a day on two 8-hour shifts?",
      "ie_takt_time", R"({"available_time":16,"demand":400})", nullptr},
 };
+
+// A length of time left over after a list of results ("System MTBF and reliability at 5,000 hours?")
+// goes into the one length of time left to fill, the capability's optional mission time as a
+// required one; with no time stated none is placed, and a time input already filled takes no other.
+const Written kOptionalTimeLeftOver[] = {
+    {"Failure rates of the three units in series are 2e-5, 6e-5 and 1e-5 per hour. System MTBF and reliability at 5,000 hours?",
+     "ie_system_failure_rate", R"({"failure_rates":[2e-5,6e-5,1e-5],"time":5000})", nullptr},
+    {"In series: failure rates 0.0002, 0.0001 and 0.0004 per hour. What are the system failure rate and the reliability at 300 hours?",
+     "ie_system_failure_rate", R"({"failure_rates":[0.0002,0.0001,0.0004],"time":300})", nullptr},
+    {"Series system, component failure rates 1e-5, 3e-5 and 2e-5 per hour: MTBF, and R at 10,000 hours?",
+     "ie_system_failure_rate", R"({"failure_rates":[1e-5,3e-5,2e-5],"time":10000})", nullptr},
+    {"Series system with failure rates of 2e-5, 5e-5 and 1e-5 per hour. What is the system MTBF?",
+     "ie_system_failure_rate", R"({"failure_rates":[2e-5,5e-5,1e-5]})", nullptr},
+    {"Weibull with shape 2 and scale 1,000 hours. Reliability at 500 hours?",
+     "ie_weibull_reliability", R"({"shape":2,"scale":1000,"time":500})", nullptr},
+};
 // clang-format on
 
 size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail); }
 
 TEST(AskEveryValuePlaced, EachWrittenValueLandsInItsInputAndNowhereElse) { failures(kWritten, true); }
 TEST(AskEveryValuePlaced, AShiftsTimeIsNoTimeOfALongerPeriodsRate) { failures(kShiftsBesideLongerPeriods, true); }
+TEST(AskEveryValuePlaced, ATimeLeftOverFillsTheOneOptionalTimeLeft) { failures(kOptionalTimeLeftOver, true); }
 
 // Held where the reader stands: none of these may fail in more ways than it does; each mended one
 // moves to the table above.

@@ -1172,11 +1172,21 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<std::pair<size_t, size_t>> pairs = a.pairs;
   size_t left = a.rows_left.size();
   if (a.rows_left.size() == 1) {
-    size_t required = 0, column = 0;
-    for (size_t c : a.columns_left)
+    size_t required = 0, column = 0, optional_times = 0, optional_time = 0;
+    for (size_t c : a.columns_left) {
       if (inputs[c]->required) ++required, column = c;
+      else if (input_timing(*inputs[c]).is_time) ++optional_times, optional_time = c;
+    }
+    // With no required input left, the one optional length of time left takes a length of time
+    // left over as a required one would ("System MTBF and reliability at 5,000 hours?" of a series
+    // system, whose mission time is optional); a time in brackets restates what stands before it
+    // ("two 8-hour shifts (960 minutes)") and is none. No other value goes into an optional input.
+    const size_t left_at = values[a.rows_left[0]]->qualified.position;
+    const bool in_brackets = left_at > 0 && t[left_at - 1].is_symbol() && t[left_at - 1].text == "(";
+    const bool optional_time_only = required == 0 && optional_times == 1 && !in_brackets;
+    if (optional_time_only) column = optional_time;
     const size_t r = a.rows_left[0];
-    if (required == 1) {
+    if (required == 1 || optional_time_only) {
       const ProcedureInput& in = *inputs[column];
       const double x = values[r]->qualified.number;
       const std::optional<ValueFit>& fit = fits[r][column];
@@ -1196,7 +1206,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       });
       const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
                                   own_words && table[r][column] == *std::max_element(table[r].begin(), table[r].end());
-      bool ok = (time_into_time || std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; })) &&
+      bool ok = (time_into_time || (!optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }))) &&
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
       if (ok && !time_into_time)
