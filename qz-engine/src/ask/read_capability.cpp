@@ -8,6 +8,7 @@
 #include "ask/asked_output.h"
 #include "ask/documented.h"
 #include "ask/named_capability.h"
+#include "ask/period_words.h"
 #include "ask/words.h"
 #include "ask/zero_words.h"
 #include "lib/unicode.h"
@@ -124,6 +125,17 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                 ", which is not read");
         break;
       }
+      // An optional count left at its default where the question writes a count in words that no
+      // input took ("samples of five"): that count may be the one meant.
+      if (in.type == "integer")
+        for (size_t i = 0; i < tokens.size(); ++i) {
+          if (!tokens[i].is_word() || s.consumed[i] || tokens[i].lower == "other") continue;
+          const std::optional<double> n = count_word(tokens[i].lower);
+          if (!n || *n < 2 || *n != std::floor(*n)) continue;
+          s.doubt("the question writes the count '" + tokens[i].text + "', which no input takes, and " + in.symbol +
+                  " is left at its default");
+          break;
+        }
     }
   }
 
