@@ -7,6 +7,8 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/documented.h"
+#include "ask/clause_words.h"
+#include "ask/listed_count.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
 #include "ask/words.h"
@@ -100,11 +102,23 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   place_stated_values(s);
   place_model_count(s);
   place_zeros_in_words(s);
+  // The nouns right after a figure counting a placed list's items ("our 6 SKUs") name those items,
+  // in whichever value's clause they stand.
+  std::vector<std::string> items_named;
+  for (const ValueReading& v : values.values) {
+    if (!counts_a_placed_list(s, v.position())) continue;
+    for (size_t k = v.position() + 1; k < tokens.size() && k <= v.position() + 3 && tokens[k].is_word() &&
+                                      !is_stop_word(tokens[k].lower);
+         ++k)
+      items_named.push_back(unknown_clause_word_doubt(tokens[k]));
+  }
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
   for (const ValueReading& v : values.values) {
     if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;
     for (const std::string& d : v.doubts)
-      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end()) s.doubt(d);
+      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end() &&
+          std::find(items_named.begin(), items_named.end(), d) == items_named.end())
+        s.doubt(d);
   }
 
   // Final pass over the inputs, in declaration order.
