@@ -103,6 +103,38 @@ TEST(AskCountedNouns, ATotalInBracketsIsTheCountItsPartsMake) {
   }
 }
 
+// A figure counting the items of a list placed ("our 6 SKUs: ...", "our 4 operations") restates the
+// list's length: the noun after it names the items, whatever it is. A count the list does not have
+// can change what is meant: still a doubt.
+struct ItemsRow {
+  const char* question;
+  const char* noun;
+  bool answered;
+};
+
+const ItemsRow kItemCounts[] = {
+    {"Our 6 SKUs had annual usage values of 52k, 18.5k, 9k, 4.2k, 2.1k and 900. ABC classification?", "SKUs", true},
+    {"Yields of our 4 operations: 0.98, 0.95, 0.97 and 0.99. Rolled throughput yield?", "operations", true},
+    {"Spend on our 5 widgets last year: $12,000, $3,400, $800, $27,000 and $1,900. ABC classification?",
+     "widgets", true},
+    {"Yields of our 5 operations: 0.98, 0.95, 0.97 and 0.99. Rolled throughput yield?", "operations", false},
+    {"Our 7 SKUs had annual usage values of 52k, 18.5k, 9k, 4.2k, 2.1k and 900. ABC classification?", "SKUs", false},
+};
+
+TEST(AskCountedNouns, AFigureCountingTheItemsOfAListNamesThem) {
+  for (const ItemsRow& row : kItemCounts) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    const bool named = message.find(std::string("'") + row.noun + "'") != std::string::npos;
+    if (row.answered) {
+      EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+      EXPECT_FALSE(named) << row.question << "\n  " << message;
+    } else {
+      EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ask_counted_nouns_test
 }  // namespace ie

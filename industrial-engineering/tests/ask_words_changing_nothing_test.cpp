@@ -87,6 +87,10 @@ const Undoubted kStillDoubted[] = {
      "gamma"},
     // A verb that names another capability with the rest of its name ("estimate learning rate").
     {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "estimate"},
+    // A count in words no input took, beside an optional count left at its default.
+    {"X-bar chart with 3 sigma limits and samples of five: what is the in-control ARL, with delta = 0?", "five"},
+    {"X-bar chart with 3 sigma limits and samples of five, and the mean shifts by 1.5 sigma. ARL?", "five"},
+    {"In-control ARL with no shift (shift = 0), 3-sigma limits and subgroups of four?", "four"},
     // A forecast for a month of demand stated by the week.
     {"Exponential smoothing with alpha 0.2 on weekly demand of 40, 44, 43 and 47: forecast for next month?", "month"},
 };

@@ -57,6 +57,43 @@ TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) {
   }
 }
 
+// The zero stated in figures as well ("no shift (shift = 0)"): the "no" restates it.
+const ZeroRow kRestated[] = {
+    {"In-control ARL (no shift, shift = 0) for an X-bar chart with 3-sigma limits and subgroups of 4?", "ie_arl_shewhart",
+     "shift"},
+    {"Kanbans for 150 parts an hour, a 2-hour lead time and containers of 60, with no safety factor (safety factor = 0)?",
+     "ie_kanban_count", "safety_factor"},
+    {"OEE: planned time 480 min, no downtime (downtime = 0), ideal cycle time 0.5 min, 900 made, 870 good.", "ie_oee",
+     "downtime"},
+    {"Average run length with 3-sigma limits, samples of 5 and a shift of 0 - that is, no shift at all?", "ie_arl_shewhart",
+     "shift"},
+};
+
+TEST(AskZeroInWords, NoBeforeAnInputStatedAsZeroInFiguresRestatesIt) {
+  for (const ZeroRow& row : kRestated) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << message;
+    EXPECT_EQ(message.find("the word 'no'"), std::string::npos) << row.question << "\n  " << message;
+    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+  }
+}
+
+// "No" before an input stated otherwise in figures contradicts it: still a doubt, named.
+TEST(AskZeroInWords, NoBeforeAnInputStatedOtherwiseIsStillADoubt) {
+  const char* const questions[] = {
+      "ARL with no shift (shift = 1.5) for subgroups of 4 and 3-sigma limits?",
+      "Kanbans for 150 parts an hour, a 2-hour lead time and containers of 60, with no safety factor (safety factor = 0.1)?",
+  };
+  for (const char* q : questions) {
+    const Value r = ask(q);
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << q << "\n  " << message;
+    EXPECT_NE(message.find("the word 'no'"), std::string::npos) << q << "\n  " << message;
+  }
+}
+
 struct NotZeroRow {
   const char* question;
   const char* symbol;  // an input that must not be read as 0

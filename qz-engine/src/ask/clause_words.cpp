@@ -110,11 +110,15 @@ bool counted_per_thing(const Tokens& tokens, size_t k) {
 }
 
 void doubt_word(std::vector<std::string>& doubts, const Tokens& tokens, size_t k) {
-  std::string text = "'" + message_excerpt(tokens[k].text) + "' beside a value is a word this reader does not know";
+  std::string text = unknown_clause_word_doubt(tokens[k]);
   if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
 }
 
 }  // namespace
+
+std::string unknown_clause_word_doubt(const QuestionToken& word) {
+  return "'" + message_excerpt(word.text) + "' beside a value is a word this reader does not know";
+}
 
 std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last,
                                               const std::vector<size_t>& within) {

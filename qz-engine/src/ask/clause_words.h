@@ -17,4 +17,7 @@ namespace qz::ask {
 std::vector<std::string> unknown_clause_words(const Tokens& tokens, const ReaderIndex& index, size_t first, size_t last,
                                               const std::vector<size_t>& within);
 
+// The doubt naming such a word.
+std::string unknown_clause_word_doubt(const QuestionToken& word);
+
 }  // namespace qz::ask

@@ -29,6 +29,14 @@ std::vector<double> placed_counts(const ReadingState& s) {
   return counts;
 }
 
+// Whether the figure at p is written as one item of a list ("7, 2, 5, 4 hours"), not before it.
+bool in_a_list(const Tokens& t, size_t p) {
+  auto symbol = [&](size_t k, std::string_view text) { return k < t.size() && t[k].is_symbol() && t[k].text == text; };
+  if (p > 0 && (symbol(p - 1, ",") || symbol(p - 1, ";"))) return true;
+  if (p > 1 && t[p - 1].is_word() && (t[p - 1].lower == "and" || t[p - 1].lower == "or") && t[p - 2].is_number()) return true;
+  return symbol(p + 1, ",") && p + 2 < t.size() && t[p + 2].is_number();
+}
+
 }  // namespace
 
 std::vector<bool> counted_placed_words(const ReadingState& s) {
@@ -37,6 +45,14 @@ std::vector<bool> counted_placed_words(const ReadingState& s) {
   std::vector<double> counts;
   bool read = false;
   for (size_t i = 0; i < t.size(); ++i) {
+    // A figure counting the items of a list placed ("our 6 SKUs: 52k, ...").
+    if (t[i].is_number() && !t[i].joined && !in_a_list(t, i) && t[i].value >= 2 && t[i].value == std::floor(t[i].value)) {
+      if (!read) counts = placed_counts(s), read = true;
+      if (std::find(counts.begin(), counts.end(), t[i].value) == counts.end()) continue;
+      counted[i] = true;
+      for (size_t k = i + 1; k < t.size() && k <= i + 3 && t[k].is_word() && !is_stop_word(t[k].lower); ++k) counted[k] = true;
+      continue;
+    }
     if (!t[i].is_word()) continue;
     // A count joined to the noun it counts ("three-period", "two-bin") is a count word too; not one
     // joined to an adjective ("two-sided").
@@ -51,6 +67,18 @@ std::vector<bool> counted_placed_words(const ReadingState& s) {
     for (size_t k = i + 1; k < t.size() && k <= i + 3 && t[k].is_word() && !is_stop_word(t[k].lower); ++k) counted[k] = true;
   }
   return counted;
+}
+
+bool counts_a_placed_list(const ReadingState& s, size_t position) {
+  const Tokens& t = s.tokens;
+  if (position >= t.size() || !t[position].is_number() || in_a_list(t, position) || t[position].value < 2 ||
+      t[position].value != std::floor(t[position].value))
+    return false;
+  for (const auto& [symbol, value] : s.placed)
+    if (value.is_json() && value.as_json().is_array() &&
+        static_cast<double>(value.as_json().items().size()) == t[position].value)
+      return true;
+  return false;
 }
 
 }  // namespace qz::ask

@@ -12,4 +12,9 @@ namespace qz::ask {
 // next stop word.
 std::vector<bool> counted_placed_words(const ReadingState& s);
 
+// Whether the figure at `position` is a whole count equal to the length of a list placed so far
+// ("our 6 SKUs" before six values): it restates the list's length, and the words of its clause
+// name the items.
+bool counts_a_placed_list(const ReadingState& s, size_t position);
+
 }  // namespace qz::ask

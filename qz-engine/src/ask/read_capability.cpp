@@ -7,7 +7,10 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/documented.h"
+#include "ask/clause_words.h"
+#include "ask/listed_count.h"
 #include "ask/named_capability.h"
+#include "ask/period_words.h"
 #include "ask/words.h"
 #include "ask/zero_words.h"
 #include "lib/unicode.h"
@@ -99,11 +102,23 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   place_stated_values(s);
   place_model_count(s);
   place_zeros_in_words(s);
+  // The nouns right after a figure counting a placed list's items ("our 6 SKUs") name those items,
+  // in whichever value's clause they stand.
+  std::vector<std::string> items_named;
+  for (const ValueReading& v : values.values) {
+    if (!counts_a_placed_list(s, v.position())) continue;
+    for (size_t k = v.position() + 1; k < tokens.size() && k <= v.position() + 3 && tokens[k].is_word() &&
+                                      !is_stop_word(tokens[k].lower);
+         ++k)
+      items_named.push_back(unknown_clause_word_doubt(tokens[k]));
+  }
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
   for (const ValueReading& v : values.values) {
     if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;
     for (const std::string& d : v.doubts)
-      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end()) s.doubt(d);
+      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), d) == s.reading.doubts.end() &&
+          std::find(items_named.begin(), items_named.end(), d) == items_named.end())
+        s.doubt(d);
   }
 
   // Final pass over the inputs, in declaration order.
@@ -124,6 +139,17 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                 ", which is not read");
         break;
       }
+      // An optional count left at its default where the question writes a count in words that no
+      // input took ("samples of five"): that count may be the one meant.
+      if (in.type == "integer")
+        for (size_t i = 0; i < tokens.size(); ++i) {
+          if (!tokens[i].is_word() || s.consumed[i] || tokens[i].lower == "other") continue;
+          const std::optional<double> n = count_word(tokens[i].lower);
+          if (!n || *n < 2 || *n != std::floor(*n)) continue;
+          s.doubt("the question writes the count '" + tokens[i].text + "', which no input takes, and " + in.symbol +
+                  " is left at its default");
+          break;
+        }
     }
   }
 

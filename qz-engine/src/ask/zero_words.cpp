@@ -49,20 +49,28 @@ bool names_input_word(const ReadingState& s, const ProcedureInput& in, const std
   return false;
 }
 
+bool is_zero(const InputValue& v) {
+  return (v.is_float() && v.as_float() == 0.0) || (v.is_int() && v.as_int() == 0);
+}
+
 }  // namespace
 
 void place_zeros_in_words(ReadingState& s) {
   const Tokens& t = s.tokens;
   for (const ProcedureInput& in : s.capability.inputs) {
-    if (!is_scalar_type(in.type) || in.type == "choice" || s.placed.count(in.symbol)) continue;
+    if (!is_scalar_type(in.type) || in.type == "choice") continue;
+    // An input stated as 0 in figures as well ("no shift (shift = 0)"): the "no" restates it.
+    const auto stated = s.placed.find(in.symbol);
+    if (stated != s.placed.end() && !is_zero(stated->second)) continue;
+    const bool restated = stated != s.placed.end();
     // "no" before the input's own name.
     for (size_t i = 0; i < t.size(); ++i) {
       if (!t[i].is_word() || t[i].lower != "no" || !names_input_at(t, i, in)) continue;
-      s.place(in.symbol, zero_of(in));
+      if (!restated) s.place(in.symbol, zero_of(in));
       s.reading.zero_negations.push_back(i);
       break;
     }
-    if (s.placed.count(in.symbol) || in.required) continue;
+    if (restated || s.placed.count(in.symbol) || in.required) continue;
     // A clause with no number that names what the input is the value of and says it is worth nothing.
     for (size_t from = 0; from < t.size();) {
       size_t to = from;
