@@ -364,6 +364,21 @@ const Row kHeadingNames[] = {
 
 TEST(AskCalledResults, AMethodAskedForPolitelyAsTheHeadingOfItsValuesIsAskedForByName) { ie::testing::expect_asked(kHeadingNames); }
 
+// The verb a method is named by ("regress" of a regression, "smooth" of exponential smoothing,
+// "classify" of a classification) opening a statement that asks nothing else asks for the method's
+// result, as "do a regression" would; with a value missing it is still not answered.
+const Row kMethodVerbs[] = {
+    {"Regress sales on advertising spend: spend 2, 4, 3, 5, 6 and sales 30, 45, 38, 52, 60.", "ie_regression_forecast",
+     "slope"},
+    {"Classify these items ABC: annual values 9500, 41000, 1200, 18000, 700, 3300.", "ie_abc_classification", "share_a"},
+    {"Smooth 55, 61, 58, 66 exponentially with alpha 0.3 and a starting forecast of 56.", "ie_exponential_smoothing",
+     "forecast"},
+    {"Regress sales on advertising spend: spend 2, 4, 3, 5, 6.", "ie_regression_forecast", nullptr},
+    {"Smooth 55, 61, 58, 66 exponentially.", "ie_exponential_smoothing", nullptr},
+};
+
+TEST(AskCalledResults, TheVerbOfAMethodAsksForItsResult) { ie::testing::expect_asked(kMethodVerbs); }
+
 // What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
 // including the purchases"), says what the result includes, not which result is asked; a result
 // asked without a part ("excl. purchase") is none the capability gives.
