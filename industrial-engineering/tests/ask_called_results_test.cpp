@@ -379,6 +379,20 @@ const Row kMethodVerbs[] = {
 
 TEST(AskCalledResults, TheVerbOfAMethodAsksForItsResult) { ie::testing::expect_asked(kMethodVerbs); }
 
+// A value joined to its unit by a hyphen before the noun it measures ("a 2,000-hour mission", "an
+// 800-hour mission") closes what is asked as "at 2,000 hours" does: the result is the one the words
+// before it name, not one of the noun after it.
+const Row kHyphenedValues[] = {
+    {"A fan has a constant failure rate of 0.0004 per hour. Probability it survives a 2,000-hour mission?",
+     "ie_exponential_reliability", "reliability"},
+    {"The pump fails at a constant rate of 0.0005 per hour. Chance it lasts an 800-hour mission?",
+     "ie_exponential_reliability", "reliability"},
+    {"Constant failure rate of 0.002 per hour. Probability it survives the mission?", "ie_exponential_reliability",
+     nullptr},
+};
+
+TEST(AskCalledResults, AValueHyphenedToItsUnitClosesTheAskedWords) { ie::testing::expect_asked(kHyphenedValues); }
+
 // What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
 // including the purchases"), says what the result includes, not which result is asked; a result
 // asked without a part ("excl. purchase") is none the capability gives.
