@@ -393,6 +393,19 @@ const Row kHyphenedValues[] = {
 
 TEST(AskCalledResults, AValueHyphenedToItsUnitClosesTheAskedWords) { ie::testing::expect_asked(kHyphenedValues); }
 
+// Confidence bounds asked in the plural are both bounds, as confidence limits are: the two-sided
+// interval; one lower bound is the one-sided one.
+const Row kConfidenceBounds[] = {
+    {"Test ran to 30,000 unit-hours with 2 failures, time-terminated. 90% confidence bounds on MTBF?",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"A time-terminated test logged 18,000 hours and 3 failures. What are the 95% confidence bounds for the MTBF?",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"A time-terminated test logged 18,000 hours and 3 failures. What is the 95% lower confidence bound for the MTBF?",
+     "ie_mtbf_confidence", "lower_one_sided"},
+};
+
+TEST(AskCalledResults, ConfidenceBoundsAreBothBounds) { ie::testing::expect_asked(kConfidenceBounds); }
+
 // What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
 // including the purchases"), says what the result includes, not which result is asked; a result
 // asked without a part ("excl. purchase") is none the capability gives.
