@@ -364,6 +364,48 @@ const Row kHeadingNames[] = {
 
 TEST(AskCalledResults, AMethodAskedForPolitelyAsTheHeadingOfItsValuesIsAskedForByName) { ie::testing::expect_asked(kHeadingNames); }
 
+// The verb a method is named by ("regress" of a regression, "smooth" of exponential smoothing,
+// "classify" of a classification) opening a statement that asks nothing else asks for the method's
+// result, as "do a regression" would; with a value missing it is still not answered.
+const Row kMethodVerbs[] = {
+    {"Regress sales on advertising spend: spend 2, 4, 3, 5, 6 and sales 30, 45, 38, 52, 60.", "ie_regression_forecast",
+     "slope"},
+    {"Classify these items ABC: annual values 9500, 41000, 1200, 18000, 700, 3300.", "ie_abc_classification", "share_a"},
+    {"Smooth 55, 61, 58, 66 exponentially with alpha 0.3 and a starting forecast of 56.", "ie_exponential_smoothing",
+     "forecast"},
+    {"Regress sales on advertising spend: spend 2, 4, 3, 5, 6.", "ie_regression_forecast", nullptr},
+    {"Smooth 55, 61, 58, 66 exponentially.", "ie_exponential_smoothing", nullptr},
+};
+
+TEST(AskCalledResults, TheVerbOfAMethodAsksForItsResult) { ie::testing::expect_asked(kMethodVerbs); }
+
+// A value joined to its unit by a hyphen before the noun it measures ("a 2,000-hour mission", "an
+// 800-hour mission") closes what is asked as "at 2,000 hours" does: the result is the one the words
+// before it name, not one of the noun after it.
+const Row kHyphenedValues[] = {
+    {"A fan has a constant failure rate of 0.0004 per hour. Probability it survives a 2,000-hour mission?",
+     "ie_exponential_reliability", "reliability"},
+    {"The pump fails at a constant rate of 0.0005 per hour. Chance it lasts an 800-hour mission?",
+     "ie_exponential_reliability", "reliability"},
+    {"Constant failure rate of 0.002 per hour. Probability it survives the mission?", "ie_exponential_reliability",
+     nullptr},
+};
+
+TEST(AskCalledResults, AValueHyphenedToItsUnitClosesTheAskedWords) { ie::testing::expect_asked(kHyphenedValues); }
+
+// Confidence bounds asked in the plural are both bounds, as confidence limits are: the two-sided
+// interval; one lower bound is the one-sided one.
+const Row kConfidenceBounds[] = {
+    {"Test ran to 30,000 unit-hours with 2 failures, time-terminated. 90% confidence bounds on MTBF?",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"A time-terminated test logged 18,000 hours and 3 failures. What are the 95% confidence bounds for the MTBF?",
+     "ie_mtbf_confidence", "lower_two_sided"},
+    {"A time-terminated test logged 18,000 hours and 3 failures. What is the 95% lower confidence bound for the MTBF?",
+     "ie_mtbf_confidence", "lower_one_sided"},
+};
+
+TEST(AskCalledResults, ConfidenceBoundsAreBothBounds) { ie::testing::expect_asked(kConfidenceBounds); }
+
 // What a result takes in, written after it ("Total annual cost incl. purchase?", "annual cost
 // including the purchases"), says what the result includes, not which result is asked; a result
 // asked without a part ("excl. purchase") is none the capability gives.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "ask/asked_output.h"
@@ -78,6 +80,25 @@ std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& p
   return std::nullopt;
 }
 
+bool names_method_by_verb(const ProcedureRecord& procedure, std::string_view lower) {
+  if (lower.size() < 4 || !english_word(lower).verb) return false;
+  // A word that names an input ("order" of an order quantity) is that input's noun.
+  const std::string form = word_form(lower);
+  for (const ProcedureInput& in : procedure.inputs)
+    if (input_vocabulary(in).count(form)) return false;
+  // The nouns WordNet derives, and the act the verb's own forms name: its gerund ("smoothing") and
+  // its noun in "-ion" ("regression").
+  std::vector<std::string> nouns;
+  for (std::string_view noun : nouns_of_verb(lower)) nouns.emplace_back(word_form(noun));
+  const std::string stem(lower.ends_with('e') ? lower.substr(0, lower.size() - 1) : lower);
+  nouns.push_back(stem + "ing");
+  nouns.push_back(stem + "ion");
+  for (const WordList& words : keyword_word_forms(procedure))
+    for (const std::string& noun : nouns)
+      if (std::find(words.begin(), words.end(), noun) != words.end()) return true;
+  return false;
+}
+
 bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& t) {
   const bool asks_otherwise = std::any_of(t.begin(), t.end(), [](const QuestionToken& tok) {
     return (tok.is_word() && is_request_word(tok.lower)) || tok.text == "?";
@@ -111,6 +132,11 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
     // A courtesy before the verb asks as the verb does ("Please do an ABC analysis on ...").
     const size_t start = courtesy_end(t, opening, end);
     if (start >= end || !t[start].is_word() || !asks_for_work(t[start].lower)) continue;
+    // The verb the method is done by asks for it by itself ("Regress sales on spend: ...") where
+    // nothing else is asked.
+    if (!asks_elsewhere && names_method_by_verb(procedure, t[start].lower) &&
+        std::none_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.text == "?"; }))
+      return true;
     // The verb, stop words, then the name. A name that opens with a word that may be a verb
     // ("Work sampling", "Reorder point") is the name alone.
     size_t at = start + 1;

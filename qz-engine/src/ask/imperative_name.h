@@ -27,6 +27,12 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
 // ("Taguchi index: LSL 9.0, ...") states what the values are about and asks for nothing.
 bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// Whether a lower-case word writes a verb from which WordNet derives a noun that is a word of the
+// capability's name or one of its keywords ("regress" of a regression, "smooth" of exponential
+// smoothing, "classify" of a classification): the verb the method is done by. A word that names one
+// of the capability's inputs ("order") is no such verb.
+bool names_method_by_verb(const ProcedureRecord& procedure, std::string_view lower);
+
 // The span of the name in a sentence that is the name or a keyword with a courtesy and nothing else:
 // its words say which result the name is of ("seasonal indices"); none where no sentence is such.
 std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& procedure, const Tokens& tokens);

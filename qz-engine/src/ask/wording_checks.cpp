@@ -982,7 +982,7 @@ void check_wording(ReadingState& s) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
-    if (C.count(n)) continue;
+    if (C.count(n) || names_method_by_verb(cap, h)) continue;
     if (h.find('-') != std::string::npos) {
       bool all_known = true;
       for_each_piece(h, '-', [&](std::string_view piece) {

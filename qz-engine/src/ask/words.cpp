@@ -390,8 +390,10 @@ std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens) 
     // warranty cost") is not the value's.
     size_t value = sentence;
     while (value < last && tokens[value].is_word()) ++value;
+    // A unit joined to the value by a hyphen ("a 2,000-hour mission") is the value's own.
     auto own_word = [&](size_t i) {
-      return (tokens[i].is_word() && tokens[i].lower != "and" && tokens[i].lower != "or") || tokens[i].text == "%";
+      return (tokens[i].is_word() && tokens[i].lower != "and" && tokens[i].lower != "or") || tokens[i].text == "%" ||
+             (i == value + 1 && tokens[i].text == "-" && !tokens[i].spaced && i + 1 < last && !tokens[i + 1].spaced);
     };
     // A count after "for" ("Total time for 10 units?") is what the result is asked for, read with it.
     bool closes = sentence > 0 && value > sentence && value < last && tokens[value].is_number() && value + 4 >= last &&
