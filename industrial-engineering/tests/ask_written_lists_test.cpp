@@ -119,6 +119,42 @@ TEST(AskWrittenLists, ListsToldApartOneByOne) {
   EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
 }
 
+// A list named by an amount per a thing ("hours per unit: 55, 47, ...") goes by the amount: the noun
+// after "per" is what each item is counted against, not the list's name.
+TEST(AskWrittenLists, AListNamedByAnAmountPerAThing) {
+  const Case kCases[] = {
+      {"Unit number: 2, 4, 8, 16; hours per unit: 55, 47, 40, 34. What learning rate do these show?", "ie_learning_curve_fit",
+       R"({"units": [2, 4, 8, 16], "times": [55, 47, 40, 34]})"},
+      {"Cumulative units 1, 2, 4, 8; labour hours per unit 90, 78, 69, 60. Fit a learning curve.", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [90, 78, 69, 60]})"},
+      {"Units built: 10, 20, 40, 80; minutes per unit: 30, 26, 23, 20. What learning curve fits?", "ie_learning_curve_fit",
+       R"({"units": [10, 20, 40, 80], "times": [30, 26, 23, 20]})"},
+      {"Fit a learning curve. Cumulative unit numbers 3, 6, 12, 24; time per unit 44, 37, 31, 26.", "ie_learning_curve_fit",
+       R"({"units": [3, 6, 12, 24], "times": [44, 37, 31, 26]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Two lists whose words name no input, beside two list inputs either could fill: the order they are
+// written in says nothing of which is which, so neither is placed and the reason is named.
+TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {
+  const Case kCases[] = {
+      {"Two series: 4, 6, 8, 10 and 15, 22, 30, 37. Fit a regression line and forecast at 12.", "", R"({"x_new": 12})"},
+      {"Past five months: 200, 210, 190, 230, 220 and 205, 205, 200, 215, 225. What is the tracking signal?", "", R"({})"},
+      {"What are the MAD and the MAPE for 50, 55, 60, 58 and 52, 54, 63, 57?", "", R"({})"},
+      {"Fit a learning curve to 1, 2, 4, 8 and 100, 85, 72, 61.", "", R"({})"},
+      {"Quarterly figures 31, 35, 38, 44 and 29, 36, 37, 41: regress one on the other and forecast at 40.", "", R"({"x_new": 40})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  size_t unnamed = 0;
+  for (const Case& c : kCases)
+    if (text_of(ask(c.question).find("message")).find("which list is which") == std::string::npos) {
+      ++unnamed;
+      ADD_FAILURE() << c.question << "\n  names no list as unclear";
+    }
+  EXPECT_EQ(unnamed, 0u);
+}
+
 // Items labelled one by one, each with its values in the same roles, read as parallel lists: the
 // first item names each value's role, the later ones repeat its order ("plant B $250k and $14").
 // Items of unequal shape fill none of the lists.
