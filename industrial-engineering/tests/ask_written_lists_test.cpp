@@ -135,6 +135,21 @@ TEST(AskWrittenLists, AListNamedByAnAmountPerAThing) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+// A sample's size stated once for each period, the period opening its clause ("Each day we sample
+// 200 items."), before the list of what each period's sample found: the size of every sample, read
+// as "200 items each day" is.
+TEST(AskWrittenLists, ASampleSizeStatedForEachPeriodBeforeTheList) {
+  const Case kCases[] = {
+      {"Each day we sample 200 items. Defectives over eight days: 6, 4, 9, 5, 7, 3, 8, 6. Set up a p chart.",
+       "ie_p_chart_from_samples", R"({"defectives": [6, 4, 9, 5, 7, 3, 8, 6], "sample_size": 200})"},
+      {"Every week we pull 200 parts for inspection. Rejects over six weeks: 8, 11, 6, 9, 14, 7. Build the p chart.",
+       "ie_p_chart_from_samples", R"({"defectives": [8, 11, 6, 9, 14, 7], "sample_size": 200})"},
+      {"Every month QA checks 400 invoices; invoices with errors over five months: 12, 9, 15, 11, 8. What are the p chart limits?",
+       "ie_p_chart_from_samples", R"({"defectives": [12, 9, 15, 11, 8], "sample_size": 400})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 // Two lists whose words name no input, beside two list inputs either could fill: the order they are
 // written in says nothing of which is which, so neither is placed and the reason is named.
 TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {
