@@ -150,6 +150,35 @@ TEST(AskWrittenLists, ASampleSizeStatedForEachPeriodBeforeTheList) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Pairs in brackets, each labelled by its item ("A (4, 10), B (2, 6)", "store 1 is at (2, 8)"), that
+// no reading of pairs takes: a pair is one item's two values, never a list of one input, so none
+// fills an input. Pairs joined as one list of points are read as before.
+TEST(AskWrittenLists, PairsNoReadingTakesFillNoInput) {
+  const Case kCases[] = {
+      {"Jobs (days, due): A (4, 10), B (2, 6), C (6, 15). EDD sequence?", "",
+       R"({"processing_times": [4, 2, 6], "due_dates": [10, 6, 15]})"},
+      {"Store 1 is at (2, 8) and takes 400 loads, store 2 at (7, 3) takes 250 loads, store 3 at (5, 6) takes 350 loads. Centre of gravity?",
+       "", R"({"x": [2, 7, 5], "y": [8, 3, 6], "weights": [400, 250, 350]})"},
+      {"Job 1 (3, 9), job 2 (5, 7), job 3 (2, 4): processing time and due date in days. Shortest processing time order?", "",
+       R"({"processing_times": [3, 5, 2], "due_dates": [9, 7, 4]})"},
+  };
+  size_t otherwise = 0;
+  for (const Case& c : kCases) {
+    const Value r = ask(c.question);
+    const Value* inputs = r.find("inputs");
+    const std::string fault = inputs ? testing::filled_otherwise(*inputs, qz::json::parse(c.meant).value()) : std::string();
+    if (fault.empty()) continue;
+    ++otherwise;
+    ADD_FAILURE() << c.question << "\n  filled otherwise:" << fault;
+  }
+  EXPECT_EQ(otherwise, 0u);
+  const Case kPoints[] = {
+      {"Customers at (2, 8), (7, 3) and (5, 6) take 400, 250 and 350 loads. Centre of gravity?", "ie_center_of_gravity",
+       R"({"x": [2, 7, 5], "y": [8, 3, 6], "weights": [400, 250, 350]})"},
+  };
+  EXPECT_EQ(failed_cases(kPoints, std::size(kPoints)), 0u);
+}
+
 // Two lists whose words name no input, beside two list inputs either could fill: the order they are
 // written in says nothing of which is which, so neither is placed and the reason is named.
 TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {

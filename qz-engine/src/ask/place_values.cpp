@@ -723,7 +723,15 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) {
+      std::optional<json::Value> list = read_bracket_list(t[p].text);
+      // One of several pairs in brackets that no reading of pairs took ("A (4, 10), B (2, 6)"): a
+      // pair is one item's two values, never the list of one input.
+      if (list && t[p].text[0] == '(' && paren_groups >= 2 && list->is_array() && list->items().size() == 2) {
+        s.leave_unread(p, p);
+        s.consumed[p] = true;
+        continue;
+      }
+      if (list) {
         FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
