@@ -19,6 +19,7 @@
 #include "json/json.h"
 #include "lib/model.h"
 #include "lib/reader.h"
+#include "new_user/practitioner_questions.h"
 #include "pack/load_model_pack.h"
 #include "procedures/common/dispatch.h"
 #include "same_inputs.h"
@@ -229,6 +230,50 @@ TEST(AskInsertedWords, TheNextCommonestVerbsAndAdverbsChangeNoAnswerEither) {
   EXPECT_GE(n.asked, 300u);
   EXPECT_GE(n.same, 406u);  // all but the ten with "below", a word of a bound
   EXPECT_EQ(n.failed, 0u);
+}
+
+// A common verb or adverb inside a precedence written in words ("1 precedes 2 lift and 3") adds no
+// relation and moves none: each practitioner question with a precedence that is answered as written
+// is answered so or not answered, with each word after each number of its precedence in turn.
+TEST(AskInsertedWords, ACommonWordInsideAPrecedenceAddsNoRelation) {
+  const Lexicons& lex = lexicons();
+  std::vector<std::string> words = ranked_words(lex.verb, 0, 24);
+  for (std::string& w : ranked_words(lex.adv, 0, 12)) words.push_back(std::move(w));
+  size_t questions = 0, asked = 0, same = 0, otherwise = 0;
+  for (const new_user::PractitionerQuestion& p : new_user::kPractitionerQuestions) {
+    if (std::string(p.inputs).find("\"precedence\"") == std::string::npos) continue;
+    const std::string q = p.question;
+    const Value as_written = ask(q);
+    if (text_of(as_written.find("outcome")) != "SOLVED") continue;  // answered as written, or not at all
+    ++questions;
+    // The precedence runs from the clause of its first relation to the end.
+    size_t first = std::min(q.find(" prece"), q.find(" before "));
+    first = std::min(first, q.find("Prece"));
+    ASSERT_NE(first, std::string::npos) << q;
+    const size_t clause = q.find_last_of(";.:", first);
+    for (size_t k = clause == std::string::npos ? 0 : clause; k < q.size(); ++k) {
+      const bool ends_number = q[k] >= '0' && q[k] <= '9' && (k + 1 == q.size() || !(q[k + 1] >= '0' && q[k + 1] <= '9'));
+      if (!ends_number) continue;
+      for (const std::string& w : words) {
+        const std::string inserted = q.substr(0, k + 1) + " " + w + q.substr(k + 1);
+        ++asked;
+        const Value r = ask(inserted);
+        if (text_of(r.find("outcome")) != "SOLVED") continue;
+        if (text_of(r.find("capability")) == p.key && r.find("inputs") && as_written.find("inputs") &&
+            *r.find("inputs") == *as_written.find("inputs")) {
+          ++same;
+          continue;
+        }
+        ++otherwise;
+        ADD_FAILURE() << inserted << "\n  answered otherwise than as written\n  got "
+                      << qz::json::write(*r.find("inputs")).substr(0, 400);
+      }
+    }
+  }
+  std::printf("precedence questions %zu, with a word inside: %zu, answered as written: %zu, answered otherwise: %zu\n",
+              questions, asked, same, otherwise);
+  EXPECT_GE(questions, 3u);
+  EXPECT_EQ(otherwise, 0u);
 }
 
 TEST(AskInsertedWords, AWordThatChangesAValueBesideItIsNeverPassedOver) {

@@ -119,6 +119,86 @@ TEST(AskWrittenLists, ListsToldApartOneByOne) {
   EXPECT_EQ(doubted_cases(kCases, std::size(kCases)), 0u);
 }
 
+// A list named by an amount per a thing ("hours per unit: 55, 47, ...") goes by the amount: the noun
+// after "per" is what each item is counted against, not the list's name.
+TEST(AskWrittenLists, AListNamedByAnAmountPerAThing) {
+  const Case kCases[] = {
+      {"Unit number: 2, 4, 8, 16; hours per unit: 55, 47, 40, 34. What learning rate do these show?", "ie_learning_curve_fit",
+       R"({"units": [2, 4, 8, 16], "times": [55, 47, 40, 34]})"},
+      {"Cumulative units 1, 2, 4, 8; labour hours per unit 90, 78, 69, 60. Fit a learning curve.", "ie_learning_curve_fit",
+       R"({"units": [1, 2, 4, 8], "times": [90, 78, 69, 60]})"},
+      {"Units built: 10, 20, 40, 80; minutes per unit: 30, 26, 23, 20. What learning curve fits?", "ie_learning_curve_fit",
+       R"({"units": [10, 20, 40, 80], "times": [30, 26, 23, 20]})"},
+      {"Fit a learning curve. Cumulative unit numbers 3, 6, 12, 24; time per unit 44, 37, 31, 26.", "ie_learning_curve_fit",
+       R"({"units": [3, 6, 12, 24], "times": [44, 37, 31, 26]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// A sample's size stated once for each period, the period opening its clause ("Each day we sample
+// 200 items."), before the list of what each period's sample found: the size of every sample, read
+// as "200 items each day" is.
+TEST(AskWrittenLists, ASampleSizeStatedForEachPeriodBeforeTheList) {
+  const Case kCases[] = {
+      {"Each day we sample 200 items. Defectives over eight days: 6, 4, 9, 5, 7, 3, 8, 6. Set up a p chart.",
+       "ie_p_chart_from_samples", R"({"defectives": [6, 4, 9, 5, 7, 3, 8, 6], "sample_size": 200})"},
+      {"Every week we pull 200 parts for inspection. Rejects over six weeks: 8, 11, 6, 9, 14, 7. Build the p chart.",
+       "ie_p_chart_from_samples", R"({"defectives": [8, 11, 6, 9, 14, 7], "sample_size": 200})"},
+      {"Every month QA checks 400 invoices; invoices with errors over five months: 12, 9, 15, 11, 8. What are the p chart limits?",
+       "ie_p_chart_from_samples", R"({"defectives": [12, 9, 15, 11, 8], "sample_size": 400})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
+// Pairs in brackets, each labelled by its item ("A (4, 10), B (2, 6)", "store 1 is at (2, 8)"), that
+// no reading of pairs takes: a pair is one item's two values, never a list of one input, so none
+// fills an input. Pairs joined as one list of points are read as before.
+TEST(AskWrittenLists, PairsNoReadingTakesFillNoInput) {
+  const Case kCases[] = {
+      {"Jobs (days, due): A (4, 10), B (2, 6), C (6, 15). EDD sequence?", "",
+       R"({"processing_times": [4, 2, 6], "due_dates": [10, 6, 15]})"},
+      {"Store 1 is at (2, 8) and takes 400 loads, store 2 at (7, 3) takes 250 loads, store 3 at (5, 6) takes 350 loads. Centre of gravity?",
+       "", R"({"x": [2, 7, 5], "y": [8, 3, 6], "weights": [400, 250, 350]})"},
+      {"Job 1 (3, 9), job 2 (5, 7), job 3 (2, 4): processing time and due date in days. Shortest processing time order?", "",
+       R"({"processing_times": [3, 5, 2], "due_dates": [9, 7, 4]})"},
+  };
+  size_t otherwise = 0;
+  for (const Case& c : kCases) {
+    const Value r = ask(c.question);
+    const Value* inputs = r.find("inputs");
+    const std::string fault = inputs ? testing::filled_otherwise(*inputs, qz::json::parse(c.meant).value()) : std::string();
+    if (fault.empty()) continue;
+    ++otherwise;
+    ADD_FAILURE() << c.question << "\n  filled otherwise:" << fault;
+  }
+  EXPECT_EQ(otherwise, 0u);
+  const Case kPoints[] = {
+      {"Customers at (2, 8), (7, 3) and (5, 6) take 400, 250 and 350 loads. Centre of gravity?", "ie_center_of_gravity",
+       R"({"x": [2, 7, 5], "y": [8, 3, 6], "weights": [400, 250, 350]})"},
+  };
+  EXPECT_EQ(failed_cases(kPoints, std::size(kPoints)), 0u);
+}
+
+// Two lists whose words name no input, beside two list inputs either could fill: the order they are
+// written in says nothing of which is which, so neither is placed and the reason is named.
+TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {
+  const Case kCases[] = {
+      {"Two series: 4, 6, 8, 10 and 15, 22, 30, 37. Fit a regression line and forecast at 12.", "", R"({"x_new": 12})"},
+      {"Past five months: 200, 210, 190, 230, 220 and 205, 205, 200, 215, 225. What is the tracking signal?", "", R"({})"},
+      {"What are the MAD and the MAPE for 50, 55, 60, 58 and 52, 54, 63, 57?", "", R"({})"},
+      {"Fit a learning curve to 1, 2, 4, 8 and 100, 85, 72, 61.", "", R"({})"},
+      {"Quarterly figures 31, 35, 38, 44 and 29, 36, 37, 41: regress one on the other and forecast at 40.", "", R"({"x_new": 40})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  size_t unnamed = 0;
+  for (const Case& c : kCases)
+    if (text_of(ask(c.question).find("message")).find("which list is which") == std::string::npos) {
+      ++unnamed;
+      ADD_FAILURE() << c.question << "\n  names no list as unclear";
+    }
+  EXPECT_EQ(unnamed, 0u);
+}
+
 // Items labelled one by one, each with its values in the same roles, read as parallel lists: the
 // first item names each value's role, the later ones repeat its order ("plant B $250k and $14").
 // Items of unequal shape fill none of the lists.

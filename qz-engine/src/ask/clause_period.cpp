@@ -32,7 +32,8 @@ std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t p
     if (!t.is_word() || !opens_period(t.lower) || i + 1 >= position) continue;
     const QuestionToken& next = tokens[i + 1];
     if (!next.is_word()) continue;
-    if (std::optional<TimeUnit> u = time_unit_word(next.lower)) return ClausePeriod{*u, true};
+    if (std::optional<TimeUnit> u = time_unit_word(next.lower))
+      return ClausePeriod{*u, true, t.lower == "each" || t.lower == "every"};
     // "the last two weeks": a count of periods in words.
     if (count_word(next.lower) && i + 2 < position && tokens[i + 2].is_word())
       if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 2].lower)) return ClausePeriod{*u, false};

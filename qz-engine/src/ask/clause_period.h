@@ -14,6 +14,8 @@ struct ClausePeriod {
   // One period ("last week", "each month"); false for several ("over the last 5 weeks", "in the
   // past two months"), a total over a span the reader does not turn into a rate.
   bool one = true;
+  // Opened by "each" or "every": the value is said for each period, as "200 each day" is.
+  bool each = false;
 };
 
 // The period named by "last", "past", "previous", "this", "each" or "every" and a unit of time

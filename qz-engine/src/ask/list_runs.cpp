@@ -123,6 +123,9 @@ std::optional<size_t> list_noun(const Tokens& t, size_t p) {
   size_t j = p;
   while (j > 0 && links(t[j - 1])) --j;
   if (j == 0 || !t[j - 1].is_word()) return std::nullopt;
+  // An amount per a thing ("hours per unit: 55, 47") goes by the amount, not by what it is counted
+  // against.
+  if (j >= 3 && t[j - 2].lower == "per" && t[j - 3].is_word()) return j - 3;
   return j - 1;
 }
 

@@ -42,7 +42,8 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
 std::optional<json::Value> list_times(const json::Value& list, const WordFactor& factor);
 
 // The noun a list written at p goes by: the word right before it, past the words that link a name
-// to its value ("yields of", "the weights are", "mix:").
+// to its value ("yields of", "the weights are", "mix:"); of an amount per a thing ("hours per unit:"),
+// the amount.
 std::optional<size_t> list_noun(const Tokens& t, size_t p);
 // Whether that noun is a word of the input.
 bool names_input(const Tokens& t, size_t p, const ProcedureInput& in);

@@ -723,7 +723,15 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
       if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
-      if (std::optional<json::Value> list = read_bracket_list(t[p].text)) {
+      std::optional<json::Value> list = read_bracket_list(t[p].text);
+      // One of several pairs in brackets that no reading of pairs took ("A (4, 10), B (2, 6)"): a
+      // pair is one item's two values, never the list of one input.
+      if (list && t[p].text[0] == '(' && paren_groups >= 2 && list->is_array() && list->items().size() == 2) {
+        s.leave_unread(p, p);
+        s.consumed[p] = true;
+        continue;
+      }
+      if (list) {
         FoundList found = bracket_list(s, p, std::move(*list));
         for (size_t k = p; k <= found.last; ++k) s.consumed[k] = true;
         p = found.last;
@@ -953,6 +961,43 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
       if (o != r && !by_words[o] && table[o][c] > 0.0f) return true;
     return false;
   };
+  // Two lists whose words name no input, the second written right after the first with only "and"
+  // or a comma between them ("two series: 3, 5, 7 and 20, 28, 35", "for 50, 55, 60 and 52, 54,
+  // 63"), beside two inputs either could fill: nothing but their order tells them apart, and the
+  // order says nothing of which is which unless words give the lists an order in time. Neither is
+  // placed; the inputs they would fill are stated all the same, held back for want of words.
+  if (!ordered) {
+    auto unnamed = [&](size_t r) {
+      return !by_words[r] && !names_other_shape[r] &&
+             std::all_of(table[r].begin(), table[r].end(), [](float x) { return x <= 0.0f; });
+    };
+    auto joined = [&](const FoundList& a, const FoundList& b) {
+      const size_t between = b.position > a.last ? b.position - a.last - 1 : 0;
+      if (between != 1) return false;
+      const QuestionToken& sep = s.tokens[a.last + 1];
+      return sep.lower == "and" || sep.text == "," || sep.text == ";" || sep.text == "&";
+    };
+    for (size_t r = 0; r + 1 < lists.size(); ++r) {
+      const size_t o = r + 1;
+      const size_t depth = list_depth(lists[r].list);
+      if (!unnamed(r) || !unnamed(o) || list_depth(lists[o].list) != depth || !joined(lists[r], lists[o])) continue;
+      size_t open = 0;
+      for (size_t c = 0; c < inputs.size(); ++c) open += !taken[c] && takes_shape(*inputs[c], depth);
+      if (open < 2) continue;
+      const std::string why = "which list is which is not clear from the words before them";
+      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), why) == s.reading.doubts.end()) s.doubt(why);
+      for (size_t l : {r, o}) {
+        s.leave_unread(lists[l].position, lists[l].last);
+        by_words[l] = true;
+      }
+      for (size_t c = 0, held = 0; c < inputs.size() && held < 2; ++c)
+        if (!taken[c] && takes_shape(*inputs[c], depth) && !s.is_withheld(inputs[c]->symbol)) {
+          s.withheld.push_back(inputs[c]->symbol);
+          taken[c] = true;
+          ++held;
+        }
+    }
+  }
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;

@@ -1,6 +1,7 @@
 // Precedence in words: one walk over the relation words, each with the numbers on either side.
 #include "ask/precedence_words.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -85,6 +86,12 @@ bool item_word(const Tokens& t, size_t i) {
          word_is(t, i, "jobs") || word_is(t, i, "element") || word_is(t, i, "elements");
 }
 
+// A word at i that is no relation, no "and" and no item's noun: in a run of numbers, a word the
+// walk does not know.
+bool unknown_between(const Tokens& t, size_t i) {
+  return i < t.size() && t[i].is_word() && !word_is(t, i, "and") && !item_word(t, i) && relation_at(t, i).order == Order::None;
+}
+
 // Whether the numbers from i lead to a relation, past at most three words: they are then that
 // relation's, not the end of the list before them. After "and" they are joined by "and" alone ("1
 // precedes 2 and 3, 2 and 3 precede 4": the 3 is the first relation's); after "," by either.
@@ -92,7 +99,13 @@ bool leads_to_relation(const Tokens& t, size_t i, bool after_comma, const std::s
   while (item_word(t, i)) ++i;
   if (!task_id(t, i, letters)) return false;
   ++i;
-  while (i + 1 < t.size() && (word_is(t, i, "and") || (after_comma && comma_at(t, i))) && task_id(t, i + 1, letters)) i += 2;
+  while (i + 1 < t.size()) {
+    // A word the walk does not know before the joining word ("4 take and 5 before 6") hides no
+    // relation: the numbers still lead to the one after them.
+    const size_t at = unknown_between(t, i) ? i + 1 : i;
+    if (at + 1 < t.size() && (word_is(t, at, "and") || (after_comma && comma_at(t, at))) && task_id(t, at + 1, letters)) i = at + 2;
+    else break;
+  }
   if (relation_at(t, i).order != Order::None) return true;
   for (size_t k = 0; k <= kMaxFillers && i < t.size() && t[i].is_word(); ++k, ++i)
     if (relation_at(t, i).order != Order::None) return true;
@@ -111,6 +124,7 @@ void place_precedence_words(ReadingState& s) {
   json::Value pairs = json::Value::array();
   std::vector<size_t> used;
   size_t claimed = 0;  // tokens before this belong to an earlier relation
+  bool broken = false;
   const std::string letters = value_letters(t);
   auto task_number = [&](size_t i) { return task_id(t, i, letters).has_value(); };
   for (size_t r = 0; r < t.size(); ++r) {
@@ -130,6 +144,13 @@ void place_precedence_words(ReadingState& s) {
       if (j >= claimed + 2 && (word_is(t, j - 1, "and") || comma_at(t, j - 1)) && task_number(j - 2)) --j;
       else break;
     }
+    // A word the walk does not know between two numbers of one run ("1 lift and 2 precede 3", "1
+    // precedes 2 lift and 3, 2 and 3 precede 4") breaks the run: the relations read would not be
+    // all the question states.
+    // Before the first relation a comma may end the list of task times ("2, 5, 3 minutes, 1->2").
+    if (!left.empty() && j >= claimed + 3 && (word_is(t, j - 1, "and") || (claimed > 0 && comma_at(t, j - 1))) &&
+        unknown_between(t, j - 2) && task_number(j - 3))
+      broken = true;
     // The numbers after: joined by "and" or ",", until the numbers of the next relation.
     std::vector<size_t> right;
     size_t i = r + rel.width;
@@ -137,12 +158,18 @@ void place_precedence_words(ReadingState& s) {
     while (task_number(i) && !s.consumed[i]) {
       right.push_back(i);
       const size_t sep = i + 1;
+      if (unknown_between(t, sep) && (word_is(t, sep + 1, "and") || comma_at(t, sep + 1)) && task_number(sep + 2) &&
+          !leads_to_relation(t, sep + 2, comma_at(t, sep + 1), letters))
+        broken = true;
       if (!(word_is(t, sep, "and") || comma_at(t, sep))) break;
       i = sep + 1;
       if (comma_at(t, sep) && word_is(t, i, "and")) ++i;  // ", and 4 and 5 before 6"
       if (leads_to_relation(t, i, comma_at(t, sep), letters)) break;
       while (item_word(t, i)) ++i;
     }
+    // A relation with numbers on one side alone ("1 comes before 2 follow and 3") is a word the walk
+    // cannot read inside the relations.
+    if (left.empty() != right.empty()) broken = true;
     if (left.empty() || right.empty()) continue;
     const std::vector<size_t>& first = order == Order::Forward ? left : right;
     const std::vector<size_t>& then = order == Order::Forward ? right : left;
@@ -161,6 +188,27 @@ void place_precedence_words(ReadingState& s) {
     r = right.back();
   }
   if (pairs.items().empty()) return;
+  // A task number inside the relations that no relation takes ("1 precedes 2 lift and 3, 2 and 3
+  // both precede 4"): a word the walk does not know broke a run of numbers, and the pairs read are
+  // not all the question states. The precedence is left unread rather than read in part, and its
+  // numbers are no other input's values.
+  // A relation read twice ("... 2 lift and 3, 2 and 3 both precede 4" gives 3 before 4 twice) is
+  // the same sign: the number a relation lost was taken by the next.
+  const size_t lo = *std::min_element(used.begin(), used.end()), hi = *std::max_element(used.begin(), used.end());
+  std::vector<std::pair<double, double>> read;
+  for (const json::Value& pair : pairs.items()) read.emplace_back(*pair.items()[0].as_double(), *pair.items()[1].as_double());
+  std::sort(read.begin(), read.end());
+  bool twice = broken || std::adjacent_find(read.begin(), read.end()) != read.end();
+  for (size_t k = lo; k + 3 <= hi && !twice; ++k)
+    twice = task_number(k) && t[k + 1].is_word() && !word_is(t, k + 1, "and") && !item_word(t, k + 1) &&
+            (word_is(t, k + 2, "and") || comma_at(t, k + 2)) && task_number(k + 3) &&
+            !leads_to_relation(t, k + 3, comma_at(t, k + 2), letters);
+  for (size_t k = lo; k <= hi; ++k)
+    if (twice || (task_number(k) && t[k].is_number() && std::find(used.begin(), used.end(), k) == used.end())) {
+      for (size_t m = lo; m <= hi; ++m) s.consumed[m] = true;
+      s.leave_unread(lo, hi);
+      return;
+    }
   for (size_t k : used) s.consumed[k] = true;
   s.place(input->symbol, InputValue::of_json(std::move(pairs)));
 }

@@ -774,7 +774,8 @@ class QualifierReader {
     if (v_.period || v_.duration) return;
     if (std::optional<ClausePeriod> c = period_opening_clause(t_, v_.position)) {
       const bool calendar = c->unit == TimeUnit::Month || c->unit == TimeUnit::Quarter || c->unit == TimeUnit::Year;
-      if (c->one && calendar) set_period(c->unit, 1.0);
+      // "Each day we sample 200": said for each period, as "200 each day" is.
+      if (c->one && (calendar || c->each)) set_period(c->unit, 1.0);
       else v_.understood = false;
     }
   }
