@@ -1040,7 +1040,7 @@ bool share_of_input(const ReadingState& s, const ValueReading& v) {
 
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
-  const WordList words = content_words(in.meaning);
+  const KeptWords words = kept_content_words(in.meaning);
   return std::find(words.begin(), words.end(), "total") != words.end();
 }
 
@@ -1200,7 +1200,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
       if (ok && !time_into_time)
-        for (const std::string& w : content_words(in.meaning))
+        for (const std::string& w : kept_content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
         for (const ProcedureOutput& o : s.capability.outputs) {
@@ -1245,7 +1245,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   // forecast asked before it, where the input counts the periods past the data.
   const std::vector<bool> step = forecast_step_words(t);
   auto counts_ahead = [](const ProcedureInput& in) {
-    const WordList words = content_words(in.meaning);
+    const KeptWords words = kept_content_words(in.meaning);
     return std::find(words.begin(), words.end(), "ahead") != words.end() ||
            std::find(words.begin(), words.end(), "beyond") != words.end();
   };
