@@ -98,7 +98,7 @@ void leave_joined_number(ReadingState& s, size_t p) {
 }
 
 WordSet output_word_set(const ProcedureOutput& o) {
-  WordList words = content_words(o.meaning);
+  const KeptWords words = kept_content_words(o.meaning);
   WordSet set(words.begin(), words.end());
   std::string lower = lower_text(o.symbol);
   size_t from = 0;
@@ -1204,7 +1204,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
         for (const ProcedureOutput& o : s.capability.outputs) {
-          WordList words = content_words(o.meaning);
+          const KeptWords words = kept_content_words(o.meaning);
           // Words a result shares with the time's input ("time" of "time by which 10 % have failed")
           // name that input as much.
           const float own = time_into_time ? table[r][column] : 0.0f;
