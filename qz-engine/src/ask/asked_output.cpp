@@ -226,7 +226,7 @@ WordList without_counted_things(const ProcedureRecord& procedure, const Tokens& 
 const ProcedureOutput* counted_output(const ProcedureRecord& procedure) {
   for (const ProcedureOutput& o : procedure.outputs) {
     if (o.symbol != procedure.primary) continue;
-    const WordList words = content_words(o.meaning);
+    const KeptWords words = kept_content_words(o.meaning);
     if (std::find(words.begin(), words.end(), "number") != words.end() ||
         std::find(words.begin(), words.end(), "quantity") != words.end())
       return &o;

@@ -166,7 +166,7 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
 }  // namespace
 
 bool is_forecast(const ProcedureOutput& o) {
-  const WordList words = content_words(o.meaning);
+  const KeptWords words = kept_content_words(o.meaning);
   return lower_text(o.symbol).find("forecast") != std::string::npos ||
          std::find(words.begin(), words.end(), "forecast") != words.end();
 }

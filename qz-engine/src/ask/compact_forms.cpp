@@ -45,7 +45,7 @@ std::optional<int64_t> whole_count(const ReadingState& s, size_t p) {
 bool capability_term_word(const ProcedureRecord& capability, const std::string& word) {
   for (const std::vector<std::string>* texts : {&capability.keywords, &capability.everyday_terms})
     for (const std::string& text : *texts)
-      for (const std::string& w : content_words(text))
+      for (const std::string& w : kept_content_words(text))
         if (w == word) return true;
   return false;
 }

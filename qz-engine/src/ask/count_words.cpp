@@ -114,7 +114,7 @@ void place_spare_counts(ReadingState& s) {
   const ProcedureInput* total = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "integer" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
-    const WordList words = content_words(in.meaning);
+    const KeptWords words = kept_content_words(in.meaning);
     if (std::find(words.begin(), words.end(), "total") != words.end() &&
         std::find(words.begin(), words.end(), "operating") != words.end())
       total = &in;

@@ -37,7 +37,7 @@ void add_spelled_phrase(SpelledPhrases& table, std::string_view phrase) {
   WordList kept;
   for (const std::string& w : words)
     if (!is_stop_word(w)) kept.push_back(w);
-  const WordList content = content_words(phrase);
+  const KeptWords content = kept_content_words(phrase);
   if (content.empty()) return;
   add_under(table, words, content);
   if (kept.size() != words.size()) add_under(table, kept, content);

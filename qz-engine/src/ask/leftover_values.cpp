@@ -19,7 +19,7 @@ namespace {
 // is known by counts.
 WordSet leftover_words(const ReadingState& s, const ProcedureInput& salvage) {
   WordSet own;
-  for (const std::string& word : content_words(salvage.meaning)) {
+  for (const std::string& word : kept_content_words(salvage.meaning)) {
     const std::string w = word_form(word);
     const EnglishWord e = english_word(w);
     if (!e.known || e.names_quantity || e.any_quantity) continue;

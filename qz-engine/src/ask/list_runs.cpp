@@ -143,8 +143,8 @@ bool names_one_factor(const Tokens& t, size_t p, size_t last, const ProcedureInp
   if (inside.find(" x ") == std::string::npos && inside.find(" * ") == std::string::npos &&
       inside.find(" times ") == std::string::npos && inside.find("\u00d7") == std::string::npos)
     return false;
-  const WordList factors = content_words(inside);
-  const WordList outside = content_words(meaning.substr(0, open) + " " + meaning.substr(close + 1));
+  const KeptWords factors = kept_content_words(inside);
+  const KeptWords outside = kept_content_words(meaning.substr(0, open) + " " + meaning.substr(close + 1));
   auto only_a_factor = [&](const std::string& word) {
     const std::string form = word_form(word);
     auto holds = [&](const WordList& words) {

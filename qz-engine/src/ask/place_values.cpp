@@ -98,7 +98,7 @@ void leave_joined_number(ReadingState& s, size_t p) {
 }
 
 WordSet output_word_set(const ProcedureOutput& o) {
-  WordList words = content_words(o.meaning);
+  const KeptWords words = kept_content_words(o.meaning);
   WordSet set(words.begin(), words.end());
   std::string lower = lower_text(o.symbol);
   size_t from = 0;
@@ -1085,7 +1085,7 @@ bool share_of_input(const ReadingState& s, const ValueReading& v) {
 
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
-  const WordList words = content_words(in.meaning);
+  const KeptWords words = kept_content_words(in.meaning);
   return std::find(words.begin(), words.end(), "total") != words.end();
 }
 
@@ -1255,11 +1255,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
       if (ok && !time_into_time)
-        for (const std::string& w : content_words(in.meaning))
+        for (const std::string& w : kept_content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
         for (const ProcedureOutput& o : s.capability.outputs) {
-          WordList words = content_words(o.meaning);
+          const KeptWords words = kept_content_words(o.meaning);
           // Words a result shares with the time's input ("time" of "time by which 10 % have failed")
           // name that input as much.
           const float own = time_into_time ? table[r][column] : 0.0f;
@@ -1300,7 +1300,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   // forecast asked before it, where the input counts the periods past the data.
   const std::vector<bool> step = forecast_step_words(t);
   auto counts_ahead = [](const ProcedureInput& in) {
-    const WordList words = content_words(in.meaning);
+    const KeptWords words = kept_content_words(in.meaning);
     return std::find(words.begin(), words.end(), "ahead") != words.end() ||
            std::find(words.begin(), words.end(), "beyond") != words.end();
   };

@@ -63,7 +63,7 @@ void place_shares(ReadingState& s, bool noted_only) {
     if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
       // A share the capability takes as such ("holding cost as a fraction of the unit price"): the
       // percent is that input's, by the other rules.
-      const WordList meaning = content_words(in.meaning);
+      const KeptWords meaning = kept_content_words(in.meaning);
       if (std::find(meaning.begin(), meaning.end(), "price") != meaning.end() ||
           std::find(meaning.begin(), meaning.end(), "cost") != meaning.end())
         return;

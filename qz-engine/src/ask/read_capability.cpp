@@ -131,7 +131,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
     } else if (in.required) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
-      for (const std::string& w : content_words(in.meaning)) {
+      for (const std::string& w : kept_content_words(in.meaning)) {
         if (is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
         auto weight = index.idf.find(w);
         if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;

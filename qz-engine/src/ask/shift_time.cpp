@@ -125,7 +125,7 @@ void place_shift_time(ReadingState& s) {
     const std::optional<Breaks> b = breaks_after(t, p->last + 1, unclear);
     // Breaks of several shifts not written for each: all of them, or each shift's, is not plain.
     if (unclear || (b && p->count != 1 && !b->each)) return;
-    const WordList meaning = content_words(input->meaning);
+    const KeptWords meaning = kept_content_words(input->meaning);
     const bool net = std::find(meaning.begin(), meaning.end(), "available") != meaning.end();
     if (b && !net) return;
     TimeUnit unit = p->unit;

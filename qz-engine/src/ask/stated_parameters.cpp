@@ -45,7 +45,7 @@ bool quantity_word(std::string_view w) {
 // The words of the quantity an input is a parameter of ("demand", "lead time").
 WordSet quantity_words(const ProcedureInput& in) {
   WordSet set;
-  for (const std::string& w : content_words(in.meaning))
+  for (const std::string& w : kept_content_words(in.meaning))
     if (quantity_word(w)) set.insert(w);
   return set;
 }

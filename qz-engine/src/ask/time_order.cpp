@@ -84,7 +84,7 @@ bool keep_input_order(const Tokens& t, const ProcedureInput& in, size_t first, s
 
 bool weights_order_open(const Tokens& t, const ProcedureInput& in, size_t first, size_t last, const json::Value& list) {
   if (!input_time_order(in) || stated_time_order(t, first, last) || !list.is_array() || list.items().size() < 2) return false;
-  const WordList words = content_words(in.meaning);
+  const KeptWords words = kept_content_words(in.meaning);
   const bool weights = std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "weight" || w == "weights"; });
   const json::Value& head = list.items().front();
   const json::Value& tail = list.items().back();

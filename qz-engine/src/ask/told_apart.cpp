@@ -47,10 +47,10 @@ const WordSet& term_words(const ProcedureRecord& p) {
   static KeepOnce<WordSet> known;
   return known.of(key, [&] {
     WordSet words = content_word_set(p.name);
-    for (const std::string& k : p.keywords) insert_all(words, content_words(k));
-    for (const std::string& k : p.everyday_terms) insert_all(words, content_words(k));
+    for (const std::string& k : p.keywords) insert_all(words, kept_content_words(k));
+    for (const std::string& k : p.everyday_terms) insert_all(words, kept_content_words(k));
     // A result the other capability gives as well ("tardiness" of a sequence) tells nothing apart.
-    for (const ProcedureOutput& o : p.outputs) insert_all(words, content_words(o.meaning));
+    for (const ProcedureOutput& o : p.outputs) insert_all(words, kept_content_words(o.meaning));
     return words;
   });
 }
@@ -62,7 +62,7 @@ const WordSet& input_meaning_words(const ProcedureRecord& p) {
   static KeepOnce<WordSet> known;
   return known.of(key, [&] {
     WordSet words;
-    for (const ProcedureInput& in : p.inputs) insert_all(words, content_words(in.meaning));
+    for (const ProcedureInput& in : p.inputs) insert_all(words, kept_content_words(in.meaning));
     return words;
   });
 }
@@ -75,7 +75,7 @@ bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, c
   const WordSet& theirs = term_words(other);
   const WordSet& inputs = input_meaning_words(cap);
   return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
-    const WordList words = content_words(term);
+    const KeptWords words = kept_content_words(term);
     auto written = [&](const std::string& w) { return question.count(w) != 0 && inputs.count(w) == 0; };
     // The word that tells the two apart names something ("grid", "shelf"): a verb of the term
     // ("minimise distance") says what both do.
@@ -135,7 +135,7 @@ bool gives_asked_result(const ProcedureRecord& cap, const Reading& r) {
   for (const ProcedureInput& in : cap.inputs) {
     if (in.required || in.type == "choice") continue;
     optional.push_back(&in);
-    const WordList own = content_words(in.meaning);
+    const KeptWords own = kept_content_words(in.meaning);
     if (words.count(lower_text(in.symbol)) ||
         std::any_of(own.begin(), own.end(), [&](const std::string& w) { return words.count(w) != 0; }))
       meant.push_back(&in);
@@ -150,12 +150,12 @@ bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const Procedu
   auto output = std::find_if(cap.outputs.begin(), cap.outputs.end(),
                              [&](const ProcedureOutput& o) { return o.symbol == *r.target; });
   if (output == cap.outputs.end()) return false;
-  const WordList asked = content_words(output->meaning);
+  const KeptWords asked = kept_content_words(output->meaning);
   if (asked.empty() || !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return question.count(w) != 0; }))
     return false;
   return std::none_of(other.outputs.begin(), other.outputs.end(), [&](const ProcedureOutput& o) {
     WordSet theirs = content_word_set(o.meaning);
-    insert_all(theirs, content_words(replaced(lower_text(o.symbol), '_', ' ')));
+    insert_all(theirs, kept_content_words(replaced(lower_text(o.symbol), '_', ' ')));
     return std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return theirs.count(w) != 0; });
   });
 }

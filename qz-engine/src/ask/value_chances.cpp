@@ -60,7 +60,7 @@ bool separator(const QuestionToken& t) { return t.lower == "," || t.lower == "an
 const ProcedureInput* probabilities_input(const ProcedureRecord& cap) {
   for (const ProcedureInput& in : cap.inputs) {
     if (in.type != "vector") continue;
-    const WordList words = content_words(in.meaning);
+    const KeptWords words = kept_content_words(in.meaning);
     if (std::find(words.begin(), words.end(), "probability") != words.end()) return &in;
   }
   return nullptr;

@@ -72,7 +72,7 @@ bool own_term_word(const ProcedureRecord& cap, const std::string& word) {
   if (!english_word(word).distribution) return false;
   auto says = [&](const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
-      const WordList words = content_words(text);
+      const KeptWords words = kept_content_words(text);
       return std::find(words.begin(), words.end(), word) != words.end();
     });
   };
@@ -122,7 +122,7 @@ const NamePhrases& capability_name_phrases(const ModelPack& model) {
     built.holding.clear();
     auto add = [&](const std::string& text) {
       WordList stems;
-      for (const std::string& w : content_words(text)) stems.push_back(stem_of(w));
+      for (const std::string& w : kept_content_words(text)) stems.push_back(stem_of(w));
       for (const std::string& stem : stems) {
         std::vector<size_t>& at = built.holding[stem];
         if (at.empty() || at.back() != built.phrases.size()) at.push_back(built.phrases.size());
@@ -158,7 +158,7 @@ const WordSet& own_stems(const ProcedureRecord& cap) {
   return known.of(key, [&] {
     WordSet stems;
     each_text([&](const std::string& text) {
-      for (const std::string& w : content_words(text)) stems.insert(stem_of(w));
+      for (const std::string& w : kept_content_words(text)) stems.insert(stem_of(w));
     });
     return stems;
   });
@@ -197,7 +197,7 @@ bool writes_input_operation(const ProcedureRecord& cap, const Tokens& t, size_t 
   const std::string left = word_form(t[before - 1].lower), right = word_form(t[after].lower);
   for (const ProcedureInput& in : cap.inputs)
     for (size_t at = in.meaning.find(symbol); at != std::string::npos; at = in.meaning.find(symbol, at + 1)) {
-      const WordList l = content_words(in.meaning.substr(0, at)), r = content_words(in.meaning.substr(at + symbol.size()));
+      const KeptWords l = kept_content_words(in.meaning.substr(0, at)), r = kept_content_words(in.meaning.substr(at + symbol.size()));
       if (std::find(l.begin(), l.end(), left) != l.end() && std::find(r.begin(), r.end(), right) != r.end()) return true;
     }
   return false;
@@ -227,7 +227,7 @@ bool names_a_stated_time(const ReadingState& s, size_t i) {
 
 // Whether a result is a forecast: its symbol or its meaning says so.
 bool is_forecast(const ProcedureOutput& o) {
-  const WordList words = content_words(o.meaning);
+  const KeptWords words = kept_content_words(o.meaning);
   return lower_text(o.symbol).find("forecast") != std::string::npos ||
          std::find(words.begin(), words.end(), "forecast") != words.end();
 }
@@ -309,7 +309,7 @@ std::optional<std::string> other_distribution(const ReadingState& s) {
     if (!english_word(n).distribution || own.count(stem_of(n)) || own_term_word(s.capability, n)) continue;
     const std::vector<std::string>& assumed = s.capability.assumptions;
     if (std::any_of(assumed.begin(), assumed.end(), [&](const std::string& a) {
-          const WordList words = content_words(a);
+          const KeptWords words = kept_content_words(a);
           return std::find(words.begin(), words.end(), n) != words.end();
         }))
       continue;
@@ -466,7 +466,7 @@ const WordList& name_words_told_apart(const ProcedureRecord& cap, const Procedur
       WordSet words;
       for (const ProcedureInput& in : p.inputs)
         if (in.type == "vector")
-          for (const std::string& w : content_words(in.meaning)) words.insert(w);
+          for (const std::string& w : kept_content_words(in.meaning)) words.insert(w);
       return words;
     };
     const WordSet own = content_word_set(cap.name), their_name = content_word_set(other.name);
@@ -491,7 +491,7 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
       for (std::string& w : words_spelled_by(s.index.spelled, t.lower)) question.insert(std::move(w));
   // So does an input written by its notation ("ROP"): it says the input's name.
   for (const QuestionToken& t : s.tokens)
-    if (const ProcedureInput* in = input_written_by(s.capability, t)) insert_all(question, content_words(in->meaning));
+    if (const ProcedureInput* in = input_written_by(s.capability, t)) insert_all(question, kept_content_words(in->meaning));
   std::vector<std::string> keys;
   InputSignature required = input_signature(s.capability.inputs, true);
   InputSignature all = input_signature(s.capability.inputs, false);
@@ -539,8 +539,8 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
 WordSet output_own_words(const ProcedureRecord& cap, const ProcedureOutput& o) {
   WordSet own = output_known_words(o);
   if (o.symbol == cap.primary) {
-    insert_all(own, content_words(cap.name));
-    for (const std::string& k : cap.keywords) insert_all(own, content_words(k));
+    insert_all(own, kept_content_words(cap.name));
+    for (const std::string& k : cap.keywords) insert_all(own, kept_content_words(k));
   }
   return own;
 }
@@ -558,8 +558,8 @@ bool asked_by_own_words(const ProcedureRecord& cap, const ProcedureOutput& o, co
   const WordSet own = output_own_words(cap, o);
   if (!own.count(asked.back())) return false;
   WordSet named;
-  insert_all(named, content_words(cap.name));
-  for (const std::string& k : cap.keywords) insert_all(named, content_words(k));
+  insert_all(named, kept_content_words(cap.name));
+  for (const std::string& k : cap.keywords) insert_all(named, kept_content_words(k));
   return std::all_of(asked.begin(), asked.end() - 1,
                      [&](const std::string& w) { return own.count(w) != 0 || named.count(w) != 0; });
 }
@@ -703,13 +703,13 @@ bool written_for_other(const ReadingState& s, const std::string& word) {
     if (!in.required && !s.placed.count(in.symbol) &&
         std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const auto& p) { return p.first == in.symbol; }))
       continue;
-    const WordList words = content_words(in.meaning);
+    const KeptWords words = kept_content_words(in.meaning);
     if (std::find(words.begin(), words.end(), word) != words.end()) return true;
   }
   // A result is asked by its meaning's words and by its everyday names' ("flow time").
   WordSet results;
   for (const ProcedureOutput& o : cap.outputs) {
-    insert_all(results, content_words(o.meaning));
+    insert_all(results, kept_content_words(o.meaning));
     insert_all(results, called_words(o));
   }
   const Tokens& t = s.tokens;
@@ -748,7 +748,7 @@ void check_wording(ReadingState& s) {
   for (const QuestionToken& tok : t)
     if (is_capitals_word(tok))
       for (const ProcedureOutput& o : cap.outputs)
-        if (lower_text(o.symbol) == tok.lower) insert_all(question, content_words(o.meaning));
+        if (lower_text(o.symbol) == tok.lower) insert_all(question, kept_content_words(o.meaning));
 
   // The asked phrase. A question whose words ask for no quantity asks for nothing: it is read into
   // the form, which is not a fault of the reading.
@@ -867,7 +867,7 @@ void check_wording(ReadingState& s) {
       if (utf8_length(n) < 3 || is_stop_word(n) || is_list_word(n) || own.count(n) || a_step(q)) continue;
       const bool elsewhere = std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) {
         if (&o == target) return false;
-        const WordList words = content_words(o.meaning);
+        const KeptWords words = kept_content_words(o.meaning);
         return std::find(words.begin(), words.end(), n) != words.end();
       });
       if (!elsewhere) continue;
@@ -886,7 +886,7 @@ void check_wording(ReadingState& s) {
       if (in.required || in.meaning.find("default") != std::string::npos || std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
                                       [&](const auto& placed) { return placed.first == in.symbol; }))
         continue;
-      const WordList words = content_words(target->meaning);
+      const KeptWords words = kept_content_words(target->meaning);
       if (std::find(words.begin(), words.end(), lower_text(in.symbol)) == words.end()) continue;
       s.doubt("the result here is the " + message_excerpt(target->meaning) + ", and the question states no " + in.symbol);
       break;

@@ -145,10 +145,14 @@ WordList content_words_of(const Tokens& tokens) {
   return out;
 }
 
-WordList content_words(std::string_view text) {
-  static ReadOnce<WordList> known;
-  return known.of(text, [](std::string_view t) { return content_words_of(tokenize_question(t)); });
+KeptWords kept_content_words(std::string_view text) {
+  static ReadOnce<std::shared_ptr<const WordList>> known;
+  return KeptWords(known.of(text, [](std::string_view t) {
+    return std::make_shared<const WordList>(content_words_of(tokenize_question(t)));
+  }));
 }
+
+WordList content_words(std::string_view text) { return kept_content_words(text); }
 
 WordList question_words(const Tokens& tokens) {
   WordList out;

@@ -1,6 +1,7 @@
 #pragma once
 // The reader's word tables and word-level operations: word forms, content words, noun phrases,
 // the clause that asks for something, and the word sets of inputs and texts.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,24 @@ std::string word_form(std::string_view word);
 
 // The words of a text that carry meaning, in word form, stop words left out, in order.
 WordList content_words(std::string_view text);
+// The same words without a copy: the list the reader keeps for the text, held as long as the
+// handle is, whatever the reader forgets meanwhile.
+class KeptWords {
+ public:
+  explicit KeptWords(std::shared_ptr<const WordList> words) : words_(std::move(words)) {}
+  operator const WordList&() const { return *words_; }
+  WordList::const_iterator begin() const { return words_->begin(); }
+  WordList::const_iterator end() const { return words_->end(); }
+  size_t size() const { return words_->size(); }
+  bool empty() const { return words_->empty(); }
+  const std::string& operator[](size_t i) const { return (*words_)[i]; }
+  const std::string& front() const { return words_->front(); }
+  const std::string& back() const { return words_->back(); }
+
+ private:
+  std::shared_ptr<const WordList> words_;
+};
+KeptWords kept_content_words(std::string_view text);
 WordList content_words_of(const Tokens& tokens);
 
 // Every Word token's lower form split at "-", apostrophes removed, empty pieces skipped.

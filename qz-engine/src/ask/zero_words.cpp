@@ -39,7 +39,7 @@ bool names_input_at(const Tokens& t, size_t at, const ProcedureInput& in) {
 // index weighs as telling ("unsold", "leftover"), or one of its verbs ("scrapped" of scrap).
 bool names_input_word(const ReadingState& s, const ProcedureInput& in, const std::string& w) {
   const std::string form = word_form(w);
-  for (const std::string& m : content_words(in.meaning)) {
+  for (const std::string& m : kept_content_words(in.meaning)) {
     if (m != form || is_list_word(m)) continue;
     auto weight = s.index.idf.find(m);
     if (weight != s.index.idf.end() && weight->second >= s.threshold) return true;
@@ -87,7 +87,7 @@ void place_zeros_in_words(ReadingState& s) {
         });
         // "with no value": "no" before a word of the input's meaning.
         if (t[k].lower == "no" && k + 1 < to && t[k + 1].is_word()) {
-          const WordList meaning = content_words(in.meaning);
+          const KeptWords meaning = kept_content_words(in.meaning);
           if (std::find(meaning.begin(), meaning.end(), word_form(t[k + 1].lower)) != meaning.end()) {
             worthless = true;
             negation = k;
