@@ -210,10 +210,7 @@ std::optional<std::pair<double, double>> ink_in_column(const std::string& svg, d
 // from the lowest to the highest value solved in the column, not left as a gap beside the next
 // tooth; the caption names each such jump, and at every one named the path climbs a pixel or more
 // within that column.
-// Not yet met: disabled until each such jump is drawn as a riser within its own column (drawn
-// sample to sample across two columns it crossed values the answer does not take there) and the
-// every-column checks accept a top the caption names as not closed in on.
-TEST(FigureToothBands, DISABLED_AJumpLocatedWithinItsColumnIsDrawnThereWhenTheSolvesRunOut) {
+TEST(FigureToothBands, AJumpLocatedWithinItsColumnIsDrawnThereWhenTheSolvesRunOut) {
   const std::vector<std::string> requests{
       R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
       R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",

@@ -199,6 +199,7 @@ class Sweep {
   std::string pole_note(const CurveFrame& frame, int digits) const;
   std::vector<bool> undrawn(size_t k) const;
   std::string undrawn_note() const;
+  std::string unlocated_note() const;
   std::string none_note(const Range& r) const;
   std::vector<std::string> distinct_labels() const;
   bool flat() const;
@@ -644,6 +645,35 @@ std::vector<bool> Sweep::undrawn(size_t k) const {
   return drawn_gaps(swept_values(), series_values()[k], curve_frame_now(), teeth());
 }
 
+// Where the solves ran out beside jumps located within their column: how many, and where (the
+// first series' that has any), each drawn to the values solved in its column.
+std::string Sweep::unlocated_note() const {
+  if (!ran_out_ || c_.integer) return "";
+  const std::vector<std::vector<std::optional<double>>> series = series_values();
+  for (size_t k = 0; k < series.size(); ++k) {
+    const std::vector<UnlocatedJump> jumps = unlocated_jumps(swept_values(), series[k], curve_frame_now(), teeth());
+    if (jumps.empty()) continue;
+    // Each place in the fewest digits that put it within a quarter of a pixel.
+    const CurveFrame frame = curve_frame_now();
+    std::string at;
+    for (const UnlocatedJump& j : jumps) {
+      std::string text;
+      for (int d = 3; d <= 17; ++d) {
+        text = format_sig_digits(j.x, d);
+        double read = NAN;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        if (frame.x_pixels(read, j.x) < 0.25) break;
+      }
+      at += (at.empty() ? "" : ", ") + text;
+    }
+    const bool one = jumps.size() == 1;
+    return " The top or foot beside " + std::to_string(jumps.size()) + (one ? " jump" : " jumps") + " (where " +
+           candidate_label(c_) + " is " + at + ") was not closed in on before the solves ran out: " +
+           (one ? "it is" : "each is") + " drawn as a riser through the values solved in its column.";
+  }
+  return "";
+}
+
 // What the caption says of intervals left undrawn between two values with an answer.
 std::string Sweep::undrawn_note() const {
   size_t stretches = 0;
@@ -795,7 +825,8 @@ std::vector<PlotSeries> Sweep::curves() const {
   const std::vector<bool> off = running_off();
   for (size_t k = 0; k < c_.series.size(); ++k) {
     PlotSeries ps{series_label(c_.series[k]), {}};
-    ps.points = drawn_points(xs, series[k], frame, undrawn(k), teeth(), off);
+    ps.points = drawn_points(xs, series[k], frame, undrawn(k), teeth(), off,
+                             ran_out_ && !c_.integer ? unlocated_jumps(xs, series[k], frame, teeth()) : std::vector<UnlocatedJump>{});
     const size_t present = static_cast<size_t>(std::count_if(series[k].begin(), series[k].end(),
                                                              [](const std::optional<double>& v) { return v.has_value(); }));
     if (present >= 2) plotted.push_back(std::move(ps));
@@ -877,6 +908,7 @@ std::string Sweep::caption(const std::string& subject_bare, const Range& r, bool
   cap += none_note(r);
   cap += pole_note(curve_frame_now(), digits);
   cap += undrawn_note();
+  cap += unlocated_note();
   if (marked)
     cap += " Marked: your " + swept + " = " + format_sig_digits(c_.base, base_digits(digits)) + unit_suffix + " gives " + series_label(c_.series[0]) +
            " = " + number(y0) + ".";

@@ -989,9 +989,40 @@ std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<st
   return gap;
 }
 
+std::vector<UnlocatedJump> unlocated_jumps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                           const CurveFrame& frame, const std::vector<double>& teeth) {
+  std::vector<UnlocatedJump> jumps;
+  if (frame.x_whole) return jumps;
+  std::vector<bool> changed;
+  for (double t : teeth) changed.push_back(t != 0);
+  std::vector<bool> open(xs.size() > 1 ? xs.size() - 1 : 0, false);
+  for (const OpenInterval& o : open_intervals(xs, ys, frame, changed))
+    if (o.i < open.size() && !o.line_kept) open[o.i] = true;
+  // A band of teeth draws its own columns.
+  std::vector<bool> in_band(open.size(), false);
+  for (const ToothBand& b : tooth_bands(xs, ys, frame, teeth))
+    for (size_t i = b.first; i < b.last && i < in_band.size(); ++i) in_band[i] = true;
+  auto drawn = [&](size_t k) { return ys[k] && frame.drawable(*ys[k]); };
+  for (size_t i = 0; i < open.size(); ++i) {
+    if (!(i < changed.size() && changed[i] && open[i] && !in_band[i] && drawn(i) && drawn(i + 1))) continue;
+    const double x = frame.middle(xs[i], xs[i + 1]);
+    auto near = [&](size_t k) { return drawn(k) && frame.x_pixels(xs[k], x) <= 0.5; };
+    if (!near(i) || !near(i + 1)) continue;
+    // The samples about the change within its column, on one formula on either side.
+    size_t first = i, last = i + 1;
+    while (first > 0 && !changed[first - 1] && !in_band[first - 1] && near(first - 1)) --first;
+    while (last + 1 < xs.size() && !changed[last] && !in_band[last] && near(last + 1)) ++last;
+    double lo = INFINITY, hi = -INFINITY;
+    for (size_t k = first; k <= last; ++k) lo = std::min(lo, *ys[k]), hi = std::max(hi, *ys[k]);
+    jumps.push_back({first, last, x, lo, hi});
+  }
+  return jumps;
+}
+
 std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& gap,
-                                    const std::vector<double>& teeth, const std::vector<bool>& off) {
+                                    const std::vector<double>& teeth, const std::vector<bool>& off,
+                                    const std::vector<UnlocatedJump>& unlocated) {
   const std::vector<DrawnStep> steps = drawn_steps(xs, ys, frame);
   const std::vector<ToothBand> bands = tooth_bands(xs, ys, frame, teeth);
   std::vector<PlotPoint> points;
@@ -1017,8 +1048,15 @@ std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::ve
       continue;
     }
     if (i < gap.size() && gap[i]) {
-      // The pen lifted: nothing drawn between these two samples.
+      // The pen lifted: nothing drawn between these two samples, but for the riser of a jump
+      // located within its column, itself between lifts.
       points.push_back({false, frame.middle(xs[i], xs[i + 1]), 0.0});
+      for (const UnlocatedJump& j : unlocated)
+        if (j.first <= i && i < j.last && (i + 1 == j.last || xs[i + 1] > j.x) && xs[i] <= j.x) {
+          points.push_back({true, j.x, j.lo, true});
+          points.push_back({true, j.x, j.hi, true});
+          points.push_back({false, j.x, 0.0});
+        }
     } else if (next_step < steps.size() && steps[next_step].i == i) {
       for (double y : steps[next_step].riser) points.push_back({true, steps[next_step].x, y, true});
     }

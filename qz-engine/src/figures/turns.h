@@ -202,11 +202,26 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
 std::vector<bool> drawn_gaps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                              const CurveFrame& frame, const std::vector<double>& teeth);
 
+// Where a sweep's solves ran out with a jump located within its pixel column but the tooth's far
+// end beside it not closed in on (a service level that plunges a hundred pixels within a pixel of
+// each added server): the samples about the change from `first` to `last`, each within half a
+// pixel of its middle `x`, that still leave an interval open. Drawn as a riser at x from the
+// lowest to the highest of their values (lo, hi), the pen lifted on either side, it reaches what
+// was solved in its column, not the top or foot the curve takes between them: the caption names
+// each.
+struct UnlocatedJump {
+  size_t first = 0, last = 0;
+  double x = 0.0, lo = 0.0, hi = 0.0;
+};
+std::vector<UnlocatedJump> unlocated_jumps(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
+                                           const CurveFrame& frame, const std::vector<double>& teeth);
+
 // The points one series is drawn through: each sample (off[i]: running off towards a pole), the
 // pen lifted across each interval gap marks, a step's riser across a jump narrower than a pixel,
 // and the band of teeth narrower than a pixel (tooth_bands), which stands for the samples inside it.
 std::vector<PlotPoint> drawn_points(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                     const CurveFrame& frame, const std::vector<bool>& gap,
-                                    const std::vector<double>& teeth, const std::vector<bool>& off = {});
+                                    const std::vector<double>& teeth, const std::vector<bool>& off = {},
+                                    const std::vector<UnlocatedJump>& unlocated = {});
 
 }  // namespace qz::fig
