@@ -115,4 +115,7 @@ function(qz_benchmarks name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+  # A few files to a translation unit, as the tests (DIR/bench/compiled_alone.txt names those
+  # compiled on their own).
+  qz_unity(${name} ${dir}/bench/compiled_alone.txt)
 endfunction()
