@@ -79,6 +79,12 @@ function(qz_tests name dir)
   # DIR/tests/compiled_alone.txt (file-local names that another file defines too) is compiled
   # on its own.
   qz_unity(${name} ${dir}/tests/compiled_alone.txt)
+  # GCC compiles a test file at -O1 in three quarters of the CPU time -O2 takes (GoogleTest's
+  # templates, mostly); the code under test is in the libraries, compiled at the tree's level.
+  # Clang with the sanitizers saves a twentieth that way: the sanitizer tree keeps its level.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   # The tests' own files are not fuzzed: they take no coverage instrumentation (cmake/Fuzz.cmake),
   # only the sanitizers every file of the tree takes.
   set_target_properties(${name} PROPERTIES QZ_NO_COVERAGE ON)
@@ -109,4 +115,7 @@ function(qz_benchmarks name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} benchmark::benchmark benchmark::benchmark_main)
+  # A few files to a translation unit, as the tests (DIR/bench/compiled_alone.txt names those
+  # compiled on their own).
+  qz_unity(${name} ${dir}/bench/compiled_alone.txt)
 endfunction()
