@@ -287,12 +287,13 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
 // "1 200 000"), and money with its currency sign ("unit cost = $7").
 TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
-  // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars (186 after the
+  // 187 of 188 when first asked ("cogs = 1 200 000" unread; every one once three or more space
+  // groups after a short lead were read as one number), and 182 with the dollars (186 after the
   // documents' names of the inputs were read before "=" in any question).
-  EXPECT_GE(spaced.filled, 187u);
+  EXPECT_GE(spaced.filled, 188u);
   EXPECT_EQ(spaced.wrong, 0u);
   const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
-  EXPECT_GE(thin.filled, 187u);
+  EXPECT_GE(thin.filled, 188u);
   EXPECT_EQ(thin.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
   EXPECT_GE(dollars.filled, 186u);
