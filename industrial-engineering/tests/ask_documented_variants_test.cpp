@@ -324,9 +324,10 @@ TEST(AskDocumentedVariants, NumbersThatReadTwoWaysArePlacedNowhere) {
 // amounts to 5000", "lead time totals 6").
 TEST(AskDocumentedVariants, VerbsOfBeingAndAmountingFillAsTheirDocumentedInputs) {
   const std::pair<const char*, size_t> verbs[] = {
-      {" equals ", 187u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 187u}};
+      {" equals ", 188u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 188u}};
   // Where the reader stands, the floors (146, 144, 144 and 143 when first asked, 187 each once such a
-  // verb before a value was read as "="); the aim is every one.
+  // verb before a value was read as "=", and every one with "equals" and "totals" once it was before
+  // a choice closing its clause too); the aim is every one.
   for (const auto& [verb, floor] : verbs) {
     const Filled f = fill_with(std::string("with \"") + verb + "\" for \"=\"", verb);
     EXPECT_GE(f.filled, floor) << verb;
