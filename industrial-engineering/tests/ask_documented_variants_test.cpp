@@ -287,12 +287,13 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
 // "1 200 000"), and money with its currency sign ("unit cost = $7").
 TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
-  // 187 of 188 when first asked ("cogs = 1 200 000" unread), and 182 with the dollars (186 after the
+  // 187 of 188 when first asked ("cogs = 1 200 000" unread; every one once three or more space
+  // groups after a short lead were read as one number), and 182 with the dollars (186 after the
   // documents' names of the inputs were read before "=" in any question).
-  EXPECT_GE(spaced.filled, 187u);
+  EXPECT_GE(spaced.filled, 188u);
   EXPECT_EQ(spaced.wrong, 0u);
   const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
-  EXPECT_GE(thin.filled, 187u);
+  EXPECT_GE(thin.filled, 188u);
   EXPECT_EQ(thin.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
   EXPECT_GE(dollars.filled, 186u);
@@ -323,9 +324,10 @@ TEST(AskDocumentedVariants, NumbersThatReadTwoWaysArePlacedNowhere) {
 // amounts to 5000", "lead time totals 6").
 TEST(AskDocumentedVariants, VerbsOfBeingAndAmountingFillAsTheirDocumentedInputs) {
   const std::pair<const char*, size_t> verbs[] = {
-      {" equals ", 187u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 187u}};
+      {" equals ", 188u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 188u}};
   // Where the reader stands, the floors (146, 144, 144 and 143 when first asked, 187 each once such a
-  // verb before a value was read as "="); the aim is every one.
+  // verb before a value was read as "=", and every one with "equals" and "totals" once it was before
+  // a choice closing its clause too); the aim is every one.
   for (const auto& [verb, floor] : verbs) {
     const Filled f = fill_with(std::string("with \"") + verb + "\" for \"=\"", verb);
     EXPECT_GE(f.filled, floor) << verb;

@@ -130,6 +130,26 @@ const Written kRangesWithTheirOwnUnit[] = {
 
 // The same properties, not yet held: a range named by a word for both its limits, a total formed
 // from a time for each unit, and a calendar beside a demand whose own words do not name it.
+// A number of millions written in space groups after "=" ("1 200 000") is one number, as it is
+// written with commas ("1,200,000"), whatever the input; a question so written that leaves an input
+// out stays incomplete.
+const Written kSpaceGroupsAfterEquals[] = {
+    {"Inventory turnover: cogs = 1 200 000, average inventory = 150 000.",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":1200000,"average_inventory":150000})", nullptr},
+    {"Break-even with fixed costs = 1 250 000, selling price = 25, variable cost per unit = 15.",
+     "ie_break_even", R"({"fixed_cost":1250000,"price":25,"variable_cost":15})", nullptr},
+    {"Total annual inventory cost with annual demand = 2 400 000, ordering cost = 250, carrying cost = 1.5, lot size = 40 000.",
+     "ie_inventory_total_cost", R"({"demand":2400000,"order_cost":250,"holding_cost":1.5,"order_quantity":40000})", nullptr},
+    // No holding cost: incomplete.
+    {"EOQ with annual demand = 1 200 000, ordering cost = 100.",
+     "ie_eoq", R"({"demand":1200000,"order_cost":100})", nullptr},
+    // Three groups of three digits may be three numbers: named, not placed.
+    {"EOQ with annual demand = 120 135 128, ordering cost = 100, holding cost = 6.",
+     "ie_eoq", R"({"order_cost":100,"holding_cost":6})", "120 135 128"},
+    {"Inventory turnover: COGS was 1 200 000 and average inventory was 150 000.",
+     "ie_inventory_turnover", R"({"cost_of_goods_sold":1200000,"average_inventory":150000})", nullptr},
+};
+
 const Written kNotYet[] = {
     // A range in the unit the prices are per ("$3 a kg"), which no other value writes alone.
     {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
@@ -147,6 +167,7 @@ const Written kNotYet[] = {
 size_t failures(std::span<const Written> table, bool fail) { return testing::written_failures(table, fail, "number forms"); }
 
 TEST(AskNumberForms, EachValueLandsInItsInputAndNowhereElse) { failures(kForms, true); }
+TEST(AskNumberForms, MillionsInSpaceGroupsAfterEqualsAreOneNumber) { failures(kSpaceGroupsAfterEquals, true); }
 TEST(AskNumberForms, RatesPerWorkingDayOrWeekGoThroughTheStatedCalendar) { failures(kWorkingPeriods, true); }
 TEST(AskNumberForms, ARangeIsNamedByTheHeadOfItsClause) { failures(kRangesNamedBack, true); }
 TEST(AskNumberForms, ARangeInTheUnitOfEveryOtherValueIsRead) { failures(kRangesInTheQuestionsUnit, true); }

@@ -403,6 +403,9 @@ const Written kEquatingVerbs[] = {
      "ie_inventory_total_cost", R"({"demand":5000,"order_cost":60,"holding_cost":4,"order_quantity":400})", nullptr},
     {"Our break-even: fixed costs come to $50,000, the selling price equals $8 and variable cost per unit amounts to $3. How many units must we sell to break even?",
      "ie_break_even", R"({"fixed_cost":50000,"price":8,"variable_cost":3})", nullptr},
+    // A choice after the verb, closing its clause, as after "=".
+    {"MTBF confidence bounds: total test time equals 5000, number of failures totals 2, confidence level equals 0.95 and test type equals failure.",
+     "ie_mtbf_confidence", R"({"total_time":5000,"failures":2,"confidence":0.95,"test":"failure"})", nullptr},
     // No ordering cost is given: the question stays incomplete.
     {"Annual demand equals 4,800 units and holding cost equals $2 per unit per year. What is the EOQ?",
      "ie_eoq", R"({"demand":4800,"holding_cost":2})", nullptr},

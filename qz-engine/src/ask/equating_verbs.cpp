@@ -15,6 +15,16 @@ bool value_at(const Tokens& t, size_t i) {
   return sign && i + 1 < t.size() && t[i + 1].is_number();
 }
 
+// Whether one word closes its clause at tokens[i] ("test type equals failure."): a choice written
+// as after "=".
+bool closing_word_at(const Tokens& t, size_t i) {
+  if (i >= t.size() || !t[i].is_word()) return false;
+  if (i + 1 == t.size()) return true;
+  const QuestionToken& next = t[i + 1];
+  return (next.is_symbol() && (next.text == "," || next.text == "." || next.text == ";" || next.text == "?")) ||
+         word_is(t, i + 1, "and");
+}
+
 // Whether tokens[i] can close the name of a value: a word, or a closing bracket ("(D)").
 bool closes_name(const Tokens& t, size_t i) {
   return t[i].is_word() || (t[i].is_symbol() && t[i].text == ")");
@@ -43,7 +53,7 @@ TokenizedText with_equating_verbs_as_equals(const TokenizedText& text) {
   for (size_t i = 0; i < t.size(); ++i) {
     if (i > 0 && t[i].is_word() && closes_name(t, i - 1) && equates(t[i].lower)) {
       const size_t to = word_is(t, i + 1, "to") ? i + 1 : i;
-      if (value_at(t, to + 1) && (to > i || !names_a_list_of_quantities(t[i].lower) || single_value_at(t, to + 1))) {
+      if ((value_at(t, to + 1) || (to == i && closing_word_at(t, i + 1))) && (to > i || !names_a_list_of_quantities(t[i].lower) || single_value_at(t, to + 1))) {
         QuestionToken equals = t[i];
         equals.kind = TokenKind::Symbol;
         equals.text = equals.lower = "=";

@@ -544,9 +544,19 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       }
       continue;
     }
+    // The run's last number: its groups follow one another after a comma ("121,914") or a space
+    // ("1 200 000").
     size_t run_last = at;
-    while (v.joined && run_last + 2 < t.size() && t[run_last + 2].joined && t[run_last + 2].run_begin == v.run_begin)
-      run_last += 2;
+    for (bool more = v.joined; more;) {
+      more = false;
+      for (size_t step : {size_t{1}, size_t{2}})
+        if (run_last + step < t.size() && t[run_last + step].is_number() && t[run_last + step].joined &&
+            t[run_last + step].run_begin == v.run_begin) {
+          run_last += step;
+          more = true;
+          break;
+        }
+    }
     // A run in whole groups of three with words that qualify it ("121,914 k") is read as any
     // stated number is, with its qualifiers.
     const QualifiedValue* qualified_run = v.joined && reading ? &reading->qualified : nullptr;

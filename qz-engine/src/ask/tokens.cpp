@@ -2,6 +2,7 @@
 #include "ask/tokens.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lib/unicode.h"
 #include "lib/written_number.h"
@@ -147,13 +148,14 @@ void mark_joined_numbers(const Normalised& n, Tokens& tokens) {
   constexpr size_t kNone = static_cast<size_t>(-1);
   std::vector<size_t> next(tokens.size(), kNone);  // the number a number is joined to
   std::vector<bool> follows(tokens.size(), false);
+  std::vector<bool> by_comma(tokens.size(), false);  // joined to the next number by a comma
   auto join = [&](size_t a, size_t b) {
     next[a] = b;
     follows[b] = true;
   };
   for (size_t i = 0; i + 2 < tokens.size(); ++i) {
     const QuestionToken &a = tokens[i], &comma = tokens[i + 1], &b = tokens[i + 2];
-    if (a.is_number() && comma.text == "," && !comma.spaced && b.is_number() && !b.spaced) join(i, i + 2);
+    if (a.is_number() && comma.text == "," && !comma.spaced && b.is_number() && !b.spaced) join(i, i + 2), by_comma[i] = true;
   }
   bool after_group = false;  // tokens[i] is a group of three digits that a lead began
   for (size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -176,10 +178,22 @@ void mark_joined_numbers(const Normalised& n, Tokens& tokens) {
     if (next[i] == kNone || follows[i]) continue;
     size_t last = i;
     while (next[last] != kNone) last = next[last];
+    // Three or more groups with spaces alone between them are one number where the last group is
+    // "000" ("1 200 000", "250 000 000"): no one writes "000" as a number of its own. "1 200 300"
+    // or "120 135 128" may as well be several numbers, and is no one number.
+    size_t groups = 1;
+    bool spaced_only = true;
+    for (size_t k = i; next[k] != kNone; k = next[k]) ++groups, spaced_only = spaced_only && !by_comma[k];
+    std::string whole;
+    for (size_t k = i; k != kNone; k = next[k]) whole += tokens[k].text;
+    const std::optional<WrittenNumber> one = spaced_only && groups >= 3 && tokens[last].text == "000"
+                                                 ? read_plain_item(utf8_decode(whole))
+                                                 : std::nullopt;
     for (size_t k = i; k != kNone; k = next[k]) {
       tokens[k].joined = true;
       tokens[k].run_begin = tokens[i].begin;
       tokens[k].run_end = tokens[last].end;
+      if (one && std::isnan(tokens[k].run_value)) tokens[k].run_value = one->value, tokens[k].run_text = whole;
     }
   }
 }

@@ -27,8 +27,9 @@ struct QuestionToken {
   // A joined number: the byte span of the whole text its run of joined numbers writes ("1,20,000").
   uint32_t run_begin = 0;
   uint32_t run_end = 0;
-  // A joined number whose run writes one number in whole groups of three ("121,914"): that number,
-  // which an input of one number takes; else NaN.
+  // A joined number whose run writes one number in whole groups of three ("121,914", or three or
+  // more groups split by spaces whose last is "000", "1 200 000"): that number, which an input of
+  // one number takes; else NaN.
   double run_value = std::numeric_limits<double>::quiet_NaN();
   std::string run_text;
   TokenKind kind = TokenKind::Symbol;
