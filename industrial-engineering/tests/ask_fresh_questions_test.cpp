@@ -67,12 +67,12 @@ TEST(AskFreshQuestions, AnAnswerIsRightAndAQuestionThatReadsNoExactWayIsNotAnswe
 }
 
 TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
-  // Every such question is a fault of the reader; the bound holds the reader where it stands (7 of
-  // the first six sets, 4 of the six written after them, 11 of the first six sets of ways of writing
-  // (15 before their rules), 8 of the second six (16 when they were written), 3 of the four sets
-  // written after them (5 when they were written): none answered, and none filled otherwise where
-  // the reader before them was right).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 33u);
+  // Every such question is a fault of the reader; the bound holds the reader where it stands (6 of
+  // the first six sets, 4 of the six written after them, 9 of the first six sets of ways of writing
+  // (15 before their rules), 7 of the second six (16 when they were written), 2 of the four sets
+  // written after them (5 when they were written), 2 of the four sets written last (4 when they were
+  // written): none answered, and none filled otherwise where the reader before them was right).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 30u);
 }
 
 }  // namespace

@@ -57,13 +57,13 @@ TEST(AskPractitionerQuestions, NoInputIsFilledWithAValueOtherThanTheOneMeant) {
   }
   std::printf("practitioner questions read as their capability: %zu of %zu, %zu with an input filled otherwise than meant\n",
               judged, asked().size(), wrong_questions);
-  // Every such question is a fault of the reader and this bound must come down to 0; it holds the
-  // reader where it stands (11 before the clause rules, the points and the ordinals; 8 before the
+  // Every such question is a fault of the reader: none is left (11 before the clause rules, the points and the ordinals; 8 before the
   // lists written in sentences, the rows of tables, the percentage points, the ratios of counts,
   // the times of breaks and the lists ending in "or", 5 before the symbols of the field and the
   // choice by a count of things each doing the same, 3 before the weights written heaviest first and
-  // the lists named by one factor of what an input multiplies).
-  EXPECT_LE(wrong_questions, 1u);
+  // the lists named by one factor of what an input multiplies, 1 before a time made of shifts beside a
+  // rate per week, month or year was left unplaced).
+  EXPECT_EQ(wrong_questions, 0u);
 }
 
 TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
@@ -94,8 +94,9 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // quantities per order, the ABC class limits by their letters and the items of a list of values
   // named by all their words, 150 before the names the documents give their inputs, 151 before the
   // values stated by their verbs, the zeros written in words, the service goals and times per
-  // service); the aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 156u);
+  // service, 156 before a time left over filled the one optional time input); the aim is 80%, and
+  // this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 157u);
 }
 
 }  // namespace
