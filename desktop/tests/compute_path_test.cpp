@@ -51,6 +51,10 @@ TEST(CapabilityForm, OptionalRowsSayOptionalOnce) {
         ++count;
       const bool marked = !row.required && !row.computed_when_empty;
       EXPECT_EQ(count, marked ? 1u : 0u) << p.key << " " << row.symbol << ": " << label;
+      // Nor says it twice in other words ("..., optional (optional)").
+      size_t said = 0;
+      for (size_t at = label.find("optional"); at != std::string::npos; at = label.find("optional", at + 1)) ++said;
+      EXPECT_LE(said, 1u) << p.key << " " << row.symbol << ": " << label;
       if (row.required || row.computed_when_empty) {
         EXPECT_EQ(label, row.meaning);
       } else if (row.meaning.find("(optional") != std::string::npos) {

@@ -278,8 +278,8 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with their clauses reversed", "", written_reversed);
   EXPECT_GE(f.asked, 180u);
   // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
-  // before "=" in any order; the aim is every one.
-  EXPECT_GE(f.filled, 174u);
+  // before "=" in any order, 175 since; the aim is every one.
+  EXPECT_GE(f.filled, 175u);
   EXPECT_EQ(f.wrong, 0u);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "answered_rows.h"
@@ -46,8 +47,9 @@ const ZeroRow kZeros[] = {
      "ie_newsvendor_poisson", "salvage"},
 };
 
-TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) {
-  for (const ZeroRow& row : kZeros) {
+// Each row is answered with its input read as 0, and no message names the word "no".
+void expect_zeros_read(std::span<const ZeroRow> rows) {
+  for (const ZeroRow& row : rows) {
     const Value r = ask(row.question);
     const std::string message = text_member(r, "message");
     EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
@@ -56,6 +58,8 @@ TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) {
     EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
   }
 }
+
+TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) { expect_zeros_read(kZeros); }
 
 // The zero stated in figures as well ("no shift (shift = 0)"): the "no" restates it.
 const ZeroRow kRestated[] = {
@@ -69,16 +73,7 @@ const ZeroRow kRestated[] = {
      "shift"},
 };
 
-TEST(AskZeroInWords, NoBeforeAnInputStatedAsZeroInFiguresRestatesIt) {
-  for (const ZeroRow& row : kRestated) {
-    const Value r = ask(row.question);
-    const std::string message = text_member(r, "message");
-    EXPECT_EQ(text_member(r, "capability"), row.capability) << row.question;
-    EXPECT_EQ(placed_value(r, row.symbol), std::optional<double>(0.0)) << row.question << "\n  " << message;
-    EXPECT_EQ(message.find("the word 'no'"), std::string::npos) << row.question << "\n  " << message;
-    EXPECT_EQ(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
-  }
-}
+TEST(AskZeroInWords, NoBeforeAnInputStatedAsZeroInFiguresRestatesIt) { expect_zeros_read(kRestated); }
 
 // "No" before an input stated otherwise in figures contradicts it: still a doubt, named.
 TEST(AskZeroInWords, NoBeforeAnInputStatedOtherwiseIsStillADoubt) {
