@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -209,6 +210,8 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
     ++f.asked;
     const Value r = ask(question);
     if (text_of(r.find("capability")) != key) {
+      if (std::getenv("QZ_VARIANTS_LIST"))
+        std::printf("  not read as %s: %s\n    %s\n", key.c_str(), question.c_str(), qz::json::write(r).c_str());
       if (text_of(r.find("outcome")) == "SOLVED") {
         ++wrong;
         ADD_FAILURE() << question << "\n  answered as " << text_of(r.find("capability"));
@@ -222,6 +225,9 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
       all = all && placed && testing::same_value(documented(*placed), documented(value), true);
     }
     f.filled += all;
+    // QZ_VARIANTS_LIST=1 prints each question that does not fill, with what the reader made of it.
+    if (!all && std::getenv("QZ_VARIANTS_LIST"))
+      std::printf("  not filled: %s\n    %s\n", question.c_str(), qz::json::write(r).c_str());
     if (got)
       for (const auto& [symbol, value] : got->members()) {
         const Value* meant = inputs->find(symbol);
@@ -253,8 +259,11 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   // a list of values named by all their words, 148 before Greek letters written by their names, 153
   // before a name held by several inputs settled by the symbol it writes, 157 before this round's
   // families of wordings, 161 before the names the documents give their inputs, 181 before a choice
-  // written after its input's name; the aim is every one.
-  EXPECT_GE(f.filled, 182u);
+  // written after its input's name, 182 before "its" pointed back at the clause before it and a
+  // number after "next year" was read as a value). The three left: two safety stocks whose lead
+  // time writes no unit beside a demand per day, which is named and not placed, and a tracking
+  // signal that the forecast accuracy's name also writes, which is offered beside it.
+  EXPECT_GE(f.filled, 185u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -267,8 +276,9 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // before the Greek letters by their names and names settled by their symbols, 154 before this
   // round's families of wordings, 158 before a form of "be" between an item's name and its value
   // joined them as "=" does, 181 before it joined a symbol and its value, 182 before a choice written
-  // after its input's name); the aim is every one.
-  EXPECT_GE(f.filled, 183u);
+  // after its input's name, 183 before "its" pointed back at the clause before it); the three left
+  // are those left without "=".
+  EXPECT_GE(f.filled, 185u);
 }
 
 
@@ -278,8 +288,9 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with their clauses reversed", "", written_reversed);
   EXPECT_GE(f.asked, 180u);
   // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
-  // before "=" in any order, 175 since; the aim is every one.
-  EXPECT_GE(f.filled, 175u);
+  // before "=" in any order, 175 before a list was named as the documents name it and "its" was
+  // read where every "its" points back at a clause; the aim is every one.
+  EXPECT_GE(f.filled, 179u);
   EXPECT_EQ(f.wrong, 0u);
 }
 
@@ -289,14 +300,15 @@ TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
   // 187 of 188 when first asked ("cogs = 1 200 000" unread; every one once three or more space
   // groups after a short lead were read as one number), and 182 with the dollars (186 after the
-  // documents' names of the inputs were read before "=" in any question).
+  // documents' names of the inputs were read before "=" in any question, every one once the names
+  // they give lists were too).
   EXPECT_GE(spaced.filled, 188u);
   EXPECT_EQ(spaced.wrong, 0u);
   const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
   EXPECT_GE(thin.filled, 188u);
   EXPECT_EQ(thin.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
-  EXPECT_GE(dollars.filled, 186u);
+  EXPECT_GE(dollars.filled, 188u);
   EXPECT_EQ(dollars.wrong, 0u);
 }
 
@@ -324,10 +336,10 @@ TEST(AskDocumentedVariants, NumbersThatReadTwoWaysArePlacedNowhere) {
 // amounts to 5000", "lead time totals 6").
 TEST(AskDocumentedVariants, VerbsOfBeingAndAmountingFillAsTheirDocumentedInputs) {
   const std::pair<const char*, size_t> verbs[] = {
-      {" equals ", 188u}, {" comes to ", 187u}, {" amounts to ", 187u}, {" totals ", 188u}};
+      {" equals ", 188u}, {" comes to ", 188u}, {" amounts to ", 188u}, {" totals ", 188u}};
   // Where the reader stands, the floors (146, 144, 144 and 143 when first asked, 187 each once such a
-  // verb before a value was read as "=", and every one with "equals" and "totals" once it was before
-  // a choice closing its clause too); the aim is every one.
+  // verb before a value was read as "=", every one with "equals" and "totals" once it was before a
+  // choice closing its clause too, and with "comes to" and "amounts to" once their "to" was).
   for (const auto& [verb, floor] : verbs) {
     const Filled f = fill_with(std::string("with \"") + verb + "\" for \"=\"", verb);
     EXPECT_GE(f.filled, floor) << verb;

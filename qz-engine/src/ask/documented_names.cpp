@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ask/context.h"
 #include "ask/lexicon_words.h"
@@ -42,6 +43,21 @@ const std::string* input_of_number(const json::Value& inputs, double x, bool per
   return found;
 }
 
+// The one documented list input of the form whose list agrees with the stated list; none when no
+// list input, or more than one, does.
+const std::string* input_of_list(const json::Value& inputs, const json::Value& stated) {
+  const std::string* found = nullptr;
+  for (const json::Member& m : inputs.members()) {
+    std::optional<json::Value> list;
+    if (m.value.is_string()) list = read_bracket_list(m.value.text());
+    else if (m.value.is_array()) list = m.value;
+    if (!list || !lists_agree(*list, stated)) continue;
+    if (found) return nullptr;
+    found = &m.key;
+  }
+  return found;
+}
+
 }  // namespace
 
 DocumentedNames documented_input_names(const ModelPack& model) {
@@ -56,7 +72,24 @@ DocumentedNames documented_input_names(const ModelPack& model) {
       continue;
     const Tokens t = tokenize_question(q->text());
     std::vector<DocumentedName>& own = names[key->text()];
+    auto name = [&](const std::string& input, size_t equals) {
+      WordList words = name_before(t, equals);
+      if (words.empty()) return;
+      const bool known = std::any_of(own.begin(), own.end(), [&](const DocumentedName& d) {
+        return d.input == input && d.words == words;
+      });
+      if (!known) own.push_back(DocumentedName{input, std::move(words)});
+    };
     for (size_t p = 1; p < t.size(); ++p) {
+      // A list after "=" names the list input whose documented list it is, where it is written once.
+      if (t[p].is_group() && t[p - 1].text == "=") {
+        const size_t written = std::count_if(t.begin(), t.end(), [&](const QuestionToken& o) {
+          return o.is_group() && o.text == t[p].text;
+        });
+        const std::optional<json::Value> list = read_bracket_list(t[p].text);
+        if (const std::string* input = written == 1 && list ? input_of_list(*inputs, *list) : nullptr) name(*input, p - 1);
+        continue;
+      }
       if (!t[p].is_number() || t[p].joined || t[p - 1].text != "=") continue;
       // The number is this input's only where the question writes it once.
       const size_t written = std::count_if(t.begin(), t.end(), [&](const QuestionToken& o) {
@@ -64,13 +97,7 @@ DocumentedNames documented_input_names(const ModelPack& model) {
       });
       const bool percent = p + 1 < t.size() && t[p + 1].text == "%";
       const std::string* input = written == 1 ? input_of_number(*inputs, t[p].value, percent) : nullptr;
-      if (!input) continue;
-      WordList words = name_before(t, p - 1);
-      if (words.empty()) continue;
-      const bool known = std::any_of(own.begin(), own.end(), [&](const DocumentedName& d) {
-        return d.input == *input && d.words == words;
-      });
-      if (!known) own.push_back(DocumentedName{*input, std::move(words)});
+      if (input) name(*input, p - 1);
     }
   }
   return names;

@@ -17,7 +17,7 @@ struct DocumentedName {
 };
 
 // By capability key, each distinct name its solved documented questions write before "=" and a
-// number that agrees with one documented input alone and is written once.
+// number, or a bracketed list, that agrees with one documented input alone and is written once.
 using DocumentedNames = std::unordered_map<std::string, std::vector<DocumentedName>>;
 
 DocumentedNames documented_input_names(const ModelPack& model);

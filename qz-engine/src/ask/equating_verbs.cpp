@@ -53,7 +53,7 @@ TokenizedText with_equating_verbs_as_equals(const TokenizedText& text) {
   for (size_t i = 0; i < t.size(); ++i) {
     if (i > 0 && t[i].is_word() && closes_name(t, i - 1) && equates(t[i].lower)) {
       const size_t to = word_is(t, i + 1, "to") ? i + 1 : i;
-      if ((value_at(t, to + 1) || (to == i && closing_word_at(t, i + 1))) && (to > i || !names_a_list_of_quantities(t[i].lower) || single_value_at(t, to + 1))) {
+      if ((value_at(t, to + 1) || closing_word_at(t, to + 1)) && (to > i || !names_a_list_of_quantities(t[i].lower) || single_value_at(t, to + 1))) {
         QuestionToken equals = t[i];
         equals.kind = TokenKind::Symbol;
         equals.text = equals.lower = "=";

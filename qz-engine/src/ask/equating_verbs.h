@@ -10,9 +10,10 @@ namespace qz::ask {
 // the lexicon knows as being equal to or adding up to (`equates`), right after a word or a closing
 // bracket and right before a value (a number, a bracketed list, a currency sign or a minus sign
 // before a number), with "to" between them or not, or right before one word that closes its clause
-// ("test type equals failure."), a choice as after "=". A word that is also the plural of a noun of quantity ("numbers",
-// "totals") is the verb only before "to" or before one number that opens no list. The "=" keeps the verb's place in the normalised
-// text. The text as it is where no such verb stands.
+// ("test type equals failure.", "test type comes to failure."), a choice as after "=". A word that
+// is also the plural of a noun of quantity ("numbers", "totals") is the verb only before "to" or
+// before one number that opens no list. The "=" keeps the verb's place in the normalised text. The
+// text as it is where no such verb stands.
 TokenizedText with_equating_verbs_as_equals(const TokenizedText& text);
 
 }  // namespace qz::ask

@@ -176,6 +176,11 @@ bool period_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
 }
 
+bool points_to_a_period(std::string_view w) {
+  static const Table t = {"last", "past", "previous", "this", "next"};
+  return t.count(w) != 0;
+}
+
 // ---- Period words ------------------------------------------------------------------------------
 
 namespace {

@@ -36,5 +36,8 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases();
 bool month_name(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
+// 5 words that point at one period ("next year", "last month", "this week"): the period is named
+// by them, so a number after it is no label of it.
+bool points_to_a_period(std::string_view lower);
 
 }  // namespace qz::ask

@@ -23,6 +23,7 @@
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
+#include "ask/its_values.h"
 #include "ask/index_numbers.h"
 #include "ask/job_items.h"
 #include "ask/price_share.h"
@@ -1468,6 +1469,7 @@ void place_stated_values(ReadingState& s) {
   place_values_with_chances(s);
   place_bracket_values(s);
   place_values_with_shares(s);
+  place_values_of_its(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);

@@ -57,8 +57,10 @@ void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
   const std::string& before = t[p - 1].lower;
   const bool starts_list = p + 2 < t.size() && t[p + 1].text == "," && t[p + 2].is_number();
   if (period_label_word(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value)) {
+    // "per week 2" is a rate's value, and "next year 1200" a value of the year "next" points at.
     const bool a_period = p >= 2 && t[p - 2].is_word() &&
-                          (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every");
+                          (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every" ||
+                           points_to_a_period(t[p - 2].lower));
     r.names_period = !a_period;
   } else if (before == "not") {
     r.denied = true;

@@ -689,9 +689,7 @@ WordList without_named_lead(const ProcedureRecord& cap, const WordList& head) {
 // Whether the word at i is a unit of time that "last", "past", "previous", "this" or "next" makes a
 // time ("cost of goods sold last year", "next month"): it says when, not how long a period is.
 bool names_a_time(const Tokens& t, size_t i) {
-  static constexpr std::array<std::string_view, 5> kPointers = {"last", "past", "previous", "this", "next"};
-  return i > 0 && t[i - 1].is_word() && time_unit_word(t[i].lower) &&
-         std::find(kPointers.begin(), kPointers.end(), t[i - 1].lower) != kPointers.end();
+  return i > 0 && t[i - 1].is_word() && time_unit_word(t[i].lower) && points_to_a_period(t[i - 1].lower);
 }
 
 }  // namespace
