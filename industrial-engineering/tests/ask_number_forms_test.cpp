@@ -154,9 +154,6 @@ const Written kNotYet[] = {
     // A range in the unit the prices are per ("$3 a kg"), which no other value writes alone.
     {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
      "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":3,"price":8})", nullptr},
-    // A range named by a word for both limits that no limit's own words write ("tolerance").
-    {"Cpk for a bore whose tolerance is 9.8 to 10.2 mm, with mean 10.05 mm and standard deviation 0.04 mm?",
-     "ie_process_capability", R"({"lsl":9.8,"usl":10.2,"mean":10.05,"sd":0.04})", nullptr},
     {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
      "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
     {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",

@@ -118,6 +118,8 @@ std::string_view operation_symbol(std::string_view w) {
 
 bool opens_value_phrase_word(std::string_view w) { return w == "at" || w == "within"; }
 
+bool names_tolerance(std::string_view w) { return w == "tolerance" || w == "tolerances"; }
+
 bool is_modal_word(std::string_view w) {
   static const Table t = {"should", "shall", "can", "could", "would", "will", "must", "may", "might", "do", "does", "did"};
   return t.count(w) != 0;

@@ -21,6 +21,9 @@ bool says_worth_nothing(std::string_view w);
 // 2 prepositions that open a value's own phrase ("reliability at 6,000 h", "within 4 points"):
 // the words before them name what is asked at or within the value, not the value.
 bool opens_value_phrase_word(std::string_view w);
+// 2 forms of the noun for the band a measure may lie in ("tolerance", "tolerances"): a range told
+// as one reaches from the lower limit to the upper.
+bool names_tolerance(std::string_view w);
 // 12 words of a modal or an auxiliary and 4 subject pronouns: the word after them stands as a
 // verb ("should we stock", "we order").
 bool is_modal_word(std::string_view w);

@@ -13,7 +13,9 @@ namespace qz::ask {
 
 namespace {
 
-constexpr size_t kMaxWordsBetween = 3;  // "a unit", "per case", "each"
+// Words between a price and its tier's bound or quantity: "each", "a unit", "per case", "a unit for
+// orders under", "a box for orders of".
+constexpr size_t kMaxWordsBetween = 4;
 
 struct Tier {
   double price = 0;
@@ -23,13 +25,14 @@ struct Tier {
   std::vector<size_t> tokens;         // its currency, its numbers and the bound word
 };
 
-enum class Bound { None, From, Below, Other };
+enum class Bound { None, From, Below, UpTo, Other };
 
-Bound bound_word(std::string_view w) {
+Bound bound_word(const Tokens& t, size_t k) {
+  const std::string_view w = t[k].lower;
   if (w == "from") return Bound::From;
   if (w == "under" || w == "below") return Bound::Below;
-  if (w == "over" || w == "above" || w == "up" || w == "upto" || w == "more" || w == "less" || w == "beyond" ||
-      w == "least" || w == "most")
+  if (w == "upto" || (w == "up" && word_is(t, k + 1, "to"))) return Bound::UpTo;
+  if (w == "over" || w == "above" || w == "up" || w == "more" || w == "less" || w == "beyond" || w == "least" || w == "most")
     return Bound::Other;
   return Bound::None;
 }
@@ -78,10 +81,21 @@ void place_price_breaks(ReadingState& s) {
     size_t j = i + 2;
     Bound bound = Bound::None;
     for (size_t k = 0; k <= kMaxWordsBetween && j < t.size() && t[j].is_word(); ++k, ++j) {
-      bound = bound_word(t[j].lower);
+      bound = bound_word(t, j);
       if (bound != Bound::None) break;
     }
     if (bound == Bound::Other) return;
+    // The first tier written up to its last quantity ("$5 each up to 499"): from 0 to that quantity,
+    // the next tier starting one after it. A later tier so written says no quantity it starts at.
+    if (bound == Bound::UpTo) {
+      const size_t n = t[j].lower == "up" ? j + 2 : j + 1;
+      if (!tiers.empty() || !plain_number(s, n)) return;
+      Tier tier{t[i + 1].value, 0, false, t[n].value, {i, i + 1, j, n}};
+      if (n == j + 2) tier.tokens.push_back(j + 1);
+      tiers.push_back(std::move(tier));
+      i = n;
+      continue;
+    }
     // A tier written as a range of quantities, after "from" or after the words alone ("$11.40 from
     // 500 to 999", "$48 each for 100 to 249"): from its first quantity up to its last.
     const size_t at = bound == Bound::From ? j + 1 : j;

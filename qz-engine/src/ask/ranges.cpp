@@ -194,7 +194,12 @@ void place_ranges(ReadingState& s) {
     };
     // Words before the range name its quantity close by, or at the head of its clause.
     const bool named = names_both(before) || names_both(clause_head_words(t, p));
-    const bool limits = w->tolerance && lower_words.count("limit") && upper_words.count("limit");
+    // A range told as the tolerance ("the tolerance is 48 to 52") is the band between the limits.
+    auto told_as_tolerance = [](const std::vector<ContextWord>& words) {
+      return std::any_of(words.begin(), words.end(), [](const ContextWord& c) { return names_tolerance(c.word); });
+    };
+    const bool tolerance = w->tolerance || told_as_tolerance(before) || told_as_tolerance(clause_head_words(t, p));
+    const bool limits = tolerance && lower_words.count("limit") && upper_words.count("limit");
     if (!named && !limits) continue;
     const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
     if (!a || !b) continue;

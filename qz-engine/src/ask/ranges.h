@@ -2,7 +2,8 @@
 // Two bounds written as one value: a range ("from 200 to 600", "between 1,000 and 3,000", "9.95 to
 // 10.05") and a nominal with its tolerance ("25 ± 0.05", "25 +/- 0.05"). Where the capability takes
 // a lower and an upper bound of one quantity, the range's ends (the nominal minus and plus its
-// tolerance) go into them, and the reading names the limits formed from a tolerance.
+// tolerance) go into them, and the reading names the limits formed from a tolerance. A range told
+// as the tolerance ("the tolerance is 48 to 52") is the band between the two limits.
 #include <optional>
 #include <string_view>
 #include <utility>
