@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,8 @@ std::string written_with_dollars(const std::string& q) { return money_with_dolla
 Filled fill_with(const std::string& label, const std::string& link, std::string (*rewrite)(const std::string&) = nullptr) {
   Filled f;
   size_t wrong = 0;
+  // QZ_VARIANTS_LIST=1 prints each question that does not fill as documented, with what it got.
+  const bool list = std::getenv("QZ_VARIANTS_LIST") != nullptr;
   for (const Value& form : ie_model().forms) {
     if (text_of(form.find("outcome")) != "SOLVED") continue;
     const std::string question = rewrite ? rewrite(text_of(form.find("q"))) : equals_written_as(text_of(form.find("q")), link);
@@ -209,6 +212,7 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
     ++f.asked;
     const Value r = ask(question);
     if (text_of(r.find("capability")) != key) {
+      if (list) std::printf("  unfilled: %s\n    as %s (%s)\n", question.c_str(), text_of(r.find("capability")).c_str(), key.c_str());
       if (text_of(r.find("outcome")) == "SOLVED") {
         ++wrong;
         ADD_FAILURE() << question << "\n  answered as " << text_of(r.find("capability"));
@@ -222,6 +226,7 @@ Filled fill_with(const std::string& label, const std::string& link, std::string 
       all = all && placed && testing::same_value(documented(*placed), documented(value), true);
     }
     f.filled += all;
+    if (list && !all) std::printf("  unfilled: %s\n    got %s\n", question.c_str(), got ? qz::json::write(*got).c_str() : "nothing");
     if (got)
       for (const auto& [symbol, value] : got->members()) {
         const Value* meant = inputs->find(symbol);
@@ -278,8 +283,12 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with their clauses reversed", "", written_reversed);
   EXPECT_GE(f.asked, 180u);
   // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
-  // before "=" in any order, 175 since; the aim is every one.
-  EXPECT_GE(f.filled, 175u);
+  // before "=" in any order, 175 before a list was named as the documents name it and a name that
+  // counts its thing ("machine 2 times") by its number. The 5 others are left unplaced rightly: "its
+  // time" before the unit it points back to (2), a lead time with no unit of time beside a daily
+  // demand (2), and a tracking signal with no words that tell the signal over time from the accuracy
+  // measures (1).
+  EXPECT_GE(f.filled, 183u);
   EXPECT_EQ(f.wrong, 0u);
 }
 
@@ -289,14 +298,15 @@ TEST(AskDocumentedVariants, SpaceGroupsAndDollarsFillAsTheirDocumentedInputs) {
   const Filled spaced = fill_with("with numbers written 1 200", "", written_with_space_groups);
   // 187 of 188 when first asked ("cogs = 1 200 000" unread; every one once three or more space
   // groups after a short lead were read as one number), and 182 with the dollars (186 after the
-  // documents' names of the inputs were read before "=" in any question).
+  // documents' names of the inputs were read before "=" in any question, every one once the names
+  // of their lists were).
   EXPECT_GE(spaced.filled, 188u);
   EXPECT_EQ(spaced.wrong, 0u);
   const Filled thin = fill_with("with numbers written 1\u2009200 (a thin space)", "", written_with_thin_space_groups);
   EXPECT_GE(thin.filled, 188u);
   EXPECT_EQ(thin.wrong, 0u);
   const Filled dollars = fill_with("with money written $7", "", written_with_dollars);
-  EXPECT_GE(dollars.filled, 186u);
+  EXPECT_GE(dollars.filled, 188u);
   EXPECT_EQ(dollars.wrong, 0u);
 }
 

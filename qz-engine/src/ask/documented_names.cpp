@@ -10,16 +10,23 @@
 
 namespace qz::ask {
 
+bool counts_inside_name(const Tokens& t, size_t p) {
+  return p > 0 && p + 1 < t.size() && t[p].is_number() && !t[p].joined && t[p - 1].is_word() && t[p + 1].is_word() &&
+         t[p].spaced && t[p + 1].spaced;
+}
+
 namespace {
 
 // The words of the name written right before "=" at `equals`, in their order, each split at "-"
 // and normalised, stop words and all: back to a value, a separator, "and" or a word that opens the
-// values ("with annual demand = 1200": annual demand).
+// values ("with annual demand = 1200": annual demand). A number that counts the thing before it
+// inside the name is one of its words ("machine 2 times").
 WordList name_before(const Tokens& t, size_t equals) {
   WordList name;
   size_t p = equals;
   for (size_t n = 0; p > 0 && n < 8; --p, ++n) {
     const QuestionToken& w = t[p - 1];
+    if (counts_inside_name(t, p - 1) && p < equals) continue;
     if (!w.is_word() || w.lower == "and" || opens_values(w.lower)) break;
   }
   for (; p < equals; ++p)
@@ -36,6 +43,21 @@ const std::string* input_of_number(const json::Value& inputs, double x, bool per
     if (!m.value.is_number()) continue;
     const std::optional<double> v = m.value.as_double();
     if (!v || !std::isfinite(*v) || !numbers_agree(percent ? x / 100 : x, *v, 1e-9)) continue;
+    if (found) return nullptr;
+    found = &m.key;
+  }
+  return found;
+}
+
+// The one documented input of the form that holds the stated list (written as a list, or as its
+// text); none when no input, or more than one, does.
+const std::string* input_of_list(const json::Value& inputs, const json::Value& list) {
+  const std::string* found = nullptr;
+  for (const json::Member& m : inputs.members()) {
+    std::optional<json::Value> held;
+    if (m.value.is_array()) held = m.value;
+    else if (m.value.is_string()) held = read_bracket_list(m.value.text());
+    if (!held || !lists_agree(*held, list)) continue;
     if (found) return nullptr;
     found = &m.key;
   }
@@ -64,6 +86,19 @@ DocumentedNames documented_input_names(const ModelPack& model) {
       });
       const bool percent = p + 1 < t.size() && t[p + 1].text == "%";
       const std::string* input = written == 1 ? input_of_number(*inputs, t[p].value, percent) : nullptr;
+      if (!input) continue;
+      WordList words = name_before(t, p - 1);
+      if (words.empty()) continue;
+      const bool known = std::any_of(own.begin(), own.end(), [&](const DocumentedName& d) {
+        return d.input == *input && d.words == words;
+      });
+      if (!known) own.push_back(DocumentedName{*input, std::move(words)});
+    }
+    // A list written after "=" names the one documented input that holds the same list.
+    for (size_t p = 1; p < t.size(); ++p) {
+      if (!t[p].is_group() || t[p - 1].text != "=") continue;
+      const std::optional<json::Value> list = read_bracket_list(t[p].text);
+      const std::string* input = list ? input_of_list(*inputs, *list) : nullptr;
       if (!input) continue;
       WordList words = name_before(t, p - 1);
       if (words.empty()) continue;

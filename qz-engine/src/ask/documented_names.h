@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ask/tokens.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
 
@@ -17,10 +18,15 @@ struct DocumentedName {
 };
 
 // By capability key, each distinct name its solved documented questions write before "=" and a
-// number that agrees with one documented input alone and is written once.
+// number that agrees with one documented input alone and is written once, or a list that one
+// documented input alone holds ("prices = [5, 4.8, 4.75]").
 using DocumentedNames = std::unordered_map<std::string, std::vector<DocumentedName>>;
 
 DocumentedNames documented_input_names(const ModelPack& model);
+
+// Whether the token at p is a number that counts the thing the word before it names, inside a
+// name that goes on with a word ("machine 2 times"): a piece of the name, never a value.
+bool counts_inside_name(const Tokens& t, size_t p);
 
 // The one input of the capability that its documents name by exactly these words in this order;
 // none when no input, or more than one, is named so.

@@ -153,19 +153,29 @@ bool ends_name(const Tokens& t, size_t p) {
 // is no word of any input; with `symbol_settles`, of several inputs that hold the name the one whose
 // symbol it writes whole is named; with `documented` (set with `symbol_settles` too), a name the
 // capability's own documents give one input names it.
+// With `counts`, a number that counts the thing named before it inside the name ("machine 2
+// times") is a piece of the name as one that ends it is, and its position is added to `counts`.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
                                            bool* foreign = nullptr, bool symbol_settles = false,
-                                           bool documented = false) {
+                                           bool documented = false, std::vector<size_t>* counts = nullptr) {
   const Tokens& t = s.tokens;
   WordSet name;
   WordList written;  // the name's words as written, in their order ("total components")
   std::vector<std::string> numbers;
   size_t p = last;
-  if (ends_name(t, p)) {
+  const bool ends_with_number = ends_name(t, p);
+  if (ends_with_number) {
     if (t[p].is_number()) numbers.push_back(t[p].text);
     --p;
   }
-  for (size_t n = 0; n < 8 && t[p].is_word(); ++n) {
+  for (size_t n = 0; n < 8 && (t[p].is_word() || (counts && n > 0 && p > 0 && counts_inside_name(t, p))); ++n) {
+    if (!t[p].is_word()) {
+      numbers.push_back(t[p].text);
+      written.insert(written.begin(), t[p].lower);
+      counts->push_back(p);
+      --p;
+      continue;
+    }
     const bool a_value = p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=";  // "rule = fcfs due dates ="
     if (n > 0 && (name_of_one_word(t, p + 1) || a_value)) break;
     for (const std::string& piece : split_normalised(t[p].lower, '-'))
@@ -181,7 +191,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   // ("lot size 300" of the order quantity).
   const ProcedureInput* doc =
       symbol_settles || documented ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
-  if (doc && numbers.empty()) {
+  if (doc && !ends_with_number) {
     if (holders) *holders = 1;
     if (foreign) *foreign = false;
     return doc;
@@ -523,6 +533,14 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     // (min) = 4" is not placed).
     const ValueReading* named_reading = s.values.find(at);
     const bool bare = !named->unit_bracket && !(named_reading && named_reading->unit);
+    // A name that counts its thing ("machine 2 times") is read with its number first, and without
+    // it where no input is named so; its number is no value.
+    if (!input && !numbered_name) {
+      std::vector<size_t> counts;
+      input = input_named_by_words(s, n, nullptr, nullptr, false, bare, &counts);
+      if (input)
+        for (size_t k : counts) s.consumed[k] = true;
+    }
     if (!input) input = input_named_by_words(s, n, nullptr, nullptr, false, bare);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
