@@ -27,6 +27,16 @@ const Written kNumberedNames[] = {
      "ie_johnson_three_machine", R"({"machine1_times":[8,6,4],"machine2_times":[2,1,3],"machine3_times":[7,9,5]})", nullptr},
 };
 
+// The same names written before their lists without "=", with a colon, "of" or nothing between.
+const Written kNumberedNamesBeforeLists[] = {
+    {"Johnson's rule: machine 2 times [4, 7, 3, 6] and machine 1 times [6, 2, 8, 5].",
+     "ie_johnson_two_machine", R"({"machine1_times":[6,2,8,5],"machine2_times":[4,7,3,6]})", nullptr},
+    {"Johnson's rule. Machine 2 times: 4, 7, 3, 6. Machine 1 times: 6, 2, 8, 5.",
+     "ie_johnson_two_machine", R"({"machine1_times":[6,2,8,5],"machine2_times":[4,7,3,6]})", nullptr},
+    {"Johnson's rule with machine 2 times of 4, 7, 3, 6 and machine 1 times of 6, 2, 8, 5.",
+     "ie_johnson_two_machine", R"({"machine1_times":[6,2,8,5],"machine2_times":[4,7,3,6]})", nullptr},
+};
+
 // Lists named as the capability's documents name them, written before the values they go with.
 const Written kListsNamedFirst[] = {
     {"EOQ with quantity discounts with prices = [8, 7.6, 7.2], breaks = [0, 500, 1000], holding cost rate = 0.25, "
@@ -54,6 +64,10 @@ const Written kPointingBackToNothing[] = {
 // clang-format on
 
 TEST(AskClauseOrder, ListsNamedByANumberInTheirName) { testing::written_failures(kNumberedNames, true, "numbered names"); }
+
+TEST(AskClauseOrder, ListsAfterANameThatCountsItsThing) {
+  testing::written_failures(kNumberedNamesBeforeLists, true, "numbered names before lists");
+}
 
 TEST(AskClauseOrder, ListsNamedBeforeTheOtherValues) { testing::written_failures(kListsNamedFirst, true, "lists named first"); }
 

@@ -897,8 +897,41 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
   return left;
 }
 
+// A list right after a name that counts its thing ("machine 2 times [4, 7, 3]", "Machine 1 times:
+// 6, 2, 8", "machine 2 times of 5, 3") goes into the one list input of its shape whose words hold
+// the name's and whose meaning writes its number, wherever the list stands among the others; the
+// number is a piece of the name, never a value. Two lists that name one input place neither here.
+std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector<FoundList> lists) {
+  const Tokens& t = s.tokens;
+  std::vector<const ProcedureInput*> named(lists.size(), nullptr);
+  std::vector<std::vector<size_t>> counts(lists.size());
+  for (size_t r = 0; r < lists.size(); ++r) {
+    size_t k = lists[r].position;
+    if (k < 3) continue;
+    --k;
+    if (t[k].text == ":" || t[k].lower == "of") --k;
+    if (!t[k].is_word() || !counts_inside_name(t, k - 1)) continue;
+    const ProcedureInput* in = input_named_by_words(s, k, nullptr, nullptr, false, false, &counts[r]);
+    if (in && is_list_type(in->type) && !s.is_placed(in->symbol) && takes_shape(*in, list_depth(lists[r].list)) &&
+        !counts[r].empty())
+      named[r] = in;
+  }
+  std::vector<FoundList> left;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const bool alone = named[r] && std::count(named.begin(), named.end(), named[r]) == 1;
+    if (!alone) {
+      left.push_back(std::move(lists[r]));
+      continue;
+    }
+    for (size_t k : counts[r]) s.consumed[k] = true;
+    place_list(s, *named[r], lists[r]);
+  }
+  return left;
+}
+
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
   const size_t written = lists.size();
+  lists = place_lists_by_counted_names(s, std::move(lists));
   // Words that give a list its order in time ("from oldest to newest") tell the series of periods
   // from the list that weighs them: the unnamed list beside a named one is then no guess.
   const bool ordered = std::any_of(lists.begin(), lists.end(), [&](const FoundList& f) {
