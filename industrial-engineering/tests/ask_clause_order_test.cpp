@@ -56,6 +56,15 @@ const Written kListsNamedFirst[] = {
      R"({"probabilities":[0.3,0.5,0.2],"demands":[60,80,100],"cost":4,"price":9,"salvage":2})", nullptr},
 };
 
+// The same names written right before their lists, without "=".
+const Written kListsNamedFirstWithoutEquals[] = {
+    {"Newsvendor with discrete demand: probs [0.1, 0.4, 0.5], demand values [10, 20, 30], unit cost 5, selling price 12.",
+     "ie_newsvendor_discrete", R"({"probabilities":[0.1,0.4,0.5],"demands":[10,20,30],"cost":5,"price":12})", nullptr},
+    {"Newsvendor with discrete demand with probs [0.2, 0.5, 0.3] and demand values [40, 50, 60], selling price 10, "
+     "unit cost 6.",
+     "ie_newsvendor_discrete", R"({"probabilities":[0.2,0.5,0.3],"demands":[40,50,60],"cost":6,"price":10})", nullptr},
+};
+
 // "its" before the clause it points back to points at nothing: the times stay unplaced.
 const Written kPointingBackToNothing[] = {
     {"Learning rate from two units with its time = 30, second unit number = 4, its time = 50, first unit number = 1.",
@@ -70,6 +79,10 @@ TEST(AskClauseOrder, ListsAfterANameThatCountsItsThing) {
 }
 
 TEST(AskClauseOrder, ListsNamedBeforeTheOtherValues) { testing::written_failures(kListsNamedFirst, true, "lists named first"); }
+
+TEST(AskClauseOrder, ListsNamedFirstWithoutEquals) {
+  testing::written_failures(kListsNamedFirstWithoutEquals, true, "lists named first without =");
+}
 
 TEST(AskClauseOrder, ItsBeforeWhatItNamesPlacesNothing) {
   testing::written_failures(kPointingBackToNothing, true, "pointing back to nothing");

@@ -900,8 +900,11 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
 // A list right after a name that counts its thing ("machine 2 times [4, 7, 3]", "Machine 1 times:
 // 6, 2, 8", "machine 2 times of 5, 3") goes into the one list input of its shape whose words hold
 // the name's and whose meaning writes its number, wherever the list stands among the others; the
-// number is a piece of the name, never a value. Two lists that name one input place neither here.
-std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector<FoundList> lists) {
+// number is a piece of the name, never a value. So does a list right after a name the capability's
+// own documents give one list input ("probs [0.2, 0.5, 0.3]"). Two lists that name one input place
+// neither here.
+// With `counted`, the lists after names that count their thing; else those after documented names.
+std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector<FoundList> lists, bool counted) {
   const Tokens& t = s.tokens;
   std::vector<const ProcedureInput*> named(lists.size(), nullptr);
   std::vector<std::vector<size_t>> counts(lists.size());
@@ -910,10 +913,24 @@ std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector
     if (k < 3) continue;
     --k;
     if (t[k].text == ":" || t[k].lower == "of") --k;
-    if (!t[k].is_word() || !counts_inside_name(t, k - 1)) continue;
-    const ProcedureInput* in = input_named_by_words(s, k, nullptr, nullptr, false, false, &counts[r]);
-    if (in && is_list_type(in->type) && !s.is_placed(in->symbol) && takes_shape(*in, list_depth(lists[r].list)) &&
-        !counts[r].empty())
+    if (!t[k].is_word()) continue;
+    const ProcedureInput* in = nullptr;
+    if (counts_inside_name(t, k - 1)) {
+      if (!counted) continue;
+      in = input_named_by_words(s, k, nullptr, nullptr, false, false, &counts[r]);
+      if (counts[r].empty()) in = nullptr;
+    } else if (!counted) {
+      // A name as the capability's own documents write it ("probs [0.2, 0.5, 0.3]").
+      WordList written;
+      for (size_t p = k, n = 0; n < 8 && t[p].is_word() && t[p].lower != "and" && !opens_values(t[p].lower); --p, ++n) {
+        const WordList pieces = split_normalised(t[p].lower, '-');
+        written.insert(written.begin(), pieces.begin(), pieces.end());
+        if (p == 0) break;
+      }
+      std::erase(written, std::string());
+      in = input_documented_as(s.index.documented_names, s.capability, written);
+    }
+    if (in && is_list_type(in->type) && !s.is_placed(in->symbol) && takes_shape(*in, list_depth(lists[r].list)))
       named[r] = in;
   }
   std::vector<FoundList> left;
@@ -930,8 +947,11 @@ std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector
 }
 
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  // A list after a documented name is placed as one after "=" is; one after a name that counts its
+  // thing is a list named by its input, beside which an unnamed list is told only by order.
+  lists = place_lists_by_counted_names(s, std::move(lists), false);
   const size_t written = lists.size();
-  lists = place_lists_by_counted_names(s, std::move(lists));
+  lists = place_lists_by_counted_names(s, std::move(lists), true);
   // Words that give a list its order in time ("from oldest to newest") tell the series of periods
   // from the list that weighs them: the unnamed list beside a named one is then no guess.
   const bool ordered = std::any_of(lists.begin(), lists.end(), [&](const FoundList& f) {
