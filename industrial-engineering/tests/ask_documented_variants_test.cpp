@@ -288,9 +288,12 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   const Filled f = fill_with("with their clauses reversed", "", written_reversed);
   EXPECT_GE(f.asked, 180u);
   // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
-  // before "=" in any order, 175 before a list was named as the documents name it and "its" was
-  // read where every "its" points back at a clause; the aim is every one.
-  EXPECT_GE(f.filled, 179u);
+  // before "=" in any order, 175 before a list was named as the documents name it "its" was read
+  // where every "its" points back at a clause, and a name that counts its thing ("machine 2 times") by its number. The 5 others are left unplaced rightly: "its
+  // time" before the unit it points back to (2), a lead time with no unit of time beside a daily
+  // demand (2), and a tracking signal with no words that tell the signal over time from the accuracy
+  // measures (1).
+  EXPECT_GE(f.filled, 183u);
   EXPECT_EQ(f.wrong, 0u);
 }
 

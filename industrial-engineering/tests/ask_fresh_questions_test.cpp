@@ -72,8 +72,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // the first six sets, 4 of the six written after them, 9 of the first six sets of ways of writing
   // (15 before their rules), 7 of the second six (16 when they were written), 2 of the four sets
   // written after them (5 when they were written), 2 of the four sets written last (4 when they were
-  // written): none answered, and none filled otherwise where the reader before them was right).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 30u);
+  // written): none answered, and none filled otherwise where the reader before them was right; 29
+  // since a name that counts its thing, "Machine 1 times", no longer leaves its number a value).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 29u);
 }
 
 }  // namespace

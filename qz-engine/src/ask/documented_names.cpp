@@ -11,16 +11,23 @@
 
 namespace qz::ask {
 
+bool counts_inside_name(const Tokens& t, size_t p) {
+  return p > 0 && p + 1 < t.size() && t[p].is_number() && !t[p].joined && t[p - 1].is_word() && t[p + 1].is_word() &&
+         t[p].spaced && t[p + 1].spaced;
+}
+
 namespace {
 
 // The words of the name written right before "=" at `equals`, in their order, each split at "-"
 // and normalised, stop words and all: back to a value, a separator, "and" or a word that opens the
-// values ("with annual demand = 1200": annual demand).
+// values ("with annual demand = 1200": annual demand). A number that counts the thing before it
+// inside the name is one of its words ("machine 2 times").
 WordList name_before(const Tokens& t, size_t equals) {
   WordList name;
   size_t p = equals;
   for (size_t n = 0; p > 0 && n < 8; --p, ++n) {
     const QuestionToken& w = t[p - 1];
+    if (counts_inside_name(t, p - 1) && p < equals) continue;
     if (!w.is_word() || w.lower == "and" || opens_values(w.lower)) break;
   }
   for (; p < equals; ++p)

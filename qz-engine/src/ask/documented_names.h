@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ask/tokens.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
 
@@ -24,6 +25,10 @@ DocumentedNames documented_input_names(const ModelPack& model);
 
 // The one input of the capability that its documents name by exactly these words in this order;
 // none when no input, or more than one, is named so.
+// Whether the token at p is a number that counts the thing the word before it names, inside a
+// name that goes on with a word ("machine 2 times"): a piece of the name, never a value.
+bool counts_inside_name(const Tokens& t, size_t p);
+
 const ProcedureInput* input_documented_as(const DocumentedNames& names, const ProcedureRecord& capability,
                                           const WordList& words);
 

@@ -154,19 +154,29 @@ bool ends_name(const Tokens& t, size_t p) {
 // is no word of any input; with `symbol_settles`, of several inputs that hold the name the one whose
 // symbol it writes whole is named; with `documented` (set with `symbol_settles` too), a name the
 // capability's own documents give one input names it.
+// With `counts`, a number that counts the thing named before it inside the name ("machine 2
+// times") is a piece of the name as one that ends it is, and its position is added to `counts`.
 const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, size_t* holders = nullptr,
                                            bool* foreign = nullptr, bool symbol_settles = false,
-                                           bool documented = false) {
+                                           bool documented = false, std::vector<size_t>* counts = nullptr) {
   const Tokens& t = s.tokens;
   WordSet name;
   WordList written;  // the name's words as written, in their order ("total components")
   std::vector<std::string> numbers;
   size_t p = last;
-  if (ends_name(t, p)) {
+  const bool ends_with_number = ends_name(t, p);
+  if (ends_with_number) {
     if (t[p].is_number()) numbers.push_back(t[p].text);
     --p;
   }
-  for (size_t n = 0; n < 8 && t[p].is_word(); ++n) {
+  for (size_t n = 0; n < 8 && (t[p].is_word() || (counts && n > 0 && p > 0 && counts_inside_name(t, p))); ++n) {
+    if (!t[p].is_word()) {
+      numbers.push_back(t[p].text);
+      written.insert(written.begin(), t[p].lower);
+      counts->push_back(p);
+      --p;
+      continue;
+    }
     const bool a_value = p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=";  // "rule = fcfs due dates ="
     if (n > 0 && (name_of_one_word(t, p + 1) || a_value)) break;
     for (const std::string& piece : split_normalised(t[p].lower, '-'))
@@ -182,7 +192,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   // ("lot size 300" of the order quantity).
   const ProcedureInput* doc =
       symbol_settles || documented ? input_documented_as(s.index.documented_names, s.capability, written) : nullptr;
-  if (doc && numbers.empty()) {
+  if (doc && !ends_with_number) {
     if (holders) *holders = 1;
     if (foreign) *foreign = false;
     return doc;
@@ -524,6 +534,14 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     // (min) = 4" is not placed).
     const ValueReading* named_reading = s.values.find(at);
     const bool bare = !named->unit_bracket && !(named_reading && named_reading->unit);
+    // A name that counts its thing ("machine 2 times") is read with its number first, and without
+    // it where no input is named so; its number is no value.
+    if (!input && !numbered_name) {
+      std::vector<size_t> counts;
+      input = input_named_by_words(s, n, nullptr, nullptr, false, bare, &counts);
+      if (input)
+        for (size_t k : counts) s.consumed[k] = true;
+    }
     if (!input) input = input_named_by_words(s, n, nullptr, nullptr, false, bare);
     if (!input && !numbered_name) input = input_named_by_symbol(s, n);
     const QuestionToken& v = t[at];
@@ -880,8 +898,61 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
   return left;
 }
 
+// A list right after a name that counts its thing ("machine 2 times [4, 7, 3]", "Machine 1 times:
+// 6, 2, 8", "machine 2 times of 5, 3") goes into the one list input of its shape whose words hold
+// the name's and whose meaning writes its number, wherever the list stands among the others; the
+// number is a piece of the name, never a value. So does a list right after a name the capability's
+// own documents give one list input ("probs [0.2, 0.5, 0.3]"). Two lists that name one input place
+// neither here.
+// With `counted`, the lists after names that count their thing; else those after documented names.
+std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector<FoundList> lists, bool counted) {
+  const Tokens& t = s.tokens;
+  std::vector<const ProcedureInput*> named(lists.size(), nullptr);
+  std::vector<std::vector<size_t>> counts(lists.size());
+  for (size_t r = 0; r < lists.size(); ++r) {
+    size_t k = lists[r].position;
+    if (k < 3) continue;
+    --k;
+    if (t[k].text == ":" || t[k].lower == "of") --k;
+    if (!t[k].is_word()) continue;
+    const ProcedureInput* in = nullptr;
+    if (counts_inside_name(t, k - 1)) {
+      if (!counted) continue;
+      in = input_named_by_words(s, k, nullptr, nullptr, false, false, &counts[r]);
+      if (counts[r].empty()) in = nullptr;
+    } else if (!counted) {
+      // A name as the capability's own documents write it ("probs [0.2, 0.5, 0.3]").
+      WordList written;
+      for (size_t p = k, n = 0; n < 8 && t[p].is_word() && t[p].lower != "and" && !opens_values(t[p].lower); --p, ++n) {
+        const WordList pieces = split_normalised(t[p].lower, '-');
+        written.insert(written.begin(), pieces.begin(), pieces.end());
+        if (p == 0) break;
+      }
+      std::erase(written, std::string());
+      in = input_documented_as(s.index.documented_names, s.capability, written);
+    }
+    if (in && is_list_type(in->type) && !s.is_placed(in->symbol) && takes_shape(*in, list_depth(lists[r].list)))
+      named[r] = in;
+  }
+  std::vector<FoundList> left;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    const bool alone = named[r] && std::count(named.begin(), named.end(), named[r]) == 1;
+    if (!alone) {
+      left.push_back(std::move(lists[r]));
+      continue;
+    }
+    for (size_t k : counts[r]) s.consumed[k] = true;
+    place_list(s, *named[r], lists[r]);
+  }
+  return left;
+}
+
 void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  // A list after a documented name is placed as one after "=" is; one after a name that counts its
+  // thing is a list named by its input, beside which an unnamed list is told only by order.
+  lists = place_lists_by_counted_names(s, std::move(lists), false);
   const size_t written = lists.size();
+  lists = place_lists_by_counted_names(s, std::move(lists), true);
   // Words that give a list its order in time ("from oldest to newest") tell the series of periods
   // from the list that weighs them: the unnamed list beside a named one is then no guess.
   const bool ordered = std::any_of(lists.begin(), lists.end(), [&](const FoundList& f) {
