@@ -71,8 +71,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // the first six sets, 4 of the six written after them, 9 of the first six sets of ways of writing
   // (15 before their rules), 7 of the second six (16 when they were written), 2 of the four sets
   // written after them (5 when they were written), 2 of the four sets written last (4 when they were
-  // written): none answered, and none filled otherwise where the reader before them was right).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 30u);
+  // written): none answered, and none filled otherwise where the reader before them was right). A
+  // lead time in weeks beside a week of 5 working days is 29 (30 before the calendar written was
+  // the one its conversion took).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 29u);
 }
 
 }  // namespace

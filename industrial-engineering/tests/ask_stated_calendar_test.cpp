@@ -30,7 +30,7 @@ const Written kCalendarUsed[] = {
      "ie_reorder_point", R"({"demand_rate":40,"lead_time":18})", "1 week = 6 working days"},
     {"We work 6 days a week. What is the reorder point if daily demand is 50 units and the lead time is 2 weeks?",
      "ie_reorder_point", R"({"demand_rate":50,"lead_time":12})", "1 week = 6 working days"},
-    {"Safety stock with daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
+    {"Safety stock with average daily demand 50, standard deviation of daily demand 10, lead time (weeks) = 2, working days per week = 5, service level 0.95.",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":10,"lead_time":10,"service_level":0.95})", "1 week = 5 working days"},
     {"Reorder point: monthly demand 800 units, lead time 1 week, 4 weeks a month.",
      "ie_reorder_point", R"({"demand_rate":800,"lead_time":0.25})", "1 month = 4 weeks"},
@@ -61,16 +61,17 @@ const Written kCalendarUsed[] = {
 
 // A calendar that cannot be taken: two that disagree, one whose counts contradict one another, one
 // that says nothing of the conversion needed. The value it would convert is left unplaced and the
-// reading says why.
+// reading says why; a rate beside a time that cannot be converted into its period is left with it,
+// as the unit of their product is then in doubt (the rule of any two units that do not convert).
 const Written kCalendarNotTaken[] = {
     {"Reorder point: daily demand 40, lead time 2 weeks; the warehouse works 5 days a week, the supplier 6 days a week.",
-     "ie_reorder_point", R"({"demand_rate":40})", "6 days a week"},
+     "ie_reorder_point", R"({})", "6 days a week"},
     {"EOQ: demand 20 per day, 5 days a week, 52 weeks a year, 250 working days a year, order cost 30, holding cost 3 per unit per year.",
      "ie_eoq", R"({"order_cost":30,"holding_cost":3})", "250"},
     {"M/M/1: arrivals 6 per hour, service 150 per week, 5 days a week.",
      "ie_mm1_queue", R"({"arrival_rate":6})", "hours"},
     {"Reorder point: daily demand 40, lead time 2 weeks, the plant runs 16 hours a day.",
-     "ie_reorder_point", R"({"demand_rate":40})", "2 weeks"},
+     "ie_reorder_point", R"({})", "gives no count of days in a week"},
 };
 
 // No calendar written, or one no conversion needs: the values read as they do without one.

@@ -91,7 +91,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                            std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}, {}, false};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
