@@ -44,6 +44,12 @@ const Written kCalendarUsed[] = {
     // Kanban: hours and days by the hours the plant runs in a day.
     {"Kanban count: demand 120 parts per hour, replenishment lead time 1 day, containers hold 40 parts, the plant runs 16 hours a day.",
      "ie_kanban_count", R"({"demand_rate":120,"lead_time":16,"container_size":40})", "1 day = 16 working hours"},
+    {"How many kanbans: demand 600 parts a day, lead time 2 hours, 50 parts per container, we work 2 shifts of 8 hours a day.",
+     "ie_kanban_count", R"({"demand_rate":600,"lead_time":0.125,"container_size":50})", "1 day = 16 working hours"},
+    {"M/M/1: arrivals 4 per hour, service 400 per week, the shop is open 80 hours a week.",
+     "ie_mm1_queue", R"({"arrival_rate":4,"service_rate":5})", "1 week = 80 working hours"},
+    {"Reorder point: demand 800 units a month, lead time 3 days, 20 working days a month.",
+     "ie_reorder_point", R"({"demand_rate":800,"lead_time":0.15})", "1 month = 20 working days"},
     // Capacity: a day's output beside capacities per week.
     {"Capacity utilization: design capacity 1,000 units per week, effective capacity 900 units per week, actual output 150 units per day, the plant works 5 days a week.",
      "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":750})", "1 week = 5 working days"},
@@ -70,6 +76,8 @@ const Written kCalendarNotTaken[] = {
      "ie_eoq", R"({"order_cost":30,"holding_cost":3})", "250"},
     {"M/M/1: arrivals 6 per hour, service 150 per week, 5 days a week.",
      "ie_mm1_queue", R"({"arrival_rate":6})", "hours"},
+    {"Reorder point: daily demand 40, lead time 2 weeks, 250 working days a year.",
+     "ie_reorder_point", R"({})", "gives no count of days in a week"},
     {"Reorder point: daily demand 40, lead time 2 weeks, the plant runs 16 hours a day.",
      "ie_reorder_point", R"({})", "gives no count of days in a week"},
 };
@@ -83,6 +91,13 @@ const Written kNoCalendarNeeded[] = {
     {"Reorder point: daily demand 40, lead time 6 days, 5 days a week.",
      "ie_reorder_point", R"({"demand_rate":40,"lead_time":6})", "5 days a week"},
 };
+// A calendar used is no word the question asks about: these are answered.
+const char* const kAnswered[] = {
+    "How many kanbans: demand 600 parts a day, lead time 2 hours, 50 parts per container, we run two 8-hour shifts a day.",
+    "How many kanbans: demand 600 parts a day, lead time 2 hours, 50 parts per container, we work 2 shifts of 8 hours a day.",
+    "Takt time with 2 shifts of 8 hours a day, 5 days a week, weekly demand 2,400 units.",
+    "Reorder point with a daily demand of 40 units and a lead time of 2 weeks; we work 5 days a week.",
+};
 // clang-format on
 
 TEST(AskStatedCalendar, AWrittenCalendarIsTheOneConversionsTakeAndIsNamed) {
@@ -93,6 +108,14 @@ TEST(AskStatedCalendar, ACalendarThatDisagreesOrSaysNothingOfTheConversionIsNotT
 }
 TEST(AskStatedCalendar, WithoutACalendarTheStandardFactorsHold) {
   testing::written_failures(kNoCalendarNeeded, true, "no calendar needed");
+}
+
+TEST(AskStatedCalendar, ACalendarUsedIsNoWordAskedAbout) {
+  for (const char* q : kAnswered) {
+    const qz::json::Value r = ask(q);
+    const qz::json::Value* outcome = r.find("outcome");
+    EXPECT_TRUE(outcome && outcome->is_string() && outcome->text() == "SOLVED") << q << "\n  " << qz::json::write(r).substr(0, 600);
+  }
 }
 
 }  // namespace
