@@ -234,7 +234,8 @@ void settle_calendar(ReadingState& s) {
   // A calendar used says what its counts are ("working days a year"): its words are their units.
   if (s.calendar_used) {
     for (auto [first, last] : s.calendar.spans)
-      if (t[first].is_number()) s.mark_unit_words(first + 1, last);
+      for (size_t k = first; k <= last; ++k)
+        if (t[k].is_word()) s.mark_unit_words(k, k);
     for (const CalendarCount& c : s.calendar.counts)
       if (c.verb) s.mark_unit_words(*c.verb, *c.verb);
   }
