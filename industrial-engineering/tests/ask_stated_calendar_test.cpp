@@ -118,6 +118,30 @@ TEST(AskStatedCalendar, ACalendarUsedIsNoWordAskedAbout) {
   }
 }
 
+// A result asked in another unit of time is converted by the calendar the values were: never by
+// the 24-hour day beside a day of 10 working hours.
+struct AskedIn {
+  const char* question;
+  const char* said;     // what the message says of the result
+  const char* unsaid;   // a conversion it must not name
+};
+const AskedIn kAskedIn[] = {
+    {"M/M/1: customers arrive at 6 per hour and the clerk serves 80 per day; the office is open 10 hours a day. Average time in the system in days?",
+     "W = 0.05 days", "1 day = 24 hours"},
+    {"M/M/1: customers arrive at 6 per hour and the clerk serves 8 per hour; the office is open 10 hours a day. Average time in the system in days?",
+     "W = 0.05 days", "1 day = 24 hours"},
+};
+
+TEST(AskStatedCalendar, AResultAskedInAnotherUnitTakesTheCalendar) {
+  for (const AskedIn& a : kAskedIn) {
+    const qz::json::Value r = ask(a.question);
+    const qz::json::Value* m = r.find("message");
+    const std::string message = m && m->is_string() ? m->text() : std::string();
+    EXPECT_NE(message.find(a.said), std::string::npos) << a.question << "\n  " << message;
+    EXPECT_EQ(message.find(a.unsaid), std::string::npos) << a.question << "\n  " << message;
+  }
+}
+
 }  // namespace
 }  // namespace ask_stated_calendar_test
 }  // namespace ie

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/answer_unit.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -222,15 +223,31 @@ std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const Qualifie
   return fit;
 }
 
-void settle_calendar(ReadingState& s) {
+namespace {
+
+// A calendar no value used is named as any value left unplaced ("7 days a week" that converts
+// nothing is still the week the reader's own conversions count).
+void name_unused(ReadingState& s) {
   const Tokens& t = s.tokens;
-  if (!s.calendar.disagreement.empty()) s.doubt(s.calendar.disagreement);
-  // A calendar no value used is named as any value left unplaced ("7 days a week" that converts
-  // nothing is still the week the reader's own conversions count).
   if (!s.calendar_used)
     for (auto [first, last] : s.calendar.spans)
       if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
         s.leave_unread(first, last);
+}
+
+}  // namespace
+
+void settle_calendar_of_result(ReadingState& s) {
+  if (s.calendar_result_pending) name_unused(s);
+  s.calendar_result_pending = false;
+}
+
+void settle_calendar(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  if (!s.calendar.disagreement.empty()) s.doubt(s.calendar.disagreement);
+  // Where the result is asked in a unit of time, its conversion may be the one that takes it.
+  if (!s.calendar_used && asked_time_unit(t, s.values)) s.calendar_result_pending = true;
+  else name_unused(s);
   // A calendar used says what its counts are ("working days a year"): its words are their units.
   if (s.calendar_used) {
     for (auto [first, last] : s.calendar.spans)

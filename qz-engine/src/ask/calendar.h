@@ -25,5 +25,8 @@ std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const Qualifie
 // Once every value is placed: a calendar no conversion took named as a value left unplaced, one
 // that took part named by its words, and two that disagree named as a doubt.
 void settle_calendar(ReadingState& s);
+// Where the result is asked in a unit of time, a calendar no value used is named once the result's
+// conversion is made, which may be the one that takes it.
+void settle_calendar_of_result(ReadingState& s);
 
 }  // namespace qz::ask

@@ -92,6 +92,7 @@ struct ReadingState {
   // month takes, and whether one took it.
   Calendar calendar;
   bool calendar_used = false;
+  bool calendar_result_pending = false;  // named as unused once the result's unit is settled
 };
 
 // Explicit assignments, lists, numbers by their words, and written choices.
