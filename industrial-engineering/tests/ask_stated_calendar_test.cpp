@@ -73,7 +73,7 @@ const Written kCalendarNotTaken[] = {
     {"Reorder point: daily demand 40, lead time 2 weeks; the warehouse works 5 days a week, the supplier 6 days a week.",
      "ie_reorder_point", R"({})", "6 days a week"},
     {"EOQ: demand 20 per day, 5 days a week, 52 weeks a year, 250 working days a year, order cost 30, holding cost 3 per unit per year.",
-     "ie_eoq", R"({"order_cost":30,"holding_cost":3})", "250"},
+     "ie_eoq", R"({"order_cost":30,"holding_cost":3})", "gives two counts of days in a year"},
     {"M/M/1: arrivals 6 per hour, service 150 per week, 5 days a week.",
      "ie_mm1_queue", R"({"arrival_rate":6})", "hours"},
     {"Reorder point: daily demand 40, lead time 2 weeks, 250 working days a year.",

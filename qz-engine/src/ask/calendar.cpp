@@ -191,7 +191,7 @@ Calendar read_calendar(const ReadingState& s) {
 }
 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
-                                        std::string& note) {
+                                        std::string& note, std::string* reason) {
   if (!v.understood || v.period_count != 1.0 || v.times != 1.0) return std::nullopt;
   const InputTiming timing = input_timing(in);
   if (!timing.unit || timing.deviation) return std::nullopt;
@@ -202,6 +202,7 @@ std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const Qualifie
   // x per p is x * (how many p make one unit) per unit; x d is x * (how many units one d makes).
   const std::optional<CalendarFactor> f =
       rate ? calendar_factor(calendar, *timing.unit, written) : calendar_factor(calendar, written, *timing.unit);
+  if (f && !f->factor && reason) *reason = f->reason;
   if (!f || !f->factor) return std::nullopt;
   const std::optional<mpq_class> x = decimal_literal_value(v.number_text);
   if (!x) return std::nullopt;

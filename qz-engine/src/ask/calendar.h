@@ -19,8 +19,9 @@ Calendar read_calendar(const ReadingState& s);
 // What an input counted in its own unit of time takes from a value per day, week or month, or from
 // a length of time, by the question's calendar; none for any other value or input, or where the
 // calendar does not give the conversion. `note` gets how it was formed.
+// `reason` gets why the calendar gives no conversion, where it bears on one and gives none.
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
-                                        std::string& note);
+                                        std::string& note, std::string* reason = nullptr);
 
 // Once every value is placed: a calendar no conversion took named as a value left unplaced, one
 // that took part named by its words, and two that disagree named as a doubt.

@@ -1179,6 +1179,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
   calendar_notes.assign(values.size(), std::vector<std::string>(inputs.size()));
+  // Why the calendar converts a value into no input's unit, where it bears on one.
+  std::vector<std::string> calendar_reasons(values.size());
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
@@ -1208,8 +1210,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // written, not the standard one.
         if (fits[r][c] && fits[r][c]->converted &&
             calendar_factor(calendar, fits[r][c]->converted->first, fits[r][c]->converted->second))
-          fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
-        else if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
+          fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c], &calendar_reasons[r]);
+        else if (!fits[r][c] && calendar.any())
+          fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c], &calendar_reasons[r]);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
         // A time of another thing ("two 15-minute breaks") is no time an input takes.
@@ -1352,6 +1355,15 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     s.place(in.symbol, std::move(value));
   }
   if (calendar_used) s.calendar_used = true;
+  // A value the calendar converted into no input is named with the reason.
+  std::vector<bool> paired(values.size(), false);
+  for (auto [r, c] : pairs) paired[r] = fits[r][c].has_value();
+  for (size_t r = 0; r < values.size(); ++r)
+    if (!paired[r] && !calendar_reasons[r].empty()) {
+      std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+      const std::string reason = "'" + message_excerpt(values[r]->written) + "' is not converted: " + calendar_reasons[r];
+      if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+    }
 }
 
 // Whether the word at j is written as the input's value: right after the input's symbol, its symbol
