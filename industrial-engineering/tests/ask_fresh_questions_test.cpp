@@ -73,8 +73,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // (15 before their rules), 7 of the second six (16 when they were written), 2 of the four sets
   // written after them (5 when they were written), 2 of the four sets written last (4 when they were
   // written): none answered, and none filled otherwise where the reader before them was right; 29
-  // since a name that counts its thing, "Machine 1 times", no longer leaves its number a value).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 29u);
+  // since a name that counts its thing, "Machine 1 times", no longer leaves its number a value, 28
+  // since a lead time in weeks beside a week of 5 working days takes that week).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 28u);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The unit of time a question asks its result in, and the result's own unit.
 #include "ask/answer_unit.h"
 
+#include "ask/working_calendar.h"
+#include "num/nearest_double.h"
+
 #include <algorithm>
 
 #include "ask/lexicon.h"
@@ -121,6 +124,16 @@ void answer_in_asked_unit(ReadingState& s, const AskedTimeUnit& asked) {
   if (!own) {
     s.doubt("the question asks for " + symbol + " in " + asked.written + ", and no stated value says which unit of time " +
             symbol + " is in");
+    return;
+  }
+  // The calendar the question writes converts the result as it does the values.
+  if (const std::optional<CalendarFactor> c = calendar_factor(s.calendar, *own, asked.unit)) {
+    if (!c->factor) {
+      s.doubt("the question asks for " + symbol + " in " + asked.written + ", and " + c->reason);
+      return;
+    }
+    s.calendar_used = true;
+    s.reading.answer_unit = Reading::AnswerUnit{plural(asked.unit), plural(*own), mpq_nearest_double(*c->factor), c->named};
     return;
   }
   const std::optional<double> factor = time_ratio(*own, asked.unit);

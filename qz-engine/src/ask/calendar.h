@@ -1,30 +1,33 @@
 #pragma once
-// The working calendar a question states ("5 days a week, 50 weeks a year", "open 50 weeks a year",
-// "250 working days a year"), used to turn a demand per day or per week into the demand per year an
-// input takes. The calendar's own values fill no input, and the reading names the factor used; a
-// calendar no value used is named as any value left unplaced.
+// The working calendar a question states ("5 days a week, 50 weeks a year", "a 6-day week", "the
+// plant runs 16 hours a day", "2 shifts of 8 hours a day", "4 weeks a month", "250 working days a
+// year"), read from its words. Every conversion the reading makes between an hour, a day, a week and
+// a month or year takes it (working_calendar.h); its own counts fill no input (but a time per day
+// an input takes as well), and the reading names each conversion it made. A calendar no value used
+// is named as any value left unplaced, and two that disagree are named as a doubt.
 #include "ask/read_capability.h"
+#include "ask/working_calendar.h"
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace qz::ask {
 
-struct Calendar {
-  std::optional<double> days_a_year, weeks_a_year;  // by the calendar: stated, or days a week x weeks a year
-  std::string day_text, week_text;                    // how each was written ("5 days a week x 50 weeks a year")
-  std::vector<std::pair<size_t, size_t>> spans;       // the tokens of its counts
-  bool any() const { return days_a_year || weeks_a_year; }
-};
-
-// The calendar the question states, read from the tokens not yet consumed; empty where a count is
-// stated twice.
+// The calendar the question states, read from the tokens not yet consumed.
 Calendar read_calendar(const ReadingState& s);
 
-// What an input that takes an amount per year takes from a value per day or per week, by the
-// calendar; none for any other value or input. `note` gets how it was formed.
+// What an input counted in its own unit of time takes from a value per day, week or month, or from
+// a length of time, by the question's calendar; none for any other value or input, or where the
+// calendar does not give the conversion. `note` gets how it was formed.
+// `reason` gets why the calendar gives no conversion, where it bears on one and gives none.
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
-                                        std::string& note);
+                                        std::string& note, std::string* reason = nullptr);
+
+// Once every value is placed: a calendar no conversion took named as a value left unplaced, one
+// that took part named by its words, and two that disagree named as a doubt.
+void settle_calendar(ReadingState& s);
+// Where the result is asked in a unit of time, a calendar no value used is named once the result's
+// conversion is made, which may be the one that takes it.
+void settle_calendar_of_result(ReadingState& s);
 
 }  // namespace qz::ask

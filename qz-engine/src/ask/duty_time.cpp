@@ -62,6 +62,9 @@ std::optional<Duty> duty_at(const ReadingState& s, size_t i) {
   const std::optional<mpq_class> m = exact_stated(length->qualified, false);
   if (!n || !m || *n <= 0 || *m <= 0 || !part_of(*unit, *period, *m)) return std::nullopt;
   const size_t last = word_is(t, u + 1, "each") ? u + 1 : u;
+  // "2 shifts of 8 hours a day" is a time per day, the working calendar's, no length of time.
+  if ((word_is(t, last + 1, "a") || word_is(t, last + 1, "per") || word_is(t, last + 1, "each")) && unit_at(t, last + 2))
+    return std::nullopt;
   return Duty{i, last, kind, count, length, *period, *unit, *n * *m};
 }
 

@@ -275,6 +275,13 @@ bool working_calendar_word(std::string_view w) {
   return w == "working" || w == "work" || w == "business" || w == "operating" || w == "production";
 }
 
+bool working_time_word(std::string_view w) {
+  static const std::array<std::string_view, 16> kWords = {"work",    "works",   "worked", "working",   "run",   "runs",
+                                                          "running", "operate", "operates", "operated", "operating",
+                                                          "open",    "opens",   "operation", "operations", "staffed"};
+  return working_calendar_word(w) || std::find(kWords.begin(), kWords.end(), w) != kWords.end();
+}
+
 // ---- Money -------------------------------------------------------------------------------------
 
 bool is_money_subunit(std::string_view w) {

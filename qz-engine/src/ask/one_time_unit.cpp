@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ask/working_calendar.h"
 #include "lib/excerpt.h"
+#include "num/nearest_double.h"
 #include "pyfrac/fraction.h"
 
 namespace qz::ask {
@@ -32,10 +34,49 @@ const ProcedureInput* deviation_of(const ProcedureRecord& capability, const Proc
   return nullptr;
 }
 
+std::string written_of(const ReadingState& s, const ReadingState::FreeUnitValue& v) {
+  return message_excerpt(std::string(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin)));
+}
+
 void name_text(ReadingState& s, std::string text) {
   if (text.empty()) return;
   std::vector<std::string>& named = s.reading.conversions;
   if (std::find(named.begin(), named.end(), text) == named.end()) named.push_back(std::move(text));
+}
+
+// A conversion from one unit of time into another: by the working calendar the question writes,
+// where the two units lie across it (a day and a week), else by the standard factors. None where the
+// calendar does not give it, with the reason.
+struct Conversion {
+  std::optional<double> factor;
+  std::optional<mpq_class> exact;  // the calendar's factor, exactly
+  std::string named, reason;
+  bool by_calendar = false;
+  bool converts() const { return factor || exact; }
+};
+
+Conversion conversion(const ReadingState& s, TimeUnit from, TimeUnit to) {
+  if (const std::optional<CalendarFactor> f = calendar_factor(s.calendar, from, to))
+    return Conversion{std::nullopt, f->factor, f->named, f->reason, true};
+  return Conversion{time_ratio(from, to), std::nullopt, conversion_text(from, to), "", false};
+}
+
+std::optional<InputValue> scaled_exact(const InputValue& value, const mpq_class& factor) {
+  if (value.is_float()) return InputValue::of_float(mpq_nearest_double(mpq_class(value.as_float()) * factor));
+  if (!value.is_json() || !value.as_json().is_array()) return std::nullopt;
+  json::Value list = json::Value::array();
+  for (const json::Value& item : value.as_json().items()) {
+    const std::optional<double> x = item.is_number() ? item.as_double() : std::nullopt;
+    if (!x) return std::nullopt;
+    list.push_back(json::Value::number(mpq_nearest_double(mpq_class(*x) * factor)));
+  }
+  return InputValue::of_json(std::move(list));
+}
+
+// The value converted; none where the conversion is none or the value no number or list of them.
+std::optional<InputValue> converted_value(const InputValue& value, const Conversion& c) {
+  if (c.exact) return scaled_exact(value, *c.exact);
+  return c.factor ? scaled_value(value, *c.factor) : std::nullopt;
 }
 
 // A value left unplaced for its unit of time: named, and the reason said once where there is one.
@@ -113,10 +154,21 @@ void leave_shifts_beside_longer_periods(ReadingState& s) {
   const auto shifts = std::find_if(values.begin(), values.end(), of_shifts);
   if (shifts == values.end()) return;
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
+  for (Value& v : values) {
     if (v.form != Value::Form::Rate || !v.unit || !s.is_placed(v.symbol)) continue;
     // A week, a month, a quarter or a year: the calendar units longer than a day.
     if (*v.unit <= TimeUnit::Day || *v.unit == TimeUnit::Shift) continue;
+    // The working calendar the question writes tells how much of it comes in a day: x per week is
+    // x * (how many weeks one day makes) per day.
+    if (const Conversion c = conversion(s, TimeUnit::Day, *v.unit); c.by_calendar && c.exact)
+      if (auto it = s.placed.find(v.symbol); it != s.placed.end())
+        if (std::optional<InputValue> scaled = scaled_exact(it->second, *c.exact)) {
+          it->second = std::move(*scaled);
+          name_text(s, c.named);
+          s.calendar_used = true;
+          v.unit = TimeUnit::Day;
+          continue;
+        }
     withhold(s, v, "'" + message_excerpt(written(v)) + "' is per " + time_unit_name(*v.unit) + ", beside '" +
                        message_excerpt(written(*shifts)) + "', a time of shifts worked in a day");
     dropped.push_back(v.symbol);
@@ -186,14 +238,15 @@ std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
     if (it == s.placed.end()) continue;
     any = true;
     if (*v.own_time == to) continue;
-    const std::optional<double> factor = time_ratio(*v.own_time, to);
-    std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+    const Conversion c = conversion(s, *v.own_time, to);
+    std::optional<InputValue> scaled = converted_value(it->second, c);
     if (!scaled) {
-      withhold(s, v, "");
+      withhold(s, v, c.reason);
       continue;
     }
     it->second = std::move(*scaled);
-    name_text(s, conversion_text(*v.own_time, to));
+    name_text(s, c.named);
+    s.calendar_used = s.calendar_used || c.by_calendar;
     if (v.form == Value::Form::Own) v.unit = to;
     v.own_time = to;
   }
@@ -233,14 +286,15 @@ void convert_to_one_unit(ReadingState& s) {
     for (Value& v : values)
       if (v.form == Value::Form::Time && v.unit && *v.unit != *time_to && s.is_placed(v.symbol)) {
         auto it = s.placed.find(v.symbol);
-        const std::optional<double> factor = time_ratio(*v.unit, *time_to);
-        std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+        const Conversion c = conversion(s, *v.unit, *time_to);
+        std::optional<InputValue> scaled = converted_value(it->second, c);
         if (!scaled) {
-          withhold(s, v, "");
+          withhold(s, v, c.reason);
           continue;
         }
         it->second = std::move(*scaled);
-        name_text(s, conversion_text(*v.unit, *time_to));
+        name_text(s, c.named);
+        s.calendar_used = s.calendar_used || c.by_calendar;
         v.unit = time_to;
       }
     return;
@@ -271,19 +325,22 @@ void convert_to_one_unit(ReadingState& s) {
       dropped.push_back(v.symbol);
       continue;
     }
-    std::optional<double> factor;
     const TimeUnit into = target(v);
-    if (v.form == Value::Form::Rate) factor = time_ratio(to, *v.unit);
-    else if (v.form == Value::Form::Time) factor = time_ratio(*v.unit, into);
-    std::optional<InputValue> scaled = factor ? scaled_value(it->second, *factor) : std::nullopt;
+    // A rate x per u is x * (how many u make one `to`) per `to`; a time x u is x * (how many `into`
+    // one u makes) `into`.
+    Conversion c;
+    if (v.form == Value::Form::Rate) c = conversion(s, to, *v.unit);
+    else if (v.form == Value::Form::Time) c = conversion(s, *v.unit, into);
+    std::optional<InputValue> scaled = converted_value(it->second, c);
     if (!scaled) {
-      withhold(s, v, "");
+      withhold(s, v, c.reason.empty() ? "" : "'" + written_of(s, v) + "' is not converted: " + c.reason);
       dropped.push_back(v.symbol);
       unconverted = unconverted || (chosen->form != Value::Form::Fixed && v.form != chosen->form);
       continue;
     }
     it->second = std::move(*scaled);
-    name_text(s, conversion_text(*v.unit, into));
+    name_text(s, c.by_calendar ? c.named : conversion_text(*v.unit, into));
+    s.calendar_used = s.calendar_used || c.by_calendar;
     v.unit = into;
     s.reading.converted_to = time_unit_name(to);
   }

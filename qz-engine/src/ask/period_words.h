@@ -27,6 +27,9 @@ std::optional<double> count_word(std::string_view lower);
 // A word that says a day or a week is one of the working calendar ("working day", "business week",
 // "operating day"), whose count in a year only the calendar a question states gives.
 bool working_calendar_word(std::string_view lower);
+// A word that says the hours counted are those worked or open ("the plant runs 16 hours a day",
+// "open 10 hours a day", "we work 16 hours a day"): a time per day it comes before is a calendar.
+bool working_time_word(std::string_view lower);
 
 // How many times a word says a thing happens: "once" (1), "twice" (2), "thrice" (3).
 std::optional<double> times_word(std::string_view lower);

@@ -1209,7 +1209,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   // The working calendar the question states converts a demand per day or week into one per year;
   // its own counts are no values.
-  const Calendar calendar = read_calendar(s);
+  s.calendar = read_calendar(s);
+  const Calendar& calendar = s.calendar;
   for (auto [first, last] : calendar.spans)
     for (size_t k = first; k <= last; ++k) s.consumed[k] = true;
   std::vector<std::vector<std::string>> calendar_notes;
@@ -1250,6 +1251,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   // What each input takes from each value, by the value's qualifiers.
   std::vector<std::vector<std::optional<ValueFit>>> fits(values.size(), std::vector<std::optional<ValueFit>>(inputs.size()));
   calendar_notes.assign(values.size(), std::vector<std::string>(inputs.size()));
+  // Why the calendar converts a value into no input's unit, where it bears on one.
+  std::vector<std::string> calendar_reasons(values.size());
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
     for (size_t c = 0; c < inputs.size(); ++c) {
@@ -1275,7 +1278,13 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
             counted.understood = true;
             fits[r][c] = fit_stated_value(counted, in);
           }
-        if (!fits[r][c] && calendar.any()) fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c]);
+        // A conversion across a day, a week or a month takes the question's calendar, where one is
+        // written, not the standard one.
+        if (fits[r][c] && fits[r][c]->converted &&
+            calendar_factor(calendar, fits[r][c]->converted->first, fits[r][c]->converted->second))
+          fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c], &calendar_reasons[r]);
+        else if (!fits[r][c] && calendar.any())
+          fits[r][c] = fit_by_calendar(calendar, v.qualified, in, calendar_notes[r][c], &calendar_reasons[r]);
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
         // A time of another thing ("two 15-minute breaks") is no time an input takes.
@@ -1417,16 +1426,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     }
     s.place(in.symbol, std::move(value));
   }
-  // A calendar no value used is named as any value left unplaced ("7 days a week" that converts
-  // nothing is still the week the reader's own conversions count).
-  if (!calendar_used)
-    for (auto [first, last] : calendar.spans)
-      if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
-        s.leave_unread(first, last);
-  // A calendar used says what its counts are ("working days a year"): its words are their units.
-  if (calendar_used)
-    for (auto [first, last] : calendar.spans)
-      if (t[first].is_number()) s.mark_unit_words(first + 1, last);
+  if (calendar_used) s.calendar_used = true;
+  // A value the calendar converted into no input is named with the reason.
+  std::vector<bool> paired(values.size(), false);
+  for (auto [r, c] : pairs) paired[r] = fits[r][c].has_value();
+  for (size_t r = 0; r < values.size(); ++r)
+    if (!paired[r] && !calendar_reasons[r].empty()) {
+      std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+      const std::string reason = "'" + message_excerpt(values[r]->written) + "' is not converted: " + calendar_reasons[r];
+      if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+    }
 }
 
 // Whether the word at j is written as the input's value: right after the input's symbol, its symbol
@@ -1578,6 +1587,7 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
+  settle_calendar(s);
   leave_times_beside_rate_per_count(s);
   place_choices(s);
   name_periods_of_no_calendar_unit(s);

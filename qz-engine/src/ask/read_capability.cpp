@@ -6,6 +6,7 @@
 
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
+#include "ask/calendar.h"
 #include "ask/documented.h"
 #include "ask/clause_words.h"
 #include "ask/listed_count.h"
@@ -91,7 +92,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
                            std::optional<NamedCapability> named) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}, {}, false, false};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);
@@ -158,6 +159,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   if (asked_unit) s.mark_unit_words(asked_unit->first, asked_unit->last);
   check_wording(s);
   if (asked_unit) answer_in_asked_unit(s, *asked_unit);
+  settle_calendar_of_result(s);
   s.reading.withheld = std::move(s.withheld);
   return std::move(s.reading);
 }

@@ -13,6 +13,7 @@
 #include "ask/reading.h"
 #include "ask/tokens.h"
 #include "ask/value_reading.h"
+#include "ask/working_calendar.h"
 #include "lib/input_value.h"
 #include "pack/model_pack.h"
 
@@ -87,6 +88,11 @@ struct ReadingState {
   // the numbers and the checks of the wording both ask it, so it is read once a reading.
   const std::optional<std::string>& asked_result();
   std::optional<std::optional<std::string>> asked_result_read;
+  // The working calendar the question states, which every conversion across a day, a week or a
+  // month takes, and whether one took it.
+  Calendar calendar;
+  bool calendar_used = false;
+  bool calendar_result_pending = false;  // named as unused once the result's unit is settled
 };
 
 // Explicit assignments, lists, numbers by their words, and written choices.

@@ -158,6 +158,13 @@ void place_shift_time(ReadingState& s) {
       for (size_t k = b->first; k <= b->last; ++k) s.consumed[k] = true;
       s.mark_unit_words(b->first, b->last);
     }
+    // "2 shifts of 8 hours a day": the day is the period the shifts are worked in, the time
+    // available's own period, and no word of the question's.
+    if (const size_t after = (b ? b->last : p->last) + 1;
+        (word_is(t, after, "a") || word_is(t, after, "per") || word_is(t, after, "each")) && unit_at(t, after + 1) == TimeUnit::Day) {
+      s.consumed[after] = s.consumed[after + 1] = true;
+      s.mark_unit_words(after, after + 1);
+    }
     s.place(input->symbol, InputValue::of_float(fit->value));
     s.reading.formed.push_back(input->symbol + " = " + text + " = " + exact_number_text(total) + " " + time_unit_name(unit) + "s");
     return;
