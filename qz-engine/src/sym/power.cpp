@@ -48,20 +48,24 @@ std::optional<mpq_class> bounded_pow_signed(const mpq_class& b, long k) {
   return bounded_pow(inv, -k);
 }
 
+// The primes below limit, by the sieve of Eratosthenes. A function of its own, run when the
+// program first needs it: the compiler does not try to run the sieve as a constant initialiser
+// (GCC would spend seconds of every compilation on it before giving up).
+std::vector<unsigned long> primes_below(unsigned long limit) {
+  std::vector<bool> composite(limit, false);
+  std::vector<unsigned long> out;
+  for (unsigned long i = 2; i < limit; ++i) {
+    if (composite[i]) continue;
+    out.push_back(i);
+    for (unsigned long j = i * i; j < limit; j += i) composite[j] = true;
+  }
+  return out;
+}
+
 // The primes below 100000, the divisors the split tries: a composite i never divides what is left
 // by i**q, since every prime factor of i was divided out below q times before i is reached.
 const std::vector<unsigned long>& trial_primes() {
-  static const std::vector<unsigned long> primes = [] {
-    constexpr unsigned long kLimit = 100000;
-    std::vector<bool> composite(kLimit, false);
-    std::vector<unsigned long> out;
-    for (unsigned long i = 2; i < kLimit; ++i) {
-      if (composite[i]) continue;
-      out.push_back(i);
-      for (unsigned long j = i * i; j < kLimit; j += i) composite[j] = true;
-    }
-    return out;
-  }();
+  static const std::vector<unsigned long> primes = primes_below(100000);
   return primes;
 }
 
