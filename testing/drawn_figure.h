@@ -20,6 +20,27 @@ struct DrawnTick {
   std::string label;  // empty for a grid line without one
 };
 
+// The map from values to pixels an axis's first and last labelled ticks set: linear, or in log10
+// on a log axis.
+struct DrawnScale {
+  double a = 0.0, b = 0.0;    // the values of the first and last labelled ticks
+  double pa = 0.0, pb = 0.0;  // and their pixels
+  bool log = false;
+
+  std::optional<double> pixel_of(double v) const {
+    if (log) {
+      if (!(v > 0) || !(a > 0) || !(b > 0)) return std::nullopt;
+      return pa + (std::log10(v) - std::log10(a)) / (std::log10(b) - std::log10(a)) * (pb - pa);
+    }
+    return pa + (v - a) / (b - a) * (pb - pa);
+  }
+  double value_at(double p) const {
+    double t = (p - pa) / (pb - pa);
+    if (log) return std::pow(10.0, std::log10(a) + t * (std::log10(b) - std::log10(a)));
+    return a + t * (b - a);
+  }
+};
+
 struct DrawnAxis {
   std::vector<DrawnTick> ticks;
   std::string title;
@@ -31,36 +52,43 @@ struct DrawnAxis {
       if (!t.label.empty()) out.push_back(&t);
     return out;
   }
+  // The scale the first and last labelled ticks set; nothing with fewer than two labels. A check
+  // that reads many values through the axis takes it once.
+  std::optional<DrawnScale> scale() const {
+    const auto [first, last] = labelled_ends();
+    if (!last) return std::nullopt;
+    return DrawnScale{std::stod(first->label), std::stod(last->label), first->pixel, last->pixel, log_title};
+  }
   // The pixel of a value by the first and last labelled ticks (linear, or in log10 on a log
   // axis); nothing with fewer than two labels or labels that are not numbers.
   std::optional<double> pixel_of(double v) const {
-    std::vector<const DrawnTick*> l = labelled();
-    if (l.size() < 2) return std::nullopt;
-    double a = std::stod(l.front()->label), b = std::stod(l.back()->label);
-    double pa = l.front()->pixel, pb = l.back()->pixel;
-    if (log_title) {
-      if (!(v > 0) || !(a > 0) || !(b > 0)) return std::nullopt;
-      return pa + (std::log10(v) - std::log10(a)) / (std::log10(b) - std::log10(a)) * (pb - pa);
-    }
-    return pa + (v - a) / (b - a) * (pb - pa);
+    std::optional<DrawnScale> s = scale();
+    if (!s) return std::nullopt;
+    return s->pixel_of(v);
   }
   // How far a pixel read through the labelled ticks (pixel_of, value_at) may stand from where the
   // figure put it: each tick is written to a tenth of a pixel, 0.05 off at most, and a reading
   // between (or beyond) the first and last labelled ticks carries their errors in proportion.
   double reading_slack(double p) const {
-    std::vector<const DrawnTick*> l = labelled();
-    if (l.size() < 2 || l.back()->pixel == l.front()->pixel) return 0.0;
-    const double pa = l.front()->pixel, pb = l.back()->pixel;
+    const auto [first, last] = labelled_ends();
+    if (!last || last->pixel == first->pixel) return 0.0;
+    const double pa = first->pixel, pb = last->pixel;
     return 0.05 * (std::fabs(p - pa) + std::fabs(p - pb)) / std::fabs(pb - pa);
   }
   // The value at a pixel, the inverse of pixel_of.
   std::optional<double> value_at(double p) const {
-    std::vector<const DrawnTick*> l = labelled();
-    if (l.size() < 2) return std::nullopt;
-    double a = std::stod(l.front()->label), b = std::stod(l.back()->label);
-    double t = (p - l.front()->pixel) / (l.back()->pixel - l.front()->pixel);
-    if (log_title) return std::pow(10.0, std::log10(a) + t * (std::log10(b) - std::log10(a)));
-    return a + t * (b - a);
+    std::optional<DrawnScale> s = scale();
+    if (!s) return std::nullopt;
+    return s->value_at(p);
+  }
+
+ private:
+  // The first and the last labelled tick; the last is null with fewer than two.
+  std::pair<const DrawnTick*, const DrawnTick*> labelled_ends() const {
+    const DrawnTick *first = nullptr, *last = nullptr;
+    for (const DrawnTick& t : ticks)
+      if (!t.label.empty()) (first ? last : first) = &t;
+    return {first, last};
   }
 };
 
@@ -168,11 +196,13 @@ inline SegmentMisses segment_misses(const DrawnFigure& drawn, const std::functio
     std::snprintf(buf, sizeof buf, "%.10g", v);
     return std::string(buf);
   };
+  const std::optional<DrawnScale> x_scale = drawn.x.scale(), y_scale = drawn.y.scale();
+  if (!x_scale || !y_scale) return m;
   auto pixel_answer = [&](double px) -> std::optional<double> {
-    const std::optional<double> x = drawn.x.value_at(px);
-    if (!x || *x < lo || *x > hi) return std::nullopt;
-    const std::optional<double> y = f(*x);
-    return y ? drawn.y.pixel_of(*y) : std::nullopt;
+    const double x = x_scale->value_at(px);
+    if (x < lo || x > hi) return std::nullopt;
+    const std::optional<double> y = f(x);
+    return y ? y_scale->pixel_of(*y) : std::nullopt;
   };
   // Where the answer jumps by more than a pixel between l and r (halved forty times towards the
   // larger change, it still changes by more than a pixel): every value it takes from l to r, the

@@ -21,6 +21,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/sanitizers.h"
@@ -143,8 +144,9 @@ Dense dense_answer(const std::string& request, const SweepCaption& c, const qz::
     wholes();
     return d;
   }
-  for (double px = kLeft; px <= kRight; ++px)
-    if (std::optional<double> v = x.value_at(px); v && *v >= lo && *v <= hi) solve_at(*v);
+  if (const std::optional<qz::testing::DrawnScale> scale = x.scale())
+    for (double px = kLeft; px <= kRight; ++px)
+      if (const double v = scale->value_at(px); v >= lo && v <= hi) solve_at(v);
   // An input that takes whole values only (counts in a list): no column between them answers.
   bool fractional = false, fraction_answers = false;
   for (size_t i = 0; i < d.xs.size(); ++i)
@@ -171,26 +173,28 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
   std::string worst, first_missing, first_stray;
   double worst_px = 0;
   auto clamp = [](double y) { return std::clamp(y, kTop, kBottom); };
+  const std::optional<qz::testing::DrawnScale> x_scale = f.x.scale(), y_scale = f.y.scale();
+  if (!x_scale) return faults;
   for (size_t i = 0; i < d.xs.size(); ++i) {
-    std::optional<double> px = f.x.pixel_of(d.xs[i]);
+    std::optional<double> px = x_scale->pixel_of(d.xs[i]);
     if (!px) continue;
     std::optional<std::pair<double, double>> drawn = qz::testing::drawn_extent(runs, *px - 0.5, *px + 0.5);
-    const std::string at = swept + " = " + number_text(d.xs[i]);
+    auto at = [&] { return swept + " = " + number_text(d.xs[i]); };
     if (!d.ys[i]) {
       // Drawn where there is no answer, the columns beside it without one too (a boundary lies
       // within a pixel).
       bool inside = (i == 0 || !d.ys[i - 1]) && (i + 1 == d.xs.size() || !d.ys[i + 1]);
-      if (drawn && inside && !d.whole && stray++ == 0) first_stray = at;
+      if (drawn && inside && !d.whole && stray++ == 0) first_stray = at();
       continue;
     }
-    std::optional<double> py = f.y.pixel_of(*d.ys[i]);
+    std::optional<double> py = y_scale ? y_scale->pixel_of(*d.ys[i]) : std::nullopt;
     if (!py) continue;  // not on a log axis
     ++columns;
     // Left undrawn where the caption says so: between two runs, or beyond the first or the last
     // (an end not yet closed in on).
     if (undrawn_said && (!drawn || qz::testing::meets_gap(gaps, *px - 0.5, *px + 0.5))) continue;
     if (!drawn) {
-      if (missing++ == 0) first_missing = at + " (the answer is " + number_text(*d.ys[i]) + ")";
+      if (missing++ == 0) first_missing = at() + " (the answer is " + number_text(*d.ys[i]) + ")";
       continue;
     }
     double y = clamp(*py), lo = clamp(drawn->first), hi = clamp(drawn->second);
@@ -199,7 +203,7 @@ std::vector<std::string> column_faults(const qz::testing::DrawnFigure& f, const 
       ++off;
       if (miss > worst_px) {
         worst_px = miss;
-        worst = at + ": the answer " + number_text(*d.ys[i]) + " drawn " + number_text(miss) + " px away";
+        worst = at() + ": the answer " + number_text(*d.ys[i]) + " drawn " + number_text(miss) + " px away";
       }
     }
   }
@@ -299,8 +303,10 @@ SmoothUndrawn smooth_columns_undrawn(const qz::testing::DrawnFigure& f, const De
   SmoothUndrawn s;
   if (d.whole || f.curve_runs.empty()) return s;
   const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(f.curve_runs[0]);
+  const std::optional<qz::testing::DrawnScale> x_scale = f.x.scale(), y_scale = f.y.scale();
+  if (!x_scale || !y_scale) return s;
   std::vector<std::optional<double>> py;
-  for (const std::optional<double>& y : d.ys) py.push_back(y ? f.y.pixel_of(*y) : std::nullopt);
+  for (const std::optional<double>& y : d.ys) py.push_back(y ? y_scale->pixel_of(*y) : std::nullopt);
   auto moves = [&](size_t i) {  // from column i to i + 1; 0 where either has no value
     return i + 1 < py.size() && py[i] && py[i + 1] ? std::fabs(*py[i + 1] - *py[i]) : 0.0;
   };
@@ -308,8 +314,8 @@ SmoothUndrawn smooth_columns_undrawn(const qz::testing::DrawnFigure& f, const De
     if (moves(i) > 3 && moves(i) > 4 * (i > 0 ? moves(i - 1) : 0.0) && moves(i) > 4 * moves(i + 1)) return s;
   for (size_t i = 1; i + 1 < d.xs.size(); ++i) {
     if (!d.ys[i - 1] || !d.ys[i] || !d.ys[i + 1]) continue;
-    std::optional<double> a = f.y.pixel_of(*d.ys[i - 1]), b = f.y.pixel_of(*d.ys[i]), c = f.y.pixel_of(*d.ys[i + 1]);
-    std::optional<double> px = f.x.pixel_of(d.xs[i]);
+    const std::optional<double> &a = py[i - 1], &b = py[i], &c = py[i + 1];
+    std::optional<double> px = x_scale->pixel_of(d.xs[i]);
     if (!a || !b || !c || !px) continue;
     if (std::fabs(*b - *a) >= 3 || std::fabs(*c - *b) >= 3 || std::fabs(*a - 2 * *b + *c) >= 1) continue;
     ++s.smooth;
@@ -348,12 +354,17 @@ std::vector<std::string> sweep_faults(const Request& r, const std::string& svg, 
   // The marker stands where the user's value lies on the x axis as its title and labels read.
   static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="[-0-9.]+" r="6"/>)re");
   static const std::regex yours(R"( your (\S+) = (-?[0-9.]+(?:e[-+][0-9]+)?)[ .])");
-  std::smatch mm, ym;
-  if (std::regex_search(svg, mm, marker) && std::regex_search(caption_text, ym, yours) && ym[1] == c->swept) {
+  // The first marker of the figure, the regex tried only where a marker's circle starts.
+  std::optional<std::string> marker_x;
+  qz::testing::each_match_starting(svg, "<circle class=\"qzp-m\" ", marker, [&](const std::smatch& m) {
+    if (!marker_x) marker_x = m[1].str();
+  });
+  std::smatch ym;
+  if (marker_x && std::regex_search(caption_text, ym, yours) && ym[1] == c->swept) {
     std::optional<double> want = f.x.pixel_of(std::stod(ym[2]));
     // The caption's four digits place it within a fraction of a pixel.
-    if (want && std::fabs(*want - std::stod(mm[1])) > 1.0)
-      faults.push_back("marker of " + c->swept + " = " + ym[2].str() + " at x " + mm[1].str() + " where the axis (\"" +
+    if (want && std::fabs(*want - std::stod(*marker_x)) > 1.0)
+      faults.push_back("marker of " + c->swept + " = " + ym[2].str() + " at x " + *marker_x + " where the axis (\"" +
                        f.x.title + "\") reads it at " + number_text(*want));
   }
   std::optional<double> none = declared_none(r.key, c->series);
@@ -472,6 +483,25 @@ struct SweepTally {
   size_t sweeps = 0, failed = 0;
 };
 
+// The faults of a sweep are a function of the request, the figure's text and caption and whether
+// the budget was whole: a figure drawn again byte for byte (a budget its sweep did not use up, or
+// used up the same way) reads as it read before. Kept for the process.
+const std::vector<std::string>& faults_of_figure(const Request& r, const std::string& svg, const std::string& caption,
+                                                 bool whole_budget) {
+  static std::unordered_map<std::string, std::vector<std::string>> held;
+  std::string key = r.key;
+  for (const std::string* part : {&r.text, &caption, &svg}) {
+    key += '\0' + std::to_string(part->size()) + ':';
+    key += *part;
+  }
+  key += whole_budget ? "\0whole" : "\0part";
+  if (auto it = held.find(key); it != held.end()) return it->second;
+  // Bounded: a reference handed out before is read before the next call.
+  if (held.size() >= 20000) held.clear();
+  std::vector<std::string> faults = sweep_faults(r, svg, caption, whole_budget);
+  return held.emplace(std::move(key), std::move(faults)).first->second;
+}
+
 SweepTally hold_sweeps(const Request& r, const std::string& request, const std::string& variant,
                        bool whole_budget = false) {
   SweepTally tally;
@@ -484,7 +514,7 @@ SweepTally hold_sweeps(const Request& r, const std::string& request, const std::
     const std::string caption = fig.find("caption")->text();
     if (!sweep_caption(caption)) continue;
     ++tally.sweeps;
-    const std::vector<std::string> faults = sweep_faults(r, fig.find("svg")->text(), caption, whole_budget);
+    const std::vector<std::string>& faults = faults_of_figure(r, fig.find("svg")->text(), caption, whole_budget);
     tally.failed += !faults.empty();
     if (!faults.empty()) std::printf("false figure of %s\n", request.c_str());  // to draw it again
     for (const std::string& fault : faults)

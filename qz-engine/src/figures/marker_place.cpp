@@ -45,11 +45,14 @@ double distance_to(const TextBox& b, double px, double py) {
   return std::hypot(std::max({b.x0 - px, px - b.x1, 0.0}), std::max({b.y0 - py, py - b.y1, 0.0}));
 }
 
-// The places nearest the marker: boxes on a grid of 4 px steps (from the first place's corner)
-// and boxes against each side of the room, within the room and within kMarkerTextReach px of the
-// marker, nearest first (of two as near, the one whose centre is nearer the marker's); the first
-// place leads where it is in the room.
-std::vector<MarkerText> marker_places(double px, double py, size_t chars) {
+// The marker with 2 px around it, which no text may cover.
+TextBox marker_box(double px, double py) { return {px - 8, py - 8, px + 8, py + 8}; }
+
+// The places nearest the marker after the first: boxes on a grid of 4 px steps (from the first
+// place's corner) and boxes against each side of the room, within the room and within
+// kMarkerTextReach px of the marker, nearest first (of two as near, the one whose centre is nearer
+// the marker's). A place whose text would cover the marker is never taken and is left out.
+std::vector<MarkerText> places_around(double px, double py, size_t chars) {
   constexpr double kStep = 4.0;
   const double w = text_width(chars), h = kMarkerAscent + kMarkerDescent;
   std::vector<double> lefts, tops;
@@ -61,30 +64,38 @@ std::vector<MarkerText> marker_places(double px, double py, size_t chars) {
   for (double y = py - 10 - kMarkerAscent + kStep; y <= py + kMarkerTextReach; y += kStep) tops.push_back(y);
   tops.push_back(kTextRoom.y0);
   tops.push_back(kTextRoom.y1 - h);
-  std::vector<std::tuple<double, double, MarkerText>> near;
+  struct Near {
+    double distance, off;
+    MarkerText place;
+  };
+  const TextBox mark = marker_box(px, py);
+  std::vector<Near> near;
   for (double top : tops)
     for (double left : lefts) {
       const TextBox b{left, top, left + w, top + h};
+      // Farther along either axis than the reach is farther than the reach.
+      if (!b.inside(kTextRoom) || b.x0 - px > kMarkerTextReach || px - b.x1 > kMarkerTextReach ||
+          b.y0 - py > kMarkerTextReach || py - b.y1 > kMarkerTextReach)
+        continue;
       const double d = distance_to(b, px, py);
-      if (!b.inside(kTextRoom) || d > kMarkerTextReach) continue;
+      const MarkerText place{left, top + kMarkerAscent, "start"};
+      if (d > kMarkerTextReach || marker_text_box(place, chars).overlaps(mark)) continue;
       const double off = std::hypot((b.x0 + b.x1) / 2 - px, (b.y0 + b.y1) / 2 - py);
-      near.emplace_back(d, off, MarkerText{left, top + kMarkerAscent, "start"});
+      near.push_back({d, off, place});
     }
-  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) {
-    return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+  std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+    return std::tie(a.distance, a.off) < std::tie(b.distance, b.off);
   });
   std::vector<MarkerText> places;
-  const MarkerText first = first_marker_place(px, py, chars);
-  if (marker_text_box(first, chars).inside(kTextRoom)) places.push_back(first);
-  for (const auto& n : near) places.push_back(std::get<2>(n));
+  places.reserve(near.size());
+  for (const Near& n : near) places.push_back(n.place);
   return places;
 }
 
 // Whether a text at the box would cover the marker (or stand within 2 px of it) or a text already
 // in the plot (`taken`).
 bool covers_a_mark(const TextBox& b, double px, double py, const std::vector<TextBox>& taken) {
-  const TextBox mark{px - 8, py - 8, px + 8, py + 8};
-  return b.overlaps(mark) || std::any_of(taken.begin(), taken.end(), [&](const TextBox& t) { return b.overlaps(t); });
+  return b.overlaps(marker_box(px, py)) || std::any_of(taken.begin(), taken.end(), [&](const TextBox& t) { return b.overlaps(t); });
 }
 
 // The text drawn over a curve with its halo, a stroke of the page's colour 3 px wide: what it hides
@@ -122,13 +133,20 @@ std::pair<std::string, MarkerText> marker_text_and_place(double px, double py, c
   std::vector<std::string> texts{label};
   if (at != std::string::npos) texts.push_back(label.substr(0, at));
   const std::vector<std::array<double, 4>> segments = segments_near(all_segments, px, py, utf8_length(label));
-  for (const std::string& text : texts)
-    for (const MarkerText& m : marker_places(px, py, utf8_length(text))) {
-      const TextBox b = marker_text_box(m, utf8_length(text)), halo = with_halo(b);
-      if (!covers_a_mark(b, px, py, taken) &&
-          std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return halo.crossed_by(s[0], s[1], s[2], s[3]); }))
-        return {text, m};
-    }
+  for (const std::string& text : texts) {
+    const size_t chars = utf8_length(text);
+    auto clear = [&](const MarkerText& m) {
+      const TextBox b = marker_text_box(m, chars), halo = with_halo(b);
+      return !covers_a_mark(b, px, py, taken) &&
+             std::none_of(segments.begin(), segments.end(), [&](const auto& s) { return halo.crossed_by(s[0], s[1], s[2], s[3]); });
+    };
+    // The first place leads where it is in the room; the places around are laid out only when it
+    // is not clear.
+    const MarkerText first = first_marker_place(px, py, chars);
+    if (marker_text_box(first, chars).inside(kTextRoom) && clear(first)) return {text, first};
+    for (const MarkerText& m : places_around(px, py, chars))
+      if (clear(m)) return {text, m};
+  }
   // Every place beside the marker crosses a curve: no text, rather than one a curve runs through
   // (the caption says what is marked).
   return {"", first_marker_place(px, py, utf8_length(label))};
