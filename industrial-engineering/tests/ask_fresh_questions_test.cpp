@@ -74,8 +74,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // written after them (5 when they were written), 2 of the four sets written last (4 when they were
   // written): none answered, and none filled otherwise where the reader before them was right; 29
   // since a name that counts its thing, "Machine 1 times", no longer leaves its number a value, 28
-  // since a lead time in weeks beside a week of 5 working days takes that week).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 28u);
+  // since a lead time in weeks beside a week of 5 working days takes that week, 26 since breaks
+  // written for two shifts at once, "two 15-minute breaks", are neither a time of their own nor
+  // taken off each shift).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 26u);
 }
 
 }  // namespace

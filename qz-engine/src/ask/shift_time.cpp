@@ -67,7 +67,8 @@ bool sentence_ends(const Tokens& t, size_t i) {
 }
 
 // The breaks of each shift written after the product in its sentence: "each with 30 minutes of
-// breaks", "each with two 15-minute breaks"; the time, its unit and the last token.
+// breaks", "each with two 15-minute breaks", "less 30 minutes of breaks per shift"; the time, its
+// unit and the last token.
 struct Breaks {
   mpq_class time;
   TimeUnit unit = TimeUnit::Minute;
@@ -77,7 +78,7 @@ struct Breaks {
 
 std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) {
   for (size_t i = from; !sentence_ends(t, i); ++i) {
-    if (!word_is(t, i, "with")) continue;
+    if (!word_is(t, i, "with") && !word_is(t, i, "less") && !word_is(t, i, "minus")) continue;
     const bool each = i > from && word_is(t, i - 1, "each");
     size_t k = i + 1;
     mpq_class count = 1;
@@ -91,13 +92,23 @@ std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) 
     if (!b) return std::nullopt;
     // "two 15-minute breaks", "a 30-minute planned break".
     auto a_break = [&](size_t j) { return j < t.size() && t[j].is_word() && t[j].lower.rfind("break", 0) == 0; };
+    // The breaks closed by the shift they belong to: "... breaks each", "per shift", "each shift",
+    // "a shift".
+    auto breaks_to = [&](mpq_class time, TimeUnit unit, size_t last) {
+      Breaks out{std::move(time), unit, each ? i - 1 : i, last, each};
+      if (word_is(t, last + 1, "each") && unit_at(t, last + 2) == TimeUnit::Shift) out.last = last + 2, out.each = true;
+      else if (word_is(t, last + 1, "each") && !unit_at(t, last + 2)) out.last = last + 1, out.each = true;
+      else if ((word_is(t, last + 1, "per") || word_is(t, last + 1, "a")) && unit_at(t, last + 2) == TimeUnit::Shift)
+        out.last = last + 2, out.each = true;
+      return out;
+    };
     if (std::optional<TimeUnit> u = joined_unit_at(t, k)) {
       const size_t last = a_break(k + 3) ? k + 3 : (k + 3 < t.size() && t[k + 3].is_word() && a_break(k + 4)) ? k + 4 : 0;
-      if (last) return Breaks{count * *b, *u, each ? i - 1 : i, last, each};
+      if (last) return breaks_to(count * *b, *u, last);
     }
     if (std::optional<TimeUnit> u = unit_at(t, k + 1);
         u && word_is(t, k + 2, "of") && k + 3 < t.size() && t[k + 3].is_word() && t[k + 3].lower.rfind("break", 0) == 0)
-      return Breaks{count * *b, *u, each ? i - 1 : i, k + 3, each};
+      return breaks_to(count * *b, *u, k + 3);
     unclear = true;  // "with" some other time: what it takes off is not plain
     return std::nullopt;
   }
@@ -123,8 +134,16 @@ void place_shift_time(ReadingState& s) {
     // they are named.
     bool unclear = false;
     const std::optional<Breaks> b = breaks_after(t, p->last + 1, unclear);
+    if (unclear) return;
     // Breaks of several shifts not written for each: all of them, or each shift's, is not plain.
-    if (unclear || (b && p->count != 1 && !b->each)) return;
+    // Neither the shifts nor the breaks are a time of their own: both are named, not placed.
+    if (b && p->count != 1 && !b->each) {
+      for (size_t k = p->first; k <= p->last; ++k) s.consumed[k] = true;
+      for (size_t k = b->first; k <= b->last; ++k) s.consumed[k] = true;
+      s.leave_unread(p->first, p->last);
+      s.leave_unread(b->first, b->last);
+      return;
+    }
     const KeptWords meaning = kept_content_words(input->meaning);
     const bool net = std::find(meaning.begin(), meaning.end(), "available") != meaning.end();
     if (b && !net) return;
