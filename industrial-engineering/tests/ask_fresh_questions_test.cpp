@@ -5,6 +5,7 @@
 // otherwise than meant are counted and held where they stand (the aim is none).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -78,6 +79,17 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // written for two shifts at once, "two 15-minute breaks", are neither a time of their own nor
   // taken off each shift).
   EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 26u);
+}
+
+TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
+  size_t right = 0;
+  for (const auto& a : asked())
+    right += a.q->complete && a.solved() && a.capability() && testing::same_inputs(a.response.find("inputs"), a.meant);
+  std::printf("fresh complete questions answered right: %zu\n", right);
+  // Where the reader stands (222 before a capability taking inputs of the same kinds that reads no
+  // stated value fully, or gives no result asked, kept a question that names the capability by its
+  // own words from being answered); raised as the reader answers more.
+  EXPECT_GE(right, 226u);
 }
 
 }  // namespace

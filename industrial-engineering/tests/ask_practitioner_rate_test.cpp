@@ -99,6 +99,15 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   EXPECT_GE(filled, 157u);
 }
 
+TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
+  size_t solved = 0;
+  for (const Asked& a : asked())
+    solved += a.q->complete && text_of(a.response.find("outcome")) == "SOLVED" && testing::every_meant_placed(placed_inputs(a), a.meant);
+  std::printf("complete practitioner questions answered with every intended input placed: %zu\n", solved);
+  // Where the reader stands; raised as the reader answers more.
+  EXPECT_GE(solved, 136u);
+}
+
 }  // namespace
 }  // namespace ask_practitioner_rate_test
 }  // namespace ie

@@ -314,28 +314,62 @@ json::Value ask(const ModelPack& model, std::string_view question) {
 
   // A capability with the same inputs that no word of the question tells from a reading's own is
   // told from it all the same when its reading takes the stated values worse: the values are ones
-  // only this capability takes. It is read here only where that decides whether the reading is
-  // complete. One of another field is told from it only when it takes none of the stated values,
-  // and only for a reading that is short of a value all the same: that decides which capability is
-  // shown, never that one is answered.
+  // only this capability takes. One of another field is told from it when it takes none of the
+  // stated values, for a reading that is short of a value all the same: that decides which
+  // capability is shown. For a reading that is complete but for this doubt, any such capability is
+  // told from it when it does not read the question too: it takes the stated values less fully, or
+  // gives no result the question asks for. Its answer could be no other value, so the word of the
+  // name the question leaves out changes nothing. The doubt stays while one of them reads it.
+  WordSet said;
+  for (const std::string& w : question_words(read_tokens)) said.insert(word_form(w));
+  const bool asks_for_a_result = std::any_of(read_tokens.begin(), read_tokens.end(), [](const QuestionToken& t) {
+    return (t.is_symbol() && t.text == "?") || (t.is_word() && requests(t));
+  });
   for (Reading& r : readings) {
-    if (!r.same_inputs_rival) continue;
-    const Reading::SameInputsRival& rival = *r.same_inputs_rival;
-    auto doubt = std::find(r.doubts.begin(), r.doubts.end(), rival.doubt);
+    if (r.same_inputs_rivals.empty()) continue;
+    auto doubt = std::find(r.doubts.begin(), r.doubts.end(), r.same_inputs_rivals.front().doubt);
     if (doubt == r.doubts.end()) continue;
     const ProcedureRecord* own = find_procedure(model, r.key);
-    const ProcedureRecord* p = find_procedure(model, rival.key);
-    if (!own || !p) continue;
-    const bool family = same_family(*own, *p);
-    if (!family && r.needs.empty()) continue;
-    auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
-    std::optional<Reading> fresh;
-    if (known == readings.end()) {
-      if (r.doubts.size() != 1) continue;
-      fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
+    if (!own) continue;
+    // The doubt alone keeps the reading from being answered, and the question's words name its
+    // capability: the values alone, fitting it by their kinds, do not say the question is about it.
+    // No other capability read reads the question as fully, whatever its doubts: its answer would
+    // be another value. And the question asks for the result: a heading of values that asks
+    // nothing ("Defects per million opportunities: 5 defects, ...") says no more than the values
+    // do of which is which.
+    const bool decides =
+        r.doubts.size() == 1 && r.needs.empty() && r.unread == 0 && !r.asks_nothing && asks_for_a_result &&
+        written_by_own_words(*own, said) &&
+        std::none_of(readings.begin(), readings.end(), [&](const Reading& o) { return o.key != r.key && reads_question_too(o, r); });
+    const Reading::SameInputsRival* standing = nullptr;
+    for (const Reading::SameInputsRival& rival : r.same_inputs_rivals) {
+      const ProcedureRecord* p = find_procedure(model, rival.key);
+      const bool family = p && same_family(*own, *p);
+      if (!p || (!family && r.needs.empty() && !decides)) {
+        standing = &rival;
+        break;
+      }
+      auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
+      std::optional<Reading> fresh;
+      if (known == readings.end()) {
+        if (r.doubts.size() != 1) {
+          standing = &rival;
+          break;
+        }
+        fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
+      }
+      const Reading& other = fresh ? *fresh : *known;
+      const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
+                        (decides && !reads_question_too(other, r));
+      if (!told) {
+        standing = &rival;
+        break;
+      }
     }
-    const Reading& other = fresh ? *fresh : *known;
-    if (family ? takes_stated_values_worse(other, r) : takes_no_stated_value(other, r)) r.doubts.erase(doubt);
+    if (!standing)
+      r.doubts.erase(doubt);
+    else
+      *doubt = standing->doubt;
   }
 
   // 10. Reading order: the named capability first, the others by score.
@@ -426,8 +460,6 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   if (complete != readings.end()) {
     const Reading& C = *complete;
     std::vector<std::string> rivals;
-    WordSet said;
-    for (const std::string& w : question_words(read_tokens)) said.insert(word_form(w));
     const ProcedureRecord* chosen = find_procedure(model, C.key);
     for (auto it = complete + 1; it != readings.end(); ++it) {
       if (!it->complete() || !close_reading(model, *it, C)) continue;

@@ -57,13 +57,13 @@ struct Reading {
   // The token of each "no" that states an input as zero ("no safety stock"): a negation it reads.
   std::vector<size_t> zero_negations;
 
-  // The capability with the same inputs that the question's words were not found to tell this one
-  // from, and the doubt that says so.
+  // The capabilities with the same inputs that the question's words were not found to tell this one
+  // from, each with the doubt that would say so; the doubt of the first is the reading's.
   struct SameInputsRival {
     std::string key;
     std::string doubt;
   };
-  std::optional<SameInputsRival> same_inputs_rival;
+  std::vector<SameInputsRival> same_inputs_rivals;
 
   // Everything read, every value placed and a result asked for: the reading may be answered.
   bool complete() const { return needs.empty() && doubts.empty() && unread == 0 && !asks_nothing; }

@@ -89,6 +89,19 @@ bool takes_stated_values_worse(const Reading& r, const Reading& than) {
   return open_needs(r) > open_needs(than) || r.unread > than.unread;
 }
 
+bool reads_question_too(const Reading& other, const Reading& r) {
+  return !takes_stated_values_worse(other, r) && (other.target.has_value() || !r.target.has_value());
+}
+
+bool written_by_own_words(const ProcedureRecord& cap, const WordSet& question) {
+  auto written = [&](const std::string& text) {
+    const KeptWords words = kept_content_words(text);
+    return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) { return question.count(w) != 0; });
+  };
+  return std::any_of(cap.keywords.begin(), cap.keywords.end(), written) ||
+         std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), written);
+}
+
 bool takes_no_stated_value(const Reading& r, const Reading& than) {
   return r.inputs.empty() && r.withheld.empty() && (!than.inputs.empty() || !than.withheld.empty());
 }

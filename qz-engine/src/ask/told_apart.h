@@ -18,6 +18,17 @@ bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, c
 // from this one, as a word of its name would.
 bool takes_stated_values_worse(const Reading& r, const Reading& than);
 
+// Whether another capability's reading of a question gives an answer of its own beside a reading
+// that takes every stated value: it takes the stated values as fully (no required input left empty,
+// no value unplaced, beyond that reading's) and gives a result the question asks for wherever that
+// reading does. One that does not is no reading of the question: the values and the asked result
+// fit the one capability alone, whatever word of its name the question leaves out.
+bool reads_question_too(const Reading& other, const Reading& r);
+
+// Whether the question writes whole a keyword or an everyday term of the capability ("ROP", "mean
+// flow time"): its words, not only the kinds of its values, say the question is about it.
+bool written_by_own_words(const ProcedureRecord& cap, const WordSet& question);
+
 // Whether a reading takes none of the question's stated values where another reading of it takes
 // some: a capability of another field with inputs of the same kinds is then no reading of the
 // question at all ("exponential" said of a service time names no failure rate).

@@ -526,10 +526,12 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
     }
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
         !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
-      s.doubt("the question does not say '" + written_word(s.capability.name, d[0]) + "', which tells this capability from " +
-              other->name);
-      s.reading.same_inputs_rival = {other->key, s.reading.doubts.back()};
-      return;
+      // Every such capability is kept: whether one of them reads the question too is decided once
+      // each is read, and the doubt stays while one does.
+      std::string doubt = "the question does not say '" + written_word(s.capability.name, d[0]) +
+                          "', which tells this capability from " + other->name;
+      if (s.reading.same_inputs_rivals.empty()) s.doubt(doubt);
+      s.reading.same_inputs_rivals.push_back({other->key, std::move(doubt)});
     }
   }
 }
