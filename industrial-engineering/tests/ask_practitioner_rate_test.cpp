@@ -104,8 +104,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   for (const Asked& a : asked())
     solved += a.q->complete && text_of(a.response.find("outcome")) == "SOLVED" && testing::every_meant_placed(placed_inputs(a), a.meant);
   std::printf("complete practitioner questions answered with every intended input placed: %zu\n", solved);
-  // Where the reader stands; raised as the reader answers more.
-  EXPECT_GE(solved, 136u);
+  // Where the reader stands (136 before a sentence opened by a verb was taken to ask, where a
+  // capability of the same input kinds that cannot read the question is no reason to withhold the
+  // answer); raised as the reader answers more.
+  EXPECT_GE(solved, 137u);
 }
 
 }  // namespace

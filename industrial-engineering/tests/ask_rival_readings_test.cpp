@@ -52,6 +52,11 @@ const Answered kAnswered[] = {
     {"Jobs needing 6, 2, 9 and 4 hours wait at one lathe. In what order should we run them to keep the average flow "
      "time lowest?",
      "ie_spt_sequence", R"({"processing_times":[6,2,9,4]})", "mean_flow_time", 10.25},
+    // A sentence opened by a verb asks as a question does.
+    {"Classify these five items by annual dollar usage: $30,000, $2,000, $12,000, $500 and $5,500. Class A closes at "
+     "70% of value and class B at 90%.",
+     "ie_abc_classification", R"({"annual_values":[30000,2000,12000,500,5500],"a_share":0.7,"b_share":0.9})", nullptr,
+     0.0},
 };
 
 // The other capability reads the same values into a result the question asks for: its answer would

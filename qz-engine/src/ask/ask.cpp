@@ -21,6 +21,7 @@
 #include "ask/response.h"
 #include "ask/situation.h"
 #include "ask/told_apart.h"
+#include "ask/verb_position.h"
 #include "ask/words.h"
 #include "common/join.h"
 #include "engine/answer.h"
@@ -322,9 +323,13 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // name the question leaves out changes nothing. The doubt stays while one of them reads it.
   WordSet said;
   for (const std::string& w : question_words(read_tokens)) said.insert(word_form(w));
-  const bool asks_for_a_result = std::any_of(read_tokens.begin(), read_tokens.end(), [](const QuestionToken& t) {
-    return (t.is_symbol() && t.text == "?") || (t.is_word() && requests(t));
-  });
+  // A question mark, a request word or a sentence opened by a verb ("Classify these items") asks.
+  bool asks_for_a_result = false;
+  for (size_t i = 0; i < read_tokens.size() && !asks_for_a_result; ++i) {
+    const QuestionToken& t = read_tokens[i];
+    const bool opens = i == 0 || (read_tokens[i - 1].is_symbol() && (read_tokens[i - 1].text == "." || read_tokens[i - 1].text == ":"));
+    asks_for_a_result = (t.is_symbol() && t.text == "?") || (t.is_word() && (requests(t) || (opens && stands_as_verb(read_tokens, i))));
+  }
   for (Reading& r : readings) {
     if (r.same_inputs_rivals.empty()) continue;
     auto doubt = std::find(r.doubts.begin(), r.doubts.end(), r.same_inputs_rivals.front().doubt);
