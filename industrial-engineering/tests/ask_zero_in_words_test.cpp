@@ -45,6 +45,10 @@ const ZeroRow kZeros[] = {
     {"Poisson demand with mean 6; a unit costs $30 and sells for $75, and leftover units are thrown away. "
      "What is the optimal whole order quantity?",
      "ie_newsvendor_poisson", "salvage"},
+    // The name written as two words ("left over") that the input's meaning writes as one ("leftover").
+    {"Demand averages 300 with a standard deviation of 50. A pie costs $2 to bake and sells for $7; pies left over "
+     "are worth nothing. How many pies should we bake?",
+     "ie_newsvendor_normal", "salvage"},
 };
 
 // Each row is answered with its input read as 0, and no message names the word "no".

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "ask/asked_by_everyday_name.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/documented.h"
@@ -17,6 +18,7 @@
 #include "ask/named_capability.h"
 #include "ask/needed_asked.h"
 #include "ask/ranking.h"
+#include "ask/ranking_counts.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
 #include "ask/situation.h"
@@ -115,12 +117,15 @@ void print_diagnosis(const std::vector<Reading>& readings) {
   }
 }
 
-// The distinct word forms of the core's words, stop words left out, at most 60.
-std::vector<QueryWord> ranking_words(const Tokens& core) {
+// The distinct word forms of the core's words, stop words and the counts that rank nothing
+// (`counts`, by position in `tokens`) left out, at most 60.
+std::vector<QueryWord> ranking_words(const Tokens& tokens, const std::vector<bool>& counts) {
   std::vector<QueryWord> out;
   std::unordered_set<std::string> seen;
-  for (const QuestionToken& t : core) {
-    if (!t.is_word()) continue;
+  const auto [start, end] = trim_request(tokens);
+  for (size_t i = start; i < end; ++i) {
+    const QuestionToken& t = tokens[i];
+    if (!t.is_word() || counts[i]) continue;
     std::string form = word_form(without_apostrophes(t.lower));
     if (is_stop_word(form) || !seen.insert(form).second) continue;
     out.push_back({WordChoice{std::move(form), 1.0f}});
@@ -252,7 +257,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       return std::move(*documented);
 
   // 6 and 7. Ranking.
-  std::vector<QueryWord> words = ranking_words(core_tokens(read_tokens));
+  std::vector<QueryWord> words = ranking_words(read_tokens, counts_ranking_nothing(index, read_tokens));
   add_spelled_words(index, words);
   const std::vector<RankedCandidate> candidates = rank_candidates(index, words, true);
   if (candidates.empty())
@@ -288,10 +293,28 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     named_read = named_read || r.key == named_key;
     readings.push_back(std::move(r));
   };
+  // A capability whose result the question asks for by one of the result's everyday names, word for
+  // word, is read wherever it ranks; where it is the only one, what the question asks says which
+  // capability it is about above the names of its values, and it is read as the best ranked one is.
+  std::vector<bool> called(index.entries.size(), false);
+  size_t calls = 0;
+  for (const RankedCandidate& c : candidates)
+    if (const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key); p && asked_by_everyday_name(*p, read_tokens)) {
+      called[c.entry] = true;
+      ++calls;
+    }
+  auto lifted = [&](RankedCandidate c) {
+    if (calls == 1 && called[c.entry]) c.score = std::max(c.score, best);
+    return c;
+  };
+  std::vector<bool> read_entry(index.entries.size(), false);
   for (size_t i = 0; i < candidates.size() && i < kMaxCandidatesRead; ++i) {
     if (candidates[i].score < kCandidateFloor * best) break;
-    read_candidate(candidates[i]);
+    read_entry[candidates[i].entry] = true;
+    read_candidate(lifted(candidates[i]));
   }
+  for (const RankedCandidate& c : candidates)
+    if (called[c.entry] && !read_entry[c.entry]) read_candidate(lifted(c));
   if (named && !named_read) {
     auto it = std::find_if(candidates.begin(), candidates.end(), [&](const RankedCandidate& c) { return c.entry == named->entry; });
     read_candidate(it != candidates.end() ? *it : RankedCandidate{named->entry, 0.0f});

@@ -85,6 +85,8 @@ void place_zeros_in_words(ReadingState& s) {
           if (names_input_word(s, in, w)) named = true;
           if (says_worth_nothing(w)) worthless = true;
         });
+        // A name written as two words that the input's meaning writes as one ("left over": leftover).
+        if (k + 1 < to && t[k + 1].is_word() && names_input_word(s, in, t[k].lower + t[k + 1].lower)) named = true;
         // "with no value": "no" before a word of the input's meaning.
         if (t[k].lower == "no" && k + 1 < to && t[k + 1].is_word()) {
           const KeptWords meaning = kept_content_words(in.meaning);
