@@ -1587,8 +1587,8 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
-  settle_calendar(s);
   leave_times_beside_rate_per_count(s);
+  settle_calendar(s);
   place_choices(s);
   name_periods_of_no_calendar_unit(s);
 }
