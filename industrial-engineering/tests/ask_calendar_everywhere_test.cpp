@@ -46,6 +46,11 @@ const Written kTakenEverywhere[] = {
     // the calendar, as a mission in hours is.
     {"Exponential reliability: the failure rate is 1 per 20,000 cycles and the mission lasts 3 months; the pump runs 16 hours a day, 20 days a month.",
      "ie_exponential_reliability", R"({"time":960})", "1 month = 320 working hours"},
+    // A value given its input's name with "=" or "is", into an input of its own unit of time.
+    {"EOQ: demand = 20 per day, order cost = 30, holding cost = 3 per unit per year, 250 working days a year.",
+     "ie_eoq", R"({"demand":5000,"order_cost":30,"holding_cost":3})", "1 year = 250 working days"},
+    {"EOQ: demand is 20 per day, ordering cost is 30, holding cost is 3 per unit per year; we work 5 days a week, 50 weeks a year.",
+     "ie_eoq", R"({"demand":5000,"order_cost":30,"holding_cost":3})", "1 year = 250 working days"},
 };
 
 // A calendar that contradicts itself or the value, or whose counts do not reach the conversion: the
@@ -70,6 +75,8 @@ const Written kNotTaken[] = {
     // calendar says of the days.
     {"Exponential reliability: the failure rate is 1 per 20,000 cycles and the mission lasts 3 months; the pump runs 5 days a week.",
      "ie_exponential_reliability", R"({})", "3 months"},
+    {"EOQ: demand = 20 per day, order cost = 30, holding cost = 3 per unit per year, 5 days a week.",
+     "ie_eoq", R"({"order_cost":30,"holding_cost":3})", "gives no count of"},
 };
 // clang-format on
 
