@@ -42,6 +42,12 @@ const Written kTakenEverywhere[] = {
     // A plain duty of days beside a rate per week: its weeks are of its days.
     {"Reorder point: weekly demand 300 units, lead time 3 weeks of 6 days, a 6-day week.",
      "ie_reorder_point", R"({"demand_rate":300,"lead_time":3})", "1 week = 6 working days"},
+    // A duty's periods of so many days or hours are the calendar of the question's other values
+    // too: 3 weeks of 6 days are 3 weeks, never 18 days of a 7-day week.
+    {"Reorder point: weekly demand 300 units, lead time 3 weeks of 6 days.",
+     "ie_reorder_point", R"({"demand_rate":300,"lead_time":3})", "1 week = 6 working days"},
+    {"Kanban count: demand 320 parts per day, lead time 2 days of 8 hours, containers hold 20 parts.",
+     "ie_kanban_count", R"({"demand_rate":320,"lead_time":2,"container_size":20})", "1 day = 8 working hours"},
     // A mission in months beside a rate per a count of cycles: the months are operating hours by
     // the calendar, as a mission in hours is.
     {"Exponential reliability: the failure rate is 1 per 20,000 cycles and the mission lasts 3 months; the pump runs 16 hours a day, 20 days a month.",
@@ -68,6 +74,8 @@ const Written kNotTaken[] = {
      "ie_reorder_point", R"({"demand_rate":40})", "5 days a week"},
     {"Reorder point: daily demand 40, lead time 3 weeks of 6 days; we work 5 days a week.",
      "ie_reorder_point", R"({"demand_rate":40})", "5 days a week"},
+    {"Reorder point: weekly demand 300 units, lead time 3 weeks of 6 days, 50 weeks a year, 250 working days a year.",
+     "ie_reorder_point", R"({"demand_rate":300})", "1 week = 5 working days"},
     // Working days with no calendar stated: whether the daily demand counts them is not said.
     {"Reorder point: daily demand 40, lead time 3 weeks of 6 working days.",
      "ie_reorder_point", R"({"demand_rate":40})", "3 weeks of 6 working days"},

@@ -160,6 +160,8 @@ std::string count_text(const Read& r) {
 Calendar read_calendar(const ReadingState& s) {
   const Tokens& t = s.tokens;
   Calendar calendar;
+  for (const CalendarCount& c : s.calendar.counts)
+    if (c.held) calendar.counts.push_back(c);
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i]) continue;
     std::optional<Read> r = count_at(t, i);
@@ -188,6 +190,18 @@ Calendar read_calendar(const ReadingState& s) {
     if (!same) calendar.counts.push_back(std::move(c));
   }
   return calendar;
+}
+
+void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const mpq_class& count, size_t first, size_t last) {
+  const std::optional<mpq_class> most = most_in(unit, period);
+  if (!most || sgn(count) <= 0 || count > *most) return;
+  const bool whole = unit == TimeUnit::Day || (unit == TimeUnit::Week && period == TimeUnit::Year);
+  if (whole && count.get_den() != 1) return;
+  for (const CalendarCount& c : s.calendar.counts)
+    if (c.unit == unit && c.period == period && c.count == count) return;
+  CalendarCount c{unit, period, count, count_text(Read{unit, period, count, first, last}), first, last, true, std::nullopt};
+  c.held = true;
+  s.calendar.counts.push_back(std::move(c));
 }
 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,

@@ -151,8 +151,11 @@ CalendarSays calendar_says(ReadingState& s, const Calendar& calendar, const Duty
   return {Says::Otherwise, ""};
 }
 
-// The calendar's count a duty placed is formed by, named as the calendar's conversions are.
-void name_calendar_count(ReadingState& s, const CalendarSays& c) {
+// The calendar's count a duty placed is formed by, named as the calendar's conversions are; the
+// duty's own count held as the calendar's, for the conversions of the question's other values.
+void name_calendar_count(ReadingState& s, const Duty& d, const CalendarSays& c) {
+  if (const std::optional<mpq_class> length = exact_stated(d.length->qualified, false))
+    hold_calendar_count(s, d.unit, d.period, *length, d.first, d.last);
   if (c.says != Says::Same) return;
   std::vector<std::string>& named = s.reading.conversions;
   if (std::find(named.begin(), named.end(), c.named) == named.end()) named.push_back(c.named);
@@ -192,7 +195,7 @@ void place_duty_time(ReadingState& s) {
     QualifiedValue q = product_value(*d);
     std::optional<ValueFit> fit;
     if (const ProcedureInput* in = input_for(s, *d, q, fit); in && fit && place_product(s, *d, *in, *fit, q)) {
-      name_calendar_count(s, says);
+      name_calendar_count(s, *d, says);
       continue;
     }
     s.duties_left.push_back(d->first);
@@ -207,7 +210,7 @@ void place_duties_left(ReadingState& s) {
     std::optional<ValueFit> fit;
     const ProcedureInput* in = input_for(s, *d, q, fit);
     if (!in || !fit || !place_product(s, *d, *in, *fit, q)) s.leave_unread(d->first, d->last);
-    else name_calendar_count(s, calendar_says(s, s.calendar, *d));
+    else name_calendar_count(s, *d, calendar_says(s, s.calendar, *d));
   }
   s.duties_left.clear();
 }
