@@ -176,7 +176,7 @@ Calendar read_calendar(const ReadingState& s) {
     bool consumed = false;
     for (size_t k = r->first; k <= r->last; ++k) consumed = consumed || s.consumed[k];
     if (consumed) continue;
-    CalendarCount c{r->unit, r->period, r->count, count_text(*r), r->first, r->last, false, verb};
+    CalendarCount c{r->unit, r->period, r->count, count_text(*r), r->first, r->last, false, verb, false};
     c.value_too = an_input_takes(s, *r);
     if (!c.value_too) calendar.spans.emplace_back(r->first, r->last);
     i = r->last;
@@ -199,9 +199,8 @@ void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const 
   if (whole && count.get_den() != 1) return;
   for (const CalendarCount& c : s.calendar.counts)
     if (c.unit == unit && c.period == period && c.count == count) return;
-  CalendarCount c{unit, period, count, count_text(Read{unit, period, count, first, last}), first, last, true, std::nullopt};
-  c.held = true;
-  s.calendar.counts.push_back(std::move(c));
+  s.calendar.counts.push_back(
+      CalendarCount{unit, period, count, count_text(Read{unit, period, count, first, last, false}), first, last, true, std::nullopt, true});
 }
 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
