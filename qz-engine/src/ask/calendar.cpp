@@ -160,6 +160,8 @@ std::string count_text(const Read& r) {
 Calendar read_calendar(const ReadingState& s) {
   const Tokens& t = s.tokens;
   Calendar calendar;
+  for (const CalendarCount& c : s.calendar.counts)
+    if (c.held) calendar.counts.push_back(c);
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i]) continue;
     std::optional<Read> r = count_at(t, i);
@@ -174,7 +176,7 @@ Calendar read_calendar(const ReadingState& s) {
     bool consumed = false;
     for (size_t k = r->first; k <= r->last; ++k) consumed = consumed || s.consumed[k];
     if (consumed) continue;
-    CalendarCount c{r->unit, r->period, r->count, count_text(*r), r->first, r->last, false, verb};
+    CalendarCount c{r->unit, r->period, r->count, count_text(*r), r->first, r->last, false, verb, false};
     c.value_too = an_input_takes(s, *r);
     if (!c.value_too) calendar.spans.emplace_back(r->first, r->last);
     i = r->last;
@@ -188,6 +190,17 @@ Calendar read_calendar(const ReadingState& s) {
     if (!same) calendar.counts.push_back(std::move(c));
   }
   return calendar;
+}
+
+void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const mpq_class& count, size_t first, size_t last) {
+  const std::optional<mpq_class> most = most_in(unit, period);
+  if (!most || sgn(count) <= 0 || count > *most) return;
+  const bool whole = unit == TimeUnit::Day || (unit == TimeUnit::Week && period == TimeUnit::Year);
+  if (whole && count.get_den() != 1) return;
+  for (const CalendarCount& c : s.calendar.counts)
+    if (c.unit == unit && c.period == period && c.count == count) return;
+  s.calendar.counts.push_back(
+      CalendarCount{unit, period, count, count_text(Read{unit, period, count, first, last, false}), first, last, true, std::nullopt, true});
 }
 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,

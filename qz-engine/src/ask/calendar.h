@@ -13,8 +13,14 @@
 
 namespace qz::ask {
 
-// The calendar the question states, read from the tokens not yet consumed.
+// The calendar the question states, read from the tokens not yet consumed, with the counts held by
+// values already placed.
 Calendar read_calendar(const ReadingState& s);
+
+// A count of the calendar a value placed writes ("3 weeks of 6 days" counts 6 days a week), held so
+// that every conversion across those units takes it: none where the units are no pair the working
+// calendar counts, or the count is more than the longer unit holds.
+void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const mpq_class& count, size_t first, size_t last);
 
 // What an input counted in its own unit of time takes from a value per day, week or month, or from
 // a length of time, by the question's calendar; none for any other value or input, or where the

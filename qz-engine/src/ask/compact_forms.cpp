@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -325,6 +326,7 @@ void place_times_as_rates(ReadingState& s) {
     }
     return {};
   };
+  const Calendar calendar = read_calendar(s);
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
     if (s.consumed[p] || !v.qualified.duration || v.qualified.period) continue;
@@ -343,12 +345,15 @@ void place_times_as_rates(ReadingState& s) {
     if (!time || *time <= 0) continue;
     // Per the period of the question's stated rates ("arrive at 6 per hour"), else per hour for a
     // time in minutes or seconds, as rates of service and arrival are quoted, else per the time's own
-    // unit.
+    // unit. A period the stated working calendar counts the time's unit in ("8 hours a day" beside
+    // rates per day) is not taken by the standard factors: the rate is formed per the time's own
+    // span and brought into the question's unit as any rate is, by the calendar, which names it or
+    // says why it gives no count.
     const TimeUnit own = *v.qualified.duration;
     std::optional<TimeUnit> period;
     for (const ValueReading& other : s.values.values)
       if (other.qualified.period && !other.qualified.duration && other.qualified.period_count == 1.0 &&
-          time_ratio(*other.qualified.period, own).value_or(0.0) >= 1.0) {
+          time_ratio(*other.qualified.period, own).value_or(0.0) >= 1.0 && !calendar_factor(calendar, *other.qualified.period, own)) {
         period = other.qualified.period;
         break;
       }

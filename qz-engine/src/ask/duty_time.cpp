@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "ask/calendar.h"
 #include "ask/context.h"
 #include "ask/one_time_unit.h"
+#include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
+#include "lib/excerpt.h"
 #include "num/float_text.h"
 #include "num/nearest_double.h"
 
@@ -25,6 +28,7 @@ std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
 struct Duty {
   size_t first = 0, last = 0;     // the tokens of the whole duty
   bool kind = false;              // its unit has a kind of its own ("operating hours", "working days")
+  bool working = false;           // that kind is of the working calendar ("working", "operating")
   const ValueReading* count = nullptr;
   const ValueReading* length = nullptr;
   TimeUnit period = TimeUnit::Year, unit = TimeUnit::Hour;
@@ -56,6 +60,7 @@ std::optional<Duty> duty_at(const ReadingState& s, size_t i) {
   std::optional<TimeUnit> unit = unit_at(t, u);
   // One word between the length and its unit says of what the hours are ("operating", "working").
   const bool kind = !unit && u < t.size() && t[u].is_word() && !word_is(t, u, "per") && !word_is(t, u, "a");
+  const bool working = kind && working_calendar_word(t[u].lower);
   if (kind) unit = unit_at(t, ++u);
   if (!unit) return std::nullopt;
   const std::optional<mpq_class> n = exact_stated(count->qualified, false);
@@ -65,7 +70,7 @@ std::optional<Duty> duty_at(const ReadingState& s, size_t i) {
   // "2 shifts of 8 hours a day" is a time per day, the working calendar's, no length of time.
   if ((word_is(t, last + 1, "a") || word_is(t, last + 1, "per") || word_is(t, last + 1, "each")) && unit_at(t, last + 2))
     return std::nullopt;
-  return Duty{i, last, kind, count, length, *period, *unit, *n * *m};
+  return Duty{i, last, kind, working, count, length, *period, *unit, *n * *m};
 }
 
 QualifiedValue product_value(const Duty& d) {
@@ -116,10 +121,52 @@ bool place_product(ReadingState& s, const Duty& d, const ProcedureInput& in, con
   return true;
 }
 
+// What the working calendar the question states says of a duty's length: the duty counts so many
+// of its unit in each of its periods ("3 weeks of 6 days" counts 6 days a week), which the calendar
+// counts too where its counts reach them.
+enum class Says { Nothing, Same, Otherwise };
+struct CalendarSays {
+  Says says = Says::Nothing;
+  std::string named;  // the calendar's count, as the reading names it, where it is the duty's
+};
+
+CalendarSays calendar_says(ReadingState& s, const Calendar& calendar, const Duty& d) {
+  const std::optional<CalendarFactor> f = calendar_factor(calendar, d.period, d.unit);
+  if (!f) return {};
+  const Tokens& t = s.tokens;
+  const std::string written = message_excerpt(std::string(s.text.substr(t[d.first].begin, t[d.last].end - t[d.first].begin)));
+  const std::string counts = d.length->written + " " + time_unit_name(d.unit) + "s a " + time_unit_name(d.period);
+  std::string reason;
+  if (f->factor && *f->factor == exact_stated(d.length->qualified, false).value_or(0)) return {Says::Same, f->named};
+  if (f->factor)
+    reason = "'" + written + "' counts " + counts + ", where the working calendar written (" + calendar.written() + ") gives " + f->named;
+  else if (!calendar.disagreement.empty())
+    reason = "'" + written + "' is not formed: " + f->reason;
+  // The calendar's counts do not reach the duty's ("16 hours a day" beside weeks of days): the duty's
+  // own count stands, as it does with no calendar written.
+  else
+    return {};
+  std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+  if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+  return {Says::Otherwise, ""};
+}
+
+// The calendar's count a duty placed is formed by, named as the calendar's conversions are; the
+// duty's own count held as the calendar's, for the conversions of the question's other values.
+void name_calendar_count(ReadingState& s, const Duty& d, const CalendarSays& c) {
+  if (const std::optional<mpq_class> length = exact_stated(d.length->qualified, false))
+    hold_calendar_count(s, d.unit, d.period, *length, d.first, d.last);
+  if (c.says != Says::Same) return;
+  std::vector<std::string>& named = s.reading.conversions;
+  if (std::find(named.begin(), named.end(), c.named) == named.end()) named.push_back(c.named);
+  s.calendar_used = true;
+}
+
 }  // namespace
 
 void place_duty_time(ReadingState& s) {
   const Tokens& t = s.tokens;
+  const Calendar calendar = read_calendar(s);
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i] || !t[i].is_number()) continue;
     const std::optional<Duty> d = duty_at(s, i);
@@ -128,15 +175,29 @@ void place_duty_time(ReadingState& s) {
     // are placed.
     for (size_t k = d->first; k <= d->last; ++k) s.consumed[k] = true;
     s.mark_unit_words(d->first, d->last);
+    // A duty whose periods hold other counts of its unit than the stated calendar's ("3 weeks of 6
+    // days" beside "5 days a week") is not formed: which of the two the question's other values
+    // count is not said.
+    const CalendarSays says = calendar_says(s, calendar, *d);
+    if (says.says == Says::Otherwise) {
+      s.leave_unread(d->first, d->last);
+      continue;
+    }
     // Hours of a kind ("30 days of 8 operating hours") are no plain hours: whether a rate or a time
-    // in plain hours counts them is not said, so the duty is named, not placed.
-    if (d->kind) {
+    // in plain hours counts them is not said, so the duty is named, not placed. Where the question
+    // states the working calendar they are the hours or days of, and it counts as many in each
+    // period ("4 weeks of 100 operating hours" beside "it runs 100 hours a week"), the question's
+    // values are all of that calendar, and the duty is its time.
+    if (d->kind && !(d->working && says.says == Says::Same)) {
       s.leave_unread(d->first, d->last);
       continue;
     }
     QualifiedValue q = product_value(*d);
     std::optional<ValueFit> fit;
-    if (const ProcedureInput* in = input_for(s, *d, q, fit); in && fit && place_product(s, *d, *in, *fit, q)) continue;
+    if (const ProcedureInput* in = input_for(s, *d, q, fit); in && fit && place_product(s, *d, *in, *fit, q)) {
+      name_calendar_count(s, *d, says);
+      continue;
+    }
     s.duties_left.push_back(d->first);
   }
 }
@@ -149,6 +210,7 @@ void place_duties_left(ReadingState& s) {
     std::optional<ValueFit> fit;
     const ProcedureInput* in = input_for(s, *d, q, fit);
     if (!in || !fit || !place_product(s, *d, *in, *fit, q)) s.leave_unread(d->first, d->last);
+    else name_calendar_count(s, *d, calendar_says(s, s.calendar, *d));
   }
   s.duties_left.clear();
 }

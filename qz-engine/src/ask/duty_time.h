@@ -5,7 +5,12 @@
 // reading names how it was formed. Where no input takes the product, neither count is placed by
 // itself: "3 weeks" alone is not the time meant. Nor is a duty in hours or days of a kind ("3 weeks
 // of 6 working days", "30 days of 8 operating hours") placed: whether the question's other values
-// count those or plain ones is not said, and it is named as a value left unread.
+// count those or plain ones is not said, and it is named as a value left unread; but where the
+// question states the working calendar they are of, counting as many in each period ("we work 6
+// days a week"), every value is of that calendar and the duty is placed, the calendar's count named
+// ("1 week = 6 working days"). A duty whose periods hold other counts than the stated calendar's
+// ("3 weeks of 6 days" beside "5 days a week"), or one beside a calendar that contradicts itself,
+// is not formed, and the reading says why.
 #include "ask/read_capability.h"
 
 namespace qz::ask {

@@ -476,6 +476,7 @@ void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& sy
 void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   if (t.size() <= 2) return;
+  const Calendar calendar = read_calendar(s);
   const std::unordered_map<size_t, NamedItem> items = items_named_by_words(s);
   for (size_t i = 0; i + 2 < t.size(); ++i) {
     const ValueReadings::NamedValue* named = s.values.named_at(i);
@@ -623,6 +624,22 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
           QualifiedValue pure = *stated;
           pure.understood = true;
           fit = fit_stated_value(pure, *input);
+        }
+        // A conversion across a day, a week or a month takes the question's calendar, where one is
+        // written, as the values read by their words do; one it gives no count for is not made.
+        std::string calendar_note, calendar_reason;
+        if ((fit && fit->converted && calendar_factor(calendar, fit->converted->first, fit->converted->second)) ||
+            (!fit && calendar.any()))
+          fit = fit_by_calendar(calendar, *stated, *input, calendar_note, &calendar_reason);
+        if (!calendar_note.empty() && fit) {
+          s.reading.formed.push_back(calendar_note);
+          s.calendar_used = true;
+        }
+        if (!fit && !calendar_reason.empty()) {
+          const std::string written(s.text.substr(t[at].begin, t[stated->last].end - t[at].begin));
+          std::string reason = "'" + message_excerpt(written) + "' is not converted: " + calendar_reason;
+          std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+          if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
         }
         if (!fit && unit && !unit_dimensionless(*unit)) {
           s.doubt(input->symbol + " is a pure number, but a unit is written after it");
@@ -1587,8 +1604,8 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
-  settle_calendar(s);
   leave_times_beside_rate_per_count(s);
+  settle_calendar(s);
   place_choices(s);
   name_periods_of_no_calendar_unit(s);
 }

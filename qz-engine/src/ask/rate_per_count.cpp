@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "ask/period_words.h"
+#include "ask/working_calendar.h"
 #include "ask/qualifiers.h"
 #include "ask/value_reading.h"
+#include "num/nearest_double.h"
 
 namespace qz::ask {
 
@@ -35,6 +37,20 @@ std::optional<std::pair<size_t, size_t>> rate_per_count(const ReadingState& s) {
   return std::nullopt;
 }
 
+// The time placed in `symbol`, in a unit the stated working calendar turns into hours, converted
+// into them and the conversion named; false, the time as it was, where the calendar gives none.
+bool in_operating_hours(ReadingState& s, const std::string& symbol, ReadingState::FreeUnitValue& record) {
+  const std::optional<CalendarFactor> f = calendar_factor(s.calendar, *record.unit, TimeUnit::Hour);
+  auto it = s.placed.find(symbol);
+  if (!f || !f->factor || it == s.placed.end() || !it->second.is_float()) return false;
+  it->second = InputValue::of_float(mpq_nearest_double(mpq_class(it->second.as_float()) * *f->factor));
+  record.unit = TimeUnit::Hour;
+  std::vector<std::string>& named = s.reading.conversions;
+  if (std::find(named.begin(), named.end(), f->named) == named.end()) named.push_back(f->named);
+  s.calendar_used = true;
+  return true;
+}
+
 }  // namespace
 
 void leave_times_beside_rate_per_count(ReadingState& s) {
@@ -54,8 +70,11 @@ void leave_times_beside_rate_per_count(ReadingState& s) {
     if (timing.is_rate && recorded && (record->last < rate->first || record->first > rate->second)) continue;
     // A time in hours or any unit that converts into hours exactly stays, as the question's
     // operating time; a time in months or years counts the calendar, which cycles or starts per
-    // month would have to turn into the count the rate is per.
+    // month would have to turn into the count the rate is per, unless the working calendar the
+    // question states counts the hours of those months ("16 hours a day, 20 days a month"): then
+    // it is so many operating hours, named with the calendar's count.
     if (timing.is_time && (!recorded || !record->unit || time_ratio(*record->unit, TimeUnit::Hour))) continue;
+    if (timing.is_time && in_operating_hours(s, in.symbol, *record)) continue;
     s.placed.erase(in.symbol);
     s.withheld.push_back(in.symbol);
     for (const ReadingState::FreeUnitValue& f : s.free_unit_values)

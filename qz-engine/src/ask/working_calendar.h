@@ -23,6 +23,7 @@ struct CalendarCount {
   size_t first = 0, last = 0;
   bool value_too = false;  // also the value of an input ("16 hours a day" of a time available per day)
   std::optional<size_t> verb;  // the word that says the hours are worked ("runs" 16 hours a day)
+  bool held = false;  // counted by a value already placed ("3 weeks of 6 days"), not by words still read
 };
 
 struct Calendar {
