@@ -58,6 +58,7 @@
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
+#include "ask/unmatched_periods.h"
 #include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
@@ -1594,6 +1595,7 @@ void place_stated_values(ReadingState& s) {
   settle_calendar(s);
   leave_times_beside_rate_per_count(s);
   place_choices(s);
+  leave_values_of_unmatched_periods(s);
   name_periods_of_no_calendar_unit(s);
 }
 
