@@ -78,8 +78,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // since a name that counts its thing, "Machine 1 times", no longer leaves its number a value, 28
   // since a lead time in weeks beside a week of 5 working days takes that week, 26 since breaks
   // written for two shifts at once, "two 15-minute breaks", are neither a time of their own nor
-  // taken off each shift).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 26u);
+  // taken off each shift, 23 since a count of things, "25 subgroups", "6 samples", "900 units", is
+  // never the amount per one of them, 20 since a time per shift beside a demand per week or day,
+  // with no shifts per week or day stated, leaves both inputs empty).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 20u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "ask/amount_per_thing.h"
 #include "ask/context.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -105,6 +106,9 @@ void place_counted_things(ReadingState& s) {
     for (size_t o = 0; o < other_words.size() && !other; ++o) other = context_score(v->words, other_words[o], s.index.idf) > 0.0f;
     if (other) continue;
     found.push_back({p, n, count_scores(s, p, counts)});
+    // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
+    for (size_t c = 0; c < counts.size(); ++c)
+      if (counts_things_input_is_per(t, *v, *counts[c])) found.back().scores[c] = 0.0f;
   }
   place_best_counts(s, counts, found);
 }

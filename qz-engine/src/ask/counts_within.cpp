@@ -58,7 +58,8 @@ void place_counts_within(ReadingState& s) {
     const std::string& within = t[p + 2].lower;
     if (!t[p + 2].is_word() || (within != "in" && within != "across" && within != "among")) continue;
     // The things, plural, may follow a noun that qualifies them ("600 purchase orders").
-    const bool things = counted_things(t, p + 4) ||
+    // The other input's own noun names them too, whatever else the word may be ("900 units").
+    const bool things = counted_things(t, p + 4) || (t[p + 4].is_word() && word_form(t[p + 4].lower) == counts[1 - own].second) ||
                         (t[p + 4].is_word() && english_word(t[p + 4].lower).noun_first && counted_things(t, p + 5));
     if (!plain_count(s, p + 3) || !things) continue;
     const ProcedureInput& base = *counts[1 - own].first;

@@ -28,6 +28,7 @@
 #include "ask/job_items.h"
 #include "ask/price_share.h"
 #include "ask/count_words.h"
+#include "ask/amount_per_thing.h"
 #include "ask/counts_within.h"
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
@@ -57,6 +58,7 @@
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
+#include "ask/unmatched_periods.h"
 #include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
@@ -1317,6 +1319,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();
         }
       }
+      // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
+      if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
     }
   }
@@ -1596,6 +1600,7 @@ void place_stated_values(ReadingState& s) {
   place_times_as_rates(s);
   place_spare_counts(s);
   place_leftover_values(s);
+  name_counts_of_listed_things(s);
   place_counts_within(s);
   place_counted_things(s);
   place_samples_per_period(s);
@@ -1607,6 +1612,7 @@ void place_stated_values(ReadingState& s) {
   leave_times_beside_rate_per_count(s);
   settle_calendar(s);
   place_choices(s);
+  leave_values_of_unmatched_periods(s);
   name_periods_of_no_calendar_unit(s);
 }
 
