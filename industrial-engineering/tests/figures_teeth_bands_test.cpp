@@ -140,8 +140,7 @@ TEST(FigureToothBands, SteepStaffingTeethAreDrawnWithinATenth) {
 // arrival rate up to 1,750, a target time of 33.3; the component reliability at a target of
 // 0.999999 and 0.9): each sweep is drawn within a tenth of its width with the sweep's share of the
 // solves.
-// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
-TEST(FigureToothBands, DISABLED_SteepTeethAFewPixelsWideAreDrawnWithinATenth) {
+TEST(FigureToothBands, SteepTeethAFewPixelsWideAreDrawnWithinATenth) {
   const std::vector<std::string> requests{
       R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
       R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",
@@ -206,16 +205,17 @@ std::optional<std::pair<double, double>> ink_in_column(const std::string& svg, d
 
 // Staffing and redundancy sweeps whose share of the solves runs out while their teeth's steep
 // ends are still being closed in on (a service level that plunges a hundred pixels or more within
-// a pixel of each added server): each jump already located within its pixel column is drawn there,
+// a pixel of each added server), at a budget the request names as 400 solves (with no budget
+// named, their cheap solves each counted by its work, they are drawn within a tenth): each jump already located within its pixel column is drawn there,
 // from the lowest to the highest value solved in the column, not left as a gap beside the next
 // tooth; the caption names each such jump, and at every one named the path climbs a pixel or more
 // within that column.
 TEST(FigureToothBands, AJumpLocatedWithinItsColumnIsDrawnThereWhenTheSolvesRunOut) {
   const std::vector<std::string> requests{
-      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8}})",
-      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8}})",
-      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8}})",
-      R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9}})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":1000,"service_rate":12,"target_time":0.0333,"target_level":0.8},"budget":400})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":33.300000000000004,"target_level":0.8},"budget":400})",
+      R"({"key":"ie_erlang_c_staffing","inputs":{"arrival_rate":100,"service_rate":12,"target_time":0.9990333,"target_level":0.8},"budget":400})",
+      R"({"key":"ie_redundancy_needed","inputs":{"target_reliability":0.999999,"component_reliability":0.9},"budget":400})",
   };
   static const std::regex named(R"(beside \d+ jumps? \(where \S+ is ([^)]*)\) was not closed in on)");
   size_t failed = 0, ran_out = 0;

@@ -97,6 +97,38 @@ TEST(FigureBudget, TheWorkWindowEndsTheSet) {
   EXPECT_EQ(m.solves, 20);
 }
 
+// Where the set weighs its solves (a sweep closing in on its curve) and the request names no
+// budget, a solve counts against the count by its work: a whole one for kWholeSolveWork or more,
+// else that share of one, never less than one part in kSolveParts. A count of 2 leaves one solve
+// after the measuring one: as eight cheap ones when weighed, one when not, or when the request
+// named its budget; solves as heavy as a whole one count whole.
+TEST(FigureBudget, AWeighedSolveCountsItsShareOfTheCount) {
+  FigureTestModel m = one_number_model();
+  FigureEnv env = m.env();
+  InputList in{{"x", InputValue::of_text("2")}};
+  struct Case {
+    uint64_t work;
+    bool weighed;
+    int made;  // the solves after the measuring one
+    bool named = false;
+  };
+  for (const Case& c : {Case{10, true, static_cast<int>(kSolveParts)}, Case{10, false, 1},
+                        Case{kWholeSolveWork, true, 1}, Case{kWholeSolveWork / 2, true, 2}, Case{10, true, 1, true}}) {
+    m.work_per_solve = c.work;
+    m.solves = 0;
+    FigureBudget b = FigureBudget::begin(m.pack, m.key(), std::nullopt, c.named ? std::optional<uint64_t>{2} : std::nullopt,
+                                         std::nullopt, env);
+    b.budget = 2;  // the count, named or not
+    ASSERT_TRUE(solve_within_budget(b, in));  // the measuring solve
+    b.weighed = c.weighed;
+    int made = 0;
+    while (made < 100 && solve_within_budget(b, in)) ++made;
+    EXPECT_EQ(made, c.made) << c.work << (c.weighed ? " weighed" : "");
+    EXPECT_EQ(b.solves_started, 2u) << c.work;
+    EXPECT_FALSE(b.may_start()) << c.work;
+  }
+}
+
 // A solve so heavy that the work window holds fewer than ten more of it starts no re-solve; one
 // just light enough is planned by the window.
 TEST(FigureBudget, AHeavySolveStartsNoReSolve) {

@@ -44,6 +44,7 @@ FigureBudget FigureBudget::begin(const ModelPack& model, std::string_view key, s
   b.target = std::move(target);
   uint64_t n = budget.value_or(400);
   b.budget = n == 0 ? 1 : n > 400 ? 400 : n;
+  b.named = budget.has_value();
   return b;
 }
 
@@ -112,7 +113,9 @@ uint64_t solve_charge(uint64_t counted, uint64_t least, const Answer& answer) {
 std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inputs) {
   b.exceeded = false;
   if (!b.may_start()) return std::nullopt;
-  b.solves_started += 1;
+  // A weighed solve counts once its work is known; any other counts whole as it starts.
+  const bool weighed = b.weighed && !b.named && b.base_work;
+  if (!weighed) b.solves_started += 1;
   uint64_t w0 = work_count;
   Answer answer;
   if (b.base_work) {
@@ -129,6 +132,12 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
     b.work_used = sat_add(b.work_used, used);
     b.limited_work = sat_add(b.limited_work, used);
     b.limited_solves += 1;
+    if (weighed) {
+      const uint64_t share = used >= kWholeSolveWork ? kSolveParts : (used * kSolveParts + kWholeSolveWork - 1) / kWholeSolveWork;
+      b.parts += std::max<uint64_t>(share, 1);
+      b.solves_started += b.parts / kSolveParts;
+      b.parts %= kSolveParts;
+    }
     if (b.exceeded) return std::nullopt;
   } else {
     answer = b.env->solver(*b.model, b.key, inputs, b.target);
@@ -142,6 +151,8 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const InputList& inpu
 void give_back_lists(Outputs&& rows) {
   for (AnswerOutput& o : rows) keep_list_memory(std::move(o.value));
 }
+
+uint64_t parts_counted(const FigureBudget& b) { return b.solves_started * kSolveParts + b.parts; }
 
 uint64_t solves_left(const FigureBudget& b) {
   uint64_t cap = b.count_cap();

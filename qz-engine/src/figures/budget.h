@@ -46,16 +46,31 @@ inline constexpr uint64_t kWorkPerOutputValue = 20;
 // size makes none, since no sweep could be drawn from them and each would cost as much as the answer.
 inline constexpr uint64_t kFewestReSolves = 9;
 
+// A budget the request names counts solves. Without one, a solve weighed by its work
+// (FigureBudget::weighed) counts against the count of 400 as the share of a whole solve its work is, a whole one being the window's work over the most solves a
+// budget may count (400): a solve charged a tenth of that counts a tenth of a solve. Never less than
+// one part in kSolveParts: what a solve costs beyond its counted work (its answer's rows, the
+// curve's reading of it) bounds how many a count may hold.
+inline constexpr uint64_t kWholeSolveWork = kWindowWork / 400;
+inline constexpr uint64_t kSolveParts = 8;
+
 struct FigureBudget {
   std::optional<double> ms;
   std::optional<uint64_t> base_work;
   const ModelPack* model = nullptr;
   std::string key;
   std::optional<std::string> target;
+  // Solves started, each counted whole, or, while weighed, by its share (parts below).
   uint64_t solves_started = 0;
+  // Whether the solves started now are weighed by their work, and the parts of a solve (out of
+  // kSolveParts) weighed solves have counted beyond the whole ones in solves_started.
+  bool weighed = false;
+  uint64_t parts = 0;
   // The least work one solve of inputs of the user's size is charged (input_work).
   uint64_t least_solve_work = 0;
   uint64_t budget = 400;
+  // The request named its budget: every solve counts whole.
+  bool named = false;
   uint64_t limited_work = 0;
   uint64_t limited_solves = 0;
   uint64_t work_used = 0;
@@ -94,6 +109,9 @@ uint64_t solve_charge(uint64_t counted, uint64_t least, const Answer& answer);
 // One re-solve with these inputs under the budget, or nothing (refused by the budget, stopped at
 // its work limit, or any outcome but SOLVED).
 std::optional<Answer> solve_within_budget(FigureBudget& budget, const InputList& inputs);
+
+// The solves counted so far in parts of a solve (kSolveParts to a whole one).
+uint64_t parts_counted(const FigureBudget& budget);
 
 // How many more re-solves fit, by count and work.
 uint64_t solves_left(const FigureBudget& budget);

@@ -288,8 +288,16 @@ void Sweep::refine() {
 void Sweep::refine_curve() {
   if (c_.sample_values || c_.integer_steps) return;
   const uint64_t left = drawing_solves_left(b_);
-  const uint64_t cap = share_ == SweepShare::kAll ? left : left / 2;
+  // The share and what is spent of it in parts of a solve: the solves that close in on the curve
+  // are weighed by their work, so that a cheap answer's curve is drawn with as many more of them.
+  const uint64_t cap = (share_ == SweepShare::kAll ? left : left / 2) * kSolveParts;
   uint64_t spent = 0;
+  struct Weighed {
+    FigureBudget& b;
+    explicit Weighed(FigureBudget& budget) : b(budget) { b.weighed = true; }
+    ~Weighed() { b.weighed = false; }
+  } weighed(b_);
+  uint64_t per_probe = kSolveParts;
   while (true) {
     const std::vector<double> xs = swept_values();
     const std::vector<std::vector<std::optional<double>>> series = series_values();
@@ -298,6 +306,22 @@ void Sweep::refine_curve() {
     std::vector<OpenInterval> open;
     for (const auto& ys : series)
       for (const OpenInterval& o : sampled_next(xs, ys, frame, moved)) open.push_back(o);
+    // With solves counted by their work, where the teeth show, a change a pixel wide or more is
+    // closed in on even where the values on both sides run on smoothly: no line is drawn across it
+    // (drawn_gaps), and the solves are there to draw it.
+    if (!b_.named && !c_.integer)
+      for (const auto& ys : series) {
+        if (!teeth_show(xs, ys, frame, moved)) continue;
+        std::vector<bool> banded(xs.size(), false);
+        for (const ToothBand& band : tooth_bands(xs, ys, frame, moved))
+          for (size_t i = band.first; i < band.last; ++i) banded[i] = true;
+        for (size_t i = 0; i + 1 < xs.size() && i < moved.size(); ++i) {
+          const double w = frame.x_pixels(xs[i], xs[i + 1]), m = frame.middle(xs[i], xs[i + 1]);
+          if (moved[i] == 0 || banded[i] || !ys[i] || !ys[i + 1] || w < 1.0 || !(m > xs[i] && m < xs[i + 1])) continue;
+          if (std::none_of(open.begin(), open.end(), [&](const OpenInterval& o) { return o.i == i; }))
+            open.push_back({m, w, i});
+        }
+      }
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
     // for the intervals a pixel wide or more: a curve is drawn across the whole range first.
@@ -316,11 +340,11 @@ void Sweep::refine_curve() {
     }
     std::vector<double> probes;
     for (const OpenInterval& o : open)
-      if (probes.size() < kIntervalsPerRound && spent + probes.size() < cap &&
+      if (probes.size() < kIntervalsPerRound && spent + probes.size() * per_probe < cap &&
           std::find(probes.begin(), probes.end(), o.probe) == probes.end())
         probes.push_back(o.probe);
     size_t before = samples_.size();
-    uint64_t started = b_.solves_started;
+    const uint64_t counted = parts_counted(b_), solves_before = b_.limited_solves;
     visit(probes);
     sort_samples();
     // Nothing new (the budget refused, or every probe took too long): no later round can do more.
@@ -329,7 +353,13 @@ void Sweep::refine_curve() {
       ran_out_ = !open.empty() && !b_.may_start();
       return;
     }
-    spent += std::max<uint64_t>(b_.solves_started - started, samples_.size() - before);
+    // A sample taken without a solve counts as a probe does.
+    const uint64_t solved = b_.limited_solves - solves_before, added = samples_.size() - before;
+    const uint64_t counted_now = parts_counted(b_) - counted;
+    spent += counted_now + (added > solved ? added - solved : 0) * per_probe;
+    // What the next round's probes will count, as this round's solves did (a whole solve each
+    // until told).
+    if (solved > 0) per_probe = std::clamp<uint64_t>((counted_now + solved - 1) / solved, 1, kSolveParts);
   }
 }
 
