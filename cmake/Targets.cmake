@@ -43,19 +43,14 @@ function(qz_library name dir)
   endif()
 endfunction()
 
-# qz_test_headers(NAME): GoogleTest and the standard headers most test files include, parsed once
-# for every test file of NAME rather than once a file. With clang (the sanitizer tree) this takes
-# a quarter off each test file, the templates being instantiated in the header once; GCC's
-# precompiled header, a hundred megabytes read by every file, saves it next to nothing and is
-# not used.
-function(qz_test_headers name)
+# qz_clang_headers(NAME HEADERS...): HEADERS precompiled once for NAME's files when the compiler is
+# clang (the sanitizer tree); GCC's precompiled header, a hundred megabytes read by every file,
+# saves next to nothing and is not used.
+function(qz_clang_headers name)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()
   endif()
-  target_precompile_headers(${name} PRIVATE
-    <gtest/gtest.h> <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <limits>
-    <map> <memory> <optional> <random> <regex> <set> <sstream> <span> <string> <string_view> <utility>
-    <vector>)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
   # The compiler cache can reuse objects built with a precompiled header only where the header
   # records no file times and the cache is told that it is one.
   target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
@@ -63,6 +58,16 @@ function(qz_test_headers name)
     set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
   endif()
+endfunction()
+
+# qz_test_headers(NAME): GoogleTest and the standard headers most test files include, parsed once
+# for every test file of NAME rather than once a file. With clang this takes a quarter off each
+# test file, the templates being instantiated in the header once.
+function(qz_test_headers name)
+  qz_clang_headers(${name}
+    <gtest/gtest.h> <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <limits>
+    <map> <memory> <optional> <random> <regex> <set> <sstream> <span> <string> <string_view> <utility>
+    <vector>)
 endfunction()
 
 # qz_tests(NAME DIR LIBS...): one GoogleTest binary of every .cpp under DIR/tests.

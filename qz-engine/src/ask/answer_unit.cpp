@@ -14,7 +14,7 @@ namespace qz::ask {
 
 namespace {
 
-bool ends_clause(const Tokens& t, size_t i, size_t end) {
+bool unit_clause_ends(const Tokens& t, size_t i, size_t end) {
   if (i >= end || i >= t.size()) return true;
   const QuestionToken& tok = t[i];
   if (tok.is_symbol()) return tok.text == "?" || tok.text == "." || tok.text == "," || tok.text == ";" || tok.text == ":";
@@ -87,7 +87,7 @@ std::optional<TimeUnit> question_time_unit(const ReadingState& s) {
   return timed ? time : rate;
 }
 
-std::string plural(TimeUnit u) { return std::string(time_unit_name(u)) + "s"; }
+std::string plural_unit(TimeUnit u) { return std::string(time_unit_name(u)) + "s"; }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ std::optional<AskedTimeUnit> asked_time_unit(const Tokens& t, const ValueReading
   for (size_t i = from; i + 1 < end; ++i) {
     const std::optional<TimeUnit> u = asked_unit_word(t[i + 1]);
     if (!u || a_values_unit(values, i + 1)) continue;
-    const bool in_unit = t[i].is_word() && t[i].lower == "in" && ends_clause(t, i + 2, end);
+    const bool in_unit = t[i].is_word() && t[i].lower == "in" && unit_clause_ends(t, i + 2, end);
     const bool how_many = t[i].is_word() && t[i].lower == "many" && i > 0 && t[i - 1].is_word() && t[i - 1].lower == "how";
     if (in_unit || how_many) return AskedTimeUnit{*u, t[i + 1].lower, in_unit ? i : i + 1, i + 1};
   }
@@ -133,16 +133,16 @@ void answer_in_asked_unit(ReadingState& s, const AskedTimeUnit& asked) {
       return;
     }
     s.calendar_used = true;
-    s.reading.answer_unit = Reading::AnswerUnit{plural(asked.unit), plural(*own), mpq_nearest_double(*c->factor), c->named};
+    s.reading.answer_unit = Reading::AnswerUnit{plural_unit(asked.unit), plural_unit(*own), mpq_nearest_double(*c->factor), c->named};
     return;
   }
   const std::optional<double> factor = time_ratio(*own, asked.unit);
   if (!factor) {
-    s.doubt("the question asks for " + symbol + " in " + asked.written + ", and " + symbol + " is in " + plural(*own) +
-            " here, which convert into " + plural(asked.unit) + " by no exact factor");
+    s.doubt("the question asks for " + symbol + " in " + asked.written + ", and " + symbol + " is in " + plural_unit(*own) +
+            " here, which convert into " + plural_unit(asked.unit) + " by no exact factor");
     return;
   }
-  s.reading.answer_unit = Reading::AnswerUnit{plural(asked.unit), plural(*own), *factor,
+  s.reading.answer_unit = Reading::AnswerUnit{plural_unit(asked.unit), plural_unit(*own), *factor,
                                               *own == asked.unit ? std::string() : conversion_text(*own, asked.unit)};
 }
 

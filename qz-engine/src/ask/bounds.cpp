@@ -16,8 +16,7 @@ namespace qz::ask {
 
 namespace {
 
-bool symbol_is(const Tokens& t, size_t i, std::string_view s) { return i < t.size() && t[i].is_symbol() && t[i].text == s; }
-bool number_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number(); }
+bool is_number_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number(); }
 
 // The words that bound a number written after them, each ending right before it.
 const std::vector<std::vector<std::string_view>> kBoundsBefore = {
@@ -48,7 +47,7 @@ bool over_what_is_divided(const Tokens& t, size_t word) {
   for (size_t k = word, read = 0; k-- > 0 && read < 16; ++read) {
     if (t[k].is_number() || symbol_is(t, k, ",")) continue;
     if (!t[k].is_word()) return false;
-    if (t[k].lower == "and" && !number_at(t, k + 1)) return false;
+    if (t[k].lower == "and" && !is_number_at(t, k + 1)) return false;
     if (divides_among(t[k].lower)) return true;
   }
   return false;
@@ -98,11 +97,11 @@ std::optional<size_t> bound_before(const Tokens& t, size_t first, size_t last) {
 // amount meant.
 bool part_of_product(const Tokens& t, size_t first) {
   if (first >= 2 && (symbol_is(t, first - 1, "x") || symbol_is(t, first - 1, "×") || word_is(t, first - 1, "x")) &&
-      number_at(t, first - 2))
+      is_number_at(t, first - 2))
     return true;
   if (first < 3 || !word_is(t, first - 1, "of") || !t[first - 2].is_word() || !time_unit_word(t[first - 2].lower))
     return false;
-  return number_at(t, first - 3) || (t[first - 3].is_word() && count_word(t[first - 3].lower));
+  return is_number_at(t, first - 3) || (t[first - 3].is_word() && count_word(t[first - 3].lower));
 }
 
 }  // namespace
@@ -121,10 +120,10 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
   // A range: "3-5", "3 to 5", "3 or 4", "between 3 and 5".
   const bool between = word_is(t, first > 0 ? first - 1 : t.size(), "between");
   // After "20, 30, 40" an "or" closes the list ("or 50"), as "and" does: no range.
-  const bool in_list = first >= 2 && symbol_is(t, first - 1, ",") && number_at(t, first - 2);
+  const bool in_list = first >= 2 && symbol_is(t, first - 1, ",") && is_number_at(t, first - 2);
   const bool range_word = symbol_is(t, next, "-") || word_is(t, next, "to") || (word_is(t, next, "or") && !in_list) ||
                           (between && word_is(t, next, "and"));
-  if (range_word && number_at(t, next + 1)) {
+  if (range_word && is_number_at(t, next + 1)) {
     out.last = next + 1;
     out.inner_numbers.push_back(next + 1);
     return out;
@@ -136,7 +135,7 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
       if (word_is(t, next + 1, w)) return NotOneValue{next + 1, {}};
     if (word_is(t, next, "and") && word_is(t, next + 1, "up")) return NotOneValue{next + 1, {}};
   }
-  if (symbol_is(t, next, "+") && !t[next].spaced && !number_at(t, next + 1)) return NotOneValue{next, {}};
+  if (symbol_is(t, next, "+") && !t[next].spaced && !is_number_at(t, next + 1)) return NotOneValue{next, {}};
   // "3 business days", "40 working hours", and in brackets "= 5 (business days)".
   const size_t calendar = symbol_is(t, next, "(") ? next + 1 : next;
   for (std::string_view w : kCalendarWords)
@@ -150,9 +149,9 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
 
 size_t number_of_value(const Tokens& t, size_t from) {
   if (from >= t.size() || t[from].is_number()) return from;
-  if (money_at(t, from) && number_at(t, from + 1)) return from + 1;
+  if (money_at(t, from) && is_number_at(t, from + 1)) return from + 1;
   for (size_t j = from + 1; j < t.size() && j <= from + 5; ++j) {
-    if (!number_at(t, j)) continue;
+    if (!is_number_at(t, j)) continue;
     if (bound_before(t, j, j) == from) return j;
     break;
   }

@@ -50,7 +50,7 @@ bool names_between(const Tokens& t, size_t from, size_t to) {
 }
 
 // The one unplaced list input the words of the first bracket name ("weight").
-const ProcedureInput* named_list_input(const ReadingState& s, const Bracketed& b) {
+const ProcedureInput* bracketed_list_input(const ReadingState& s, const Bracketed& b) {
   std::vector<ContextWord> words;
   for (size_t k : b.words) words.push_back(ContextWord{word_form(s.tokens[k].lower), 1.0f});
   const ProcedureInput* in = input_named_above_others(s, words);
@@ -152,7 +152,7 @@ void place_bracket_values(ReadingState& s) {
     }
     p = run.back().close;
     if (run.size() < 2) continue;
-    const ProcedureInput* in = named_list_input(s, *first);
+    const ProcedureInput* in = bracketed_list_input(s, *first);
     if (!in) continue;
     // The later brackets name no other thing: no words, or the first bracket's own.
     bool same_words = true, same_percent = true;

@@ -19,11 +19,6 @@ namespace qz::ask {
 
 namespace {
 
-std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
-  return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
-}
-bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
-bool symbol_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
 bool per_word(const Tokens& t, size_t i) { return word_is(t, i, "a") || word_is(t, i, "per") || word_is(t, i, "each") || word_is(t, i, "an"); }
 bool working_word(const Tokens& t, size_t i) { return i < t.size() && t[i].is_word() && working_calendar_word(t[i].lower); }
 
@@ -53,7 +48,7 @@ std::optional<mpq_class> whole_at(const Tokens& t, size_t i) {
 // "8-hour": a number joined by a hyphen to its unit at i, the unit at i + 2.
 std::optional<TimeUnit> joined_unit_at(const Tokens& t, size_t i) {
   if (!plain_number(t, i) || !symbol_is(t, i + 1, "-") || t[i + 1].spaced || i + 2 >= t.size() || t[i + 2].spaced) return std::nullopt;
-  return unit_at(t, i + 2);
+  return time_unit_at(t, i + 2);
 }
 
 // The count read at token i:
@@ -66,32 +61,32 @@ std::optional<Read> count_at(const Tokens& t, size_t i) {
     size_t k = i + 1;
     const bool working = working_word(t, k);
     if (working) ++k;
-    if (const std::optional<TimeUnit> u = unit_at(t, k); u && per_word(t, k + 1))
-      if (const std::optional<TimeUnit> p = unit_at(t, k + 2)) return Read{*u, *p, *n, i, k + 2, working};
+    if (const std::optional<TimeUnit> u = time_unit_at(t, k); u && per_word(t, k + 1))
+      if (const std::optional<TimeUnit> p = time_unit_at(t, k + 2)) return Read{*u, *p, *n, i, k + 2, working};
     if (const std::optional<TimeUnit> u = joined_unit_at(t, i)) {
       k = i + 3;
       const bool working_period = working_word(t, k);
       if (working_period) ++k;
-      if (const std::optional<TimeUnit> p = unit_at(t, k); p && *p != *u && *p != TimeUnit::Shift)
+      if (const std::optional<TimeUnit> p = time_unit_at(t, k); p && *p != *u && *p != TimeUnit::Shift)
         return Read{*u, *p, *n, i, k, working_period};
     }
   }
   if (const std::optional<mpq_class> shifts = whole_at(t, i)) {
     // "2 shifts of 8 hours a day"
-    if (unit_at(t, i + 1) == TimeUnit::Shift && word_is(t, i + 2, "of"))
-      if (const std::optional<mpq_class> h = number_at(t, i + 3); h && unit_at(t, i + 4) == TimeUnit::Hour && per_word(t, i + 5))
-        if (unit_at(t, i + 6) == TimeUnit::Day) return Read{TimeUnit::Hour, TimeUnit::Day, *shifts * *h, i, i + 6, true};
+    if (time_unit_at(t, i + 1) == TimeUnit::Shift && word_is(t, i + 2, "of"))
+      if (const std::optional<mpq_class> h = number_at(t, i + 3); h && time_unit_at(t, i + 4) == TimeUnit::Hour && per_word(t, i + 5))
+        if (time_unit_at(t, i + 6) == TimeUnit::Day) return Read{TimeUnit::Hour, TimeUnit::Day, *shifts * *h, i, i + 6, true};
     // "two 8-hour shifts a day"
-    if (joined_unit_at(t, i + 1) == TimeUnit::Hour && unit_at(t, i + 4) == TimeUnit::Shift && per_word(t, i + 5) &&
-        unit_at(t, i + 6) == TimeUnit::Day)
+    if (joined_unit_at(t, i + 1) == TimeUnit::Hour && time_unit_at(t, i + 4) == TimeUnit::Shift && per_word(t, i + 5) &&
+        time_unit_at(t, i + 6) == TimeUnit::Day)
       if (const std::optional<mpq_class> h = number_at(t, i + 1)) return Read{TimeUnit::Hour, TimeUnit::Day, *shifts * *h, i, i + 6, true};
   }
   size_t k = i;
   const bool working = working_word(t, k);
   if (working) ++k;
-  const std::optional<TimeUnit> u = unit_at(t, k);
+  const std::optional<TimeUnit> u = time_unit_at(t, k);
   if (!u || !per_word(t, k + 1)) return std::nullopt;
-  const std::optional<TimeUnit> p = unit_at(t, k + 2);
+  const std::optional<TimeUnit> p = time_unit_at(t, k + 2);
   if (!p || k + 4 >= t.size() || !(t[k + 3].text == "=" || t[k + 3].text == ":" || word_is(t, k + 3, "is")))
     return std::nullopt;
   const std::optional<mpq_class> n = number_at(t, k + 4);

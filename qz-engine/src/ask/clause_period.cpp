@@ -14,7 +14,7 @@ bool opens_period(std::string_view w) {
   return w == "last" || w == "past" || w == "previous" || w == "this" || w == "each" || w == "every";
 }
 
-bool ends_clause(const QuestionToken& t) {
+bool period_clause_ends(const QuestionToken& t) {
   if (t.is_symbol()) return t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":";
   return t.is_word() && (t.lower == "and" || opens_values(t.lower));
 }
@@ -28,7 +28,7 @@ std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t p
     if (t.is_number() && i > 0 && tokens[i - 1].is_word() && opens_period(tokens[i - 1].lower) && i + 1 < position &&
         tokens[i + 1].is_word())
       if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 1].lower)) return ClausePeriod{*u, false};
-    if (ends_clause(t) || t.is_number() || t.is_group()) break;
+    if (period_clause_ends(t) || t.is_number() || t.is_group()) break;
     if (!t.is_word() || !opens_period(t.lower) || i + 1 >= position) continue;
     const QuestionToken& next = tokens[i + 1];
     if (!next.is_word()) continue;

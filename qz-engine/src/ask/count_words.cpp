@@ -47,7 +47,7 @@ std::vector<float> count_scores(const ReadingState& s, size_t p, const std::vect
   return scores;
 }
 
-struct Found {
+struct FoundCount {
   size_t position;
   double count;
   std::vector<float> scores;  // by the count inputs
@@ -55,11 +55,11 @@ struct Found {
 
 // Each count input takes the one count whose words name it, above every other count and every
 // other count input.
-void place_best_counts(ReadingState& s, const std::vector<const ProcedureInput*>& counts, const std::vector<Found>& found) {
+void place_best_counts(ReadingState& s, const std::vector<const ProcedureInput*>& counts, const std::vector<FoundCount>& found) {
   for (size_t c = 0; c < counts.size(); ++c) {
-    const Found* best = nullptr;
+    const FoundCount* best = nullptr;
     float top = 0.0f, rival = 0.0f;
-    for (const Found& f : found) {
+    for (const FoundCount& f : found) {
       if (f.scores[c] > top) rival = top, top = f.scores[c], best = &f;
       else rival = std::max(rival, f.scores[c]);
     }
@@ -89,7 +89,7 @@ void place_counted_things(ReadingState& s) {
   std::vector<WordSet> other_words;
   for (const ProcedureInput& in : s.capability.inputs)
     if (in.type == "number" && !s.is_placed(in.symbol)) other_words.push_back(input_vocabulary(in));
-  std::vector<Found> found;
+  std::vector<FoundCount> found;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || t[p].joined || s.consumed[p]) continue;
     const double n = t[p].value;
@@ -171,7 +171,7 @@ void place_count_words(ReadingState& s) {
   // A count word is the weakest way to state a value: a reading that left a stated number without
   // its input is not sure enough of the capability to take one.
   if (counts.empty() || s.reading.unread != 0) return;
-  std::vector<Found> found;
+  std::vector<FoundCount> found;
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     const std::optional<double> n = count_of_things(t, p);

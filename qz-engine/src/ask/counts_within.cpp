@@ -13,7 +13,7 @@ namespace qz::ask {
 namespace {
 
 // The noun an input counts where its meaning opens "number of <nouns>", in its singular form.
-std::string counted_noun(const ProcedureInput& in) {
+std::string counted_noun_of(const ProcedureInput& in) {
   if (in.type != "number" && in.type != "integer") return {};
   const WordList words = split_normalised(lower_text(in.meaning), ' ');
   if (words.size() < 3 || words[0] != "number" || words[1] != "of") return {};
@@ -45,7 +45,7 @@ void place_counts_within(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::vector<std::pair<const ProcedureInput*, std::string>> counts;
   for (const ProcedureInput& in : s.capability.inputs)
-    if (std::string noun = counted_noun(in); !noun.empty() && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol))
+    if (std::string noun = counted_noun_of(in); !noun.empty() && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol))
       counts.emplace_back(&in, std::move(noun));
   if (counts.size() != 2) return;
   for (size_t p = 0; p + 4 < t.size(); ++p) {

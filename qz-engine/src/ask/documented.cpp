@@ -34,7 +34,7 @@ struct SlotCandidate {
 };
 
 // Written as an integer: optional sign and decimal digits, within the 64-bit range.
-bool integer_text(std::string_view t) {
+bool is_integer_text(std::string_view t) {
   bool negative = !t.empty() && t[0] == '-';
   std::string_view digits = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? t.substr(1) : t;
   if (digits.empty() || digits.size() > 20) return false;
@@ -81,7 +81,7 @@ void pair_procedure(const Tokens& core, const ValueReadings& values, size_t p, c
     if (!x) return;
     const double t = T.value;
     if (numbers_agree(t, *x, 1e-9)) {
-      out.push_back({input, p, std::nullopt, slot_reading(SlotHow::Plain, integer_text(v.text()))});
+      out.push_back({input, p, std::nullopt, slot_reading(SlotHow::Plain, is_integer_text(v.text()))});
     } else if (p + 1 < core.size() && core[p + 1].text == "%" && numbers_agree(t / 100, *x, 1e-9)) {
       out.push_back({input, p, std::nullopt, slot_reading(SlotHow::Percent)});
     } else if (const UnitReading* u = unit_of(values, p);
@@ -137,7 +137,7 @@ void pair_procedure(const Tokens& core, const ValueReadings& values, size_t p, c
   for (size_t k = 0; k < L->items().size(); ++k) {
     std::optional<double> item = finite_of(L->items()[k]);
     if (!item || !numbers_agree(*item, *x, 1e-9)) continue;
-    SlotReading how = slot_reading(SlotHow::ListElement, integer_text(v.text()));
+    SlotReading how = slot_reading(SlotHow::ListElement, is_integer_text(v.text()));
     how.element = k;
     out.push_back({input, p, k, how});
   }

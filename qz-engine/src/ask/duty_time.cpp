@@ -21,10 +21,6 @@ namespace qz::ask {
 
 namespace {
 
-std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
-  return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
-}
-
 struct Duty {
   size_t first = 0, last = 0;     // the tokens of the whole duty
   bool kind = false;              // its unit has a kind of its own ("operating hours", "working days")
@@ -52,23 +48,23 @@ std::optional<Duty> duty_at(const ReadingState& s, size_t i) {
   const ValueReading* count = s.values.find(i);
   if (!count || count->percent_sign) return std::nullopt;
   const size_t p = count->number_last + 1;
-  const std::optional<TimeUnit> period = unit_at(t, p);
+  const std::optional<TimeUnit> period = time_unit_at(t, p);
   if (!period || !word_is(t, p + 1, "of")) return std::nullopt;
   const ValueReading* length = s.values.find(p + 2);
   if (!length || length->percent_sign) return std::nullopt;
   size_t u = length->number_last + 1;
-  std::optional<TimeUnit> unit = unit_at(t, u);
+  std::optional<TimeUnit> unit = time_unit_at(t, u);
   // One word between the length and its unit says of what the hours are ("operating", "working").
   const bool kind = !unit && u < t.size() && t[u].is_word() && !word_is(t, u, "per") && !word_is(t, u, "a");
   const bool working = kind && working_calendar_word(t[u].lower);
-  if (kind) unit = unit_at(t, ++u);
+  if (kind) unit = time_unit_at(t, ++u);
   if (!unit) return std::nullopt;
   const std::optional<mpq_class> n = exact_stated(count->qualified, false);
   const std::optional<mpq_class> m = exact_stated(length->qualified, false);
   if (!n || !m || *n <= 0 || *m <= 0 || !part_of(*unit, *period, *m)) return std::nullopt;
   const size_t last = word_is(t, u + 1, "each") ? u + 1 : u;
   // "2 shifts of 8 hours a day" is a time per day, the working calendar's, no length of time.
-  if ((word_is(t, last + 1, "a") || word_is(t, last + 1, "per") || word_is(t, last + 1, "each")) && unit_at(t, last + 2))
+  if ((word_is(t, last + 1, "a") || word_is(t, last + 1, "per") || word_is(t, last + 1, "each")) && time_unit_at(t, last + 2))
     return std::nullopt;
   return Duty{i, last, kind, working, count, length, *period, *unit, *n * *m};
 }

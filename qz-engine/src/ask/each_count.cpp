@@ -31,7 +31,7 @@ bool of_one(const ProcedureInput& in, const std::string& thing) {
 }
 
 // The whole count a token writes, digits or a word ("Two"), one or more.
-std::optional<int64_t> whole_count(const QuestionToken& t) {
+std::optional<int64_t> whole_count_of(const QuestionToken& t) {
   std::optional<double> x;
   if (t.is_number()) x = t.value;
   else if (t.is_word() && t.lower != "other") x = count_word(t.lower);
@@ -56,7 +56,7 @@ void place_count_of_each(ReadingState& s) {
   std::optional<std::pair<size_t, int64_t>> found;
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i]) continue;
-    const std::optional<int64_t> n = whole_count(t[i]);
+    const std::optional<int64_t> n = whole_count_of(t[i]);
     if (!n) continue;
     size_t j = i + 1, nouns = 0;
     while (j < t.size() && nouns < kMostNounWords && t[j].is_word() && t[j].lower != "each" &&

@@ -116,7 +116,7 @@ void read_first_ones(ReadingState& s, const std::string& noun, const ProcedureIn
 }
 
 // The sentence around token p ends with a question mark.
-bool in_asking_sentence(const Tokens& t, size_t p) {
+bool asks_at_sentence_end(const Tokens& t, size_t p) {
   for (size_t k = p; k < t.size(); ++k)
     if (is_sentence_end(t[k])) return t[k].text == "?";
   return false;
@@ -174,7 +174,7 @@ void place_index_numbers(ReadingState& s) {
   std::optional<size_t> found;
   size_t seen = 0;
   for (size_t p = 0; p + 1 < t.size(); ++p) {
-    if (!written_ordinal(t, p) || !plain_whole(s, p) || !in_asking_sentence(t, p)) continue;
+    if (!written_ordinal(t, p) || !plain_whole(s, p) || !asks_at_sentence_end(t, p)) continue;
     const size_t next = p + 2;
     // The things it counts are the input's noun, or none: a noun after it ("the 5th failure")
     // numbers something else.
@@ -195,7 +195,7 @@ void place_index_numbers(ReadingState& s) {
   for (size_t p = 0; p + 1 < t.size(); ++p) {
     if (!t[p].is_word() || s.consumed[p] || !t[p + 1].is_word() || word_form(t[p + 1].lower) != noun) continue;
     const std::optional<double> n = t[p].lower == "first" ? std::optional<double>(1.0) : ordinal_word(t[p].lower);
-    if (!n || !in_asking_sentence(t, p)) continue;
+    if (!n || !asks_at_sentence_end(t, p)) continue;
     ++words_seen, word_found = std::pair{p, *n};
   }
   if (words_seen != 1) return;

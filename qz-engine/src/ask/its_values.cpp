@@ -25,7 +25,7 @@ bool separates_clauses(const QuestionToken& t) {
   return (t.is_symbol() && (t.text == "," || t.text == ";")) || (t.is_word() && t.lower == "and");
 }
 
-bool ends_clause(const Tokens& t, size_t k) { return k >= t.size() || separates_clauses(t[k]) || is_sentence_end(t[k]); }
+bool values_clause_ends(const Tokens& t, size_t k) { return k >= t.size() || separates_clauses(t[k]) || is_sentence_end(t[k]); }
 
 // The content words of the name written by the tokens from `from` up to `to`.
 WordSet name_words(const Tokens& t, size_t from, size_t to) {
@@ -81,7 +81,7 @@ void place_values_of_its(ReadingState& s) {
     while (k < t.size() && t[k].is_word() && !joins_value(t[k])) ++k;
     const size_t name_end = k;
     if (k < t.size() && joins_value(t[k])) ++k;
-    if (name_end == j + 1 || k >= t.size() || !t[k].is_number() || t[k].joined || !ends_clause(t, k + 1)) continue;
+    if (name_end == j + 1 || k >= t.size() || !t[k].is_number() || t[k].joined || !values_clause_ends(t, k + 1)) continue;
     // Each such "its" must point back at a clause that names one input, or none is read.
     unsure = true;
     const std::optional<std::pair<size_t, size_t>> before =

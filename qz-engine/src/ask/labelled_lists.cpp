@@ -146,7 +146,7 @@ std::string without_digits(const std::string& symbol) {
   return out;
 }
 
-void place_list(ReadingState& s, const LabelledList& list) {
+void place_labelled_list(ReadingState& s, const LabelledList& list) {
   const Tokens& t = s.tokens;
   json::Value items = json::Value::array();
   for (size_t p : list.numbers) {
@@ -223,7 +223,7 @@ void place_labelled_lists(ReadingState& s) {
     for (size_t b = a + 1; b < lists.size(); ++b)
       if (lists[a].input && lists[a].input == lists[b].input) lists[a].input = lists[b].input = nullptr;
   for (const LabelledList& list : lists)
-    if (list.input) place_list(s, list);
+    if (list.input) place_labelled_list(s, list);
 }
 
 }  // namespace qz::ask

@@ -134,7 +134,7 @@ uint32_t flags_of(std::string_view w) {
   return it == e.words.end() ? 0 : it->second;
 }
 
-bool ends_with(std::string_view w, std::string_view end) {
+bool strictly_ends_with(std::string_view w, std::string_view end) {
   return w.size() > end.size() && w.substr(w.size() - end.size()) == end;
 }
 
@@ -159,7 +159,7 @@ EnglishWord english_word(std::string_view w) {
   if (auto it = e.irregular.find(w); it != e.irregular.end()) f |= flags_of(it->second);
   std::string base;
   for (const Detachment& d : kDetachments) {
-    if (!ends_with(w, d.ending)) continue;
+    if (!strictly_ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     const uint32_t g = flags_of(base);
@@ -188,7 +188,7 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
   if (auto it = e.irregular.find(w); it != e.irregular.end() && derived(it->second)) return out;
   std::string base;
   for (const Detachment& d : kDetachments) {
-    if (d.noun || !ends_with(w, d.ending)) continue;
+    if (d.noun || !strictly_ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     if (derived(base)) return out;
@@ -215,7 +215,7 @@ std::vector<std::string> verb_bases(std::string_view w) {
   if (auto it = e.irregular.find(w); it != e.irregular.end()) out.emplace_back(it->second);
   std::string base;
   for (const Detachment& d : kDetachments) {
-    if (d.noun || !ends_with(w, d.ending)) continue;
+    if (d.noun || !strictly_ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     if ((flags_of(base) & kKnown) && std::find(out.begin(), out.end(), base) == out.end()) out.push_back(base);
@@ -265,7 +265,7 @@ bool changes_no_value(std::string_view w) {
 bool plural_noun(std::string_view w) {
   std::string base;
   for (const Detachment& d : kDetachments) {
-    if (!d.noun || !ends_with(w, d.ending)) continue;
+    if (!d.noun || !strictly_ends_with(w, d.ending)) continue;
     base.assign(w.substr(0, w.size() - d.ending.size()));
     base += d.replacement;
     if (flags_of(base) & kNoun) return true;

@@ -34,7 +34,7 @@ const ProcedureInput* maximum_input(const ReadingState& s) {
 }
 
 // Whether the number at p is a plain count: whole, no percent, money or unit of time beside it.
-bool plain_count(const Tokens& t, size_t p) {
+bool plain_count_at(const Tokens& t, size_t p) {
   const QuestionToken& x = t[p];
   if (!x.is_number() || x.joined || x.value != std::floor(x.value) || x.value < 1) return false;
   if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return false;
@@ -66,7 +66,7 @@ void place_waiting_room(ReadingState& s) {
   std::optional<size_t> room;
   for (size_t p = 0; p + 1 < t.size(); ++p) {
     if (!t[p].is_number() || s.consumed[p] || !word_is(t, p + 1, "waiting")) continue;
-    if (!plain_count(t, p)) return;
+    if (!plain_count_at(t, p)) return;
     if (p + 2 < t.size() && t[p + 2].is_word() && waiting_place(t[p + 2].lower)) {
       if (room) return;
       room = p;
@@ -88,7 +88,7 @@ void place_maximum_count(ReadingState& s) {
   std::optional<size_t> at;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || s.consumed[p] || !upper_bound_before(t, p)) continue;
-    if (at || !plain_count(t, p)) return;
+    if (at || !plain_count_at(t, p)) return;
     at = p;
   }
   if (!at) return;

@@ -17,12 +17,8 @@ namespace qz::ask {
 
 namespace {
 
-constexpr size_t kMinItems = 2;
+constexpr size_t kMinNumberedItems = 2;
 constexpr float kRoleMargin = 1.25f;  // the input named must score this far above every other
-
-bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
-  return i < t.size() && t[i].is_symbol() && t[i].text == text;
-}
 
 // The item number k right at i: a whole number written alone, not yet read, or the capital letter
 // of that place in the alphabet ("job C" is the third).
@@ -34,8 +30,8 @@ bool item_number(const ReadingState& s, size_t i, double k) {
 }
 
 // Words between an item's label and its value that say only that the value is the item's.
-bool joins_value(const Tokens& t, size_t i) {
-  if (symbol_at(t, i, "=") || symbol_at(t, i, ":")) return true;
+bool joins_item_value(const Tokens& t, size_t i) {
+  if (symbol_is(t, i, "=") || symbol_is(t, i, ":")) return true;
   return word_is(t, i, "takes") || word_is(t, i, "took") || word_is(t, i, "needs") || word_is(t, i, "requires") ||
          word_is(t, i, "is");
 }
@@ -71,7 +67,7 @@ std::optional<Run> run_at(const ReadingState& s, size_t i) {
   for (double k = 1.0;; k += 1.0) {
     if (!word_is(t, j, noun) || !item_number(s, j + 1, k)) break;
     size_t p = j + 2;
-    if (joins_value(t, p)) ++p;
+    if (joins_item_value(t, p)) ++p;
     if (p < t.size() && t[p].is_symbol() && is_currency_sign(t[p].text)) ++p;  // "item A = $12,000"
     const ValueReading* v = s.values.find(p);
     if (!v || s.consumed[p]) break;
@@ -79,12 +75,12 @@ std::optional<Run> run_at(const ReadingState& s, size_t i) {
     run.last = v->end;
     // The next item after ",", ";", "and" or ", and".
     size_t e = v->end + 1;
-    if (symbol_at(t, e, ",") || symbol_at(t, e, ";")) ++e;
+    if (symbol_is(t, e, ",") || symbol_is(t, e, ";")) ++e;
     if (word_is(t, e, "and")) ++e;
     if (e == v->end + 1) break;
     j = e;
   }
-  if (run.values.size() < kMinItems) return std::nullopt;
+  if (run.values.size() < kMinNumberedItems) return std::nullopt;
   if (std::optional<TimeUnit> u = bracket_unit(t, run.last + 1)) {
     run.after = u;
     ++run.last;
@@ -94,7 +90,7 @@ std::optional<Run> run_at(const ReadingState& s, size_t i) {
 
 // The list input still unplaced that the words name above every other; where no words name one, the
 // capability's one list input still unplaced; none otherwise.
-const ProcedureInput* named_list_input(const ReadingState& s, const Run& run) {
+const ProcedureInput* numbered_list_input(const ReadingState& s, const Run& run) {
   std::vector<ContextWord> words = words_before_value(s.tokens, run.first);
   words.push_back({word_form(s.tokens[run.first].lower), 1.5f});
   float top = 0.0f, second = 0.0f;
@@ -138,7 +134,7 @@ std::vector<NumberedList> numbered_lists(ReadingState& s) {
     if (run->after) list.unit.take(run->after, std::nullopt);
     i = end;
     if (!plain || !list.unit.understood) continue;
-    list.input = named_list_input(s, *run);
+    list.input = numbered_list_input(s, *run);
     if (!list.input) continue;
     for (size_t k = run->first; k <= run->last; ++k) s.consumed[k] = true;
     found.push_back(std::move(list));

@@ -11,10 +11,6 @@ namespace {
 
 constexpr size_t kMaxGap = 6;  // words between the header and the first pair: "by month:"
 
-bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
-  return i < t.size() && t[i].is_symbol() && t[i].text == text;
-}
-
 // The list input still unplaced whose symbol the word writes, in the singular or plural.
 const ProcedureInput* list_input_named(const ReadingState& s, const QuestionToken& w) {
   if (!w.is_word()) return nullptr;
@@ -35,13 +31,13 @@ std::optional<PairHeader> pair_header_before(const ReadingState& s, size_t p) {
   const Tokens& t = s.tokens;
   for (size_t gap = 0; gap <= kMaxGap && gap + 5 <= p; ++gap) {
     const size_t close = p - 1 - gap;
-    if (!symbol_at(t, close, ")")) {
+    if (!symbol_is(t, close, ")")) {
       // Only words and a colon stand between the header and the pairs.
-      if (!(t[close].is_word() || symbol_at(t, close, ":"))) return std::nullopt;
+      if (!(t[close].is_word() || symbol_is(t, close, ":"))) return std::nullopt;
       continue;
     }
     const size_t open = close - 4;
-    if (!symbol_at(t, open, "(") || !symbol_at(t, open + 2, ",") || s.consumed[open + 1] || s.consumed[open + 3])
+    if (!symbol_is(t, open, "(") || !symbol_is(t, open + 2, ",") || s.consumed[open + 1] || s.consumed[open + 3])
       return std::nullopt;
     const ProcedureInput* a = list_input_named(s, t[open + 1]);
     const ProcedureInput* b = list_input_named(s, t[open + 3]);

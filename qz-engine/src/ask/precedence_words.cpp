@@ -27,15 +27,11 @@ struct Relation {
 
 bool comma_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_symbol() && t[i].text == ","; }
 
-bool symbol_at(const Tokens& t, size_t i, std::string_view text) {
-  return i < t.size() && t[i].is_symbol() && t[i].text == text;
-}
-
 // "precede(s)", "before" and an arrow ("->", "\u2192") put the items before them first; "follow(s)"
 // and "after" last.
 Relation relation_at(const Tokens& t, size_t i) {
-  if (symbol_at(t, i, "\u2192")) return {Order::Forward, 1};
-  if (symbol_at(t, i, "-") && symbol_at(t, i + 1, ">") && !t[i + 1].spaced) return {Order::Forward, 2};
+  if (symbol_is(t, i, "\u2192")) return {Order::Forward, 1};
+  if (symbol_is(t, i, "-") && symbol_is(t, i + 1, ">") && !t[i + 1].spaced) return {Order::Forward, 2};
   if (i >= t.size() || !t[i].is_word()) return {};
   const std::string& w = t[i].lower;
   if (w == "precede" || w == "precedes" || w == "before") return {Order::Forward, 1};
@@ -52,7 +48,7 @@ std::string value_letters(const Tokens& t) {
   for (size_t i = 0; i + 1 < t.size(); ++i) {
     if (!t[i].is_word() || t[i].text.size() != 1 || !std::isalpha(static_cast<unsigned char>(t[i].text[0]))) continue;
     const bool capital = std::isupper(static_cast<unsigned char>(t[i].text[0]));
-    const size_t v = symbol_at(t, i + 1, "=") ? i + 2 : (capital ? i + 1 : t.size());
+    const size_t v = symbol_is(t, i + 1, "=") ? i + 2 : (capital ? i + 1 : t.size());
     if (v >= t.size() || !t[v].is_number() || t[v].joined) continue;
     const char c = t[i].text[0];
     if (letters.find(c) != std::string::npos) continue;

@@ -37,7 +37,7 @@ Bound bound_word(const Tokens& t, size_t k) {
   return Bound::None;
 }
 
-bool plain_number(const ReadingState& s, size_t i) {
+bool unplaced_number(const ReadingState& s, size_t i) {
   return i < s.tokens.size() && s.tokens[i].is_number() && !s.tokens[i].is_unread_number() && !s.consumed[i] &&
          s.tokens[i].value >= 0;
 }
@@ -77,7 +77,7 @@ void place_price_breaks(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::vector<Tier> tiers;
   for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (!t[i].is_symbol() || !is_currency_sign(t[i].text) || !plain_number(s, i + 1)) continue;
+    if (!t[i].is_symbol() || !is_currency_sign(t[i].text) || !unplaced_number(s, i + 1)) continue;
     size_t j = i + 2;
     Bound bound = Bound::None;
     for (size_t k = 0; k <= kMaxWordsBetween && j < t.size() && t[j].is_word(); ++k, ++j) {
@@ -89,7 +89,7 @@ void place_price_breaks(ReadingState& s) {
     // the next tier starting one after it. A later tier so written says no quantity it starts at.
     if (bound == Bound::UpTo) {
       const size_t n = t[j].lower == "up" ? j + 2 : j + 1;
-      if (!tiers.empty() || !plain_number(s, n)) return;
+      if (!tiers.empty() || !unplaced_number(s, n)) return;
       Tier tier{t[i + 1].value, 0, false, t[n].value, {i, i + 1, j, n}};
       if (n == j + 2) tier.tokens.push_back(j + 1);
       tiers.push_back(std::move(tier));
@@ -108,7 +108,7 @@ void place_price_breaks(ReadingState& s) {
         continue;
       }
     // A tier written from its quantity on: the number right after the words, open above it.
-    if (bound == Bound::None && plain_number(s, j))
+    if (bound == Bound::None && unplaced_number(s, j))
       if (const std::optional<size_t> last = open_above(t, j)) {
         Tier tier{t[i + 1].value, t[j].value, false, std::nullopt, {i, i + 1, j}};
         for (size_t k = j + 1; k <= *last; ++k) tier.tokens.push_back(k);
@@ -117,7 +117,7 @@ void place_price_breaks(ReadingState& s) {
         continue;
       }
     if (bound == Bound::None) continue;
-    if (!plain_number(s, j + 1)) return;
+    if (!unplaced_number(s, j + 1)) return;
     tiers.push_back({t[i + 1].value, t[j + 1].value, bound == Bound::Below, std::nullopt, {i, i + 1, j, j + 1}});
     i = j + 1;
   }

@@ -30,6 +30,10 @@ bool names_part_of_year(std::string_view w);
 
 // The unit a word writes, in any common spelling ("hrs", "Mins", "wk", "years").
 std::optional<TimeUnit> time_unit_word(std::string_view lower);
+// The unit the word at i writes, if it is a word.
+inline std::optional<TimeUnit> time_unit_at(const Tokens& t, size_t i) {
+  return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
+}
 // The period of one unit an adjective writes ("monthly", "annual", "daily").
 std::optional<TimeUnit> period_adjective(std::string_view lower);
 // How many of `from` make one `to`, when the two convert exactly ("day" -> "hour": 24).

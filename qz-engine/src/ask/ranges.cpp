@@ -36,8 +36,6 @@ int bound_side(const ProcedureInput& in) {
   return lo == hi ? 0 : lo ? -1 : 1;
 }
 
-bool symbol_at(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
-bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
 
 // Two bounds written from token `first`: the first number, the second (the tolerance of a
 // nominal), and whether the second is a tolerance.
@@ -69,9 +67,9 @@ std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t
   if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
   if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
   // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
-  if (symbol_at(t, p + 1, "\u00b1") && plain_number(t, p + 2) && t[p + 2].value > 0) return Written{p, p + 2, true, t[p].text, t[p + 2].text};
-  if (symbol_at(t, p + 1, "+") && symbol_at(t, p + 2, "/")) {
-    if (symbol_at(t, p + 3, "-") && plain_number(t, p + 4) && t[p + 4].value > 0) return Written{p, p + 4, true, t[p].text, t[p + 4].text};
+  if (symbol_is(t, p + 1, "\u00b1") && plain_number(t, p + 2) && t[p + 2].value > 0) return Written{p, p + 2, true, t[p].text, t[p + 2].text};
+  if (symbol_is(t, p + 1, "+") && symbol_is(t, p + 2, "/")) {
+    if (symbol_is(t, p + 3, "-") && plain_number(t, p + 4) && t[p + 4].value > 0) return Written{p, p + 4, true, t[p].text, t[p + 4].text};
     if (plain_number(t, p + 3) && t[p + 3].value < 0) return Written{p, p + 3, true, t[p].text, t[p + 3].text};
   }
   return std::nullopt;

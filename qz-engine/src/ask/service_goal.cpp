@@ -59,7 +59,7 @@ std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> goal_inpu
 
 // Where the words before token p bound a time from above ("within", "in under", "no more than",
 // "no longer than", "less than", "at most", "up to"): the first of those words.
-std::optional<size_t> upper_bound_before(const Tokens& t, size_t p) {
+std::optional<size_t> goal_bound_before(const Tokens& t, size_t p) {
   if (p >= 1 && (word_is(t, p - 1, "within") || word_is(t, p - 1, "under"))) return p - 1;
   if (p >= 2 && ((word_is(t, p - 2, "at") && word_is(t, p - 1, "most")) || (word_is(t, p - 2, "up") && word_is(t, p - 1, "to"))))
     return p - 2;
@@ -73,7 +73,7 @@ std::optional<size_t> upper_bound_before(const Tokens& t, size_t p) {
   return std::nullopt;
 }
 
-bool ends_clause(const QuestionToken& x) {
+bool goal_clause_ends(const QuestionToken& x) {
   return x.is_symbol() && (x.text == "." || x.text == ";" || x.text == "?" || x.text == "!" || x.text == ",");
 }
 
@@ -99,13 +99,13 @@ void place_service_goal(ReadingState& s) {
     const ValueReading* time = i + 1 < s.values.values.size() ? &s.values.values[i + 1] : nullptr;
     if (!time || s.consumed[time->position()] || time->position() > share.end + 10) continue;
     if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(share.end) + 1, t.begin() + static_cast<std::ptrdiff_t>(time->position()),
-                    ends_clause))
+                    goal_clause_ends))
       continue;
     const QualifiedValue& d = time->qualified;
     // A time under a bound is read as no one value, which here is the bound the goal sets.
     const bool bounded = bound_or_range(t, time->position(), time->number_last).has_value() && time->doubts.empty();
     if (!d.duration || d.period || (!d.understood && !bounded) || !d.scale.is_one() || !d.percent.is_one() || !(d.number > 0.0)) continue;
-    const std::optional<size_t> bound = upper_bound_before(t, time->position());
+    const std::optional<size_t> bound = goal_bound_before(t, time->position());
     if (!bound || *bound <= share.end) continue;
     if (goal) return;  // two goals: which is meant is not said
     goal = Goal{&share, time};

@@ -18,19 +18,14 @@ namespace qz::ask {
 
 namespace {
 
-bool symbol_is(const Tokens& t, size_t i, std::string_view w) { return i < t.size() && t[i].is_symbol() && t[i].text == w; }
-bool plain_number(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number() && !t[i].joined && !std::isnan(t[i].value); }
-std::optional<TimeUnit> unit_at(const Tokens& t, size_t i) {
-  return i < t.size() && t[i].is_word() ? time_unit_word(t[i].lower) : std::nullopt;
-}
 // "8-hour": a number joined by a hyphen to its unit, at i; the unit's token is i + 2.
-std::optional<TimeUnit> joined_unit_at(const Tokens& t, size_t i) {
+std::optional<TimeUnit> hyphened_unit_at(const Tokens& t, size_t i) {
   if (!plain_number(t, i) || !symbol_is(t, i + 1, "-") || t[i + 1].spaced || i + 2 >= t.size() || t[i + 2].spaced) return std::nullopt;
-  return unit_at(t, i + 2);
+  return time_unit_at(t, i + 2);
 }
 
 // A whole count written at i, in digits or a word ("two").
-std::optional<mpq_class> count_at(const Tokens& t, size_t i) {
+std::optional<mpq_class> shift_count_at(const Tokens& t, size_t i) {
   if (word_is(t, i, "a") || word_is(t, i, "an")) return mpq_class(1);
   if (plain_number(t, i) && t[i].value >= 1 && t[i].value == std::floor(t[i].value) && t[i].value < 1e6)
     return mpq_class(static_cast<long>(t[i].value));
@@ -48,16 +43,16 @@ struct Product {
 
 // The product written from token i: "2 shifts of 7.5 hours", "2 x 8 hours", "two 8-hour shifts".
 std::optional<Product> product_at(const Tokens& t, size_t i) {
-  const std::optional<mpq_class> n = count_at(t, i);
+  const std::optional<mpq_class> n = shift_count_at(t, i);
   if (!n) return std::nullopt;
   auto length = [&](size_t k) { return decimal_literal_value(t[k].text); };
-  if (unit_at(t, i + 1) && word_is(t, i + 2, "of") && plain_number(t, i + 3))
-    if (std::optional<TimeUnit> u = unit_at(t, i + 4); u && *u != TimeUnit::Shift)
+  if (time_unit_at(t, i + 1) && word_is(t, i + 2, "of") && plain_number(t, i + 3))
+    if (std::optional<TimeUnit> u = time_unit_at(t, i + 4); u && *u != TimeUnit::Shift)
       if (std::optional<mpq_class> m = length(i + 3)) return Product{i, i + 4, *n, *m, *u, i + 3};
   if ((symbol_is(t, i + 1, "x") || symbol_is(t, i + 1, "\u00d7") || word_is(t, i + 1, "x")) && plain_number(t, i + 2))
-    if (std::optional<TimeUnit> u = unit_at(t, i + 3); u && *u != TimeUnit::Shift)
+    if (std::optional<TimeUnit> u = time_unit_at(t, i + 3); u && *u != TimeUnit::Shift)
       if (std::optional<mpq_class> m = length(i + 2)) return Product{i, i + 3, *n, *m, *u, i + 2};
-  if (std::optional<TimeUnit> u = joined_unit_at(t, i + 1); u && *u != TimeUnit::Shift && unit_at(t, i + 4) == TimeUnit::Shift)
+  if (std::optional<TimeUnit> u = hyphened_unit_at(t, i + 1); u && *u != TimeUnit::Shift && time_unit_at(t, i + 4) == TimeUnit::Shift)
     if (std::optional<mpq_class> m = length(i + 1)) return Product{i, i + 4, *n, *m, *u, i + 1};
   return std::nullopt;
 }
@@ -83,7 +78,7 @@ std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) 
     size_t k = i + 1;
     mpq_class count = 1;
     if (!plain_number(t, k)) {
-      const std::optional<mpq_class> n = count_at(t, k);
+      const std::optional<mpq_class> n = shift_count_at(t, k);
       if (!n) return std::nullopt;
       count = *n;
       ++k;
@@ -96,17 +91,17 @@ std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) 
     // "a shift".
     auto breaks_to = [&](mpq_class time, TimeUnit unit, size_t last) {
       Breaks out{std::move(time), unit, each ? i - 1 : i, last, each};
-      if (word_is(t, last + 1, "each") && unit_at(t, last + 2) == TimeUnit::Shift) out.last = last + 2, out.each = true;
-      else if (word_is(t, last + 1, "each") && !unit_at(t, last + 2)) out.last = last + 1, out.each = true;
-      else if ((word_is(t, last + 1, "per") || word_is(t, last + 1, "a")) && unit_at(t, last + 2) == TimeUnit::Shift)
+      if (word_is(t, last + 1, "each") && time_unit_at(t, last + 2) == TimeUnit::Shift) out.last = last + 2, out.each = true;
+      else if (word_is(t, last + 1, "each") && !time_unit_at(t, last + 2)) out.last = last + 1, out.each = true;
+      else if ((word_is(t, last + 1, "per") || word_is(t, last + 1, "a")) && time_unit_at(t, last + 2) == TimeUnit::Shift)
         out.last = last + 2, out.each = true;
       return out;
     };
-    if (std::optional<TimeUnit> u = joined_unit_at(t, k)) {
+    if (std::optional<TimeUnit> u = hyphened_unit_at(t, k)) {
       const size_t last = a_break(k + 3) ? k + 3 : (k + 3 < t.size() && t[k + 3].is_word() && a_break(k + 4)) ? k + 4 : 0;
       if (last) return breaks_to(count * *b, *u, last);
     }
-    if (std::optional<TimeUnit> u = unit_at(t, k + 1);
+    if (std::optional<TimeUnit> u = time_unit_at(t, k + 1);
         u && word_is(t, k + 2, "of") && k + 3 < t.size() && t[k + 3].is_word() && t[k + 3].lower.rfind("break", 0) == 0)
       return breaks_to(count * *b, *u, k + 3);
     unclear = true;  // "with" some other time: what it takes off is not plain
@@ -180,7 +175,7 @@ void place_shift_time(ReadingState& s) {
     // "2 shifts of 8 hours a day": the day is the period the shifts are worked in, the time
     // available's own period, and no word of the question's.
     if (const size_t after = (b ? b->last : p->last) + 1;
-        (word_is(t, after, "a") || word_is(t, after, "per") || word_is(t, after, "each")) && unit_at(t, after + 1) == TimeUnit::Day) {
+        (word_is(t, after, "a") || word_is(t, after, "per") || word_is(t, after, "each")) && time_unit_at(t, after + 1) == TimeUnit::Day) {
       s.consumed[after] = s.consumed[after + 1] = true;
       s.mark_unit_words(after, after + 1);
     }

@@ -32,7 +32,7 @@ bool stem_occurs(const WordList& phrase, const WordList& words) {
                      [&](const std::string& w) { return w.rfind(phrase[0], 0) == 0; });
 }
 
-std::string underscores_as_spaces(std::string s) {
+std::string with_spaces_for_underscores(std::string s) {
   std::replace(s.begin(), s.end(), '_', ' ');
   return s;
 }
@@ -211,7 +211,7 @@ std::optional<Reading> read_formula_capability(const ModelPack& model, const Sit
   r.score = score;
   for (const std::string& tag : relation.requires_)
     if (!situation.context_tags.count(tag))
-      r.doubts.push_back("the situation '" + underscores_as_spaces(tag) + "' is not stated");
+      r.doubts.push_back("the situation '" + with_spaces_for_underscores(tag) + "' is not stated");
   if (!situation.context_tags.empty())
     for (const std::string& tag : relation.excludes)
       if (situation.context_tags.count(tag)) return std::nullopt;

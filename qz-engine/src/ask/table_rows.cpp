@@ -32,7 +32,7 @@ std::string row_noun(const ProcedureInput& in) {
   return "";
 }
 
-bool whole(const QuestionToken& x) { return x.is_number() && !x.joined && x.value == std::floor(x.value) && x.value >= 0; }
+bool whole_number_token(const QuestionToken& x) { return x.is_number() && !x.joined && x.value == std::floor(x.value) && x.value >= 0; }
 
 struct Row {
   double label = 0;
@@ -111,7 +111,7 @@ std::optional<StatedOrder> stated_row_order(const ReadingState& s, const std::ve
     }
     std::vector<size_t> order;
     for (size_t k : run.numbers) {
-      auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return whole(t[k]) && r.label == t[k].value; });
+      auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return whole_number_token(t[k]) && r.label == t[k].value; });
       if (row == rows.end()) return std::nullopt;
       const size_t index = static_cast<size_t>(row - rows.begin());
       if (std::find(order.begin(), order.end(), index) != order.end()) return std::nullopt;
@@ -131,7 +131,7 @@ std::vector<Row> rows_of_units(const ReadingState& s, const std::string& noun) {
   const Tokens& t = s.tokens;
   std::vector<size_t> labels;
   for (size_t q = 1; q < t.size(); ++q)
-    if (whole(t[q]) && !s.consumed[q] && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) labels.push_back(q);
+    if (whole_number_token(t[q]) && !s.consumed[q] && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) labels.push_back(q);
   if (labels.size() < 2) return {};
   std::vector<Row> rows;
   bool counted = false;
@@ -204,7 +204,7 @@ void place_table_rows(ReadingState& s) {
   auto label_before = [&](size_t p) -> std::optional<size_t> {
     size_t j = p;
     for (size_t k = 0; k < kMaxLabelGap && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":" || t[j - 1].text == "="); ++k) --j;
-    if (j == 0 || !whole(t[j - 1]) || s.consumed[j - 1]) return std::nullopt;
+    if (j == 0 || !whole_number_token(t[j - 1]) || s.consumed[j - 1]) return std::nullopt;
     const size_t q = j - 1;
     if (q > 0 && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) return q;
     if (noun == "year" && t[q].value >= 1000 && t[q].value <= 9999 && q + 1 < t.size() && t[q + 1].text == ":") return q;
@@ -228,7 +228,7 @@ void place_table_rows(ReadingState& s) {
     if (k + 2 >= t.size() || !t[k].is_word()) return std::nullopt;
     const std::string& w = t[k].lower;
     if (w != "in" && w != "for" && w != "at" && w != "of") return std::nullopt;
-    if (!t[k + 1].is_word() || word_form(t[k + 1].lower) != noun || !whole(t[k + 2]) || s.consumed[k + 2]) return std::nullopt;
+    if (!t[k + 1].is_word() || word_form(t[k + 1].lower) != noun || !whole_number_token(t[k + 2]) || s.consumed[k + 2]) return std::nullopt;
     return k + 2;
   };
   std::vector<Row> rows;

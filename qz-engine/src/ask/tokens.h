@@ -51,6 +51,14 @@ using Tokens = std::vector<QuestionToken>;
 inline bool word_is(const Tokens& t, size_t i, std::string_view w) {
   return i < t.size() && t[i].is_word() && t[i].lower == w;
 }
+// Whether the token at i is the symbol s.
+inline bool symbol_is(const Tokens& t, size_t i, std::string_view s) {
+  return i < t.size() && t[i].is_symbol() && t[i].text == s;
+}
+// Whether the token at i is a number written alone (not a group of a joined number) that reads.
+inline bool plain_number(const Tokens& t, size_t i) {
+  return i < t.size() && t[i].is_number() && !t[i].joined && !t[i].is_unread_number();
+}
 
 inline constexpr size_t kMaxTokens = 400;
 inline constexpr size_t kMaxTextChars = 2000;

@@ -13,7 +13,7 @@ namespace qz::ask {
 
 namespace {
 
-void insert_all(WordSet& set, const WordList& words) { set.insert(words.begin(), words.end()); }
+void insert_each(WordSet& set, const WordList& words) { set.insert(words.begin(), words.end()); }
 
 std::string replaced(std::string text, char from, char to) {
   std::replace(text.begin(), text.end(), from, to);
@@ -36,7 +36,7 @@ void add_keyed(std::string& key, const std::string& text) { key.append(std::to_s
 
 // The words a capability is named and known by and that name what it gives: its name's, keywords',
 // everyday terms' and results' meanings'. The same for every question: made once a process.
-const WordSet& term_words(const ProcedureRecord& p) {
+const WordSet& record_term_words(const ProcedureRecord& p) {
   std::string key;
   add_keyed(key, p.name);
   for (const std::string& k : p.keywords) add_keyed(key, k);
@@ -47,10 +47,10 @@ const WordSet& term_words(const ProcedureRecord& p) {
   static KeepOnce<WordSet> known;
   return known.of(key, [&] {
     WordSet words = content_word_set(p.name);
-    for (const std::string& k : p.keywords) insert_all(words, kept_content_words(k));
-    for (const std::string& k : p.everyday_terms) insert_all(words, kept_content_words(k));
+    for (const std::string& k : p.keywords) insert_each(words, kept_content_words(k));
+    for (const std::string& k : p.everyday_terms) insert_each(words, kept_content_words(k));
     // A result the other capability gives as well ("tardiness" of a sequence) tells nothing apart.
-    for (const ProcedureOutput& o : p.outputs) insert_all(words, kept_content_words(o.meaning));
+    for (const ProcedureOutput& o : p.outputs) insert_each(words, kept_content_words(o.meaning));
     return words;
   });
 }
@@ -62,7 +62,7 @@ const WordSet& input_meaning_words(const ProcedureRecord& p) {
   static KeepOnce<WordSet> known;
   return known.of(key, [&] {
     WordSet words;
-    for (const ProcedureInput& in : p.inputs) insert_all(words, kept_content_words(in.meaning));
+    for (const ProcedureInput& in : p.inputs) insert_each(words, kept_content_words(in.meaning));
     return words;
   });
 }
@@ -72,7 +72,7 @@ const WordSet& input_meaning_words(const ProcedureRecord& p) {
 // A term sharing a word with an input's meaning ("defects per million") may be written as the name
 // of a stated value, which tells the situation no better than the values do.
 bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
-  const WordSet& theirs = term_words(other);
+  const WordSet& theirs = record_term_words(other);
   const WordSet& inputs = input_meaning_words(cap);
   return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
     const KeptWords words = kept_content_words(term);
@@ -168,7 +168,7 @@ bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const Procedu
     return false;
   return std::none_of(other.outputs.begin(), other.outputs.end(), [&](const ProcedureOutput& o) {
     WordSet theirs = content_word_set(o.meaning);
-    insert_all(theirs, kept_content_words(replaced(lower_text(o.symbol), '_', ' ')));
+    insert_each(theirs, kept_content_words(replaced(lower_text(o.symbol), '_', ' ')));
     return std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return theirs.count(w) != 0; });
   });
 }

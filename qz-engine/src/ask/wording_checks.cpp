@@ -225,13 +225,6 @@ bool names_a_stated_time(const ReadingState& s, size_t i) {
   });
 }
 
-// Whether a result is a forecast: its symbol or its meaning says so.
-bool is_forecast(const ProcedureOutput& o) {
-  const KeptWords words = kept_content_words(o.meaning);
-  return lower_text(o.symbol).find("forecast") != std::string::npos ||
-         std::find(words.begin(), words.end(), "forecast") != words.end();
-}
-
 // Whether a capability gives a forecast.
 bool gives_a_forecast(const ProcedureRecord& cap) { return std::any_of(cap.outputs.begin(), cap.outputs.end(), is_forecast); }
 

@@ -20,10 +20,10 @@ namespace qz::ask {
 
 namespace {
 
-using Table = std::unordered_set<std::string_view>;
+using WordTable = std::unordered_set<std::string_view>;
 
-const Table& lead_fillers() {
-  static const Table t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
+const WordTable& lead_fillers() {
+  static const WordTable t = {"a", "is", "an", "be", "are", "was", "the", "its", "new", "were",
                           "this", "that", "will", "much", "many", "their", "these", "would",
                           "value", "exact", "total", "values", "needed", "required",
                           "resulting", "numerical", "approximate", "corresponding"};
@@ -36,8 +36,8 @@ bool is_qualifier_opener(std::string_view w) {
          w == "we" || w == "you" || w == "he" || w == "she";
 }
 
-const Table& qualifier_fillers() {
-  static const Table t = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+const WordTable& qualifier_fillers() {
+  static const WordTable t = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
   return t;
 }
 

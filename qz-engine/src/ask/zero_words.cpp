@@ -13,7 +13,7 @@ namespace qz::ask {
 
 namespace {
 
-bool separates_clauses(const QuestionToken& t) {
+bool separates_zero_clauses(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" ||
                            t.text == ":");
 }
@@ -74,7 +74,7 @@ void place_zeros_in_words(ReadingState& s) {
     // A clause with no number that names what the input is the value of and says it is worth nothing.
     for (size_t from = 0; from < t.size();) {
       size_t to = from;
-      while (to < t.size() && !separates_clauses(t[to])) ++to;
+      while (to < t.size() && !separates_zero_clauses(t[to])) ++to;
       bool number = false, named = false, worthless = false;
       std::optional<size_t> negation;
       for (size_t k = from; k < to; ++k) {
