@@ -33,8 +33,10 @@ std::vector<std::string> solved_entries_reading(std::string_view question) {
   qz::ask::SharedIndex index = qz::ask::reader_index(ie_model());
   const qz::ask::Tokens core = qz::ask::core_tokens(qz::ask::tokenize_question(question));
   std::vector<std::string> keys;
-  for (const qz::ask::DocumentedEntry& e : index->documented)
-    if (!e.key.empty() && qz::ask::match_documented_question(e, core)) keys.push_back(e.key);
+  for (size_t i = 0; i < index->documented.size(); ++i) {
+    const qz::ask::DocumentedEntry* e = index->documented.entry(i, ie_model(), *index);
+    if (e && !e->key.empty() && qz::ask::match_documented_question(*e, core)) keys.push_back(e->key);
+  }
   std::sort(keys.begin(), keys.end());
   keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
   return keys;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/documented.h"
+#include "ask/documented_questions.h"
 #include "ask/reader_index.h"
 #include "ask/stated.h"
 #include "engine_test_util.h"
@@ -182,6 +183,78 @@ TEST(AskDocumented, SymbolWordsAndGroups) {
   EXPECT_EQ(match_json(e, "pairs [ 1, 2 ] and 6"), R"({"n":6.0})");
   EXPECT_EQ(match_json(e, "pairs [1, 3] and 6"), "none");
   EXPECT_EQ(match_json(e, "pairs [1,2] and 4 more"), "none");
+}
+
+// A question that differs from a documented one at a word or a symbol is never read by it; one
+// that differs only where numbers or lists stand may be.
+TEST(AskDocumented, OnlyAQuestionAgreeingInEveryWordMayMatch) {
+  const DocumentedEntry pct = entry(R"({"q": "rate 5 % time 2 min count 12", "outcome": "SOLVED", "key": "k",
+    "inputs": {"rate": 0.05, "time": 120.0, "count": 12}})");
+  const DocumentedEntry pairs = entry(R"({"q": "pairs [1,2] and 4", "outcome": "SOLVED", "key": "k", "inputs": {"n": 4.0}})");
+  struct Case {
+    const DocumentedEntry* entry;
+    const char* question;
+    bool may_match;
+  };
+  const Case cases[] = {
+      {&pct, "rate 15 % time 3 min count 12.0", true},
+      {&pct, "Rate 15 % Time 3 min Count 12", true},
+      {&pct, "rate 15 % time 3 s count 12", false},
+      {&pct, "rate 15 % duration 3 min count 12", false},
+      {&pct, "rate 15 percent time 3 min count 12", false},
+      {&pct, "rate 15 % time 3 min count 12 more", false},
+      {&pct, "rate 15 % time 3 min", false},
+      {&pairs, "pairs [ 1, 2 ] and 6", true},
+      {&pairs, "pairs [1, 3] and 6", true},
+      {&pairs, "pairs 7 and 6", true},
+      {&pairs, "pairs [1,2] or 4", false},
+      {&pairs, "sets [1,2] and 4", false},
+  };
+  for (const Case& c : cases) {
+    const Tokens q = core_tokens(tokenize_question(c.question));
+    EXPECT_EQ(may_match_documented(c.entry->tokens, q), c.may_match) << c.question;
+    if (!c.may_match) {
+      EXPECT_FALSE(match_documented_question(*c.entry, q)) << c.question;
+    }
+  }
+}
+
+// The index's documented questions are the entries of the model's forms, each read in full when
+// asked for, and leave out the forms no entry is made of.
+TEST(AskDocumented, TheIndexKeepsTheEntryOfEachUsableForm) {
+  ModelPack model;
+  model.forms = {J(R"({"q": "rate 5 % time 2 min count 12", "outcome": "SOLVED", "key": "k",
+                      "inputs": {"rate": 0.05, "time": 120.0, "count": 12}})"),
+                 J(R"({"q": "x", "outcome": "SOLVED", "inputs": {}})"),
+                 J(R"({"q": "x 3", "outcome": "INVALID_INPUT", "key": "k", "inputs": {"a": 3.0}})"),
+                 J(R"({"outcome": "SOLVED"})"),
+                 J(R"({"q": "lead 7", "outcome": "SOLVED", "key": "k2", "inputs": {"lead": 7.0}, "checks": [],
+                      "target": "L"})"),
+                 J(R"({"q": "pairs [1,2] and 4", "outcome": "NEEDS_INPUT"})")};
+  DocumentedQuestions documented;
+  for (size_t f = 0; f < model.forms.size(); ++f) documented.add(model.forms[f], f);
+  const size_t kept[] = {0, 2, 4, 5};
+  ASSERT_EQ(documented.size(), std::size(kept));
+  for (size_t i = 0; i < documented.size(); ++i) {
+    const DocumentedEntry expected = entry(json::write(model.forms[kept[i]]));
+    EXPECT_EQ(documented.core(i).size(), expected.tokens.size());
+    const DocumentedEntry* e = documented.entry(i, model, ReaderIndex{});
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->outcome, expected.outcome);
+    EXPECT_EQ(e->key, expected.key);
+    EXPECT_EQ(e->target, expected.target);
+    EXPECT_EQ(e->exact, expected.exact);
+    ASSERT_EQ(e->tokens.size(), expected.tokens.size());
+    for (size_t t = 0; t < e->tokens.size(); ++t) EXPECT_EQ(e->tokens[t].text, expected.tokens[t].text);
+    ASSERT_EQ(e->slots.size(), expected.slots.size());
+    for (size_t s = 0; s < e->slots.size(); ++s) {
+      EXPECT_EQ(e->slots[s].input, expected.slots[s].input);
+      EXPECT_EQ(e->slots[s].stated, expected.slots[s].stated);
+      EXPECT_EQ(e->slots[s].how, expected.slots[s].how);
+      EXPECT_EQ(e->slots[s].position, expected.slots[s].position);
+      EXPECT_EQ(e->slots[s].fixed, expected.slots[s].fixed);
+    }
+  }
 }
 
 TEST(AskDocumented, InputValueJson) {

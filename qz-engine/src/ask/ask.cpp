@@ -158,10 +158,12 @@ float stated_fit(const ProcedureRecord& capability, const Reading& r) {
 std::optional<json::Value> answer_from_documented(const ModelPack& model, const ReaderIndex& index,
                                                   const Tokens& tokens, const Tokens& core) {
   std::vector<DocumentedMatch> matches;
-  for (const DocumentedEntry& e : index.documented) {
-    if (e.tokens.size() != core.size()) continue;
-    if (std::optional<InputList> m = match_documented_question(e, core)) {
-      matches.push_back({&e, std::move(*m)});
+  for (size_t i = 0; i < index.documented.size(); ++i) {
+    if (!may_match_documented(index.documented.core(i), core)) continue;
+    const DocumentedEntry* e = index.documented.entry(i, model, index);
+    if (!e) continue;
+    if (std::optional<InputList> m = match_documented_question(*e, core)) {
+      matches.push_back({e, std::move(*m)});
       if (matches.size() == kMaxDocumentedMatches) break;
     }
   }

@@ -51,8 +51,7 @@ std::pair<size_t, size_t> trim_request(const Tokens& tokens);
 Tokens core_tokens(const Tokens& tokens);
 
 // The entry of one documented question, or none when the item cannot be used.
-// `index`: the reader's index as far as it is built (its words), with which the question's values
-// are read.
+// `index`: the reader's index (its words), with which the question's values are read.
 std::optional<DocumentedEntry> build_documented_entry(const json::Value& form, const ModelPack& model,
                                                      const ReaderIndex& index);
 

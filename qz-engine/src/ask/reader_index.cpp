@@ -147,8 +147,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
   sort_strings(ix.vocabulary);
 
   // 6. Documented questions.
-  for (const json::Value& form : model.forms)
-    if (std::optional<DocumentedEntry> e = build_documented_entry(form, model, ix)) ix.documented.push_back(std::move(*e));
+  for (size_t f = 0; f < model.forms.size(); ++f) ix.documented.add(model.forms[f], f);
   ix.documented_names = documented_input_names(model);
 
   // 7. Input symbols.

@@ -1,7 +1,8 @@
 #pragma once
 // The reader's index of one model: every capability's words in weighted groups, how rare each
 // word is, the sorted vocabulary, the documented questions, the input symbols, the words of each
-// name, and the procedures grouped by the shape of their inputs. Built once, read-only after.
+// name, and the procedures grouped by the shape of their inputs. Built once, read-only after but
+// for the slots of a solved documented question, read the first time a question may match it.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ask/documented.h"
+#include "ask/documented_questions.h"
 #include "ask/documented_names.h"
 #include "ask/framing_words.h"
 #include "ask/initials.h"
@@ -58,7 +60,7 @@ struct ReaderIndex {
   std::vector<CapabilityEntry> entries;
   std::unordered_map<std::string, float> idf;
   WordList vocabulary;
-  std::vector<DocumentedEntry> documented;
+  DocumentedQuestions documented;
   DocumentedNames documented_names;  // the names the documented questions give each input
   std::unordered_set<std::string> input_symbols;
   std::vector<NameWords> name_words;
