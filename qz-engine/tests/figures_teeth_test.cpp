@@ -339,7 +339,9 @@ TEST(FigureTeeth, AClimbThatSteepensOneWayIsDrawnBetweenCloseSamples) {
 // of 400: the curve is drawn along all but a tenth of the width: a line on a tooth's steep end
 // stands pixels off the curve upright but a fraction of a pixel across it, and is drawn.
 // QZ_FIGURE_STEEP_TEETH_SEED draws others.
-// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
+// Not yet met: disabled until a band of teeth narrower than a pixel is drawn to its teeth's foot and
+// top (its samples, a column or two apart, alias the teeth: a column's riser through what was
+// solved in and beside it falls short of both); the wide teeth are drawn along nine tenths.
 TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
   CurveFrame frame;
   frame.x_lo = 0;
