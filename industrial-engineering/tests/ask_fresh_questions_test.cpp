@@ -82,8 +82,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // never the amount per one of them, 20 since a time per shift beside a demand per week or day,
   // with no shifts per week or day stated, leaves both inputs empty, 16 since a time beside a rate
   // that found no input is brought into the rate's period, and an output per day or per shift is
-  // not set beside capacities per hour).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 16u);
+  // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
+  // never the time a goal of service is bounded by).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 15u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
