@@ -80,8 +80,11 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // written for two shifts at once, "two 15-minute breaks", are neither a time of their own nor
   // taken off each shift, 23 since a count of things, "25 subgroups", "6 samples", "900 units", is
   // never the amount per one of them, 20 since a time per shift beside a demand per week or day,
-  // with no shifts per week or day stated, leaves both inputs empty).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 20u);
+  // with no shifts per week or day stated, leaves both inputs empty, 16 since a time beside a rate
+  // that found no input is brought into the rate's period, and an output per day or per shift is
+  // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
+  // never the time a goal of service is bounded by).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 15u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ask/value_reading.h"
 #include "ask/working_calendar.h"
 #include "lib/excerpt.h"
 #include "num/nearest_double.h"
@@ -201,6 +202,67 @@ void leave_per_several_beside_no_unit(ReadingState& s) {
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
+// The period a value's clause writes after it where its qualifiers read none: "40 diners walk in
+// every hour", "made 2,100 parts in a day", "760 over the shift". A unit of time after "per", "a",
+// "an", "the", "each" or "every" before the clause ends or another number begins.
+std::optional<TimeUnit> period_later_in_clause(const ReadingState& s, size_t end) {
+  const Tokens& t = s.tokens;
+  for (size_t j = end + 1; j < t.size() && j <= end + 6; ++j) {
+    if (t[j].is_number()) return std::nullopt;
+    if (t[j].is_symbol() && (t[j].text == "," || t[j].text == ";" || t[j].text == "." || t[j].text == "?")) return std::nullopt;
+    if (!t[j].is_word()) continue;
+    if (t[j].lower == "and") return std::nullopt;
+    const std::string& before = t[j - 1].lower;
+    if (!t[j - 1].is_word() || (before != "per" && before != "a" && before != "an" && before != "the" && before != "each" && before != "every"))
+      continue;
+    if (const std::optional<TimeUnit> u = time_unit_word(t[j].lower)) return u;
+  }
+  return std::nullopt;
+}
+
+// Lengths of time placed where no rate is, beside a rate of the question's that found no input ("120
+// calls an hour" read by no word of the arrival rate): the user fills that input from the question,
+// per the rate's period, so a time in another unit ("6 minutes in the system") is brought into it
+// (0.1 hours). Where a rate is placed its unit settles the question's one, as any value's does.
+void times_into_period_of_unplaced_rate(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  if (std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.form != Value::Form::Time && s.is_placed(v.symbol); }))
+    return;
+  const bool rate_left = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    const InputTiming timing = input_timing(in);
+    return timing.any_unit && !timing.is_time && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol);
+  });
+  if (!rate_left) return;
+  const ValueReading* rate = nullptr;
+  std::optional<TimeUnit> period;
+  for (const ValueReading& r : s.values.values) {
+    const QualifiedValue& q = r.qualified;
+    if (r.denied || r.names_period || s.consumed[r.position()] || q.duration || q.working_period || !q.percent.is_one()) continue;
+    if (q.period_count != 1.0 || q.times != 1.0) continue;
+    period = q.period ? q.period : period_later_in_clause(s, r.end);
+    if (!period || *period == TimeUnit::Shift) continue;
+    rate = &r;
+    break;
+  }
+  if (!rate) return;
+  const TimeUnit to = *period;
+  for (Value& v : values) {
+    if (v.form != Value::Form::Time || !v.unit || *v.unit == to || !s.is_placed(v.symbol)) continue;
+    auto it = s.placed.find(v.symbol);
+    const Conversion c = conversion(s, *v.unit, to);
+    std::optional<InputValue> scaled = converted_value(it->second, c);
+    if (!scaled) {
+      withhold(s, v, c.reason.empty() ? "" : "'" + written_of(s, v) + "' is not converted: " + c.reason);
+      continue;
+    }
+    it->second = std::move(*scaled);
+    name_text(s, c.by_calendar ? c.named : conversion_text(*v.unit, to));
+    s.calendar_used = s.calendar_used || c.by_calendar;
+    v.unit = to;
+  }
+  std::erase_if(values, [&](const Value& v) { return !s.is_placed(v.symbol); });
+}
+
 // How a value placed into an input that takes any unit of time converts into another unit: a rate
 // or an amount per period by the periods, a length of time by its unit. A time per period ("480
 // minutes per shift") converts by neither: its minutes and its shift are two units at once.
@@ -252,6 +314,22 @@ std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
   }
   if (!any) return std::nullopt;
   return to;
+}
+
+// Whether an input is an amount made or needed per period: a capacity, an output, a demand.
+bool amount_per_period(const ProcedureInput* in) {
+  if (!in) return false;
+  const InputTiming timing = input_timing(*in);
+  return timing.any_unit && !timing.is_rate && !timing.is_time && !timing.time_per_period;
+}
+
+// An amount made or needed per hour beside another per day or longer: a day holds as many hours of
+// work as the plant runs, which only a working calendar the question states gives. The 24 hours of
+// a calendar day are no such count. (A time available "per 24 hours" counts its own hours.)
+bool output_across_the_day(const ProcedureInput* in, const ProcedureInput* chosen, const Conversion& c, TimeUnit a, TimeUnit b) {
+  if (c.by_calendar || !amount_per_period(in) || !amount_per_period(chosen) || a == TimeUnit::Shift || b == TimeUnit::Shift)
+    return false;
+  return (a < TimeUnit::Day) != (b < TimeUnit::Day);
 }
 
 void convert_to_one_unit(ReadingState& s) {
@@ -331,6 +409,13 @@ void convert_to_one_unit(ReadingState& s) {
     Conversion c;
     if (v.form == Value::Form::Rate) c = conversion(s, to, *v.unit);
     else if (v.form == Value::Form::Time) c = conversion(s, *v.unit, into);
+    if (v.form == Value::Form::Rate && chosen->per_count == 1.0 && v.per_count == 1.0 &&
+        output_across_the_day(in, input_of(s, chosen->symbol), c, to, *v.unit)) {
+      withhold(s, v, "'" + written_of(s, v) + "' is per " + time_unit_name(*v.unit) + " beside values per " + time_unit_name(to) +
+                         ", and no hours of work a day are read: it is not converted");
+      dropped.push_back(v.symbol);
+      continue;
+    }
     std::optional<InputValue> scaled = converted_value(it->second, c);
     if (!scaled) {
       withhold(s, v, c.reason.empty() ? "" : "'" + written_of(s, v) + "' is not converted: " + c.reason);
@@ -353,6 +438,29 @@ void convert_to_one_unit(ReadingState& s) {
         withhold(s, v, "");
         dropped.push_back(v.symbol);
       }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
+// An amount made or needed whose period its clause writes only later ("made 2,100 parts in a day",
+// "produced 760 over the shift"), beside amounts per another period ("300 parts an hour"): the two
+// are over no common period, and how many hours the day or the shift holds is not stated. It is
+// not placed, and the reading says why.
+void leave_output_over_another_period(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.unit || v.form != Value::Form::Rate || !amount_per_period(input_of(s, v.symbol)) || !s.is_placed(v.symbol)) continue;
+    const std::optional<TimeUnit> own = period_later_in_clause(s, v.last);
+    if (!own) continue;
+    const auto other = std::find_if(values.begin(), values.end(), [&](const Value& o) {
+      return &o != &v && o.unit && o.form == Value::Form::Rate && *o.unit != *own && s.is_placed(o.symbol) &&
+             amount_per_period(input_of(s, o.symbol));
+    });
+    if (other == values.end()) continue;
+    withhold(s, v, "'" + written_of(s, v) + "' is over a " + time_unit_name(*own) + ", beside values per " +
+                       time_unit_name(*other->unit) + ", and how many hours the " + time_unit_name(*own) + " holds is not stated");
+    dropped.push_back(v.symbol);
+  }
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
@@ -469,7 +577,9 @@ void agree_on_one_time_unit(ReadingState& s) {
   leave_shifts_beside_longer_periods(s);
   leave_values_of_no_unit(s);
   leave_times_of_no_unit_beside_rates(s);
+  times_into_period_of_unplaced_rate(s);
   convert_to_one_unit(s);
+  leave_output_over_another_period(s);
   bind_free_unit(s);
 }
 

@@ -77,6 +77,39 @@ bool goal_clause_ends(const QuestionToken& x) {
   return x.is_symbol() && (x.text == "." || x.text == ";" || x.text == "?" || x.text == "!" || x.text == ",");
 }
 
+// The word that names the time a value is, where its name is "<word> time" right before it ("talk
+// time 4 min", "a handle time of 3 minutes"): past a sign or a linking word.
+std::optional<size_t> time_named_by(const Tokens& t, size_t p) {
+  size_t k = p;
+  while (k > 0 && ((t[k - 1].is_symbol() && (t[k - 1].text == "=" || t[k - 1].text == ":")) || word_is(t, k - 1, "of") ||
+                   word_is(t, k - 1, "is") || word_is(t, k - 1, "was")))
+    --k;
+  if (k < 2 || !(word_is(t, k - 1, "time") || word_is(t, k - 1, "times")) || !t[k - 2].is_word()) return std::nullopt;
+  return k - 2;
+}
+
+// A time the goal's bound holds that the question names as another time ("talk time 4 min" beside
+// "service level 80%"): the time one service takes, or any other whose name is none of the bound's
+// words. It is not the bound: left empty, and named.
+void leave_time_named_otherwise(ReadingState& s, const ProcedureInput& time) {
+  using Value = ReadingState::FreeUnitValue;
+  auto placed = std::find_if(s.free_unit_values.begin(), s.free_unit_values.end(), [&](const Value& v) { return v.symbol == time.symbol; });
+  if (placed == s.free_unit_values.end() || !s.is_placed(time.symbol)) return;
+  if (std::find(s.clauses_read.begin(), s.clauses_read.end(), placed->first) != s.clauses_read.end()) return;
+  const std::optional<size_t> name = time_named_by(s.tokens, placed->first);
+  if (!name || meaning_has(time, s.tokens[*name].lower) || word_is(s.tokens, *name, "target") || word_is(s.tokens, *name, "goal"))
+    return;
+  const size_t first = placed->first, last = placed->last;
+  s.placed.erase(time.symbol);
+  s.withheld.push_back(time.symbol);
+  s.leave_unread(first, last);
+  s.free_unit_values.erase(placed);
+  const size_t begin = s.tokens[*name].begin, end = s.tokens[last].end;
+  std::string reason = "'" + std::string(s.text.substr(begin, end - begin)) + "' names another time than the one a goal of service is bounded by";
+  std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+  if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+}
+
 }  // namespace
 
 void place_service_goal(ReadingState& s) {
@@ -131,6 +164,7 @@ void settle_service_goal(ReadingState& s) {
   const auto inputs = goal_inputs(s, false);
   if (!inputs) return;
   const std::string& symbol = inputs->first->symbol;
+  leave_time_named_otherwise(s, *inputs->first);
   auto goal = std::find_if(s.free_unit_values.begin(), s.free_unit_values.end(), [&](const Value& v) {
     return v.symbol == symbol && v.form == Value::Form::Time && v.unit;
   });
