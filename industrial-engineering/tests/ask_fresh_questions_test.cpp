@@ -94,8 +94,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   std::printf("fresh complete questions answered right: %zu\n", right);
   // Where the reader stands (222 before a capability taking inputs of the same kinds that reads no
   // stated value fully, or gives no result asked, kept a question that names the capability by its
-  // own words from being answered); raised as the reader answers more.
-  EXPECT_GE(right, 226u);
+  // own words from being answered; 240 with the set of values joined by verbs, before a learning
+  // rate told by its curve's percentage and an output told by the day it was made); raised as the
+  // reader answers more.
+  EXPECT_GE(right, 247u);
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   std::printf("complete practitioner questions answered with every intended input placed: %zu\n", solved);
   // Where the reader stands (136 before a sentence opened by a verb was taken to ask, where a
   // capability of the same input kinds that cannot read the question is no reason to withhold the
-  // answer); raised as the reader answers more.
-  EXPECT_GE(solved, 137u);
+  // answer; 137 before the actual output told by the day it was made); raised as the reader
+  // answers more.
+  EXPECT_GE(solved, 138u);
 }
 
 }  // namespace
