@@ -44,6 +44,7 @@
 #include "new_user/fresh_values13.h"
 #include "new_user/fresh_values14.h"
 #include "new_user/fresh_verbs12.h"
+#include "new_user/fresh_verbs16.h"
 
 namespace ie {
 namespace ask_fresh_questions_test {
@@ -59,7 +60,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
                                               new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
-                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions};
+                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
@@ -83,8 +84,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // with no shifts per week or day stated, leaves both inputs empty, 16 since a time beside a rate
   // that found no input is brought into the rate's period, and an output per day or per shift is
   // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
-  // never the time a goal of service is bounded by).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 15u);
+  // never the time a goal of service is bounded by; 16 with the set of values joined by verbs
+  // written after them, 1 when it was written: an ideal cycle in seconds placed beside a planned
+  // time in hours and a downtime in minutes that are not).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 16u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -94,8 +97,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   std::printf("fresh complete questions answered right: %zu\n", right);
   // Where the reader stands (222 before a capability taking inputs of the same kinds that reads no
   // stated value fully, or gives no result asked, kept a question that names the capability by its
-  // own words from being answered); raised as the reader answers more.
-  EXPECT_GE(right, 226u);
+  // own words from being answered; 240 with the set of values joined by verbs, before a learning
+  // rate told by its curve's percentage and an output told by the day it was made); raised as the
+  // reader answers more.
+  EXPECT_GE(right, 247u);
 }
 
 }  // namespace

@@ -94,9 +94,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // quantities per order, the ABC class limits by their letters and the items of a list of values
   // named by all their words, 150 before the names the documents give their inputs, 151 before the
   // values stated by their verbs, the zeros written in words, the service goals and times per
-  // service, 156 before a time left over filled the one optional time input); the aim is 80%, and
-  // this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 157u);
+  // service, 156 before a time left over filled the one optional time input, 157 before a learning
+  // rate told by its curve's percentage); the aim is 80%, and this floor is raised as the reader
+  // reads more.
+  EXPECT_GE(filled, 158u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -106,8 +107,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   std::printf("complete practitioner questions answered with every intended input placed: %zu\n", solved);
   // Where the reader stands (136 before a sentence opened by a verb was taken to ask, where a
   // capability of the same input kinds that cannot read the question is no reason to withhold the
-  // answer); raised as the reader answers more.
-  EXPECT_GE(solved, 137u);
+  // answer; 137 before the actual output told by the day it was made); raised as the reader
+  // answers more.
+  EXPECT_GE(solved, 138u);
 }
 
 }  // namespace

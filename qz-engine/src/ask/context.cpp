@@ -9,6 +9,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/verb_words.h"
+#include "lib/number_words.h"
 
 namespace qz::ask {
 
@@ -145,6 +146,23 @@ bool picks_counted_items(const Tokens& tokens, size_t i, size_t number) {
   return next >= tokens.size() || (tokens[next].is_word() && plural_noun(tokens[next].lower));
 }
 
+// "on a 75% learning curve the first boat took 1,200 hours": the words right after a percentage,
+// up to a stop word, are its name written after it, not the next value's. Returns where they end (0
+// where the clause before `from` opens with no percentage and name, or where no stop word closes the
+// name: "a 40% share 1200" names the 1200 too).
+size_t previous_values_name_end(const Tokens& tokens, size_t from) {
+  size_t q = from;
+  while (q > 0 && !ends_scan(tokens[q - 1]) && !binds_name(tokens[q - 1])) --q;
+  if (q == 0 || !tokens[q - 1].is_number() || q >= from) return 0;
+  size_t k = q;
+  if (tokens[k].text == "%" || (tokens[k].is_word() && percent_word(tokens[k].lower).has_value())) ++k;
+  else return 0;
+  const size_t name = k;
+  while (k < from && tokens[k].is_word() && !is_stop_word(tokens[k].lower)) ++k;
+  if (k == name || k >= from || !tokens[k].is_word()) return 0;
+  return k;
+}
+
 }  // namespace
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
@@ -157,8 +175,10 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
   const size_t number = money ? p - 1 : p;
   const size_t from = number > 0 && binds_name(tokens[number - 1]) ? number - 1 : number;
   bool behind_infinitive = false;  // "we sell to earn a profit of $30,000": "sell" is not the value's verb
+  const size_t named_after = previous_values_name_end(tokens, from);
   for (size_t i = from; i-- > 0 && read < 6;) {
     const QuestionToken& t = tokens[i];
+    if (i < named_after && !ends_scan(t)) continue;
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
     if (opens_infinitive(tokens, i)) behind_infinitive = true;

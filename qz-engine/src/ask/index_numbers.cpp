@@ -115,6 +115,18 @@ void read_first_ones(ReadingState& s, const std::string& noun, const ProcedureIn
   s.place(first.symbol, InputValue::of_float(v.qualified.number));
 }
 
+// Whether the question calls one of the things `form` names the first ("the first cabinet took 14
+// hours", "the 1st batch"): a later ordinal before that noun ("the 6th cabinet") numbers the same run.
+bool first_of_named(const Tokens& t, const std::string& form) {
+  for (size_t i = 0; i + 1 < t.size(); ++i) {
+    size_t noun = 0;
+    if (t[i].is_word() && t[i].lower == "first") noun = i + 1;
+    else if (t[i].is_number() && t[i].value == 1 && written_ordinal(t, i)) noun = i + 2;
+    if (noun != 0 && noun < t.size() && t[noun].is_word() && word_form(t[noun].lower) == form) return true;
+  }
+  return false;
+}
+
 // The sentence around token p ends with a question mark.
 bool asks_at_sentence_end(const Tokens& t, size_t p) {
   for (size_t k = p; k < t.size(); ++k)
@@ -176,9 +188,10 @@ void place_index_numbers(ReadingState& s) {
   for (size_t p = 0; p + 1 < t.size(); ++p) {
     if (!written_ordinal(t, p) || !plain_whole(s, p) || !asks_at_sentence_end(t, p)) continue;
     const size_t next = p + 2;
-    // The things it counts are the input's noun, or none: a noun after it ("the 5th failure")
-    // numbers something else.
-    if (next < t.size() && t[next].is_word() && word_form(t[next].lower) != inputs[0].noun) {
+    // The things it counts are the input's noun, the things the question calls the first one of, or
+    // none: another noun after it ("the 5th failure") numbers something else.
+    if (next < t.size() && t[next].is_word() && word_form(t[next].lower) != inputs[0].noun &&
+        !first_of_named(t, word_form(t[next].lower))) {
       const EnglishWord e = english_word(t[next].lower);
       if (!e.known || e.noun_first || period_word(t[next].lower) || time_unit_word(t[next].lower)) continue;
     }
