@@ -1,0 +1,161 @@
+// Close neighbours told apart by what the question gives and asks, and capabilities found by the
+// field's everyday words for their values and results. A count of servers given makes a queue a
+// multi-server one, a service that takes exactly the same time a constant-service one; a standard
+// deviation of the lead time given makes the safety stock one of a variable lead time; a quantity
+// asked for per order is the economic order quantity, the yearly cost of a quantity given the annual
+// inventory cost. Written as planners, supervisors, textbook exercises and forum posts put them.
+// Each question must be read as the capability it means, answered or not; questions that ask for
+// nothing, or that leave out what tells two neighbours apart, are never answered.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace ask_neighbours_told_apart_test {
+namespace {
+
+using qz::json::Value;
+
+struct Meant {
+  const char* question;
+  const char* key;
+};
+
+constexpr Meant kMeant[] = {
+    // Queues: a count of servers given makes it a multi-server queue; a service that takes exactly the same
+    // time every time makes it a constant-service one; neither, a single server with random service.
+    {"Two pharmacists each fill 10 prescriptions an hour and customers arrive at 16 an hour. How long "
+     "does a customer wait in line on average?",
+     "ie_mmc_queue"},
+    {"An automatic car wash takes exactly the same time for every car and washes 12 cars an hour; cars "
+     "arrive at random at 9 an hour. How many cars are waiting in line on average?",
+     "ie_md1_queue"},
+    {"A robot welder works at a constant pace of 20 parts an hour and parts arrive at random at 15 an "
+     "hour. What is the average wait in line?",
+     "ie_md1_queue"},
+    // Safety stock: a standard deviation of the lead time given or not.
+    {"Daily demand averages 60 units with a standard deviation of 15 units, and the supplier always "
+     "delivers in 4 days. How much safety stock do we need for a 95% service level?",
+     "ie_safety_stock"},
+    {"Daily demand averages 100 units with a standard deviation of 20 units; the lead time averages 6 "
+     "days with a standard deviation of 2 days. How much safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time"},
+    {"Usage runs 45 units a day with a standard deviation of 8 units, and the supplier's lead time "
+     "averages 12 days with a standard deviation of 3 days. What safety stock gives a 97% service level?",
+     "ie_safety_stock_variable_lead_time"},
+    // An order quantity asked for, or the yearly cost of a quantity given.
+    {"We use 6,000 gaskets a year, each order costs $30 to process and carrying one gasket costs $1.50 a "
+     "year. What order size keeps our annual costs lowest?",
+     "ie_eoq"},
+    {"Our garage sells 2,400 tyres a year. Placing an order costs $50, keeping a tyre in stock costs $4 a "
+     "year, and we order 300 tyres at a time. What does that cost us a year?",
+     "ie_inventory_total_cost"},
+    {"Annual demand is 8,000 units, each order costs $45 and holding one unit for a year costs $2.50. We "
+     "order 1,000 units at a time. What is our annual ordering and holding cost?",
+     "ie_inventory_total_cost"},
+    // Capabilities asked by the verbs of their values and the everyday names of their results.
+    {"The line was designed for 500 units a shift, can realistically make 450, and made 405 today. How "
+     "busy was it?",
+     "ie_capacity_utilization"},
+    {"We sold $1.8 million of goods at cost last year and kept $450,000 of stock on hand on average. How "
+     "many inventory turns is that?",
+     "ie_inventory_turnover"},
+    {"The line uses 120 brackets an hour, each bin holds 30 brackets and a bin takes 2 hours to come back "
+     "full. How many bins should circulate?",
+     "ie_kanban_count"},
+    {"We use 40 cases a day and the distributor takes 5 days to deliver. When should we reorder?",
+     "ie_reorder_point"},
+    {"Each mug sells for $12 and costs $5 to make, and rent and wages come to $3,500 a month. How many "
+     "mugs do we have to sell a month to cover our costs?",
+     "ie_break_even"},
+    {"Calls come in at 60 an hour and an agent handles 8 calls an hour. We want 80% of callers answered "
+     "within 20 seconds. How many agents do we need?",
+     "ie_erlang_c_staffing"},
+    {"A compressor runs 600 hours between breakdowns on average and a repair takes 10 hours. What "
+     "fraction of the time is it up?",
+     "ie_availability"},
+};
+
+// Not yet: what tells these from their neighbours (a count of servers or of one server, a lead time
+// given without its spread, a quantity asked per order, the verbs of a kiln's output) is not weighed
+// yet. Each is printed; none may be answered as another capability.
+constexpr Meant kNotYet[] = {
+    {"One barber works the shop; customers walk in at random, about 3 an hour, and he finishes 4 haircuts "
+     "an hour. How many customers are waiting on average?",
+     "ie_mm1_queue"},
+    {"Trucks pull up to the single loading dock at 4 an hour and the crew unloads 6 an hour. How long "
+     "does a truck wait in line on average?",
+     "ie_mm1_queue"},
+    {"A bank has three tellers, each serving 12 customers an hour, and customers arrive at random at 30 "
+     "an hour. What is the average time a customer spends waiting in line?",
+     "ie_mmc_queue"},
+    {"The clinic has 3 triage nurses; each sees 5 patients an hour and patients arrive at 12 an hour. "
+     "What is the average number of patients waiting?",
+     "ie_mmc_queue"},
+    {"We sell 500 units a week with a standard deviation of 90 units; lead time is 2 weeks and we want a "
+     "95% service level. How much safety stock?",
+     "ie_safety_stock"},
+    {"Our garage sells 2,400 tyres a year. Placing an order costs $50 and keeping a tyre in stock costs "
+     "$4 a year. How many should we order each time?",
+     "ie_eoq"},
+    {"A hardware store sells 1,200 drills a year; ordering costs $100 per order and holding costs $6 per "
+     "drill per year. How many drills should go on each order?",
+     "ie_eoq"},
+    {"Our kiln was built to fire 400 pots a week, realistically it fires 360, and last week it fired 300. "
+     "How efficient were we?",
+     "ie_capacity_utilization"},
+    {"We ship 160 orders a day and about 40 orders sit in the building at any time. How long does an "
+     "order spend in the building?",
+     "ie_littles_law"},
+    {"Shops take 200 jars a day from us and the filler can fill 500 jars a day. A changeover costs $90 "
+     "and holding a jar costs $0.05 a day. How big a batch should we run?",
+     "ie_epq"},
+};
+
+// Questions that ask for nothing, or that state a value only a neighbour takes without the one that
+// reading needs ("the lead time varies" with no spread given): never answered.
+constexpr const char* kNeverAnswered[] = {
+    "Customers arrive at 10 an hour and the clerk serves 12 an hour.",
+    "We have three tellers and two pharmacists. What do you make of that?",
+    "Daily demand averages 100 units with a standard deviation of 20 units; the lead time averages 6 days but "
+    "varies. How much safety stock for a 95% service level?",
+};
+
+std::string read_as(const Value& response) {
+  const Value* capability = response.find("capability");
+  return capability && capability->is_string() ? capability->text() : "(none)";
+}
+
+bool solved(const Value& response) {
+  const Value* outcome = response.find("outcome");
+  return outcome && outcome->is_string() && outcome->text() == "SOLVED";
+}
+
+TEST(AskNeighboursToldApart, EachQuestionIsReadAsTheCapabilityItMeans) {
+  for (const Meant& q : kMeant) {
+    const Value response = ie::ask(q.question);
+    EXPECT_EQ(read_as(response), q.key) << q.question;
+    EXPECT_FALSE(solved(response) && read_as(response) != q.key) << q.question;
+  }
+}
+
+TEST(AskNeighboursToldApart, NotYetReadIsNeverAnsweredAsAnother) {
+  for (const Meant& q : kNotYet) {
+    const Value response = ie::ask(q.question);
+    const std::string read = read_as(response);
+    EXPECT_FALSE(solved(response) && read != q.key) << q.question << "\n  answered as " << read;
+    if (read != q.key) std::printf("not yet: read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
+  }
+}
+
+TEST(AskNeighboursToldApart, AQuestionAskingNothingOrLeavingOutWhatTellsThemApartIsNotAnswered) {
+  for (const char* q : kNeverAnswered) EXPECT_FALSE(solved(ie::ask(q))) << q;
+}
+
+}  // namespace
+}  // namespace ask_neighbours_told_apart_test
+}  // namespace ie
