@@ -92,7 +92,7 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // Where the reader stands (222 before a capability taking inputs of the same kinds that reads no
   // stated value fully, or gives no result asked, kept a question that names the capability by its
   // own words from being answered); raised as the reader answers more.
-  EXPECT_GE(right, 226u);
+  EXPECT_GE(right, 234u);
 }
 
 }  // namespace
