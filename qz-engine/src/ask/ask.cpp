@@ -19,6 +19,7 @@
 #include "ask/needed_asked.h"
 #include "ask/ranking.h"
 #include "ask/ranking_counts.h"
+#include "ask/main_result.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
 #include "ask/situation.h"
@@ -407,6 +408,22 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
   if (named_reading != readings.end()) std::rotate(readings.begin(), named_reading, named_reading + 1);
   const bool named_first = named_reading != readings.end();
+
+  // A question asking in words that name no result of the capability read first asks for the result
+  // that capability is named after, where its name names one alone: read so once the capability
+  // is chosen, it is answered when nothing else keeps it from being answered.
+  if (!readings.empty() && asks_for_a_result && !readings.front().complete() && !readings.front().target &&
+      !readings.front().asks_nothing)
+    if (const ProcedureRecord* p = find_procedure(model, readings.front().key); p && main_result(*p)) {
+      Reading again = read_as_capability(model, index, *p, read_text, values,
+                                         named_first ? named : std::nullopt, true);
+      for (const std::string& note : notes)
+        if (note.rfind("the wording", 0) == 0) again.doubts.push_back(note);
+      if (again.complete()) {
+        again.score = readings.front().score;
+        readings.front() = std::move(again);
+      }
+    }
 
   // 11. Negation words.
   // A "no" that states an input as zero is read by the reading that placed it; one read as the bound

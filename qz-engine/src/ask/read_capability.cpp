@@ -89,10 +89,10 @@ void place_model_count(ReadingState& s) {
 
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
                            const TokenizedText& text, const ValueReadings& values,
-                           std::optional<NamedCapability> named) {
+                           std::optional<NamedCapability> named, bool main_result_asked) {
   const Tokens& tokens = text.tokens;
   ReadingState s{model, index, capability, tokens, text.normalised, Reading{},
-                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}, {}, false, false};
+                 std::vector<bool>(tokens.size(), false), {}, 0.0f, named, values, {}, {}, {}, {}, {}, {}, {}, {}, false, false, main_result_asked};
   s.reading.key = capability.key;
   const float ratio = static_cast<float>(index.entries.size()) / 15.0f;
   s.threshold = std::log(1.0f + ratio);

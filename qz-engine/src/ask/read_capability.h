@@ -21,9 +21,11 @@ namespace qz::ask {
 
 // `values`: the question's stated values, read once for every capability (read_values).
 // `named`: where the question writes this capability's own name, if it does.
+// `main_result_asked`: a question asking in words that name no result asks for the result the
+// capability is named after (main_result), where its name names one alone.
 Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, const ProcedureRecord& capability,
                            const TokenizedText& text, const ValueReadings& values,
-                           std::optional<NamedCapability> named = std::nullopt);
+                           std::optional<NamedCapability> named = std::nullopt, bool main_result_asked = false);
 
 // The working state that the steps of one reading share.
 struct ReadingState {
@@ -93,6 +95,8 @@ struct ReadingState {
   Calendar calendar;
   bool calendar_used = false;
   bool calendar_result_pending = false;  // named as unused once the result's unit is settled
+  // Whether words naming no result ask for the result the capability is named after.
+  bool main_result_asked = false;
 };
 
 // Explicit assignments, lists, numbers by their words, and written choices.

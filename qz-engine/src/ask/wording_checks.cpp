@@ -13,6 +13,7 @@
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
+#include "ask/main_result.h"
 #include "ask/money_words.h"
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
@@ -232,6 +233,12 @@ bool gives_a_forecast(const ProcedureRecord& cap) { return std::any_of(cap.outpu
 bool asks_a_forecast(const ReadingState& s) {
   const ProcedureOutput* o = output_of(s.capability, s.reading.target);
   return o && is_forecast(*o);
+}
+
+// Whether a result is a time: a word of its symbol is a length of time ("unit_time", "makespan").
+bool names_a_time_result(const ProcedureOutput& o) {
+  const WordList pieces = split_normalised(lower_text(o.symbol), '_');
+  return std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return english_word(p).length_of_time; });
 }
 
 // B. The first capitals word or request-clause word that the index knows and this capability lacks.
@@ -799,6 +806,41 @@ void check_wording(ReadingState& s) {
   // expect next week?"): the forecast is named, in the question's own words.
   const bool by_data = span && !asks_by_name && !clause && !s.reading.target && asks_by_data_noun(s, asked.head, asked_at);
   if (by_data) s.reading.target = cap.primary;
+  // A question that asks in words naming no result of the capability ("How many trees should we
+  // stock?", "How long will the 25th one take?") asks for what the capability is named after, where
+  // its name names that one result alone.
+  // The asked words must name no result at all: each is a thing or a person ("papers",
+  // "technicians"), a word naming nothing ("long", "overall") or the unit of time of a result that
+  // is a time ("how many hours"), and one of them says what is asked. "How many" and "how much" ask for a count or an
+  // amount, which a share or a time is not; "where" asks for a place.
+  const ProcedureOutput* main = s.main_result_asked ? main_result(cap) : nullptr;
+  auto names_nothing_else = [&] {
+    const bool time_result = names_a_time_result(*main);
+    bool time_counted = false, counted = false;
+    auto plain = [&](const std::string& w) {
+      const std::string n = word_form(w);
+      if (is_stop_word(n) || is_list_word(n)) return true;
+      // A word of a result that did not name it ("fraction" out of control) is no word naming none.
+      if (std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) { return output_known_words(o).count(n) != 0; }))
+        return false;
+      if (time_unit_word(n) && time_result) return time_counted = true;
+      if (names_a_thing(n) || english_word(n).person) return counted = true;
+      return names_nothing(n);
+    };
+    const bool plain_words = std::all_of(asked.head.begin(), asked.head.end(), plain) &&
+                             std::all_of(asked.qualifiers.begin(), asked.qualifiers.end(), plain);
+    bool how_many = false;
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+      how_many = how_many || (t[i].is_word() && t[i].lower == "how" && t[i + 1].is_word() &&
+                              (t[i + 1].lower == "many" || t[i + 1].lower == "much"));
+    // Words naming nothing alone ("what is the statistical normal?") ask for nothing they name; "how
+    // long" asks for a time.
+    const bool asks_what = counted || time_counted || (time_result && how_long_clause(t).has_value());
+    return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counted_output(cap) == main);
+  };
+  const bool by_main = main && span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
+                       names_nothing_else();
+  if (by_main) s.reading.target = cap.primary;
   s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
@@ -823,7 +865,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause || by_data;
+                           called_by(*target, as_written) || clause || by_data || by_main;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -839,7 +881,7 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!clause && !by_data && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
+    if (!clause && !by_data && !by_main && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }
@@ -976,6 +1018,18 @@ void check_wording(ReadingState& s) {
       break;
     }
     if (C.count(n) || names_method_by_verb(cap, h)) continue;
+    // Asked for the result the capability is named after, the words around it name no quantity:
+    // the things or persons counted ("papers", "technicians") and a word naming nothing ("long").
+    // So is the unit of time of a result that is a time ("how many hours will unit 20 take"). A word
+    // "how" asks by says which measure is asked ("how far", "how often"): only "how long" of a time
+    // is the result's.
+    bool asked_by_how = false;
+    for (size_t i = 1; i < t.size() && !asked_by_how; ++i)
+      asked_by_how = t[i].is_word() && t[i].lower == h && t[i - 1].is_word() && t[i - 1].lower == "how";
+    const bool time_result = by_main && target && names_a_time_result(*target);
+    if (by_main && (!asked_by_how || (n == "long" && time_result)) &&
+        (names_a_thing(n) || english_word(n).person || names_nothing(n) || (time_unit_word(n) && time_result)))
+      continue;
     if (h.find('-') != std::string::npos) {
       bool all_known = true;
       for_each_piece(h, '-', [&](std::string_view piece) {
