@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ask/lexicon.h"
-#include "ask/word_table.h"
+#include "ask/flat_word_map.h"
 #include "file_lines.h"
 
 namespace qz::ask {
@@ -180,7 +180,7 @@ TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
 // The table the lexicon is held in finds what an ordered map of the same words finds: the first
 // value of a word added twice, nothing for a word never added (nor for a prefix or an extension of
 // one), and every word still after the table has grown past the room reserved for it.
-TEST(AskWordTable, FindsWhatAMapOfTheSameWordsFinds) {
+TEST(AskFlatWordMap, FindsWhatAMapOfTheSameWordsFinds) {
   struct Case {
     std::vector<std::pair<std::string_view, int>> added;
     size_t reserved;
@@ -201,7 +201,7 @@ TEST(AskWordTable, FindsWhatAMapOfTheSameWordsFinds) {
   std::vector<Case> all = cases;
   all.push_back(grown);
   for (size_t c = 0; c < all.size(); ++c) {
-    WordTable<int> table;
+    FlatWordMap<int> table;
     table.reserve(all[c].reserved);
     std::map<std::string_view, int> expected;
     for (const auto& [word, value] : all[c].added) {

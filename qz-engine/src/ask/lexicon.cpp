@@ -7,10 +7,10 @@
 #include <unordered_map>
 
 #include "ask/bounds.h"
+#include "ask/flat_word_map.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
-#include "ask/word_table.h"
 #include "ask/words.h"
 #include "embed/embedded.h"
 #include "lib/number_words.h"
@@ -45,9 +45,9 @@ enum : uint32_t {
 };
 
 struct English {
-  WordTable<uint32_t> words;
-  WordTable<std::string_view> irregular;   // "geese" -> "goose"
-  WordTable<std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
+  FlatWordMap<uint32_t> words;
+  FlatWordMap<std::string_view> irregular;   // "geese" -> "goose"
+  FlatWordMap<std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
 };
 
 // The embedded extract, one line a word: "word letters" or "=form base".

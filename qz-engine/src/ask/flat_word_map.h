@@ -11,7 +11,7 @@
 namespace qz::ask {
 
 template <class Value>
-class WordTable {
+class FlatWordMap {
  public:
   // Room for this many words without growing.
   void reserve(size_t count) {
