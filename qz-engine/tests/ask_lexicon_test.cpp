@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "ask/flat_word_map.h"
 #include "file_lines.h"
 
 namespace qz::ask {
@@ -171,6 +175,47 @@ TEST(AskLexicon, ThePhysicalDimensionAValueMeasuresIsNoUnit) {
   // An accented word is the word WordNet writes without its accents.
   EXPECT_TRUE(english_word("caf\u00e9").known);
   EXPECT_TRUE(english_word("caf\u00e9").thing);
+}
+
+// The table the lexicon is held in finds what an ordered map of the same words finds: the first
+// value of a word added twice, nothing for a word never added (nor for a prefix or an extension of
+// one), and every word still after the table has grown past the room reserved for it.
+TEST(AskFlatWordMap, FindsWhatAMapOfTheSameWordsFinds) {
+  struct Case {
+    std::vector<std::pair<std::string_view, int>> added;
+    size_t reserved;
+    std::vector<std::string_view> absent;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, {"", "a", "goose"}},
+      {{{"goose", 1}}, 0, {"", "geese", "goos", "gooses"}},
+      {{{"goose", 1}, {"geese", 2}, {"goose", 3}}, 4, {"g", "gees"}},
+      {{{"", 7}, {"a", 8}, {"a-bomb", 9}, {"a'man", 10}, {"a", 11}}, 2, {"a-", "bomb", "man"}},
+      {{{"sell", 1}, {"selling", 2}, {"sells", 3}, {"sold", 4}, {"seller", 5}, {"sale", 6}}, 100000, {"sel", "sellers"}},
+  };
+  std::vector<std::string> many;  // enough words to grow the table several times over
+  for (int i = 0; i < 5000; ++i) many.push_back("w" + std::to_string(i * 7919 % 10007));
+  Case grown{{}, 16, {"w", "w10007", "x1"}};
+  for (size_t i = 0; i < many.size(); ++i) grown.added.emplace_back(many[i], static_cast<int>(i));
+  for (size_t i = 0; i < 100; ++i) grown.added.emplace_back(many[i], -1);
+  std::vector<Case> all = cases;
+  all.push_back(grown);
+  for (size_t c = 0; c < all.size(); ++c) {
+    FlatWordMap<int> table;
+    table.reserve(all[c].reserved);
+    std::map<std::string_view, int> expected;
+    for (const auto& [word, value] : all[c].added) {
+      const bool fresh = expected.emplace(word, value).second;
+      EXPECT_EQ(table.emplace(word, value), fresh) << "case " << c << ": " << word;
+    }
+    EXPECT_EQ(table.size(), expected.size()) << "case " << c;
+    for (const auto& [word, value] : expected) {
+      const int* found = table.find(word);
+      ASSERT_NE(found, nullptr) << "case " << c << ": " << word;
+      EXPECT_EQ(*found, value) << "case " << c << ": " << word;
+    }
+    for (std::string_view word : all[c].absent) EXPECT_EQ(table.find(word), nullptr) << "case " << c << ": " << word;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "ask/bounds.h"
+#include "ask/flat_word_map.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -44,9 +45,9 @@ enum : uint32_t {
 };
 
 struct English {
-  std::unordered_map<std::string_view, uint32_t> words;
-  std::unordered_map<std::string_view, std::string_view> irregular;  // "geese" -> "goose"
-  std::unordered_map<std::string_view, std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
+  FlatWordMap<uint32_t> words;
+  FlatWordMap<std::string_view> irregular;   // "geese" -> "goose"
+  FlatWordMap<std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
 };
 
 // The embedded extract, one line a word: "word letters" or "=form base".
@@ -126,12 +127,11 @@ std::string without_accents(std::string_view w) {
 
 uint32_t flags_of(std::string_view w) {
   const English& e = english();
-  auto it = e.words.find(w);
-  if (it != e.words.end()) return it->second;
+  if (const uint32_t* f = e.words.find(w)) return *f;
   const std::string plain = without_accents(w);
   if (plain.empty()) return 0;
-  it = e.words.find(plain);
-  return it == e.words.end() ? 0 : it->second;
+  const uint32_t* f = e.words.find(plain);
+  return f ? *f : 0;
 }
 
 bool strictly_ends_with(std::string_view w, std::string_view end) {
@@ -156,7 +156,7 @@ constexpr std::array<Detachment, 20> kDetachments = {{
 EnglishWord english_word(std::string_view w) {
   uint32_t f = flags_of(w);
   const English& e = english();
-  if (auto it = e.irregular.find(w); it != e.irregular.end()) f |= flags_of(it->second);
+  if (const std::string_view* base = e.irregular.find(w)) f |= flags_of(*base);
   std::string base;
   for (const Detachment& d : kDetachments) {
     if (!strictly_ends_with(w, d.ending)) continue;
@@ -179,13 +179,13 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
   if (english_word(w).noun_first) return out;
   const English& e = english();
   auto derived = [&](std::string_view verb) {
-    auto it = e.verb_nouns.find(verb);
-    if (it == e.verb_nouns.end()) return false;
-    for_each_piece(it->second, ' ', [&](std::string_view noun) { out.push_back(noun); });
+    const std::string_view* nouns = e.verb_nouns.find(verb);
+    if (!nouns) return false;
+    for_each_piece(*nouns, ' ', [&](std::string_view noun) { out.push_back(noun); });
     return true;
   };
   if (derived(w)) return out;
-  if (auto it = e.irregular.find(w); it != e.irregular.end() && derived(it->second)) return out;
+  if (const std::string_view* base = e.irregular.find(w); base && derived(*base)) return out;
   std::string base;
   for (const Detachment& d : kDetachments) {
     if (d.noun || !strictly_ends_with(w, d.ending)) continue;
@@ -212,7 +212,7 @@ bool equates(std::string_view w) {
 std::vector<std::string> verb_bases(std::string_view w) {
   std::vector<std::string> out;
   const English& e = english();
-  if (auto it = e.irregular.find(w); it != e.irregular.end()) out.emplace_back(it->second);
+  if (const std::string_view* base = e.irregular.find(w)) out.emplace_back(*base);
   std::string base;
   for (const Detachment& d : kDetachments) {
     if (d.noun || !strictly_ends_with(w, d.ending)) continue;

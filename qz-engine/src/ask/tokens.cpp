@@ -302,6 +302,9 @@ TokenizedText tokenize_question_text(std::string_view text) {
   const size_t len = s.size();
   TokenizedText out;
   Tokens& tokens = out.tokens;
+  // A token is large and a text has about one for every four characters: room for them at once,
+  // rather than moving every token as the vector doubles.
+  tokens.reserve(len / 4 + 4);
   auto span_text = [&](size_t a, size_t b) {
     return std::string(n.utf8, n.offsets[a], n.offsets[b] - n.offsets[a]);
   };

@@ -242,9 +242,13 @@ Result<ModelPack, std::string> load_model_pack(std::string_view document) {
   pack.model = json_text(root, "model");
   pack.distribution = json_text(root, "distribution");
   pack.version = json_text(root, "version");
-  pack.terms = member_or_null(root, "terms");
-  if (const json::Value* forms = member(root, "forms"); forms && forms->is_array()) {
-    pack.forms = forms->items();
+  // The parsed document is this function's own: its terms and forms are moved out, not copied.
+  json::Value& document_root = parsed.value();
+  if (json::Value* terms = document_root.is_object() ? document_root.find("terms") : nullptr) {
+    pack.terms = std::move(*terms);
+  }
+  if (json::Value* forms = document_root.is_object() ? document_root.find("forms") : nullptr; forms && forms->is_array()) {
+    pack.forms = std::move(forms->items());
   }
   pack.native_hook = nullptr;
   return pack;
