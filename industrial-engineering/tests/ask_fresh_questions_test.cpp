@@ -98,9 +98,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // Where the reader stands (222 before a capability taking inputs of the same kinds that reads no
   // stated value fully, or gives no result asked, kept a question that names the capability by its
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
-  // rate told by its curve's percentage and an output told by the day it was made); raised as the
-  // reader answers more.
-  EXPECT_GE(right, 247u);
+  // rate told by its curve's percentage and an output told by the day it was made; 247 before a
+  // question that asks something of a capability whose name names its leading result alone is
+  // answered that result); raised as the reader answers more.
+  EXPECT_GE(right, 249u);
 }
 
 }  // namespace
