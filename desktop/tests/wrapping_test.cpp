@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/actions.h"
-#include "drawn_text.h"
 #include "data/capability_document.h"
 #include "headless_app.h"
 #include "py/codepoints.h"
@@ -36,9 +36,13 @@ std::vector<Drawn> drawn_glyphs(const char* name) {
   std::vector<Drawn> out;
   const ImGuiWindow* window = ImGui::FindWindowByName(name);
   if (!window || !window->WasActive) return out;
+  std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
+  for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+    for (const ImFontGlyph& g : font->Glyphs) glyphs.emplace(std::pair(g.U0, g.V0), &g);
   const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
   for (int i = 0; i + 3 < v.Size;) {
-    const ImFontGlyph* g = probe::glyph_at(v[i].uv.x, v[i].uv.y);
+    const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
+    const ImFontGlyph* g = it == glyphs.end() ? nullptr : it->second;
     if (!g || v[i + 2].uv.x != g->U1 || v[i + 2].uv.y != g->V1 || g->Y1 <= g->Y0) {
       ++i;
       continue;
