@@ -46,7 +46,6 @@
 #include <vector>
 
 #include "procedures/location/weber_screens.h"
-#include "pymath/math.h"
 
 namespace ie {
 
@@ -89,6 +88,16 @@ double length(double dx, double dy) {
     const double sx = dx * 0x1.0p600, sy = dy * 0x1.0p600;
     return std::sqrt(sx * sx + sy * sy) * 0x1.0p-600;
   }
+  return std::hypot(dx, dy);
+}
+
+// |(dx, dy)| for differences in the coordinates as given, which may reach either end of the float
+// range: from the squares where they neither overflow nor lose digits to underflow (within two
+// units of rounding), else by hypot. Any length serves a pull term, whose bound is taken from the
+// quotients it forms, so the correctly rounded norm is not needed here.
+double given_length(double dx, double dy) {
+  const double squares = dx * dx + dy * dy;
+  if (squares >= 0x1.0p-1000 && squares <= 0x1.0p1000) return std::sqrt(squares);
   return std::hypot(dx, dy);
 }
 
@@ -265,14 +274,17 @@ bool VertexScreen::bound_exceeds_load(size_t i, double opening) const {
       rounding += c.weight_error;
     } else if (c.left < 0) {
       // The terms point by point, in the loads as given, then scaled like the loads.
+      const double* const xg = x_.data();
+      const double* const yg = y_.data();
+      const double xi = xg[i], yi = yg[i];
       for (uint32_t k = c.begin; k < c.end; ++k) {
         const uint32_t j = order_[k];
         if (j == i) continue;
-        double ex = x_[i] - x_[j], ey = y_[i] - y_[j];
+        double ex = xi - xg[j], ey = yi - yg[j];
         // A difference below 2^-1022 is exact but has fewer digits than hypot needs to be within
         // an ulp of the length: scaled by a power of two (exactly), the unit vector is unchanged.
         if (std::fabs(ex) < 0x1.0p-900 && std::fabs(ey) < 0x1.0p-900) ex *= 0x1.0p600, ey *= 0x1.0p600;
-        const double d = qz::math_hypot(ex, ey);
+        const double d = given_length(ex, ey);
         if (!(0 < d)) continue;
         const PullTerm t = pull_term(w_[j], ex, ey, d);
         if (!t.ok) return false;
