@@ -54,10 +54,6 @@ constexpr double kDrawnBound = 1.0, kDrawnBend = 1.0, kSteadyBend = 1.5;
 // climbing s pixels a pixel, s / 10 pixels upright, what the answer takes a tenth of a pixel to
 // either side.
 constexpr double kOffAcross = 0.1;
-// Such a line is drawn while the refinement still closes in on it once it stands less than this
-// far across the curve: within the pixel the curve is drawn in, as a steep line within a pixel of
-// the curve upright is.
-constexpr double kDrawnAcross = 1.0;
 // A tooth: the stretch between two changes of formula this many pixels apart or less.
 constexpr double kToothWidth = 48.0;
 // A sample this close to the chord of its neighbours, in pixels, stands on it: no rounding of a
@@ -158,12 +154,6 @@ struct Samples {
   bool true_across(size_t i, double off) const {
     const double w = px[i + 1] - px[i];
     return (off - kOffLine) * w < kOffAcross * std::hypot(w, py[i + 1] - py[i]) && on_a_tooth(i);
-  }
-  // Whether that line, still to be closed in on, is drawn all the same: it stands less than
-  // kDrawnAcross across the curve.
-  bool drawn_across(size_t i, double off) const {
-    const double w = px[i + 1] - px[i];
-    return off * w < kDrawnAcross * std::hypot(w, py[i + 1] - py[i]) && on_a_tooth(i);
   }
   // How far the line over interval i may stand off a curve whose bend grows steadily one way (an
   // end that steepens into its jump, frac^8): the bends at samples i - 1 to i + 2, on one formula,
@@ -362,7 +352,7 @@ void open_bends(Samples& s) {
     // A jump stands off any line: it is located to a pixel and drawn as a step there.
     if (off >= kOffLine && std::isfinite(off))
       s.open(i, off, s.jumps(i) ? kNarrowestStep : kNarrowestBend,
-             s.growing_bend_off(i) < kDrawnBend || s.drawn_across(i, off) ? INFINITY : s.steady(i) ? kDrawnBend : 0.0);
+             s.growing_bend_off(i) < kDrawnBend ? INFINITY : s.steady(i) ? kDrawnBend : 0.0);
   }
   open_lone_bends(s, bend);
 }
@@ -422,9 +412,7 @@ void open_corners(Samples& s) {
     if (!beyond && s.true_across(i, off)) continue;
     if (!(off < kStraight) && !s.jumps_at_change(i))
       s.open(i, off, kNarrowestAtTurn,
-             beyond ? 0.0
-             : s.growing_bend_off(i) < kDrawnBend || s.drawn_across(i, off) ? INFINITY
-             : s.steady(i) ? kDrawnBound : 0.0);
+             beyond ? 0.0 : s.growing_bend_off(i) < kDrawnBend ? INFINITY : s.steady(i) ? kDrawnBound : 0.0);
   }
 }
 
@@ -983,15 +971,6 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
       open.push_back({c.x, kBlankColumn, i - 1});
     }
   std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
-  // What lies within a pixel's width (a jump's tooth end closed in on to a hundredth of a pixel)
-  // waits for the intervals a pixel wide or more: the curve is drawn across the whole range first,
-  // every tooth between its jumps, and only then is each jump's riser drawn to its tooth's end.
-  // Of those a pixel wide or more, the lines not yet drawn go first: a line drawn already, which
-  // the refinement would make truer still, waits for them.
-  const auto narrow = std::stable_partition(open.begin(), open.end(), [&](const OpenInterval& o) {
-    return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= kNarrowestStep;
-  });
-  std::stable_partition(open.begin(), narrow, [](const OpenInterval& o) { return !o.line_kept; });
   return open;
 }
 

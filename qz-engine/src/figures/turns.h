@@ -63,8 +63,7 @@ struct OpenInterval {
   size_t i = 0;
   // Drawn as a line all the same: what opens it stands that line less than a pixel off the curve
   // (a gentle bend, one bounded by its sides' lines, or one growing steadily one way, bounded by
-  // the bend at the far sample on the side it grows to; on a tooth, one that stands less than a
-  // pixel across the curve).
+  // the bend at the far sample on the side it grows to).
   bool line_kept = false;
   // A jump between sides that climb alike: the intervals beside it are read from their own sides.
   bool jump = false;
@@ -193,9 +192,7 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
 // middle of each pixel column of a band that holds no sample, which is drawn only once sampled. In
 // a fine band every interval is left to its columns, and of a run of columns left undrawn every
 // second one is sampled, which draws the others between.
-// The intervals a pixel wide or more first, then those narrower; each the furthest off first: a
-// curve is drawn across the whole range, every tooth between its jumps, before a jump's riser is
-// closed in on to its tooth's end within the jump's pixel column.
+// The furthest off first.
 std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                        const CurveFrame& frame, const std::vector<double>& teeth);
 
