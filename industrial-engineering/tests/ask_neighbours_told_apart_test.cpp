@@ -121,8 +121,8 @@ constexpr Meant kNotYet[] = {
 constexpr const char* kNeverAnswered[] = {
     "Customers arrive at 10 an hour and the clerk serves 12 an hour.",
     "We have three tellers and two pharmacists. What do you make of that?",
-    "Daily demand averages 100 units with a standard deviation of 20 units; the lead time averages 6 days but "
-    "varies. How much safety stock for a 95% service level?",
+    ("Daily demand averages 100 units with a standard deviation of 20 units; the lead time averages 6 days but "
+     "varies. How much safety stock for a 95% service level?"),
 };
 
 std::string read_as(const Value& response) {
