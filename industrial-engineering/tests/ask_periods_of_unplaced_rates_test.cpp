@@ -12,7 +12,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
-#include "meant_inputs.h"
+#include "meant_cases.h"
 
 namespace ie {
 namespace ask_periods_of_unplaced_rates_test {
@@ -52,16 +52,8 @@ const Case kCases[] = {
 TEST(AskPeriodsOfUnplacedRates, NoValueIsPlacedInAUnitOrPeriodItsNeighboursAreNotIn) {
   for (const Case& c : kCases) {
     const qz::json::Value r = ask(c.question);
-    const qz::json::Value meant = qz::json::parse(c.meant).value();
-    const qz::json::Value* cap = r.find("capability");
-    const qz::json::Value* got = r.find("inputs");
-    ASSERT_TRUE(cap && cap->is_string()) << c.question;
-    EXPECT_EQ(cap->text(), c.key) << c.question;
-    if (!got) continue;
-    EXPECT_EQ(testing::filled_otherwise(*got, meant), "") << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-    if (c.all_placed) {
-      EXPECT_TRUE(testing::every_meant_placed(got, meant)) << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-    }
+    EXPECT_EQ(testing::meant_case_fault(r, c.key, c.meant, c.all_placed), "")
+        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
   }
 }
 

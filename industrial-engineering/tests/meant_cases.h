@@ -19,14 +19,16 @@ struct MeantCase {
   const char* meant;  // every value stated, by input
 };
 
-// How the response `r` falls short of the case; empty when it does not.
-inline std::string meant_case_fault(const qz::json::Value& r, const char* key, const char* meant_json) {
+// How the response `r` falls short of the case; empty when it does not. Without `all_placed`, a
+// meant input may stay empty, but none may hold another value.
+inline std::string meant_case_fault(const qz::json::Value& r, const char* key, const char* meant_json,
+                                    bool all_placed = true) {
   auto text_of = [](const qz::json::Value* v) { return v && v->is_string() ? v->text() : std::string(); };
   const qz::json::Value meant = qz::json::parse(meant_json).value();
   const qz::json::Value* inputs = r.find("inputs");
   if (*key && text_of(r.find("capability")) != key) return "read as " + text_of(r.find("capability"));
   if (inputs && !filled_otherwise(*inputs, meant).empty()) return "filled otherwise:" + filled_otherwise(*inputs, meant);
-  if (!every_meant_placed(inputs, meant)) return "not every meant input placed";
+  if (all_placed && !every_meant_placed(inputs, meant)) return "not every meant input placed";
   return {};
 }
 
