@@ -21,6 +21,7 @@
 #include "new_user/fresh_doubts13.h"
 #include "new_user/fresh_fc8.h"
 #include "new_user/fresh_fc9.h"
+#include "new_user/fresh_habits17.h"
 #include "new_user/fresh_inv8a.h"
 #include "new_user/fresh_inv8b.h"
 #include "new_user/fresh_inv9a.h"
@@ -60,7 +61,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
                                               new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
-                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions};
+                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions, new_user::kFreshHabits17Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
@@ -86,8 +87,12 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
   // never the time a goal of service is bounded by; 16 with the set of values joined by verbs
   // written after them, 1 when it was written: an ideal cycle in seconds placed beside a planned
-  // time in hours and a downtime in minutes that are not).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 16u);
+  // time in hours and a downtime in minutes that are not; 19 with the set of business number habits
+  // written after them, 3 when it was written: an ideal cycle of 30 seconds placed as 30 beside two
+  // shifts of 8 hours and a downtime in minutes that are not, the unit cost of $12 placed as the
+  // holding cost where the holding is 25% of it per annum, and "2 times per 100k hours" placed as a
+  // failure rate of 2).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 19u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -100,8 +105,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
-  // answered that result); raised as the reader answers more.
-  EXPECT_GE(right, 249u);
+  // answered that result; 262 with the set of business number habits written after them, 13 of its
+  // 42 complete questions when it was written); raised as the reader answers more.
+  EXPECT_GE(right, 262u);
 }
 
 }  // namespace
