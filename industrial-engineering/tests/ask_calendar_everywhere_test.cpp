@@ -57,6 +57,12 @@ const Written kTakenEverywhere[] = {
      "ie_eoq", R"({"demand":5000,"order_cost":30,"holding_cost":3})", "1 year = 250 working days"},
     {"EOQ: demand is 20 per day, ordering cost is 30, holding cost is 3 per unit per year; we work 5 days a week, 50 weeks a year.",
      "ie_eoq", R"({"demand":5000,"order_cost":30,"holding_cost":3})", "1 year = 250 working days"},
+    // A number written with its scale word is converted whole, and the conversion says so: 2 dozen
+    // a day are 24 a day, never 2.
+    {"We sell about 2 dozen cases a day, 300 days a year. Each order costs $60 to place and carrying a case costs $4 p.a. What's the EOQ?",
+     "ie_eoq", R"({"demand":7200,"order_cost":60,"holding_cost":4})", "demand = 24 a day = 7200 a year"},
+    {"EOQ: demand = 1.2k per week, order cost = 50, holding cost = 2 per unit per year; we work 50 weeks a year.",
+     "ie_eoq", R"({"demand":60000,"order_cost":50,"holding_cost":2})", "demand = 1200 a week = 60000 a year"},
 };
 
 // A calendar that contradicts itself or the value, or whose counts do not reach the conversion: the

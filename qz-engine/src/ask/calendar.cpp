@@ -222,12 +222,16 @@ std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const Qualifie
   converted.number_text = float_repr(converted.number);
   std::optional<ValueFit> fit = fit_stated_value(converted, in);
   if (!fit) return std::nullopt;
-  const std::string value = exact_number_text(*x * *f->factor);
+  // The note writes the number as the input takes it, its scale word applied ("2 dozen a day" is
+  // 24 a day), so that both sides of its conversion are the values used.
+  const std::optional<mpq_class> stated = exact_stated(v, !timing.percent_meaning);
+  if (!stated) return std::nullopt;
+  const std::string before = exact_number_text(*stated), value = exact_number_text(*stated * *f->factor);
   if (rate)
-    note = in.symbol + " = " + v.number_text + " a " + time_unit_name(written) + " = " + value + " a " +
+    note = in.symbol + " = " + before + " a " + time_unit_name(written) + " = " + value + " a " +
            time_unit_name(*timing.unit) + " (" + f->named + ")";
   else
-    note = in.symbol + " = " + v.number_text + " " + time_unit_name(written) + "s = " + value + " " +
+    note = in.symbol + " = " + before + " " + time_unit_name(written) + "s = " + value + " " +
            time_unit_name(*timing.unit) + "s (" + f->named + ")";
   return fit;
 }
