@@ -100,8 +100,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
-  // answered that result); raised as the reader answers more.
-  EXPECT_GE(right, 249u);
+  // answered that result; 249 before a queue whose question says nothing of a service that takes
+  // the same time every time is read as the plain single-server one, and vehicles that pull in or
+  // turn up are arrivals); raised as the reader answers more.
+  EXPECT_GE(right, 250u);
 }
 
 }  // namespace

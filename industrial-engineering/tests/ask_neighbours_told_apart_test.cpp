@@ -37,6 +37,21 @@ constexpr Meant kMeant[] = {
     {"A robot welder works at a constant pace of 20 parts an hour and parts arrive at random at 15 an "
      "hour. What is the average wait in line?",
      "ie_md1_queue"},
+    // One server and nothing said of a service that takes the same time every time: the plain
+    // single-server queue, not the constant-service one its values fit as well.
+    {"Patients walk in at 8 an hour and the one nurse treats 10 an hour. How long does a patient wait in line "
+     "on average?",
+     "ie_mm1_queue"},
+    {"Customers come in at 12 an hour and the lone barber serves 15 an hour. How long is the line on average?",
+     "ie_mm1_queue"},
+    {"Guests walk in at 20 an hour and the one host seats 24 an hour. How long does a guest wait in line?",
+     "ie_mm1_queue"},
+    {"Customers come in at 40 an hour and the one cashier handles 50 an hour. How many customers are in line "
+     "on average?",
+     "ie_mm1_queue"},
+    {"Vans turn up at the depot at 5 an hour and the one loader loads 7 an hour. How long does a van wait on "
+     "average?",
+     "ie_mm1_queue"},
     // Safety stock: a standard deviation of the lead time given or not.
     {"Daily demand averages 60 units with a standard deviation of 15 units, and the supplier always "
      "delivers in 4 days. How much safety stock do we need for a 95% service level?",

@@ -60,4 +60,12 @@ bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const Procedu
 // `other`'s that `better`'s lacks.
 bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other, const WordSet& question);
 
+// Readings in order, best first: a reading the question's words do not tell from a capability with
+// the same inputs (it holds the doubt that says so) goes after that capability's reading where the
+// other's name says nothing its own does not ("M/M/1 queue" beside "M/D/1 queue (constant service
+// time)"), and that reading is told from it, reads the question as fully and scores within `close`
+// times of it. The question leaves out what makes it the marked one of the two, so it is about the
+// plain one.
+void put_told_neighbours_first(const ModelPack& model, std::vector<Reading>& readings, float close);
+
 }  // namespace qz::ask
