@@ -66,6 +66,9 @@ constexpr Meant kMeant[] = {
     {"We use 6,000 gaskets a year, each order costs $30 to process and carrying one gasket costs $1.50 a "
      "year. What order size keeps our annual costs lowest?",
      "ie_eoq"},
+    {"Our garage sells 2,400 tyres a year. Placing an order costs $50 and keeping a tyre in stock costs "
+     "$4 a year. How many should we order each time?",
+     "ie_eoq"},
     {"Our garage sells 2,400 tyres a year. Placing an order costs $50, keeping a tyre in stock costs $4 a "
      "year, and we order 300 tyres at a time. What does that cost us a year?",
      "ie_inventory_total_cost"},
@@ -96,8 +99,8 @@ constexpr Meant kMeant[] = {
 };
 
 // Not yet: what tells these from their neighbours (a count of servers or of one server, a lead time
-// given without its spread, a quantity asked per order, the verbs of a kiln's output) is not weighed
-// yet. Each is printed; none may be answered as another capability.
+// given without its spread, a quantity asked per order beside a discount's neighbour, the verbs of a
+// kiln's output) is not weighed yet. Each is printed; none may be answered as another capability.
 constexpr Meant kNotYet[] = {
     {"One barber works the shop; customers walk in at random, about 3 an hour, and he finishes 4 haircuts "
      "an hour. How many customers are waiting on average?",
@@ -114,9 +117,6 @@ constexpr Meant kNotYet[] = {
     {"We sell 500 units a week with a standard deviation of 90 units; lead time is 2 weeks and we want a "
      "95% service level. How much safety stock?",
      "ie_safety_stock"},
-    {"Our garage sells 2,400 tyres a year. Placing an order costs $50 and keeping a tyre in stock costs "
-     "$4 a year. How many should we order each time?",
-     "ie_eoq"},
     {"A hardware store sells 1,200 drills a year; ordering costs $100 per order and holding costs $6 per "
      "drill per year. How many drills should go on each order?",
      "ie_eoq"},

@@ -231,4 +231,39 @@ void put_told_neighbours_first(const ModelPack& model, std::vector<Reading>& rea
   }
 }
 
+namespace {
+
+// Whether a capability takes every input another requires and requires one more: given a quantity
+// the other would find ("order quantity" beside the economic order quantity).
+bool given_more_than(const ProcedureRecord& cap, const ProcedureRecord& other) {
+  auto takes = [](const ProcedureRecord& p, const std::string& symbol) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) { return in.symbol == symbol; });
+  };
+  const bool takes_theirs = std::all_of(other.inputs.begin(), other.inputs.end(),
+                                        [&](const ProcedureInput& in) { return !in.required || takes(cap, in.symbol); });
+  const bool more = std::any_of(cap.inputs.begin(), cap.inputs.end(),
+                                [&](const ProcedureInput& in) { return in.required && !takes(other, in.symbol); });
+  return takes_theirs && more;
+}
+
+}  // namespace
+
+void put_asked_results_first(const ModelPack& model, std::vector<Reading>& readings, float close) {
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const Reading& r = readings[i];
+    if (r.target || r.asks_nothing) continue;
+    const ProcedureRecord* own = find_procedure(model, r.key);
+    if (!own) continue;
+    for (size_t j = i + 1; j < readings.size(); ++j) {
+      const Reading& other = readings[j];
+      const ProcedureRecord* p = find_procedure(model, other.key);
+      if (!p || !given_more_than(*own, *p) || !other.target || !reads_question_too(other, r) || !(other.score * close > r.score))
+        continue;
+      std::rotate(readings.begin() + static_cast<std::ptrdiff_t>(i), readings.begin() + static_cast<std::ptrdiff_t>(j),
+                  readings.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+      break;
+    }
+  }
+}
+
 }  // namespace qz::ask

@@ -68,4 +68,11 @@ bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other,
 // plain one.
 void put_told_neighbours_first(const ModelPack& model, std::vector<Reading>& readings, float close);
 
+// Readings in order, best first: a reading that gives no result the question asks for goes after
+// the reading of a capability that gives one, where its own capability takes every input that one
+// requires and is given one more, and that reading reads the question as fully and scores within
+// `close` times of it ("how many should we order each time?" asks the economic order quantity, not
+// the yearly cost of an order quantity given).
+void put_asked_results_first(const ModelPack& model, std::vector<Reading>& readings, float close);
+
 }  // namespace qz::ask
