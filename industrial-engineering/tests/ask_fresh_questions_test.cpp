@@ -105,7 +105,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
-  // answered that result; 262 with the set of business number habits written after them, 13 of its
+  // answered that result; 249 before a queue whose question says nothing of a service that takes
+  // the same time every time is read as the plain single-server one, and vehicles that pull in or
+  // turn up are arrivals; 262 with the set of business number habits written after them, 13 of its
   // 42 complete questions when it was written); raised as the reader answers more.
   EXPECT_GE(right, 262u);
 }

@@ -37,6 +37,21 @@ constexpr Meant kMeant[] = {
     {"A robot welder works at a constant pace of 20 parts an hour and parts arrive at random at 15 an "
      "hour. What is the average wait in line?",
      "ie_md1_queue"},
+    // One server and nothing said of a service that takes the same time every time: the plain
+    // single-server queue, not the constant-service one its values fit as well.
+    {"Patients walk in at 8 an hour and the one nurse treats 10 an hour. How long does a patient wait in line "
+     "on average?",
+     "ie_mm1_queue"},
+    {"Customers come in at 12 an hour and the lone barber serves 15 an hour. How long is the line on average?",
+     "ie_mm1_queue"},
+    {"Guests walk in at 20 an hour and the one host seats 24 an hour. How long does a guest wait in line?",
+     "ie_mm1_queue"},
+    {"Customers come in at 40 an hour and the one cashier handles 50 an hour. How many customers are in line "
+     "on average?",
+     "ie_mm1_queue"},
+    {"Vans turn up at the depot at 5 an hour and the one loader loads 7 an hour. How long does a van wait on "
+     "average?",
+     "ie_mm1_queue"},
     // Safety stock: a standard deviation of the lead time given or not.
     {"Daily demand averages 60 units with a standard deviation of 15 units, and the supplier always "
      "delivers in 4 days. How much safety stock do we need for a 95% service level?",
@@ -50,6 +65,9 @@ constexpr Meant kMeant[] = {
     // An order quantity asked for, or the yearly cost of a quantity given.
     {"We use 6,000 gaskets a year, each order costs $30 to process and carrying one gasket costs $1.50 a "
      "year. What order size keeps our annual costs lowest?",
+     "ie_eoq"},
+    {"Our garage sells 2,400 tyres a year. Placing an order costs $50 and keeping a tyre in stock costs "
+     "$4 a year. How many should we order each time?",
      "ie_eoq"},
     {"Our garage sells 2,400 tyres a year. Placing an order costs $50, keeping a tyre in stock costs $4 a "
      "year, and we order 300 tyres at a time. What does that cost us a year?",
@@ -81,8 +99,8 @@ constexpr Meant kMeant[] = {
 };
 
 // Not yet: what tells these from their neighbours (a count of servers or of one server, a lead time
-// given without its spread, a quantity asked per order, the verbs of a kiln's output) is not weighed
-// yet. Each is printed; none may be answered as another capability.
+// given without its spread, a quantity asked per order beside a discount's neighbour, the verbs of a
+// kiln's output) is not weighed yet. Each is printed; none may be answered as another capability.
 constexpr Meant kNotYet[] = {
     {"One barber works the shop; customers walk in at random, about 3 an hour, and he finishes 4 haircuts "
      "an hour. How many customers are waiting on average?",
@@ -99,9 +117,6 @@ constexpr Meant kNotYet[] = {
     {"We sell 500 units a week with a standard deviation of 90 units; lead time is 2 weeks and we want a "
      "95% service level. How much safety stock?",
      "ie_safety_stock"},
-    {"Our garage sells 2,400 tyres a year. Placing an order costs $50 and keeping a tyre in stock costs "
-     "$4 a year. How many should we order each time?",
-     "ie_eoq"},
     {"A hardware store sells 1,200 drills a year; ordering costs $100 per order and holding costs $6 per "
      "drill per year. How many drills should go on each order?",
      "ie_eoq"},

@@ -403,8 +403,11 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       *doubt = standing->doubt;
   }
 
-  // 10. Reading order: the named capability first, the others by score.
+  // 10. Reading order: the named capability first, the others by score, a neighbour the question's
+  // words do not tell from the plain capability its name marks after that one.
   sort_readings(readings);
+  put_told_neighbours_first(model, readings, kTopOverComplete);
+  put_asked_results_first(model, readings, kTopOverComplete);
   auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
   if (named_reading != readings.end()) std::rotate(readings.begin(), named_reading, named_reading + 1);
   const bool named_first = named_reading != readings.end();

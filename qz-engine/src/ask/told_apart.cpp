@@ -5,8 +5,10 @@
 #include <cctype>
 #include <string>
 
+#include "ask/documented.h"
 #include "ask/lexicon.h"
 #include "ask/read_once.h"
+#include "ask/response.h"
 #include "ask/tokens.h"
 
 namespace qz::ask {
@@ -175,6 +177,93 @@ bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const Procedu
 
 bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other, const WordSet& question) {
   return writes_own_term(better, other, question) && !writes_own_term(other, better, question);
+}
+
+namespace {
+
+// The capability with the same inputs that a reading holds the doubt of not being told from, if any.
+const std::string* untold_rival(const Reading& r) {
+  for (const Reading::SameInputsRival& rival : r.same_inputs_rivals)
+    if (std::find(r.doubts.begin(), r.doubts.end(), rival.doubt) != r.doubts.end()) return &rival.key;
+  return nullptr;
+}
+
+// Whether a capability's name writes no word that another's lacks: the other names it with a mark
+// of its own added.
+bool named_within(const ProcedureRecord& plain, const ProcedureRecord& marked) {
+  const WordSet theirs = content_word_set(marked.name);
+  const WordSet own = content_word_set(plain.name);
+  return std::all_of(own.begin(), own.end(), [&](const std::string& w) { return theirs.count(w) != 0; });
+}
+
+// Whether two readings place the same values in inputs of the same names and leave the same ones
+// empty: the values cannot tell their capabilities apart.
+bool placed_alike(const Reading& a, const Reading& b) {
+  if (a.inputs.size() != b.inputs.size() || a.needs != b.needs || a.unread != b.unread) return false;
+  for (size_t i = 0; i < a.inputs.size(); ++i)
+    if (a.inputs[i].first != b.inputs[i].first ||
+        !(input_value_to_json(a.inputs[i].second) == input_value_to_json(b.inputs[i].second)))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void put_told_neighbours_first(const ModelPack& model, std::vector<Reading>& readings, float close) {
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const std::string* rival = untold_rival(readings[i]);
+    if (!rival) continue;
+    const ProcedureRecord* marked = find_procedure(model, readings[i].key);
+    const ProcedureRecord* plain = find_procedure(model, *rival);
+    if (!marked || !plain || !named_within(*plain, *marked)) continue;
+    for (size_t j = i + 1; j < readings.size(); ++j) {
+      const Reading& other = readings[j];
+      if (other.key != *rival) continue;
+      const std::string* its_rival = untold_rival(other);
+      if ((its_rival && *its_rival == readings[i].key) || !placed_alike(other, readings[i]) ||
+          !reads_question_too(other, readings[i]) ||
+          !(other.score * close > readings[i].score))
+        break;
+      std::rotate(readings.begin() + static_cast<std::ptrdiff_t>(i), readings.begin() + static_cast<std::ptrdiff_t>(j),
+                  readings.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+      break;
+    }
+  }
+}
+
+namespace {
+
+// Whether a capability takes every input another requires and requires one more: given a quantity
+// the other would find ("order quantity" beside the economic order quantity).
+bool given_more_than(const ProcedureRecord& cap, const ProcedureRecord& other) {
+  auto takes = [](const ProcedureRecord& p, const std::string& symbol) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) { return in.symbol == symbol; });
+  };
+  const bool takes_theirs = std::all_of(other.inputs.begin(), other.inputs.end(),
+                                        [&](const ProcedureInput& in) { return !in.required || takes(cap, in.symbol); });
+  const bool more = std::any_of(cap.inputs.begin(), cap.inputs.end(),
+                                [&](const ProcedureInput& in) { return in.required && !takes(other, in.symbol); });
+  return takes_theirs && more;
+}
+
+}  // namespace
+
+void put_asked_results_first(const ModelPack& model, std::vector<Reading>& readings, float close) {
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const Reading& r = readings[i];
+    if (r.target || r.asks_nothing) continue;
+    const ProcedureRecord* own = find_procedure(model, r.key);
+    if (!own) continue;
+    for (size_t j = i + 1; j < readings.size(); ++j) {
+      const Reading& other = readings[j];
+      const ProcedureRecord* p = find_procedure(model, other.key);
+      if (!p || !given_more_than(*own, *p) || !other.target || !reads_question_too(other, r) || !(other.score * close > r.score))
+        continue;
+      std::rotate(readings.begin() + static_cast<std::ptrdiff_t>(i), readings.begin() + static_cast<std::ptrdiff_t>(j),
+                  readings.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+      break;
+    }
+  }
 }
 
 }  // namespace qz::ask

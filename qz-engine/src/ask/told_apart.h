@@ -60,4 +60,19 @@ bool asks_own_result(const ProcedureRecord& cap, const Reading& r, const Procedu
 // `other`'s that `better`'s lacks.
 bool named_by_terms(const ProcedureRecord& better, const ProcedureRecord& other, const WordSet& question);
 
+// Readings in order, best first: a reading the question's words do not tell from a capability with
+// the same inputs (it holds the doubt that says so) goes after that capability's reading where the
+// other's name says nothing its own does not ("M/M/1 queue" beside "M/D/1 queue (constant service
+// time)"), and that reading is told from it, reads the question as fully and scores within `close`
+// times of it. The question leaves out what makes it the marked one of the two, so it is about the
+// plain one.
+void put_told_neighbours_first(const ModelPack& model, std::vector<Reading>& readings, float close);
+
+// Readings in order, best first: a reading that gives no result the question asks for goes after
+// the reading of a capability that gives one, where its own capability takes every input that one
+// requires and is given one more, and that reading reads the question as fully and scores within
+// `close` times of it ("how many should we order each time?" asks the economic order quantity, not
+// the yearly cost of an order quantity given).
+void put_asked_results_first(const ModelPack& model, std::vector<Reading>& readings, float close);
+
 }  // namespace qz::ask
