@@ -101,8 +101,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
   // answered that result; 249 before a word counting one of a thing, "one clerk", "a single
-  // inspector", "each one costs", was taken to change no value); raised as the reader answers more.
-  EXPECT_GE(right, 253u);
+  // inspector", "each one costs", was taken to change no value, 253 before the word saying which
+  // period, "last month", beside values all per that period); raised as the reader answers more.
+  EXPECT_GE(right, 254u);
 }
 
 }  // namespace
