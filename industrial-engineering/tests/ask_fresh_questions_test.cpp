@@ -107,8 +107,11 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // question that asks something of a capability whose name names its leading result alone is
   // answered that result; 249 before a queue whose question says nothing of a service that takes
   // the same time every time is read as the plain single-server one, and vehicles that pull in or
-  // turn up are arrivals; 262 with the set of business number habits written after them, 13 of its
-  // 42 complete questions when it was written); raised as the reader answers more.
+  // turn up are arrivals, and before a word counting one of a thing, "one clerk", "a single
+  // inspector", "each one costs", was taken to change no value, 253 before the word saying which
+  // period, "last month", beside values all per that period; 262 with the set of business number
+  // habits written after them, 13 of its 42 complete questions when it was written); raised as the
+  // reader answers more.
   EXPECT_GE(right, 262u);
 }
 

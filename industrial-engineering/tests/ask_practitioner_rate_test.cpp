@@ -107,9 +107,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   std::printf("complete practitioner questions answered with every intended input placed: %zu\n", solved);
   // Where the reader stands (136 before a sentence opened by a verb was taken to ask, where a
   // capability of the same input kinds that cannot read the question is no reason to withhold the
-  // answer; 137 before the actual output told by the day it was made); raised as the reader
-  // answers more.
-  EXPECT_GE(solved, 138u);
+  // answer; 137 before the actual output told by the day it was made; 138 before a word counting
+  // one of a thing, "each one costs", was taken to change no value); raised as the reader answers
+  // more.
+  EXPECT_GE(solved, 139u);
 }
 
 }  // namespace

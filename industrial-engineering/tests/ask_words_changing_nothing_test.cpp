@@ -2,10 +2,12 @@
 // A count word that is the count of the values listed or a count already placed ("three
 // operations" beside three yields), a distribution the capability itself assumes ("Poisson"
 // arrivals of an M/G/1 queue), a participle of the capability's own term ("serving" of service,
-// "backordered" of backorders), a word standing as a verb ("Estimate the EOQ") and the period a
-// forecast is asked for where the values are stated in it ("next week" of weekly demand) change
-// nothing; a count that is no count of what is listed, a distribution the capability does not
-// assume, a forecast's period the values are not stated in do.
+// "backordered" of backorders), a word standing as a verb ("Estimate the EOQ"), the period a
+// forecast is asked for where the values are stated in it ("next week" of weekly demand) and the
+// word that says which period a value is of where the other values are per that period ("last
+// month" beside capacities a month) change nothing; a count that is no count of what is listed, a
+// distribution the capability does not assume, a forecast's period the values are not stated in and
+// a period the other values are not per ("last quarter" beside capacities a month) do.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
@@ -51,6 +53,11 @@ const AnsweredRow kAnswered[] = {
     // The forecast's next period is the period the demand is stated in: 40, 40, 40.8, 41.24, 42.392.
     {"Exponential smoothing with alpha 0.2 on weekly demand of 40, 44, 43 and 47: forecast for next week?",
      "ie_exponential_smoothing", "forecast", 42.392},
+    // The word that says which month the output is of, the month the capacities are per: 1,620 /
+    // 2,000.
+    {"Design capacity is 2,000 units a month, effective capacity 1,800 a month, and last month we actually made "
+     "1,620. Utilization?",
+     "ie_capacity_utilization", "utilization", 0.81},
 };
 
 // A word the doubts must no longer name, whatever else the reading lacks.
@@ -91,6 +98,16 @@ const Undoubted kStillDoubted[] = {
     {"X-bar chart with 3 sigma limits and samples of five: what is the in-control ARL, with delta = 0?", "five"},
     {"X-bar chart with 3 sigma limits and samples of five, and the mean shifts by 1.5 sigma. ARL?", "five"},
     {"In-control ARL with no shift (shift = 0), 3-sigma limits and subgroups of four?", "four"},
+    // An output over a week or a quarter beside capacities per month.
+    {"Design capacity is 2,000 units a month, effective capacity 1,800 a month, and last quarter we actually made "
+     "5,000. Utilization?",
+     "last"},
+    {"Design capacity is 2,000 units a month, effective capacity 1,800 a month, and last week we actually made 405. "
+     "Utilization?",
+     "last"},
+    // A cost of goods sold of one period, where no other value is of a period: the period is the
+    // question's, and which one it is stays a doubt.
+    {"COGS was $900k last quarter and average inventory $450k. Turns?", "last"},
     // A forecast for a month of demand stated by the week.
     {"Exponential smoothing with alpha 0.2 on weekly demand of 40, 44, 43 and 47: forecast for next month?", "month"},
 };

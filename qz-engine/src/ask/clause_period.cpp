@@ -10,16 +10,21 @@ namespace qz::ask {
 
 namespace {
 
-bool opens_period(std::string_view w) {
-  return w == "last" || w == "past" || w == "previous" || w == "this" || w == "each" || w == "every";
-}
-
 bool period_clause_ends(const QuestionToken& t) {
   if (t.is_symbol()) return t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":";
   return t.is_word() && (t.lower == "and" || opens_values(t.lower));
 }
 
 }  // namespace
+
+bool opens_period(std::string_view w) {
+  return w == "last" || w == "past" || w == "previous" || w == "this" || w == "each" || w == "every";
+}
+
+bool names_which_period(const Tokens& tokens, size_t i) {
+  return i + 1 < tokens.size() && tokens[i].is_word() && opens_period(tokens[i].lower) && tokens[i + 1].is_word() &&
+         time_unit_word(tokens[i + 1].lower).has_value();
+}
 
 std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t position) {
   for (size_t i = position; i-- > 0;) {

@@ -3,6 +3,7 @@
 // ship 400": the value is a count over that period, which its own words do not say.
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "ask/qualifiers.h"
 #include "ask/tokens.h"
@@ -17,6 +18,15 @@ struct ClausePeriod {
   // Opened by "each" or "every": the value is said for each period, as "200 each day" is.
   bool each = false;
 };
+
+// Whether a lower-case word says which period a clause is about ("last", "past", "previous", "this",
+// "each", "every"), before the period's unit or a count of them.
+bool opens_period(std::string_view lower);
+
+// Whether the word at i says which one period the unit of time right after it is ("last year", "past
+// month", "this quarter"): the unit says how long the period is and is read as any period is, and
+// the word before it changes no value.
+bool names_which_period(const Tokens& tokens, size_t i);
 
 // The period named by "last", "past", "previous", "this", "each" or "every" and a unit of time
 // within the clause before the value at `position`, back to the clause's start ("," ";" "." or

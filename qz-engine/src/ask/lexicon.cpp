@@ -262,6 +262,11 @@ bool changes_no_value(std::string_view w) {
   return reader_value_word(w) == ValueWord::Link && !is_operation_word(w) && !is_list_word(w) && !bound_phrase_word(w);
 }
 
+bool counts_one(std::string_view w) {
+  const std::optional<double> n = count_word(w);
+  return (n && *n == 1) || w == "single";
+}
+
 bool plural_noun(std::string_view w) {
   std::string base;
   for (const Detachment& d : kDetachments) {

@@ -100,6 +100,11 @@ bool names_nothing(std::string_view lower);
 // ("doubled", "halved") are none.
 bool changes_no_value(std::string_view lower);
 
+// Whether a lower-case word counts one of a thing: the count word for 1, or WordNet's adjective of
+// the same sense ("single": being a single entity, not two or more). One of anything scales no value
+// by anything but one.
+bool counts_one(std::string_view lower);
+
 // Whether a lower-case word is the plural of a word WordNet knows as a noun in any of its senses
 // ("moves", "loads", "boxes"), whatever its commonest part of speech: after a number it says what
 // the number counts.

@@ -1,9 +1,11 @@
 // Period words shared by the stated values of a ratio.
 #include "ask/shared_periods.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "ask/clause_period.h"
 #include "ask/lexicon.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -15,7 +17,8 @@ namespace qz::ask {
 namespace {
 
 // Whether the capability takes its inputs per a period the question chooses: an input's meaning
-// says its amount is per a period or in the same periods as another's, with no calendar unit fixed.
+// says its amount is per a period or in the same periods as another's, or the capability assumes
+// its values are of the same period, with no calendar unit fixed.
 bool takes_a_common_period(const ProcedureRecord& cap) {
   for (const ProcedureInput& in : cap.inputs) {
     const std::string m = lower_text(in.meaning);
@@ -23,7 +26,10 @@ bool takes_a_common_period(const ProcedureRecord& cap) {
         m.find("per time unit") != std::string::npos)
       return true;
   }
-  return false;
+  return std::any_of(cap.assumptions.begin(), cap.assumptions.end(), [](const std::string& a) {
+    const std::string m = lower_text(a);
+    return m.find("same") != std::string::npos && m.find("period") != std::string::npos;
+  });
 }
 
 bool names_a_period(std::string_view lower) {
@@ -48,6 +54,19 @@ std::optional<size_t> value_before(const Tokens& t, size_t i) {
   return std::nullopt;
 }
 
+// The stated value a period word at i opens the clause of ("last month we made 1,620"): the nearest
+// number a few words after it, with no mark that ends a clause between them.
+std::optional<size_t> value_after(const Tokens& t, size_t i) {
+  constexpr size_t kReach = 5;
+  for (size_t k = i + 1; k < t.size() && k - i <= kReach; ++k) {
+    if (t[k].is_number()) return k;
+    if (t[k].is_symbol() && (t[k].text == "," || t[k].text == ";" || t[k].text == "." || t[k].text == "?" ||
+                             t[k].text == ":"))
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<bool> shared_period_words(const ReadingState& s) {
@@ -62,8 +81,11 @@ std::vector<bool> shared_period_words(const ReadingState& s) {
   };
   std::vector<Written> periods;
   for (size_t i = 2; i < t.size(); ++i) {
-    if (!t[i].is_word() || !t[i - 1].is_word() || !opens_a_period(t[i - 1].lower) || !names_a_period(t[i].lower)) continue;
-    const std::optional<size_t> v = value_before(t, i);
+    if (!t[i].is_word() || !t[i - 1].is_word() || !names_a_period(t[i].lower)) continue;
+    // "1,000 a month" or "last month we made 900".
+    const bool which = names_which_period(t, i - 1);
+    if (!which && !opens_a_period(t[i - 1].lower)) continue;
+    const std::optional<size_t> v = which ? value_after(t, i) : value_before(t, i);
     if (!v) continue;
     periods.push_back({i, *v, word_form(t[i].lower)});
   }

@@ -9,7 +9,8 @@
 namespace qz::ask {
 
 // By token: whether it is a period word after "per", "a", "an", "each" or "every", following a
-// stated value in its clause, where the same period word is written so after another stated value
+// stated value in its clause, or a unit of time after a word saying which period ("last month"),
+// opening a stated value's clause, where the same period word is written so after another stated value
 // as well, and the capability's inputs are per a period of their own choosing ("per period", "in
 // the same periods"). A period written beside one value only, or different periods, is no such
 // word: it can change the answer.

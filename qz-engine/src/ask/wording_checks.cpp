@@ -8,6 +8,7 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
+#include "ask/clause_period.h"
 #include "ask/data_noun.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
@@ -289,6 +290,26 @@ bool subject_of_stated_value(const ReadingState& s, size_t i) {
          (stated_value_verb(s, i + 1, false) || stated_value_verb(s, i + 1, true));
 }
 
+// Whether a word counting one ("one", "single") changes no value: standing for a thing already named
+// ("each one costs $36", "either one can keep the line running"), or counting one of a thing ("one
+// clerk", "a single controller") where every whole number the capability takes holds a stated
+// value, so that no input is left to count that thing. One of anything scales nothing.
+bool one_of_a_thing(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  if (!t[i].is_word() || !counts_one(t[i].lower) || i + 1 >= t.size() || !t[i + 1].is_word()) return false;
+  static constexpr std::array<std::string_view, 9> kPointing = {"each", "either", "every", "any", "which",
+                                                                "the",  "that",   "this",  "first"};
+  const bool pointed = i > 0 && t[i - 1].is_word() &&
+                       std::find(kPointing.begin(), kPointing.end(), t[i - 1].lower) != kPointing.end();
+  const EnglishWord next = english_word(t[i + 1].lower);
+  if (t[i].lower == "one" && pointed && next.verb && !next.thing && !next.unit && !next.period) return true;
+  if (!names_a_thing(t[i + 1].lower)) return false;
+  return std::all_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    return in.type != "integer" || std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                               [&](const auto& placed) { return placed.first == in.symbol; });
+  });
+}
+
 // The input a capitals word of the question writes by one of its notations ("ROP" of a reorder
 // point, "CSL" of a cycle service level): a word of the capability, which names that input.
 const ProcedureInput* input_written_by(const ProcedureRecord& cap, const QuestionToken& tok) {
@@ -354,7 +375,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   // Nor do the labels of the parts of the year a table is given for ("Q1 to Q4") and a count of the
   // shifts a stated time is made of.
   const std::vector<bool> scheduled = scheduled_period_words(s);
-  // Nor does a period two stated values are both per, which cancels in the capability's ratio.
+  // Nor does a period two stated values are both per, which cancels in the capability's ratio, nor
+  // the word saying which one such period is ("last month we made 9.8k" beside "12k a month").
   const std::vector<bool> shared = shared_period_words(s);
   // The period a forecast asks for, the one its values are stated in ("next week" of weekly
   // demand), is the forecast's step; so it is where the result is not read yet and the capability
@@ -390,7 +412,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
-        verb_of_stated_value(s, i) || stated_value_verb(s, i, true) ||
+        verb_of_stated_value(s, i) || stated_value_verb(s, i, true) || one_of_a_thing(s, i) || (names_which_period(t, i) && shared[i + 1]) ||
         subject_of_stated_value(s, i) || input_written_by(s.capability, tok))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
