@@ -110,9 +110,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // turn up are arrivals, and before a word counting one of a thing, "one clerk", "a single
   // inspector", "each one costs", was taken to change no value, 253 before the word saying which
   // period, "last month", beside values all per that period; 262 with the set of business number
-  // habits written after them, 13 of its 42 complete questions when it was written); raised as the
-  // reader answers more.
-  EXPECT_GE(right, 262u);
+  // habits written after them, 13 of its 42 complete questions when it was written, 262 before the
+  // two rules above joined them); raised as the reader answers more.
+  EXPECT_GE(right, 268u);
 }
 
 }  // namespace
