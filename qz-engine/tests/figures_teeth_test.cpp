@@ -339,7 +339,12 @@ TEST(FigureTeeth, AClimbThatSteepensOneWayIsDrawnBetweenCloseSamples) {
 // of 400: the curve is drawn along all but a tenth of the width: a line on a tooth's steep end
 // stands pixels off the curve upright but a fraction of a pixel across it, and is drawn.
 // QZ_FIGURE_STEEP_TEETH_SEED draws others.
-// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
+// Not yet met, so disabled (run with --gtest_also_run_disabled_tests): of the teeth 8 to 40 px
+// wide, 11 of 60 are left undrawn over more than a tenth of the width (9 to 13 px teeth climbing as
+// frac^4 or frac^8, where drawing each steep end within a pixel upright takes more than 400
+// solves); and 16 of 120 bands of teeth narrower than a pixel draw each column's riser through the
+// values sampled there, which alias the teeth, not from their foot to their top (every column of
+// such a band misses the curve, not the first alone: only the first miss is written out).
 TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
   CurveFrame frame;
   frame.x_lo = 0;

@@ -971,6 +971,15 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
       open.push_back({c.x, kBlankColumn, i - 1});
     }
   std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+  // What lies within a pixel's width (a jump's tooth end closed in on to a hundredth of a pixel)
+  // waits for the intervals a pixel wide or more: the curve is drawn across the whole range first,
+  // every tooth between its jumps, and only then is each jump's riser drawn to its tooth's end.
+  // Of those a pixel wide or more, the lines not yet drawn go first: a line drawn already, which
+  // the refinement would make truer still, waits for them.
+  const auto narrow = std::stable_partition(open.begin(), open.end(), [&](const OpenInterval& o) {
+    return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= kNarrowestStep;
+  });
+  std::stable_partition(open.begin(), narrow, [](const OpenInterval& o) { return !o.line_kept; });
   return open;
 }
 

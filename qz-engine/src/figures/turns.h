@@ -192,7 +192,9 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
 // middle of each pixel column of a band that holds no sample, which is drawn only once sampled. In
 // a fine band every interval is left to its columns, and of a run of columns left undrawn every
 // second one is sampled, which draws the others between.
-// The furthest off first.
+// The intervals a pixel wide or more first, then those narrower; each the furthest off first: a
+// curve is drawn across the whole range, every tooth between its jumps, before a jump's riser is
+// closed in on to its tooth's end within the jump's pixel column.
 std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                        const CurveFrame& frame, const std::vector<double>& teeth);
 
