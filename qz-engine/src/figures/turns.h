@@ -182,6 +182,9 @@ struct ToothBand {
   // kBandTeeth changes a pixel or more: a column without a sample, flanked by columns with one, is
   // drawn through theirs.
   bool fine = false;
+  // A fine band's foot and top, read at jumps located until their sides settle, widen each drawn
+  // column's riser from the foot to the top; until then these intervals are halved next.
+  std::vector<size_t> unsettled;
 };
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth);
