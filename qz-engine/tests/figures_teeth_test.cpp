@@ -331,16 +331,11 @@ TEST(FigureTeeth, AClimbThatSteepensOneWayIsDrawnBetweenCloseSamples) {
 
 // Teeth that end in a steep climb or fall into their jump (frac^8 along each tooth: a service level
 // that falls a hundred pixels over a tooth's last pixel or two before a server is added), refined
-// as a sweep refines them and drawn as the sweep draws a series. Teeth 0.1 to 5 pixels wide at
-// budgets of 40 to 400, where the solves did not run out: in every pixel column with ink in it, the
-// curve at each point of the ink's width there (the whole column for a band's riser, which stands
-// for it) lies within a pixel of the ink, measured across (a line across a tooth misses it; a band
-// reaches from the teeth's lowest foot to their highest top). Teeth 8 to 40 pixels wide at a budget
-// of 400: the curve is drawn along all but a tenth of the width: a line on a tooth's steep end
-// stands pixels off the curve upright but a fraction of a pixel across it, and is drawn.
-// QZ_FIGURE_STEEP_TEETH_SEED draws others.
-// Not yet met: disabled until the sweep locates such teeth within its share of the solves.
-TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
+// as a sweep refines them and drawn as the sweep draws a series: teeth 0.1 to 5 pixels wide at
+// budgets of 40 to 400, and 8 to 40 pixels wide at a budget of 400. Each case is held to `covers`
+// and, of the wide teeth, to `whole` (either may be left out). QZ_FIGURE_STEEP_TEETH_SEED draws
+// others.
+void hold_steep_teeth(testing::Tally* covers, testing::Tally* whole) {
   CurveFrame frame;
   frame.x_lo = 0;
   frame.x_hi = 408;  // one unit a pixel
@@ -352,7 +347,6 @@ TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
     bool whole;  // drawn along all but a tenth of the width
   };
   testing::Lcg rng{testing::test_seed("QZ_FIGURE_STEEP_TEETH_SEED", 20261216)};
-  testing::Tally covers(5), whole(5);
   for (const Kind& kind : {Kind{0.1, 5, 40, 400, false}, Kind{8, 40, 400, 400, true}})
     for (int k = 0; k < 60; ++k) {
       const double width = kind.narrowest * std::pow(kind.widest / kind.narrowest, rng.next());
@@ -443,11 +437,36 @@ TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWholeAndNoColumnMissesTheCurve) {
                     "%zu samples%s: ",
                     k, saw.width, saw.phase, saw.shape, saw.height, saw.trend, saw.dir, budget, xs.size(),
                     sweep.ran_out ? " (ran out)" : "");
-      covers(missed.empty(), what + missed);
-      if (kind.whole)
-        whole(drawn >= 0.9 * 408, what + std::to_string(static_cast<int>(408 - drawn)) + " of 408 columns undrawn");
+      if (covers) (*covers)(missed.empty(), what + missed);
+      if (kind.whole && whole)
+        (*whole)(drawn >= 0.9 * 408, what + std::to_string(static_cast<int>(408 - drawn)) + " of 408 columns undrawn");
     }
+}
+
+// Where the solves did not run out, in every pixel column with ink in it, the curve at each point
+// of the ink's width there (the whole column for a band's riser, which stands for it) lies within a
+// pixel of the ink, measured across: a line across a tooth misses it, and a band of teeth narrower
+// than a pixel reaches from the teeth's foot to their top in every column (a riser through the
+// values sampled in a column, which alias the teeth, falls short of both).
+// Not yet met, so disabled (run with --gtest_also_run_disabled_tests): 1 of 120 fails (16 before
+// the foot and top of a fine band were read), a band of teeth 0.52 px wide, two a pixel, whose
+// columns each hold one sample and are drawn as dots.
+TEST(FigureTeeth, DISABLED_NoColumnOfSteepTeethMissesTheCurve) {
+  testing::Tally covers(5);
+  hold_steep_teeth(&covers, nullptr);
   covers.report("steep sawtooths whose every inked column reaches the curve");
+}
+
+// Teeth 8 to 40 pixels wide at a budget of 400: the curve is drawn along all but a tenth of the
+// width. Not yet met, so disabled (run with --gtest_also_run_disabled_tests): 11 of 60 are left
+// undrawn over more than a tenth of the width, teeth 9 to 13 px wide climbing as frac^4 or frac^8,
+// whose steep ends take more than the 400 solves to draw within a pixel upright. A line on such an
+// end standing less than a pixel across the curve but pixels off it upright would meet this; the
+// desktop suites hold every line to the answer upright (FigureCurvesAtBudgets found redundancy
+// sweeps 2.2 to 2.4 px off between vertices when it was drawn), and so does the sweep.
+TEST(FigureTeeth, DISABLED_SteepTeethAreDrawnWhole) {
+  testing::Tally whole(5);
+  hold_steep_teeth(nullptr, &whole);
   whole.report("steep sawtooths with teeth 8 to 40 px wide drawn along nine tenths of the width");
 }
 

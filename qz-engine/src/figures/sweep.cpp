@@ -325,8 +325,11 @@ void Sweep::refine_curve() {
     std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
     // What lies within a pixel's width (a steep end closed in on to a hundredth of a pixel) waits
     // for the intervals a pixel wide or more: a curve is drawn across the whole range first.
-    std::stable_partition(open.begin(), open.end(),
-                          [&](const OpenInterval& o) { return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= 1.0; });
+    // Of those a pixel wide or more, the lines not yet drawn go first (sampled_next).
+    const auto narrow = std::stable_partition(open.begin(), open.end(), [&](const OpenInterval& o) {
+      return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= 1.0;
+    });
+    std::stable_partition(open.begin(), narrow, [](const OpenInterval& o) { return !o.line_kept; });
     // A whole input is drawn only at the whole values solved: once the curve's own places are
     // closed in on, what is left goes to the whole values between those solved, so that a range
     // the budget covers is drawn at every whole value.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,18 @@ constexpr double kBandTeeth = 4.0;
 constexpr double kBandSpacing = 2.0;
 // How far off a column of a band left blank counts: a pixel, as a jump's riser not yet located.
 constexpr double kBlankColumn = 1.0;
+// A band's foot and top are read at a jump whose sides each moved this many pixels or less over
+// their last step towards it, the jump no wider than those steps: what the teeth reach there.
+constexpr double kEdgeSettled = 0.5;
+// Foot and top read at two places are joined by a line where, read again between them, they lie
+// this close to it; a stretch narrower than kEdgeStretch pixels is joined without. A band's
+// stretch is halved kEdgeHalvings times at most: foot and top that are still not straight then
+// (teeth whose density and height change across the band) are not read, and each column's riser
+// stays what was sampled in it, the solves left to the rest of the curve.
+constexpr double kEdgeStraight = 0.5, kEdgeStretch = 8.0;
+constexpr int kEdgeHalvings = 2;
+// A jump is halved no closer than this, in pixels: what its sides reach then is taken as settled.
+constexpr double kEdgeNarrowest = 1e-7;
 
 double position(double v, double lo, double hi, bool log) {
   if (log) return (std::log10(v) - std::log10(lo)) / (std::log10(hi) - std::log10(lo));
@@ -877,6 +891,95 @@ bool teeth_show(const std::vector<double>& xs, const std::vector<std::optional<d
   return turns >= 2;
 }
 
+namespace {
+
+// What the teeth of a band reach at one place: the foot and top of the jump nearest it.
+struct EdgeAt {
+  double x = 0.0, lo = 0.0, hi = 0.0;
+};
+
+// The foot and top of a band of teeth (samples first to last, in pixels), read at jumps located
+// until their sides settle: at the band's ends, and between two places read wherever a third read
+// halfway does not lie on the line joining them (kEdgeHalvings deep). Each place still to be read
+// names the interval to halve next (unsettled); once none is left, `edges` holds the places, left
+// to right, or nothing where they are not straight within kEdgeHalvings.
+struct BandEdges {
+  std::vector<EdgeAt> edges;
+  std::vector<size_t> unsettled;
+};
+
+BandEdges band_edges(const std::vector<double>& px, const std::vector<double>& py, const std::vector<double>& teeth,
+                     size_t first, size_t last) {
+  auto changes = [&](size_t i) { return i < teeth.size() ? teeth[i] : 0.0; };
+  BandEdges out;
+  // The jump read for the place t: of the band's intervals holding a change, the one whose middle
+  // lies nearest t (halving it keeps to the half nearest t that holds one).
+  auto read = [&](double t) -> std::optional<EdgeAt> {
+    size_t k = last;
+    double best = INFINITY;
+    for (size_t i = first; i < last; ++i)
+      if (changes(i) != 0 && std::fabs((px[i] + px[i + 1]) / 2 - t) < best) best = std::fabs((px[i] + px[i + 1]) / 2 - t), k = i;
+    if (k == last) return EdgeAt{t, NAN, NAN};
+    const double gap = px[k + 1] - px[k];
+    const bool left = k > first && changes(k - 1) == 0, right = k + 2 <= last && changes(k + 1) == 0;
+    const double lw = left ? px[k] - px[k - 1] : 0.0, rw = right ? px[k + 2] - px[k + 1] : 0.0;
+    const double lm = left ? py[k] - py[k - 1] : NAN, rm = right ? py[k + 2] - py[k + 1] : NAN;
+    const bool settled = changes(k) == 1 && left && right && gap <= lw && gap <= rw &&
+                         std::fabs(lm) <= kEdgeSettled && std::fabs(rm) <= kEdgeSettled;
+    if (!settled && !(gap < kEdgeNarrowest)) {
+      out.unsettled.push_back(k);
+      return std::nullopt;
+    }
+    // Each side continued across the whole jump, as it moved over its last step.
+    const double l_end = left ? py[k] + lm * gap / lw : py[k], r_start = right ? py[k + 1] - rm * gap / rw : py[k + 1];
+    return EdgeAt{(px[k] + px[k + 1]) / 2, std::min({py[k], l_end, py[k + 1], r_start}),
+                  std::max({py[k], l_end, py[k + 1], r_start})};
+  };
+  std::vector<EdgeAt> found;
+  bool crooked = false;
+  std::function<bool(const EdgeAt&, const EdgeAt&, double, double, int)> between = [&](const EdgeAt& a, const EdgeAt& b,
+                                                                                       double ta, double tb, int depth) {
+    if (tb - ta < kEdgeStretch || !(b.x - a.x >= kEdgeStretch / 2)) return true;
+    if (depth >= kEdgeHalvings) {
+      crooked = true;
+      return false;
+    }
+    const std::optional<EdgeAt> m = read((ta + tb) / 2);
+    if (!m) return false;
+    found.push_back(*m);
+    const double f = (m->x - a.x) / (b.x - a.x);
+    if (std::fabs(a.lo + (b.lo - a.lo) * f - m->lo) <= kEdgeStraight &&
+        std::fabs(a.hi + (b.hi - a.hi) * f - m->hi) <= kEdgeStraight)
+      return true;
+    const bool l = between(a, *m, ta, (ta + tb) / 2, depth + 1), r = between(*m, b, (ta + tb) / 2, tb, depth + 1);
+    return l && r;
+  };
+  const std::optional<EdgeAt> a = read(px[first]), b = read(px[last]);
+  if (!a || !b) return out;
+  found.push_back(*a);
+  found.push_back(*b);
+  const bool straight = between(*a, *b, px[first], px[last], 0);
+  if (crooked) return {};
+  if (!straight) return out;
+  std::sort(found.begin(), found.end(), [](const EdgeAt& u, const EdgeAt& v) { return u.x < v.x; });
+  for (const EdgeAt& e : found)
+    if (!std::isnan(e.lo) && (out.edges.empty() || e.x > out.edges.back().x)) out.edges.push_back(e);
+  return out;
+}
+
+// The foot and top the band's edges put at column x: along the line between the places read on
+// either side (beyond the outermost, the line through the two nearest).
+std::pair<double, double> edge_at(const std::vector<EdgeAt>& edges, double x) {
+  if (edges.size() == 1) return {edges[0].lo, edges[0].hi};
+  size_t j = 1;
+  while (j + 1 < edges.size() && edges[j].x < x) ++j;
+  const EdgeAt &a = edges[j - 1], &b = edges[j];
+  const double f = (x - a.x) / (b.x - a.x);
+  return {a.lo + (b.lo - a.lo) * f, a.hi + (b.hi - a.hi) * f};
+}
+
+}  // namespace
+
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth) {
   std::vector<ToothBand> bands;
@@ -924,7 +1027,11 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
       const auto k = std::lower_bound(px.begin() + first, px.begin() + last + 1, from);
       return k != px.begin() + last + 1 && *k <= to;
     };
-    ToothBand band{first, last, {}, fine};
+    ToothBand band{first, last, {}, fine, {}};
+    // A fine band's foot and top are read (band_edges). A coarser band's ends lie where its teeth
+    // widen to a pixel: reading there moves them as the curve beside it is closed in on, and the
+    // reading took a staffing sweep's solves from 657 to over 2,000.
+    const BandEdges edges = fine ? band_edges(px, py, teeth, first, last) : BandEdges{};
     for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
       double l = INFINITY, h = -INFINITY;
       for (double reach = 0.5; reach <= (fine ? 3.5 : 0.5) && !(l < h); reach += 1.0) {
@@ -935,9 +1042,17 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
         if (reach == 0.5 && !(l <= h) && !(fine && sampled_in(c - 1.5, c - 0.5) && sampled_in(c + 0.5, c + 1.5))) break;
       }
       const double at = frame.x_value(std::clamp(c, px[first], px[last]));
+      // Where the teeth are narrower than a pixel every column holds a jump, the top of one tooth
+      // and the foot of the next: its riser runs from the band's foot to its top once they are read
+      // (the samples in it alias the teeth and fall short of both).
+      if (l <= h && !edges.edges.empty() && edges.unsettled.empty()) {
+        const auto [el, eh] = edge_at(edges.edges, std::clamp(c, px[first], px[last]));
+        l = std::min(l, el), h = std::max(h, eh);
+      }
       band.columns.push_back(l <= h ? ToothBand::Column{at, frame.y_value(l), frame.y_value(h), true}
                                     : ToothBand::Column{at, 0.0, 0.0, false});
     }
+    band.unsettled = edges.unsettled;
     bands.push_back(std::move(band));
   }
   return bands;
@@ -970,7 +1085,22 @@ std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std:
       if (i == 0 || i >= xs.size() || !(c.x > xs[i - 1])) continue;
       open.push_back({c.x, kBlankColumn, i - 1});
     }
+  // The jumps that read a band's foot and top, halved until their sides settle, once nothing else
+  // is left to sample: a band's ends move while the curve beside it is closed in on.
+  if (open.empty())
+  for (const ToothBand& b : bands)
+    for (size_t k : b.unsettled)
+      if (const double m = frame.middle(xs[k], xs[k + 1]); m > xs[k] && m < xs[k + 1]) open.push_back({m, kBlankColumn, k});
   std::stable_sort(open.begin(), open.end(), [](const OpenInterval& a, const OpenInterval& b) { return a.reach > b.reach; });
+  // What lies within a pixel's width (a jump's tooth end closed in on to a hundredth of a pixel)
+  // waits for the intervals a pixel wide or more: the curve is drawn across the whole range first,
+  // every tooth between its jumps, and only then is each jump's riser drawn to its tooth's end.
+  // Of those a pixel wide or more, the lines not yet drawn go first: a line drawn already, which
+  // the refinement would make truer still, waits for them.
+  const auto narrow = std::stable_partition(open.begin(), open.end(), [&](const OpenInterval& o) {
+    return frame.x_pixels(xs[o.i], xs[o.i + 1]) >= kNarrowestStep;
+  });
+  std::stable_partition(open.begin(), narrow, [](const OpenInterval& o) { return !o.line_kept; });
   return open;
 }
 

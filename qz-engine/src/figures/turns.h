@@ -182,6 +182,9 @@ struct ToothBand {
   // kBandTeeth changes a pixel or more: a column without a sample, flanked by columns with one, is
   // drawn through theirs.
   bool fine = false;
+  // A fine band's foot and top, read at jumps located until their sides settle, widen each drawn
+  // column's riser from the foot to the top; until then these intervals are halved next.
+  std::vector<size_t> unsettled;
 };
 std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                    const CurveFrame& frame, const std::vector<double>& teeth);
@@ -192,7 +195,9 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
 // middle of each pixel column of a band that holds no sample, which is drawn only once sampled. In
 // a fine band every interval is left to its columns, and of a run of columns left undrawn every
 // second one is sampled, which draws the others between.
-// The furthest off first.
+// The intervals a pixel wide or more first, then those narrower; each the furthest off first: a
+// curve is drawn across the whole range, every tooth between its jumps, before a jump's riser is
+// closed in on to its tooth's end within the jump's pixel column.
 std::vector<OpenInterval> sampled_next(const std::vector<double>& xs, const std::vector<std::optional<double>>& ys,
                                        const CurveFrame& frame, const std::vector<double>& teeth);
 
