@@ -86,8 +86,12 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
   // never the time a goal of service is bounded by; 16 with the set of values joined by verbs
   // written after them, 1 when it was written: an ideal cycle in seconds placed beside a planned
-  // time in hours and a downtime in minutes that are not).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 16u);
+  // time in hours and a downtime in minutes that are not); 15 since in "regress Y on X" the list
+  // labelled by Y's words is the dependent variable's, whatever order the lists are written in; 10
+  // since a shorter row of one machine's times is left out, a value before "then" heads the series
+  // after it, a rate per hour over a day of so many hours is an amount per day, and two incomplete
+  // questions' intended inputs hold the values written in their inputs' own units).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 10u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -100,8 +104,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
-  // answered that result); raised as the reader answers more.
-  EXPECT_GE(right, 249u);
+  // answered that result; 249 before a value before "then" heading the series after it and a rate
+  // per hour over a day of so many hours read as an amount per day); raised as the reader answers more.
+  EXPECT_GE(right, 251u);
 }
 
 }  // namespace
