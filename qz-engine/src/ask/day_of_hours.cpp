@@ -58,7 +58,7 @@ void keep_over_days(const Tokens& t, std::vector<QualifiedValue>& values) {
     QualifiedValue& v = values[i];
     const std::optional<std::pair<size_t, size_t>> at = day_kept_over(t, v);
     if (!at) continue;
-    const auto [hours, day] = *at;
+    const size_t hours = at->first, day = at->second;
     // Only beside amounts per day and none per hour: a rate set beside another per hour ("arrivals 10
     // per hour during an 8-hour day, service 15 per hour") stays per hour.
     bool per_day = false, per_hour = false;
