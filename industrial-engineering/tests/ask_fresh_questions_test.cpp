@@ -87,12 +87,16 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
   // never the time a goal of service is bounded by; 16 with the set of values joined by verbs
   // written after them, 1 when it was written: an ideal cycle in seconds placed beside a planned
-  // time in hours and a downtime in minutes that are not; 19 with the set of business number habits
-  // written after them, 3 when it was written: an ideal cycle of 30 seconds placed as 30 beside two
-  // shifts of 8 hours and a downtime in minutes that are not, the unit cost of $12 placed as the
-  // holding cost where the holding is 25% of it per annum, and "2 times per 100k hours" placed as a
-  // failure rate of 2).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 19u);
+  // time in hours and a downtime in minutes that are not); 15 since in "regress Y on X" the list
+  // labelled by Y's words is the dependent variable's, whatever order the lists are written in; 10
+  // since a shorter row of one machine's times is left out, a value before "then" heads the series
+  // after it, a rate per hour over a day of so many hours is an amount per day, and two incomplete
+  // questions' intended inputs hold the values written in their inputs' own units; 13 with the set
+  // of business number habits written after them, 3 when it was written: an ideal cycle of 30
+  // seconds placed as 30 beside two shifts of 8 hours and a downtime in minutes that are not, the
+  // unit cost of $12 placed as the holding cost where the holding is 25% of it per annum, and "2
+  // times per 100k hours" placed as a failure rate of 2).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -107,11 +111,12 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // question that asks something of a capability whose name names its leading result alone is
   // answered that result; 249 before a queue whose question says nothing of a service that takes
   // the same time every time is read as the plain single-server one, and vehicles that pull in or
-  // turn up are arrivals, and before a word counting one of a thing, "one clerk", "a single
-  // inspector", "each one costs", was taken to change no value, 253 before the word saying which
-  // period, "last month", beside values all per that period; 262 with the set of business number
-  // habits written after them, 13 of its 42 complete questions when it was written, 262 before the
-  // two rules above joined them); raised as the reader answers more.
+  // turn up are arrivals, before a word counting one of a thing, "one clerk", "a single inspector",
+  // "each one costs", was taken to change no value, and before a value before "then" heading the
+  // series after it and a rate per hour over a day of so many hours read as an amount per day; 253
+  // before the word saying which period, "last month", beside values all per that period; 262 with
+  // the set of business number habits written after them, 13 of its 42 complete questions when it
+  // was written, 262 before the rules above joined them); raised as the reader answers more.
   EXPECT_GE(right, 268u);
 }
 

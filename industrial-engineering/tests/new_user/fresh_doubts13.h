@@ -68,7 +68,8 @@ inline const PractitionerQuestion kFreshDoubts13Questions[] = {
      "ie_break_even", R"({"fixed_cost": 9600, "price": 32, "variable_cost": 20})", true, ""},
     // A closing question that changes a value
     {"Annual demand 12,000 units, ordering cost $50 per order, H = $2.40 per unit per year. What is the EOQ at the new price?",
-     "ie_eoq", R"({"demand": 12000, "order_cost": 50})", false, "the new price is not stated and the holding cost may change with it"},
+     // "H = $2.40 per unit per year" is written in the input's own unit; the question stays incomplete all the same.
+     "ie_eoq", R"({"demand": 12000, "order_cost": 50, "holding_cost": 2.4})", false, "the new price is not stated and the holding cost may change with it"},
 };
 // clang-format on
 

@@ -44,8 +44,9 @@ inline const PractitionerQuestion kFreshOps8Questions[] = {
      "ie_takt_time", R"({"available_time": 450, "demand": 900})", true, ""},
     {"Daily demand is 240 units and the line runs 480 minutes a day; the tasks add up to 18 minutes. How many stations at least?",
      "ie_takt_time", R"({"available_time": 480, "demand": 240, "total_task_time": 18})", true, ""},
+    // A demand per week is exact for an available time per week, as "We ship 1,200 a month" is in fresh_verbs16.h.
     {"What's the takt time if demand is 1,200 units a week?",
-     "ie_takt_time", R"({})", false, "an input missing: available_time"},
+     "ie_takt_time", R"({"demand": 1200})", false, "an input missing: available_time"},
     {"Takt time with a demand of 1.200 units per day and 480 minutes available per day?",
      "ie_takt_time", R"({"available_time": 480})", false, "1.200 reads two ways"},
     // Line efficiency

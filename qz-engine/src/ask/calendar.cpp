@@ -187,6 +187,17 @@ Calendar read_calendar(const ReadingState& s) {
   return calendar;
 }
 
+std::optional<std::string> hours_a_day_not_worked(const ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const std::optional<Read> r = count_at(t, i);
+    std::optional<size_t> verb;
+    if (!r || r->unit != TimeUnit::Hour || r->period != TimeUnit::Day || hours_worked(t, *r, verb)) continue;
+    return std::string(s.text.substr(t[r->first].begin, t[r->last].end - t[r->first].begin));
+  }
+  return std::nullopt;
+}
+
 void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const mpq_class& count, size_t first, size_t last) {
   const std::optional<mpq_class> most = most_in(unit, period);
   if (!most || sgn(count) <= 0 || count > *most) return;

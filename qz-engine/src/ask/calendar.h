@@ -29,6 +29,10 @@ void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
                                         std::string& note, std::string* reason = nullptr);
 
+// Hours a day the question writes without saying they are worked ("down 2 hours a day"), as
+// written; none where it writes none. They count no working day.
+std::optional<std::string> hours_a_day_not_worked(const ReadingState& s);
+
 // Once every value is placed: a calendar no conversion took named as a value left unplaced, one
 // that took part named by its words, and two that disagree named as a doubt.
 void settle_calendar(ReadingState& s);

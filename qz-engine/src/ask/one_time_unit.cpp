@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ask/calendar.h"
 #include "ask/value_reading.h"
 #include "ask/working_calendar.h"
 #include "lib/excerpt.h"
@@ -411,8 +412,13 @@ void convert_to_one_unit(ReadingState& s) {
     else if (v.form == Value::Form::Time) c = conversion(s, *v.unit, into);
     if (v.form == Value::Form::Rate && chosen->per_count == 1.0 && v.per_count == 1.0 &&
         output_across_the_day(in, input_of(s, chosen->symbol), c, to, *v.unit)) {
+      // Hours a day written of something else ("down 2 hours a day") are named, with why they count
+      // no working day.
+      const std::optional<std::string> not_worked = hours_a_day_not_worked(s);
+      const std::string hours = not_worked ? "'" + *not_worked + "' is not read as hours of work a day, as no word says they are worked"
+                                           : "no hours of work a day are read";
       withhold(s, v, "'" + written_of(s, v) + "' is per " + time_unit_name(*v.unit) + " beside values per " + time_unit_name(to) +
-                         ", and no hours of work a day are read: it is not converted");
+                         ", and " + hours + ": it is not converted");
       dropped.push_back(v.symbol);
       continue;
     }

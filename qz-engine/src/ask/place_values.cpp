@@ -53,7 +53,9 @@
 #include "ask/no_calendar_period.h"
 #include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
+#include "ask/regressed_on.h"
 #include "ask/sample_period.h"
+#include "ask/series_head.h"
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
 #include "ask/table_rows.h"
@@ -805,7 +807,14 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     const ValueReading* first_item = s.values.find(p);
     const bool plain_first = first_item && first_item->qualified.last == (written.percent_items ? p + 1 : p);
     const bool two_named = run.size() == 2 && written.closed && plain_first && words_name_a_list(s, p);
-    if (run.size() < 3 && !one_text && !two_named) continue;
+    // A series written one end first and the rest after "then" ("weights 0.1 on the oldest week, then
+    // 0.2, 0.3 and 0.4"): the value before "then" is its first item.
+    const std::optional<size_t> before_then = series_head(t, s.consumed, p);
+    const size_t head = before_then.value_or(p);
+    const ValueReading* head_item = before_then ? s.values.find(head) : nullptr;
+    const bool headed = head_item && !written.percent_items && !written.unit_items && head_item->qualified.last == head &&
+                        head_item->qualified.percent.is_one() && head_item->qualified.scale.is_one();
+    if (run.size() + (headed ? 1 : 0) < 3 && !one_text && !two_named) continue;
     // A word after the last number may qualify that number or the whole list ("8, 12, 5, 10
     // thousand"): the list is read as neither, and named. A percent written on every item is each
     // item's own ("95%, 92% and 99%").
@@ -820,6 +829,10 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       }
     }
     json::Value list = json::Value::array();
+    if (headed) {
+      list.push_back(json::Value::number(t[head].value));
+      s.consumed[head] = true;
+    }
     for (size_t k : run) {
       list.push_back(json::Value::number(t[k].value));
       s.consumed[k] = true;
@@ -847,6 +860,7 @@ std::vector<FoundList> find_lists(ReadingState& s) {
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
+    if (headed) found.position = head;
     leave_item_names(s, found);
     lists.push_back(std::move(found));
     p = written.last;
@@ -917,6 +931,41 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
   return left;
 }
 
+// "Regress Y on X": a list labelled by Y's words goes into the dependent variable, one labelled by
+// X's words into the driver, whatever order they are written in ("Units sold: 120, 150 ... Price:
+// 9, 7.5 ... Regress units sold on price"). Only where one list alone is labelled by each.
+std::vector<FoundList> place_lists_by_regressed_words(ReadingState& s, std::vector<FoundList> lists) {
+  const std::optional<RegressedWords> words = regressed_on(s.tokens);
+  if (!words) return lists;
+  const ProcedureInput* dependent = nullptr;
+  const ProcedureInput* driver = nullptr;
+  for (const ProcedureInput* in : unplaced_list_inputs(s)) {
+    if (in->type != "vector") continue;
+    const std::string m = lower_text(in->meaning);
+    if (m.find("(dependent variable)") != std::string::npos) dependent = in;
+    else if (m.find("(independent variable)") != std::string::npos) driver = in;
+  }
+  if (!dependent || !driver) return lists;
+  std::optional<size_t> y, x;
+  size_t named_y = 0, named_x = 0;
+  for (size_t r = 0; r < lists.size(); ++r) {
+    if (list_depth(lists[r].list) != 1) continue;
+    const WordList label = list_label_words(s.tokens, lists[r].position);
+    const bool names_y = label_names(label, words->dependent), names_x = label_names(label, words->driver);
+    named_y += names_y;
+    named_x += names_x;
+    if (names_y && !names_x) y = r;
+    if (names_x && !names_y) x = r;
+  }
+  if (named_y != 1 || named_x != 1 || !y || !x) return lists;
+  place_list(s, *dependent, lists[*y]);
+  place_list(s, *driver, lists[*x]);
+  std::vector<FoundList> left;
+  for (size_t r = 0; r < lists.size(); ++r)
+    if (r != *y && r != *x) left.push_back(std::move(lists[r]));
+  return left;
+}
+
 // A list right after a name that counts its thing ("machine 2 times [4, 7, 3]", "Machine 1 times:
 // 6, 2, 8", "machine 2 times of 5, 3") goes into the one list input of its shape whose words hold
 // the name's and whose meaning writes its number, wherever the list stands among the others; the
@@ -966,7 +1015,7 @@ std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector
   return left;
 }
 
-void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
   // A list after a documented name is placed as one after "=" is; one after a name that counts its
   // thing is a list named by its input, beside which an unnamed list is told only by order.
   lists = place_lists_by_counted_names(s, std::move(lists), false);
@@ -978,6 +1027,7 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     return stated_time_order(s.tokens, f.position, f.last).has_value();
   });
   lists = place_lists_by_symbol(s, std::move(lists));
+  lists = place_lists_by_regressed_words(s, std::move(lists));
   // Beside a list named by its input, a list whose words name no input at all is told from it only
   // by order, as when no list is named ("forecast for 12, 15, 14 using weights of 0.6, 0.3, 0.1").
   const bool beside_named = lists.size() < written && !lists.empty();
@@ -1128,6 +1178,52 @@ void place_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     by_words[r] = true;  // placed or left: it claims no input any more
   }
+}
+
+// The name two list inputs share once their numbers are taken out ("machine1_times", "machine2_times"
+// -> "machine_times"); empty for a name that writes no number.
+std::string name_without_number(const std::string& symbol) {
+  std::string out;
+  for (char c : symbol)
+    if (c < '0' || c > '9') out += c;
+  return out.size() == symbol.size() ? std::string() : out;
+}
+
+// Rows numbered alike ("machine 1 times", "machine 2 times") give each job one value apiece: where
+// one is shorter than another, which job lacks its value is left open. The shorter row goes into no
+// input and the reading says so; the longest stays.
+void leave_short_numbered_rows(ReadingState& s, const std::vector<FoundList>& written) {
+  auto items_of = [&](const ProcedureInput& in) -> size_t {
+    auto it = s.placed.find(in.symbol);
+    if (it == s.placed.end() || !it->second.is_json() || !it->second.as_json().is_array()) return 0;
+    return it->second.as_json().items().size();
+  };
+  for (const ProcedureInput& in : s.capability.inputs) {
+    const std::string shared = name_without_number(in.symbol);
+    const size_t n = items_of(in);
+    if (shared.empty() || in.type != "vector" || n == 0) continue;
+    const ProcedureInput* longest = nullptr;
+    for (const ProcedureInput& other : s.capability.inputs)
+      if (&other != &in && other.type == "vector" && name_without_number(other.symbol) == shared && items_of(other) > n &&
+          (!longest || items_of(other) > items_of(*longest)))
+        longest = &other;
+    if (!longest) continue;
+    const json::Value row = s.placed.find(in.symbol)->second.as_json();
+    for (const FoundList& f : written)
+      if (f.list == row) s.leave_unread(f.position, f.last);
+    s.placed.erase(in.symbol);
+    s.withheld.push_back(in.symbol);
+    std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+    const std::string reason = std::to_string(items_of(*longest)) + " values of " + longest->symbol + " beside " +
+                               std::to_string(n) + " of " + in.symbol + ": which job lacks one is left open";
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+  }
+}
+
+void place_lists(ReadingState& s, std::vector<FoundList> lists) {
+  const std::vector<FoundList> written = lists;
+  place_found_lists(s, std::move(lists));
+  leave_short_numbered_rows(s, written);
 }
 
 // A value left over whose words name, above every other input, one that a name with "=" already

@@ -10,6 +10,7 @@
 #include "ask/clause_period.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
+#include "ask/day_of_hours.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
@@ -873,6 +874,7 @@ std::vector<QualifiedValue> read_qualified_values(const Tokens& tokens, std::str
     for (size_t k : out.back().inner_numbers) inner[k] = true;
     p = last;
   }
+  keep_over_days(tokens, out);
   return out;
 }
 
