@@ -101,9 +101,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
   // answered that result; 249 before a question asking a capability that gives whichever of its
-  // quantities is left unstated, Little's law, is answered that quantity); raised as the reader
-  // answers more.
-  EXPECT_GE(right, 252u);
+  // quantities is left unstated, Little's law, is answered that quantity; 252 before a result asked
+  // by its everyday name closed by the place it stands in, "on the phones", is asked by that name);
+  // raised as the reader answers more.
+  EXPECT_GE(right, 254u);
 }
 
 }  // namespace
