@@ -112,11 +112,14 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // answered that result; 249 before a queue whose question says nothing of a service that takes
   // the same time every time is read as the plain single-server one, and vehicles that pull in or
   // turn up are arrivals, before a word counting one of a thing, "one clerk", "a single inspector",
-  // "each one costs", was taken to change no value, and before a value before "then" heading the
-  // series after it and a rate per hour over a day of so many hours read as an amount per day; 253
-  // before the word saying which period, "last month", beside values all per that period; 262 with
-  // the set of business number habits written after them, 13 of its 42 complete questions when it
-  // was written, 262 before the rules above joined them); raised as the reader answers more.
+  // "each one costs", was taken to change no value, before a value before "then" heading the series
+  // after it and a rate per hour over a day of so many hours read as an amount per day, and before
+  // a question asking a capability that gives whichever of its quantities is left unstated,
+  // Little's law, is answered that quantity; 252 before a result asked by its everyday name closed
+  // by the place it stands in, "on the phones", is asked by that name; 253 before the word saying
+  // which period, "last month", beside values all per that period; 262 with the set of business
+  // number habits written after them, 13 of its 42 complete questions when it was written, 262
+  // before the rules above joined them); raised as the reader answers more.
   EXPECT_GE(right, 268u);
 }
 

@@ -20,6 +20,7 @@
 #include "ask/ranking.h"
 #include "ask/ranking_counts.h"
 #include "ask/main_result.h"
+#include "ask/unstated_result.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
 #include "ask/situation.h"
@@ -414,10 +415,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
 
   // A question asking in words that name no result of the capability read first asks for the result
   // that capability is named after, where its name names one alone: read so once the capability
-  // is chosen, it is answered when nothing else keeps it from being answered.
+  // is chosen, it is answered when nothing else keeps it from being answered. So is one of a
+  // capability that gives whichever of its quantities the question leaves unstated.
   if (!readings.empty() && asks_for_a_result && !readings.front().complete() && !readings.front().target &&
       !readings.front().asks_nothing)
-    if (const ProcedureRecord* p = find_procedure(model, readings.front().key); p && main_result(*p)) {
+    if (const ProcedureRecord* p = find_procedure(model, readings.front().key);
+        p && (main_result(*p) || gives_what_it_may_be_given(*p))) {
       Reading again = read_as_capability(model, index, *p, read_text, values,
                                          named_first ? named : std::nullopt, true);
       for (const std::string& note : notes)

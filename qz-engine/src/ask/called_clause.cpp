@@ -191,6 +191,49 @@ std::vector<size_t> value_cuts(const Tokens& tokens, size_t from, size_t to) {
   return cuts;
 }
 
+// Whether a word after a determiner names a place or a thing: a word the lexicon knows that names
+// no quantity, period, unit, time or dimension ("phones", "loop", "desk").
+bool place_word(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return names_a_thing(w) || (e.known && !e.names_quantity && !e.any_quantity && !e.period && !e.period_adjective &&
+                              !e.unit && !e.length_of_time && !e.dimension && reader_value_word(w) == ValueWord::Unknown);
+}
+
+// Where a clause ends its name before the place it closes with: a preposition ("on", "in", "at")
+// and a determiner, whose phrase runs to the clause's end and holds nothing but places or things
+// ("on the phones", "in the loop"). None where the clause closes otherwise.
+std::optional<size_t> place_cut(const Tokens& tokens, size_t from, size_t to) {
+  for (size_t c = from + 1; c + 2 < to; ++c) {
+    const std::string& p = tokens[c].lower;
+    if (!tokens[c].is_word() || !is_connector_word(p) || english_word(p).verb) continue;
+    const QuestionToken& d = tokens[c + 1];
+    if (!d.is_word() || !is_stop_word(d.lower) || is_connector_word(d.lower)) continue;
+    bool named = false, place = true;
+    for (size_t i = c + 2; i < to && place; ++i) {
+      if (!tokens[i].is_word()) place = false;
+      else if (!is_stop_word(tokens[i].lower)) place = named = place_word(tokens[i].lower);
+    }
+    if (place && named) return c;
+  }
+  return std::nullopt;
+}
+
+// Whether a word of the tokens from..to is one another result than `named` is known or called by:
+// the phrase would say which result is asked.
+bool names_another_result(const ProcedureRecord& procedure, const ProcedureOutput& named, const Tokens& tokens, size_t from,
+                          size_t to) {
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (&o == &named) continue;
+    const WordList called = called_words(o);
+    for (size_t i = from; i < to; ++i) {
+      if (!tokens[i].is_word()) continue;
+      const std::string n = word_form(tokens[i].lower);
+      if (output_known_words(o).count(n) || std::find(called.begin(), called.end(), n) != called.end()) return true;
+    }
+  }
+  return false;
+}
+
 // The one result a clause names, read whole or up to one of its value cuts.
 const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tokens& tokens, size_t from, size_t to,
                                      bool by_symbol) {
@@ -344,6 +387,15 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
   for (size_t c : value_cuts(tokens, span->first, span->second))
     if (std::optional<CalledClause> named = states_values(c) ? named_clauses(procedure, tokens, {span->first, c}) : std::nullopt) {
       named->span = {span->first, c};
+      return named;
+    }
+  // So may a name the place of what is asked closes ("how many agents do we need on the phones",
+  // "how many containers do we need in the loop"): the place says where the count stands, not
+  // which result it is.
+  if (const std::optional<size_t> c = place_cut(tokens, span->first, span->second))
+    if (std::optional<CalledClause> named = named_clauses(procedure, tokens, {span->first, *c});
+        named && !names_another_result(procedure, *named->output, tokens, *c, span->second)) {
+      named->span = {span->first, *c};
       return named;
     }
   return std::nullopt;

@@ -27,6 +27,7 @@
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
+#include "ask/unstated_result.h"
 #include "ask/verb_position.h"
 #include "ask/verb_words.h"
 #include "ask/words.h"
@@ -835,9 +836,25 @@ void check_wording(ReadingState& s) {
   // "technicians"), a word naming nothing ("long", "overall") or the unit of time of a result that
   // is a time ("how many hours"), and one of them says what is asked. "How many" and "how much" ask for a count or an
   // amount, which a share or a time is not; "where" asks for a place.
+  // So does one asking a capability that gives the one of its quantities the question leaves
+  // unstated ("how many are in the branch", given the arrivals and the time each spends) for that
+  // one. Its words are those the question has written before it asks ("a bank branch sees 45
+  // customers an hour"), or words naming nothing: a count of anything else ("how many tellers") is
+  // no count of what is there. A verb it writes is one of that quantity's own ("how long does a
+  // visitor stay"): one of another ("how many are served", "how long do they queue") asks for that.
   const ProcedureOutput* main = s.main_result_asked ? main_result(cap) : nullptr;
+  const bool unstated = s.main_result_asked && !main;
+  if (unstated)
+    main = unstated_result(cap, [&](std::string_view symbol) {
+      return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const auto& in) { return in.first == symbol; });
+    });
+  auto stated_before = [&](const std::string& n) {
+    for (size_t i = 0; span && i < span->first; ++i)
+      if (t[i].is_word() && word_form(t[i].lower) == n) return true;
+    return false;
+  };
   auto names_nothing_else = [&] {
-    const bool time_result = names_a_time_result(*main);
+    const bool time_result = names_a_time_result(*main) || (unstated && is_time_spent(*main));
     bool time_counted = false, counted = false;
     auto plain = [&](const std::string& w) {
       const std::string n = word_form(w);
@@ -846,7 +863,8 @@ void check_wording(ReadingState& s) {
       if (std::any_of(cap.outputs.begin(), cap.outputs.end(), [&](const ProcedureOutput& o) { return output_known_words(o).count(n) != 0; }))
         return false;
       if (time_unit_word(n) && time_result) return time_counted = true;
-      if (names_a_thing(n) || english_word(n).person) return counted = true;
+      if (unstated && stated_before(n)) return counted = true;
+      if (names_a_thing(n) || english_word(n).person) return counted = !unstated;
       return names_nothing(n);
     };
     const bool plain_words = std::all_of(asked.head.begin(), asked.head.end(), plain) &&
@@ -858,11 +876,13 @@ void check_wording(ReadingState& s) {
     // Words naming nothing alone ("what is the statistical normal?") ask for nothing they name; "how
     // long" asks for a time.
     const bool asks_what = counted || time_counted || (time_result && how_long_clause(t).has_value());
-    return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counted_output(cap) == main);
+    const bool counts = unstated ? counts_what_is_there(*main) : counted_output(cap) == main;
+    if (unstated && !asked_by_its_verbs(cap, *main, t, span->first, span->second)) return false;
+    return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counts);
   };
   const bool by_main = main && span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
                        names_nothing_else();
-  if (by_main) s.reading.target = cap.primary;
+  if (by_main) s.reading.target = main->symbol;
   s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
@@ -1048,9 +1068,10 @@ void check_wording(ReadingState& s) {
     bool asked_by_how = false;
     for (size_t i = 1; i < t.size() && !asked_by_how; ++i)
       asked_by_how = t[i].is_word() && t[i].lower == h && t[i - 1].is_word() && t[i - 1].lower == "how";
-    const bool time_result = by_main && target && names_a_time_result(*target);
+    const bool time_result = by_main && target && (names_a_time_result(*target) || (unstated && is_time_spent(*target)));
     if (by_main && (!asked_by_how || (n == "long" && time_result)) &&
-        (names_a_thing(n) || english_word(n).person || names_nothing(n) || (time_unit_word(n) && time_result)))
+        (names_a_thing(n) || english_word(n).person || names_nothing(n) || (time_unit_word(n) && time_result) ||
+         (unstated && stated_before(n))))
       continue;
     if (h.find('-') != std::string::npos) {
       bool all_known = true;
