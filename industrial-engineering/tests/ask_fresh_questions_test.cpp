@@ -86,8 +86,11 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // not set beside capacities per hour, 15 since a time named as another, "handle time 3 min", is
   // never the time a goal of service is bounded by; 16 with the set of values joined by verbs
   // written after them, 1 when it was written: an ideal cycle in seconds placed beside a planned
-  // time in hours and a downtime in minutes that are not).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 16u);
+  // time in hours and a downtime in minutes that are not); 13 since a sum of money goes into no
+  // share ("$40 each" is no holding rate), a length of use counted in things ("2,000 cycles") is no
+  // time in hours, and one part of an inventory position stated beside another ("120 on hand and 40
+  // on order") is not the position).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

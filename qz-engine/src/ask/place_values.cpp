@@ -37,6 +37,7 @@
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
 #include "ask/lexicon.h"
+#include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
 #include "ask/output_names.h"
@@ -56,6 +57,7 @@
 #include "ask/sample_period.h"
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
+#include "ask/sum_parts.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
 #include "ask/unmatched_periods.h"
@@ -1184,6 +1186,15 @@ bool share_of_input(const ReadingState& s, const ValueReading& v) {
                      [&](const ProcedureInput& in) { return lower_text(in.symbol) == t[k].lower; });
 }
 
+// Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
+// "USD 12") or a currency's name after it ("40 dollars"). Money is no share of anything.
+bool written_as_money(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
+  const size_t after = v.number_last + 1;
+  return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1311,6 +1322,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
+        // A sum of money ("$40 each", "$3 per unit per year") is no share, ratio or probability.
+        if (fits[r][c] && input_timing(in).takes_share && written_as_money(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
@@ -1609,6 +1622,7 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
+  leave_parts_of_a_sum(s);
   leave_times_beside_rate_per_count(s);
   settle_calendar(s);
   place_choices(s);
