@@ -89,8 +89,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // time in hours and a downtime in minutes that are not); 13 since a sum of money goes into no
   // share ("$40 each" is no holding rate), a length of use counted in things ("2,000 cycles") is no
   // time in hours, and one part of an inventory position stated beside another ("120 on hand and 40
-  // on order") is not the position).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
+  // on order") is not the position); 11 since a letter of a run of item labels ("A 4 min, B 3 min,
+  // C 6 min") is no symbol, and a value whose words name a list input above an input of one number
+  // ("variable costs 5 and 7" beside a fixed cost) is no value of that input).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 11u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

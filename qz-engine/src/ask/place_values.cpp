@@ -1,6 +1,7 @@
 // Placing the values a question states into one capability's inputs: explicit assignments, then
 // lists, then numbers by the words around them, then written choices.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -476,6 +477,37 @@ void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& sy
   s.leave_unread(first, last);
 }
 
+// Whether the capital letter at i labels one of several items written by letters in a run ("A 4
+// min, B 3 min, C 6 min, D 2 min"): it and two or more letters next to it in the alphabet each stand
+// right before a value or its "=" or ":", and a letter of the run is no symbol of the capability.
+// Such a letter is no symbol, though the field writes it for an input (C for a cycle time).
+bool letter_of_a_run(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  auto capital = [&](size_t k) -> int {
+    if (!t[k].is_word() || t[k].text.size() != 1 || t[k].text[0] < 'A' || t[k].text[0] > 'Z') return -1;
+    return t[k].text[0] - 'A';
+  };
+  auto before_value = [&](size_t k) {
+    size_t j = k + 1;
+    if (j < t.size() && (t[j].text == "=" || t[j].text == ":")) ++j;
+    if (j < t.size() && t[j].is_symbol() && is_currency_sign(t[j].text)) ++j;
+    return j < t.size() && t[j].is_number();
+  };
+  const int own = capital(i);
+  if (own < 0) return false;
+  std::array<std::optional<size_t>, 26> at{};
+  for (size_t k = 0; k < t.size(); ++k)
+    if (const int c = capital(k); c >= 0 && !at[c] && before_value(k)) at[c] = k;
+  if (!at[own]) return false;
+  int low = own, high = own;
+  while (low > 0 && at[low - 1]) --low;
+  while (high < 25 && at[high + 1]) ++high;
+  if (high - low < 2) return false;
+  for (int c = low; c <= high; ++c)
+    if (inputs_written_by(s.capability, t[*at[c]]).empty()) return true;
+  return false;
+}
+
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
@@ -489,7 +521,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     std::optional<ValueReadings::NamedValue> written;
     const size_t after = i + 2 < t.size() && be_form(t[i + 1]) && !s.consumed[i + 1] ? i + 2 : i + 1;
     if (!named && t[i].is_word() && !s.consumed[i] && t[after].spaced && name_of_one_word(t, i) &&
-        !inputs_written_by(s.capability, t[i]).empty()) {
+        !inputs_written_by(s.capability, t[i]).empty() && !letter_of_a_run(s, i)) {
       if (const size_t at = number_of_value(t, after); t[at].is_number()) {
         written = ValueReadings::NamedValue{i, false, at};
         named = &*written;
@@ -524,7 +556,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     if (by_words_only) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
-    } else if (!numbered_name && name_of_one_word(t, n)) {
+    } else if (!numbered_name && name_of_one_word(t, n) && !letter_of_a_run(s, n)) {
       const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
@@ -1285,6 +1317,26 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<std::string> calendar_reasons(values.size());
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
+    // The value's words each list input holds: a value whose words name an input of one number
+    // only by words a list input holds too, where that list holds more of them, is an item of the
+    // list ("variable costs 5 and 7" beside a fixed cost: "cost" is both's, "variable" the list's
+    // alone), read or not.
+    std::vector<WordSet> by_list;
+    for (size_t k = 0; k < s.capability.inputs.size(); ++k)
+      if (is_list_type(s.capability.inputs[k].type)) {
+        WordSet& held = by_list.emplace_back();
+        for (const ContextWord& w : v.words)
+          if (every_vocab[k].count(w.word)) held.insert(w.word);
+      }
+    auto item_of_a_list = [&](const WordSet& vocabulary) {
+      WordSet own;
+      for (const ContextWord& w : v.words)
+        if (vocabulary.count(w.word)) own.insert(w.word);
+      return !own.empty() && std::any_of(by_list.begin(), by_list.end(), [&](const WordSet& held) {
+        return held.size() > own.size() &&
+               std::all_of(own.begin(), own.end(), [&](const std::string& w) { return held.count(w) != 0; });
+      });
+    };
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -1335,6 +1387,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
+      if (compatible && fits[r][c] && item_of_a_list(vocab[c])) table[r][c] = 0.0f, fits[r][c].reset();
     }
   }
 
