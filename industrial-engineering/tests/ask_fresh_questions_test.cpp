@@ -91,8 +91,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // time in hours, and one part of an inventory position stated beside another ("120 on hand and 40
   // on order") is not the position); 11 since a letter of a run of item labels ("A 4 min, B 3 min,
   // C 6 min") is no symbol, and a value whose words name a list input above an input of one number
-  // ("variable costs 5 and 7" beside a fixed cost) is no value of that input).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 11u);
+  // ("variable costs 5 and 7" beside a fixed cost) is no value of that input; 10 since a total of
+  // money written bare beside one with a scale, "goods costing 3.6" beside "$450k", is not placed).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 10u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

@@ -2,6 +2,7 @@
 // lists, then numbers by the words around them, then written choices.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -1227,6 +1228,61 @@ bool written_as_money(const Tokens& t, const ValueReading& v) {
   return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
 }
 
+// Whether an input is a total of money, not an amount per unit or a share of one: its meaning writes
+// a cost, revenue or sales and nothing per unit ("annual cost of goods sold", "average inventory
+// value (at cost)").
+bool money_total(const ProcedureInput& in) {
+  const std::string m = lower_text(in.meaning);
+  auto has = [&](std::string_view w) { return m.find(w) != std::string::npos; };
+  return (has("cost") || has("revenue") || has("sales")) && !has("per ") && !has("unit") && !has("each") &&
+         !has("rate") && !has("fraction") && !has("share") && !has("percent") && !has("/");
+}
+
+// The value written with a currency and a scale ("$450k", "$2.5M") beside which the value, bare and
+// under a thousand, is a total in a scale the question does not say ("goods costing 3.6"); none
+// where the value writes a scale, a currency, a percent, a unit or a period, or no such value stands.
+const ValueReading* scaled_money_beside(const ReadingState& s, const ValueReading& v) {
+  const QualifiedValue& q = v.qualified;
+  if (!q.scale.is_one() || !q.percent.is_one() || v.percent_sign || q.duration || q.period || v.unit ||
+      written_as_money(s.tokens, v) || !(std::fabs(q.number) < 1000.0))
+    return nullptr;
+  // A scale word after the number ("$2.5 million") or a letter joined to it ("$450k", "$2.5M").
+  auto scaled = [&](const ValueReading& w) {
+    const QuestionToken& last = s.tokens[w.number_last];
+    return !w.qualified.scale.is_one() ||
+           (last.end > last.begin && std::isalpha(static_cast<unsigned char>(s.text[last.end - 1])) != 0);
+  };
+  for (const ValueReading& w : s.values.values)
+    if (&w != &v && scaled(w) && written_as_money(s.tokens, w)) return &w;
+  return nullptr;
+}
+
+// A total of money written bare beside one with a scale ("$450k of stock ... goods costing 3.6"),
+// by whichever step it was placed: it is taken back, named, and the reading says why.
+void leave_unscaled_money_totals(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar_type(in.type) || !money_total(in)) continue;
+    auto it = s.placed.find(in.symbol);
+    if (it == s.placed.end() || !it->second.is_float()) continue;
+    for (const ValueReading& v : s.values.values) {
+      if (v.qualified.number != it->second.as_float()) continue;
+      const ValueReading* scaled = scaled_money_beside(s, v);
+      if (!scaled) continue;
+      s.placed.erase(it);
+      s.withheld.push_back(in.symbol);
+      s.leave_unread(v.position(), v.end);
+      const size_t at = scaled->position();
+      const size_t from = at > 0 && is_currency_sign(t[at - 1].text) ? t[at - 1].begin : t[at].begin, to = t[scaled->end].end;
+      const std::string reason = "'" + message_excerpt(v.written) + "' writes no scale, beside '" +
+                                 message_excerpt(std::string(s.text.substr(from, to - from))) + "'";
+      std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+      if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+      break;
+    }
+  }
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1676,6 +1732,7 @@ void place_stated_values(ReadingState& s) {
   settle_service_goal(s);
   agree_on_one_time_unit(s);
   leave_parts_of_a_sum(s);
+  leave_unscaled_money_totals(s);
   leave_times_beside_rate_per_count(s);
   settle_calendar(s);
   place_choices(s);
