@@ -91,8 +91,15 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // labelled by Y's words is the dependent variable's, whatever order the lists are written in; 10
   // since a shorter row of one machine's times is left out, a value before "then" heads the series
   // after it, a rate per hour over a day of so many hours is an amount per day, and two incomplete
-  // questions' intended inputs hold the values written in their inputs' own units; 13 with the set
-  // of business number habits written after them, 3 when it was written: an ideal cycle of 30
+  // questions' intended inputs hold the values written in their inputs' own units; on another
+  // branch 13 since a sum of money goes into no share ("$40 each" is no holding rate), a length of
+  // use counted in things ("2,000 cycles") is no time in hours, and one part of an inventory
+  // position stated beside another ("120 on hand and 40 on order") is not the position, 11 since a
+  // letter of a run of item labels ("A 4 min, B 3 min, C 6 min") is no symbol, and a value whose
+  // words name a list input above an input of one number ("variable costs 5 and 7" beside a fixed
+  // cost) is no value of that input, 10 since a total of money written bare beside one with a
+  // scale, "goods costing 3.6" beside "$450k", is not placed; BOUNDX with both and with the set of
+  // business number habits written after them, 3 of it when it was written: an ideal cycle of 30
   // seconds placed as 30 beside two shifts of 8 hours and a downtime in minutes that are not, the
   // unit cost of $12 placed as the holding cost where the holding is 25% of it per annum, and "2
   // times per 100k hours" placed as a failure rate of 2).

@@ -7,6 +7,9 @@
 #include <cstdio>
 
 #include "ask/calendar.h"
+#include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
+#include "ask/money_words.h"
 #include "ask/value_reading.h"
 #include "ask/working_calendar.h"
 #include "lib/excerpt.h"
@@ -109,6 +112,40 @@ void leave_values_of_no_unit(ReadingState& s) {
     if (v.unit || v.form == Value::Form::Own || !s.is_placed(v.symbol)) continue;
     const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
     withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside values in " + units);
+    dropped.push_back(v.symbol);
+  }
+  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+}
+
+// The things a length of use is counted in, written right after its number ("2,000 cycles", "800
+// operations", "1,500 landings"): a plural noun that is no unit of time, no currency and no word
+// that joins. None where the number writes no such word.
+std::optional<std::string> things_counted_after(const Tokens& t, size_t last) {
+  const size_t k = last + 1;
+  if (k >= t.size() || !t[k].is_word()) return std::nullopt;
+  const std::string& w = t[k].lower;
+  if (is_stop_word(w) || time_unit_word(w) || is_currency_word(w) || !plural_noun(w)) return std::nullopt;
+  return t[k].text;
+}
+
+// A length of use counted in things ("MTBF of 2,000 cycles"), beside a length of time the question
+// writes in a unit of time ("MTTR of 4 hours"): the two are in no one unit, and nothing stated
+// brings a count of uses into hours. The count is named and not placed. Counts of the same things
+// on both sides ("MTBF 2,000 cycles, MTTR 40 cycles") write no unit of time and are kept.
+void leave_lengths_counted_in_things(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  const auto timed = std::find_if(values.begin(), values.end(), [&](const Value& v) {
+    return v.form == Value::Form::Time && v.unit && s.is_placed(v.symbol);
+  });
+  if (timed == values.end()) return;
+  const std::string beside = written_of(s, *timed);
+  std::vector<std::string> dropped;
+  for (const Value& v : values) {
+    if (v.form != Value::Form::Time || v.unit || !s.is_placed(v.symbol)) continue;
+    const std::optional<std::string> things = things_counted_after(s.tokens, v.last);
+    if (!things) continue;
+    withhold(s, v, "'" + written_of(s, v) + " " + *things + "' counts " + *things + ", which no unit of time is, beside '" +
+                       beside + "'");
     dropped.push_back(v.symbol);
   }
   std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
@@ -582,6 +619,7 @@ void agree_on_one_time_unit(ReadingState& s) {
   leave_per_several_beside_no_unit(s);
   leave_shifts_beside_longer_periods(s);
   leave_values_of_no_unit(s);
+  leave_lengths_counted_in_things(s);
   leave_times_of_no_unit_beside_rates(s);
   times_into_period_of_unplaced_rate(s);
   convert_to_one_unit(s);

@@ -1,6 +1,8 @@
 // Placing the values a question states into one capability's inputs: explicit assignments, then
 // lists, then numbers by the words around them, then written choices.
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -37,6 +39,7 @@
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
 #include "ask/lexicon.h"
+#include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
 #include "ask/output_names.h"
@@ -58,6 +61,7 @@
 #include "ask/series_head.h"
 #include "ask/stated.h"
 #include "ask/stated_parameters.h"
+#include "ask/sum_parts.h"
 #include "ask/table_rows.h"
 #include "ask/time_order.h"
 #include "ask/unmatched_periods.h"
@@ -476,6 +480,37 @@ void place_assigned(ReadingState& s, AssignedSpans& spans, const std::string& sy
   s.leave_unread(first, last);
 }
 
+// Whether the capital letter at i labels one of several items written by letters in a run ("A 4
+// min, B 3 min, C 6 min, D 2 min"): it and two or more letters next to it in the alphabet each stand
+// right before a value or its "=" or ":", and a letter of the run is no symbol of the capability.
+// Such a letter is no symbol, though the field writes it for an input (C for a cycle time).
+bool letter_of_a_run(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  auto capital = [&](size_t k) -> int {
+    if (!t[k].is_word() || t[k].text.size() != 1 || t[k].text[0] < 'A' || t[k].text[0] > 'Z') return -1;
+    return t[k].text[0] - 'A';
+  };
+  auto before_value = [&](size_t k) {
+    size_t j = k + 1;
+    if (j < t.size() && (t[j].text == "=" || t[j].text == ":")) ++j;
+    if (j < t.size() && t[j].is_symbol() && is_currency_sign(t[j].text)) ++j;
+    return j < t.size() && t[j].is_number();
+  };
+  const int own = capital(i);
+  if (own < 0) return false;
+  std::array<std::optional<size_t>, 26> at{};
+  for (size_t k = 0; k < t.size(); ++k)
+    if (const int c = capital(k); c >= 0 && !at[c] && before_value(k)) at[c] = k;
+  if (!at[own]) return false;
+  int low = own, high = own;
+  while (low > 0 && at[low - 1]) --low;
+  while (high < 25 && at[high + 1]) ++high;
+  if (high - low < 2) return false;
+  for (int c = low; c <= high; ++c)
+    if (inputs_written_by(s.capability, t[*at[c]]).empty()) return true;
+  return false;
+}
+
 // A. Explicit assignments: an input's symbol, "=" or ":", and a value.
 void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
   const Tokens& t = s.tokens;
@@ -489,7 +524,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     std::optional<ValueReadings::NamedValue> written;
     const size_t after = i + 2 < t.size() && be_form(t[i + 1]) && !s.consumed[i + 1] ? i + 2 : i + 1;
     if (!named && t[i].is_word() && !s.consumed[i] && t[after].spaced && name_of_one_word(t, i) &&
-        !inputs_written_by(s.capability, t[i]).empty()) {
+        !inputs_written_by(s.capability, t[i]).empty() && !letter_of_a_run(s, i)) {
       if (const size_t at = number_of_value(t, after); t[at].is_number()) {
         written = ValueReadings::NamedValue{i, false, at};
         named = &*written;
@@ -524,7 +559,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     if (by_words_only) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
-    } else if (!numbered_name && name_of_one_word(t, n)) {
+    } else if (!numbered_name && name_of_one_word(t, n) && !letter_of_a_run(s, n)) {
       const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
@@ -1280,6 +1315,70 @@ bool share_of_input(const ReadingState& s, const ValueReading& v) {
                      [&](const ProcedureInput& in) { return lower_text(in.symbol) == t[k].lower; });
 }
 
+// Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
+// "USD 12") or a currency's name after it ("40 dollars"). Money is no share of anything.
+bool written_as_money(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
+  const size_t after = v.number_last + 1;
+  return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
+}
+
+// Whether an input is a total of money, not an amount per unit or a share of one: its meaning writes
+// a cost, revenue or sales and nothing per unit ("annual cost of goods sold", "average inventory
+// value (at cost)").
+bool money_total(const ProcedureInput& in) {
+  const std::string m = lower_text(in.meaning);
+  auto has = [&](std::string_view w) { return m.find(w) != std::string::npos; };
+  return (has("cost") || has("revenue") || has("sales")) && !has("per ") && !has("unit") && !has("each") &&
+         !has("rate") && !has("fraction") && !has("share") && !has("percent") && !has("/");
+}
+
+// The value written with a currency and a scale ("$450k", "$2.5M") beside which the value, bare and
+// under a thousand, is a total in a scale the question does not say ("goods costing 3.6"); none
+// where the value writes a scale, a currency, a percent, a unit or a period, or no such value stands.
+const ValueReading* scaled_money_beside(const ReadingState& s, const ValueReading& v) {
+  const QualifiedValue& q = v.qualified;
+  if (!q.scale.is_one() || !q.percent.is_one() || v.percent_sign || q.duration || q.period || v.unit ||
+      written_as_money(s.tokens, v) || !(std::fabs(q.number) < 1000.0))
+    return nullptr;
+  // A scale word after the number ("$2.5 million") or a letter joined to it ("$450k", "$2.5M").
+  auto scaled = [&](const ValueReading& w) {
+    const QuestionToken& last = s.tokens[w.number_last];
+    return !w.qualified.scale.is_one() ||
+           (last.end > last.begin && std::isalpha(static_cast<unsigned char>(s.text[last.end - 1])) != 0);
+  };
+  for (const ValueReading& w : s.values.values)
+    if (&w != &v && scaled(w) && written_as_money(s.tokens, w)) return &w;
+  return nullptr;
+}
+
+// A total of money written bare beside one with a scale ("$450k of stock ... goods costing 3.6"),
+// by whichever step it was placed: it is taken back, named, and the reading says why.
+void leave_unscaled_money_totals(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!is_scalar_type(in.type) || !money_total(in)) continue;
+    auto it = s.placed.find(in.symbol);
+    if (it == s.placed.end() || !it->second.is_float()) continue;
+    for (const ValueReading& v : s.values.values) {
+      if (v.qualified.number != it->second.as_float()) continue;
+      const ValueReading* scaled = scaled_money_beside(s, v);
+      if (!scaled) continue;
+      s.placed.erase(it);
+      s.withheld.push_back(in.symbol);
+      s.leave_unread(v.position(), v.end);
+      const size_t at = scaled->position();
+      const size_t from = at > 0 && is_currency_sign(t[at - 1].text) ? t[at - 1].begin : t[at].begin, to = t[scaled->end].end;
+      const std::string reason = "'" + message_excerpt(v.written) + "' writes no scale, beside '" +
+                                 message_excerpt(std::string(s.text.substr(from, to - from))) + "'";
+      std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+      if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+      break;
+    }
+  }
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1370,6 +1469,26 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<std::string> calendar_reasons(values.size());
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
+    // The value's words each list input holds: a value whose words name an input of one number
+    // only by words a list input holds too, where that list holds more of them, is an item of the
+    // list ("variable costs 5 and 7" beside a fixed cost: "cost" is both's, "variable" the list's
+    // alone), read or not.
+    std::vector<WordSet> by_list;
+    for (size_t k = 0; k < s.capability.inputs.size(); ++k)
+      if (is_list_type(s.capability.inputs[k].type)) {
+        WordSet& held = by_list.emplace_back();
+        for (const ContextWord& w : v.words)
+          if (every_vocab[k].count(w.word)) held.insert(w.word);
+      }
+    auto item_of_a_list = [&](const WordSet& vocabulary) {
+      WordSet own;
+      for (const ContextWord& w : v.words)
+        if (vocabulary.count(w.word)) own.insert(w.word);
+      return !own.empty() && std::any_of(by_list.begin(), by_list.end(), [&](const WordSet& held) {
+        return held.size() > own.size() &&
+               std::all_of(own.begin(), own.end(), [&](const std::string& w) { return held.count(w) != 0; });
+      });
+    };
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -1407,6 +1526,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
+        // A sum of money ("$40 each", "$3 per unit per year") is no share, ratio or probability.
+        if (fits[r][c] && input_timing(in).takes_share && written_as_money(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
@@ -1418,6 +1539,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
+      if (compatible && fits[r][c] && item_of_a_list(vocab[c])) table[r][c] = 0.0f, fits[r][c].reset();
     }
   }
 
@@ -1705,6 +1827,8 @@ void place_stated_values(ReadingState& s) {
   place_count_words(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
+  leave_parts_of_a_sum(s);
+  leave_unscaled_money_totals(s);
   leave_times_beside_rate_per_count(s);
   settle_calendar(s);
   place_choices(s);

@@ -470,6 +470,7 @@ class QualifierReader {
     const size_t bracket_open = v_.last + 1;
     if (i_bracket_after() && !unit_in_brackets_after(t_, v_.last)) bracket_close_ = closing_bracket(bracket_open);
     const std::optional<size_t> bracket_close = bracket_close_;
+    const size_t first_after = v_.last + 1;
     for (size_t i = v_.last + 1; i < t_.size();) {
       const QuestionToken& tok = t_[i];
       if (line_break_before(i)) return;
@@ -646,6 +647,10 @@ class QualifierReader {
         // counted, though the word is a verb as well or a word of the model.
         counted = true;
       } else if (names_or_joins(w)) {
+        // "2,000 cycles", "800 operations": a plural noun of the model right after the number says
+        // what the number counts, in no unit of time.
+        if (i == first_after && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) && w != "periods")
+          v_.counts_uses = true;
         return;
       } else if (!counted && plural_noun(w) &&
                  (names_a_thing(w) || (counted_noun(w) && std::none_of(t_[i].text.begin() + 1, t_[i].text.end(),
@@ -987,6 +992,8 @@ std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input) {
   if (!v.understood) return std::nullopt;
   const InputTiming t = input_timing(input);
+  // "MTBF of 2,000 cycles" is no MTBF in hours.
+  if (v.counts_uses && !v.duration && t.is_time && t.unit) return std::nullopt;
   if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
   if (v.counts_things && !v.duration && t.is_time) return std::nullopt;
   if (v.sense == ValueSense::Rate && t.is_time) return std::nullopt;

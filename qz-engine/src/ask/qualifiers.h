@@ -63,6 +63,9 @@ struct QualifiedValue {
   std::optional<size_t> no_calendar_period;
   bool part_of_year = false;
   bool counts_things = false;         // "25 units": a count, never a time
+  // "2,000 cycles", "800 operations": a length of use counted in things, no length of time in the
+  // unit an input states.
+  bool counts_uses = false;
   ValueSense sense = ValueSense::Plain;
   std::vector<size_t> inner_numbers;  // numbers inside the qualifiers ("per 2 years")
   // Words taken as the kind of its unit of time ("labour" of "45,000 labour hours"), which the
