@@ -98,12 +98,12 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // letter of a run of item labels ("A 4 min, B 3 min, C 6 min") is no symbol, and a value whose
   // words name a list input above an input of one number ("variable costs 5 and 7" beside a fixed
   // cost) is no value of that input, 10 since a total of money written bare beside one with a
-  // scale, "goods costing 3.6" beside "$450k", is not placed; BOUNDX with both and with the set of
+  // scale, "goods costing 3.6" beside "$450k", is not placed; 7 with both and with the set of
   // business number habits written after them, 3 of it when it was written: an ideal cycle of 30
   // seconds placed as 30 beside two shifts of 8 hours and a downtime in minutes that are not, the
   // unit cost of $12 placed as the holding cost where the holding is 25% of it per annum, and "2
   // times per 100k hours" placed as a failure rate of 2).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 13u);
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 7u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -126,8 +126,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // by the place it stands in, "on the phones", is asked by that name; 253 before the word saying
   // which period, "last month", beside values all per that period; 262 with the set of business
   // number habits written after them, 13 of its 42 complete questions when it was written, 262
-  // before the rules above joined them); raised as the reader answers more.
-  EXPECT_GE(right, 268u);
+  // before the rules above joined them, 268 before the quantity Little's law leaves
+  // unstated, the asked name closed by its place, the series after "then" and the day of so many
+  // hours joined them); raised as the reader answers more.
+  EXPECT_GE(right, 275u);
 }
 
 }  // namespace
