@@ -100,8 +100,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // own words from being answered; 240 with the set of values joined by verbs, before a learning
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
-  // answered that result); raised as the reader answers more.
-  EXPECT_GE(right, 249u);
+  // answered that result; 249 before the lunch and breaks of one shift came off its planned or
+  // available time); raised as the reader answers more.
+  EXPECT_GE(right, 251u);
 }
 
 }  // namespace
