@@ -101,9 +101,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // rate told by its curve's percentage and an output told by the day it was made; 247 before a
   // question that asks something of a capability whose name names its leading result alone is
   // answered that result; 249 before the lunch and breaks of one shift came off its planned or
-  // available time; 251 before a mission the unit runs or operates was its reliability's time);
-  // raised as the reader answers more.
-  EXPECT_GE(right, 252u);
+  // available time; 251 before a mission the unit runs or operates was its reliability's time;
+  // 252 before an ordinal before the verb asked, "what will the 25th cost?", was the unit number and
+  // a unit's cost asked that way its result); raised as the reader answers more.
+  EXPECT_GE(right, 254u);
 }
 
 }  // namespace
