@@ -103,8 +103,10 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // answered that result; 249 before the lunch and breaks of one shift came off its planned or
   // available time; 251 before a mission the unit runs or operates was its reliability's time;
   // 252 before an ordinal before the verb asked, "what will the 25th cost?", was the unit number and
-  // a unit's cost asked that way its result); raised as the reader answers more.
-  EXPECT_GE(right, 254u);
+  // a unit's cost asked that way its result; 254 before a plus-or-minus alone, "within ±4%", was
+  // the accuracy that writes one, and "within 5% of the mean" the accuracy counted as a share of
+  // the mean); raised as the reader answers more.
+  EXPECT_GE(right, 257u);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@
 #include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
+#include "ask/verb_words.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -1171,17 +1172,34 @@ bool share_of_period(const Tokens& t, const ValueReading& v) {
 }
 
 // Whether the value is a share of another input's value, written by its symbol ("accuracy 5% of p"):
-// no value of its own for any input.
-bool share_of_input(const ReadingState& s, const ValueReading& v) {
+// no value of its own for any input but one whose own meaning counts it as a share of that one
+// ("accuracy as a fraction of the mean": "within 5% of the mean").
+bool share_of_input(const ReadingState& s, const ValueReading& v, const ProcedureInput& in) {
   const Tokens& t = s.tokens;
   size_t k = v.end + 1;
   if (k >= t.size() || !t[k].is_word() || t[k].lower != "of") return false;
   ++k;
   if (k < t.size() && t[k].is_word() && t[k].lower == "the") ++k;
   if (k >= t.size() || !t[k].is_word()) return false;
-  return !inputs_written_by(s.capability, t[k]).empty() ||
-         std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
-                     [&](const ProcedureInput& in) { return lower_text(in.symbol) == t[k].lower; });
+  const bool another = !inputs_written_by(s.capability, t[k]).empty() ||
+                       std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                                   [&](const ProcedureInput& other) { return lower_text(other.symbol) == t[k].lower; });
+  if (!another) return false;
+  const std::string meaning = lower_text(in.meaning);
+  return meaning.find("fraction of the " + t[k].lower) == std::string::npos &&
+         meaning.find("share of the " + t[k].lower) == std::string::npos;
+}
+
+// Whether the value is the half-width of a band written alone, a plus-or-minus with no nominal before
+// it ("within ±3%", "+/- 0.04"): what an input whose meaning writes "+/-" takes.
+bool half_width_alone(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  auto symbol = [&](size_t k, std::string_view text) { return k < t.size() && t[k].is_symbol() && t[k].text == text; };
+  size_t sign = 0;
+  if (p >= 1 && symbol(p - 1, "\u00b1")) sign = p - 1;
+  else if (p >= 3 && symbol(p - 3, "+") && symbol(p - 2, "/") && symbol(p - 1, "-")) sign = p - 3;
+  else return false;
+  return sign == 0 || !t[sign - 1].is_number();
 }
 
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
@@ -1310,7 +1328,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab)) fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
-        if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
+        if (fits[r][c] && share_of_input(s, v, in)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
@@ -1322,6 +1340,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
+      // A plus-or-minus names the input that takes one as its name would.
+      if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
+        table[r][c] += name_weight(vocab[c], s.index.idf);
     }
   }
 
