@@ -37,6 +37,7 @@
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
 #include "ask/lexicon.h"
+#include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/one_observation.h"
 #include "ask/output_names.h"
@@ -1202,6 +1203,29 @@ bool half_width_alone(const Tokens& t, const ValueReading& v) {
   return sign == 0 || !t[sign - 1].is_number();
 }
 
+// Whether a money value is the cost of one of the things sold: "per", "a" or "an" and the noun of a
+// thing, or of one the question names elsewhere, after it in its clause ("$15 in wood and screws per
+// birdhouse", "$6 a pot", "$24 per unit").
+// Such an amount is none of a period, whatever it is spent on.
+bool money_per_thing(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p == 0 || !(is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return false;
+  for (size_t k = v.number_last + 1; k + 1 < t.size() && k <= v.number_last + 8; ++k) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && t[k].text == ",")) return false;
+    if (!word_is(t, k, "per") && !word_is(t, k, "a") && !word_is(t, k, "an")) continue;
+    const QuestionToken& n = t[k + 1];
+    if (!n.is_word() || time_unit_word(n.lower) || period_word(n.lower)) return false;
+    const EnglishWord e = english_word(n.lower);
+    if (word_form(n.lower) == "unit" || e.thing || e.person) return true;
+    // A noun the question sells by elsewhere ("Pots sell at $28 ... $6 a pot").
+    const std::string form = word_form(n.lower);
+    return e.noun_first && std::any_of(t.begin(), t.end(), [&](const QuestionToken& o) {
+             return &o != &n && o.is_word() && word_form(o.lower) == form;
+           });
+  }
+  return false;
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1337,6 +1361,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();
         }
       }
+      // The cost of one thing sold is no amount of a period ("fixed cost per period").
+      if (compatible && money_per_thing(t, v) && lower_text(in.meaning).find("per period") != std::string::npos) compatible = false, fits[r][c].reset();
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
