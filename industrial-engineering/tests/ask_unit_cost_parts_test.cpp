@@ -38,6 +38,8 @@ const Written kCostsPerThingSold[] = {
      "ie_break_even", R"({"fixed_cost":2200,"price":28,"variable_cost":6})", nullptr},
     {"Each stool sells for $60 and costs us $24 in timber and labour per unit; rent and salaries are $7,000 a month. Break-even volume?",
      "ie_break_even", R"({"fixed_cost":7000,"price":60,"variable_cost":24})", nullptr},
+    {"Each kettle sells for $40, materials and labour come to $22 a kettle, and overhead is $8,000 a month. Break-even kettles?",
+     "ie_break_even", R"({"fixed_cost":8000,"price":40,"variable_cost":22})", nullptr},
     // Two costs of a period: neither is a cost of one thing.
     {"We sell each birdhouse for $36; the workshop rent is $1,800 a month and the owner's wage $2,000 a month. Break-even?",
      "ie_break_even", R"({"price":36})", "1,800 a month"},

@@ -1226,6 +1226,18 @@ bool money_per_thing(const Tokens& t, const ValueReading& v) {
   return false;
 }
 
+// The words of the clause before the value at p, back to a separator or another number, "and"
+// passed over: its subject, whole.
+std::vector<ContextWord> clause_words_before(const Tokens& t, size_t p) {
+  std::vector<ContextWord> out;
+  for (size_t k = p; k-- > 0;) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
+    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
+    out.push_back({word_form(t[k].lower), 0.8f});
+  }
+  return out;
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1316,6 +1328,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<std::string> calendar_reasons(values.size());
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
+    const bool per_thing_beside_period =
+        money_per_thing(t, v) && std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput* in) {
+          return lower_text(in->meaning).find("per period") != std::string::npos;
+        });
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -1366,6 +1382,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
+      // Beside a cost of a period, the cost of one thing sold is named by its whole clause, things
+      // joined by "and" included ("materials and labour come to $15 a lamp").
+      if (compatible && fits[r][c] && per_thing_beside_period)
+        table[r][c] = std::max(table[r][c], context_score(clause_words_before(t, v.position()), vocab[c], s.index.idf));
       // A plus-or-minus names the input that takes one as its name would.
       if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
         table[r][c] += name_weight(vocab[c], s.index.idf);
