@@ -120,15 +120,21 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // the same time every time is read as the plain single-server one, and vehicles that pull in or
   // turn up are arrivals, before a word counting one of a thing, "one clerk", "a single inspector",
   // "each one costs", was taken to change no value, before a value before "then" heading the series
-  // after it and a rate per hour over a day of so many hours read as an amount per day, and before
-  // a question asking a capability that gives whichever of its quantities is left unstated,
-  // Little's law, is answered that quantity; 252 before a result asked by its everyday name closed
-  // by the place it stands in, "on the phones", is asked by that name; 253 before the word saying
-  // which period, "last month", beside values all per that period; 262 with the set of business
-  // number habits written after them, 13 of its 42 complete questions when it was written, 262
-  // before the rules above joined them, 268 before the quantity Little's law leaves
-  // unstated, the asked name closed by its place, the series after "then" and the day of so many
-  // hours joined them); raised as the reader answers more.
+  // after it and a rate per hour over a day of so many hours read as an amount per day, before a
+  // question asking a capability that gives whichever of its quantities is left unstated, Little's
+  // law, is answered that quantity, and before the lunch and breaks of one shift came off its
+  // planned or available time; 251 before a mission the unit runs or operates was its reliability's
+  // time; 252 before a result asked by its everyday name closed by the place it stands in, "on the
+  // phones", is asked by that name, and before an ordinal before the verb asked, "what will the
+  // 25th cost?", was the unit number and a unit's cost asked that way its result; 253 before the
+  // word saying which period, "last month", beside values all per that period; 254 before a
+  // plus-or-minus alone, "within ±4%", was the accuracy that writes one, and "within 5% of the
+  // mean" the accuracy counted as a share of the mean; 262 with the set of business number habits
+  // written after them, 13 of its 42 complete questions when it was written, 262 before the rules
+  // above joined them, 268 before the quantity Little's law leaves unstated, the asked name closed
+  // by its place, the series after "then" and the day of so many hours joined them, 275 before the
+  // rules of the shift's breaks, the mission run, the ordinal asked, the plus-or-minus and the
+  // cost of materials did); raised as the reader answers more.
   EXPECT_GE(right, 275u);
 }
 

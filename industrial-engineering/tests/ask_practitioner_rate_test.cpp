@@ -95,9 +95,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // named by all their words, 150 before the names the documents give their inputs, 151 before the
   // values stated by their verbs, the zeros written in words, the service goals and times per
   // service, 156 before a time left over filled the one optional time input, 157 before a learning
-  // rate told by its curve's percentage); the aim is 80%, and this floor is raised as the reader
-  // reads more.
-  EXPECT_GE(filled, 158u);
+  // rate told by its curve's percentage, 158 before a cost per thing sold named by its whole clause,
+  // "materials and labour come to $15 a lamp"); the aim is 80%, and this floor is raised as the
+  // reader reads more.
+  EXPECT_GE(filled, 159u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {

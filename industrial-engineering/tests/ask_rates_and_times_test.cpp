@@ -138,6 +138,24 @@ TEST(AskRatesAndTimes, ARatePerACountOfNoUnitOfTimeLeavesTheMissionUnplacedToo) 
   });
 }
 
+// A mission told by what the unit does meanwhile, "runs" or "operates", is the reliability's time, as
+// "lasts" or "survives" is; a time it runs between failures, or per day beside the days of the
+// mission, is not.
+TEST(AskRatesAndTimes, AMissionTheUnitRunsIsTheReliabilitysTime) {
+  check({
+      {"A sensor fails at a constant rate of 0.0004 per hour. What is its reliability if it runs 500 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 4e-4}, {"time", 500}}, {}, true},
+      {"Weibull bearing: shape 1.8, scale 12,000 hours. What is its reliability if it runs 4,000 hours?",
+       "ie_weibull_reliability", {{"shape", 1.8}, {"scale", 12000}, {"time", 4000}}, {"location"}, true},
+      {"Cold standby pair, each unit with a failure rate of 0.001 per hour. What is the reliability if the system operates 1,000 hours?",
+       "ie_standby_redundancy", {{"failure_rate", 1e-3}, {"time", 1000}}, {}, true},
+      {"A compressor runs 600 hours between breakdowns on average and a repair takes 8 hours. Availability?",
+       "ie_availability", {{"mtbf", 600}, {"mttr", 8}}, {}, true},
+      {"A valve has a constant failure rate of 0.0003 per hour and runs 16 hours a day. What is its reliability over 30 days?",
+       "ie_exponential_reliability", {{"failure_rate", 3e-4}, {"time", 480}}, {}, true},
+  });
+}
+
 TEST(AskRatesAndTimes, ADutyWrittenAsPeriodsOfALengthIsTheirProduct) {
   check({
       {"A controller with a constant failure rate of 0.00002 per hour will be in service for 8 years of 3,000 hours. What is its reliability?",

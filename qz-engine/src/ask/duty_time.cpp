@@ -8,6 +8,7 @@
 
 #include "ask/calendar.h"
 #include "ask/context.h"
+#include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -67,6 +68,22 @@ std::optional<Duty> duty_at(const ReadingState& s, size_t i) {
   if ((word_is(t, last + 1, "a") || word_is(t, last + 1, "per") || word_is(t, last + 1, "each")) && time_unit_at(t, last + 2))
     return std::nullopt;
   return Duty{i, last, kind, working, count, length, *period, *unit, *n * *m};
+}
+
+// A duty whose length counts no unit of time, from the number at i: "3 years of 2,000 cycles". Its
+// first and last token; none for any other text.
+std::optional<std::pair<size_t, size_t>> duty_of_no_time_at(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  const ValueReading* count = s.values.find(i);
+  if (!count || count->percent_sign) return std::nullopt;
+  const size_t p = count->number_last + 1;
+  if (!time_unit_at(t, p) || !word_is(t, p + 1, "of")) return std::nullopt;
+  const ValueReading* length = s.values.find(p + 2);
+  if (!length || length->percent_sign || length->qualified.duration || length->qualified.period) return std::nullopt;
+  const size_t u = length->number_last + 1;
+  if (u >= t.size() || !t[u].is_word() || time_unit_at(t, u) || !plural_noun(t[u].lower)) return std::nullopt;
+  if (u + 1 < t.size() && time_unit_at(t, u + 1)) return std::nullopt;
+  return std::make_pair(i, u);
 }
 
 QualifiedValue product_value(const Duty& d) {
@@ -165,6 +182,13 @@ void place_duty_time(ReadingState& s) {
   const Calendar calendar = read_calendar(s);
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i] || !t[i].is_number()) continue;
+    // A duty in no unit of time ("runs 3 years of 2,000 cycles") is no length of time, nor is
+    // either count alone: both are named, not placed.
+    if (const std::optional<std::pair<size_t, size_t>> none = duty_of_no_time_at(s, i); none && !s.consumed[none->second]) {
+      for (size_t k = none->first; k <= none->second; ++k) s.consumed[k] = true;
+      s.leave_unread(none->first, none->second);
+      continue;
+    }
     const std::optional<Duty> d = duty_at(s, i);
     if (!d || s.consumed[d->length->position()]) continue;
     // Neither count alone is the time meant: the duty is read whole, now or once the other values

@@ -127,6 +127,18 @@ bool first_of_named(const Tokens& t, const std::string& form) {
   return false;
 }
 
+// Whether the word at i is the verb that closes a question asked with an auxiliary before the
+// ordinal at p ("what will the 20th cost?", "what does the 16th cost?"): a verb, right before the
+// question mark, with "will", "would", "does", "did" or "should" earlier in the sentence.
+bool closing_verb_of_ordinal(const Tokens& t, size_t p, size_t i) {
+  if (!symbol_is(t, i + 1, "?") || !english_word(t[i].lower).verb) return false;
+  for (size_t k = p; k-- > 0 && !is_sentence_end(t[k]);)
+    if (t[k].is_word() && (t[k].lower == "will" || t[k].lower == "would" || t[k].lower == "does" || t[k].lower == "did" ||
+                           t[k].lower == "should"))
+      return true;
+  return false;
+}
+
 // The sentence around token p ends with a question mark.
 bool asks_at_sentence_end(const Tokens& t, size_t p) {
   for (size_t k = p; k < t.size(); ++k)
@@ -191,7 +203,7 @@ void place_index_numbers(ReadingState& s) {
     // The things it counts are the input's noun, the things the question calls the first one of, or
     // none: another noun after it ("the 5th failure") numbers something else.
     if (next < t.size() && t[next].is_word() && word_form(t[next].lower) != inputs[0].noun &&
-        !first_of_named(t, word_form(t[next].lower))) {
+        !first_of_named(t, word_form(t[next].lower)) && !closing_verb_of_ordinal(t, p, next)) {
       const EnglishWord e = english_word(t[next].lower);
       if (!e.known || e.noun_first || period_word(t[next].lower) || time_unit_word(t[next].lower)) continue;
     }

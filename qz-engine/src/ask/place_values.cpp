@@ -68,6 +68,7 @@
 #include "ask/value_chances.h"
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
+#include "ask/verb_words.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -1302,17 +1303,69 @@ bool share_of_period(const Tokens& t, const ValueReading& v) {
 }
 
 // Whether the value is a share of another input's value, written by its symbol ("accuracy 5% of p"):
-// no value of its own for any input.
-bool share_of_input(const ReadingState& s, const ValueReading& v) {
+// no value of its own for any input but one whose own meaning counts it as a share of that one
+// ("accuracy as a fraction of the mean": "within 5% of the mean").
+bool share_of_input(const ReadingState& s, const ValueReading& v, const ProcedureInput& in) {
   const Tokens& t = s.tokens;
   size_t k = v.end + 1;
   if (k >= t.size() || !t[k].is_word() || t[k].lower != "of") return false;
   ++k;
   if (k < t.size() && t[k].is_word() && t[k].lower == "the") ++k;
   if (k >= t.size() || !t[k].is_word()) return false;
-  return !inputs_written_by(s.capability, t[k]).empty() ||
-         std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
-                     [&](const ProcedureInput& in) { return lower_text(in.symbol) == t[k].lower; });
+  const bool another = !inputs_written_by(s.capability, t[k]).empty() ||
+                       std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                                   [&](const ProcedureInput& other) { return lower_text(other.symbol) == t[k].lower; });
+  if (!another) return false;
+  const std::string meaning = lower_text(in.meaning);
+  return meaning.find("fraction of the " + t[k].lower) == std::string::npos &&
+         meaning.find("share of the " + t[k].lower) == std::string::npos;
+}
+
+// Whether the value is the half-width of a band written alone, a plus-or-minus with no nominal before
+// it ("within ±3%", "+/- 0.04"): what an input whose meaning writes "+/-" takes.
+bool half_width_alone(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  auto symbol = [&](size_t k, std::string_view text) { return k < t.size() && t[k].is_symbol() && t[k].text == text; };
+  size_t sign = 0;
+  if (p >= 1 && symbol(p - 1, "\u00b1")) sign = p - 1;
+  else if (p >= 3 && symbol(p - 3, "+") && symbol(p - 2, "/") && symbol(p - 1, "-")) sign = p - 3;
+  else return false;
+  return sign == 0 || !t[sign - 1].is_number();
+}
+
+// Whether a money value is the cost of one of the things sold: "per", "a" or "an" and the noun of a
+// thing, or of one the question names elsewhere, after it in its clause ("$15 in wood and screws per
+// birdhouse", "$6 a pot", "$24 per unit").
+// Such an amount is none of a period, whatever it is spent on.
+bool money_per_thing(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p == 0 || !(is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return false;
+  for (size_t k = v.number_last + 1; k + 1 < t.size() && k <= v.number_last + 8; ++k) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && t[k].text == ",")) return false;
+    if (!word_is(t, k, "per") && !word_is(t, k, "a") && !word_is(t, k, "an")) continue;
+    const QuestionToken& n = t[k + 1];
+    if (!n.is_word() || time_unit_word(n.lower) || period_word(n.lower)) return false;
+    const EnglishWord e = english_word(n.lower);
+    if (word_form(n.lower) == "unit" || e.thing || e.person) return true;
+    // A noun the question sells by elsewhere ("Pots sell at $28 ... $6 a pot").
+    const std::string form = word_form(n.lower);
+    return e.noun_first && std::any_of(t.begin(), t.end(), [&](const QuestionToken& o) {
+             return &o != &n && o.is_word() && word_form(o.lower) == form;
+           });
+  }
+  return false;
+}
+
+// The words of the clause before the value at p, back to a separator or another number, "and"
+// passed over: its subject, whole.
+std::vector<ContextWord> clause_words_before(const Tokens& t, size_t p) {
+  std::vector<ContextWord> out;
+  for (size_t k = p; k-- > 0;) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
+    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
+    out.push_back({word_form(t[k].lower), 0.8f});
+  }
+  return out;
 }
 
 // Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
@@ -1489,6 +1542,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
                std::all_of(own.begin(), own.end(), [&](const std::string& w) { return held.count(w) != 0; });
       });
     };
+    const bool per_thing_beside_period =
+        money_per_thing(t, v) && std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput* in) {
+          return lower_text(in->meaning).find("per period") != std::string::npos;
+        });
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -1525,7 +1582,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab)) fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
-        if (fits[r][c] && share_of_input(s, v)) fits[r][c].reset();
+        if (fits[r][c] && share_of_input(s, v, in)) fits[r][c].reset();
         // A sum of money ("$40 each", "$3 per unit per year") is no share, ratio or probability.
         if (fits[r][c] && input_timing(in).takes_share && written_as_money(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
@@ -1536,10 +1593,19 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           compatible = x == std::floor(x) && !v.percent_sign && v.qualified.percent.is_one();
         }
       }
+      // The cost of one thing sold is no amount of a period ("fixed cost per period").
+      if (compatible && money_per_thing(t, v) && lower_text(in.meaning).find("per period") != std::string::npos) compatible = false, fits[r][c].reset();
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
       if (compatible && fits[r][c] && item_of_a_list(vocab[c])) table[r][c] = 0.0f, fits[r][c].reset();
+      // Beside a cost of a period, the cost of one thing sold is named by its whole clause, things
+      // joined by "and" included ("materials and labour come to $15 a lamp").
+      if (compatible && fits[r][c] && per_thing_beside_period)
+        table[r][c] = std::max(table[r][c], context_score(clause_words_before(t, v.position()), vocab[c], s.index.idf));
+      // A plus-or-minus names the input that takes one as its name would.
+      if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
+        table[r][c] += name_weight(vocab[c], s.index.idf);
     }
   }
 

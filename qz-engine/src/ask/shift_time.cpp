@@ -57,13 +57,27 @@ std::optional<Product> product_at(const Tokens& t, size_t i) {
   return std::nullopt;
 }
 
+// One shift written by its length alone, opening its clause with no count before it: "8-hour shift
+// minus a 30 minute lunch". After a word it may be the period of a rate ("400 units per 8-hour
+// shift", "each 8-hour shift").
+std::optional<Product> one_shift_at(const Tokens& t, size_t i) {
+  if (i > 0 && !(symbol_is(t, i - 1, ".") || symbol_is(t, i - 1, ";") || symbol_is(t, i - 1, ":") || symbol_is(t, i - 1, ",")))
+    return std::nullopt;
+  const std::optional<TimeUnit> u = hyphened_unit_at(t, i);
+  if (!u || *u == TimeUnit::Shift || time_unit_at(t, i + 3) != TimeUnit::Shift || t[i + 3].lower != "shift") return std::nullopt;
+  const std::optional<mpq_class> m = decimal_literal_value(t[i].text);
+  if (!m) return std::nullopt;
+  return Product{i, i + 3, mpq_class(1), *m, *u, i};
+}
+
 bool sentence_ends(const Tokens& t, size_t i) {
   return i >= t.size() || symbol_is(t, i, ".") || symbol_is(t, i, ";") || symbol_is(t, i, "?") || symbol_is(t, i, "!");
 }
 
 // The breaks of each shift written after the product in its sentence: "each with 30 minutes of
-// breaks", "each with two 15-minute breaks", "less 30 minutes of breaks per shift"; the time, its
-// unit and the last token.
+// breaks", "each with two 15-minute breaks", "less 30 minutes of breaks per shift", "with a 30-minute
+// lunch and two 15-minute breaks" (a lunch is a break; the breaks of one list are added); the time,
+// its unit and the last token.
 struct Breaks {
   mpq_class time;
   TimeUnit unit = TimeUnit::Minute;
@@ -71,43 +85,87 @@ struct Breaks {
   bool each = false;  // written for each shift
 };
 
+// "break", "breaks", "lunch", "lunches": a pause the shift's time for work leaves out.
+bool break_word(const Tokens& t, size_t j) {
+  return j < t.size() && t[j].is_word() && (t[j].lower.rfind("break", 0) == 0 || t[j].lower.rfind("lunch", 0) == 0);
+}
+
+// One item of breaks at k: "two 15-minute breaks", "a 30-minute planned break", "a 30 minute lunch
+// break", "30 minutes of breaks"; its time, unit and last token.
+struct BreakItem {
+  mpq_class time;
+  TimeUnit unit = TimeUnit::Minute;
+  size_t last = 0;
+};
+
+std::optional<BreakItem> break_item_at(const Tokens& t, size_t k) {
+  mpq_class count = 1;
+  if (!plain_number(t, k)) {
+    const std::optional<mpq_class> n = shift_count_at(t, k);
+    if (!n) return std::nullopt;
+    count = *n;
+    ++k;
+  }
+  std::optional<mpq_class> b = plain_number(t, k) ? decimal_literal_value(t[k].text) : std::nullopt;
+  if (!b) return std::nullopt;
+  // The break's words after its length, one word between at most ("planned"), and a second break
+  // word closing them ("lunch break").
+  auto closed = [&](size_t from) -> size_t {
+    const size_t last = break_word(t, from) ? from : (from < t.size() && t[from].is_word() && break_word(t, from + 1)) ? from + 1 : 0;
+    if (last && break_word(t, last + 1)) return last + 1;
+    return last;
+  };
+  if (std::optional<TimeUnit> u = hyphened_unit_at(t, k))
+    if (const size_t last = closed(k + 3)) return BreakItem{count * *b, *u, last};
+  if (std::optional<TimeUnit> u = time_unit_at(t, k + 1); u && *u != TimeUnit::Shift) {
+    if (word_is(t, k + 2, "of") && break_word(t, k + 3)) return BreakItem{count * *b, *u, k + 3};
+    if (const size_t last = closed(k + 2)) return BreakItem{count * *b, *u, last};
+  }
+  return std::nullopt;
+}
+
 std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) {
   for (size_t i = from; !sentence_ends(t, i); ++i) {
     if (!word_is(t, i, "with") && !word_is(t, i, "less") && !word_is(t, i, "minus")) continue;
     const bool each = i > from && word_is(t, i - 1, "each");
-    size_t k = i + 1;
-    mpq_class count = 1;
-    if (!plain_number(t, k)) {
-      const std::optional<mpq_class> n = shift_count_at(t, k);
-      if (!n) return std::nullopt;
-      count = *n;
-      ++k;
+    std::optional<BreakItem> item = break_item_at(t, i + 1);
+    if (!item) {
+      if (plain_number(t, i + 1) || (plain_number(t, i + 2) && shift_count_at(t, i + 1))) unclear = true;  // "with" some other time: what it takes off is not plain
+      return std::nullopt;
     }
-    std::optional<mpq_class> b = plain_number(t, k) ? decimal_literal_value(t[k].text) : std::nullopt;
-    if (!b) return std::nullopt;
-    // "two 15-minute breaks", "a 30-minute planned break".
-    auto a_break = [&](size_t j) { return j < t.size() && t[j].is_word() && t[j].lower.rfind("break", 0) == 0; };
+    // Breaks of one list, in one unit, are added: "a 30-minute lunch and two 15-minute breaks".
+    mpq_class time = item->time;
+    const TimeUnit unit = item->unit;
+    size_t last = item->last;
+    while ((word_is(t, last + 1, "and") || symbol_is(t, last + 1, ",")) && !(word_is(t, last + 1, "and") && word_is(t, last + 2, "each"))) {
+      const size_t next = symbol_is(t, last + 1, ",") && word_is(t, last + 2, "and") ? last + 3 : last + 2;
+      const std::optional<BreakItem> more = break_item_at(t, next);
+      if (!more) break;
+      if (more->unit != unit) {
+        unclear = true;
+        return std::nullopt;
+      }
+      time += more->time;
+      last = more->last;
+    }
     // The breaks closed by the shift they belong to: "... breaks each", "per shift", "each shift",
     // "a shift".
-    auto breaks_to = [&](mpq_class time, TimeUnit unit, size_t last) {
-      Breaks out{std::move(time), unit, each ? i - 1 : i, last, each};
-      if (word_is(t, last + 1, "each") && time_unit_at(t, last + 2) == TimeUnit::Shift) out.last = last + 2, out.each = true;
-      else if (word_is(t, last + 1, "each") && !time_unit_at(t, last + 2)) out.last = last + 1, out.each = true;
-      else if ((word_is(t, last + 1, "per") || word_is(t, last + 1, "a")) && time_unit_at(t, last + 2) == TimeUnit::Shift)
-        out.last = last + 2, out.each = true;
-      return out;
-    };
-    if (std::optional<TimeUnit> u = hyphened_unit_at(t, k)) {
-      const size_t last = a_break(k + 3) ? k + 3 : (k + 3 < t.size() && t[k + 3].is_word() && a_break(k + 4)) ? k + 4 : 0;
-      if (last) return breaks_to(count * *b, *u, last);
-    }
-    if (std::optional<TimeUnit> u = time_unit_at(t, k + 1);
-        u && word_is(t, k + 2, "of") && k + 3 < t.size() && t[k + 3].is_word() && t[k + 3].lower.rfind("break", 0) == 0)
-      return breaks_to(count * *b, *u, k + 3);
-    unclear = true;  // "with" some other time: what it takes off is not plain
-    return std::nullopt;
+    Breaks out{std::move(time), unit, each ? i - 1 : i, last, each};
+    if (word_is(t, last + 1, "each") && time_unit_at(t, last + 2) == TimeUnit::Shift) out.last = last + 2, out.each = true;
+    else if (word_is(t, last + 1, "each") && !time_unit_at(t, last + 2)) out.last = last + 1, out.each = true;
+    else if ((word_is(t, last + 1, "per") || word_is(t, last + 1, "a")) && time_unit_at(t, last + 2) == TimeUnit::Shift)
+      out.last = last + 2, out.each = true;
+    return out;
   }
   return std::nullopt;
+}
+
+// The time a shift's length goes into: the one time available for work per period, or the planned
+// production time, each net of the shift's breaks.
+bool takes_shift_time(const ProcedureInput& in) {
+  if (input_timing(in).time_per_period) return true;
+  const KeptWords meaning = kept_content_words(in.meaning);
+  return input_timing(in).is_time && !meaning.empty() && meaning.front() == "planned";
 }
 
 }  // namespace
@@ -116,14 +174,15 @@ void place_shift_time(ReadingState& s) {
   const Tokens& t = s.tokens;
   const ProcedureInput* input = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
-    if (s.is_placed(in.symbol) || s.is_withheld(in.symbol) || !input_timing(in).time_per_period) continue;
+    if (s.is_placed(in.symbol) || s.is_withheld(in.symbol) || !takes_shift_time(in)) continue;
     if (input) return;
     input = &in;
   }
   if (!input) return;
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i]) continue;
-    const std::optional<Product> p = product_at(t, i);
+    std::optional<Product> p = product_at(t, i);
+    if (!p) p = one_shift_at(t, i);
     if (!p) continue;
     // Breaks come off the time available for work; any other time per period keeps them, and then
     // they are named.
@@ -140,8 +199,12 @@ void place_shift_time(ReadingState& s) {
       return;
     }
     const KeptWords meaning = kept_content_words(input->meaning);
-    const bool net = std::find(meaning.begin(), meaning.end(), "available") != meaning.end();
+    const bool planned = !input_timing(*input).time_per_period;
+    const bool net = std::find(meaning.begin(), meaning.end(), "available") != meaning.end() || planned;
     if (b && !net) return;
+    // A planned production time is the shift less its planned stops: a shift with no breaks named
+    // may be planned otherwise ("planned production time is 420 minutes of an 8-hour shift").
+    if (planned && !b) return;
     TimeUnit unit = p->unit;
     mpq_class each = p->length;
     const std::string times = p->count == 1 ? std::string() : exact_number_text(p->count) + " x ";
@@ -156,6 +219,22 @@ void place_shift_time(ReadingState& s) {
       if (p->count != 1) text = times + "(" + text + ")";
     }
     const mpq_class total = p->count * each;
+    // The time worked out again later in the question ("..., so 540 minutes are planned") restates
+    // it: no value of its own. Another time the words call planned is the planned time itself.
+    std::vector<const ValueReading*> restated;
+    for (size_t k = (b ? b->last : p->last) + 1; k < t.size(); ++k) {
+      const ValueReading* v = s.values.find(k);
+      if (!v || s.consumed[k] || !v->qualified.duration || v->qualified.period) continue;
+      const std::optional<double> r = time_ratio(*v->qualified.duration, unit);
+      const std::optional<mpq_class> x = exact_stated(v->qualified, false);
+      if (r && x && *r == std::floor(*r) && *x * mpq_class(*r) == total) restated.push_back(v);
+    }
+    if (planned)
+      for (const ValueReading& v : s.values.values)
+        if (v.qualified.duration && !s.consumed[v.position()] && (v.position() < p->first || v.position() > (b ? b->last : p->last)) &&
+            std::find(restated.begin(), restated.end(), &v) == restated.end() &&
+            std::any_of(v.words.begin(), v.words.end(), [](const ContextWord& w) { return w.word == "planned"; }))
+          return;
     QualifiedValue q;
     q.position = p->first;
     q.last = b ? b->last : p->last;
@@ -178,6 +257,10 @@ void place_shift_time(ReadingState& s) {
         (word_is(t, after, "a") || word_is(t, after, "per") || word_is(t, after, "each")) && time_unit_at(t, after + 1) == TimeUnit::Day) {
       s.consumed[after] = s.consumed[after + 1] = true;
       s.mark_unit_words(after, after + 1);
+    }
+    for (const ValueReading* v : restated) {
+      for (size_t j = v->position(); j <= v->end; ++j) s.consumed[j] = true;
+      s.mark_unit_words(v->position(), v->end);
     }
     s.place(input->symbol, InputValue::of_float(fit->value));
     s.reading.formed.push_back(input->symbol + " = " + text + " = " + exact_number_text(total) + " " + time_unit_name(unit) + "s");
