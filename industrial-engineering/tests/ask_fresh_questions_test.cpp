@@ -135,7 +135,7 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // by its place, the series after "then" and the day of so many hours joined them, 275 before the
   // rules of the shift's breaks, the mission run, the ordinal asked, the plus-or-minus and the
   // cost of materials did); raised as the reader answers more.
-  EXPECT_GE(right, 275u);
+  EXPECT_GE(right, 284u);
 }
 
 }  // namespace
