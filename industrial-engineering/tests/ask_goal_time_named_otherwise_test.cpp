@@ -12,32 +12,24 @@ namespace ie {
 namespace ask_goal_time_named_otherwise_test {
 namespace {
 
-struct Case {
-  const char* question;
-  const char* meant;  // every value the question gives an input
-  bool all_placed;
-};
+using Case = testing::MeantCase;
 
 // clang-format off
 const Case kCases[] = {
     {"Chats come in at 60 an hour, talk time 4 min, service level 80%. How many agents do we need?",
-     R"({"arrival_rate": 60, "service_rate": 15, "target_level": 0.8})", false},
+     "ie_erlang_c_staffing", R"({"arrival_rate": 60, "service_rate": 15, "target_level": 0.8})", false},
     {"Contacts arrive at 80 an hour, handle time 4 min, 75% service level. How many agents?",
-     R"({"arrival_rate": 80, "service_rate": 15, "target_level": 0.75})", false},
+     "ie_erlang_c_staffing", R"({"arrival_rate": 80, "service_rate": 15, "target_level": 0.75})", false},
     // The goal's own time is placed.
     {"Tickets arrive at 30 an hour, average handling time 12 minutes, and 90% must be picked up within 5 minutes. How many agents?",
-     R"({"arrival_rate": 30, "service_rate": 5, "target_time": 0.08333333333333333, "target_level": 0.9})", true},
+     "ie_erlang_c_staffing", R"({"arrival_rate": 30, "service_rate": 5, "target_time": 0.08333333333333333, "target_level": 0.9})", true},
     {"Our desk gets 40 emails an hour and the processing time is 6 minutes per email; we aim at 80% answered within 10 minutes. Staff needed?",
-     R"({"arrival_rate": 40, "service_rate": 10, "target_time": 0.16666666666666666, "target_level": 0.8})", true},
+     "ie_erlang_c_staffing", R"({"arrival_rate": 40, "service_rate": 10, "target_time": 0.16666666666666666, "target_level": 0.8})", true},
 };
 // clang-format on
 
 TEST(AskGoalTimeNamedOtherwise, ATimeNamedAsAnotherIsNoGoalsBound) {
-  for (const Case& c : kCases) {
-    const qz::json::Value r = ask(c.question);
-    EXPECT_EQ(testing::meant_case_fault(r, "ie_erlang_c_staffing", c.meant, c.all_placed), "")
-        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-  }
+  EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
 }  // namespace

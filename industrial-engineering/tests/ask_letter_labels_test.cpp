@@ -13,12 +13,7 @@ namespace ie {
 namespace ask_letter_labels_test {
 namespace {
 
-struct Case {
-  const char* question;
-  const char* key;
-  const char* meant;  // every value the question gives an input
-  bool all_placed;
-};
+using Case = testing::MeantCase;
 
 // clang-format off
 const Case kCases[] = {
@@ -39,11 +34,7 @@ const Case kCases[] = {
 // clang-format on
 
 TEST(AskLetterLabels, ALetterOfARunOfLabelsIsNoSymbol) {
-  for (const Case& c : kCases) {
-    const qz::json::Value r = ask(c.question);
-    EXPECT_EQ(testing::meant_case_fault(r, c.key, c.meant, c.all_placed), "")
-        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-  }
+  EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
 }  // namespace

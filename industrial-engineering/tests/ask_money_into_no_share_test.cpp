@@ -12,35 +12,27 @@ namespace ie {
 namespace ask_money_into_no_share_test {
 namespace {
 
-struct Case {
-  const char* question;
-  const char* meant;  // every value the question gives an input
-  bool all_placed;
-};
+using Case = testing::MeantCase;
 
 // clang-format off
 const Case kCases[] = {
     {"Price list: $40 each for fewer than 50, $38 for 50 to 149, $36.50 for 150 and over. Annual demand 1,800 and ordering cost $65. What's the best order quantity?",
-     R"({"demand": 1800, "order_cost": 65, "break_quantities": [0, 50, 150], "unit_prices": [40, 38, 36.5]})", false},
+     "ie_eoq_quantity_discount", R"({"demand": 1800, "order_cost": 65, "break_quantities": [0, 50, 150], "unit_prices": [40, 38, 36.5]})", false},
     {"Prices: $25 each for fewer than 100, $23 for 100 to 499, $21 for 500 and over. Annual demand 4,000 and ordering cost $80. Best order quantity?",
-     R"({"demand": 4000, "order_cost": 80, "break_quantities": [0, 100, 500], "unit_prices": [25, 23, 21]})", false},
+     "ie_eoq_quantity_discount", R"({"demand": 4000, "order_cost": 80, "break_quantities": [0, 100, 500], "unit_prices": [25, 23, 21]})", false},
     // A carrying cost in dollars is no fraction of the price, whichever price it would be of.
     {"Carrying cost is $3 per unit per year, annual demand 2,000, order cost $45, price $12 under 100 and $11 from 100 up. What is the best order quantity with the discount?",
-     R"({"demand": 2000, "order_cost": 45, "break_quantities": [0, 100], "unit_prices": [12, 11]})", false},
+     "ie_eoq_quantity_discount", R"({"demand": 2000, "order_cost": 45, "break_quantities": [0, 100], "unit_prices": [12, 11]})", false},
     // A share written as one stays placed.
     {"Quantity discounts: $18 a bag up to 299 bags, $17 from 300 bags. Annual demand 6,000, order cost $90, holding 22% of price a year. Lot size?",
-     R"({"demand": 6000, "order_cost": 90, "holding_rate": 0.22, "break_quantities": [0, 300], "unit_prices": [18, 17]})", true},
+     "ie_eoq_quantity_discount", R"({"demand": 6000, "order_cost": 90, "holding_rate": 0.22, "break_quantities": [0, 300], "unit_prices": [18, 17]})", true},
     {"Quantity discount EOQ: $5 per unit under 500, $4.80 from 500. Demand 10,000 a year, ordering cost $40, holding rate 25%. Order quantity?",
-     R"({"demand": 10000, "order_cost": 40, "holding_rate": 0.25, "break_quantities": [0, 500], "unit_prices": [5, 4.8]})", true},
+     "ie_eoq_quantity_discount", R"({"demand": 10000, "order_cost": 40, "holding_rate": 0.25, "break_quantities": [0, 500], "unit_prices": [5, 4.8]})", true},
 };
 // clang-format on
 
 TEST(AskMoneyIntoNoShare, AValueWrittenWithACurrencyGoesIntoNoShare) {
-  for (const Case& c : kCases) {
-    const qz::json::Value r = ask(c.question);
-    EXPECT_EQ(testing::meant_case_fault(r, "ie_eoq_quantity_discount", c.meant, c.all_placed), "")
-        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-  }
+  EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
 }  // namespace

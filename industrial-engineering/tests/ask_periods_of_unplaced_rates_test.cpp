@@ -18,12 +18,7 @@ namespace ie {
 namespace ask_periods_of_unplaced_rates_test {
 namespace {
 
-struct Case {
-  const char* question;
-  const char* key;
-  const char* meant;  // every value the question gives an input, in the unit its rate is per
-  bool all_placed;    // every meant value must be placed (the periods agree)
-};
+using Case = testing::MeantCase;
 
 // clang-format off
 const Case kCases[] = {
@@ -50,11 +45,7 @@ const Case kCases[] = {
 // clang-format on
 
 TEST(AskPeriodsOfUnplacedRates, NoValueIsPlacedInAUnitOrPeriodItsNeighboursAreNotIn) {
-  for (const Case& c : kCases) {
-    const qz::json::Value r = ask(c.question);
-    EXPECT_EQ(testing::meant_case_fault(r, c.key, c.meant, c.all_placed), "")
-        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-  }
+  EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
 }  // namespace

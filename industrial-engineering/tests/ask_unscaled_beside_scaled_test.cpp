@@ -12,12 +12,7 @@ namespace ie {
 namespace ask_unscaled_beside_scaled_test {
 namespace {
 
-struct Case {
-  const char* question;
-  const char* key;
-  const char* meant;  // every value the question gives an input
-  bool all_placed;
-};
+using Case = testing::MeantCase;
 
 // clang-format off
 const Case kCases[] = {
@@ -38,11 +33,7 @@ const Case kCases[] = {
 // clang-format on
 
 TEST(AskUnscaledBesideScaled, ABareTotalBesideAScaledOneIsNotPlaced) {
-  for (const Case& c : kCases) {
-    const qz::json::Value r = ask(c.question);
-    EXPECT_EQ(testing::meant_case_fault(r, c.key, c.meant, c.all_placed), "")
-        << c.question << "\n  got " << qz::json::write(r).substr(0, 600);
-  }
+  EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace ie::testing {
 
 struct MeantCase {
   const char* question;
-  const char* key;    // the capability meant; empty: any
-  const char* meant;  // every value stated, by input
+  const char* key;          // the capability meant; empty: any
+  const char* meant;        // every value stated, by input
+  bool all_placed = true;   // every meant value must be placed; else only none filled otherwise
 };
 
 // How the response `r` falls short of the case; empty when it does not. Without `all_placed`, a
@@ -37,7 +38,7 @@ inline size_t failed_meant_cases(std::span<const MeantCase> cases, bool answered
   size_t failed = 0;
   for (const MeantCase& c : cases) {
     const qz::json::Value r = ask(c.question);
-    std::string fault = meant_case_fault(r, c.key, c.meant);
+    std::string fault = meant_case_fault(r, c.key, c.meant, c.all_placed);
     const qz::json::Value* outcome = r.find("outcome");
     if (fault.empty() && answered && !(outcome && outcome->is_string() && outcome->text() == "SOLVED")) fault = "not answered";
     if (fault.empty()) continue;
