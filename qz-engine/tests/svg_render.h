@@ -6,19 +6,26 @@
 #include <gtest/gtest.h>
 #include <librsvg/rsvg.h>
 
+#include <chrono>
 #include <string>
+
+#include "common/threads_named.h"
 
 namespace qz::test {
 
 // When every test has run, the fonts the renders used are given back, as the program gives its
 // own back at exit: the main thread's Pango font map (each thread has one; those of the threads
 // that ended went with them), then fontconfig, whose data the leak checker cannot follow and would
-// report as lost. Both libraries came in with librsvg, so they are found in the process.
+// report as lost. Both libraries came in with librsvg, so they are found in the process. A font
+// map's worker thread ends once the matches queued before its end are done, and those hold
+// fontconfig's caches: fontconfig is finished only after it has ended (before, FcFini aborted on
+// a cache still held, about one run in a hundred on a loaded machine).
 class RenderFontsReleased final : public ::testing::Environment {
  public:
   void TearDown() override {
     if (auto set_default = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "pango_cairo_font_map_set_default")))
       set_default(nullptr);
+    if (!qz::wait_for_threads_named("[pango] fontconfig", std::chrono::seconds(30))) return;
     if (auto fini = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "FcFini"))) fini();
   }
 };

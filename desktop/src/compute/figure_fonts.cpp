@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 
+#include "common/threads_named.h"
 #include "compute/svg_library.h"
 #include "compute/svg_render.h"
 #include "math/fonts.h"
@@ -96,7 +98,10 @@ void release_figure_fonts() {
   g_made = false;
   const SvgLibrary* lib = svg_library();
   lib->FcConfigDestroy(static_cast<FcConfig*>(g_options.font_config));
-  lib->FcFini();
+  // A released font map's worker thread still finishes the matches queued before its end, and they
+  // hold fontconfig's caches: FcFini under it aborts. Should one not end, fontconfig is left to
+  // the exit.
+  if (qz::wait_for_threads_named("[pango] fontconfig", std::chrono::seconds(30))) lib->FcFini();
   g_options.font_config = nullptr;
 }
 
