@@ -33,6 +33,7 @@
 #include "new_user/fresh_nouns10.h"
 #include "new_user/fresh_ops8.h"
 #include "new_user/fresh_ops9.h"
+#include "new_user/fresh_plain18.h"
 #include "new_user/fresh_qr8.h"
 #include "new_user/fresh_qr9.h"
 #include "new_user/fresh_qual8.h"
@@ -61,7 +62,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
                                               new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
-                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions, new_user::kFreshHabits17Questions};
+                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions, new_user::kFreshHabits17Questions, new_user::kFreshPlain18Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
