@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/answer_unit.h"
+#include "ask/asked_name_word.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/clause_period.h"
@@ -16,6 +17,7 @@
 #include "ask/listed_count.h"
 #include "ask/main_result.h"
 #include "ask/money_words.h"
+#include "ask/named_way.h"
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
 #include "ask/notation.h"
@@ -29,7 +31,9 @@
 #include "ask/told_apart.h"
 #include "ask/unstated_result.h"
 #include "ask/verb_position.h"
+#include "ask/unit_before_values.h"
 #include "ask/verb_words.h"
+#include "ask/which_period.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -385,6 +389,17 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   const bool forecast = asks_a_forecast(s) || (!s.reading.target && gives_a_forecast(s.capability));
   // A word of the capability's own in another form ("balance" of line balancing) is its own.
   const WordSet& own = own_stems(s.capability);
+  // A word of the capability's own, or a piece of a hyphened word of its name ("Moore" of
+  // "Moore-Hodgson").
+  const std::string name = lower_text(s.capability.name);
+  auto own_word = [&](std::string_view w) {
+    if (own.count(stem_of(w))) return true;
+    const std::string n = word_form(w);
+    bool piece = false;
+    for (const std::string& k : kept_content_words(name))
+      for_each_piece(k, '-', [&](std::string_view p) { piece = piece || word_form(p) == n; });
+    return piece;
+  };
   // The preposition that opens a stated value's phrase ("within 4 points") joins the value: a value
   // left unread there is named as such.
   // A sign of a half-width may stand between them ("within ±3 points", "within +/-4 points").
@@ -404,7 +419,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     for (size_t i = span->first + 1; i < span->second && i < t.size(); ++i)
       if (t[i].is_word() && t[i - 1].lower == "per" && !qualifies[i] && !shared[i] && !s.unit_words[i] &&
           (reader_value_word(t[i].lower) == ValueWord::Period || reader_value_word(t[i].lower) == ValueWord::Unit) &&
-          !slot_has_word(s.index, *at, word_form(t[i].lower)))
+          !slot_has_word(s.index, *at, word_form(t[i].lower)) && !per_a_stated_period(s, i))
         return t[i].text;
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
@@ -414,7 +429,10 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
         verb_of_stated_value(s, i) || stated_value_verb(s, i, true) || one_of_a_thing(s, i) || (names_which_period(t, i) && shared[i + 1]) ||
-        subject_of_stated_value(s, i) || input_written_by(s.capability, tok))
+        subject_of_stated_value(s, i) || input_written_by(s.capability, tok) || names_an_unscaling_period(s, i) ||
+        (i > 0 && names_an_unscaling_period(s, i - 1)) ||
+        names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
+        per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same)
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
@@ -974,6 +992,12 @@ void check_wording(ReadingState& s) {
   const bool called = target && !asks_by_name && called_by(*target, as_written);
   if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
+  for (size_t i = 0; i < s.tokens.size(); ++i)
+    if (std::string other; unit_before_values(s.tokens, i, &other) == UnitBefore::Other) {
+      s.doubt("the values after '" + message_excerpt(s.tokens[i].text) + "' and those before '" + message_excerpt(other) +
+              "' are in two units of time");
+      break;
+    }
   if (std::optional<std::string> word = other_distribution(s))
     s.doubt("the question says '" + message_excerpt(*word) + "', a distribution this capability does not assume");
 

@@ -1,0 +1,108 @@
+// Which period the stated values are of, where that period scales none of them.
+#include "ask/which_period.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "ask/clause_period.h"
+#include "ask/lexicon.h"
+#include "ask/period_words.h"
+#include "ask/qualifiers.h"
+#include "ask/read_capability.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The period an input's meaning states its amount per ("annual cost of goods sold", "demand per
+// week"); none where it names no period, and none where it names two.
+std::optional<TimeUnit> period_of_input(const ProcedureInput& in, bool& named) {
+  std::optional<TimeUnit> found;
+  bool several = false;
+  for (const std::string& w : kept_content_words(in.meaning)) {
+    std::optional<TimeUnit> u = time_unit_word(w);
+    if (!u)
+      if (const std::optional<PeriodWord> p = period_word(w); p && p->clear && p->count == 1.0) u = p->unit;
+    const EnglishWord e = english_word(w);
+    if (u || e.period || e.period_adjective || w == "rate" || w == "time") named = true;
+    if (!u) continue;
+    if (found && *found != *u) several = true;
+    found = u;
+  }
+  if (several) return std::nullopt;
+  return found;
+}
+
+// Whether any input of the capability says its amount is per a calendar period ("annual", "per
+// week") or is a rate or a time; "per period" alone is the period the question chooses.
+bool takes_a_calendar_period(const ProcedureRecord& cap) {
+  for (const ProcedureInput& in : cap.inputs) {
+    bool names = false;
+    if (period_of_input(in, names)) return true;
+    for (const std::string& w : kept_content_words(in.meaning))
+      if (w == "rate" || w == "time" || english_word(w).period_adjective) return true;
+  }
+  return false;
+}
+
+// Whether the question names a period other than `unit` anywhere but at `skip`.
+bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip) {
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (k == skip || !t[k].is_word()) continue;
+    const std::optional<TimeUnit> u = time_unit_word(t[k].lower);
+    const std::optional<PeriodWord> p = period_word(t[k].lower);
+    if ((u && *u != unit) || (p && !(p->clear && p->count == 1.0 && p->unit == unit))) return true;
+    // A period the reader holds no unit for ("season", "term") is another period still.
+    if (!u && !p && english_word(t[k].lower).period) return true;
+  }
+  return false;
+}
+
+bool input_placed(const ReadingState& s, const ProcedureInput& in) {
+  return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const auto& p) { return p.first == in.symbol; });
+}
+
+}  // namespace
+
+bool names_an_unscaling_period(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  // "this month" or "each week" says the period a rate is per; only a past period is one the
+  // values were counted over.
+  if (!names_which_period(t, i) || !(t[i].lower == "last" || t[i].lower == "past" || t[i].lower == "previous")) return false;
+  const std::optional<TimeUnit> named = time_unit_word(t[i + 1].lower);
+  if (!named) return false;
+  // Every placed input that names its period names this one; at least one does.
+  bool own = false, other = false, any_period = false;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    bool names = false;
+    const std::optional<TimeUnit> u = period_of_input(in, names);
+    any_period = any_period || names;
+    if (!input_placed(s, in) || !names) continue;
+    if (u && *u == *named) own = true;
+    else other = true;
+  }
+  if (own && !other) return true;
+  if (any_period) return false;
+  // A capability of counts alone: the period is the one they were all counted over, so long as the
+  // question names no other.
+  return !names_another_period(t, *named, i + 1);
+}
+
+bool per_a_stated_period(const ReadingState& s, size_t i) {
+  const Tokens& t = s.tokens;
+  if (i >= t.size() || !t[i].is_word() || takes_a_calendar_period(s.capability)) return false;
+  const std::optional<TimeUnit> unit = time_unit_word(t[i].lower);
+  if (!unit || names_another_period(t, *unit, i)) return false;
+  // The same period after a stated value: "$12,000 a month", "400 per month".
+  for (size_t k = 2; k < t.size(); ++k) {
+    if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit || !t[k - 1].is_word()) continue;
+    const std::string& before = t[k - 1].lower;
+    if ((before == "a" || before == "an" || before == "per" || before == "each" || before == "every") && t[k - 2].is_number())
+      return true;
+  }
+  return false;
+}
+
+}  // namespace qz::ask
