@@ -29,6 +29,7 @@
 #include "ask/index_numbers.h"
 #include "ask/job_items.h"
 #include "ask/price_share.h"
+#include "ask/unit_price_share.h"
 #include "ask/count_words.h"
 #include "ask/amount_per_thing.h"
 #include "ask/counts_within.h"
@@ -1185,11 +1186,36 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
         }
     }
   }
+  // Lists of as many items, each after a name of its own written with a capital and joined by "and"
+  // or a comma ("Reno 8, 6, 7 and Boise 7, 9, 5"), are rows of a table, one per thing named, where an
+  // input of rows is open: none of them is a list of another input by its order.
+  auto capital_label = [&](size_t k) {
+    const QuestionToken& w = s.tokens[k];
+    return w.is_word() && !w.text.empty() && w.text[0] >= 'A' && w.text[0] <= 'Z' && !is_stop_word(w.lower) && k > 0 &&
+           !is_sentence_end(s.tokens[k - 1]) && !s.tokens[k - 1].is_number();
+  };
+  auto labelled_rows = [&](size_t a, size_t b) {
+    const FoundList& x = lists[a];
+    const FoundList& y = lists[b];
+    if (!x.list.is_array() || !y.list.is_array() || list_depth(x.list) != 1 || list_depth(y.list) != 1 ||
+        x.list.items().size() != y.list.items().size() || y.position != x.last + 3 || x.position == 0)
+      return false;
+    const QuestionToken& sep = s.tokens[x.last + 1];
+    return (sep.lower == "and" || sep.text == "," || sep.text == ";") && capital_label(x.position - 1) &&
+           capital_label(y.position - 1);
+  };
+  const bool rows_open = std::any_of(inputs.begin(), inputs.end(), [&](const ProcedureInput* in) {
+    return in->type == "matrix" && !s.is_placed(in->symbol) && !s.is_withheld(in->symbol);
+  });
+  std::vector<bool> a_row(lists.size(), false);
+  if (rows_open)
+    for (size_t r = 0; r + 1 < lists.size(); ++r)
+      if (labelled_rows(r, r + 1)) a_row[r] = a_row[r + 1] = true;
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
     FoundList& found = lists[r];
-    if (names_other_shape[r]) {
+    if (names_other_shape[r] || a_row[r]) {
       s.leave_unread(found.position, found.last);
       continue;
     }
@@ -1333,13 +1359,36 @@ bool half_width_alone(const Tokens& t, const ValueReading& v) {
   return sign == 0 || !t[sign - 1].is_number();
 }
 
+// Whether the clause before a sum of money opens with "each" or "every" and the thing it costs ("each
+// stool costs us $14", "every poster takes $5 of paper", "each one costs us $4.50 in clay"): the
+// sum is the cost of one thing. A sum of its own period ("each site costs $200k a year") is none.
+bool money_of_each_thing_before(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (v.qualified.period || v.qualified.duration || p < 4) return false;
+  for (size_t k = p - 1, n = 0; k-- > 0 && n < 6; ++n) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || t[k].is_symbol()) return false;
+    if (!word_is(t, k, "each") && !word_is(t, k, "every")) continue;
+    if (k > 0 && t[k - 1].is_word() && !is_connector_word(t[k - 1].lower)) return false;  // "we sell each at"
+    const QuestionToken& n1 = t[k + 1];
+    if (!n1.is_word() || time_unit_word(n1.lower) || period_word(n1.lower) || k + 2 >= p) return false;
+    const EnglishWord e = english_word(n1.lower);
+    // The verb after the thing: the sum is what one of them costs or takes.
+    const QuestionToken& verb = t[k + 2];
+    const bool costs = verb.is_word() && (verb.lower == "costs" || verb.lower == "takes" || verb.lower == "uses" ||
+                                          verb.lower == "needs" || verb.lower == "eats");
+    return costs && (n1.lower == "one" || word_form(n1.lower) == "unit" || e.thing || e.person || e.noun_first);
+  }
+  return false;
+}
+
 // Whether a money value is the cost of one of the things sold: "per", "a" or "an" and the noun of a
 // thing, or of one the question names elsewhere, after it in its clause ("$15 in wood and screws per
-// birdhouse", "$6 a pot", "$24 per unit").
-// Such an amount is none of a period, whatever it is spent on.
+// birdhouse", "$6 a pot", "$24 per unit"), or the same thing with "each" before it ("each stool
+// costs us $14"). Such an amount is none of a period, whatever it is spent on.
 bool money_per_thing(const Tokens& t, const ValueReading& v) {
   const size_t p = v.position();
   if (p == 0 || !(is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return false;
+  if (money_of_each_thing_before(t, v)) return true;
   for (size_t k = v.number_last + 1; k + 1 < t.size() && k <= v.number_last + 8; ++k) {
     if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && t[k].text == ",")) return false;
     if (!word_is(t, k, "per") && !word_is(t, k, "a") && !word_is(t, k, "an")) continue;
@@ -1841,6 +1890,9 @@ void place_stated_values(ReadingState& s) {
   // A share of a stated price after a cost's notation goes first: "H = 20% of the $16 unit price"
   // is no percent assigned to the cost, and its price no value of another input.
   place_noted_price_shares(s);
+  // So does a share of the one price of a single thing stated in a clause of its own ("the unit cost
+  // is $12 ... we carry inventory at 25% per annum"): that price names no cost of holding.
+  place_unit_price_shares(s);
   place_job_items(s);
   place_ranges(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.

@@ -410,6 +410,21 @@ class QualifierReader {
     return j;
   }
 
+  // Whether the plural noun at i, one that can measure ("cartons", "crates", "sacks"), is the noun of
+  // the things the question counts: written right after another number and before a rate's period
+  // ("we go through 35 cartons a day ... we hold 60 cartons"), or before the contents of the things
+  // and that period ("18 crates of apples a week"). Read so, the noun counts the same things
+  // wherever the question writes it after a number.
+  bool counts_at_a_rate(size_t i) const {
+    const std::string& w = t_[i].lower;
+    auto at_a_rate = [&](size_t j) {
+      return period_follows(j) || (j + 1 < t_.size() && word_at(j + 1) && t_[j + 1].lower == "of" && period_after_contents(j + 1));
+    };
+    for (size_t j = 1; j < t_.size(); ++j)
+      if (t_[j].is_word() && t_[j].lower == w && t_[j - 1].is_number() && at_a_rate(j)) return true;
+    return false;
+  }
+
   // "per year", "per 2 years", "per cent", "per unit"; false when "per" qualifies nothing here.
   bool read_per(size_t& i) {
     size_t j = i + 1;
@@ -658,6 +673,13 @@ class QualifierReader {
         // "50 cartons", "25 bottles", "20 brackets": a plural noun naming a thing, or measuring
         // nothing, says what the number counts. A capital inside the word writes a unit's symbol
         // or name as its system does ("aAs"), no noun of running text.
+        counted = true;
+        if (!v_.duration && !v_.period) v_.counts_things = true;
+      } else if (!counted && i == first_after && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) &&
+                 !time_unit_word(w) && english_word(w).noun_first && !english_word(w).dimension && !english_word(w).unit &&
+                 counts_at_a_rate(i)) {
+        // "we hold 60 cartons" where the question uses "35 cartons a day": a noun that can measure
+        // counts the things the question counts by it.
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
