@@ -87,8 +87,9 @@ const Written kOverhead[] = {
 };
 
 // A design capacity told by what a plant was designed for, an actual output by what it produced, made or
-// turned out; a count that is both designed and made ("can make 500 a week by design") is told by neither,
-// and one made over a period the clause opens with ("last week we produced 2,900") is no daily output.
+// turned out; what it can make by design ("can make 500 a week by design") is its design capacity, not
+// what it made, and one made over a period the clause opens with ("last week we produced 2,900") is no
+// daily output.
 const Written kCapacity[] = {
     {"The plant was designed for 2,000 units a week, its effective capacity is 1,800 and it actually turned out 1,500. What are the utilization and efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":2000,"effective_capacity":1800,"actual_output":1500})", nullptr},
@@ -97,7 +98,7 @@ const Written kCapacity[] = {
     {"Our line is designed for 1,000 cases a shift; effective capacity is 900 cases and we actually made 810 cases a shift. Utilization and efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":1000,"effective_capacity":900,"actual_output":810})", nullptr},
     {"The shop can make 500 chairs a week by design, its effective capacity is 450 and it actually produced 400. What is the efficiency?",
-     "ie_capacity_utilization", R"({"effective_capacity":450,"actual_output":400})", "500 chairs a week"},
+     "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":400})", nullptr},
     {"Design capacity is 300 units a day and effective capacity 270 a day; last week the plant produced 1,400 units. What is the efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":300,"effective_capacity":270})", "1,400 units"},
     {"The design capacity is 300 units a day, the effective capacity 270 a day, and over the past 4 days we produced 900 units. Utilization?",

@@ -73,6 +73,8 @@ void keep_over_days(const Tokens& t, std::vector<QualifiedValue>& values) {
     const std::optional<mpq_class> count = decimal_literal_value(t[hours].text);
     if (!number || !count) continue;
     const mpq_class per_day_amount = *number * *count;
+    v.formed = exact_number_text(*number) + " per hour x " + exact_number_text(*count) + " hours a day = " +
+               exact_number_text(per_day_amount) + " per day";
     v.number_text = exact_number_text(per_day_amount);
     v.number = mpq_nearest_double(per_day_amount);
     v.period = TimeUnit::Day;

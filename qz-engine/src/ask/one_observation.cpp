@@ -44,7 +44,8 @@ void place_one_observation(ReadingState& s) {
   });
   if (!beside_forecast) return;
   const QualifiedValue& q = actual->qualified;
-  if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period || actual->percent_sign ||
+  // The one period its clause names ("actual demand last week was 82") says which period it is of.
+  if (!q.scale.is_one() || !q.percent.is_one() || q.duration || (q.period && !q.period_of_clause) || actual->percent_sign ||
       (actual->unit && !q.counts_things))
     return;
   json::Value list = json::Value::array();

@@ -301,6 +301,38 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
   std::erase_if(values, [&](const Value& v) { return !s.is_placed(v.symbol); });
 }
 
+// A length of time placed beside lengths of time of the question's in other units that found no
+// input, while a length of time of the capability's is left to fill ("the ideal cycle is 30 seconds"
+// beside "down 90 minutes" and "2 shifts of 8 hours", read by no input): the user fills the others
+// from the question, in a unit the question leaves open, so the one placed is in no unit the form
+// is sure to share. It is named and not placed.
+void leave_times_beside_unplaced_times(ReadingState& s) {
+  // A list takes its times later ("task 2 = 90 s"): only a capability of single values is read here.
+  if (std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
+                  [](const ProcedureInput& in) { return in.type == "vector" || in.type == "matrix" || in.type == "edges"; }))
+    return;
+  const bool time_left = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    const InputTiming timing = input_timing(in);
+    return timing.any_unit && timing.is_time && !timing.time_per_period && !s.is_placed(in.symbol) &&
+           !s.is_withheld(in.symbol);
+  });
+  if (!time_left) return;
+  std::vector<TimeUnit> unplaced;
+  for (const ValueReading& r : s.values.values) {
+    const QualifiedValue& q = r.qualified;
+    if (r.denied || s.consumed[r.position()] || !q.duration || q.period || !q.understood) continue;
+    unplaced.push_back(*q.duration);
+  }
+  if (unplaced.empty()) return;
+  for (const Value& v : std::vector<Value>(s.free_unit_values)) {
+    if (v.form != Value::Form::Time || !v.unit || !s.is_placed(v.symbol)) continue;
+    if (std::all_of(unplaced.begin(), unplaced.end(), [&](TimeUnit u) { return u == *v.unit; })) continue;
+    withhold(s, v, "'" + written_of(s, v) + "' is in " + time_unit_name(*v.unit) +
+                       "s, beside lengths of time in other units that no input took: which unit the form takes is not said");
+  }
+  std::erase_if(s.free_unit_values, [&](const Value& v) { return !s.is_placed(v.symbol); });
+}
+
 // How a value placed into an input that takes any unit of time converts into another unit: a rate
 // or an amount per period by the periods, a length of time by its unit. A time per period ("480
 // minutes per shift") converts by neither: its minutes and its shift are two units at once.
@@ -622,6 +654,7 @@ void agree_on_one_time_unit(ReadingState& s) {
   leave_lengths_counted_in_things(s);
   leave_times_of_no_unit_beside_rates(s);
   times_into_period_of_unplaced_rate(s);
+  leave_times_beside_unplaced_times(s);
   convert_to_one_unit(s);
   leave_output_over_another_period(s);
   bind_free_unit(s);

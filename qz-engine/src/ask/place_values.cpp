@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "ask/next_period.h"
+#include "ask/able_amount.h"
+#include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
@@ -1481,6 +1483,21 @@ void leave_unscaled_money_totals(ReadingState& s) {
   }
 }
 
+// Whether every other value of the question that states a unit of time states the period of `v`.
+bool alone_in_its_period(const std::vector<const ValueReading*>& values, const ValueReading& v) {
+  return std::all_of(values.begin(), values.end(), [&](const ValueReading* w) {
+    if (w == &v) return true;
+    const QualifiedValue& q = w->qualified;
+    return !q.duration && (!q.period || (*q.period == *v.qualified.period && q.period_count == 1.0 && q.times == 1.0));
+  });
+}
+
+// Whether an input's meaning makes it an actual amount, one that was made ("actual output").
+bool names_actual(const ProcedureInput& in) {
+  const KeptWords words = kept_content_words(in.meaning);
+  return std::find(words.begin(), words.end(), "actual") != words.end();
+}
+
 // Whether an input's meaning makes it a total over several things ("total accumulated test time").
 bool a_total(const ProcedureInput& in) {
   const KeptWords words = kept_content_words(in.meaning);
@@ -1595,6 +1612,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         money_per_thing(t, v) && std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput* in) {
           return lower_text(in->meaning).find("per period") != std::string::npos;
         });
+    std::vector<bool> compatible_with(inputs.size(), false);
     for (size_t c = 0; c < inputs.size(); ++c) {
       const ProcedureInput& in = *inputs[c];
       bool compatible;
@@ -1652,10 +1670,22 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // joined by "and" included ("materials and labour come to $15 a lamp").
       if (compatible && fits[r][c] && per_thing_beside_period)
         table[r][c] = std::max(table[r][c], context_score(clause_words_before(t, v.position()), vocab[c], s.index.idf));
+      // What a thing can do ("can turn out 500 a day", "was built to fill 3,000") is no actual amount.
+      if (compatible && names_actual(in) && written_as_able(t, v.position()))
+        table[r][c] = 0.0f, fits[r][c].reset();
       // A plus-or-minus names the input that takes one as its name would.
       if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
         table[r][c] += name_weight(vocab[c], s.index.idf);
+      compatible_with[c] = compatible;
     }
+    // A value whose own words name no input, standing alone after the clause it restates ("Cars arrive
+    // at random, 12 per hour"), is named by that clause.
+    if (std::all_of(table[r].begin(), table[r].end(), [](float x) { return x == 0.0f; }))
+      if (const std::optional<size_t> end = restated_clause_end(t, v.position())) {
+        const std::vector<ContextWord> restated = restated_clause_words(t, *end);
+        for (size_t c = 0; c < inputs.size(); ++c)
+          if (compatible_with[c] && fits[r][c]) table[r][c] = context_score(restated, vocab[c], s.index.idf);
+      }
   }
 
   Assignment a = assign_values(table, 1.5f);
@@ -1774,9 +1804,22 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         s.withheld.push_back(in.symbol);
         continue;
       }
+      // The amount of the one day, week or shift its clause names goes only beside values of that same
+      // period: into any other unit, how many working days make it is not said.
+      if (v.qualified.period_of_clause && !alone_in_its_period(values, v)) {
+        s.leave_unread(v.position(), v.end);
+        s.withheld.push_back(in.symbol);
+        std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+        const std::string reason = "'" + message_excerpt(v.written) + "' is an amount of one " +
+                                   time_unit_name(*v.qualified.period) +
+                                   ", beside values of another unit of time, and how many working days make it is not said";
+        if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+        continue;
+      }
       const ValueFit& fit = *fits[r][c];
       value = in.type == "integer" ? InputValue::of_int(saturating_int(fit.value)) : InputValue::of_float(fit.value);
       if (!calendar_notes[r][c].empty()) s.reading.formed.push_back(calendar_notes[r][c]), calendar_used = true;
+      if (!v.qualified.formed.empty()) s.reading.formed.push_back(in.symbol + " = " + v.qualified.formed);
     }
     s.place(in.symbol, std::move(value));
   }

@@ -796,15 +796,22 @@ class QualifierReader {
 
   // "cost of goods sold last year was $4.2M": a count over the one period its clause names, a month,
   // a quarter or a year, which convert by the calendar. Over a day, a week or a shift ("last week we
-  // produced 2,900") how many working days make it is not said, and over several periods ("the last 5
-  // weeks") the number is a total: not understood.
+  // produced 2,900") how many working days make it is not said: the amount is one of that period,
+  // which converts into no other unit. Over several periods ("the last 5 weeks") the number is a
+  // total: not understood.
   void read_clause_period() {
     if (v_.period || v_.duration) return;
     if (std::optional<ClausePeriod> c = period_opening_clause(t_, v_.position)) {
       const bool calendar = c->unit == TimeUnit::Month || c->unit == TimeUnit::Quarter || c->unit == TimeUnit::Year;
       // "Each day we sample 200": said for each period, as "200 each day" is.
-      if (c->one && (calendar || c->each)) set_period(c->unit, 1.0);
-      else v_.understood = false;
+      if (c->one && (calendar || c->each)) {
+        set_period(c->unit, 1.0);
+      } else if (c->one && (c->unit == TimeUnit::Day || c->unit == TimeUnit::Week || c->unit == TimeUnit::Shift)) {
+        set_period(c->unit, 1.0);
+        v_.period_of_clause = true;
+      } else {
+        v_.understood = false;
+      }
     }
   }
 
@@ -1057,6 +1064,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   }
   if (p && !d) {
     if (t.is_time) return std::nullopt;
+    if (v.period_of_clause && t.unit && *t.unit != *p) return std::nullopt;
     // A working day or week is no calendar unit: it goes as written into an input counted in it.
     if (v.working_period) {
       if (t.unit != *p) return std::nullopt;

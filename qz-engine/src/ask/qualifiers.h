@@ -57,6 +57,12 @@ struct QualifiedValue {
   // "per working day", "a business week": the period is a day or week of the working calendar, which
   // converts into no other unit except by the calendar the question states.
   bool working_period = false;
+  // "last week we packed 1,620": the amount of the one day, week or shift its clause names, which
+  // the question's other values of that period match; it converts into no other unit.
+  bool period_of_clause = false;
+  // How the number was formed from several written ("60 per hour x 16 hours = 960 per day"), for
+  // the reading to say; empty where it is written as it stands.
+  std::string formed;
   bool understood = true;             // every qualifying word is one the reader applies
   // The word of a period that is no calendar unit ("per season", "per cycle") or of one part of a
   // year ("in Q1", "during March") that leaves the value not understood, and which of the two.

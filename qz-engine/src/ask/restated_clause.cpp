@@ -1,0 +1,56 @@
+// A value that restates the clause before it.
+#include "ask/restated_clause.h"
+
+#include <string_view>
+
+#include "ask/lexicon_words.h"
+#include "ask/verb_words.h"
+#include "ask/words.h"
+
+namespace qz::ask {
+
+namespace {
+
+bool approximate_word(std::string_view w) {
+  return w == "about" || w == "around" || w == "roughly" || w == "some" || w == "approximately" || w == "approx" ||
+         w == "nearly" || w == "almost";
+}
+
+bool restated_clause_stop(const QuestionToken& t) {
+  return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");
+}
+
+}  // namespace
+
+std::optional<size_t> restated_clause_end(const Tokens& t, size_t position) {
+  size_t k = position;
+  if (k > 0 && t[k - 1].is_word() && approximate_word(t[k - 1].lower)) --k;
+  if (k == 0 || !t[k - 1].is_symbol() || t[k - 1].text != ",") return std::nullopt;
+  const size_t comma = k - 1;
+  // The clause before the comma, back to its sentence's start: words only, a verb among them.
+  size_t words = 0;
+  for (size_t i = comma; i-- > 0;) {
+    if (restated_clause_stop(t[i])) break;
+    if (t[i].is_number() || t[i].is_group() || (t[i].is_symbol() && t[i].text == ",")) return std::nullopt;
+    if (t[i].is_word()) ++words;
+  }
+  if (words < 2) return std::nullopt;
+  return comma;
+}
+
+std::vector<ContextWord> restated_clause_words(const Tokens& t, size_t end) {
+  std::vector<ContextWord> out;
+  size_t start = end;
+  while (start > 0 && !restated_clause_stop(t[start - 1])) --start;
+  for (size_t i = start; i < end; ++i) {
+    if (!t[i].is_word() || is_stop_word(t[i].lower)) continue;
+    const std::string form = word_form(t[i].lower);
+    out.push_back({form, 1.0f});
+    // The clause opens with its subject ("Ships arrive at random"): its first word is no verb.
+    if (i == start) continue;
+    for (std::string& w : verb_context_words(t, i, form)) out.push_back({std::move(w), 1.0f});
+  }
+  return out;
+}
+
+}  // namespace qz::ask
