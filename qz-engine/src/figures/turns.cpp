@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -921,7 +922,10 @@ BandEdges band_edges(const std::vector<double>& px, const std::vector<double>& p
       if (changes(i) != 0 && std::fabs((px[i] + px[i + 1]) / 2 - t) < best) best = std::fabs((px[i] + px[i + 1]) / 2 - t), k = i;
     if (k == last) return EdgeAt{t, NAN, NAN};
     const double gap = px[k + 1] - px[k];
-    const bool left = k > first && changes(k - 1) == 0, right = k + 2 <= last && changes(k + 1) == 0;
+    // A jump's sides: the intervals beside it on one formula, within the band or, at its ends,
+    // the curve beside the band (a band begins and ends on a change, whose outer side lies beyond it).
+    const bool left = k > 0 && changes(k - 1) == 0 && !std::isnan(py[k - 1]),
+               right = k + 2 < px.size() && changes(k + 1) == 0 && !std::isnan(py[k + 2]);
     const double lw = left ? px[k] - px[k - 1] : 0.0, rw = right ? px[k + 2] - px[k + 1] : 0.0;
     const double lm = left ? py[k] - py[k - 1] : NAN, rm = right ? py[k + 2] - py[k + 1] : NAN;
     const bool settled = changes(k) == 1 && left && right && gap <= lw && gap <= rw &&
@@ -1007,10 +1011,30 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
     size_t j = i;  // the last interval of the run
     while (j + 2 < n && fills(j + 1)) ++j;
     while (changes(j) == 0) --j;  // a run ends on a change
-    const size_t first = i, last = j + 1;
+    size_t first = i, last = j + 1;
     i = last;
     double moved = 0;
     for (size_t k = first; k < last; ++k) moved += changes(k);
+    // A run that reaches on into teeth a pixel wide or more (the intervals about their located
+    // jumps are narrower than a pixel) is cut back, the sparser end's piece first (from its end to
+    // the change beyond its first), to where it holds a change a pixel.
+    auto piece = [&](bool right) {  // the intervals of an end's piece, and its changes
+      size_t k = right ? last - 1 : first;
+      double c = changes(k);
+      size_t count = 1;
+      while (right ? k > first && changes(k - 1) == 0 : k + 1 < last && changes(k + 1) == 0) k += right ? -1 : 1, ++count;
+      // The piece's width: from the end to the change beyond it.
+      const double w = right ? px[last] - px[k] : px[k + 1] - px[first];
+      return std::tuple{count, c, w};
+    };
+    while (last > first + 1 && moved >= kBandTeeth && !(px[last] - px[first] <= moved)) {
+      const auto [ln, lc, lw] = piece(false);
+      const auto [rn, rc, rw] = piece(true);
+      if (rc * lw <= lc * rw) last -= rn, moved -= rc;
+      else first += ln, moved -= lc;
+      while (last > first && changes(last - 1) == 0) --last;
+    }
+    if (last <= first) continue;
     if (moved < kBandTeeth || !(px[last] - px[first] <= moved) || px[last] - px[first] < kBandTeeth) continue;
     // One column a pixel: its riser through the values sampled in it. A column without a sample is
     // left undrawn: what the teeth reach there is not known. Where the band holds kBandTeeth teeth
@@ -1028,10 +1052,12 @@ std::vector<ToothBand> tooth_bands(const std::vector<double>& xs, const std::vec
       return k != px.begin() + last + 1 && *k <= to;
     };
     ToothBand band{first, last, {}, fine, {}};
-    // A fine band's foot and top are read (band_edges). A coarser band's ends lie where its teeth
-    // widen to a pixel: reading there moves them as the curve beside it is closed in on, and the
-    // reading took a staffing sweep's solves from 657 to over 2,000.
-    const BandEdges edges = fine ? band_edges(px, py, teeth, first, last) : BandEdges{};
+    // Every band's foot and top are read (band_edges): its teeth are narrower than a pixel, so
+    // every column holds a jump and reaches from the foot to the top, which one or two samples in
+    // it, aliasing the teeth, fall short of. (A run cut back above to its change a pixel keeps its
+    // ends where they are as the curve beyond is closed in on: left whole, a staffing sweep's band
+    // was dropped once a jump beside it was located, and its 200-odd teeth each closed in on.)
+    const BandEdges edges = band_edges(px, py, teeth, first, last);
     for (double c = std::floor(px[first]) + 0.5; c - 0.5 <= px[last]; c += 1.0) {
       double l = INFINITY, h = -INFINITY;
       for (double reach = 0.5; reach <= (fine ? 3.5 : 0.5) && !(l < h); reach += 1.0) {

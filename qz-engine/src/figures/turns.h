@@ -158,10 +158,12 @@ std::vector<DrawnStep> drawn_steps(const std::vector<double>& xs, const std::vec
 // crosses teeth (samples that alias the teeth may even lie on a smooth curve). A run of intervals
 // the teeth fill (each holds pieces of teeth, one more than its changes, narrower than a pixel on
 // average, or is itself narrower than a pixel), from a change to a change, four pixels wide or
-// more, that changes at least once a pixel across its width, is drawn, where the teeth show (teeth_show), as
-// the band the teeth fill: in each pixel column that holds samples a riser through their values,
-// joined along the band's edges to the next; a column without one is left undrawn, unless the band
-// changes kBandTeeth times a pixel or more and the columns on both sides hold samples.
+// more, that changes at least once a pixel across its width (a run that reaches on into wider teeth
+// cut back, its sparser end first, to where it does), is drawn, where the teeth show (teeth_show), as
+// the band the teeth fill: in each pixel column that holds samples a riser through their values and
+// from the band's foot to its top once those are read, joined along the band's edges to the next; a
+// column without one is left undrawn, unless the band changes kBandTeeth times a pixel or more and
+// the columns on both sides hold samples.
 
 // Whether the samples show teeth where the count steps: a step at a change located within a
 // pixel, two samples beside a change that stand above or below both neighbours by more than a
@@ -182,7 +184,7 @@ struct ToothBand {
   // kBandTeeth changes a pixel or more: a column without a sample, flanked by columns with one, is
   // drawn through theirs.
   bool fine = false;
-  // A fine band's foot and top, read at jumps located until their sides settle, widen each drawn
+  // The band's foot and top, read at jumps located until their sides settle, widen each drawn
   // column's riser from the foot to the top; until then these intervals are halved next.
   std::vector<size_t> unsettled;
 };
