@@ -21,6 +21,7 @@
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
 #include "ask/notation.h"
+#include "ask/opposite_state.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
@@ -986,6 +987,12 @@ void check_wording(ReadingState& s) {
       s.doubt("the result here is the " + message_excerpt(target->meaning) + ", and the question states no " + in.symbol);
       break;
     }
+
+  // A'''. The share of time up asked as the time down, or the other way round.
+  if (target)
+    if (std::optional<std::string> word = opposite_state_asked(t, *target))
+      s.doubt("the question asks about '" + message_excerpt(*word) + "', and the result here is the " +
+              message_excerpt(target->meaning));
 
   // B. Words the capability does not know.
   // The words that call the target by an everyday name are its own.

@@ -1,0 +1,28 @@
+// The share of time a machine is up and the share it is down are two results: a question asking
+// how much of the time it is down is not answered with its availability.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+
+namespace ie {
+namespace ask_up_or_down_test {
+
+using Row = ie::testing::AskedRow;
+
+const Row kUpOrDown[] = {
+    {"MTBF is 400 hours and MTTR is 8 hours. What fraction of time is the machine down?", "ie_availability", nullptr},
+    {"Our filler runs 400 hours between failures on average and a repair takes 8 hours. What share of the time is "
+     "it down?",
+     "ie_availability", nullptr},
+    {"MTBF = 650 h, MTTR = 12 h. Fraction of time the line is down?", "ie_availability", nullptr},
+    // The state the result is of, asked as such, or no state asked at all.
+    {"MTBF is 400 hours and MTTR is 8 hours. What fraction of time is the machine up?", "ie_availability",
+     "availability"},
+    {"MTBF is 400 hours and MTTR is 8 hours. What is the availability?", "ie_availability", "availability"},
+    {"MTBF = 650 h, MTTR = 12 h. What is the uptime?", "ie_availability", "availability"},
+};
+
+TEST(AskUpOrDown, TheShareOfTimeDownIsNoAvailability) { ie::testing::expect_asked(kUpOrDown); }
+
+}  // namespace ask_up_or_down_test
+}  // namespace ie
