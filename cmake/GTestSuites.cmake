@@ -1,17 +1,24 @@
 # Run after a GoogleTest program is built (cmake -P): writes CTEST_FILE, the CTest tests of
-# TEST_EXECUTABLE, one for each of its test suites.
+# TEST_EXECUTABLE, each running one or a few of its test suites.
 #
 # A process of the program starts in a fraction of a second, but under the sanitizers in half a
-# second or more (the runtime's set-up, the leak check at exit), and the fixtures a suite shares
-# are built again in each process: one CTest test a suite runs the suite's tests in one process.
-# The CTest test of a suite is named by the suite and its tests ("Suite.{First,Second}"), so
-# `ctest -R Name` still finds a test by its name, or, where that would run past 120 characters, by
-# the suite and its count ("Suite.* (14 tests)"); GoogleTest's output, which CTest shows for a
-# failing test, names each test that failed. A suite of value-parameterised tests (named
-# "Instance/Suite") is the shards of a property meant to run side by side: each of its tests stays
-# a CTest test of its own ("Instance/Suite.Name/0").
+# second or more (the runtime's set-up, the leak check at exit), and what a process builds once
+# for every test in it (the fixtures a suite shares, the reader's index of the model, the reader's
+# word lists) is built again in each process: one CTest test runs a few suites, those next to each
+# other in the program, in one process, up to TEST_SUITES_A_PROCESS of them. A CTest test of one
+# suite is named by the suite and its tests ("Suite.{First,Second}"), or, where that would run past
+# 120 characters, by the suite and its count ("Suite.* (14 tests)"); one of several suites by the
+# suites ("{First,Second,Third}.*", 120 characters at most), so `ctest -R Suite` still finds a
+# suite's test. GoogleTest's output, which CTest shows for a failing test, names each test that
+# failed. A suite of value-parameterised tests (named "Instance/Suite") is the shards of a property
+# meant to run side by side: each of its tests stays a CTest test of its own ("Instance/Suite.Name/0").
 #
-# Variables: TEST_EXECUTABLE, TEST_WORKING_DIR, TEST_LABELS, CTEST_FILE, TEST_DISCOVERY_TIMEOUT.
+# Variables: TEST_EXECUTABLE, TEST_WORKING_DIR, TEST_LABELS, CTEST_FILE, TEST_DISCOVERY_TIMEOUT,
+# TEST_SUITES_A_PROCESS.
+
+if(NOT DEFINED TEST_SUITES_A_PROCESS)
+  set(TEST_SUITES_A_PROCESS 1)
+endif()
 
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -44,28 +51,53 @@ set(script "")
 set(count 0)
 set(names "")
 set(filters "")
+# The suites gathered for the next process, in the program's order.
+set(pending "")
+macro(close_group)
+  list(LENGTH pending n)
+  if(n EQUAL 1)
+    set(tests ${tests_of_${pending}})
+    list(JOIN tests "," joined)
+    list(LENGTH tests n)
+    string(LENGTH "${pending}.{${joined}}" length)
+    if(n EQUAL 1)
+      list(APPEND names "${pending}.${joined}")
+    elseif(length LESS_EQUAL 120)
+      list(APPEND names "${pending}.{${joined}}")
+    else()
+      # CTest pads every result line to its longest name: a suite of many tests is named by its count.
+      list(APPEND names "${pending}.* (${n} tests)")
+    endif()
+    list(APPEND filters "${pending}.*")
+  elseif(n GREATER 1)
+    list(JOIN pending "," joined)
+    list(APPEND names "{${joined}}.*")
+    list(JOIN pending ".*:" joined)
+    list(APPEND filters "${joined}.*")
+  endif()
+  set(pending "")
+endmacro()
 foreach(suite IN LISTS suites)
-  set(tests ${tests_of_${suite}})
   if(suite MATCHES "/")
-    foreach(test IN LISTS tests)
+    close_group()
+    foreach(test IN LISTS tests_of_${suite})
       list(APPEND names "${suite}.${test}")
       list(APPEND filters "${suite}.${test}")
     endforeach()
   else()
-    list(JOIN tests "," joined)
-    list(LENGTH tests n)
-    string(LENGTH "${suite}.{${joined}}" length)
-    if(n EQUAL 1)
-      list(APPEND names "${suite}.${joined}")
-    elseif(length LESS_EQUAL 120)
-      list(APPEND names "${suite}.{${joined}}")
+    set(grown ${pending} ${suite})
+    list(LENGTH grown n)
+    list(JOIN grown "," joined)
+    string(LENGTH "{${joined}}.*" length)
+    if(n GREATER TEST_SUITES_A_PROCESS OR (n GREATER 1 AND length GREATER 120))
+      close_group()
+      set(pending ${suite})
     else()
-      # CTest pads every result line to its longest name: a suite of many tests is named by its count.
-      list(APPEND names "${suite}.* (${n} tests)")
+      set(pending ${grown})
     endif()
-    list(APPEND filters "${suite}.*")
   endif()
 endforeach()
+close_group()
 
 foreach(name filter IN ZIP_LISTS names filters)
   string(APPEND script

@@ -95,13 +95,14 @@ function(qz_tests name dir)
   set_target_properties(${name} PROPERTIES QZ_NO_COVERAGE ON)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testing)
   target_compile_definitions(${name} PRIVATE QZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" QZ_TEST_DIR="${dir}/tests")
-  # One CTest test a suite (cmake/GTestSuites.cmake), listed once the program is built.
+  # One CTest test for up to six suites next to each other in the program, run in one process
+  # (cmake/GTestSuites.cmake), listed once the program is built.
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     BYPRODUCTS ${tests_file}
     COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
             -D TEST_LABELS=unit -D CTEST_FILE=${tests_file} -D TEST_DISCOVERY_TIMEOUT=60
-            -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
+            -D TEST_SUITES_A_PROCESS=6 -P ${CMAKE_SOURCE_DIR}/cmake/GTestSuites.cmake
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   file(WRITE ${include_file}
