@@ -82,8 +82,12 @@ void place_count_of_each(ReadingState& s) {
       ++j, ++nouns;
     if (nouns == 0) continue;
     // The count's own noun named again after "each", anywhere in the question.
+    // Not where the count is of a rate's or a time's things ("120 calls an hour", "5 trucks per hour").
+    const bool of_a_rate = j < t.size() && (t[j].is_number() || (t[j].is_word() && (t[j].lower == "a" || t[j].lower == "an" ||
+                                                                                   t[j].lower == "per" || t[j].lower == "every" ||
+                                                                                   t[j].lower == "in" || t[j].lower == "at")));
     bool named_again = false;
-    for (size_t k = i + 1; k < j; ++k) named_again = named_again || each_named.count(word_form(t[k].lower)) != 0;
+    for (size_t k = i + 1; k < j && !of_a_rate; ++k) named_again = named_again || each_named.count(word_form(t[k].lower)) != 0;
     if (j < t.size() && (t[j].text == "," || t[j].text == ";")) ++j;
     if (!named_again && (j >= t.size() || !t[j].is_word() || t[j].lower != "each")) continue;
     if (found) return;  // two counts of things each doing something: neither is placed
