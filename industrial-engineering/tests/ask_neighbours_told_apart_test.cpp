@@ -52,6 +52,31 @@ constexpr Meant kMeant[] = {
     {"Vans turn up at the depot at 5 an hour and the one loader loads 7 an hour. How long does a van wait on "
      "average?",
      "ie_mm1_queue"},
+    // The count of servers written apart from "each": the count's noun named again after "each", or
+    // the count and "each" parted by a semicolon.
+    {"The bank has 3 tellers and customers arrive at 40 an hour; each teller serves 15 customers an hour. "
+     "What is the average wait in line?",
+     "ie_mmc_queue"},
+    {"The pharmacy has 2 pharmacists; 15 customers an hour come in and each pharmacist serves 9 an hour. "
+     "How long is the average wait in line?",
+     "ie_mmc_queue"},
+    {"Two cashiers; each serves 30 customers an hour and customers arrive at 45 an hour. What is the "
+     "probability a customer has to wait?",
+     "ie_mmc_queue"},
+    {"The clinic has 3 triage nurses; each sees 5 patients an hour and patients arrive at 12 an hour. "
+     "What is the average number of patients waiting?",
+     "ie_mmc_queue"},
+    // "One crew", "a single clerk": one server, the plain single-server queue.
+    {"Trucks turn up at 6 an hour and one forklift crew unloads 8 an hour. How many trucks are waiting "
+     "on average?",
+     "ie_mm1_queue"},
+    {"Customers walk in at 10 an hour and a single clerk serves 14 an hour. How long does a customer wait "
+     "in line?",
+     "ie_mm1_queue"},
+    // "One truck every 20 minutes" is the unit of a rate, no single server.
+    {"Three crews unload trucks; each crew unloads one truck every 20 minutes and trucks arrive at 7 an "
+     "hour. How long does a truck wait in line?",
+     "ie_mmc_queue"},
     // Safety stock: a standard deviation of the lead time given or not.
     {"Daily demand averages 60 units with a standard deviation of 15 units, and the supplier always "
      "delivers in 4 days. How much safety stock do we need for a 95% service level?",
@@ -98,22 +123,25 @@ constexpr Meant kMeant[] = {
      "ie_availability"},
 };
 
-// Not yet: what tells these from their neighbours (a count of servers or of one server, a lead time
-// given without its spread, a quantity asked per order beside a discount's neighbour, the verbs of a
-// kiln's output) is not weighed yet. Each is printed; none may be answered as another capability.
+// Not yet: what tells these from their neighbours (exponential service named beside a count of
+// servers, the time a customer "spends waiting" asked for, a
+// rate of arrivals written apart from its verb,
+// "about 3 an hour", a lead time given without its spread, a quantity asked per order beside a
+// discount's neighbour, the verbs of a kiln's output) is not weighed yet. Each is printed; none may be
+// answered as another capability.
 constexpr Meant kNotYet[] = {
+    {"Four tellers, each serving 10 customers an hour with exponential service times; customers arrive "
+     "at 32 an hour. What is the average wait in line?",
+     "ie_mmc_queue"},
+    {"A bank has three tellers, each serving 12 customers an hour, and customers arrive at random at 30 "
+     "an hour. What is the average time a customer spends waiting in line?",
+     "ie_mmc_queue"},
     {"One barber works the shop; customers walk in at random, about 3 an hour, and he finishes 4 haircuts "
      "an hour. How many customers are waiting on average?",
      "ie_mm1_queue"},
     {"Trucks pull up to the single loading dock at 4 an hour and the crew unloads 6 an hour. How long "
      "does a truck wait in line on average?",
      "ie_mm1_queue"},
-    {"A bank has three tellers, each serving 12 customers an hour, and customers arrive at random at 30 "
-     "an hour. What is the average time a customer spends waiting in line?",
-     "ie_mmc_queue"},
-    {"The clinic has 3 triage nurses; each sees 5 patients an hour and patients arrive at 12 an hour. "
-     "What is the average number of patients waiting?",
-     "ie_mmc_queue"},
     {"We sell 500 units a week with a standard deviation of 90 units; lead time is 2 weeks and we want a "
      "95% service level. How much safety stock?",
      "ie_safety_stock"},
@@ -136,6 +164,10 @@ constexpr Meant kNotYet[] = {
 constexpr const char* kNeverAnswered[] = {
     "Customers arrive at 10 an hour and the clerk serves 12 an hour.",
     "We have three tellers and two pharmacists. What do you make of that?",
+    // Several servers, each taking exactly the same time: neither the constant-service queue of one
+    // server nor the multi-server one of random service.
+    ("Three tellers each serve 10 customers an hour, every service taking exactly the same time; customers "
+     "arrive at random at 24 an hour. What is the average wait in line?"),
     ("Daily demand averages 100 units with a standard deviation of 20 units; the lead time averages 6 days but "
      "varies. How much safety stock for a 95% service level?"),
 };

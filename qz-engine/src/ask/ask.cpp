@@ -11,6 +11,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/documented.h"
+#include "ask/each_count.h"
 #include "ask/equating_verbs.h"
 #include "ask/framing_words.h"
 #include "ask/index_cache.h"
@@ -24,6 +25,7 @@
 #include "ask/read_capability.h"
 #include "ask/response.h"
 #include "ask/situation.h"
+#include "ask/one_server.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
 #include "ask/words.h"
@@ -337,6 +339,46 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     }
     std::erase_if(readings, [&](const Reading& o) {
       return std::find(ruled_out.begin(), ruled_out.end(), o.key) != ruled_out.end();
+    });
+  }
+
+  // A question that writes one of the things a capability counts ("one forklift crew unloads 7 an
+  // hour", "the single loading dock") states a single one: the capability that must be told how many
+  // work side by side is no reading of it beside a complete one of its field that counts none.
+  {
+    auto complete_uncounted = [&](const ProcedureRecord& own) {
+      return std::any_of(readings.begin(), readings.end(), [&](const Reading& o) {
+        const ProcedureRecord* p = find_procedure(model, o.key);
+        return o.complete() && p && same_family(own, *p) && !input_counting_each(*p);
+      });
+    };
+    std::erase_if(readings, [&](const Reading& r) {
+      const ProcedureRecord* own = find_procedure(model, r.key);
+      return own && writes_one_of_its_count(*own, r, read_tokens) && complete_uncounted(*own);
+    });
+  }
+  // One that states several ("Four tellers, each serving 10 customers an hour") is no reading of a
+  // capability of the same field that counts none and takes nothing the counting one does not, beside
+  // one that took the count: it leaves the count unread. Unless the question's words rank it above
+  // the counting one or name it and not the counting one ("constant" service, "exactly the same
+  // time" every time).
+  {
+    WordSet question;
+    for (const std::string& w : question_words(read_tokens)) question.insert(word_form(w));
+    auto counted_by_another = [&](const ProcedureRecord& own, const Reading& r) {
+      return std::any_of(readings.begin(), readings.end(), [&](const Reading& o) {
+        const ProcedureRecord* p = find_procedure(model, o.key);
+        auto takes = [&](const ProcedureInput& in) {
+          return !in.required || std::any_of(p->inputs.begin(), p->inputs.end(),
+                                             [&](const ProcedureInput& x) { return x.symbol == in.symbol; });
+        };
+        return p && same_family(own, *p) && places_many_of_its_count(*p, o) && !(r.score > o.score) &&
+               std::all_of(own.inputs.begin(), own.inputs.end(), takes) && !named_by_terms(own, *p, question);
+      });
+    };
+    std::erase_if(readings, [&](const Reading& r) {
+      const ProcedureRecord* own = find_procedure(model, r.key);
+      return own && !input_counting_each(*own) && counted_by_another(*own, r);
     });
   }
 

@@ -39,20 +39,38 @@ std::optional<int64_t> whole_count_of(const QuestionToken& t) {
   return static_cast<int64_t>(*x);
 }
 
+// The nouns the question writes right after "each" ("each bay handles 2 trucks an hour"): what one
+// of the counted things does is said of it by name, away from the count ("Three loading bays serve
+// trucks ...; each bay handles ...").
+WordSet nouns_after_each(const Tokens& t) {
+  WordSet nouns;
+  for (size_t i = 0; i + 1 < t.size(); ++i)
+    if (t[i].is_word() && t[i].lower == "each" && t[i + 1].is_word() &&
+        reader_value_word(t[i + 1].lower) == ValueWord::Unknown)
+      nouns.insert(word_form(t[i + 1].lower));
+  return nouns;
+}
+
 }  // namespace
 
-void place_count_of_each(ReadingState& s) {
+const ProcedureInput* input_counting_each(const ProcedureRecord& capability) {
   const ProcedureInput* counting = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (!in.required || s.is_placed(in.symbol)) continue;
+  for (const ProcedureInput& in : capability.inputs) {
+    if (!in.required) continue;
     const std::optional<std::string> thing = counted_thing(in);
     if (!thing) continue;
-    for (const ProcedureInput& other : s.capability.inputs)
+    for (const ProcedureInput& other : capability.inputs)
       if (&other != &in && of_one(other, *thing)) counting = &in;
   }
-  if (!counting) return;
+  return counting;
+}
+
+void place_count_of_each(ReadingState& s) {
+  const ProcedureInput* counting = input_counting_each(s.capability);
+  if (!counting || s.is_placed(counting->symbol)) return;
 
   const Tokens& t = s.tokens;
+  const WordSet each_named = nouns_after_each(t);
   std::optional<std::pair<size_t, int64_t>> found;
   for (size_t i = 0; i < t.size(); ++i) {
     if (s.consumed[i]) continue;
@@ -63,8 +81,15 @@ void place_count_of_each(ReadingState& s) {
            reader_value_word(t[j].lower) == ValueWord::Unknown && !count_word(t[j].lower))
       ++j, ++nouns;
     if (nouns == 0) continue;
-    if (j < t.size() && t[j].text == ",") ++j;
-    if (j >= t.size() || !t[j].is_word() || t[j].lower != "each") continue;
+    // The count's own noun named again after "each", anywhere in the question.
+    // Not where the count is of a rate's or a time's things ("120 calls an hour", "5 trucks per hour").
+    const bool of_a_rate = j < t.size() && (t[j].is_number() || (t[j].is_word() && (t[j].lower == "a" || t[j].lower == "an" ||
+                                                                                   t[j].lower == "per" || t[j].lower == "every" ||
+                                                                                   t[j].lower == "in" || t[j].lower == "at")));
+    bool named_again = false;
+    for (size_t k = i + 1; k < j && !of_a_rate; ++k) named_again = named_again || each_named.count(word_form(t[k].lower)) != 0;
+    if (j < t.size() && (t[j].text == "," || t[j].text == ";")) ++j;
+    if (!named_again && (j >= t.size() || !t[j].is_word() || t[j].lower != "each")) continue;
     if (found) return;  // two counts of things each doing something: neither is placed
     found = std::pair{i, *n};
   }

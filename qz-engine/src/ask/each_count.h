@@ -11,4 +11,8 @@ namespace qz::ask {
 // placed; the words between the count and "each" must be plain nouns, no unit, period or scale.
 void place_count_of_each(ReadingState& s);
 
+// The capability's required integer input that counts things another of its inputs gives the value
+// of one of ("number of servers c" beside "service rate mu of one server"), if any.
+const ProcedureInput* input_counting_each(const ProcedureRecord& capability);
+
 }  // namespace qz::ask
