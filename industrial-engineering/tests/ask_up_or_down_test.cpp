@@ -20,6 +20,13 @@ const Row kUpOrDown[] = {
      "availability"},
     {"MTBF is 400 hours and MTTR is 8 hours. What is the availability?", "ie_availability", "availability"},
     {"MTBF = 650 h, MTTR = 12 h. What is the uptime?", "ie_availability", "availability"},
+    // "Down" as the particle of a verb, or in a statement, asks no state.
+    {"The compressor runs 800 hours on average before it breaks down and the crew takes 10 hours to bring it back. "
+     "What is its availability?",
+     "ie_availability", "availability"},
+    {"A pump runs 1,200 hours between failures on average and takes 8 hours to repair. What is its availability and "
+     "downtime per year?",
+     "ie_availability", "availability"},
 };
 
 TEST(AskUpOrDown, TheShareOfTimeDownIsNoAvailability) { ie::testing::expect_asked(kUpOrDown); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "ask/lexicon_words.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -40,13 +41,23 @@ std::optional<std::string> opposite_state_asked(const Tokens& tokens, const Proc
   State own = state_of_text(result.meaning);
   for (const std::string& name : result.called) own = with_state(own, state_of_text(name));
   if (own != State::Up && own != State::Down) return std::nullopt;
+  // Only a clause a request word opens asks; a statement's "before it breaks down" asks nothing.
   const auto [from, to] = request_clause(tokens);
+  if (from >= tokens.size() || !tokens[from].is_word() || !is_request_word(tokens[from].lower)) return std::nullopt;
   std::optional<std::string> opposite;
   for (size_t i = from; i < to && i < tokens.size(); ++i) {
     if (!tokens[i].is_word()) continue;
+    // The result asked by its own name beside the other state ("its availability and downtime
+    // per year") is asked with it.
+    if (tokens[i].lower == lower_text(result.symbol)) return std::nullopt;
     const State s = state_of_word(tokens[i].lower);
     if (s == own) return std::nullopt;
-    if (s != State::None && !opposite) opposite = tokens[i].text;
+    // A state ends what it is said of ("is the machine down?", "down and waiting for parts"); one
+    // followed by more of the clause is a particle of its verb ("pin that down within 4%").
+    const bool particle = tokens[i].lower == "up" || tokens[i].lower == "down";
+    const bool ends = !particle || i + 1 >= to || !tokens[i + 1].is_word() || tokens[i + 1].lower == "and" ||
+                      tokens[i + 1].lower == "or";
+    if (s != State::None && ends && !opposite) opposite = tokens[i].text;
   }
   return opposite;
 }
