@@ -39,6 +39,7 @@ const ImWchar kGlyphRanges[] = {
     0x033F, 0x033F,  // combining mark U+033F
     0x2013, 0x2014,  // –—
     0x2016, 0x2016,  // ‖
+    0x2018, 0x2019,  // ‘’ (a question typed with curly apostrophes is echoed as typed)
     0x2022, 0x2022,  // •
     0x2026, 0x2026,  // …
     0x2030, 0x2030,  // ‰
