@@ -103,8 +103,12 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // business number habits written after them, 3 of it when it was written: an ideal cycle of 30
   // seconds placed as 30 beside two shifts of 8 hours and a downtime in minutes that are not, the
   // unit cost of $12 placed as the holding cost where the holding is 25% of it per annum, and "2
-  // times per 100k hours" placed as a failure rate of 2).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 7u);
+  // times per 100k hours" placed as a failure rate of 2; 3 since a holding cost written as a share
+  // of one unit price stated apart takes that share of the price, not the price, lists after a
+  // site's name are that site's scores and no weights, and a time left in seconds beside times in
+  // minutes and hours that no input took is left empty; 3 with the set of plain everyday questions
+  // written after them, none of it when it was written).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -135,8 +139,14 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // above joined them, 268 before the quantity Little's law leaves unstated, the asked name closed
   // by its place, the series after "then" and the day of so many hours joined them, 275 before the
   // rules of the shift's breaks, the mission run, the ordinal asked, the plus-or-minus and the
-  // cost of materials did); raised as the reader answers more.
-  EXPECT_GE(right, 284u);
+  // cost of materials did; 284 with the set of plain everyday questions written after them, none
+  // of its 40 complete questions right when it was written, before results asked by the field's
+  // everyday names ("economic run size", "how many bins"), words that change no value ("last
+  // year" of values per year, "the usual method", "wait in line" of the wait in line) no longer
+  // withheld the answer, an amount was read for the one period its clause names, a count of
+  // servers told the queues apart and a holding share took its one unit price); raised as the
+  // reader answers more.
+  EXPECT_GE(right, 345u);
 }
 
 }  // namespace

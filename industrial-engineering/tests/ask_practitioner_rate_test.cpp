@@ -96,9 +96,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // values stated by their verbs, the zeros written in words, the service goals and times per
   // service, 156 before a time left over filled the one optional time input, 157 before a learning
   // rate told by its curve's percentage, 158 before a cost per thing sold named by its whole clause,
-  // "materials and labour come to $15 a lamp"); the aim is 80%, and this floor is raised as the
-  // reader reads more.
-  EXPECT_GE(filled, 159u);
+  // "materials and labour come to $15 a lamp", 159 before things counted by their container at a
+  // rate, "40 cartons a day", were counted so where held, "50 cartons as safety stock"); the aim
+  // is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 160u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -109,9 +110,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // Where the reader stands (136 before a sentence opened by a verb was taken to ask, where a
   // capability of the same input kinds that cannot read the question is no reason to withhold the
   // answer; 137 before the actual output told by the day it was made; 138 before a word counting
-  // one of a thing, "each one costs", was taken to change no value); raised as the reader answers
-  // more.
-  EXPECT_GE(solved, 139u);
+  // one of a thing, "each one costs", was taken to change no value; 139 before things counted by
+  // their container at a rate were counted so where held); raised as the reader answers more.
+  EXPECT_GE(solved, 140u);
 }
 
 }  // namespace
