@@ -28,18 +28,6 @@ namespace {
 // The nouns a price is written with.
 bool price_noun(std::string_view w) { return w == "price" || w == "cost" || w == "value"; }
 
-// The period written at k ("per year", "a year", "annually"), with its last token.
-std::optional<TimeUnit> period_at(const Tokens& t, size_t k, size_t& last) {
-  if (k >= t.size() || !t[k].is_word()) return std::nullopt;
-  if ((t[k].lower == "per" || t[k].lower == "a" || t[k].lower == "an" || t[k].lower == "each" || t[k].lower == "every") &&
-      k + 1 < t.size() && t[k + 1].is_word()) {
-    if (std::optional<TimeUnit> u = time_unit_word(t[k + 1].lower)) return last = k + 1, u;
-    if (t[k].lower == "per" && t[k + 1].lower == "annum") return last = k + 1, TimeUnit::Year;
-    return std::nullopt;
-  }
-  if (std::optional<PeriodWord> p = period_word(t[k].lower); p && p->clear && p->count == 1) return last = k, p->unit;
-  return std::nullopt;
-}
 
 // The input whose notation, as the capability writes it, stands just before "=" or ":" and the
 // value at p ("H = 20%", "H: 20%").
@@ -120,7 +108,7 @@ void place_shares(ReadingState& s, bool noted_only) {
     q.number_text = value.get_den() == 1 ? value.get_num().get_str() : value.get_num().get_str() + "/" + value.get_den().get_str();
     q.period = price->qualified.period;
     if (!q.period)
-      if (std::optional<TimeUnit> u = period_at(t, noun + 1, last)) q.period = u;
+      if (std::optional<TimeUnit> u = period_written_at(t, noun + 1, last)) q.period = u;
     q.last = last;
     const std::optional<ValueFit> fit = fit_stated_value(q, *chosen);
     if (!fit || !takes_time_unit(s, *chosen, *fit, &q, p, last)) continue;
@@ -153,6 +141,18 @@ void place_shares(ReadingState& s, bool noted_only) {
 }
 
 }  // namespace
+
+std::optional<TimeUnit> period_written_at(const Tokens& t, size_t k, size_t& last) {
+  if (k >= t.size() || !t[k].is_word()) return std::nullopt;
+  if ((t[k].lower == "per" || t[k].lower == "a" || t[k].lower == "an" || t[k].lower == "each" || t[k].lower == "every") &&
+      k + 1 < t.size() && t[k + 1].is_word()) {
+    if (std::optional<TimeUnit> u = time_unit_word(t[k + 1].lower)) return last = k + 1, u;
+    if (t[k].lower == "per" && t[k + 1].lower == "annum") return last = k + 1, TimeUnit::Year;
+    return std::nullopt;
+  }
+  if (std::optional<PeriodWord> p = period_word(t[k].lower); p && p->clear && p->count == 1) return last = k, p->unit;
+  return std::nullopt;
+}
 
 void place_noted_price_shares(ReadingState& s) { place_shares(s, true); }
 

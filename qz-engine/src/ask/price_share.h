@@ -17,4 +17,7 @@ void place_price_shares(ReadingState& s);
 // price"), read before the assignments so that the percent is not taken as the cost itself.
 void place_noted_price_shares(ReadingState& s);
 
+// The period written at k ("per year", "per annum", "a year", "annually"), with its last token.
+std::optional<TimeUnit> period_written_at(const Tokens& t, size_t k, size_t& last);
+
 }  // namespace qz::ask

@@ -12,6 +12,7 @@
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
+#include "ask/price_share.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -31,19 +32,6 @@ bool one_thing_word(const Tokens& t, size_t k) {
 
 bool currency_at(const Tokens& t, size_t k) {
   return k < t.size() && (is_currency_sign(t[k].text) || (t[k].is_word() && is_currency_word(t[k].lower)));
-}
-
-// The period written at k ("per annum", "per year", "a year", "annually"), with its last token.
-std::optional<TimeUnit> period_from(const Tokens& t, size_t k, size_t& last) {
-  if (k >= t.size() || !t[k].is_word()) return std::nullopt;
-  if ((t[k].lower == "per" || t[k].lower == "a" || t[k].lower == "an" || t[k].lower == "each" || t[k].lower == "every") &&
-      k + 1 < t.size() && t[k + 1].is_word()) {
-    if (std::optional<TimeUnit> u = time_unit_word(t[k + 1].lower)) return last = k + 1, u;
-    if (t[k].lower == "per" && t[k + 1].lower == "annum") return last = k + 1, TimeUnit::Year;
-    return std::nullopt;
-  }
-  if (std::optional<PeriodWord> p = period_word(t[k].lower); p && p->clear && p->count == 1) return last = k, p->unit;
-  return std::nullopt;
 }
 
 // Whether the money value is written as the price of one thing: "unit cost (is) $12", "item price:
@@ -127,7 +115,7 @@ void place_unit_price_shares(ReadingState& s) {
       if (!price_word(t, k)) continue;
       last = k;
       if (!period)
-        if (std::optional<TimeUnit> u = period_from(t, k + 1, last)) period = u;
+        if (std::optional<TimeUnit> u = period_written_at(t, k + 1, last)) period = u;
     } else if (k < t.size() && !(t[k].is_symbol() || word_is(t, k, "and") || word_is(t, k, "but"))) {
       continue;
     }
