@@ -47,15 +47,7 @@ const ProcedureInput* input_noted_before(const ProcedureRecord& cap, const Token
 
 void place_shares(ReadingState& s, bool noted_only) {
   const Tokens& t = s.tokens;
-  for (const ProcedureInput& in : s.capability.inputs)
-    if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
-      // A share the capability takes as such ("holding cost as a fraction of the unit price"): the
-      // percent is that input's, by the other rules.
-      const KeptWords meaning = kept_content_words(in.meaning);
-      if (std::find(meaning.begin(), meaning.end(), "price") != meaning.end() ||
-          std::find(meaning.begin(), meaning.end(), "cost") != meaning.end())
-        return;
-    }
+  if (takes_price_share_itself(s)) return;
   for (const ValueReading& share : s.values.values) {
     const size_t p = share.position();
     if (s.consumed[p] || share.denied || share.qualified.percent.power != -2 || share.qualified.percent.dozens != 0 ||
@@ -83,29 +75,19 @@ void place_shares(ReadingState& s, bool noted_only) {
       return !(timing.takes_share || timing.is_time || timing.is_rate);
     };
     const ProcedureInput* chosen = nullptr;
-    float top = 0.0f, rival = 0.0f;
     const ProcedureInput* noted = input_noted_before(s.capability, t, p);
     if (noted_only && !noted) continue;
     if (noted && open_amount(*noted)) {
       chosen = noted;
-      top = 1.0f;
     } else {
-      for (const ProcedureInput& in : s.capability.inputs) {
-        if (!open_amount(in)) continue;
-        const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
-        if (score > top) rival = top, top = score, chosen = &in;
-        else rival = std::max(rival, score);
-      }
+      chosen = input_named_before_share(s, share, open_amount);
     }
-    if (!chosen || top <= 0.0f || rival * 1.5f >= top) continue;
-    const std::optional<mpq_class> percent = exact_stated(share.qualified, false), amount = exact_stated(price->qualified, false);
-    if (!percent || !amount) continue;
-    const mpq_class value = *percent * word_factor_value(share.qualified.percent) * *amount;
+    if (!chosen) continue;
+    std::optional<FormedShare> formed = share_of_price(share, *price);
+    if (!formed) continue;
+    const mpq_class& value = formed->exact;
+    QualifiedValue& q = formed->value;
     size_t last = noun;
-    QualifiedValue q;
-    q.position = p;
-    q.number = mpq_nearest_double(value);
-    q.number_text = value.get_den() == 1 ? value.get_num().get_str() : value.get_num().get_str() + "/" + value.get_den().get_str();
     q.period = price->qualified.period;
     if (!q.period)
       if (std::optional<TimeUnit> u = period_written_at(t, noun + 1, last)) q.period = u;
@@ -141,6 +123,42 @@ void place_shares(ReadingState& s, bool noted_only) {
 }
 
 }  // namespace
+
+bool takes_price_share_itself(const ReadingState& s) {
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
+      const KeptWords meaning = kept_content_words(in.meaning);
+      if (std::find(meaning.begin(), meaning.end(), "price") != meaning.end() ||
+          std::find(meaning.begin(), meaning.end(), "cost") != meaning.end())
+        return true;
+    }
+  return false;
+}
+
+const ProcedureInput* input_named_before_share(const ReadingState& s, const ValueReading& share,
+                                               const std::function<bool(const ProcedureInput&)>& open) {
+  const ProcedureInput* chosen = nullptr;
+  float top = 0.0f, rival = 0.0f;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!open(in)) continue;
+    const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
+    if (score > top) rival = top, top = score, chosen = &in;
+    else rival = std::max(rival, score);
+  }
+  if (!chosen || top <= 0.0f || rival * 1.5f >= top) return nullptr;
+  return chosen;
+}
+
+std::optional<FormedShare> share_of_price(const ValueReading& share, const ValueReading& price) {
+  const std::optional<mpq_class> percent = exact_stated(share.qualified, false), amount = exact_stated(price.qualified, false);
+  if (!percent || !amount) return std::nullopt;
+  const mpq_class value = *percent * word_factor_value(share.qualified.percent) * *amount;
+  QualifiedValue q;
+  q.position = share.position();
+  q.number = mpq_nearest_double(value);
+  q.number_text = value.get_den() == 1 ? value.get_num().get_str() : value.get_num().get_str() + "/" + value.get_den().get_str();
+  return FormedShare{value, q};
+}
 
 std::optional<TimeUnit> period_written_at(const Tokens& t, size_t k, size_t& last) {
   if (k >= t.size() || !t[k].is_word()) return std::nullopt;

@@ -71,13 +71,7 @@ void place_unit_price_shares(ReadingState& s) {
   const Tokens& t = s.tokens;
   // A share the capability takes as such ("holding cost as a fraction of the unit price") is that
   // input's, by the other rules.
-  for (const ProcedureInput& in : s.capability.inputs)
-    if (input_timing(in).takes_share && !s.is_withheld(in.symbol) && in.type == "number") {
-      const KeptWords meaning = kept_content_words(in.meaning);
-      if (std::find(meaning.begin(), meaning.end(), "price") != meaning.end() ||
-          std::find(meaning.begin(), meaning.end(), "cost") != meaning.end())
-        return;
-    }
+  if (takes_price_share_itself(s)) return;
   // The one price of a single thing the question states.
   const ValueReading* price = nullptr;
   for (const ValueReading& v : s.values.values) {
@@ -119,22 +113,12 @@ void place_unit_price_shares(ReadingState& s) {
     } else if (k < t.size() && !(t[k].is_symbol() || word_is(t, k, "and") || word_is(t, k, "but"))) {
       continue;
     }
-    const ProcedureInput* chosen = nullptr;
-    float top = 0.0f, rival = 0.0f;
-    for (const ProcedureInput& in : s.capability.inputs) {
-      if (!open_amount(in)) continue;
-      const float score = context_score(share.words_before, input_vocabulary(in), s.index.idf);
-      if (score > top) rival = top, top = score, chosen = &in;
-      else rival = std::max(rival, score);
-    }
-    if (!chosen || top <= 0.0f || rival * 1.5f >= top) continue;
-    const std::optional<mpq_class> percent = exact_stated(share.qualified, false), amount = exact_stated(price->qualified, false);
-    if (!percent || !amount) continue;
-    const mpq_class value = *percent * word_factor_value(share.qualified.percent) * *amount;
-    QualifiedValue q;
-    q.position = p;
-    q.number = mpq_nearest_double(value);
-    q.number_text = value.get_den() == 1 ? value.get_num().get_str() : value.get_num().get_str() + "/" + value.get_den().get_str();
+    const ProcedureInput* chosen = input_named_before_share(s, share, open_amount);
+    if (!chosen) continue;
+    std::optional<FormedShare> formed = share_of_price(share, *price);
+    if (!formed) continue;
+    const mpq_class& value = formed->exact;
+    QualifiedValue& q = formed->value;
     q.period = period;
     q.last = last;
     const std::optional<ValueFit> fit = fit_stated_value(q, *chosen);
