@@ -92,5 +92,40 @@ const Row kNamesNothing[] = {
 
 TEST(AskAnswerLeads, WordsNamingNothingAskForNoResult) { ie::testing::expect_asked(kNamesNothing); }
 
+// A count asked per the period the fixed costs are stated per is the break-even count per that
+// period; asked per another period, it is not answered.
+const ie::testing::AnsweredRow kPerPeriod[] = {
+    {"Each lamp sells for $40 and costs $15 in parts; rent and wages are $5,000 a month. How many lamps a month to "
+     "break even?",
+     "ie_break_even", "break_even_units", 200.0},
+    {"A kit sells for $60 and costs $24 to make; fixed costs are $72,000 a year. How many kits a year do we need to "
+     "sell to break even?",
+     "ie_break_even", "break_even_units", 2000.0},
+    {"Our bakery's fixed costs are $2,000 a week; a loaf sells for $5 and costs $1 to make. How many loaves a week "
+     "before we break even?",
+     "ie_break_even", "break_even_units", 500.0},
+    // Guard row: no period asked.
+    {"Each lamp sells for $40 and costs $15 in parts; rent and wages are $5,000 a month. How many lamps to break even?",
+     "ie_break_even", "break_even_units", 200.0},
+};
+
+const Row kOtherPeriod[] = {
+    {"A kit sells for $60 and costs $24 to make; fixed costs are $72,000 a year. How many kits a month to break even?",
+     "ie_break_even", nullptr},
+    {"Each lamp sells for $40 and costs $15 in parts; rent and wages are $5,000 a month. How many lamps a day to break "
+     "even?",
+     "ie_break_even", nullptr},
+    {"Each lamp sells for $40 and costs $15 in parts; rent and wages are $5,000 a month. How many lamps per week to "
+     "break even?",
+     "ie_break_even", nullptr},
+};
+
+TEST(AskAnswerLeads, ACountAskedPerTheStatedPeriodIsAnswered) {
+  size_t failed = 0;
+  for (const auto& row : kPerPeriod) failed += !ie::testing::answered_as_meant(row);
+  EXPECT_EQ(failed, 0u);
+  ie::testing::expect_asked(kOtherPeriod);
+}
+
 }  // namespace ask_answer_leads_test
 }  // namespace ie

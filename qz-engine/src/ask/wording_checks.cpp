@@ -1001,6 +1001,14 @@ void check_wording(ReadingState& s) {
   const bool called = target && !asks_by_name && called_by(*target, as_written);
   if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
+  // The period a count is asked per ("how many kits a month") is one a stated value is per: the
+  // count is per that period as the values are. Another would scale it.
+  else if (clause)
+    for (size_t i = clause->span.first; i < clause->span.second && i < t.size(); ++i)
+      if (count_period_at(t, i) && !per_a_stated_period(s, i, clause->span)) {
+        s.doubt("the question asks about '" + message_excerpt(t[i].text) + "', which this capability does not mention");
+        break;
+      }
   for (size_t i = 0; i < s.tokens.size(); ++i)
     if (std::string other; unit_before_values(s.tokens, i, &other) == UnitBefore::Other) {
       s.doubt("the values after '" + message_excerpt(s.tokens[i].text) + "' and those before '" + message_excerpt(other) +
