@@ -461,3 +461,46 @@ TEST_F(Interface, ThemeValuesInTheToolkitStyle) {
   EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(s.Colors[ImGuiCol_Button]), IM_COL32(0x3c, 0x3c, 0x3c, 0xff));
   EXPECT_EQ(widget_states().focused_outline, make_palette(true).accent);
 }
+
+// The answer to an asked question shows the result it asks for first, marked, and every other
+// result after it; a question asking for the result solved for first keeps the capability's order.
+TEST_F(Interface, TheResultAQuestionAsksForLeadsItsAnswer) {
+  struct Case {
+    const char* question;
+    const char* key;
+    const char* first;  // the row shown first
+    size_t rows;
+  };
+  const Case cases[] = {
+      {"Customers arrive at 10 an hour and a single clerk serves 12 an hour. How long does a customer spend in the "
+       "system on average?",
+       "ie_mm1_queue", "W", 6},
+      {"Trucks arrive at 10 an hour and one dock crew unloads 12 an hour. How long does a truck wait in line on "
+       "average?",
+       "ie_mm1_queue", "Wq", 6},
+      {"Three components in series with reliabilities 0.96, 0.985 and 0.99. What is the system unreliability?",
+       "ie_series_reliability", "unreliability", 2},
+      {"A product sells for $25, variable cost is $15 per unit and fixed costs are $40,000. What is the break-even "
+       "revenue?",
+       "ie_break_even", "break_even_revenue", 4},
+      // Guard row: the result solved for first, asked for.
+      {"Annual demand is 1200 units, each order costs $100 to place and holding costs $6 per unit per year. What is "
+       "the economic order quantity?",
+       "ie_eoq", "Q", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    show_route(app, *ui, route_question(c.question));
+    CapabilityPage* page = app.capability_page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->key, c.key);
+    ASSERT_FALSE(ui->threads.empty());
+    ui->run(ui->threads.size() - 1);
+    drain_results(app, *ui);
+    ASSERT_TRUE(page->answer);
+    ASSERT_EQ(page->answer->rows.size(), c.rows);
+    EXPECT_EQ(page->answer->rows[0].symbol, c.first);
+    EXPECT_TRUE(page->answer->rows[0].asked);
+    for (size_t i = 1; i < page->answer->rows.size(); ++i) EXPECT_FALSE(page->answer->rows[i].asked);
+  }
+}

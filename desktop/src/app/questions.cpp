@@ -60,6 +60,8 @@ void apply_route(App& app, UiContext& ui, std::string_view model_id, std::string
   if (form.target_choice && reading.target &&
       std::any_of(form.rows.begin(), form.rows.end(), [&](const FormRow& r) { return r.symbol == *reading.target; }))
     form.target = reading.target;
+  // The result the question asks for is shown first by the answer of its own capability.
+  form.asked = own && !form.target_choice ? reading.target : std::nullopt;
 
   const size_t placed = std::count_if(form.rows.begin(), form.rows.end(), [&](const FormRow& r) {
     return !is_target(form, r) && value_for(reading, r.symbol);

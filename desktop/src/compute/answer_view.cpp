@@ -159,12 +159,15 @@ AnswerView answer_view(std::string_view answer_text, const CapabilityForm& form,
   for (const RawRow& r : raw) {
     AnswerRow row;
     row.symbol = r.symbol;
+    row.asked = form.asked && *form.asked == r.symbol;
     row.label = row_label(r.symbol, form, data);
     row.shown = shown_value(r.value);
     row.exact = exact_value(r.value);
     row.unit = r.unit == "1" ? std::string() : r.unit;
     view.rows.push_back(std::move(row));
   }
+  // The result asked for leads; the others follow in the capability's order.
+  std::stable_partition(view.rows.begin(), view.rows.end(), [](const AnswerRow& row) { return row.asked; });
 
   const std::string name = string_member(answer, "name");
   const std::string equation = string_member(answer, "equation");

@@ -21,6 +21,7 @@ struct AnswerRow {
   std::string shown;  // as displayed
   std::string exact;  // every digit, for copying
   std::string unit;   // empty when dimensionless
+  bool asked = false; // the result the question asked for, shown first
 };
 
 struct AnswerView {

@@ -31,6 +31,8 @@ struct CapabilityForm {
   std::string key;
   std::vector<FormRow> rows;
   std::optional<std::string> target;          // formula capabilities only
+  // The result a question asked for, of a capability that gives several: the answer shows it first.
+  std::optional<std::string> asked;
   std::optional<std::string> example_target;  // the target as built
   std::string model;                          // "industrial_engineering"
   bool target_choice = false;                 // the user chooses the quantity to compute

@@ -135,6 +135,9 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
 
   if (const qz::json::Value* t = request ? member(*request, "target") : nullptr; t && t->is_string())
     reading.target = t->text();
+  // A capability solved for all its results at once names the one asked for outside its request.
+  else if (const qz::json::Value* asked = member(response, "target"); asked && asked->is_string())
+    reading.target = asked->text();
 
   if (alternatives && alternatives->is_array()) {
     for (const qz::json::Value& a : alternatives->items()) {

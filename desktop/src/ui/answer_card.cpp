@@ -162,7 +162,9 @@ void value_row(const AnswerRow& row, const Palette& p, bool out_of_date) {
   ui::hover_text("Copy every digit");
   ImGui::SetCursorScreenPos(ImVec2(start.x, std::max(text_bottom, ImGui::GetItemRectMax().y) +
                                                 ImGui::GetStyle().ItemSpacing.y));
-  if (!row.label.empty()) ui::label(row.label, ui::small(p.muted));
+  if (row.asked) ui::label(row.label.empty() ? std::string(kAskedRowNote) : std::string(kAskedRowNote) + ": " + row.label,
+                           ui::small(p.muted));
+  else if (!row.label.empty()) ui::label(row.label, ui::small(p.muted));
 }
 
 }  // namespace

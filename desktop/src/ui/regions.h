@@ -38,6 +38,8 @@ inline constexpr const char* kOutOfDateHeading = "(out of date)";
 inline constexpr const char* kOutOfDateNote =
     "The inputs have changed since this was computed. Press Compute for their answer.";
 inline constexpr const char* kOutOfDateCopyNote = "(out of date: computed from earlier inputs)";
+// Beside the value of the result the question asked for.
+inline constexpr const char* kAskedRowNote = "Asked for";
 void explanation_card(std::string_view explanation);
 // The figures section; gives the width its cards give their pictures (a figure drawn for another
 // width is shown stretched to its place until it is drawn again).

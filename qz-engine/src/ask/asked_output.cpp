@@ -215,6 +215,17 @@ static bool writes_how_many(const Tokens& tokens) {
 
 WordList without_counted_things(const ProcedureRecord& procedure, const Tokens& tokens, WordList head) {
   if (!writes_how_many(tokens)) return head;
+  // The period the count is asked per ("how many lamps a month") is no word of the result either.
+  auto count_period = [&](const std::string& w) {
+    for (size_t i = 0; i < tokens.size(); ++i)
+      if (tokens[i].lower == w && count_period_at(tokens, i)) return true;
+    return false;
+  };
+  auto per = [](const std::string& w) { return w == "a" || w == "an" || w == "per" || w == "each" || w == "every"; };
+  if (!head.empty() && count_period(head.back())) {
+    head.pop_back();
+    if (!head.empty() && per(head.back())) head.pop_back();
+  }
   while (!head.empty() && head.back().find('-') == std::string::npos && counted_by_how_many(head.back()) &&
          !english_word(head.back()).person &&
          std::none_of(procedure.outputs.begin(), procedure.outputs.end(),

@@ -7,6 +7,7 @@
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
 #include "ask/period_words.h"
+#include "ask/qualifiers.h"
 #include "ask/lexicon_words.h"
 #include "ask/next_period.h"
 #include "ask/output_names.h"
@@ -79,6 +80,12 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
     }
     const std::string& w = t[i].lower;
     if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
+    // The period a count is asked per ("how many kits a month to break even") says per what it is
+    // counted, not which result it is: the reading holds it to the period the values are stated per.
+    if (i + 1 < to && count_period_at(t, i + 1)) {
+      ++i;
+      continue;
+    }
     if (after_how_many) {
       if (t[i - 1].lower == "many" && names_a_thing(w) && !english_word(w).person) continue;
       after_how_many = false;
@@ -135,6 +142,18 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Clau
 }
 
 }  // namespace
+
+bool count_period_at(const Tokens& t, size_t i) {
+  if (i < 3 || i >= t.size() || !t[i].is_word() || !time_unit_word(t[i].lower)) return false;
+  const std::string& per = t[i - 1].lower;
+  if (per != "a" && per != "an" && per != "per" && per != "each" && per != "every") return false;
+  // Back over the things counted ("kits") to "how many".
+  size_t k = i - 2;
+  while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && names_a_thing(t[k].lower) &&
+         !english_word(t[k].lower).person)
+    --k;
+  return t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how";
+}
 
 bool requests(const QuestionToken& tok) {
   if (!tok.is_word()) return false;

@@ -29,6 +29,10 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
 // a word of that name, no negation of a value.
 bool negations_name_result(const ProcedureRecord& procedure, const Tokens& tokens, std::string_view target);
 
+// Whether the unit of time at i is the period a count is asked per: after "a", "an", "per", "each"
+// or "every", right after "how many" or the things it counts ("how many kits a month").
+bool count_period_at(const Tokens& tokens, size_t i);
+
 // Whether a word asks: a request word, also with "'s" joined to it ("what's").
 bool requests(const QuestionToken& tok);
 

@@ -83,6 +83,22 @@ std::string in_answer_unit(Answer& answer, const std::string& symbol, const Read
   return "";
 }
 
+// The answer leads with the result the question asks for: its value, unit and symbol are the
+// answer's own, where the capability gives it as a number; every result stays listed.
+void lead_with_asked(Answer& answer, const std::string& symbol) {
+  if (answer.solved_for == symbol) return;
+  for (const ValueRow& row : answer.values) {
+    if (row.name != symbol) continue;
+    const std::optional<double> x = row.value.is_number() ? row.value.as_double() : std::nullopt;
+    if (!x || !std::isfinite(*x)) return;
+    answer.value = x;
+    answer.unit = row.unit;
+    answer.solved_for = symbol;
+    answer.target = symbol;
+    return;
+  }
+}
+
 // " Values formed from the question: lsl = 25 - 0.05 = 24.95.", or nothing.
 std::string formed_note(const Reading& reading) {
   if (reading.formed.empty()) return "";
@@ -189,6 +205,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
                                             "Check the inputs and solve it from the form."));
     return r;
   }
+  if (answer.outcome == outcome::kSolved && !formula && reading.target) lead_with_asked(answer, *reading.target);
   r.append("outcome", str(answer.outcome));
   // The result asked in a unit of time is given in it.
   const std::string asked_unit_note = answer.outcome == outcome::kSolved && reading.answer_unit && reading.target

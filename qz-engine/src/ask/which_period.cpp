@@ -47,10 +47,11 @@ bool takes_a_calendar_period(const ProcedureRecord& cap) {
   return false;
 }
 
-// Whether the question names a period other than `unit` anywhere but at `skip`.
-bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip) {
+// Whether the question names a period other than `unit` anywhere but at `skip` and in the words
+// of a result's name `named` ("break" of "break even").
+bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair<size_t, size_t> named = {0, 0}) {
   for (size_t k = 0; k < t.size(); ++k) {
-    if (k == skip || !t[k].is_word()) continue;
+    if (k == skip || !t[k].is_word() || (k >= named.first && k < named.second && !time_unit_word(t[k].lower))) continue;
     const std::optional<TimeUnit> u = time_unit_word(t[k].lower);
     const std::optional<PeriodWord> p = period_word(t[k].lower);
     if ((u && *u != unit) || (p && !(p->clear && p->count == 1.0 && p->unit == unit))) return true;
@@ -90,11 +91,11 @@ bool names_an_unscaling_period(const ReadingState& s, size_t i) {
   return !names_another_period(t, *named, i + 1);
 }
 
-bool per_a_stated_period(const ReadingState& s, size_t i) {
+bool per_a_stated_period(const ReadingState& s, size_t i, std::pair<size_t, size_t> named) {
   const Tokens& t = s.tokens;
   if (i >= t.size() || !t[i].is_word() || takes_a_calendar_period(s.capability)) return false;
   const std::optional<TimeUnit> unit = time_unit_word(t[i].lower);
-  if (!unit || names_another_period(t, *unit, i)) return false;
+  if (!unit || names_another_period(t, *unit, i, named)) return false;
   // The same period after a stated value: "$12,000 a month", "400 per month".
   for (size_t k = 2; k < t.size(); ++k) {
     if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit || !t[k - 1].is_word()) continue;

@@ -18,6 +18,8 @@ bool names_an_unscaling_period(const ReadingState& s, size_t i);
 // capability takes no value per a calendar period (a fixed cost "per period" is per the one the
 // question chooses) and the question names no other: the result is per
 // that period as the values are, and the word changes no value.
-bool per_a_stated_period(const ReadingState& s, size_t i);
+// The words of `named` name a result ("break even"): a word of them naming a period otherwise
+// ("break") names none there.
+bool per_a_stated_period(const ReadingState& s, size_t i, std::pair<size_t, size_t> named = {0, 0});
 
 }  // namespace qz::ask

@@ -875,6 +875,10 @@ void check_wording(ReadingState& s) {
   auto names_nothing_else = [&] {
     const bool time_result = names_a_time_result(*main) || (unstated && is_time_spent(*main));
     bool time_counted = false, counted = false;
+    bool how_many = false;
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+      how_many = how_many || (t[i].is_word() && t[i].lower == "how" && t[i + 1].is_word() &&
+                              (t[i + 1].lower == "many" || t[i + 1].lower == "much"));
     auto plain = [&](const std::string& w) {
       const std::string n = word_form(w);
       if (is_stop_word(n) || is_list_word(n)) return true;
@@ -883,15 +887,13 @@ void check_wording(ReadingState& s) {
         return false;
       if (time_unit_word(n) && time_result) return time_counted = true;
       if (unstated && stated_before(n)) return counted = true;
-      if (names_a_thing(n) || english_word(n).person) return counted = !unstated;
+      // A thing or a person asks for a count of it only where "how many" counts it: "what road are
+      // we on?" asks for nothing the capability gives.
+      if (names_a_thing(n) || english_word(n).person) return counted = !unstated && how_many;
       return names_nothing(n);
     };
     const bool plain_words = std::all_of(asked.head.begin(), asked.head.end(), plain) &&
                              std::all_of(asked.qualifiers.begin(), asked.qualifiers.end(), plain);
-    bool how_many = false;
-    for (size_t i = 0; i + 1 < t.size(); ++i)
-      how_many = how_many || (t[i].is_word() && t[i].lower == "how" && t[i + 1].is_word() &&
-                              (t[i + 1].lower == "many" || t[i + 1].lower == "much"));
     // Words naming nothing alone ("what is the statistical normal?") ask for nothing they name; "how
     // long" asks for a time.
     const bool asks_what = counted || time_counted || (time_result && how_long_clause(t).has_value());
@@ -999,6 +1001,14 @@ void check_wording(ReadingState& s) {
   const bool called = target && !asks_by_name && called_by(*target, as_written);
   if (std::optional<std::string> word = unknown_word(s, called ? as_written_at : clause ? clause->span : std::pair<size_t, size_t>{0, 0}))
     s.doubt("the question asks about '" + message_excerpt(*word) + "', which this capability does not mention");
+  // The period a count is asked per ("how many kits a month") is one a stated value is per: the
+  // count is per that period as the values are. Another would scale it.
+  else if (clause)
+    for (size_t i = clause->span.first; i < clause->span.second && i < t.size(); ++i)
+      if (count_period_at(t, i) && !per_a_stated_period(s, i, clause->span)) {
+        s.doubt("the question asks about '" + message_excerpt(t[i].text) + "', which this capability does not mention");
+        break;
+      }
   for (size_t i = 0; i < s.tokens.size(); ++i)
     if (std::string other; unit_before_values(s.tokens, i, &other) == UnitBefore::Other) {
       s.doubt("the values after '" + message_excerpt(s.tokens[i].text) + "' and those before '" + message_excerpt(other) +
