@@ -41,6 +41,13 @@ const LeadRow kLeads[] = {
      "ie_break_even", "break_even_revenue", 100000.0, 4},
     {"Three components in series with reliabilities 0.96, 0.985 and 0.99. What is the system unreliability?",
      "ie_series_reliability", "unreliability", 0.063856, 2},
+    // The break-even point asked in money is the revenue, not the count of units.
+    {"Fixed costs are $20,000, the price is $50 and the variable cost $30 per unit. What is the break-even point in "
+     "dollars?",
+     "ie_break_even", "break_even_revenue", 50000.0, 4},
+    {"Fixed costs are 20,000 euros, the price is 50 euros and the variable cost 30 euros per unit. What is the "
+     "break-even point in euros?",
+     "ie_break_even", "break_even_revenue", 50000.0, 4},
     // Guard rows: the result solved for first, asked for, leads as it did.
     {"Annual demand is 1200 units, each order costs $100 to place and holding costs $6 per unit per year. What is the "
      "economic order quantity?",
