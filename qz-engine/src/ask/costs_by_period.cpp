@@ -16,7 +16,7 @@ namespace qz::ask {
 
 namespace {
 
-bool meaning_has(const ProcedureInput& in, std::string_view words) {
+bool cost_meaning_has(const ProcedureInput& in, std::string_view words) {
   return lower_text(in.meaning).find(words) != std::string::npos;
 }
 
@@ -25,7 +25,7 @@ bool meaning_has(const ProcedureInput& in, std::string_view words) {
 const ProcedureInput* one_cost_per(const ProcedureRecord& capability, std::string_view what) {
   const ProcedureInput* found = nullptr;
   for (const ProcedureInput& in : capability.inputs) {
-    if (!is_scalar_type(in.type) || !meaning_has(in, "cost") || !meaning_has(in, what)) continue;
+    if (!is_scalar_type(in.type) || !cost_meaning_has(in, "cost") || !cost_meaning_has(in, what)) continue;
     if (found) return nullptr;
     found = &in;
   }
@@ -34,7 +34,7 @@ const ProcedureInput* one_cost_per(const ProcedureRecord& capability, std::strin
 
 // Whether the value is written as a sum of money: a currency sign or name before it, or a
 // currency's name after it.
-bool written_as_money(const Tokens& t, const ValueReading& v) {
+bool sum_of_money(const Tokens& t, const ValueReading& v) {
   const size_t p = v.position();
   if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
   const size_t after = v.number_last + 1;
@@ -101,7 +101,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   std::vector<Left> left;
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || !written_as_money(t, v)) continue;
+    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || !sum_of_money(t, v)) continue;
     if (std::find(unread.begin(), unread.end(), written_span(s, v)) == unread.end()) continue;
     const QualifiedValue& q = v.qualified;
     Per per = Per::Other;
@@ -136,7 +136,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   if (const ValueReading* v = one_of(Per::Period)) take(*of_period, *v);
   // The cost of one unit, once every other amount per unit (the price) is placed.
   const bool others_placed = std::all_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-    return &in == of_unit || !is_scalar_type(in.type) || !meaning_has(in, "per unit") || s.is_placed(in.symbol);
+    return &in == of_unit || !is_scalar_type(in.type) || !cost_meaning_has(in, "per unit") || s.is_placed(in.symbol);
   });
   if (others_placed)
     if (const ValueReading* v = one_of(Per::Thing)) take(*of_unit, *v);
