@@ -11,6 +11,7 @@
 #include "ask/able_amount.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
+#include "ask/costs_by_period.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
@@ -1383,6 +1384,8 @@ bool money_of_each_thing_before(const Tokens& t, const ValueReading& v) {
   return false;
 }
 
+}  // namespace
+
 // Whether a money value is the cost of one of the things sold: "per", "a" or "an" and the noun of a
 // thing, or of one the question names elsewhere, after it in its clause ("$15 in wood and screws per
 // birdhouse", "$6 a pot", "$24 per unit"), or the same thing with "each" before it ("each stool
@@ -1406,6 +1409,9 @@ bool money_per_thing(const Tokens& t, const ValueReading& v) {
   }
   return false;
 }
+
+namespace {
+
 
 // The words of the clause before the value at p, back to a separator or another number, "and"
 // passed over: its subject, whole.
@@ -1984,6 +1990,8 @@ void place_stated_values(ReadingState& s) {
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);
+  // Sums of money no input's words took, told by what they are per.
+  place_costs_by_what_they_are_per(s);
   place_duties_left(s);
   place_count_words(s);
   settle_service_goal(s);
