@@ -18,7 +18,9 @@ bool counts_things_input_is_per(const Tokens& t, const ValueReading& v, const Pr
   const std::string counted = word_form(t[k].lower);
   const WordList words = term_words(in.meaning);
   for (size_t i = 0; i + 1 < words.size(); ++i)
-    if ((words[i] == "per" || words[i] == "each" || words[i] == "every") && word_form(words[i + 1]) == counted) return true;
+    if ((words[i] == "per" || words[i] == "each" || words[i] == "every" || words[i] == "first") &&
+        word_form(words[i + 1]) == counted)
+      return true;
   return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A value written with the things it counts ("20 subgroups", "1,500 units", "6 samples") counts
 // those things. An input that is an amount per one such thing ("observations per subgroup", "defect
-// opportunities per unit", "items in every sample") never takes it, however near its words stand.
+// opportunities per unit", "items in every sample") or the first one's own amount ("time of the first
+// unit") never takes it, however near its words stand.
 #include "ask/read_capability.h"
 #include "ask/tokens.h"
 #include "ask/value_reading.h"
@@ -11,7 +12,7 @@
 namespace qz::ask {
 
 // Whether the noun right after the value is the thing the input is an amount per ("per", "each" or
-// "every" before it in the input's meaning): the value counts those things.
+// "every" before it in the input's meaning) or of the first of ("first"): the value counts those things.
 bool counts_things_input_is_per(const Tokens& tokens, const ValueReading& value, const ProcedureInput& input);
 
 // Whether the value goes into `input` in no way: the input is an amount per one of the things the

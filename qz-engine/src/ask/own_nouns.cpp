@@ -16,7 +16,7 @@ namespace qz::ask {
 
 namespace {
 
-bool own_one_of_word(std::string_view w) { return w == "each" || w == "every" || w == "per" || w == "one"; }
+bool own_one_of_word(std::string_view w) { return w == "each" || w == "every" || w == "per" || w == "one" || w == "first"; }
 
 // Whether a word names things counted: a noun (first, unless `noun_first` is false) that is no
 // time, period or unit.
@@ -26,7 +26,8 @@ bool own_noun_of_things(std::string_view w, bool noun_first = true) {
   return e.known && (e.noun_first || !noun_first) && !e.unit && !e.period && !e.length_of_time;
 }
 
-// The thing an input is the value of one of: "of one server", "per unit", "of each component".
+// The thing an input is the value of one of: "of one server", "per unit", "of each component", "of
+// the first unit".
 // None for a value per unit of time ("per time unit").
 std::optional<std::string> own_thing_of_one(const ProcedureInput& in) {
   const WordList words = term_words(in.meaning);
@@ -64,20 +65,27 @@ std::vector<ContextWord> own_clause_words(const Tokens& t, const ValueReading& v
 
 // The noun after "each", "every" or "per" in the clause of the value: "each invoice has 5 ...",
 // "8 opportunities per form"; or after "one" where the value follows its verb ("one technician
-// handles 6 an hour"). Of two nouns in a row the last names the thing ("one harbour gang"). None
-// where the clause writes none, or two different ones.
+// handles 6 an hour"), or after "first" where a noun follows it ("the first airframe took 1,500
+// hours"). Of two nouns in a row the last names the thing ("one harbour gang", "our first aircraft
+// panel"). None where the clause writes none, or two different ones.
 std::optional<std::string> own_clause_noun(const Tokens& t, const ValueReading& v) {
   const auto [first, last] = own_clause(t, v);
   std::optional<std::string> noun;
   for (size_t k = first; k < last; ++k) {
-    if (!t[k].is_word() || (t[k].lower != "each" && t[k].lower != "every" && t[k].lower != "per" && t[k].lower != "one"))
+    if (!t[k].is_word() || (t[k].lower != "each" && t[k].lower != "every" && t[k].lower != "per" && t[k].lower != "one" &&
+                            t[k].lower != "first"))
       continue;
-    if (!t[k + 1].is_word() || !own_noun_of_things(t[k + 1].lower, false)) continue;
+    const bool first = t[k].lower == "first";
+    if (!t[k + 1].is_word() || !own_noun_of_things(t[k + 1].lower, first)) continue;
     // A word that is a verb first is a noun here only as a singular subject or object ("each pump
     // is", "per call"), never a verb ("each takes", "crews each fix 3 a day").
     const std::string& w = t[k + 1].lower;
     if (!english_word(w).noun_first && (w.back() == 's' || (k + 2 < t.size() && t[k + 2].is_number()))) continue;
     size_t head = k + 1;
+    if (first)
+      while (head + 1 < last && t[head + 1].is_word() && !is_stop_word(t[head + 1].lower) &&
+             english_word(t[head + 1].lower).noun_first && own_noun_of_things(t[head + 1].lower))
+        ++head;
     if (t[k].lower == "one") {
       // "one" names a thing only as the subject of the value's verb, the value right after it.
       while (head + 1 < last && t[head + 1].is_word() && !is_stop_word(t[head + 1].lower) &&
@@ -161,7 +169,10 @@ void add_own_nouns(WordSet& set, const ProcedureInput& input, const std::vector<
   for (const OwnNoun& n : nouns)
     for (size_t k = 1; k < words.size(); ++k) {
       if (word_form(words[k]) != n.thing) continue;
-      const bool counted = k >= 2 && words[k - 2] == "number" && words[k - 1] == "of";
+      // A count of the things ("number of units", or "cumulative units N", the things' plural in a
+      // count).
+      const bool counted = (k >= 2 && words[k - 2] == "number" && words[k - 1] == "of") ||
+                           (input.type == "integer" && words[k] != n.thing);
       if (counted || words[k - 1] == "one" || words[k - 1] == "each") {
         set.insert(n.word);
         break;

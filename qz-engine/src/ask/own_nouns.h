@@ -4,6 +4,8 @@
 // beside "each", "every" or "per" and a noun of its own ("each clerk serves 10 an hour", "each
 // invoice has 5 opportunities") tells that the question calls the servers clerks and the units
 // invoices: "a clerk costs $18 an hour" is then the cost of one server, "1,200 invoices" the units.
+// An input of the first such thing ("time of the first unit") learns it likewise from "first" and a
+// noun ("the first hull took 9,000 hours": "the first 6 hulls" are 6 units).
 #include <optional>
 #include <string>
 #include <vector>

@@ -559,6 +559,15 @@ class QualifierReader {
       const std::string& w = tok.lower;
       if (starts_next_name(i)) return;
       abbreviation = false;
+      // "fails 2 times per 100,000 hours": the number counts the times, so many in the stretch of
+      // time that follows, as "2 failures per 100,000 hours" does.
+      if (w == "times" && i == first_after && word_at(i + 1) && (t_[i + 1].lower == "per" || t_[i + 1].lower == "every") &&
+          i + 2 < t_.size() && t_[i + 2].is_number()) {
+        take(i);
+        ++i;
+        counted = true;
+        continue;
+      }
       if (w == "of" && v_.counts_things) {
         // "90 boxes of gloves a week": what a counted thing holds, then the value's period.
         if (const std::optional<size_t> period = period_after_contents(i)) {
