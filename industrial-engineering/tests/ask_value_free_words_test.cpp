@@ -1,13 +1,11 @@
-// Words a question writes that name no quantity, period, unit or choice of the capability read, and
-// so change no value: a production line a capacity, a run size or a redundancy is about ("the
-// stamping line", "keep the line powered"), "past" saying which periods a series was taken over
-// ("over the past five weeks"), and a period after "every" saying how often a control chart's
-// sample is drawn ("each shift we inspect 150"). They withhold no answer. The same words where they
-// can change a value keep their doubt: the line a queue's customers wait in (the queue, not the
-// system), a total over several past periods that no input takes as it stands, and "every shift"
-// beside an amount used where the capability takes a rate.
-// A time result asked in a unit of time ("how many hours a year is it down") is in the unit its
-// record counts it in, not the period it is per.
+// The wording doubts name only a word that can change a value. A verb after its subject ("how many
+// should we stock"), a verb of the capability's own name in another form ("balance" of line
+// balancing), a verb of another capability's keyword whose other words are this one's ("estimate"
+// of the learning rate a fit gives), a count joined to the thing it counts ("three-period" of a
+// three-period average), the preposition that joins a placed value ("within 4 points" of an
+// accuracy, "at 3,000 h" of the time a reliability is asked at), a noun of the capability's own
+// terms ("in line" of a waiting line) and the next period of a forecast whose values are stated in
+// it change nothing; the same words where they do change a value still raise the doubt.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
@@ -19,71 +17,85 @@
 
 namespace ie {
 namespace ask_value_free_words_test {
-namespace {
 
 using qz::json::Value;
 using testing::AnsweredRow;
 using testing::text_member;
 
-// Efficiency: 648 / 720 = 0.9.
-// EPQ: sqrt(2 x 30,000 x 250 / (2 x (1 - 30,000 / 120,000))) = sqrt(10,000,000) = 3,162.27766...
-// Two in parallel: 1 - 0.05 x 0.1 = 0.995.
-// Moving averages of the last three: (430 + 420 + 445) / 3 = 431.666...; (120 + 135 + 150) / 3 = 135.
-// p chart: 0.04 + 3 sqrt(0.04 x 0.96 / 150) = 0.04 + 3 x 0.016 = 0.088.
-// np chart: 80 x 0.05 + 3 sqrt(80 x 0.05 x 0.95) = 4 + 3 sqrt(3.8) = 9.84807...
-// Downtime: 8 / (400 + 8) x 8,760 = 171.7647... hours a year, / 24 = 7.15686... days a year.
 const AnsweredRow kAnswered[] = {
-    {"The assembly line is rated at 800 units a day by design and 720 effective; it made 648 yesterday. Efficiency?",
-     "ie_capacity_utilization", "efficiency", 0.9},
-    {"We use 30,000 brackets a year and the stamping line could make 120,000 a year. Setup is $250 and holding a "
-     "bracket costs $2 a year. Economic run size?",
-     "ie_epq", "Q", 3162.2776601683795},
-    {"Two generators in parallel, either one can keep the line powered. Reliabilities 0.95 and 0.9. System reliability?",
-     "ie_parallel_reliability", "reliability", 0.995},
-    {"Calls to the help desk over the past five weeks were 410, 395, 430, 420 and 445. Forecast next week with a "
-     "3-week moving average.",
-     "ie_moving_average_forecast", "forecast", 1295.0 / 3.0},
-    {"Sales of the past three months were 120, 135 and 150. What is the 3-month moving average forecast for next month?",
-     "ie_moving_average_forecast", "forecast", 135.0},
-    {"Each shift we inspect 150 castings and about 4% are defective on average. p chart limits?", "ie_p_chart_limits",
-     "ucl", 0.088},
-    {"Every shift we pull 80 bearings and on average 5% are defective. np chart limits?", "ie_np_chart_limits", "ucl",
-     4.0 + 3.0 * 1.9493588689617927},
-    {"How many hours a year is the machine down? MTBF 400 hours, MTTR 8 hours.", "ie_availability", "downtime_per_year",
-     8.0 / 408.0 * 8760.0},
+    // Unit times halving each doubling by 0.8: the log-log fit is exact, b = log2 0.8.
+    {"Times for units 1, 2, 4 and 8 were 50, 40, 32 and 25.6 hours. Estimate the learning rate.", "ie_learning_curve_fit",
+     "learning_rate", 0.8},
+    // n = z(0.975)^2 x 0.25 x 0.75 / 0.04^2 = 450.17, rounded up.
+    {"Machines seem idle about 25% of the time. How many observations are needed to be within 4 percentage points at "
+     "95% confidence?",
+     "ie_work_sampling_sample_size", "sample_size", 451.0},
+    // Erlang C with a = 2.5, c = 3: P(wait) / (c mu - lambda), in hours.
+    {"3 tellers, each serving 18 customers an hour, and customers arrive at 45 per hour. Average wait in line?",
+     "ie_mmc_queue", "Wq", 0.07802746566791512},
+    // The inventory position is on hand + on order: S = 150 x 3 + z(0.95) x 30 x sqrt 3.
+    {"We review stock every 2 weeks and lead time is 1 week. Weekly demand averages 150 with a standard deviation of 30 "
+     "a week. For a 95% cycle service level, what is the order-up-to level with 400 on hand plus on order?",
+     "ie_order_up_to_level", "order_up_to_level", 535.4691015868168},
 };
 
-// Guard rows: the word can change a value here, and the question stays unanswered.
-const char* const kUnanswered[] = {
-    // The line a queue's customers stand in is the queue, a result of its own beside the system's.
-    "Customers arrive 10 an hour and one clerk serves 12 an hour (exponential). How long is the line?",
-    // A total over two past weeks is no demand per day.
-    "Demand over the past 2 weeks was 700 units and the lead time is 3 days. Reorder point?",
-    // A use every shift is a rate per shift, a period of no stated length.
-    "Every shift we use 120 bolts and the supplier takes 3 days to deliver. Reorder point?",
-    // The downtime is counted per year; asked per month, the period differs.
-    "How many hours a month is the machine down? MTBF 400 hours, MTTR 8 hours.",
+// A question and a doubt its message must not hold, whatever else the reading lacks.
+struct Worded {
+  const char* question;
+  const char* doubt;
 };
 
-TEST(AskValueFreeWords, AWordNamingNoValueWithholdsNoAnswer) {
+const Worded kUndoubted[] = {
+    // The time a reliability is asked at, not a reliability.
+    {"Weibull with shape 2 and characteristic life 8,000 h. Reliability at 3,000 h?", "closer to the result"},
+    // A period of 500 h is a time of 500 h, the failure-free time the capability takes.
+    {"Weibull with shape 2, characteristic life 8,000 h and a failure-free period of 500 h. Reliability at 3,000 h?",
+     "asks about 'period'"},
+    {"Balance the assembly line by ranked positional weight, cycle 12 minutes: tasks 1 to 4 take 6, 5, 4 and 7 minutes; "
+     "1 precedes 2 and 3, 2 and 3 precede 4.",
+     "asks about 'balance'"},
+    {"Using a three-period moving average, forecast the next value from 410, 395, 430, 420, 405, 440.",
+     "asks about 'three'"},
+    {"Demand for a spare pump over the winter is Poisson with mean 6. The pump costs $200, we sell it at $500 and a "
+     "leftover returns $50. How many should we stock?",
+     "'stock'"},
+    {"Double exponential smoothing on monthly demand of 210, 225, 240 and 250 with alpha 0.5 and beta 0.2; start the "
+     "level at 200 and the trend at 10. What do we expect next month?",
+     "asks about 'month'"},
+};
+
+// A word that can change a value: the question is not answered, and the doubt names it.
+const Worded kStillDoubted[] = {
+    // A rate per shift where the queue's rates are per hour and the shift's length is not given.
+    {"One clerk serves 12 customers an hour; customers arrive at 60 per shift. Average wait in the queue?", "per shift"},
+    // A forecast for a month of demand stated by the week.
+    {"Double exponential smoothing on weekly demand of 210, 225, 240 and 250 with alpha 0.5 and beta 0.2; start the "
+     "level at 200 and the trend at 10. What do we expect next month?",
+     "'month'"},
+    // A verb of another capability's keyword whose other words this capability lacks.
+    {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "'estimate'"},
+    // An addition the capability does not make.
+    {"What is the availability with MTBF 400 h plus 20 h and MTTR 8 h?", "'plus'"},
+};
+
+TEST(AskValueFreeWords, AWordThatChangesNoValueRaisesNoDoubt) {
   size_t failed = 0;
   for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
   EXPECT_EQ(failed, 0u);
-}
-
-TEST(AskValueFreeWords, TheSameWordWhereItCanChangeAValueKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
+  for (const Worded& row : kUndoubted) {
+    const std::string message = text_member(ask(row.question), "message");
+    EXPECT_EQ(message.find(row.doubt), std::string::npos) << row.question << "\n  " << message;
   }
 }
 
-// The message names the unit the result is counted in: downtime is hours per year, not years.
-TEST(AskValueFreeWords, ATimeResultPerAPeriodIsNotSaidToBeInThatPeriod) {
-  const Value r = ask("How many minutes a year is the machine down? MTBF 400 hours, MTTR 8 hours.");
-  EXPECT_EQ(text_member(r, "message").find("in years"), std::string::npos) << text_member(r, "message");
+TEST(AskValueFreeWords, AWordThatCanChangeAValueIsStillADoubt) {
+  for (const Worded& row : kStillDoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(message.find(row.doubt), std::string::npos) << row.question << "\n  " << message;
+  }
 }
 
-}  // namespace
 }  // namespace ask_value_free_words_test
 }  // namespace ie

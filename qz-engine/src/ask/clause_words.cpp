@@ -12,7 +12,7 @@
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/stated.h"
-#include "ask/value_free_words.h"
+#include "ask/words_naming_no_value.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/number_words.h"

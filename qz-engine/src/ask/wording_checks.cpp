@@ -33,7 +33,7 @@
 #include "ask/unstated_result.h"
 #include "ask/verb_position.h"
 #include "ask/unit_before_values.h"
-#include "ask/value_free_words.h"
+#include "ask/words_naming_no_value.h"
 #include "ask/verb_words.h"
 #include "ask/which_period.h"
 #include "ask/words.h"

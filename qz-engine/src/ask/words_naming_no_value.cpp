@@ -1,5 +1,5 @@
 // Words that name no value where they stand, kept in one table.
-#include "ask/value_free_words.h"
+#include "ask/words_naming_no_value.h"
 
 #include <algorithm>
 #include <array>
