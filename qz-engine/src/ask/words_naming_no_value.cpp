@@ -25,8 +25,16 @@ enum class FreeWhere {
                   // quantity of time: no value is per it
 };
 
+bool period_noun(std::string_view lower) {
+  const EnglishWord e = english_word(lower);
+  return time_unit_word(lower).has_value() || e.period || period_word(lower).has_value();
+}
+
+bool is_line(std::string_view w) { return w == "line"; }
+bool is_past(std::string_view w) { return w == "past"; }
+
 struct ValueFreeWord {
-  std::string_view word;
+  bool (*is)(std::string_view word_form);  // the word, or the kind of word, by the lexicon
   FreeWhere where;
   std::string_view keeps_before;  // the word after it that gives it a value's sense ("past due")
 };
@@ -36,22 +44,13 @@ struct ValueFreeWord {
 // due" is a lateness. A period after "every" or "each" ("every shift we pull 120") says how often a
 // control chart's sample is drawn; to a capability with a time, a rate or an amount per period, it is
 // the period a value is per ("every shift we use 120 bolts"), and stays a doubt.
-constexpr std::array<ValueFreeWord, 7> kWords = {{
-    {"line", FreeWhere::Uncounted, ""},
-    {"past", FreeWhere::BeforePeriods, "due"},
-    {"shift", FreeWhere::EachOccasion, ""},
-    {"hour", FreeWhere::EachOccasion, ""},
-    {"day", FreeWhere::EachOccasion, ""},
-    {"week", FreeWhere::EachOccasion, ""},
-    {"month", FreeWhere::EachOccasion, ""},
+constexpr std::array<ValueFreeWord, 3> kWords = {{
+    {is_line, FreeWhere::Uncounted, ""},
+    {is_past, FreeWhere::BeforePeriods, "due"},
+    {period_noun, FreeWhere::EachOccasion, ""},
 }};
 
 bool free_word_at(const Tokens& t, size_t k, std::string_view w) { return k < t.size() && t[k].is_word() && t[k].lower == w; }
-
-bool period_noun(std::string_view lower) {
-  const EnglishWord e = english_word(lower);
-  return time_unit_word(lower).has_value() || e.period || period_word(lower).has_value();
-}
 
 // Whether a result of the capability is called by a name holding the word ("waiting line").
 bool in_a_result_name(const ProcedureRecord& cap, const std::string& n) {
@@ -83,7 +82,7 @@ bool holds_no_time(const ProcedureRecord& cap) {
 bool names_no_value(const Tokens& t, size_t i, const ProcedureRecord* cap) {
   if (i >= t.size() || !t[i].is_word()) return false;
   const std::string n = word_form(t[i].lower);
-  const auto row = std::find_if(kWords.begin(), kWords.end(), [&](const ValueFreeWord& w) { return w.word == n; });
+  const auto row = std::find_if(kWords.begin(), kWords.end(), [&](const ValueFreeWord& w) { return w.is(n); });
   if (row == kWords.end()) return false;
   if (!row->keeps_before.empty() && free_word_at(t, i + 1, row->keeps_before)) return false;
   switch (row->where) {
