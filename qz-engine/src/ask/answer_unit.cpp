@@ -53,6 +53,14 @@ ResultTiming result_timing(const ProcedureOutput& o) {
   r.unit = t.unit;
   if (t.is_rate) return r;
   const Tokens meaning = tokenize_question(o.meaning);
+  // A time counted per a period ("downtime hours per year") is in the unit it is counted in; the
+  // period is what it is per.
+  for (size_t k = 0; k + 2 < meaning.size(); ++k)
+    if (meaning[k].is_word() && meaning[k].lower.size() > 2 && meaning[k + 1].is_word() && meaning[k + 1].lower == "per")
+      if (const std::optional<TimeUnit> counted = time_unit_word(meaning[k].lower); counted && time_unit_word(meaning[k + 2].lower)) {
+        r.unit = counted;
+        break;
+      }
   const NounPhrase p = noun_phrase(meaning, 0, meaning.size());
   // A result named by its unit ("days of supply") is in it.
   for (const std::string& w : p.head)

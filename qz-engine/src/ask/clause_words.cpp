@@ -12,6 +12,7 @@
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/stated.h"
+#include "ask/words_naming_no_value.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/number_words.h"
@@ -77,6 +78,7 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool s
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
+  if (names_no_value(tokens, k, nullptr)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.
   const std::string w = without_apostrophes(without_possessive(t.lower));
   if (known_piece(index, w, strict)) return true;

@@ -33,6 +33,7 @@
 #include "ask/unstated_result.h"
 #include "ask/verb_position.h"
 #include "ask/unit_before_values.h"
+#include "ask/words_naming_no_value.h"
 #include "ask/verb_words.h"
 #include "ask/which_period.h"
 #include "ask/words.h"
@@ -433,7 +434,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         subject_of_stated_value(s, i) || input_written_by(s.capability, tok) || names_an_unscaling_period(s, i) ||
         (i > 0 && names_an_unscaling_period(s, i - 1)) ||
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
-        per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same)
+        per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability))
       continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
