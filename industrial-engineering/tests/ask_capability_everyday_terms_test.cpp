@@ -19,6 +19,9 @@ const MeantCase kEverydayTerms[] = {
     {"Our filler must put 495 to 505 g in each pack. It averages 500.5 g with a standard deviation of 1.2 g. Is "
      "the filler capable of holding that?",
      "ie_process_capability", R"({"lsl": 495, "usl": 505, "mean": 500.5, "sd": 1.2})", false},
+    {"Bore diameter spec is 25.00 to 25.10 mm; the process averages 25.04 mm with a standard deviation of 0.015 "
+     "mm. Is this process capable?",
+     "ie_process_capability", R"({"lsl": 25.0, "usl": 25.1, "mean": 25.04, "sd": 0.015})", true},
     {"The booth burns through 60 filters an hour. Totes of 15 take 5 hours to come back full, and as a rule we "
      "pad by 10%. How many totes should be circulating?",
      "ie_kanban_count", R"({"demand_rate": 60, "container_size": 15, "lead_time": 5, "safety_factor": 0.1})", false},
@@ -57,6 +60,11 @@ const MeantCase kEverydayTerms[] = {
 
 // Guard rows: a neighbour's own words keep the question the neighbour's.
 const MeantCase kNeighboursKept[] = {
+    {"A capability study gives a mean of 50.2 and a standard deviation of 0.3 against limits of 49 and 51. What "
+     "percent of parts fall outside the limits?",
+     "ie_fraction_nonconforming", R"({"mean": 50.2, "sd": 0.3, "lsl": 49, "usl": 51})", false},
+    {"Process capability study: USL 10.5, LSL 9.5, mean 10.1, sd 0.12. What fraction is out of spec?",
+     "ie_fraction_nonconforming", R"({"usl": 10.5, "lsl": 9.5, "mean": 10.1, "sd": 0.12})", true},
     {"Spec is 9.90 to 10.10 mm, the mean is 10.02 mm and the standard deviation 0.04 mm. What fraction of parts "
      "is out of spec?",
      "ie_fraction_nonconforming", R"({"lsl": 9.9, "usl": 10.1, "mean": 10.02, "sd": 0.04})", true},
