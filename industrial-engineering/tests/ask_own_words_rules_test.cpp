@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -98,9 +99,10 @@ std::string text_of(const Value* v) { return v ? qz::json::write(*v) : std::stri
 TEST(AskOwnWordsRules, AValueGoesIntoTheInputItsOwnNameNames) {
   const char* const kSeparators[] = {"; ", ", ", "\n", "\t"};
   enum class Naming { Symbol, SpacedSymbol, Meaning };
-  size_t asked = 0, failed = 0, read_as_other = 0;
+  size_t asked = 0, distinct = 0, failed = 0, read_as_other = 0;
   std::map<std::string, size_t> failed_by_key;
   for (const qz::ProcedureRecord& p : ie_model().procedures) {
+    std::map<std::string, Value> read;  // each question's reading, by its text
     const std::vector<Stated> stated = example_values(p);
     if (stated.size() < 2) continue;
     std::vector<std::vector<Stated>> orders;
@@ -129,7 +131,10 @@ TEST(AskOwnWordsRules, AValueGoesIntoTheInputItsOwnNameNames) {
             q += " = " + order[i].text;
           }
           ++asked;
-          const Value r = ask(q);
+          // A symbol with no underscore is written alike spaced: that question is read once.
+          auto seen = read.find(q);
+          if (seen == read.end()) seen = read.emplace(q, ask(q)).first, ++distinct;
+          const Value& r = seen->second;
           const Value* key = r.find("capability");
           const Value* inputs = r.find("inputs");
           std::string wrong;
@@ -151,8 +156,8 @@ TEST(AskOwnWordsRules, AValueGoesIntoTheInputItsOwnNameNames) {
     }
   }
   for (const auto& [key, n] : failed_by_key) std::printf("%s: %zu\n", key.c_str(), n);
-  std::printf("name = value questions: %zu, read as another capability: %zu, values not where their names put "
-              "them: %zu\n", asked, read_as_other, failed);
+  std::printf("name = value questions: %zu (%zu written apart), read as another capability: %zu, values not where "
+              "their names put them: %zu\n", asked, distinct, read_as_other, failed);
   EXPECT_EQ(failed, 0u);
 }
 
@@ -306,7 +311,7 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
       if (!words.empty() && result_word(words.back())) pool.insert(words.back());
     }
   }
-  size_t asked = 0, failed = 0, turn = 0;
+  size_t asked = 0, distinct = 0, failed = 0, turn = 0;
   for (const qz::ProcedureRecord& p : model.procedures) {
     std::set<std::string> known;  // every word any output of p is known by
     for (const qz::ProcedureOutput& o : p.outputs)
@@ -319,6 +324,8 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
       if (!known.count(w) && step++ % 97 == 0) foreign.push_back(w);
     std::string values;
     for (const Stated& v : example_values(p)) values += (values.empty() ? "" : ", ") + v.symbol + " = " + v.text;
+    // Each question's answer by p: the target it answered, or none.
+    std::map<std::string, std::optional<std::string>> answered_by_p;
     for (const qz::ProcedureOutput& o : p.outputs) {
       for (const std::string& shared : own_words(p, o)) {
         if (!result_word(shared)) continue;
@@ -328,20 +335,28 @@ TEST(AskOwnWordsRules, AResultIsAnsweredOnlyWhenAnOutputIsKnownByItsWords) {
                                          p.name + " with " + values + " - " + phrase + "?"}) {
               if (!qz::walked_here(turn++, 3)) continue;
               ++asked;
-              const Value r = ask(q);
-              const Value* key = r.find("capability");
-              const Value* outcome = r.find("outcome");
-              const bool solved_by_p = key && key->is_string() && key->text() == p.key && outcome &&
-                                       outcome->is_string() && outcome->text() == "SOLVED";
-              if (!solved_by_p) continue;
-              if (++failed <= 30) std::printf("%s\n  answered %s\n", q.c_str(), text_of(r.find("target")).c_str());
+              // Two outputs known by the same word give the same question: it is read once.
+              auto seen = answered_by_p.find(q);
+              if (seen == answered_by_p.end()) {
+                const Value r = ask(q);
+                const Value* key = r.find("capability");
+                const Value* outcome = r.find("outcome");
+                const bool solved_by_p = key && key->is_string() && key->text() == p.key && outcome &&
+                                         outcome->is_string() && outcome->text() == "SOLVED";
+                seen = answered_by_p.emplace(q, solved_by_p ? std::optional<std::string>(text_of(r.find("target")))
+                                                             : std::nullopt).first;
+                ++distinct;
+              }
+              if (!seen->second) continue;
+              if (++failed <= 30) std::printf("%s\n  answered %s\n", q.c_str(), seen->second->c_str());
             }
           }
         }
       }
     }
   }
-  std::printf("questions asking for a result by a foreign word: %zu, answered: %zu\n", asked, failed);
+  std::printf("questions asking for a result by a foreign word: %zu (%zu written apart), answered: %zu\n", asked,
+              distinct, failed);
   EXPECT_GT(asked, qz::kBuiltWithSanitizers ? 300u : 1000u);
   EXPECT_EQ(failed, 0u);
 }
