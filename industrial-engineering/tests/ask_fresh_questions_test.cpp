@@ -109,8 +109,11 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // site's name are that site's scores and no weights, and a time left in seconds beside times in
   // minutes and hours that no input took is left empty; 3 with the set of plain everyday questions
   // written after them, none of it when it was written; 10 with the set of questions as written in
-  // work emails, chats and forum posts after them, 7 of it when it was written).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 10u);
+  // work emails, chats and forum posts after them, 7 of it when it was written; 6 since "2 x 8-hour
+  // shifts" are a time with each shift's breaks taken off and never the count of shifts, a demand per
+  // month beside counted shifts of so many productive hours fills neither, a room for 3 plus the one
+  // being served holds 4, and the count an audit turns up is no count of units inspected).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 6u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

@@ -8,6 +8,7 @@
 
 #include "ask/money_words.h"
 #include "ask/words.h"
+#include "lib/excerpt.h"
 
 namespace qz::ask {
 
@@ -79,6 +80,49 @@ void place_waiting_room(ReadingState& s) {
   s.consumed[*room] = true;
   s.place(in->symbol, InputValue::of_int(n + 1));
   s.reading.formed.push_back(in->symbol + " = " + std::to_string(n) + " waiting + 1 in service = " + std::to_string(n + 1));
+}
+
+void place_room_plus_one_in_service(ReadingState& s) {
+  const ProcedureInput* in = maximum_input(s);
+  if (!in || !meaning_says(*in, "including") || !meaning_says(*in, "service")) return;
+  const Tokens& t = s.tokens;
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || s.consumed[p] || !plain_count_at(t, p)) continue;
+    // "plus" in the count's clause, with no other number or unit of time between.
+    std::optional<size_t> plus;
+    for (size_t k = p + 1; k < t.size() && k <= p + 8; ++k) {
+      if (t[k].is_number() || (t[k].is_symbol() && t[k].text != "-") || (t[k].is_word() && time_unit_word(t[k].lower))) break;
+      if (word_is(t, k, "plus")) {
+        plus = k;
+        break;
+      }
+    }
+    if (!plus) continue;
+    // "plus the one being washed", "plus one in service": the one the server holds.
+    size_t k = *plus + 1;
+    if (word_is(t, k, "the")) ++k;
+    const bool one = word_is(t, k, "one") &&
+                     ((word_is(t, k + 1, "being") && k + 2 < t.size() && t[k + 2].is_word()) ||
+                      (word_is(t, k + 1, "in") && (word_is(t, k + 2, "service") || word_is(t, k + 2, "progress"))));
+    const auto n = static_cast<int64_t>(t[p].value);
+    s.consumed[p] = true;
+    if (one) {
+      s.place(in->symbol, InputValue::of_int(n + 1));
+      s.reading.formed.push_back(in->symbol + " = " + std::to_string(n) + " + 1 in service = " + std::to_string(n + 1));
+      return;
+    }
+    // Something else added: the room is more than its number, by how much is not read.
+    s.withheld.push_back(in->symbol);
+    s.leave_unread(p, p);
+    size_t last = *plus;
+    while (last + 1 < t.size() && last < *plus + 5 && t[last + 1].is_word()) ++last;
+    const std::string written = message_excerpt(std::string(s.text.substr(t[p].begin, t[last].end - t[p].begin)));
+    std::string reason = "'" + written + "' adds to " + std::to_string(n) + " what is not read as a number: " + in->symbol +
+                         " is not placed";
+    std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+    if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(std::move(reason));
+    return;
+  }
 }
 
 void place_maximum_count(ReadingState& s) {

@@ -16,4 +16,9 @@ void place_maximum_count(ReadingState& s);
 // of those waiting now ("3 waiting customers") is no room, and is placed in that maximum never.
 void place_waiting_room(ReadingState& s);
 
+// A room written with the one in service added ("room for 3 cars plus the one being washed"):
+// where that maximum counts the one in service too, it is the room and one. Anything else added
+// after "plus" is not read as a number: the maximum is left empty, and the reading says why.
+void place_room_plus_one_in_service(ReadingState& s);
+
 }  // namespace qz::ask

@@ -1971,6 +1971,7 @@ void place_stated_values(ReadingState& s) {
   place_normal_notation(s);
   place_sizes_of(s);
   place_stated_parameters(s);
+  place_room_plus_one_in_service(s);
   place_waiting_room(s);
   place_maximum_count(s);
   place_period_counts(s);

@@ -34,6 +34,13 @@ std::optional<mpq_class> shift_count_at(const Tokens& t, size_t i) {
   return std::nullopt;
 }
 
+// "productive", "working": a word between a shift's length and its unit saying the hours are the
+// ones worked.
+bool worked_word(const Tokens& t, size_t i) {
+  return word_is(t, i, "productive") || word_is(t, i, "working") || word_is(t, i, "operating") || word_is(t, i, "running") ||
+         word_is(t, i, "run") || word_is(t, i, "available") || word_is(t, i, "net");
+}
+
 struct Product {
   size_t first = 0, last = 0;
   mpq_class count, length;
@@ -41,19 +48,27 @@ struct Product {
   size_t length_at = 0;
 };
 
-// The product written from token i: "2 shifts of 7.5 hours", "2 x 8 hours", "two 8-hour shifts".
+// The product written from token i: "2 shifts of 7.5 hours", "2 x 8 hours", "two 8-hour shifts",
+// "2 x 8-hour shifts".
 std::optional<Product> product_at(const Tokens& t, size_t i) {
   const std::optional<mpq_class> n = shift_count_at(t, i);
   if (!n) return std::nullopt;
   auto length = [&](size_t k) { return decimal_literal_value(t[k].text); };
-  if (time_unit_at(t, i + 1) && word_is(t, i + 2, "of") && plain_number(t, i + 3))
-    if (std::optional<TimeUnit> u = time_unit_at(t, i + 4); u && *u != TimeUnit::Shift)
-      if (std::optional<mpq_class> m = length(i + 3)) return Product{i, i + 4, *n, *m, *u, i + 3};
+  if (time_unit_at(t, i + 1) && word_is(t, i + 2, "of") && plain_number(t, i + 3)) {
+    // "2 shifts of 7.5 productive hours": a word saying the hours are those worked.
+    const size_t unit_at = worked_word(t, i + 4) ? i + 5 : i + 4;
+    if (std::optional<TimeUnit> u = time_unit_at(t, unit_at); u && *u != TimeUnit::Shift)
+      if (std::optional<mpq_class> m = length(i + 3)) return Product{i, unit_at, *n, *m, *u, i + 3};
+  }
   if ((symbol_is(t, i + 1, "x") || symbol_is(t, i + 1, "\u00d7") || word_is(t, i + 1, "x")) && plain_number(t, i + 2))
     if (std::optional<TimeUnit> u = time_unit_at(t, i + 3); u && *u != TimeUnit::Shift)
       if (std::optional<mpq_class> m = length(i + 2)) return Product{i, i + 3, *n, *m, *u, i + 2};
   if (std::optional<TimeUnit> u = hyphened_unit_at(t, i + 1); u && *u != TimeUnit::Shift && time_unit_at(t, i + 4) == TimeUnit::Shift)
     if (std::optional<mpq_class> m = length(i + 1)) return Product{i, i + 4, *n, *m, *u, i + 1};
+  // "2 x 8-hour shifts": the count times a shift written by its length.
+  if (symbol_is(t, i + 1, "x") || symbol_is(t, i + 1, "\u00d7") || word_is(t, i + 1, "x"))
+    if (std::optional<TimeUnit> u = hyphened_unit_at(t, i + 2); u && *u != TimeUnit::Shift && time_unit_at(t, i + 5) == TimeUnit::Shift)
+      if (std::optional<mpq_class> m = length(i + 2)) return Product{i, i + 5, *n, *m, *u, i + 2};
   return std::nullopt;
 }
 
