@@ -112,8 +112,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // work emails, chats and forum posts after them, 7 of it when it was written; 6 since "2 x 8-hour
   // shifts" are a time with each shift's breaks taken off and never the count of shifts, a demand per
   // month beside counted shifts of so many productive hours fills neither, a room for 3 plus the one
-  // being served holds 4, and the count an audit turns up is no count of units inspected).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 6u);
+  // being served holds 4, and the count an audit turns up is no count of units inspected; 5 since
+  // "fails 2 times per 100,000 hours" is read as 2 failures in that stretch of time, not a rate of 2).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 5u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -149,9 +150,14 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // everyday names ("economic run size", "how many bins"), words that change no value ("last
   // year" of values per year, "the usual method", "wait in line" of the wait in line) no longer
   // withheld the answer, an amount was read for the one period its clause names, a count of
-  // servers told the queues apart and a holding share took its one unit price); raised as the
-  // reader answers more.
-  EXPECT_GE(right, 345u);
+  // servers told the queues apart and a holding share took its one unit price; 347 with the set of
+  // questions as written in work emails, chats and forum posts, 2 of its 39 complete questions when it
+  // was written, before the answer led with the result asked, words naming no value here (a
+  // production line, past periods, a sample drawn every shift) withheld no answer, the field's
+  // everyday words for ten methods found them, a sum of money no input's words took was the cost of
+  // its period or of one unit, a learning curve's count was told by the question's own noun, and
+  // "2 x 8-hour shifts" were a time); raised as the reader answers more.
+  EXPECT_GE(right, 364u);
 }
 
 }  // namespace

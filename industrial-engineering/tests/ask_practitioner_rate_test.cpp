@@ -111,8 +111,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // capability of the same input kinds that cannot read the question is no reason to withhold the
   // answer; 137 before the actual output told by the day it was made; 138 before a word counting
   // one of a thing, "each one costs", was taken to change no value; 139 before things counted by
-  // their container at a rate were counted so where held); raised as the reader answers more.
-  EXPECT_GE(solved, 140u);
+  // their container at a rate were counted so where held; 140 before a count asked per the period
+  // the values are stated per, "how many kits a month to break even", named its result); raised as
+  // the reader answers more.
+  EXPECT_GE(solved, 141u);
 }
 
 }  // namespace
