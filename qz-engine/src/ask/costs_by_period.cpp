@@ -32,15 +32,6 @@ const ProcedureInput* one_cost_per(const ProcedureRecord& capability, std::strin
   return found;
 }
 
-// Whether the value is written as a sum of money: a currency sign or name before it, or a
-// currency's name after it.
-bool sum_of_money(const Tokens& t, const ValueReading& v) {
-  const size_t p = v.position();
-  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
-  const size_t after = v.number_last + 1;
-  return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
-}
-
 // The value as the placing of numbers left it unread: its tokens' text among the unread ones.
 std::string written_span(const ReadingState& s, const ValueReading& v) {
   const size_t begin = s.tokens[v.position()].begin, end = s.tokens[v.end].end;
@@ -101,7 +92,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   std::vector<Left> left;
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || !sum_of_money(t, v)) continue;
+    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || !written_as_money(t, v)) continue;
     if (std::find(unread.begin(), unread.end(), written_span(s, v)) == unread.end()) continue;
     const QualifiedValue& q = v.qualified;
     Per per = Per::Other;

@@ -17,6 +17,10 @@ namespace qz::ask {
 // $14"); read with the placing of numbers.
 bool money_per_thing(const Tokens& t, const ValueReading& v);
 
+// Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
+// "USD 12") or a currency's name after it ("40 dollars").
+bool written_as_money(const Tokens& t, const ValueReading& v);
+
 // After the numbers are placed by their words.
 void place_costs_by_what_they_are_per(ReadingState& s);
 

@@ -1410,6 +1410,15 @@ bool money_per_thing(const Tokens& t, const ValueReading& v) {
   return false;
 }
 
+// Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
+// "USD 12") or a currency's name after it ("40 dollars"). Money is no share of anything.
+bool written_as_money(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
+  const size_t after = v.number_last + 1;
+  return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
+}
+
 namespace {
 
 
@@ -1423,15 +1432,6 @@ std::vector<ContextWord> clause_words_before(const Tokens& t, size_t p) {
     out.push_back({word_form(t[k].lower), 0.8f});
   }
   return out;
-}
-
-// Whether the value is written as a sum of money: a currency sign or name before it ("$40 each",
-// "USD 12") or a currency's name after it ("40 dollars"). Money is no share of anything.
-bool written_as_money(const Tokens& t, const ValueReading& v) {
-  const size_t p = v.position();
-  if (p > 0 && (is_currency_sign(t[p - 1].text) || (t[p - 1].is_word() && is_currency_word(t[p - 1].lower)))) return true;
-  const size_t after = v.number_last + 1;
-  return after < t.size() && t[after].is_word() && is_currency_word(t[after].lower);
 }
 
 // Whether an input is a total of money, not an amount per unit or a share of one: its meaning writes
