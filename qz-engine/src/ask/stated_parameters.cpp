@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -65,7 +66,9 @@ Role parameter_at(const Tokens& t, size_t i, size_t& last) {
                       (t[i - 1].lower == "we" || t[i - 1].lower == "i" || t[i - 1].lower == "they" || t[i - 1].lower == "you");
     return verb ? Role::None : Role::Mean;
   }
-  if (w == "standard" && i + 1 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "deviation") {
+  // "std dev" is "standard deviation" written short.
+  if ((w == "standard" || w == "std") && i + 1 < t.size() && t[i + 1].is_word() &&
+      (t[i + 1].lower == "deviation" || (w == "std" && t[i + 1].lower == "dev"))) {
     last = i + 1;
     return Role::Deviation;
   }
@@ -80,6 +83,17 @@ bool connector(const QuestionToken& x) {
   static const WordSet kWords = {"of", "is", "was", "were", "at", "about", "around", "approximately", "roughly",
                                  "equal", "equals", "to", "a", "an", "with", "being"};
   return x.is_word() && kWords.count(x.lower) != 0;
+}
+
+// A noun written between a parameter's name and its number ("the mean cycle was 2.4 min", "a mean
+// cycle time of 42 s"): a plain noun of the quantity, no period, unit or name of a parameter, that no
+// input's words hold (one that does is left to the rules that read values by their words).
+bool quantity_between(const QuestionToken& x, const std::vector<WordSet>& vocab) {
+  if (!x.is_word() || connector(x) || !quantity_word(x.lower) || x.lower.find('-') != std::string::npos) return false;
+  const EnglishWord e = english_word(x.lower);
+  if (!e.known || !e.noun_first || e.unit) return false;
+  const std::string form = word_form(x.lower);
+  return std::none_of(vocab.begin(), vocab.end(), [&](const WordSet& set) { return set.count(form) != 0; });
 }
 
 struct Found {
@@ -193,7 +207,11 @@ void place_average_counts(ReadingState& s) {
     size_t k = j + 1;
     size_t things = 0;
     while (k < t.size() && things < 3 && t[k].is_word() && t[k].lower != "per" && !is_stop_word(t[k].lower)) ++k, ++things;
-    if (things == 0 || k + 1 >= t.size() || !t[k].is_word() || t[k].lower != "per" || !t[k + 1].is_word()) continue;
+    // The things may stand before the name instead, as the subject of "average" ("typos average 9
+    // per report", "blemishes average 2.4 per roll").
+    const bool subject = i > 0 && t[i - 1].is_word() && !is_stop_word(t[i - 1].lower) && quantity_word(t[i - 1].lower);
+    if ((things == 0 && !subject) || k + 1 >= t.size() || !t[k].is_word() || t[k].lower != "per" || !t[k + 1].is_word())
+      continue;
     bool timed = false;
     for (size_t q = j + 1; q <= k + 1; ++q) timed = timed || time_unit_word(t[q].lower) || period_word(t[q].lower);
     if (timed) continue;
@@ -225,6 +243,8 @@ void place_stated_parameters(ReadingState& s) {
     const Role role = parameter_at(t, i, last);
     if (role == Role::None) continue;
     size_t j = last + 1;
+    size_t between = 0;
+    while (between < 2 && j < t.size() && quantity_between(t[j], vocab)) ++j, ++between;
     for (size_t n = 0; n < 3 && j < t.size() && connector(t[j]); ++n) ++j;
     if (j >= t.size() || !t[j].is_number() || s.consumed[j]) continue;
     const ValueReading* v = s.values.find(j);
@@ -262,7 +282,7 @@ void place_stated_parameters(ReadingState& s) {
       else if (match == best && match > 0) ++at_best;
     }
     if (open == 0) continue;
-    if (clear == 0) {
+    if (clear == 0 && between == 0) {
       // Its words name a quantity no input of its role is of: it is no value of this capability.
       for (size_t k = j; k <= v->end; ++k) s.consumed[k] = true;
       s.leave_unread(j, v->end);
@@ -274,7 +294,10 @@ void place_stated_parameters(ReadingState& s) {
     Found f{j, v, role, chosen, {}, false, v->qualified};
     // The period its quantity's name writes is the value's, where its own words write none.
     if (quantity.period && !f.qualified.period && !f.qualified.duration) f.qualified.period = quantity.period;
-    if (std::optional<ValueFit> fit = fit_stated_value(f.qualified, *chosen)) {
+    // A noun between the name and the number may be the name of another quantity ("the average
+    // range 6.2" beside a mean shift): it is read so only for a mean and a deviation of times in one
+    // unit, below.
+    if (std::optional<ValueFit> fit = between == 0 ? fit_stated_value(f.qualified, *chosen) : std::nullopt) {
       f.fit = *fit;
     } else if (f.qualified.duration && !input_timing(*chosen).is_time) {
       QualifiedValue plain = f.qualified;
