@@ -12,6 +12,7 @@
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
 #include "ask/costs_by_period.h"
+#include "ask/rate_left.h"
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
@@ -1993,6 +1994,7 @@ void place_stated_values(ReadingState& s) {
   place_numbers(s, spans);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
+  place_rate_left(s);
   place_duties_left(s);
   place_count_words(s);
   settle_service_goal(s);

@@ -410,6 +410,17 @@ class QualifierReader {
     return j;
   }
 
+  // Whether the word at i, right after the number or its scale ("24k cans"), is followed by "of",
+  // the contents and a rate's period ("cans of paint a year", "kg of flour a day").
+  bool holds_contents_at_a_rate(size_t i, size_t first_after) const {
+    const bool scale_before = i == first_after + 1 && t_[first_after].is_word() && !t_[first_after].spaced &&
+                              scale_word(t_[first_after].lower).has_value();
+    if (i != first_after && !scale_before) return false;
+    const std::string& w = t_[i].lower;
+    if (is_stop_word(w) || is_connector_word(w) || time_unit_word(w) || period_word(w)) return false;
+    return word_at(i + 1) && t_[i + 1].lower == "of" && period_after_contents(i + 1).has_value();
+  }
+
   // Whether the plural noun at i, one that can measure ("cartons", "crates", "sacks"), is the noun of
   // the things the question counts: written right after another number and before a rate's period
   // ("we go through 35 cartons a day ... we hold 60 cartons"), or before the contents of the things
@@ -568,7 +579,7 @@ class QualifierReader {
         counted = true;
         continue;
       }
-      if (w == "of" && v_.counts_things) {
+      if (w == "of" && (v_.counts_things || contents_of_ == i)) {
         // "90 boxes of gloves a week": what a counted thing holds, then the value's period.
         if (const std::optional<size_t> period = period_after_contents(i)) {
           for (size_t k = i; k < *period; ++k) take(k);
@@ -665,6 +676,14 @@ class QualifierReader {
         v_.understood = false;
       } else if (is_currency_word(w) || is_count_noun(w)) {
         // says what is counted, not how much
+      } else if (!counted && holds_contents_at_a_rate(i, first_after)) {
+        // "24,000 cans of paint a year", "40 litres of coolant a day": the word right after the
+        // number is what holds or measures the contents named after "of", so many in the period
+        // that follows, whatever else the word may be (a verb, a unit the reader would not apply).
+        counted = true;
+        contents_of_ = i + 1;
+        if (!v_.duration && !v_.period && plural_noun(w) && !english_word(w).dimension && !english_word(w).unit)
+          v_.counts_things = true;
       } else if (!counted && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) && period_follows(i) &&
                  !time_unit_word(t_[i + 1].lower)) {
         // "8 moves a day", "40 loads per week": a plural noun before a rate's period says what is
@@ -859,6 +878,7 @@ class QualifierReader {
   int percents_ = 0;
   double how_often_ = 1.0;  // times the amount comes in each period ("twice a day": 2)
   std::optional<size_t> bracket_close_;  // a bracket right after the number read as its qualifiers
+  std::optional<size_t> contents_of_;    // the "of" before what a holder or measure holds ("cans of paint")
 };
 
 // "per year", "in a year", "the year": a period, not a count of its units.

@@ -9,7 +9,7 @@ namespace qz::ask {
 
 bool is_particle(std::string_view w) {
   return w == "out" || w == "up" || w == "off" || w == "down" || w == "through" || w == "back" || w == "over" ||
-         w == "away" || w == "for" || w == "in";
+         w == "away" || w == "aside" || w == "for" || w == "in";
 }
 
 namespace {

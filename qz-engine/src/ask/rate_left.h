@@ -1,0 +1,13 @@
+#pragma once
+// A count of things in a period ("at 15,000 units a year") whose words named no input, left as the
+// one value unread, is the one required input left where that input is an amount of that same period
+// ("expected annual volume"): not a sum of money, a time, a share or a count, and not what a thing
+// can do ("the press can make 120k a year"). Otherwise the value is left as it was.
+#include "ask/read_capability.h"
+
+namespace qz::ask {
+
+// After the numbers are placed by their words.
+void place_rate_left(ReadingState& s);
+
+}  // namespace qz::ask
