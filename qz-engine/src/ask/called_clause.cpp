@@ -32,6 +32,10 @@ struct ClauseWords {
 // the two are told apart by a word that stands for the verb's clause.
 constexpr std::string_view kVerbClause = "<verb>";
 
+// Whether "how many" counts the word as the things it is about ("cakes", "papers", "crews"), no
+// quantity of its own. A person is not: those a question counts may be served or serving.
+bool counts_as_thing(std::string_view w) { return (names_a_thing(w) || counted_noun(w)) && !english_word(w).person; }
+
 // The ending of an ordinal written with figures ("th" of "16th").
 bool ordinal_ending(const Tokens& t, size_t i) {
   if (i == 0 || !t[i - 1].is_number() || !t[i].is_word() || t[i].spaced) return false;
@@ -87,7 +91,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
       continue;
     }
     if (after_how_many) {
-      if (t[i - 1].lower == "many" && names_a_thing(w) && !english_word(w).person) continue;
+      if (t[i - 1].lower == "many" && counts_as_thing(w)) continue;
       after_how_many = false;
       if (is_stop_word(w)) raw.emplace_back(kVerbClause);
     }
@@ -149,8 +153,7 @@ bool count_period_at(const Tokens& t, size_t i) {
   if (per != "a" && per != "an" && per != "per" && per != "each" && per != "every") return false;
   // Back over the things counted ("kits") to "how many".
   size_t k = i - 2;
-  while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && names_a_thing(t[k].lower) &&
-         !english_word(t[k].lower).person)
+  while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && counts_as_thing(t[k].lower))
     --k;
   return t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how";
 }

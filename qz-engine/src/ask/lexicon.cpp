@@ -288,7 +288,7 @@ bool counted_noun(std::string_view w) {
 }
 
 bool counted_by_how_many(std::string_view w) {
-  if (names_a_thing(w)) return true;
+  if (names_a_thing(w) || counted_noun(w)) return true;
   const EnglishWord e = english_word(w);
   return e.noun_first && e.names_quantity && !e.unit && !e.period && !e.person && plural_noun(w) &&
          reader_value_word(w) == ValueWord::Unknown;

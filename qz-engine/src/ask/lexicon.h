@@ -121,8 +121,9 @@ bool names_a_thing(std::string_view lower);
 // by and none of the reader's tables holds. A noun that can measure ("bags", "doses") is no such.
 bool counted_noun(std::string_view lower);
 
-// Whether a plural "how many" counts is a thing counted: a thing, or a container the goods are
-// counted in ("boxes", "crates", "pallets"), whose noun also names the quantity it holds (a boxful).
+// Whether a plural "how many" counts is a thing counted: a thing, a container the goods are
+// counted in ("boxes", "crates", "pallets"), whose noun also names the quantity it holds (a boxful),
+// or any other plural noun naming no quantity, period or unit ("papers", "copies", "crews").
 // Neither a unit nor a period: "how many hours" asks for a time.
 bool counted_by_how_many(std::string_view lower);
 

@@ -838,8 +838,12 @@ void check_wording(ReadingState& s) {
       asked = noun_phrase(meaning, 0, meaning.size());
       asked.qualifiers.clear();
     }
-  // "Where" asks for the location: that is the asked word.
-  if (asks_where(t) && s.reading.target && !asks_by_name) asked = NounPhrase{{"location"}, {}};
+  // "Where" asks for the location: that is the asked word. A question whose words name another
+  // result ("where do the c chart limits go", "where should the upper and lower limits sit") asks
+  // in those words.
+  if (asks_where(t) && s.reading.target && !asks_by_name && !clause && location_output(cap) &&
+      location_output(cap)->symbol == *s.reading.target)
+    asked = NounPhrase{{"location"}, {}};
   // A name asked for with a courtesy ("Seasonal indices, please.") asks for the result its words name.
   if (asks_by_name && !s.reading.target)
     if (const std::optional<std::pair<size_t, size_t>> name = courteous_name(cap, t))
