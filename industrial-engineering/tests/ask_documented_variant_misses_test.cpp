@@ -8,10 +8,8 @@
 //   writes "6 days" fills, however its clauses are ordered and whatever joins a name to its value.
 // - "its time = 51.2, second unit number = 8, its time = 100, ...": with the clauses reversed each
 //   "its" points back at the clause before it, which makes 100 the time of unit 8, where the
-//   original gives it 51.2. Neither time is placed; each "its" after its own unit fills.
-// - "Tracking signal with actual values [...], forecasts [...]": the forecast accuracy measures give
-//   a tracking signal from the same lists as the tracking signal over time does; neither is chosen
-//   in silence; asked "over time", it is read as the signal over time.
+//   original gives it 51.2. Neither time is placed; each "its" after its own unit fills. (The
+//   rewriting that reverses clauses now moves each "its" with the clause it points to.)
 #include <gtest/gtest.h>
 
 #include <span>

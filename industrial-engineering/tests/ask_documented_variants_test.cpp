@@ -105,8 +105,8 @@ std::string with_space_groups(const std::string& digits) { return with_groups_sp
 std::string with_thin_space_groups(const std::string& digits) { return with_groups_split_by(digits, "\u2009"); }
 
 // The "name = value" clauses after the last "with" before the first "=", separated by ", " outside
-// brackets, written in the reverse order; the question as it is where they are fewer than two or a
-// piece holds no "=".
+// brackets, written in the reverse order, each clause that points back with "its" kept after the
+// clause it points to; the question as it is where they are fewer than two or a piece holds no "=".
 std::string clauses_reversed(const std::string& q) {
   const size_t first = q.find('=');
   const size_t with = first == std::string::npos ? std::string::npos : q.rfind(" with ", first);
@@ -128,9 +128,18 @@ std::string clauses_reversed(const std::string& q) {
   }
   for (const std::string& c : clauses)
     if (c.find('=') == std::string::npos) return q;
-  if (clauses.size() < 2) return q;
+  // A clause that points back with "its" ("its time = 100") belongs to the clause before it and
+  // moves with it; one that opens the list points back before "with", and the list is kept.
+  auto points_back = [](const std::string& c) { return c.rfind("its ", 0) == 0; };
+  if (clauses.size() < 2 || points_back(clauses.front())) return q;
+  std::vector<std::string> groups;
+  for (const std::string& c : clauses) {
+    if (points_back(c)) groups.back() += ", " + c;
+    else groups.push_back(c);
+  }
+  if (groups.size() < 2) return q;
   std::string out = q.substr(0, with + 6);
-  for (size_t i = clauses.size(); i-- > 0;) out += clauses[i] + (i ? ", " : "");
+  for (size_t i = groups.size(); i-- > 0;) out += groups[i] + (i ? ", " : "");
   return out + end;
 }
 
@@ -260,10 +269,11 @@ TEST(AskDocumentedVariants, QuestionsWithoutEqualsFillAsTheirDocumentedInputs) {
   // before a name held by several inputs settled by the symbol it writes, 157 before this round's
   // families of wordings, 161 before the names the documents give their inputs, 181 before a choice
   // written after its input's name, 182 before "its" pointed back at the clause before it and a
-  // number after "next year" was read as a value). The three left: two safety stocks whose lead
-  // time writes no unit beside a demand per day, which is named and not placed, and a tracking
-  // signal that the forecast accuracy's name also writes, which is offered beside it.
-  EXPECT_GE(f.filled, 185u);
+  // number after "next year" was read as a value, 185 before a question headed by the tracking
+  // signal's first name was read as it). The two left: two safety stocks whose lead time writes no
+  // unit beside a demand per day, which is named and not placed (written "= 6" they are answered
+  // only as the documented question itself, whose words the model reads in the demand's periods).
+  EXPECT_GE(f.filled, 186u);
 }
 
 // "standard deviation of daily demand is 12" put 12 into the mean demand (6 questions, one of them
@@ -276,9 +286,10 @@ TEST(AskDocumentedVariants, QuestionsWithIsFillAsTheirDocumentedInputs) {
   // before the Greek letters by their names and names settled by their symbols, 154 before this
   // round's families of wordings, 158 before a form of "be" between an item's name and its value
   // joined them as "=" does, 181 before it joined a symbol and its value, 182 before a choice written
-  // after its input's name, 183 before "its" pointed back at the clause before it); the three left
-  // are those left without "=".
-  EXPECT_GE(f.filled, 185u);
+  // after its input's name, 183 before "its" pointed back at the clause before it, 185 before a
+  // question headed by the tracking signal's first name was read as it); the two left are those
+  // left without "=".
+  EXPECT_GE(f.filled, 186u);
 }
 
 
@@ -289,12 +300,27 @@ TEST(AskDocumentedVariants, ClausesInAnotherOrderFillAsTheirDocumentedInputs) {
   EXPECT_GE(f.asked, 180u);
   // 159 of 188 when this was first asked, 174 after a name the documents give an input was read
   // before "=" in any order, 175 before a list was named as the documents name it "its" was read
-  // where every "its" points back at a clause, and a name that counts its thing ("machine 2 times") by its number. The 5 others are left unplaced rightly: "its
-  // time" before the unit it points back to (2), a lead time with no unit of time beside a daily
-  // demand (2), and a tracking signal with no words that tell the signal over time from the accuracy
-  // measures (1).
-  EXPECT_GE(f.filled, 183u);
+  // where every "its" points back at a clause, and a name that counts its thing ("machine 2 times") by its number,
+  // 183 before a clause pointing back with "its" was moved with the clause it points to (reversed
+  // one by one, "its time" came after the other unit's number and said another thing) and a
+  // question headed by the tracking signal's first name was read as it. The 2 others are left
+  // unplaced rightly: a lead time with no unit of time beside a daily demand.
+  EXPECT_GE(f.filled, 186u);
   EXPECT_EQ(f.wrong, 0u);
+}
+
+// A clause that points back with "its" ("its time = 100") tells of the clause before it, and moves
+// with it: written after another clause it would be that clause's.
+TEST(AskDocumentedVariants, AClausePointingBackMovesWithTheClauseItPointsTo) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"Learning rate from two units with first unit number = 1, its time = 100, second unit number = 8, its time = 51.2.",
+       "Learning rate from two units with second unit number = 8, its time = 51.2, first unit number = 1, its time = 100."},
+      // Guards: clauses that point back at none are reversed one by one.
+      {"EOQ with annual demand = 1200, ordering cost = 100, holding cost = 6.",
+       "EOQ with holding cost = 6, ordering cost = 100, annual demand = 1200."},
+      {"Item with its cost = 5, demand = 7.", "Item with its cost = 5, demand = 7."},
+  };
+  for (const auto& [question, reversed] : rows) EXPECT_EQ(clauses_reversed(question), reversed);
 }
 
 // Thousands in groups of three with a space or a thin space between them, as SI writes them ("1 200",

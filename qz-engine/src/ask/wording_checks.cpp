@@ -25,6 +25,7 @@
 #include "ask/output_names.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
+#include "ask/known_first_by.h"
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
 #include "ask/scheduled_periods.h"
@@ -568,7 +569,8 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
       for (const std::string& w : question) stems->insert(stem_of(w));
     }
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
-        !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question)) {
+        !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question) &&
+        !headed_by_first_keyword(s.capability, *other, s.tokens, question)) {
       // Every such capability is kept: whether one of them reads the question too is decided once
       // each is read, and the doubt stays while one does.
       std::string doubt = "the question does not say '" + written_word(s.capability.name, d[0]) +
