@@ -93,9 +93,10 @@ bool names_an_unscaling_period(const ReadingState& s, size_t i) {
 
 bool per_a_stated_period(const ReadingState& s, size_t i, std::pair<size_t, size_t> named) {
   const Tokens& t = s.tokens;
-  if (i >= t.size() || !t[i].is_word() || takes_a_calendar_period(s.capability)) return false;
+  if (i >= t.size() || !t[i].is_word()) return false;
+  // The word first: most are no unit of time, and the capability's inputs are read only for one.
   const std::optional<TimeUnit> unit = time_unit_word(t[i].lower);
-  if (!unit || names_another_period(t, *unit, i, named)) return false;
+  if (!unit || takes_a_calendar_period(s.capability) || names_another_period(t, *unit, i, named)) return false;
   // The same period after a stated value: "$12,000 a month", "400 per month".
   for (size_t k = 2; k < t.size(); ++k) {
     if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit || !t[k - 1].is_word()) continue;
