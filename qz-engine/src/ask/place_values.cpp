@@ -1426,11 +1426,8 @@ namespace {
 // passed over: its subject, whole.
 std::vector<ContextWord> clause_words_before(const Tokens& t, size_t p) {
   std::vector<ContextWord> out;
-  for (size_t k = p; k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
-    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
-    out.push_back({word_form(t[k].lower), 0.8f});
-  }
+  for (size_t k : clause_word_positions_before(t, p))
+    if (!is_stop_word(t[k].lower)) out.push_back({word_form(t[k].lower), 0.8f});
   return out;
 }
 
