@@ -9,6 +9,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "meant_cases.h"
 #include "written_inputs.h"
 
 namespace ie {
@@ -170,6 +171,29 @@ const Written kTimesAsRates[] = {
 };
 // clang-format on
 
+// Rows of scores written under a heading that names them ("Scores out of 10: Brookfield 7, 8, 6;
+// Lowmoor 9, 6, 7"), each after a name the reader does not know: they are the rows of the scores,
+// and none of them is the weights.
+// clang-format off
+const testing::MeantCase kRowsUnderAHeading[] = {
+    {"Scores out of 100: Kent 72, 80, 65; Essex 85, 60, 70. Which county comes out best on factor rating?",
+     "ie_factor_rating", R"({"scores": [[72, 80, 65], [85, 60, 70]]})", true},
+    {"Shortlisting a plant site by factor rating. Weighting: land cost 45%, access to the port 30%, skilled labour 25%. "
+     "Scores out of 10: Brookfield 7, 8, 6; Lowmoor 9, 6, 7; Upper Dale 6, 9, 8. Which site wins?",
+     "ie_factor_rating", R"({"weights": [0.45, 0.3, 0.25], "scores": [[7, 8, 6], [9, 6, 7], [6, 9, 8]]})", false},
+    // Lists the heading or their own words give to their inputs stay where they are.
+    {"Weights: cost 0.5, access 0.3, labour 0.2. Scores: Site A 7, 9, 6; Site B 8, 6, 8. Which site wins?",
+     "ie_factor_rating", R"({"weights": [0.5, 0.3, 0.2], "scores": [[7, 9, 6], [8, 6, 8]]})", true},
+    {"Factor weights: 0.5, 0.3, 0.2. Scores: Site A 7, 9, 6; Site B 8, 6, 8. Which site wins?",
+     "ie_factor_rating", R"({"weights": [0.5, 0.3, 0.2], "scores": [[7, 9, 6], [8, 6, 8]]})", true},
+    {"Site scores: Oakley 8, 7, 9; Marsh End 6, 9, 7. Weighting of the factors: price 45%, transport 35%, labour 20%. "
+     "Which site scores best?",
+     "ie_factor_rating", R"({"weights": [0.45, 0.35, 0.2], "scores": [[8, 7, 9], [6, 9, 7]]})", true},
+    {"Weighted moving average: demand for the last three months: 120, 130, 125; weights 0.5, 0.3, 0.2. Forecast?",
+     "ie_weighted_moving_average", R"({"data": [120, 130, 125], "weights": [0.5, 0.3, 0.2]})", false},
+};
+// clang-format on
+
 TEST(AskListRoles, ListOfWhatEachPointCarries) {
   testing::written_failures(kListBesidePoints, true, "list beside points");
   testing::written_failures(kListBesidePointsOtherLength, true, "list of another length beside points");
@@ -196,6 +220,8 @@ TEST(AskListRoles, OneActualValueIsASeriesOfOne) {
 }
 
 TEST(AskListRoles, TimesBetweenFailuresAsRates) { testing::written_failures(kTimesAsRates, true, "times as rates"); }
+
+TEST(AskListRoles, RowsUnderAHeadingAreNoWeights) { EXPECT_EQ(testing::failed_meant_cases(kRowsUnderAHeading, false), 0u); }
 
 TEST(AskListRoles, WeightsInBracketsAfterEachFactor) { testing::written_failures(kBracketWeights, true, "bracket weights"); }
 

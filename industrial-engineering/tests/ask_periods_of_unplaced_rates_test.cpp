@@ -48,6 +48,34 @@ TEST(AskPeriodsOfUnplacedRates, NoValueIsPlacedInAUnitOrPeriodItsNeighboursAreNo
   EXPECT_EQ(testing::failed_meant_cases(kCases, false), 0u);
 }
 
+// A rate or a time placed in minutes or seconds while a rate is left for the user to fill: the
+// form is filled per hour, as rates of arrival and service are quoted, and the reading names the
+// conversion. Where every rate is placed, or a rate the question states tells the unit the user
+// fills in, the values stay in the unit written.
+// clang-format off
+const Case kLeftRates[] = {
+    {"Single fuel pump, M/M/1: cars pull in at 0.25 per minute. What is the utilisation?",
+     "ie_mm1_queue", R"({"arrival_rate": 15})", true},
+    {"Patients spend 50 minutes in the clinic on average. How many patients are inside?",
+     "ie_littles_law", R"({"time_in_system": 0.8333333333333334})", true},
+    {"M/D/1: arrivals 0.4 per minute, fixed service of 2 minutes. Lq?",
+     "ie_md1_queue", R"({"arrival_rate": 24})", true},
+    // Every rate placed, or nothing left that is a rate: the unit written stays.
+    {"M/D/1 queue: lambda = 0.4 per minute and a constant service time of 2 minutes. Find Lq.",
+     "ie_md1_queue", R"({"arrival_rate": 0.4, "service_rate": 0.5})", true},
+    {"M/M/1/K: arrivals 0.2 per minute, service rate 0.25 per minute. Lq?",
+     "ie_mm1k_queue", R"({"arrival_rate": 0.2, "service_rate": 0.25})", true},
+    {"Each order spends 12 minutes in the system and orders arrive at 3 per minute. How many orders are in the system?",
+     "ie_littles_law", R"({"arrival_rate": 3, "time_in_system": 12})", true},
+    {"Cars pull in at 15 per hour at a single pump, M/M/1. What is the utilisation?",
+     "ie_mm1_queue", R"({"arrival_rate": 15})", true},
+};
+// clang-format on
+
+TEST(AskPeriodsOfUnplacedRates, ValuesBesideARateLeftToFillArePerHour) {
+  EXPECT_EQ(testing::failed_meant_cases(kLeftRates, false), 0u);
+}
+
 }  // namespace
 }  // namespace ask_periods_of_unplaced_rates_test
 }  // namespace ie

@@ -241,6 +241,28 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
   return out;
 }
 
+std::vector<ContextWord> heading_words(const Tokens& tokens, size_t p) {
+  std::vector<ContextWord> out;
+  size_t colon = p;
+  for (size_t k = std::min(p, tokens.size()); k-- > 0;) {
+    const QuestionToken& t = tokens[k];
+    if (t.is_symbol() && t.text == ":") {
+      colon = k;
+      break;
+    }
+    if (t.is_word() || t.is_number() || (t.is_symbol() && (t.text == "," || t.text == ";"))) continue;
+    return out;
+  }
+  if (colon == p) return out;
+  for (size_t k = colon; k-- > 0;) {
+    const QuestionToken& t = tokens[k];
+    if (is_sentence_end(t) || (t.is_symbol() && t.text == ":")) break;
+    if (!t.is_word() || is_stop_word(t.lower)) continue;
+    out.push_back({word_form(t.lower), 1.0f});
+  }
+  return out;
+}
+
 float context_score(const std::vector<ContextWord>& words, const WordSet& set,
                     const std::unordered_map<std::string, float>& weights) {
   float score = 0.0f;

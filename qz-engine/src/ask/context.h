@@ -30,6 +30,12 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p);
 // mark a name here.
 bool names_next_value(const Tokens& tokens, size_t i);
 
+// The words of the heading a list is written under ("Scores out of 10: Northgate 7, 9, 6;
+// Riverside 8, 6, 8"): back from the list at p over rows of names and numbers to a colon, then the
+// words before the colon back to the start of its sentence, stop words left out. None where the
+// sentence starts or a name is bound by "=" before a colon is reached.
+std::vector<ContextWord> heading_words(const Tokens& tokens, size_t p);
+
 // Whether a word opens the values of a question ("with h = 6", "if annual demand is 5000"): what
 // stands before it is no value's name.
 bool opens_values(std::string_view w);

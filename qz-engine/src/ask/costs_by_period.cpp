@@ -43,9 +43,8 @@ std::string written_span(const ReadingState& s, const ValueReading& v) {
 bool named_as_another_input(const ReadingState& s, const ValueReading& v, const ProcedureInput& own) {
   const Tokens& t = s.tokens;
   const WordSet& mine = input_vocabulary(own);
-  for (size_t k = v.position(); k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
-    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
+  for (size_t k : clause_word_positions_before(t, v.position())) {
+    if (is_stop_word(t[k].lower)) continue;
     const std::string w = word_form(t[k].lower);
     if (mine.count(w)) continue;
     for (const ProcedureInput& in : s.capability.inputs)
@@ -58,9 +57,7 @@ bool named_as_another_input(const ReadingState& s, const ValueReading& v, const 
 // year", "each site costs $200k a year"): a sum of a period said of one thing is a cost of that
 // thing over the period, no cost of the period.
 bool said_of_one_thing(const Tokens& t, const ValueReading& v) {
-  for (size_t k = v.position(); k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
-    if (!t[k].is_word()) continue;
+  for (size_t k : clause_word_positions_before(t, v.position())) {
     const std::string& w = t[k].lower;
     if (w == "a" || w == "an" || w == "each" || w == "every" || w == "per" || w == "one") return true;
   }

@@ -559,6 +559,66 @@ void bind_free_unit(ReadingState& s) {
   for (const Value* v : unbound) withhold(s, *v, "");
 }
 
+// Whether a rate the capability takes in any unit of time is left for the user to fill: an input
+// the capability needs, or, where it takes any two of its inputs, one beside at most one placed.
+bool rate_left_to_fill(const ReadingState& s) {
+  const std::vector<ProcedureInput>& inputs = s.capability.inputs;
+  const bool any_two = std::none_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return in.required; });
+  const size_t placed = static_cast<size_t>(
+      std::count_if(inputs.begin(), inputs.end(), [&](const ProcedureInput& in) { return s.is_placed(in.symbol); }));
+  return std::any_of(inputs.begin(), inputs.end(), [&](const ProcedureInput& in) {
+    const InputTiming timing = input_timing(in);
+    if (!timing.any_unit || !timing.is_rate || timing.is_time || s.is_placed(in.symbol)) return false;
+    return any_two ? placed <= 1 : in.required;
+  });
+}
+
+// Rates and times placed in minutes or seconds, while a rate of the capability's is left for the
+// user to fill ("lambda 0.5 per minute" beside a service time no input took; "each guest spends 40
+// minutes" and no rate): the user fills that rate from what they know, and rates of arrival and
+// service are quoted per hour, as a rate formed from a time in minutes is. The values placed are
+// brought into hours and the conversion named, so that the form holds one unit the reading says.
+// A rate the question states and no input took tells the unit the user fills in: nothing is
+// converted beside one.
+void minutes_into_hours_beside_rate_left(ReadingState& s) {
+  std::vector<Value>& values = s.free_unit_values;
+  if (!rate_left_to_fill(s)) return;
+  // The values placed; a value read for an input and then placed in none holds nothing to convert.
+  std::optional<TimeUnit> unit;
+  for (const Value& v : values) {
+    if (!s.is_placed(v.symbol)) continue;
+    if (!unit) unit = v.unit;
+    if (v.unit != unit || (v.form != Value::Form::Rate && v.form != Value::Form::Time) || v.per_count != 1.0 ||
+        !s.placed.at(v.symbol).is_float())
+      return;
+  }
+  if (!unit || (*unit != TimeUnit::Minute && *unit != TimeUnit::Second)) return;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    const InputTiming timing = input_timing(in);
+    const bool recorded = std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.symbol == in.symbol; });
+    if (s.is_placed(in.symbol) && timing.any_unit && !recorded) return;
+  }
+  auto placed_here = [&](size_t p) {
+    return std::any_of(values.begin(), values.end(),
+                       [&](const Value& v) { return s.is_placed(v.symbol) && v.first <= p && p <= v.last; });
+  };
+  for (const ValueReading& r : s.values.values)
+    if (!r.denied && !r.names_period && r.qualified.period && !s.consumed[r.position()] && !placed_here(r.position()))
+      return;
+  const mpq_class seconds = *unit == TimeUnit::Minute ? mpq_class(60) : mpq_class(1);
+  std::vector<std::string> converted;  // each input once, however many times its value was noted
+  for (Value& v : values) {
+    auto it = s.placed.find(v.symbol);
+    if (it == s.placed.end()) continue;
+    v.unit = TimeUnit::Hour;
+    if (std::find(converted.begin(), converted.end(), v.symbol) != converted.end()) continue;
+    converted.push_back(v.symbol);
+    const mpq_class factor = v.form == Value::Form::Rate ? mpq_class(3600) / seconds : seconds / mpq_class(3600);
+    it->second = *scaled_exact(it->second, factor);
+  }
+  name_text(s, conversion_text(*unit, TimeUnit::Hour));
+}
+
 }  // namespace
 
 // Whether the value's unit of time may stand beside the question's other values, for an input that
@@ -658,6 +718,7 @@ void agree_on_one_time_unit(ReadingState& s) {
   convert_to_one_unit(s);
   leave_output_over_another_period(s);
   bind_free_unit(s);
+  minutes_into_hours_beside_rate_left(s);
 }
 
 }  // namespace qz::ask

@@ -1136,13 +1136,20 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     const json::Value& held = it->second.as_json();
     return held.is_array() && list_depth(held) == 1 && held.items().size() == found.list.items().size();
   };
+  // A list under a heading that names another list input ("Scores out of 10: Northgate 7, 9, 6;
+  // Riverside 8, 6, 8") is a row of that input, whatever its own words leave unsaid: it goes into
+  // no input the heading does not name by its order.
   auto named_other = [&](size_t r, const ProcedureInput& in) {
+    auto names_other = [&](const std::vector<ContextWord>& words) {
+      const float own = context_score(words, input_vocabulary(in), s.index.idf);
+      return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
+        return &other != &in && is_list_type(other.type) && !parallel_to(lists[r], other) &&
+               context_score(words, input_vocabulary(other), s.index.idf) > own;
+      });
+    };
     const std::vector<ContextWord> ctx = context_words(s.tokens, lists[r].position, 0);
-    const float own = context_score(ctx, input_vocabulary(in), s.index.idf);
-    return std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& other) {
-      return &other != &in && is_list_type(other.type) && !parallel_to(lists[r], other) &&
-             context_score(ctx, input_vocabulary(other), s.index.idf) > own;
-    });
+    if (names_other(ctx)) return true;
+    return context_score(ctx, input_vocabulary(in), s.index.idf) <= 0.0f && names_other(heading_words(s.tokens, lists[r].position));
   };
   // An input named by the words of another list still to place, and not by this list's words, is
   // that list's to take or to leave: a list named by nothing goes on past it in order ("probs =
@@ -1215,9 +1222,49 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
   if (rows_open)
     for (size_t r = 0; r + 1 < lists.size(); ++r)
       if (labelled_rows(r, r + 1)) a_row[r] = a_row[r + 1] = true;
+  // Lists of as many items under a heading that names an input of rows ("Scores out of 10:
+  // Northgate 7, 9, 6; Riverside 8, 6, 8; Elm Park 6, 8, 9"), each after its name, are its rows.
+  auto rows_under_heading = [&](size_t r) {
+    const std::vector<ContextWord> heading = heading_words(s.tokens, lists[r].position);
+    if (heading.empty() || list_depth(lists[r].list) != 1) return false;
+    std::optional<size_t> table_input;
+    float best = 0.0f, other = 0.0f;
+    for (size_t c = 0; c < inputs.size(); ++c) {
+      const float score = context_score(heading, input_vocabulary(*inputs[c]), s.index.idf);
+      if (inputs[c]->type == "matrix" && !taken[c] && score > best) {
+        best = score;
+        table_input = c;
+      } else if (inputs[c]->type != "matrix") {
+        other = std::max(other, score);
+      }
+    }
+    if (!table_input || other >= best || s.is_placed(inputs[*table_input]->symbol)) return false;
+    const size_t items = lists[r].list.items().size();
+    size_t last = r;
+    for (size_t j = r + 1; j < lists.size() && !by_words[j]; ++j) {
+      if (list_depth(lists[j].list) != 1 || lists[j].list.items().size() != items) break;
+      bool named = false, apart = true;
+      for (size_t k = lists[j - 1].last + 1; k < lists[j].position; ++k) {
+        const QuestionToken& w = s.tokens[k];
+        if (w.is_word() && w.lower != "and") named = true;
+        else if (!(w.is_word() || (w.is_symbol() && (w.text == ";" || w.text == ",")))) apart = false;
+      }
+      if (!named || !apart) break;
+      last = j;
+    }
+    if (last == r) return false;
+    json::Value rows = json::Value::array();
+    for (size_t j = r; j <= last; ++j) rows.push_back(lists[j].list);
+    FoundList table{lists[r].position, lists[last].last, std::move(rows), {}, {}};
+    for (size_t j = r; j <= last; ++j) by_words[j] = true;
+    place_list(s, *inputs[*table_input], table);
+    taken[*table_input] = true;
+    return true;
+  };
   size_t cursor = 0;
   for (size_t r = 0; r < lists.size(); ++r) {
     if (by_words[r]) continue;
+    if (rows_under_heading(r)) continue;
     FoundList& found = lists[r];
     if (names_other_shape[r] || a_row[r]) {
       s.leave_unread(found.position, found.last);
@@ -1427,11 +1474,8 @@ namespace {
 // passed over: its subject, whole.
 std::vector<ContextWord> clause_words_before(const Tokens& t, size_t p) {
   std::vector<ContextWord> out;
-  for (size_t k = p; k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":"))) break;
-    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
-    out.push_back({word_form(t[k].lower), 0.8f});
-  }
+  for (size_t k : clause_word_positions_before(t, p))
+    if (!is_stop_word(t[k].lower)) out.push_back({word_form(t[k].lower), 0.8f});
   return out;
 }
 

@@ -47,6 +47,16 @@ bool is_sentence_end(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
 
+std::vector<size_t> clause_word_positions_before(const Tokens& tokens, size_t p) {
+  std::vector<size_t> out;
+  for (size_t k = std::min(p, tokens.size()); k-- > 0;) {
+    const QuestionToken& t = tokens[k];
+    if (t.is_number() || is_sentence_end(t) || (t.is_symbol() && (t.text == "," || t.text == ":"))) break;
+    if (t.is_word()) out.push_back(k);
+  }
+  return out;
+}
+
 std::string without_apostrophes(std::string_view w) {
   std::string out;
   out.reserve(w.size());

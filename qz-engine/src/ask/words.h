@@ -24,6 +24,11 @@ using WordSet = std::unordered_set<std::string>;
 bool is_sentence_end(const QuestionToken& t);  // ".", "?", "!" or ";"
 bool is_capitals_word(const QuestionToken& t);
 
+// The positions of the words of the clause before the token at p, back to a separator ("," or ":"
+// or a sentence's end) or another number, the nearest first ("a profit of $4,000": "of", "profit",
+// "a").
+std::vector<size_t> clause_word_positions_before(const Tokens& tokens, size_t p);
+
 // The word with its apostrophes removed ("operator's" -> "operators").
 std::string without_apostrophes(std::string_view w);
 
