@@ -116,9 +116,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // being served holds 4, and the count an audit turns up is no count of units inspected; 5 since
   // "fails 2 times per 100,000 hours" is read as 2 failures in that stretch of time, not a rate of 2;
   // 2 since rates and times in minutes beside a rate left to fill are brought into hours, and rows
-  // under a heading that names the scores are the scores' rows and no weights; 9 with the set of
+  // under a heading that names the scores are the scores' rows and no weights; 5 with the set of
   // terse notes and textbook exercises written after them, 4 of it when it was written).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 9u);
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 5u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
