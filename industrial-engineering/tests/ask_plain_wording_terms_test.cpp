@@ -2,8 +2,8 @@
 // method is named: "how hard are we running it", "how far off were we", "hours for the first 10
 // altogether", "sit in process", "spent working", "the closest watch", "the same fixed cycle",
 // "when should I order more", "to keep pace", "the probability of surviving", "how big should each
-// delivery be", "losing money", "out the door soonest on average". A question in a neighbour's own
-// words stays the neighbour's.
+// delivery be", "losing money", "out the door soonest on average", "which order gets all four
+// finished soonest". A question in a neighbour's own words stays the neighbour's.
 #include <gtest/gtest.h>
 
 #include "meant_cases.h"
@@ -52,11 +52,26 @@ const MeantCase kPlainWording[] = {
     {"Six repairs wait at the bench, needing 4, 2, 5, 1, 3 and 6 hours. In what order do we get them out the "
      "door soonest on average?",
      "ie_spt_sequence", R"({"processing_times": [4, 2, 5, 1, 3, 6]})", true},
+    {"Each table is glued and then sanded. Gluing takes 3, 5, 2 and 6 hours and sanding 4, 1, 5 and 3 hours. "
+     "Which order gets all four finished soonest?",
+     "ie_johnson_two_machine", R"({"machine1_times": [3, 5, 2, 6], "machine2_times": [4, 1, 5, 3]})", true},
+    {"Every order is cut and then sewn: cutting takes 2, 6, 4 and 3 hours, sewing 5, 3, 1 and 4 hours. In what "
+     "order do we finish everything earliest?",
+     "ie_johnson_two_machine", R"({"machine1_times": [2, 6, 4, 3], "machine2_times": [5, 3, 1, 4]})", true},
+    {"Jobs are welded, then ground, then painted. Welding takes 5, 3 and 6 h, grinding 2, 1 and 2 h, painting 4, "
+     "6 and 3 h. Which order gets them out the door soonest?",
+     "ie_johnson_three_machine",
+     R"({"machine1_times": [5, 3, 6], "machine2_times": [2, 1, 2], "machine3_times": [4, 6, 3]})", true},
 };
 
 // Guard rows, read right before: a neighbour's own words keep the question the neighbour's, and a
 // question the plain words already named stays as it is.
 const MeantCase kNeighboursKept[] = {
+    {"Jobs take 3, 5 and 2 days and are due on days 6, 9 and 4. Sequence them by earliest due date.",
+     "ie_edd_sequence", R"({"processing_times": [3, 5, 2], "due_dates": [6, 9, 4]})", true},
+    {"Four jobs take 4, 6, 2 and 5 days and are due on days 5, 9, 3 and 10. Which order leaves the fewest jobs "
+     "late?",
+     "ie_moore_hodgson", R"({"processing_times": [4, 6, 2, 5], "due_dates": [5, 9, 3, 10]})", true},
     {"A main pump and one standby pump each fail at 0.0005 per hour, with perfect switching. What is the "
      "reliability over 1,000 hours?",
      "ie_standby_redundancy", R"({"failure_rate": 0.0005, "time": 1000})", true},
