@@ -67,6 +67,9 @@ const MeantCase kPlainWording[] = {
 // Guard rows, read right before: a neighbour's own words keep the question the neighbour's, and a
 // question the plain words already named stays as it is.
 const MeantCase kNeighboursKept[] = {
+    {"One barista and room for only 6 customers in the shop; 20 an hour walk in and she serves 25 an hour. What "
+     "share of customers are turned away because the shop is full?",
+     "ie_mm1k_queue", R"({"arrival_rate": 20, "service_rate": 25, "capacity": 6})", false},
     {"Jobs take 3, 5 and 2 days and are due on days 6, 9 and 4. Sequence them by earliest due date.",
      "ie_edd_sequence", R"({"processing_times": [3, 5, 2], "due_dates": [6, 9, 4]})", true},
     {"Four jobs take 4, 6, 2 and 5 days and are due on days 5, 9, 3 and 10. Which order leaves the fewest jobs "
