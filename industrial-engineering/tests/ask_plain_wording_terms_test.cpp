@@ -1,9 +1,9 @@
 // The capability a question means, found by the plain words a planner or a student uses when no
 // method is named: "how hard are we running it", "how far off were we", "hours for the first 10
-// altogether", "sit in process", "spent working", "the closest watch", "the same fixed cycle",
-// "when should I order more", "to keep pace", "the probability of surviving", "how big should each
-// delivery be", "losing money", "out the door soonest on average", "which order gets all four
-// finished soonest". A question in a neighbour's own words stays the neighbour's.
+// altogether", "sit in process", "spent working", "the closest watch", "the same fixed cycle", "at
+// what level do we place the next order", "to keep pace", "the probability of surviving", "how big
+// should each delivery be", "losing money", "out the door soonest on average", "which order gets
+// all four finished soonest". A question in a neighbour's own words stays the neighbour's.
 #include <gtest/gtest.h>
 
 #include "meant_cases.h"
@@ -34,8 +34,8 @@ const MeantCase kPlainWording[] = {
     {"Vans pull into the automatic wash at 8 an hour and every wash is the same fixed cycle of 5 minutes. How "
      "long does a van wait in line?",
      "ie_md1_queue", R"({"arrival_rate": 8})", false},
-    {"The café uses 12 bags of milk powder a day and the wholesaler needs 4 days to deliver. When should I order "
-     "more?",
+    {"The café uses 12 bags of milk powder a day and the wholesaler needs 4 days to deliver. At what level do we "
+     "place the next order?",
      "ie_reorder_point", R"({"demand_rate": 12, "lead_time": 4})", false},
     {"Customers order 600 boxes a day and the cell is staffed 480 minutes a day. How often must a box leave the "
      "line to keep pace?",
