@@ -188,6 +188,10 @@ TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {
       {"What are the MAD and the MAPE for 50, 55, 60, 58 and 52, 54, 63, 57?", "", R"({})"},
       {"Fit a learning curve to 1, 2, 4, 8 and 100, 85, 72, 61.", "", R"({})"},
       {"Quarterly figures 31, 35, 38, 44 and 29, 36, 37, 41: regress one on the other and forecast at 40.", "", R"({"x_new": 40})"},
+      // A few plain words between the lists name neither: "expected" and "planned" are the forecasts,
+      // yet the order put them in the actual values.
+      {"We expected 300, 320, 310 and 330 calls and got 290, 335, 305 and 340. What is the forecast bias?", "", R"({})"},
+      {"We planned 120, 130 and 125 units and made 118, 133 and 120. What is the MAPE?", "", R"({})"},
   };
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
   size_t unnamed = 0;

@@ -1172,9 +1172,17 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     };
     auto joined = [&](const FoundList& a, const FoundList& b) {
       const size_t between = b.position > a.last ? b.position - a.last - 1 : 0;
-      if (between != 1) return false;
+      if (between == 0 || between > 4) return false;
       const QuestionToken& sep = s.tokens[a.last + 1];
-      return sep.lower == "and" || sep.text == "," || sep.text == ";" || sep.text == "&";
+      if (between == 1) return sep.lower == "and" || sep.text == "," || sep.text == ";" || sep.text == "&";
+      // "we expected 300, 320 and 310 calls and got 290, 335 and 305": a few words between the two
+      // lists in one sentence, none of them naming an input, give them no names either. A unit of
+      // time between them ("4, 7 and 3 hours, then sanding 7, 4 and 9") closes a list of times of one
+      // stage, the next named by its own word.
+      if (time_unit_at(s.tokens, a.last) || time_unit_at(s.tokens, b.last)) return false;
+      for (size_t k = a.last + 1; k < b.position; ++k)
+        if (is_sentence_end(s.tokens[k]) || s.tokens[k].is_number() || time_unit_at(s.tokens, k)) return false;
+      return true;
     };
     for (size_t r = 0; r + 1 < lists.size(); ++r) {
       const size_t o = r + 1;
