@@ -203,6 +203,21 @@ TEST(AskWrittenLists, TwoListsNamedByNothingAreNotPlacedInOrder) {
   EXPECT_EQ(unnamed, 0u);
 }
 
+// Values whose roles only a table's column headings tell, a point with its load written as a triple
+// among several, the cells of a row written between bars, are not placed by their order; the same
+// values written each after its own name are.
+TEST(AskWrittenLists, CellsOfARowAndTriplesAreNotPlacedInOrder) {
+  const Case kCases[] = {
+      {"Centre of gravity for (x, y, load): (3, 4, 120); (6, 2, 80); (1, 7, 200).", "", R"({})"},
+      {"capacity check: design | effective | actual = 500 | 450 | 400 units a day. Utilisation?", "", R"({})"},
+      {"MAD for actual (100, 110, 120) and forecast (105, 108, 125)?", "ie_forecast_errors",
+       R"({"actual": [100, 110, 120], "forecast": [105, 108, 125]})"},
+      {"Capacity utilisation: design capacity 500, effective capacity 450, actual output 400 units a day.",
+       "ie_capacity_utilization", R"({"design_capacity": 500, "effective_capacity": 450, "actual_output": 400})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 // Items labelled one by one, each with its values in the same roles, read as parallel lists: the
 // first item names each value's role, the later ones repeat its order ("plant B $250k and $14").
 // Items of unequal shape fill none of the lists.

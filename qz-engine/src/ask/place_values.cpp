@@ -363,6 +363,20 @@ void leave_numbers_that_are_no_values(ReadingState& s) {
   }
 }
 
+// Numbers written between bars, "design cap | effective cap | actual output = 1,000 | 850 | 765", are
+// the cells of a row whose columns are named by the headings above them, which this reader does not
+// match up: the name before "=" is the last heading's, not the first cell's. They are left unread.
+void leave_cells_between_bars(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  auto bar = [&](size_t k) { return k < t.size() && t[k].text == "|"; };
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (!t[p].is_number() || s.consumed[p]) continue;
+    if (!(p > 0 && bar(p - 1)) && !bar(p + 1)) continue;
+    s.consumed[p] = true;
+    s.leave_unread(p, p);
+  }
+}
+
 struct FoundList {
   size_t position;
   size_t last;  // its last token, the unit written once for its items included
@@ -813,11 +827,15 @@ std::vector<FoundList> find_lists(ReadingState& s) {
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     if (t[p].is_group()) {
-      if (t[p].text[0] == '(' && paren_groups >= 2) s.doubt("points written as pairs are read only by a documented form");
       std::optional<json::Value> list = read_bracket_list(t[p].text);
+      const size_t items = list && list->is_array() ? list->items().size() : 0;
+      if (t[p].text[0] == '(' && paren_groups >= 2)
+        s.doubt(items == 3 ? "points written as triples are read only by a documented form"
+                           : "points written as pairs are read only by a documented form");
       // One of several pairs in brackets that no reading of pairs took ("A (4, 10), B (2, 6)"): a
-      // pair is one item's two values, never the list of one input.
-      if (list && t[p].text[0] == '(' && paren_groups >= 2 && list->is_array() && list->items().size() == 2) {
+      // pair is one item's two values, never the list of one input. So is a triple among three or
+      // more ("(x, y, load): (2, 5, 300); (7, 1, 200); (4, 8, 500)"): a point and its weight.
+      if (list && t[p].text[0] == '(' && (items == 2 ? paren_groups >= 2 : items == 3 && paren_groups >= 3)) {
         s.leave_unread(p, p);
         s.consumed[p] = true;
         continue;
@@ -1170,15 +1188,24 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
       return !by_words[r] && !names_other_shape[r] &&
              std::all_of(table[r].begin(), table[r].end(), [](float x) { return x <= 0.0f; });
     };
+    auto numbered_inputs = [&](size_t depth) {
+      for (size_t c = 0; c < inputs.size(); ++c)
+        if (!taken[c] && takes_shape(*inputs[c], depth) &&
+            std::any_of(inputs[c]->symbol.begin(), inputs[c]->symbol.end(), [](char x) { return x >= '0' && x <= '9'; }))
+          return true;
+      return false;
+    };
     auto joined = [&](const FoundList& a, const FoundList& b) {
       const size_t between = b.position > a.last ? b.position - a.last - 1 : 0;
       if (between == 0 || between > 4) return false;
       const QuestionToken& sep = s.tokens[a.last + 1];
       if (between == 1) return sep.lower == "and" || sep.text == "," || sep.text == ";" || sep.text == "&";
       // "we expected 300, 320 and 310 calls and got 290, 335 and 305": a few words between the two
-      // lists in one sentence, none of them naming an input, give them no names either. A unit of
-      // time between them ("4, 7 and 3 hours, then sanding 7, 4 and 9") closes a list of times of one
-      // stage, the next named by its own word.
+      // lists in one sentence, none of them naming an input, give them no names either. Inputs
+      // numbered in order (the first machine's times, the second's) take lists in the order they
+      // are written, each after the word for its stage; so does a list of times of one stage closed
+      // by its unit ("4, 7 and 3 hours, then sanding 7, 4 and 9").
+      if (numbered_inputs(list_depth(a.list))) return false;
       if (time_unit_at(s.tokens, a.last) || time_unit_at(s.tokens, b.last)) return false;
       for (size_t k = a.last + 1; k < b.position; ++k)
         if (is_sentence_end(s.tokens[k]) || s.tokens[k].is_number() || time_unit_at(s.tokens, k)) return false;
@@ -2000,6 +2027,7 @@ void place_stated_values(ReadingState& s) {
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
   place_service_goal(s);
   leave_numbers_that_are_no_values(s);
+  leave_cells_between_bars(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_labelled_items(s);

@@ -83,7 +83,11 @@ struct ReadingState {
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
   // Stores the value, replacing an earlier one; true when there was one.
   bool place(const std::string& symbol, InputValue value);
-  void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
+  // A doubt is said once however many values raise it.
+  void doubt(std::string text) {
+    if (std::find(reading.doubts.begin(), reading.doubts.end(), text) == reading.doubts.end())
+      reading.doubts.push_back(std::move(text));
+  }
   // A stated value, written by the tokens first to last, that found no input.
   void leave_unread(size_t first, size_t last);
   // The result the question asks of this capability (asked_output of its tokens): the placing of
