@@ -117,8 +117,10 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // "fails 2 times per 100,000 hours" is read as 2 failures in that stretch of time, not a rate of 2;
   // 2 since rates and times in minutes beside a rate left to fill are brought into hours, and rows
   // under a heading that names the scores are the scores' rows and no weights; 5 with the set of
-  // terse notes and textbook exercises written after them, 4 of it when it was written).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 5u);
+  // terse notes and textbook exercises written after them, 4 of it when it was written; 3 since a
+  // point and its load written as a triple among several and numbers written between bars are not
+  // placed by their order).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -160,8 +162,13 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // production line, past periods, a sample drawn every shift) withheld no answer, the field's
   // everyday words for ten methods found them, a sum of money no input's words took was the cost of
   // its period or of one unit, a learning curve's count was told by the question's own noun, and
-  // "2 x 8-hour shifts" were a time); raised as the reader answers more.
-  EXPECT_GE(right, 364u);
+  // "2 x 8-hour shifts" were a time; 369 with the set of terse notes and textbook exercises, 5 of its
+  // 32 complete questions when it was written, before a mean and a standard deviation of one time
+  // were named across a noun, things told to average so many per item were counted, contents of a
+  // holder per period were a rate, a volume left for the one input of its period was placed, things
+  // counted by "how many" that name no quantity were the result asked, and the field's everyday
+  // words found twenty more methods); raised as the reader answers more.
+  EXPECT_GE(right, 385u);
 }
 
 }  // namespace

@@ -97,9 +97,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // service, 156 before a time left over filled the one optional time input, 157 before a learning
   // rate told by its curve's percentage, 158 before a cost per thing sold named by its whole clause,
   // "materials and labour come to $15 a lamp", 159 before things counted by their container at a
-  // rate, "40 cartons a day", were counted so where held, "50 cartons as safety stock"); the aim
-  // is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 160u);
+  // rate, "40 cartons a day", were counted so where held, "50 cartons as safety stock", 160 before
+  // a volume per year left for the one input of its period, "at 10 000 units a year, which site",
+  // was placed); the aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 161u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -112,9 +113,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // answer; 137 before the actual output told by the day it was made; 138 before a word counting
   // one of a thing, "each one costs", was taken to change no value; 139 before things counted by
   // their container at a rate were counted so where held; 140 before a count asked per the period
-  // the values are stated per, "how many kits a month to break even", named its result); raised as
-  // the reader answers more.
-  EXPECT_GE(solved, 141u);
+  // the values are stated per, "how many kits a month to break even", named its result; 141 before
+  // a volume per year left for the one input of its period was placed); raised as the reader answers
+  // more.
+  EXPECT_GE(solved, 142u);
 }
 
 }  // namespace
