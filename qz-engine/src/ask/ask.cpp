@@ -26,6 +26,7 @@
 #include "ask/response.h"
 #include "ask/situation.h"
 #include "ask/one_server.h"
+#include "ask/question_memo.h"
 #include "ask/told_apart.h"
 #include "ask/verb_position.h"
 #include "ask/words.h"
@@ -239,6 +240,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   if (tokens.size() >= kMaxTokens) return fail_response(outcome::kInvalidInput, "The question is too long to read.");
   if (tokens.empty())
     return fail_response(outcome::kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+
+  // Each capability's asked clause is found once for the whole reading.
+  const QuestionMemo memo;
 
   // 3. Index and core.
   SharedIndex shared = reader_index(model);

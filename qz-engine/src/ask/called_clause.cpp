@@ -11,6 +11,7 @@
 #include "ask/lexicon_words.h"
 #include "ask/next_period.h"
 #include "ask/output_names.h"
+#include "ask/question_memo.h"
 #include "ask/read_once.h"
 #include "lib/unicode.h"
 
@@ -111,11 +112,11 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
 }
 
 // The clause words of an everyday name of a result, compared with every asked clause of every
-// question: each name is read once a process.
-std::optional<ClauseWords> name_clause_words(std::string_view name) {
-  static ReadOnce<std::optional<ClauseWords>> known;
-  return known.of(name, [](std::string_view text) {
-    const Tokens n = tokenize_question(text);
+// question: each name is read once a process and kept, as the model's names are.
+const std::optional<ClauseWords>& name_clause_words(std::string_view name) {
+  static KeepOnce<std::optional<ClauseWords>> known;
+  return known.of(name, [&] {
+    const Tokens n = tokenize_question(name);
     return clause_words(n, 0, n.size());
   });
 }
@@ -131,13 +132,16 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Clau
     // that count: the clause is the name without its "many".
     const bool many = clause.words.size() > 1 && clause.words[0] == "many";
     for (const std::string& name : o.called) {
-      const std::optional<ClauseWords> words = name_clause_words(name);
-      named = named || (words && (words->words == clause.words ||
-                                  (many && std::equal(words->words.begin(), words->words.end(), clause.words.begin() + 1,
-                                                      clause.words.end()))));
+      if (named) break;
+      const std::optional<ClauseWords>& words = name_clause_words(name);
+      named = words && (words->words == clause.words ||
+                        (many && std::equal(words->words.begin(), words->words.end(), clause.words.begin() + 1,
+                                            clause.words.end())));
     }
-    const std::string symbol = word_form(lower_text(o.symbol));
-    named = named || (by_symbol && utf8_length(symbol) >= 2 && clause.words.size() == 1 && clause.words[0] == symbol);
+    if (!named && by_symbol && clause.words.size() == 1) {
+      const std::string symbol = word_form(lower_text(o.symbol));
+      named = utf8_length(symbol) >= 2 && clause.words[0] == symbol;
+    }
     if (!named) continue;
     if (found) return nullptr;
     found = &o;
@@ -187,10 +191,23 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
 
 }  // namespace
 
+namespace {
+
+// Whether a symbol writes "forecast" in any case; one in plain ASCII is searched where it stands.
+bool symbol_says_forecast(std::string_view symbol) {
+  const bool ascii = std::all_of(symbol.begin(), symbol.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return lower_text(symbol).find("forecast") != std::string::npos;
+  const std::string_view word = "forecast";
+  auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; };
+  return std::search(symbol.begin(), symbol.end(), word.begin(), word.end(), same) != symbol.end();
+}
+
+}  // namespace
+
 bool is_forecast(const ProcedureOutput& o) {
+  if (symbol_says_forecast(o.symbol)) return true;
   const KeptWords words = kept_content_words(o.meaning);
-  return lower_text(o.symbol).find("forecast") != std::string::npos ||
-         std::find(words.begin(), words.end(), "forecast") != words.end();
+  return std::find(words.begin(), words.end(), "forecast") != words.end();
 }
 
 bool question_form(std::string_view name) {
@@ -364,9 +381,7 @@ std::optional<std::pair<size_t, size_t>> ordered_forecast(const Tokens& t) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
+std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
   std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
   const bool forecasts = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), is_forecast);
   if (!span && forecasts) span = ordered_forecast(tokens);
@@ -421,6 +436,12 @@ std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, cons
       return named;
     }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
+  return remembered_called_clause(procedure, tokens, find_called_clause);
 }
 
 bool negations_name_result(const ProcedureRecord& procedure, const Tokens& tokens, std::string_view target) {

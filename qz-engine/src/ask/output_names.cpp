@@ -4,6 +4,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/read_once.h"
 #include "ask/tokens.h"
 #include "ask/words.h"
 
@@ -164,10 +165,18 @@ std::pair<WordList, std::pair<size_t, size_t>> called_form(const ProcedureRecord
   return {std::move(written), at};
 }
 
+// The naming words of one everyday name: the same for every question, read once a process.
+static const WordList& everyday_name_words(const std::string& name) {
+  static KeepOnce<WordList> known;
+  return known.of(name, [&] { return naming_words(question_words(tokenize_question(name))); });
+}
+
 WordList called_words(const ProcedureOutput& output) {
   WordList out;
-  for (const std::string& name : output.called)
-    for (std::string& w : naming_words(question_words(tokenize_question(name)))) out.push_back(std::move(w));
+  for (const std::string& name : output.called) {
+    const WordList& words = everyday_name_words(name);
+    out.insert(out.end(), words.begin(), words.end());
+  }
   return out;
 }
 

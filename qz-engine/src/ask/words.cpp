@@ -94,12 +94,13 @@ namespace {
 // Inventory texts name one cost the holding or the carrying cost (APICS Dictionary, 16th ed.,
 // "carrying cost": "also called holding cost").
 std::string same_quantity_word(std::string form) {
-  if (form == "average" || form == "avg" || form == "expected") return "mean";
-  if (form == "carrying") return "holding";
+  const std::string_view f = form;
+  if (f == "average" || f == "avg" || f == "expected") return "mean";
+  if (f == "carrying") return "holding";
   // A model's value before its first period is written its initial or its starting value alike
   // ("initial level", "starting trend"): WordNet glosses both as at the beginning.
-  if (form == "starting") return "initial";
-  if (form == "spec") return "specification";
+  if (f == "starting") return "initial";
+  if (f == "spec") return "specification";
   const std::string_view british = "isation";
   if (form.size() > british.size() + 1 && form.compare(form.size() - british.size(), british.size(), british) == 0)
     form.replace(form.size() - british.size(), british.size(), "ization");

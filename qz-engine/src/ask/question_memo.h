@@ -1,0 +1,31 @@
+#pragma once
+// What the reading of one question finds more than once: the asked clause a capability's results are
+// called by is looked for by each candidate's checks, and again by every candidate that has it for a
+// rival, always of the same tokens. While a QuestionMemo lives on a thread, each is found once.
+#include <optional>
+
+#include "ask/called_clause.h"
+#include "ask/tokens.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+// Held for the reading of one question, with its model alive: the capabilities' records stay where
+// they are meanwhile, so that a record's address tells it apart. Held again within (a question read
+// inside another), it keeps what the outer one found.
+class QuestionMemo {
+ public:
+  QuestionMemo();
+  ~QuestionMemo();
+  QuestionMemo(const QuestionMemo&) = delete;
+  QuestionMemo& operator=(const QuestionMemo&) = delete;
+};
+
+using FindCalledClause = std::optional<CalledClause> (*)(const ProcedureRecord&, const Tokens&);
+
+// The called clause `find` gives for the capability and the tokens: found once for each while a
+// QuestionMemo is held, and every time otherwise.
+std::optional<CalledClause> remembered_called_clause(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                     FindCalledClause find);
+
+}  // namespace qz::ask
