@@ -1,4 +1,4 @@
-// Count words that restate the count of what the reading placed.
+// Count words that restate the count of what the reading placed, and the past periods they count.
 #include "ask/listed_count.h"
 
 #include <algorithm>
@@ -37,6 +37,14 @@ bool in_a_list(const Tokens& t, size_t p) {
   return symbol(p + 1, ",") && p + 2 < t.size() && t[p + 2].is_number();
 }
 
+// "The last five days", "the past 6 weeks" before their count: the past periods a list placed was
+// counted over, one a value, which say which observations the values are.
+bool past_periods_counted(const Tokens& t, size_t count) {
+  if (count == 0 || count + 1 >= t.size() || !t[count - 1].is_word() || !t[count + 1].is_word()) return false;
+  const std::string& before = t[count - 1].lower;
+  return (before == "last" || before == "past" || before == "previous") && time_unit_word(t[count + 1].lower).has_value();
+}
+
 }  // namespace
 
 std::vector<bool> counted_placed_words(const ReadingState& s) {
@@ -50,6 +58,7 @@ std::vector<bool> counted_placed_words(const ReadingState& s) {
       if (!read) counts = placed_counts(s), read = true;
       if (std::find(counts.begin(), counts.end(), t[i].value) == counts.end()) continue;
       counted[i] = true;
+      if (past_periods_counted(t, i)) counted[i - 1] = true;
       for (size_t k = i + 1; k < t.size() && k <= i + 3 && t[k].is_word() && !is_stop_word(t[k].lower); ++k) counted[k] = true;
       continue;
     }
@@ -64,6 +73,7 @@ std::vector<bool> counted_placed_words(const ReadingState& s) {
     if (!read) counts = placed_counts(s), read = true;
     if (!s.consumed[i] && std::find(counts.begin(), counts.end(), *n) == counts.end()) continue;
     counted[i] = true;
+    if (past_periods_counted(t, i)) counted[i - 1] = true;
     for (size_t k = i + 1; k < t.size() && k <= i + 3 && t[k].is_word() && !is_stop_word(t[k].lower); ++k) counted[k] = true;
   }
   return counted;

@@ -1,11 +1,13 @@
 // Words standing as verbs.
 #include "ask/verb_position.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/money_words.h"
 #include "ask/period_words.h"
 
 namespace qz::ask {
@@ -30,7 +32,43 @@ bool opens_sentence(const Tokens& t, size_t i) {
 
 bool states_a_count(const QuestionToken& tok) { return tok.is_number() || (tok.is_word() && count_word(tok.lower)); }
 
+// The particles and prepositions a verb of doing takes after it ("run at", "turn out", "set up");
+// not "of" or "for", which a noun takes as often ("a run of 500", "a run for the day").
+bool follows_a_verb(std::string_view w) {
+  static constexpr std::array<std::string_view, 11> kAfterVerbs = {"out",  "up",   "off",     "down", "at", "in",
+                                                                   "into", "over", "through", "to",   "on"};
+  return std::find(kAfterVerbs.begin(), kAfterVerbs.end(), w) != kAfterVerbs.end();
+}
+
+// The forms of "be" a verb's participle follows ("was set up").
+bool form_of_be(std::string_view w) {
+  static constexpr std::array<std::string_view, 7> kBe = {"is", "are", "was", "were", "be", "been", "being"};
+  return std::find(kBe.begin(), kBe.end(), w) != kBe.end();
+}
+
 }  // namespace
+
+bool verb_of_its_clause(const Tokens& t, size_t i) {
+  if (i == 0 || i + 1 >= t.size() || !t[i].is_word() || !t[i - 1].is_word()) return false;
+  const EnglishWord e = english_word(t[i].lower);
+  // Its particle or preposition, or the amount it comes to ("rent runs $3,000 a month").
+  const bool amount = t[i + 1].is_number() ||
+                      (t[i + 1].is_symbol() && is_currency_sign(t[i + 1].text) && i + 2 < t.size() && t[i + 2].is_number());
+  const bool particle = t[i + 1].is_word() && follows_a_verb(t[i + 1].lower);
+  if (!e.verb || e.noun_first || e.names_quantity || !(particle || amount)) return false;
+  const std::string& before = t[i - 1].lower;
+  if (before == "to" || is_modal_word(before) || is_subject_pronoun(before) || form_of_be(before)) return true;
+  // Its subject: a plural noun ("jobs run in", "costs run $9,600"), or a noun a determiner opens
+  // ("the process runs at"); no unit or period ("a month run").
+  const EnglishWord subject = english_word(before);
+  const ValueWord named = reader_value_word(before);
+  if (!subject.known || (named != ValueWord::Unknown && named != ValueWord::Money)) return false;
+  // A verb in its third person ("runs") has a subject whatever part of speech WordNet puts first
+  // for it ("the process runs at"); another form, a noun's ("the production run in").
+  const bool third_person = t[i].lower.ends_with('s') && !verb_bases(t[i].lower).empty();
+  if (!subject.noun_first && !third_person) return false;
+  return plural_noun(before) || (i >= 2 && is_determiner(t[i - 2]));
+}
 
 bool stands_as_verb(const Tokens& t, size_t i) {
   if (i >= t.size() || !t[i].is_word() || !english_word(t[i].lower).verb) return false;

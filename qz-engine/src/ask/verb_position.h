@@ -13,4 +13,11 @@ namespace qz::ask {
 // number, a count word or a determiner follows it.
 bool stands_as_verb(const Tokens& t, size_t i);
 
+// Whether the word at i is one English writes first as a verb ("run", "turn", "set"), naming no
+// quantity in its commonest senses, standing as the verb of its clause: after its subject (a plural
+// noun, a noun a determiner opens, a subject pronoun), a modal, a form of "be" or "to", and before
+// the particle or preposition it takes ("the jobs run in order", "can turn out 900", "was set up
+// to"). A lesser sense naming a period ("a run", "a turn") is not what it says there.
+bool verb_of_its_clause(const Tokens& t, size_t i);
+
 }  // namespace qz::ask

@@ -10,6 +10,7 @@
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/read_capability.h"
+#include "ask/verb_position.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -49,14 +50,26 @@ bool takes_a_calendar_period(const ProcedureRecord& cap) {
 
 // Whether the question names a period other than `unit` anywhere but at `skip` and in the words
 // of a result's name `named` ("break" of "break even").
-bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair<size_t, size_t> named = {0, 0}) {
+// A word of an input's meaning ("lease" of a fixed cost's "rent, wages, salaries, lease") names
+// that input, not a period, whatever its senses.
+bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair<size_t, size_t> named = {0, 0},
+                          const ProcedureRecord* cap = nullptr) {
+  auto input_word = [&](const std::string& w) {
+    if (!cap) return false;
+    const std::string n = word_form(w);
+    return std::any_of(cap->inputs.begin(), cap->inputs.end(), [&](const ProcedureInput& in) {
+      const KeptWords words = kept_content_words(in.meaning);
+      return std::find(words.begin(), words.end(), n) != words.end();
+    });
+  };
   for (size_t k = 0; k < t.size(); ++k) {
     if (k == skip || !t[k].is_word() || (k >= named.first && k < named.second && !time_unit_word(t[k].lower))) continue;
     const std::optional<TimeUnit> u = time_unit_word(t[k].lower);
     const std::optional<PeriodWord> p = period_word(t[k].lower);
     if ((u && *u != unit) || (p && !(p->clear && p->count == 1.0 && p->unit == unit))) return true;
-    // A period the reader holds no unit for ("season", "term") is another period still.
-    if (!u && !p && english_word(t[k].lower).period) return true;
+    // A period the reader holds no unit for ("season", "term") is another period still; a verb
+    // one of whose lesser senses is a period ("costs run $9,600 a month") names none.
+    if (!u && !p && english_word(t[k].lower).period && !verb_of_its_clause(t, k) && !input_word(t[k].lower)) return true;
   }
   return false;
 }
@@ -96,12 +109,16 @@ bool per_a_stated_period(const ReadingState& s, size_t i, std::pair<size_t, size
   if (i >= t.size() || !t[i].is_word()) return false;
   // The word first: most are no unit of time, and the capability's inputs are read only for one.
   const std::optional<TimeUnit> unit = time_unit_word(t[i].lower);
-  if (!unit || takes_a_calendar_period(s.capability) || names_another_period(t, *unit, i, named)) return false;
-  // The same period after a stated value: "$12,000 a month", "400 per month".
+  if (!unit || takes_a_calendar_period(s.capability) || names_another_period(t, *unit, i, named, &s.capability)) return false;
+  // The same period after a stated value: "$12,000 a month", "400 per month", "$3.5k a month".
+  auto stated_value_ends = [&](size_t k) {
+    if (t[k].is_number()) return true;
+    return k > 0 && t[k].is_word() && reader_value_word(t[k].lower) == ValueWord::Scale && t[k - 1].is_number();
+  };
   for (size_t k = 2; k < t.size(); ++k) {
     if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit || !t[k - 1].is_word()) continue;
     const std::string& before = t[k - 1].lower;
-    if ((before == "a" || before == "an" || before == "per" || before == "each" || before == "every") && t[k - 2].is_number())
+    if ((before == "a" || before == "an" || before == "per" || before == "each" || before == "every") && stated_value_ends(k - 2))
       return true;
   }
   return false;

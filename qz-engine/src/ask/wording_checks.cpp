@@ -456,7 +456,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (i > 0 && t[i - 1].is_number() && written_ordinal(t, i - 1)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
-    const bool verb = stands_as_verb(t, i);
+    const bool verb = stands_as_verb(t, i) || verb_of_its_clause(t, i);
     for_each_piece(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;
       std::string written = without_apostrophes(piece);
