@@ -216,13 +216,13 @@ constexpr AnsweredAs kAnsweredAs[] = {
      "ie_newsvendor_discrete", R"({"price": 1.0, "cost": 0.3, "demands": [30, 40, 50, 60], "probabilities": [0.2, 0.35, 0.3, 0.15]})", false},
     {"A kiosk pays 0.40 a paper and sells it for 1.20. Sales are 100 (10%), 120 (40%), 140 (30%) or 160 (20%) papers "
      "a day. How many to stock?",
-     "ie_newsvendor_discrete", R"({"price": 1.2, "cost": 0.4, "demands": [100, 120, 140, 160], "probabilities": [0.1, 0.4, 0.3, 0.2]})", false},
+     "ie_newsvendor_discrete", R"({"price": 1.2, "cost": 0.4, "demands": [100, 120, 140, 160], "probabilities": [0.1, 0.4, 0.3, 0.2]})", true},
     {"Daily sales of a magazine are 20 (15%), 25 (45%), 30 (25%) or 35 (15%). It costs $2 and sells for $6. How many "
      "to stock?",
      "ie_newsvendor_discrete", R"({"price": 6, "cost": 2, "demands": [20, 25, 30, 35], "probabilities": [0.15, 0.45, 0.25, 0.15]})", true},
     {"A bakery sells pies for $5 that cost $2 to make. Demand is 10 (25%), 20 (50%) or 30 (25%) pies a day. How "
      "many pies to bake?",
-     "ie_newsvendor_discrete", R"({"price": 5, "cost": 2, "demands": [10, 20, 30], "probabilities": [0.25, 0.5, 0.25]})", false},
+     "ie_newsvendor_discrete", R"({"price": 5, "cost": 2, "demands": [10, 20, 30], "probabilities": [0.25, 0.5, 0.25]})", true},
     {"Trees cost $15 each and sell for $40. Demand is 100 (0.3), 150 (0.5) or 200 (0.2) trees. How many trees "
      "should we order?",
      "ie_newsvendor_discrete", R"({"price": 40, "cost": 15, "demands": [100, 150, 200], "probabilities": [0.3, 0.5, 0.2]})", true},

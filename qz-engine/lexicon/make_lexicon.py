@@ -44,6 +44,10 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      equivalent to, being tantamount to, or adding up in number or quantity ("equal", "total",
      "amount", "come" of "the bill came to $2,000"); "be" itself, whose forms are read as they are,
      is left out. Between a name and its value it joins them as "=" does
+  m  a material or a made thing: its commonest part of speech is the noun and its first noun sense
+     is an artifact, a food or a substance ("fabric", "wood", "kettle", "bag", "flour"), whatever
+     its later senses ("bag": a bagful). Beside a value it says what the money is spent on or what
+     is counted, not what the value is per or measured in
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -102,6 +106,7 @@ ACTS = {"04", "11", "22"}  # noun.act, noun.event, noun.process
 # noun.animal, noun.artifact, noun.food, noun.location, noun.object, noun.person, noun.plant
 THINGS = {"05", "06", "13", "15", "17", "18", "20"}
 PERSON = "18"
+MATERIALS = {"06", "13", "27"}  # noun.artifact, noun.food, noun.substance
 
 
 def verb_nouns(nouns, verbs):
@@ -219,6 +224,8 @@ def main():
             f.add("l")
         if "n" in f and offsets and nouns[offsets[0]][4] in THINGS and not ({"a", "t"} & f):
             f.add("c")
+        if "n" in f and offsets and nouns[offsets[0]][4] in MATERIALS:
+            f.add("m")
         if "n" in f and offsets and nouns[offsets[0]][4] == PERSON:
             f.add("h")
         if "n" in f and offsets and under(nouns, offsets[0], DIMENSIONS, m_dimension) and not ({"t", "l"} & f):

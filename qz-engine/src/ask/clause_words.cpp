@@ -2,6 +2,7 @@
 #include "ask/clause_words.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -17,6 +18,7 @@
 #include "lib/excerpt.h"
 #include "lib/number_words.h"
 #include "lib/unicode.h"
+#include "units/dimension.h"
 
 namespace qz::ask {
 
@@ -72,11 +74,48 @@ bool known_piece(const ReaderIndex& index, std::string_view w, bool strict) {
   return index.idf.count(form) != 0 || index.idf.count(std::string(w)) != 0;
 }
 
+// Whether a word after a number is a unit of measure that is no unit of time, no money, no scale
+// and no share: a unit GNU units defines and WordNet names a measure by ("metres", "litres",
+// "kilos", "yards"), not a material or a made thing that GNU units also defines ("bag", "candle").
+bool measuring_unit_word(const QuestionToken& word) {
+  if (!word.is_word()) return false;
+  const std::string w = without_apostrophes(word.lower);
+  const ValueWord r = reader_value_word(w);
+  if (time_unit_word(w) || (r != ValueWord::Unknown && r != ValueWord::Unit)) return false;
+  const EnglishWord e = english_word(w);
+  return e.unit && e.names_quantity && !e.material;
+}
+
+// Whether a value of the question is written in a unit of length, area, volume or mass ("300
+// metres", "5 square metres", "900 litres", "40 kg"): the question then measures what it is about
+// rather than counting it, and a material or a made thing beside a value may be what is measured.
+bool measures_length_or_mass(const Tokens& tokens) {
+  for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+    if (!tokens[k].is_number()) continue;
+    if (const std::optional<UnitReading> unit = read_unit_after(tokens, k)) {
+      const DimensionVector& d = unit->quantity.dim;
+      if (d.c[kDimLength].num != 0 || d.c[kDimMass].num != 0) return true;
+    }
+    // The unit right after the number, or after one word saying its kind ("square metres").
+    if (measuring_unit_word(tokens[k + 1]) || (k + 2 < tokens.size() && measuring_unit_word(tokens[k + 2])))
+      return true;
+  }
+  return false;
+}
+
+// A material or a made thing ("$14 in wood", "storing a bag for a year", "per roll of fabric") says
+// what the money is spent on or what is counted, though a later sense of its noun is a measure (a
+// bagful); in a question that counts what it is about rather than measuring it in length or mass.
+bool counted_material(const QuestionToken& word, bool counts) {
+  return counts && english_word(without_apostrophes(without_possessive(word.lower))).material;
+}
+
 // Words between a number and its unit of time say what kind of time it is ("5 working days"), so
 // they are read `strict`ly: any word the reader has no meaning for is a doubt there.
-bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool strict = false) {
+bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool counts, bool strict = false) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
+  if (counted_material(t, counts)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   if (names_no_value(tokens, k, nullptr)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.
@@ -125,6 +164,7 @@ std::string unknown_clause_word_doubt(const QuestionToken& word) {
 std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last,
                                               const std::vector<size_t>& within) {
   std::vector<std::string> doubts;
+  const bool counts = !measures_length_or_mass(t);
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
     if (t[k].is_symbol() && t[k].text == ")") {
@@ -133,15 +173,15 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
       while (open > 0 && k - open < kClauseReach && !(t[open].is_symbol() && t[open].text == "(")) --open;
       if (!t[open].is_symbol() || t[open].text != "(") break;
       for (size_t j = open + 1; j < k; ++j)
-        if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+        if (!known_word(t, index, j, counts)) doubt_word(doubts, t, j);
       k = open;
       continue;
     }
     if (ends_clause(t[k])) break;
-    if (!known_word(t, index, k) && !names_the_thing_after(t, k)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k, counts) && !names_the_thing_after(t, k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
-    if (!known_word(t, index, k, true)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k, false, true)) doubt_word(doubts, t, k);
   // The next word stands where a unit would; not after a value that ends in its unit of time ("12
   // minutes inside": the word says where the time is spent).
   bool unit_slot = !(t[last].is_word() && time_unit_word(t[last].lower));
@@ -150,18 +190,19 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
       // A bracket right after the value is its clause too: "= 6 (quenzel days)".
       if (k == last + 1 && t[k].is_symbol() && t[k].text == "(")
         for (size_t j = k + 1, m = 0; j < t.size() && m < kClauseReach && !(t[j].is_symbol() && t[j].text == ")"); ++j, ++m)
-          if (!known_word(t, index, j)) doubt_word(doubts, t, j);
+          if (!known_word(t, index, j, counts)) doubt_word(doubts, t, j);
       break;
     }
     const bool slot = unit_slot && t[k].is_word();
     unit_slot = slot && (t[k].lower == "at" || t[k].lower == "in" || t[k].lower == "per" || t[k].lower == "of");
-    if (!known_word(t, index, k)) {
+    if (!known_word(t, index, k, counts)) {
       doubt_word(doubts, t, k);
-    } else if (slot && !unit_slot && !known_word(t, index, k, true) &&
+    } else if (slot && !unit_slot && !known_word(t, index, k, counts, true) &&
                english_word(without_apostrophes(t[k].lower)).noun_first && !counted_per_thing(t, k)) {
       // Where a unit would stand, right after the value or after "at", "in", "per" or "of", a noun
       // the reader has no meaning for says what the value is counted in or valued at ("$200,000 at
-      // retail"): a doubt, where a verb is none.
+      // retail"): a doubt, where a verb is none, and where a material or a made thing is none either
+      // ("$14 in wood", "per roll of fabric": what the money buys or what is counted).
       doubt_word(doubts, t, k);
     }
   }

@@ -42,6 +42,7 @@ enum : uint32_t {
   kDivides = 32768,
   kAdverb = 65536,
   kEquates = 131072,
+  kMaterial = 262144,
 };
 
 struct English {
@@ -92,6 +93,7 @@ const English& english() {
           case 's': f |= kDivides; break;
           case 'b': f |= kAdverb; break;
           case 'e': f |= kEquates; break;
+          case 'm': f |= kMaterial; break;
           default: break;
         }
       }
@@ -171,7 +173,7 @@ EnglishWord english_word(std::string_view w) {
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
                      (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kFactor) != 0,
-                     (f & kAdverb) != 0};
+                     (f & kAdverb) != 0, (f & kMaterial) != 0};
 }
 
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {

@@ -41,6 +41,8 @@ struct EnglishWord {
   bool dimension = false;         // a noun first, naming a physical dimension ("diameter", "temperature"), no period
   bool factor = false;            // the verb it writes first scales a quantity by a factor ("doubled", "halve")
   bool adverb = false;            // WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
+  bool material = false;          // a noun first, its first sense a made thing, a food or a substance
+                                  // ("fabric", "wood", "kettle", "bag"), whatever its later senses
 };
 EnglishWord english_word(std::string_view lower);
 
