@@ -8,6 +8,7 @@
 
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
+#include "ask/order_placing.h"
 #include "ask/verb_words.h"
 #include "lib/number_words.h"
 
@@ -66,7 +67,9 @@ bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, flo
     for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
       if (lower[i] != '\'') piece.push_back(lower[i]);
     if (!piece.empty()) {
-      const std::string_view noun = noun_of_verb(piece);
+      std::string_view noun = noun_of_verb(piece);
+      // Only an order placed is an ordering: "6 places it can go wrong" are places.
+      if (noun == "ordering" && !places_an_order(tokens, i)) noun = piece;
       std::string form = word_form(noun);
       if (!is_stop_word(form)) out.push_back({std::move(form), weight});
       // A verb of the quantity says it by its nouns too: it "replenishes" in a replenishment lead time,
