@@ -1,8 +1,10 @@
 // What a thing can do, not what it did.
 #include "ask/able_amount.h"
 
+#include <optional>
 #include <string_view>
 
+#include "ask/lexicon.h"
 #include "ask/verb_words.h"
 
 namespace qz::ask {
@@ -15,15 +17,30 @@ bool be_word(std::string_view w) {
   return w == "is" || w == "was" || w == "are" || w == "were" || w == "been" || w == "be" || w == "being";
 }
 
-// "was built to", "is designed to", "was set up to": "to" at i after a verb in the passive.
-bool passive_purpose(const Tokens& t, size_t i) {
-  if (i < 2 || !t[i - 1].is_word()) return false;
+// The position of the passive verb before "to" at i, with its particle where it has one.
+std::optional<size_t> passive_verb_before(const Tokens& t, size_t i) {
+  if (i < 2 || !t[i - 1].is_word()) return std::nullopt;
   size_t verb = i - 1;
   if (is_particle(t[verb].lower) && verb >= 2 && t[verb - 1].is_word()) --verb;
-  return verb >= 1 && t[verb - 1].is_word() && be_word(t[verb - 1].lower);
+  if (verb >= 1 && t[verb - 1].is_word() && be_word(t[verb - 1].lower)) return verb;
+  return std::nullopt;
 }
 
 }  // namespace
+
+bool passive_purpose(const Tokens& t, size_t i) { return passive_verb_before(t, i).has_value(); }
+
+std::vector<std::string> passive_purpose_verb_words(const Tokens& t, size_t i) {
+  std::vector<std::string> out;
+  const std::optional<size_t> verb = passive_verb_before(t, i);
+  if (!verb) return out;
+  const std::string particle = *verb + 1 < i ? " " + t[*verb + 1].lower : std::string();
+  for (const std::string& base : verb_bases(t[*verb].lower)) {
+    out.push_back("verb:" + base + " for");
+    if (!particle.empty()) out.push_back("verb:" + base + particle);
+  }
+  return out;
+}
 
 bool written_as_able(const Tokens& t, size_t position) {
   // Back from the value over at most five words of its clause: the verb, an adverb ("realistically"),

@@ -46,4 +46,17 @@ std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t p
   return std::nullopt;
 }
 
+std::optional<ClausePeriod> periods_closing_clause(const Tokens& tokens, size_t position) {
+  for (size_t i = position + 1; i + 2 < tokens.size(); ++i) {
+    const QuestionToken& t = tokens[i];
+    if (period_clause_ends(t)) break;
+    if (!t.is_word() || (t.lower != "last" && t.lower != "past" && t.lower != "previous")) continue;
+    const QuestionToken& count = tokens[i + 1];
+    const bool several = (count.is_number() && count.value > 1) || (count.is_word() && count_word(count.lower).value_or(0.0) > 1.0);
+    if (several && tokens[i + 2].is_word())
+      if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 2].lower)) return ClausePeriod{*u, false};
+  }
+  return std::nullopt;
+}
+
 }  // namespace qz::ask

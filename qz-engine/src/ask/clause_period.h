@@ -33,4 +33,10 @@ bool names_which_period(const Tokens& tokens, size_t i);
 // "and"); none where the clause names none.
 std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t position);
 
+// Several periods named after the value at `position` within its clause ("we used 700 units over
+// the past 2 weeks", "sold 900 in the last three months"): the value is a total over them, as it is
+// where the clause opens with them. None where the clause names no count of past periods after the
+// value.
+std::optional<ClausePeriod> periods_closing_clause(const Tokens& tokens, size_t position);
+
 }  // namespace qz::ask

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "ask/able_amount.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/order_placing.h"
@@ -184,6 +185,13 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     if (i < named_after && !ends_scan(t)) continue;
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
+    // "was built to fill 3,000": the passive verb says what the thing is for, and the value is what
+    // it is built, designed or rated for, as if "for" stood in place of "to".
+    if (opens_infinitive(tokens, i) && passive_purpose(tokens, i)) {
+      for (std::string& w : passive_purpose_verb_words(tokens, i)) out.push_back({std::move(w), read < 2 ? 1.0f : 0.8f});
+      ++read;
+      continue;
+    }
     if (opens_infinitive(tokens, i)) behind_infinitive = true;
     else if (behind_infinitive && verb_first(t.lower)) {
       ++read;

@@ -840,6 +840,8 @@ class QualifierReader {
       } else {
         v_.understood = false;
       }
+    } else if (periods_closing_clause(t_, v_.position)) {
+      v_.understood = false;
     }
   }
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "ask/approximate_words.h"
 #include "ask/lexicon_words.h"
 #include "ask/verb_words.h"
 #include "ask/words.h"
@@ -10,11 +11,6 @@
 namespace qz::ask {
 
 namespace {
-
-bool approximate_word(std::string_view w) {
-  return w == "about" || w == "around" || w == "roughly" || w == "some" || w == "approximately" || w == "approx" ||
-         w == "nearly" || w == "almost";
-}
 
 bool restated_clause_stop(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");

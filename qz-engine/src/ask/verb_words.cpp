@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ask/approximate_words.h"
 #include "ask/lexicon.h"
 
 namespace qz::ask {
@@ -47,8 +48,9 @@ float name_weight(const WordSet& set, const std::unordered_map<std::string, floa
 namespace {
 
 // Whether tokens[i], a word WordNet knows as a verb, is the verb of the plural noun or the subject
-// pronoun before it and the value follows it, right after it or after its particle and "at" ("boxes
-// hold 40", "we ship 300", "customers walk in at 30"): a noun in that place is no name of the value.
+// pronoun before it and the value follows it, right after it or after its particle and "at", and a
+// word of approximation ("boxes hold 40", "we ship 300", "customers walk in at 30", "we use about
+// 900"): a noun in that place is no name of the value.
 bool predicate_before_value(const Tokens& tokens, size_t i) {
   if (i == 0 || !tokens[i - 1].is_word() || !english_word(tokens[i].lower).verb) return false;
   const std::string& subject = tokens[i - 1].lower;
@@ -56,6 +58,7 @@ bool predicate_before_value(const Tokens& tokens, size_t i) {
   size_t k = i + 1;
   if (k < tokens.size() && tokens[k].is_word() && is_particle(tokens[k].lower)) ++k;
   if (k < tokens.size() && tokens[k].is_word() && tokens[k].lower == "at") ++k;
+  if (k < tokens.size() && tokens[k].is_word() && approximate_word(tokens[k].lower)) ++k;
   return k < tokens.size() && tokens[k].is_number();
 }
 
@@ -66,10 +69,11 @@ std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std:
   const QuestionToken& t = tokens[i];
   if (t.lower.find('-') != std::string::npos) return out;
   const QuestionToken* next = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
-  // A verb the reader passes over as a word of no name is a value's verb only right before it
-  // ("we use 900 a year").
+  // A verb the reader passes over as a word of no name is a value's verb only right before it, or
+  // before a word of approximation and it ("we use 900 a year", "we use about 900 a year").
   if (is_stop_word(form) || is_stop_word(t.lower)) {
-    if (next && next->is_number() && !is_connector_word(t.lower)) out.push_back(verb_mark(form));
+    const QuestionToken* value = next && next->is_word() && approximate_word(next->lower) && i + 2 < tokens.size() ? &tokens[i + 2] : next;
+    if (value && value->is_number() && !is_connector_word(t.lower)) out.push_back(verb_mark(form));
     return out;
   }
   // A noun names its quantity by itself, unless it stands as the verb of a subject before the value
