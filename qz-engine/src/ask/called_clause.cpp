@@ -13,6 +13,7 @@
 #include "ask/output_names.h"
 #include "ask/question_memo.h"
 #include "ask/read_once.h"
+#include "ask/which_things.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -32,10 +33,6 @@ struct ClauseWords {
 // verb follows ("how many should we order", "how many to order"), for the amount that verb acts on:
 // the two are told apart by a word that stands for the verb's clause.
 constexpr std::string_view kVerbClause = "<verb>";
-
-// Whether "how many" counts the word as the things it is about ("cakes", "papers", "crews"), no
-// quantity of its own. A person is not: those a question counts may be served or serving.
-bool counts_as_thing(std::string_view w) { return (names_a_thing(w) || counted_noun(w)) && !english_word(w).person; }
 
 // The ending of an ordinal written with figures ("th" of "16th").
 bool ordinal_ending(const Tokens& t, size_t i) {
@@ -70,6 +67,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
   WordList raw;
   bool after_how_many = false;
   const std::vector<bool> step = forecast_step_words(t);
+  const std::vector<bool> which = which_things_words(t);
   for (size_t i = from; i < to; ++i) {
     if (skip && (*skip)[i]) continue;
     if (step[i]) {
@@ -85,6 +83,9 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
     }
     const std::string& w = t[i].lower;
     if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
+    // The words saying which things the result is of ("how many Easter hams", "the 8th pump", "what
+    // share of bearings") are not its name.
+    if (which[i]) continue;
     // The period a count is asked per ("how many kits a month to break even") says per what it is
     // counted, not which result it is: the reading holds it to the period the values are stated per.
     if (i + 1 < to && count_period_at(t, i + 1)) {
@@ -92,7 +93,6 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
       continue;
     }
     if (after_how_many) {
-      if (t[i - 1].lower == "many" && counts_as_thing(w)) continue;
       after_how_many = false;
       if (is_stop_word(w)) raw.emplace_back(kVerbClause);
     }
@@ -157,7 +157,7 @@ bool count_period_at(const Tokens& t, size_t i) {
   if (per != "a" && per != "an" && per != "per" && per != "each" && per != "every") return false;
   // Back over the things counted ("kits") to "how many".
   size_t k = i - 2;
-  while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && counts_as_thing(t[k].lower))
+  while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && counted_as_thing(t[k].lower))
     --k;
   return t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how";
 }

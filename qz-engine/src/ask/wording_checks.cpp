@@ -32,6 +32,7 @@
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
 #include "ask/unstated_result.h"
+#include "ask/which_things.h"
 #include "ask/verb_position.h"
 #include "ask/unit_before_values.h"
 #include "ask/words_naming_no_value.h"
@@ -1097,10 +1098,21 @@ void check_wording(ReadingState& s) {
         return true;
     return false;
   };
+  // The words of a clause calling the result by an everyday name that say which things it is of
+  // ("how many lamps", "what share of bearings") are set aside from its name: they are no words of it.
+  // A count of servers is told from a count of the customers they serve by its words alone: the
+  // things counted ("how many ships") may be either.
+  const bool counts_servers = target && output_known_words(*target).count("server") != 0;
+  const std::vector<bool> which = clause && !counts_servers ? which_things_words(t) : std::vector<bool>();
+  auto says_which = [&](const std::string& h) {
+    for (size_t i = clause ? clause->span.first : 0; clause && !which.empty() && i < clause->span.second && i < t.size(); ++i)
+      if (which[i] && t[i].lower == h) return true;
+    return false;
+  };
   for (size_t at = 0; at < asked.head.size(); ++at) {
     const std::string& h = asked.head[at];
     std::string n = word_form(h);
-    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at)) continue;
+    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at) || says_which(h)) continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
     if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
@@ -1167,7 +1179,7 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere)) continue;
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q)) continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);

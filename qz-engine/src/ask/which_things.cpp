@@ -1,0 +1,88 @@
+// The words of a question that say which things an asked result is of.
+#include "ask/which_things.h"
+
+#include "ask/called_clause.h"
+#include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
+#include "ask/qualifiers.h"
+
+namespace qz::ask {
+
+bool counted_as_thing(std::string_view w) { return (names_a_thing(w) || counted_noun(w)) && !english_word(w).person; }
+
+namespace {
+
+// A noun written before a counted thing that says which of them ("Christmas" trees, "desk" lamps):
+// a noun first, no unit, no unit of time and no word of the reader's tables.
+bool names_which_of(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return e.known && e.noun_first && !e.unit && !time_unit_word(w) && reader_value_word(w) == ValueWord::Unknown;
+}
+
+bool content_word_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_word() && !is_stop_word(t[i].lower); }
+
+// The things written from i: a counted thing, or a noun saying which of them before a plural one.
+// Marks them and returns how many tokens they are.
+size_t mark_things(const Tokens& t, size_t i, std::vector<bool>& out) {
+  if (content_word_at(t, i) && content_word_at(t, i + 1) && names_which_of(t[i].lower) && counted_as_thing(t[i + 1].lower) &&
+      plural_noun(t[i + 1].lower)) {
+    out[i] = out[i + 1] = true;
+    return 2;
+  }
+  if (content_word_at(t, i) && counted_as_thing(t[i].lower)) {
+    out[i] = true;
+    return 1;
+  }
+  return 0;
+}
+
+// A word naming what an ordinal picks out: known to WordNet, and no unit, period, quantity or person.
+bool picked_out(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return e.known && !e.unit && !time_unit_word(w) && !e.person && !e.names_quantity && !e.length_of_time &&
+         reader_value_word(w) == ValueWord::Unknown;
+}
+
+// A word of a share of things ("what share of the springs").
+bool share_word(std::string_view w) {
+  return w == "share" || w == "percentage" || w == "percent" || w == "fraction" || w == "proportion";
+}
+
+// The ending of an ordinal written with figures ("th" of "16th").
+bool ordinal_end(const Tokens& t, size_t i) {
+  if (i == 0 || !t[i - 1].is_number() || !t[i].is_word() || t[i].spaced) return false;
+  const std::string& w = t[i].lower;
+  return w == "st" || w == "nd" || w == "rd" || w == "th";
+}
+
+}  // namespace
+
+std::vector<bool> which_things_words(const Tokens& t) {
+  std::vector<bool> out(t.size(), false);
+  for (size_t i = 0; i < t.size(); ++i) {
+    // The things a count of the first ones is of ("the first 8 boats": the first units).
+    if (t[i].is_number() && i > 0 && t[i - 1].is_word() && t[i - 1].lower == "first") mark_things(t, i + 1, out);
+    if (!t[i].is_word()) continue;
+    const std::string& w = t[i].lower;
+    if (i >= 1 && w == "many" && t[i - 1].is_word() && t[i - 1].lower == "how") {
+      const size_t n = mark_things(t, i + 1, out);
+      // The period the count is asked per ("how many kits a month"), with its "a".
+      if (n > 0 && i + n + 2 < t.size() && count_period_at(t, i + n + 2)) out[i + n + 1] = out[i + n + 2] = true;
+    } else if (ordinal_end(t, i)) {
+      // After an ordinal any word the clause goes on from is the thing picked out ("the 16th frame
+      // take"), though its first sense is a verb ("frame", "pump").
+      if (mark_things(t, i + 1, out) == 0 && content_word_at(t, i + 1) && picked_out(t[i + 1].lower) && i + 2 < t.size() &&
+          t[i + 2].is_word())
+        out[i + 1] = true;
+    } else if (share_word(w) && i + 2 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "of") {
+      size_t k = i + 2;
+      while (k < t.size() && t[k].is_word() && is_stop_word(t[k].lower)) ++k;
+      mark_things(t, k, out);
+    } else if (i > 0 && t[i - 1].is_number() && time_unit_word(w)) {
+      out[i] = true;
+    }
+  }
+  return out;
+}
+
+}  // namespace qz::ask
