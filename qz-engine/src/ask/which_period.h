@@ -4,6 +4,7 @@
 // year" of an annual cost of goods sold), or where the capability takes no value per any period
 // (defects and units inspected "last quarter") and the question names no other period.
 #include <cstddef>
+#include <utility>
 
 namespace qz::ask {
 
