@@ -53,8 +53,13 @@ std::optional<ClausePeriod> periods_closing_clause(const Tokens& tokens, size_t 
     if (!t.is_word() || (t.lower != "last" && t.lower != "past" && t.lower != "previous")) continue;
     const QuestionToken& count = tokens[i + 1];
     const bool several = (count.is_number() && count.value > 1) || (count.is_word() && count_word(count.lower).value_or(0.0) > 1.0);
-    if (several && tokens[i + 2].is_word())
-      if (std::optional<TimeUnit> u = time_unit_word(tokens[i + 2].lower)) return ClausePeriod{*u, false};
+    if (!several || !tokens[i + 2].is_word()) continue;
+    const std::optional<TimeUnit> u = time_unit_word(tokens[i + 2].lower);
+    if (!u) continue;
+    // "samples of 100 over the last five days: 4, 6, 3, 5, 2": the periods are the list's that the
+    // colon opens, one value each; the value before them is no total over them.
+    if (i + 3 < tokens.size() && tokens[i + 3].is_symbol() && tokens[i + 3].text == ":") return std::nullopt;
+    return ClausePeriod{*u, false};
   }
   return std::nullopt;
 }

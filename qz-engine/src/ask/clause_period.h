@@ -36,7 +36,8 @@ std::optional<ClausePeriod> period_opening_clause(const Tokens& tokens, size_t p
 // Several periods named after the value at `position` within its clause ("we used 700 units over
 // the past 2 weeks", "sold 900 in the last three months"): the value is a total over them, as it is
 // where the clause opens with them. None where the clause names no count of past periods after the
-// value.
+// value, or where a colon after them opens the list of their values ("samples of 100 over the last five days:
+// 4, 6, 3, 5, 2").
 std::optional<ClausePeriod> periods_closing_clause(const Tokens& tokens, size_t position);
 
 }  // namespace qz::ask
