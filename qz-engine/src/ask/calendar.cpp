@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/answer_unit.h"
@@ -57,7 +58,10 @@ std::optional<TimeUnit> joined_unit_at(const Tokens& t, size_t i) {
 //   "a 5-day week", "a 40-hour working week" (the number at i);
 //   "2 shifts of 8 hours a day", "two 8-hour shifts a day" (the count of shifts at i).
 std::optional<Read> count_at(const Tokens& t, size_t i) {
-  if (const std::optional<mpq_class> n = number_at(t, i)) {
+  // A count written as a word ("seven days a week") counts as its digits do.
+  std::optional<mpq_class> written = number_at(t, i);
+  if (!written && i < t.size() && t[i].is_word() && !word_is(t, i, "a") && !word_is(t, i, "an")) written = whole_at(t, i);
+  if (const std::optional<mpq_class> n = written) {
     size_t k = i + 1;
     const bool working = working_word(t, k);
     if (working) ++k;
@@ -92,6 +96,30 @@ std::optional<Read> count_at(const Tokens& t, size_t i) {
   const std::optional<mpq_class> n = number_at(t, k + 4);
   if (!n) return std::nullopt;
   return Read{*u, *p, *n, i, k + 4, working};
+}
+
+// The last token of the words at i that say the work never stops: "24/7", "round the clock",
+// "around the clock"; none where they say nothing of it.
+std::optional<size_t> round_the_clock_at(const Tokens& t, std::string_view text, size_t i) {
+  // "24/7" reads as one number, a fraction: its written text tells it.
+  if (i < t.size() && t[i].is_number() && t[i].end <= text.size() && text.substr(t[i].begin, t[i].end - t[i].begin) == "24/7")
+    return i;
+  if (i + 2 < t.size() && t[i].is_number() && t[i].text == "24" && symbol_is(t, i + 1, "/") && !t[i + 1].spaced &&
+      t[i + 2].is_number() && !t[i + 2].spaced && t[i + 2].text == "7")
+    return i + 2;
+  const size_t k = word_is(t, i, "round") || word_is(t, i, "around") ? i + 1 : t.size();
+  if (word_is(t, k, "the") && word_is(t, k + 1, "clock")) return k + 1;
+  return std::nullopt;
+}
+
+// The word that says the work is done, a few words before i ("the kiln runs round the clock").
+std::optional<size_t> working_verb_before(const Tokens& t, size_t i) {
+  for (size_t k = i, seen = 0; k > 0 && seen < 4; ++seen) {
+    --k;
+    if (t[k].is_symbol() || t[k].is_number()) return std::nullopt;
+    if (working_time_word(t[k].lower)) return k;
+  }
+  return std::nullopt;
 }
 
 // The most of `unit` one `period` holds, for the pairs a working calendar counts; none for others.
@@ -157,7 +185,26 @@ Calendar read_calendar(const ReadingState& s) {
   Calendar calendar;
   for (const CalendarCount& c : s.calendar.counts)
     if (c.held) calendar.counts.push_back(c);
+  auto add = [&](CalendarCount c) {
+    bool same = false;
+    for (const CalendarCount& o : calendar.counts) {
+      if (o.unit != c.unit || o.period != c.period) continue;
+      if (o.count == c.count) same = true;
+      else if (calendar.disagreement.empty())
+        calendar.disagreement = "the calendar is written twice, '" + o.text + "' and '" + c.text + "'";
+    }
+    if (!same) calendar.counts.push_back(std::move(c));
+  };
   for (size_t i = 0; i < t.size(); ++i) {
+    // Work that never stops counts every hour of the day and every day of the week (its tokens are
+    // taken before any value is placed: see take_round_the_clock).
+    if (const std::optional<size_t> last = round_the_clock_at(t, s.text, i)) {
+      add(CalendarCount{TimeUnit::Hour, TimeUnit::Day, 24, "24 hours a day", i, *last, false, working_verb_before(t, i), false});
+      add(CalendarCount{TimeUnit::Day, TimeUnit::Week, 7, "7 days a week", i, *last, false, std::nullopt, false});
+      calendar.spans.emplace_back(i, *last);
+      i = *last;
+      continue;
+    }
     if (s.consumed[i]) continue;
     std::optional<Read> r = count_at(t, i);
     if (!r || sgn(r->count) <= 0) continue;
@@ -175,14 +222,7 @@ Calendar read_calendar(const ReadingState& s) {
     c.value_too = an_input_takes(s, *r);
     if (!c.value_too) calendar.spans.emplace_back(r->first, r->last);
     i = r->last;
-    bool same = false;
-    for (const CalendarCount& o : calendar.counts) {
-      if (o.unit != c.unit || o.period != c.period) continue;
-      if (o.count == c.count) same = true;
-      else if (calendar.disagreement.empty())
-        calendar.disagreement = "the calendar is written twice, '" + o.text + "' and '" + c.text + "'";
-    }
-    if (!same) calendar.counts.push_back(std::move(c));
+    add(std::move(c));
   }
   return calendar;
 }
@@ -253,13 +293,21 @@ namespace {
 // nothing is still the week the reader's own conversions count).
 void name_unused(ReadingState& s) {
   const Tokens& t = s.tokens;
+  // Nor is work said never to stop ("runs 24/7") a value, where nothing needed its counts.
   if (!s.calendar_used)
     for (auto [first, last] : s.calendar.spans)
-      if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day))
+      if (!(t[first].is_number() && t[first].value == 7 && time_unit_word(t[first + 1].lower) == TimeUnit::Day) &&
+          !round_the_clock_at(t, s.text, first))
         s.leave_unread(first, last);
 }
 
 }  // namespace
+
+void take_round_the_clock(ReadingState& s) {
+  for (size_t i = 0; i < s.tokens.size(); ++i)
+    if (const std::optional<size_t> last = round_the_clock_at(s.tokens, s.text, i))
+      for (size_t k = i; k <= *last; ++k) s.consumed[k] = true;
+}
 
 void settle_calendar_of_result(ReadingState& s) {
   if (s.calendar_result_pending) name_unused(s);

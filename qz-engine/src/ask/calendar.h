@@ -17,6 +17,10 @@ namespace qz::ask {
 // values already placed.
 Calendar read_calendar(const ReadingState& s);
 
+// Words that say the work never stops ("runs 24/7", "round the clock") count 24 hours a day and 7
+// days a week; they are no value, and their tokens are taken before any value is placed.
+void take_round_the_clock(ReadingState& s);
+
 // A count of the calendar a value placed writes ("3 weeks of 6 days" counts 6 days a week), held so
 // that every conversion across those units takes it: none where the units are no pair the working
 // calendar counts, or the count is more than the longer unit holds.

@@ -167,12 +167,16 @@ std::optional<TimeUnit> time_unit_word(std::string_view w) {
   return it->second;
 }
 
-bool month_name(std::string_view w) {
+std::optional<size_t> month_number(std::string_view w) {
   static constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",
                                                                 "may",     "june",     "july",      "august",
                                                                 "september", "october", "november", "december"};
-  return std::find(kMonths.begin(), kMonths.end(), w) != kMonths.end();
+  const auto it = std::find(kMonths.begin(), kMonths.end(), w);
+  if (it == kMonths.end()) return std::nullopt;
+  return static_cast<size_t>(it - kMonths.begin());
 }
+
+bool month_name(std::string_view w) { return month_number(w).has_value(); }
 
 bool period_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";

@@ -1,6 +1,7 @@
 #pragma once
 // The reader's fixed word tables, kept with its other tables in the lexicon (lexicon_words.cpp):
 // membership is exact, byte for byte.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases();
 
 // Whether a lower-case word names a month ("march").
 bool month_name(std::string_view lower);
+// The month a month's name writes, 0 for January; none for any other word.
+std::optional<size_t> month_number(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
 // 5 words that point at one period ("next year", "last month", "this week"): the period is named

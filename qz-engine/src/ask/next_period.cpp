@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ask/lexicon_words.h"
+#include "ask/month_series.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
@@ -44,6 +45,8 @@ bool names_the_next_period(const Tokens& t, size_t i) {
 
 std::vector<bool> forecast_step_words(const Tokens& t) {
   std::vector<bool> step(t.size(), false);
+  // "The forecast for May" after values of January to April: the series' next month.
+  if (const std::optional<size_t> month = month_after_series(t)) step[*month] = true;
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].is_word()) continue;
     const std::string w = without_apostrophes(t[i].lower);

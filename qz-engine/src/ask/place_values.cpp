@@ -16,6 +16,7 @@
 #include "ask/list_runs.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
+#include "ask/month_series.h"
 #include "ask/bracket_values.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
@@ -2015,6 +2016,7 @@ void place_numbered_items(ReadingState& s) {
 }  // namespace
 
 void place_stated_values(ReadingState& s) {
+  take_round_the_clock(s);
   leave_model_names(s);
   // A share of a stated price after a cost's notation goes first: "H = 20% of the $16 unit price"
   // is no percent assigned to the cost, and its price no value of another input.
@@ -2030,6 +2032,7 @@ void place_stated_values(ReadingState& s) {
   leave_cells_between_bars(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
+  place_month_series(s);
   place_labelled_items(s);
   place_labelled_lists(s);
   place_numbered_items(s);

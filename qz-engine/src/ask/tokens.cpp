@@ -23,6 +23,16 @@ bool space(char32_t c) {
   return is_unicode_space(c);
 }
 bool letter(char32_t c) { return c < 0x80 ? ascii_letter(c) : is_unicode_alphabetic(c); }
+// Whether the text inside square brackets is words alone, a unit or a note ("days", "min/day"):
+// letters, with spaces, slashes, dots and hyphens between them, and no digit.
+bool words_only(std::u32string_view inside) {
+  bool any = false;
+  for (char32_t c : inside) {
+    if (letter(c)) any = true;
+    else if (!space(c) && c != '/' && c != '.' && c != '-') return false;
+  }
+  return any;
+}
 bool word_char(char32_t c) {
   if (c < 0x80) return ascii_letter(c) || ascii_digit(c) || c == '_';
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
@@ -395,6 +405,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   };
 
   size_t pos = 0;
+  size_t bracket_close = len;  // the ']' of words in square brackets, read as ')'
   while (tokens.size() < kMaxTokens && pos < len) {
     while (pos < len && space(s[pos])) ++pos;
     if (pos >= len) break;
@@ -430,6 +441,16 @@ TokenizedText tokenize_question_text(std::string_view text) {
         if (s[j] == '[') ++depth;
         else if (s[j] == ']' && --depth == 0) { closed = true; break; }
       }
+      // Words in square brackets after a space hold no number: they are the unit or the note of the
+      // value beside them ("lead time [days] 6", "available [min/day]"), read as in parentheses.
+      // Brackets joined to a word are its notation ("E[S]").
+      if (closed && depth == 0 && spaced && words_only(std::u32string_view(s).substr(pos + 1, j - pos - 1))) {
+        QuestionToken& t = emit(TokenKind::Symbol, pos, pos + 1, spaced);
+        t.text = t.lower = "(";
+        bracket_close = j;
+        ++pos;
+        continue;
+      }
       if (closed) {
         QuestionToken& t = emit(TokenKind::Group, pos, j + 1, spaced);
         t.lower = lower_text(t.text);
@@ -458,6 +479,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
 
     QuestionToken& t = emit(TokenKind::Symbol, pos, pos + 1, spaced);
     t.lower = lower_text(t.text);
+    if (pos == bracket_close) t.text = t.lower = ")";
     ++pos;
   }
   merge_space_groups(n, tokens);
