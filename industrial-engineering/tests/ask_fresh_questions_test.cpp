@@ -119,8 +119,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // under a heading that names the scores are the scores' rows and no weights; 5 with the set of
   // terse notes and textbook exercises written after them, 4 of it when it was written; 3 since a
   // point and its load written as a triple among several and numbers written between bars are not
-  // placed by their order).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
+  // placed by their order; 2 since values labelled by consecutive months form the one series,
+  // oldest first, rather than the first of them alone).
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 2u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -167,8 +168,12 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // were named across a noun, things told to average so many per item were counted, contents of a
   // holder per period were a rate, a volume left for the one input of its period was placed, things
   // counted by "how many" that name no quantity were the result asked, and the field's everyday
-  // words found twenty more methods); raised as the reader answers more.
-  EXPECT_GE(right, 385u);
+  // words found twenty more methods; 385 before verbs standing as their clause's verb, a material
+  // or a made thing beside a value, words that say which things a result is of, past periods after
+  // a value, verbs of using stock and of places a defect can go, values labelled by months, units
+  // in square brackets and a stated round-the-clock calendar no longer withheld or misplaced a
+  // value); raised as the reader answers more.
+  EXPECT_GE(right, 403u);
 }
 
 }  // namespace
