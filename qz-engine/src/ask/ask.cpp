@@ -419,26 +419,48 @@ json::Value ask(const ModelPack& model, std::string_view question) {
         r.doubts.size() == 1 && r.needs.empty() && r.unread == 0 && !r.asks_nothing && asks_for_a_result &&
         written_by_own_words(*own, said) &&
         std::none_of(readings.begin(), readings.end(), [&](const Reading& o) { return o.key != r.key && reads_question_too(o, r); });
+    // A capability of another family whose inputs only count alike is no rival where its reading
+    // cannot take what the question writes: it leaves more of the stated values unplaced or more of
+    // its inputs empty, or gives no result the question asks for. Only one taking the same values in
+    // another meaning keeps the doubt. Where the reading is withheld all the same (a value unplaced,
+    // an input empty, no result asked, another doubt), that doubt would only say what is not so.
+    // Where it alone withholds the answer, the question asks for the reading's result by one of its
+    // everyday names, and no other capability read reads the question as fully, but one of the
+    // reading's own family with the same inputs, which holds a doubt of its own: the values alone,
+    // fitting the reading by their kinds, do not say the question is about it.
+    auto own_family_rival = [&](const Reading& o) {
+      const ProcedureRecord* p = find_procedure(model, o.key);
+      return p && same_family(*own, *p) &&
+             std::any_of(r.same_inputs_rivals.begin(), r.same_inputs_rivals.end(),
+                         [&](const Reading::SameInputsRival& rival) { return rival.key == o.key; });
+    };
+    const bool withheld_otherwise = !r.needs.empty() || r.unread > 0 || r.asks_nothing || r.doubts.size() > 1;
+    const bool far_rivals_go =
+        withheld_otherwise ||
+        (r.target && asked_by_everyday_name(*own, read_tokens) && std::none_of(readings.begin(), readings.end(), [&](const Reading& o) {
+           return o.key != r.key && reads_question_too(o, r) && !own_family_rival(o);
+         }));
     const Reading::SameInputsRival* standing = nullptr;
     for (const Reading::SameInputsRival& rival : r.same_inputs_rivals) {
       const ProcedureRecord* p = find_procedure(model, rival.key);
-      const bool family = p && same_family(*own, *p);
-      if (!p || (!family && r.needs.empty() && !decides)) {
+      if (!p) {
         standing = &rival;
         break;
       }
+      const bool family = same_family(*own, *p);
       auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
       std::optional<Reading> fresh;
       if (known == readings.end()) {
-        if (r.doubts.size() != 1) {
+        if (family && r.doubts.size() != 1) {
           standing = &rival;
           break;
         }
         fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
       }
       const Reading& other = fresh ? *fresh : *known;
+      const bool far_and_unfit = !family && far_rivals_go && !reads_question_too(other, r);
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
-                        (decides && !reads_question_too(other, r));
+                        (decides && !reads_question_too(other, r)) || far_and_unfit;
       if (!told) {
         standing = &rival;
         break;
