@@ -40,6 +40,9 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases();
 bool month_name(std::string_view lower);
 // The month a month's name writes, 0 for January; none for any other word.
 std::optional<size_t> month_number(std::string_view lower);
+// Whether a lower-case word names a day of the week or a month as the calendar names it, whole or
+// cut to three letters, or the days in the plural ("saturday", "sundays", "mon", "jan", "sept").
+bool calendar_name(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
 // 5 words that point at one period ("next year", "last month", "this week"): the period is named
