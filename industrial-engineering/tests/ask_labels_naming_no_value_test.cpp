@@ -1,7 +1,9 @@
 // Labels a question writes beside its values that change none of them: the name of a day of the week
 // or of a month saying which day or month a value is of ("Saturday demand averages 120", "on Fridays
-// we inspect 200 welds"). They withhold no answer. A day's name after a word making it the period
-// of a rate ("40 every Saturday", "300 per Monday") can scale a value, and keeps its doubt.
+// we inspect 200 welds"), and the field's capitals abbreviations for the things it is about ("this
+// SKU", "our DC", "QC inspects 100 boards"). They withhold no answer. A day's name after a word making
+// it the period of a rate ("40 every Saturday", "300 per Monday") can scale a value, and a capitals
+// abbreviation naming a quantity ("WIP") is no thing: both keep their doubt.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
@@ -22,6 +24,9 @@ using testing::text_member;
 // Newsvendor, no salvage: critical ratio (5 - 2) / 5 = (3 - 1.2) / 3 = 0.6, z = 0.25334710313579978;
 // 120 + 20 z = 125.066942062716; 180 + 30 z = 187.600413094074.
 // p chart: 0.03 + 3 sqrt(0.03 x 0.97 / 200) = 0.06618701424544446.
+// EOQ: sqrt(2 x 12,000 x 50 / 3) = sqrt(400,000) = 632.455532033676.
+// Reorder point: 50 x 4 + 60 = 260.
+// p chart: 0.05 + 3 sqrt(0.05 x 0.95 / 100) = 0.1153834841531101.
 const AnsweredRow kAnswered[] = {
     {"How many cakes should the bakery bake for Saturday? Each costs $2 to make and sells for $5, unsold ones are "
      "thrown away, and Saturday demand averages 120 with a standard deviation of 20.",
@@ -31,6 +36,13 @@ const AnsweredRow kAnswered[] = {
      "ie_newsvendor_normal", "Q", 187.600413094074},
     {"On Fridays we inspect 200 welds and on average 3% of them fail. p chart limits?", "ie_p_chart_limits", "ucl",
      0.06618701424544446},
+    {"Annual demand for this SKU is 12,000 units, ordering costs $50 per order and holding costs $3 per unit per "
+     "year. EOQ?",
+     "ie_eoq", "Q", 632.4555320336759},
+    {"Our DC ships 50 pallets a day, the lead time is 4 days and we keep 60 pallets of safety stock. Reorder point?",
+     "ie_reorder_point", "reorder_point", 260.0},
+    {"QC inspects 100 boards per sample and the average fraction defective is 5%. p chart limits?",
+     "ie_p_chart_limits", "ucl", 0.1153834841531101},
 };
 
 // Guard rows: the word can change a value here, and the question stays unanswered.
@@ -41,6 +53,9 @@ const char* const kUnanswered[] = {
     "We sell 40 cakes a Saturday. Ordering costs $30 and holding a cake costs $1 a year. EOQ?",
     // Nor after "per".
     "Demand is 300 units per Monday, the lead time is 4 days and safety stock is 50. Reorder point?",
+    // Work in process is a quantity, which the order quantity does not take.
+    "Our WIP is 400 units, annual demand is 12,000 units, ordering costs $50 per order and holding costs $3 per "
+    "unit per year. EOQ?",
 };
 
 TEST(AskLabelsNamingNoValue, ALabelNamingNoValueWithholdsNoAnswer) {

@@ -188,6 +188,11 @@ bool calendar_name(std::string_view w) {
   return t.count(w) != 0 || month_name(w);
 }
 
+bool field_thing_abbreviation(std::string_view w) {
+  static const Table t = {"sku", "skus", "dc", "dcs", "qc", "po", "pos"};
+  return t.count(w) != 0;
+}
+
 bool period_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
 }
