@@ -193,6 +193,11 @@ bool field_thing_abbreviation(std::string_view w) {
   return t.count(w) != 0;
 }
 
+bool field_thing_word(std::string_view w) {
+  static const Table t = {"part", "parts", "lot", "lots", "job", "jobs"};
+  return t.count(w) != 0;
+}
+
 bool period_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
 }

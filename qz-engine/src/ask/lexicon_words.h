@@ -47,6 +47,11 @@ bool calendar_name(std::string_view lower);
 // capitals ("sku" a stock-keeping unit, "dc" a distribution centre, "qc" a quality-control bench,
 // "po" a purchase order), singular or plural: a thing, no quantity a value could be.
 bool field_thing_abbreviation(std::string_view lower);
+// Whether a lower-case word is one of the field's words for the things a process makes, moves or
+// handles that WordNet knows first as something else ("part": a portion, "lot": a large amount,
+// "job": a piece of work), singular or plural: in the field each names a thing counted or pointed
+// at ("a part", "every lot", "jobs arrive").
+bool field_thing_word(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
 // 5 words that point at one period ("next year", "last month", "this week"): the period is named

@@ -480,6 +480,10 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
       if (!capitals && !is_operation_word(n) && names_a_thing(written)) return;
       // So does the field's abbreviation for such a thing, in capitals or not ("this SKU", "SKUs").
       if (field_thing_abbreviation(written)) return;
+      // And the field's word for one ("a part", "every lot", "jobs arrive"); not where "of" follows:
+      // "part of the year", "a lot of time" are shares and amounts of a whole.
+      const bool of_a_whole = i + 1 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "of";
+      if (!capitals && field_thing_word(written) && !of_a_whole) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
