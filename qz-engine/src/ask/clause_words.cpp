@@ -2,6 +2,7 @@
 #include "ask/clause_words.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,12 +111,24 @@ bool counted_material(const QuestionToken& word, bool counts) {
   return counts && english_word(without_apostrophes(without_possessive(word.lower))).material;
 }
 
+// Whether the word at k is a day of the week or a month written by its calendar name, with its
+// capital ("Saturday demand", "over the last four Sundays", "Jan 120"): it says which day or month a
+// value is of, as a label, and scales nothing. After a word making it the period of a rate ("40 every
+// Saturday", "300 per Monday", "40 a Saturday") it is what the value is per, and stays unknown.
+bool calendar_label(const Tokens& tokens, size_t k) {
+  const QuestionToken& t = tokens[k];
+  if (!t.is_word() || t.text.empty() || t.text[0] < 'A' || t.text[0] > 'Z' || !calendar_name(t.lower)) return false;
+  static constexpr std::array<std::string_view, 5> kRate = {"per", "a", "an", "every", "each"};
+  return k == 0 || !tokens[k - 1].is_word() || std::find(kRate.begin(), kRate.end(), tokens[k - 1].lower) == kRate.end();
+}
+
 // Words between a number and its unit of time say what kind of time it is ("5 working days"), so
 // they are read `strict`ly: any word the reader has no meaning for is a doubt there.
 bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool counts, bool strict = false) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (counted_material(t, counts)) return true;
+  if (calendar_label(tokens, k)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   if (names_no_value(tokens, k, nullptr)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.

@@ -178,6 +178,26 @@ std::optional<size_t> month_number(std::string_view w) {
 
 bool month_name(std::string_view w) { return month_number(w).has_value(); }
 
+bool calendar_name(std::string_view w) {
+  static const Table t = {"monday",   "tuesday",  "wednesday", "thursday", "friday",  "saturday", "sunday",
+                          "mondays",  "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays",
+                          "mon",      "tue",      "tues",      "wed",      "thu",     "thur",     "thurs",
+                          "fri",      "sat",      "sun",       "jan",      "feb",     "mar",      "apr",
+                          "jun",      "jul",      "aug",       "sep",      "sept",    "oct",      "nov",
+                          "dec"};
+  return t.count(w) != 0 || month_name(w);
+}
+
+bool field_thing_abbreviation(std::string_view w) {
+  static const Table t = {"sku", "skus", "dc", "dcs", "qc", "po", "pos"};
+  return t.count(w) != 0;
+}
+
+bool field_thing_word(std::string_view w) {
+  static const Table t = {"part", "parts", "lot", "lots", "job", "jobs"};
+  return t.count(w) != 0;
+}
+
 bool period_label_word(std::string_view w) {
   return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
 }

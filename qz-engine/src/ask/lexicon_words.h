@@ -40,6 +40,18 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases();
 bool month_name(std::string_view lower);
 // The month a month's name writes, 0 for January; none for any other word.
 std::optional<size_t> month_number(std::string_view lower);
+// Whether a lower-case word names a day of the week or a month as the calendar names it, whole or
+// cut to three letters, or the days in the plural ("saturday", "sundays", "mon", "jan", "sept").
+bool calendar_name(std::string_view lower);
+// Whether a lower-case word is one of the field's abbreviations for a thing it is about, written in
+// capitals ("sku" a stock-keeping unit, "dc" a distribution centre, "qc" a quality-control bench,
+// "po" a purchase order), singular or plural: a thing, no quantity a value could be.
+bool field_thing_abbreviation(std::string_view lower);
+// Whether a lower-case word is one of the field's words for the things a process makes, moves or
+// handles that WordNet knows first as something else ("part": a portion, "lot": a large amount,
+// "job": a piece of work), singular or plural: in the field each names a thing counted or pointed
+// at ("a part", "every lot", "jobs arrive").
+bool field_thing_word(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
 // 5 words that point at one period ("next year", "last month", "this week"): the period is named

@@ -356,6 +356,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   for (size_t i = 0; i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
     if (!is_capitals_word(tok) || named(i) || input_written_by(s.capability, tok)) continue;
+    // The field's abbreviation for a thing it is about ("SKU", "DC") names no quantity.
+    if (field_thing_abbreviation(tok.lower)) continue;
     // The field's symbol of one of the capability's own inputs ("T1") is the capability's word.
     if (!inputs_written_by(s.capability, tok).empty()) continue;
     std::string n = word_form(tok.lower);
@@ -476,6 +478,12 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
       // Nor does a thing the question counts or points at ("cakes", "the machine", "customers"): it
       // is what the question is about, no quantity a value or a result could be.
       if (!capitals && !is_operation_word(n) && names_a_thing(written)) return;
+      // So does the field's abbreviation for such a thing, in capitals or not ("this SKU", "SKUs").
+      if (field_thing_abbreviation(written)) return;
+      // And the field's word for one ("a part", "every lot", "jobs arrive"); not where "of" follows:
+      // "part of the year", "a lot of time" are shares and amounts of a whole.
+      const bool of_a_whole = i + 1 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "of";
+      if (!capitals && field_thing_word(written) && !of_a_whole) return;
       auto weight = s.index.idf.find(n);
       const bool examined = capitals || is_operation_word(n) ||
                             (weight != s.index.idf.end() && weight->second >= s.threshold);
