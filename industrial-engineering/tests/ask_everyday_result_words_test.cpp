@@ -71,9 +71,32 @@ const Row kEverydayNames[] = {
     {with(kBalancedLine, "Line cost?"), "ie_line_efficiency", nullptr},
 };
 
+constexpr const char* kEoq = "EOQ with annual demand 8000, ordering cost 40 and holding cost 1.6 per unit per year. ";
+constexpr const char* kNormalDemand =
+    "Daily demand averages 60 units with a standard deviation of 12, lead time 4 days, service level 95%. ";
+constexpr const char* kPairs =
+    "Temperatures were 18, 22, 25, 28 and 31 and sales were 140, 165, 190, 210 and 236. Regress sales on temperature: ";
+constexpr const char* kSeason =
+    "Demand is Poisson with mean 6 for the season; each unit costs 20, sells for 50, and leftovers go back for 5. ";
+
+// Short written forms and everyday names of inventory and regression results.
+const Row kMoreEverydayNames[] = {
+    {with(kEoq, "TC?"), "ie_eoq", "total_cost"},
+    {with(kEoq, "TR?"), "ie_eoq", nullptr},
+    {with(kNormalDemand, "How much extra stock do we need?"), "ie_safety_stock", "safety_stock"},
+    {with(kNormalDemand, "How much extra cash do we need?"), "ie_safety_stock", nullptr},
+    {with(kPairs, "what is r squared?"), "ie_regression_forecast", "r_squared"},
+    {with(kPairs, "what is r cubed?"), "ie_regression_forecast", nullptr},
+    {with(kSeason, "How many to hold?"), "ie_newsvendor_poisson", "Q"},
+    {with(kSeason, "How many to return?"), "ie_newsvendor_poisson", nullptr},
+};
+
 TEST(AskEverydayResultWords, AForecastIsAskedByThePeriodItIsFor) { ie::testing::expect_asked(kForecastByPeriod); }
 
-TEST(AskEverydayResultWords, AResultIsAskedByItsEverydayName) { ie::testing::expect_asked(kEverydayNames); }
+TEST(AskEverydayResultWords, AResultIsAskedByItsEverydayName) {
+  ie::testing::expect_asked(kEverydayNames);
+  ie::testing::expect_asked(kMoreEverydayNames);
+}
 
 }  // namespace
 }  // namespace ask_everyday_result_words_test
