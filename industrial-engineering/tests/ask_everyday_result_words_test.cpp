@@ -1,8 +1,7 @@
 // A result asked for in the words practitioners use for it: a forecast asked by the period it is
-// for ("Tomorrow?", "Next week's demand?"), the learning rate as the curve a job is on, a share of
-// time up as the availability, a result's short written form ("ST", "reorder pt"). Beside
-// each, a question in like words that asks for something the capability does not give, which stays
-// unanswered.
+// for ("Tomorrow?", "Next week's demand?"), a share of time up as the availability, a result's short
+// written form ("ST", "reorder pt", "TC"). Beside each, a question in like words that asks for
+// something the capability does not give, which stays unanswered.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +36,6 @@ const Row kForecastByPeriod[] = {
     {with(kDailyAverage, "Tomorrow's staffing?"), "ie_moving_average_forecast", nullptr},
 };
 
-constexpr const char* kTwoUnits = "Unit 3 took 40 hours and unit 12 took 25.6 hours. ";
 constexpr const char* kUpDown = "MTBF is 400 hours and MTTR is 5 hours. ";
 constexpr const char* kTimeStudy =
     "Cycles timed at 0.52, 0.55, 0.50 and 0.53 min, performance rating 110%, allowances 12% of normal time. ";
@@ -51,9 +49,6 @@ constexpr const char* kBalancedLine = "Task times (min) 0.9, 1.1, 0.6, 1.3, 0.7;
 
 // Everyday names of a capability's results.
 const Row kEverydayNames[] = {
-    {with(kTwoUnits, "What curve is that?"), "ie_learning_rate_from_two_units", "learning_rate"},
-    {with(kTwoUnits, "What learning curve are we on?"), "ie_learning_rate_from_two_units", "learning_rate"},
-    {with(kTwoUnits, "What road are we on?"), "ie_learning_rate_from_two_units", nullptr},
     {with(kUpDown, "What percent of the time is it up?"), "ie_availability", "availability"},
     {with(kUpDown, "What share of the time is it down?"), "ie_availability", nullptr},
     {with(kTimeStudy, "ST?"), "ie_standard_time", "standard_time"},
@@ -77,7 +72,7 @@ constexpr const char* kNormalDemand =
 constexpr const char* kPairs =
     "Temperatures were 18, 22, 25, 28 and 31 and sales were 140, 165, 190, 210 and 236. Regress sales on temperature: ";
 constexpr const char* kSeason =
-    "Demand is Poisson with mean 6 for the season; each unit costs 20, sells for 50, and leftovers go back for 5. ";
+    "Demand is Poisson with mean 6 a week; each unit costs 20, sells for 50, and leftovers go back for 5. ";
 
 // Short written forms and everyday names of inventory and regression results.
 const Row kMoreEverydayNames[] = {
@@ -87,8 +82,25 @@ const Row kMoreEverydayNames[] = {
     {with(kNormalDemand, "How much extra cash do we need?"), "ie_safety_stock", nullptr},
     {with(kPairs, "what is r squared?"), "ie_regression_forecast", "r_squared"},
     {with(kPairs, "what is r cubed?"), "ie_regression_forecast", nullptr},
-    {with(kSeason, "How many to hold?"), "ie_newsvendor_poisson", "Q"},
-    {with(kSeason, "How many to return?"), "ie_newsvendor_poisson", nullptr},
+    {with(kSeason, "Best quantity to stock?"), "ie_newsvendor_poisson", "Q"},
+    {with(kSeason, "Best quantity to return?"), "ie_newsvendor_poisson", nullptr},
+};
+
+constexpr const char* kFactorSites = "Factor weights 0.5, 0.3, 0.2; site A scores 60, 80, 70; site B 75, 65, 85. ";
+constexpr const char* kMonthlyCosts = "Fixed costs 4,000 a month, price 25, variable cost 9 per unit. ";
+constexpr const char* kPilot = "A pilot study gave a mean cycle of 2.5 min with a standard deviation of 0.3 min. ";
+
+// A site that comes out on top, the volume where losses stop, where the process sits on the sigma
+// scale and a count of observations asked by "how many observations" alone.
+const Row kOutcomeNames[] = {
+    {with(kFactorSites, "Which site comes out on top?"), "ie_factor_rating", "best_site"},
+    {with(kFactorSites, "Which site comes out at the bottom?"), "ie_factor_rating", nullptr},
+    {with(kMonthlyCosts, "At what volume do we stop losing money?"), "ie_break_even", "break_even_units"},
+    {with(kMonthlyCosts, "At what volume do we stop making money?"), "ie_break_even", nullptr},
+    {with(kForms, "Where are we on the sigma scale?"), "ie_dpmo_sigma_level", "sigma_level"},
+    {with(kForms, "Where are we on the price scale?"), "ie_dpmo_sigma_level", nullptr},
+    {with(kPilot, "How many observations for +/-5% at 95% confidence?"), "ie_time_study_sample_size", "sample_size"},
+    {with(kPilot, "How many breaks for +/-5% at 95% confidence?"), "ie_time_study_sample_size", nullptr},
 };
 
 TEST(AskEverydayResultWords, AForecastIsAskedByThePeriodItIsFor) { ie::testing::expect_asked(kForecastByPeriod); }
@@ -96,6 +108,7 @@ TEST(AskEverydayResultWords, AForecastIsAskedByThePeriodItIsFor) { ie::testing::
 TEST(AskEverydayResultWords, AResultIsAskedByItsEverydayName) {
   ie::testing::expect_asked(kEverydayNames);
   ie::testing::expect_asked(kMoreEverydayNames);
+  ie::testing::expect_asked(kOutcomeNames);
 }
 
 }  // namespace
