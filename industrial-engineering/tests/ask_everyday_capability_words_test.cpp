@@ -213,7 +213,7 @@ constexpr AnsweredAs kAnsweredAs[] = {
     // Demand values each with its share in brackets.
     {"A newsstand buys papers at 0.30 and sells them at 1.00; unsold papers are worth nothing. Daily demand is 30 "
      "(20%), 40 (35%), 50 (30%) or 60 (15%). Best quantity to stock?",
-     "ie_newsvendor_discrete", R"({"price": 1.0, "cost": 0.3, "demands": [30, 40, 50, 60], "probabilities": [0.2, 0.35, 0.3, 0.15]})", false},
+     "ie_newsvendor_discrete", R"({"price": 1.0, "cost": 0.3, "demands": [30, 40, 50, 60], "probabilities": [0.2, 0.35, 0.3, 0.15]})", true},
     {"A kiosk pays 0.40 a paper and sells it for 1.20. Sales are 100 (10%), 120 (40%), 140 (30%) or 160 (20%) papers "
      "a day. How many to stock?",
      "ie_newsvendor_discrete", R"({"price": 1.2, "cost": 0.4, "demands": [100, 120, 140, 160], "probabilities": [0.1, 0.4, 0.3, 0.2]})", true},

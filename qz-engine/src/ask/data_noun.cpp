@@ -46,7 +46,7 @@ bool asks_by_data_noun(const ReadingState& s, const WordList& head, std::pair<si
   const Tokens& t = s.tokens;
   const std::vector<bool> step = forecast_step_words(t);
   auto written_form = [&](size_t i) { return word_form(without_apostrophes(t[i].lower)); };
-  bool noun = false;
+  bool noun = false, step_named = false;
   for (const std::string& h : head) {
     const std::string n = word_form(without_apostrophes(h));
     if (is_stop_word(n) || is_list_word(n)) continue;
@@ -62,8 +62,11 @@ bool asks_by_data_noun(const ReadingState& s, const WordList& head, std::pair<si
       noun = true;
     else if (!a_step)
       return false;
+    step_named = step_named || a_step;
   }
-  return noun;
+  // The period alone asks for its forecast as well ("Tomorrow?", "Next week?"): it is the one
+  // value of the series the question does not state.
+  return noun || step_named;
 }
 
 }  // namespace qz::ask

@@ -14,7 +14,8 @@ namespace qz::ask {
 // capability forecasts from, where its primary result is that forecast: each content word is the
 // noun a list placed in one of its list inputs is stated by in another sentence part of the
 // question (the noun, then the list's first number in the same sentence) or a word of the period
-// the forecast is for ("next week's", "tomorrow's"), and one at least is such a noun.
+// the forecast is for ("next week's", "tomorrow's"), and one at least is such a noun or such a word
+// of the period.
 bool asks_by_data_noun(const ReadingState& s, const WordList& head, std::pair<size_t, size_t> asked);
 
 }  // namespace qz::ask

@@ -1117,10 +1117,19 @@ void check_wording(ReadingState& s) {
       if (which[i] && t[i].lower == h) return true;
     return false;
   };
+  // The period a forecast is asked for ("tomorrow's calls") is its step, no word of another quantity.
+  const std::vector<bool> forecast_step = asks_a_forecast(s) ? forecast_step_words(t) : std::vector<bool>(t.size(), false);
+  auto a_forecast_step = [&](const std::string& h) {
+    for (size_t i = 0; i < t.size(); ++i)
+      if (forecast_step[i] && t[i].is_word() && t[i].lower == h) return true;
+    return false;
+  };
   for (size_t at = 0; at < asked.head.size(); ++at) {
     const std::string& h = asked.head[at];
     std::string n = word_form(h);
-    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at) || says_which(h)) continue;
+    if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at) || says_which(h) ||
+        a_forecast_step(h))
+      continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
     if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
