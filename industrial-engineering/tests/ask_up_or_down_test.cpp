@@ -15,6 +15,15 @@ const Row kUpOrDown[] = {
      "it down?",
      "ie_availability", nullptr},
     {"MTBF = 650 h, MTTR = 12 h. Fraction of time the line is down?", "ie_availability", nullptr},
+    // The other state in other words: broken, idle, offline, failed, unavailable, stopped.
+    {"A press runs 500 hours between failures on average and takes 20 hours to repair. What share of the time is it "
+     "broken?",
+     "ie_availability", nullptr},
+    {"MTBF is 400 hours and MTTR is 8 hours. What fraction of time is the machine idle?", "ie_availability", nullptr},
+    {"MTBF = 650 h, MTTR = 12 h. What share of time is the server offline?", "ie_availability", nullptr},
+    {"MTBF is 400 hours and MTTR is 8 hours. What fraction of the time is it unavailable?", "ie_availability", nullptr},
+    {"MTBF is 400 hours and MTTR is 8 hours. How much of the time is the line stopped or failed?", "ie_availability",
+     nullptr},
     // The state the result is of, asked as such, or no state asked at all.
     {"MTBF is 400 hours and MTTR is 8 hours. What fraction of time is the machine up?", "ie_availability",
      "availability"},

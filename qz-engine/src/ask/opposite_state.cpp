@@ -15,10 +15,16 @@ namespace {
 enum class State { None, Up, Down, Both };
 
 // "uptime", "downtime" and "up" and "down" themselves; "running" and "working" are taken as what
-// they say only beside "up", so they are not read alone.
+// they say only beside "up", so they are not read alone. A machine not up is also said to be broken,
+// idle, offline, failed, unavailable, inoperative or stopped: each ends what it is said of where it
+// names the state ("what share of the time is it broken?").
 State state_of_word(std::string_view w) {
   if (w == "up" || w == "uptime") return State::Up;
   if (w == "down" || w == "downtime") return State::Down;
+  static constexpr std::array<std::string_view, 7> kNotUp = {"broken",      "idle",        "offline", "failed",
+                                                             "unavailable", "inoperative", "stopped"};
+  for (std::string_view n : kNotUp)
+    if (w == n) return State::Down;
   return State::None;
 }
 
@@ -53,9 +59,10 @@ std::optional<std::string> opposite_state_asked(const Tokens& tokens, const Proc
     const State s = state_of_word(tokens[i].lower);
     if (s == own) return std::nullopt;
     // A state ends what it is said of ("is the machine down?", "down and waiting for parts"); one
-    // followed by more of the clause is a particle of its verb ("pin that down within 4%").
-    const bool particle = tokens[i].lower == "up" || tokens[i].lower == "down";
-    const bool ends = !particle || i + 1 >= to || !tokens[i + 1].is_word() || tokens[i + 1].lower == "and" ||
+    // followed by more of the clause is a particle of its verb ("pin that down within 4%") or a verb
+    // of its own ("if it failed 3 times"). "Uptime" and "downtime" name the state wherever they stand.
+    const bool noun = tokens[i].lower == "uptime" || tokens[i].lower == "downtime";
+    const bool ends = noun || i + 1 >= to || !tokens[i + 1].is_word() || tokens[i + 1].lower == "and" ||
                       tokens[i + 1].lower == "or";
     if (s != State::None && ends && !opposite) opposite = tokens[i].text;
   }
