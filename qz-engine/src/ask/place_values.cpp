@@ -1740,6 +1740,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // A sum of money ("$40 each", "$3 per unit per year") is no share, ratio or probability.
         if (fits[r][c] && input_timing(in).takes_share && written_as_money(t, v)) fits[r][c].reset();
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
+        // A count of things ("700 parts") is no length of time.
+        if (!fits[r][c] && v.qualified.counts_things && input_timing(in).is_time) compatible = false;
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
