@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ask/called_clause.h"
+#include "ask/output_names.h"
 #include "ask/question_memo.h"
 #include "ask/tokens.h"
 #include "pack/model_pack.h"
@@ -78,6 +79,46 @@ TEST(AskQuestionMemo, KeepsNothingForTheNextQuestion) {
   record.outputs[1].called = {"order size"};
   const QuestionMemo memo;
   EXPECT_EQ(called_symbol(record, asked), "R");
+}
+
+// The symbol of the result the asked head words call by an everyday name, or "" where none.
+std::string named_symbol(const ProcedureRecord& p, const WordList& head) {
+  const ProcedureOutput* o = output_called_by(p, head);
+  return o ? o->symbol : std::string();
+}
+
+TEST(AskQuestionMemo, ResultNamesLookedUpOnceAreTheRecordsOwn) {
+  const ProcedureRecord first = stocking_record("t_names_first", "order size", "reorder level");
+  const ProcedureRecord second = stocking_record("t_names_second", "reorder level", "order size");
+  const ProcedureRecord both = stocking_record("t_names_both", "order size", "order size");
+  struct Case {
+    const ProcedureRecord* record;
+    WordList head;
+    const char* symbol;
+  };
+  const Case kCases[] = {
+      {&first, {"order", "size"}, "Q"},     {&first, {"reorder", "level"}, "R"},
+      {&second, {"order", "size"}, "R"},    {&second, {"reorder", "level"}, "Q"},
+      {&first, {"average", "stock"}, ""},   {&both, {"order", "size"}, ""},  // two results called so: neither
+      {&first, {}, ""},
+  };
+  for (const Case& c : kCases) EXPECT_EQ(named_symbol(*c.record, c.head), c.symbol);
+  const QuestionMemo memo;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Case& c : kCases) EXPECT_EQ(named_symbol(*c.record, c.head), c.symbol) << "pass " << pass;
+}
+
+TEST(AskQuestionMemo, ResultNamesOfARecordChangedBetweenQuestions) {
+  ProcedureRecord record = stocking_record("t_names_changed", "order size", "reorder level");
+  {
+    const QuestionMemo memo;
+    EXPECT_EQ(named_symbol(record, {"order", "size"}), "Q");
+  }
+  record.outputs[0].called = {"batch size"};
+  record.outputs[1].called = {"order size"};
+  const QuestionMemo memo;
+  EXPECT_EQ(named_symbol(record, {"order", "size"}), "R");
+  EXPECT_EQ(named_symbol(record, {"batch", "size"}), "Q");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/question_memo.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
 #include "num/float_text.h"
@@ -178,6 +179,32 @@ std::string count_text(const Read& r) {
   return number_text(r.count) + " " + unit + " a " + time_unit_name(r.period);
 }
 
+// The counts written at each token of a question, the same whichever capability it is read as: while
+// a QuestionMemo is held, each is read once a question.
+class CountsAt {
+ public:
+  explicit CountsAt(const Tokens& t) : t_(t), memo_(memo_tokens(t)) {}
+
+  std::optional<Read> at(size_t i) const {
+    if (!memo_) return count_at(t_, i);
+    if (kept_for_ != memo_) {
+      kept_.assign(t_.size(), std::nullopt);
+      kept_for_ = memo_;
+    }
+    if (!kept_[i]) kept_[i] = count_at(t_, i);
+    return *kept_[i];
+  }
+
+ private:
+  const Tokens& t_;
+  std::optional<MemoTokens> memo_;
+  static thread_local std::optional<MemoTokens> kept_for_;
+  static thread_local std::vector<std::optional<std::optional<Read>>> kept_;
+};
+
+thread_local std::optional<MemoTokens> CountsAt::kept_for_;
+thread_local std::vector<std::optional<std::optional<Read>>> CountsAt::kept_;
+
 }  // namespace
 
 Calendar read_calendar(const ReadingState& s) {
@@ -195,6 +222,7 @@ Calendar read_calendar(const ReadingState& s) {
     }
     if (!same) calendar.counts.push_back(std::move(c));
   };
+  const CountsAt counts(t);
   for (size_t i = 0; i < t.size(); ++i) {
     // Work that never stops counts every hour of the day and every day of the week (its tokens are
     // taken before any value is placed: see take_round_the_clock).
@@ -206,7 +234,7 @@ Calendar read_calendar(const ReadingState& s) {
       continue;
     }
     if (s.consumed[i]) continue;
-    std::optional<Read> r = count_at(t, i);
+    std::optional<Read> r = counts.at(i);
     if (!r || sgn(r->count) <= 0) continue;
     const std::optional<mpq_class> most = most_in(r->unit, r->period);
     if (!most || r->count > *most) continue;
@@ -229,8 +257,9 @@ Calendar read_calendar(const ReadingState& s) {
 
 std::optional<std::string> hours_a_day_not_worked(const ReadingState& s) {
   const Tokens& t = s.tokens;
+  const CountsAt counts(t);
   for (size_t i = 0; i < t.size(); ++i) {
-    const std::optional<Read> r = count_at(t, i);
+    const std::optional<Read> r = counts.at(i);
     std::optional<size_t> verb;
     if (!r || r->unit != TimeUnit::Hour || r->period != TimeUnit::Day || hours_worked(t, *r, verb)) continue;
     return std::string(s.text.substr(t[r->first].begin, t[r->last].end - t[r->first].begin));

@@ -111,6 +111,26 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
   return out;
 }
 
+// The words of the clause from..to, the same whichever capability's results it is compared with:
+// read once a question while a QuestionMemo is held, and every time otherwise.
+struct KeptClauseWords {
+  MemoTokens tokens;
+  size_t from, to;
+  std::optional<ClauseWords> words;
+};
+
+std::optional<ClauseWords> question_clause_words(const Tokens& t, size_t from, size_t to) {
+  const std::optional<MemoTokens> at = memo_tokens(t);
+  if (!at) return clause_words(t, from, to);
+  thread_local std::vector<KeptClauseWords> kept;
+  if (!kept.empty() && kept.front().tokens.reading != at->reading) kept.clear();
+  for (const KeptClauseWords& k : kept)
+    if (k.tokens == *at && k.from == from && k.to == to) return k.words;
+  std::optional<ClauseWords> words = clause_words(t, from, to);
+  kept.push_back({*at, from, to, words});
+  return words;
+}
+
 // The clause words of an everyday name of a result, compared with every asked clause of every
 // question: each name is read once a process and kept, as the model's names are.
 const std::optional<ClauseWords>& name_clause_words(std::string_view name) {
@@ -279,7 +299,7 @@ const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tok
   std::vector<size_t> ends{to};
   for (size_t c : value_cuts(tokens, from, to)) ends.push_back(c);
   for (size_t end : ends)
-    if (const std::optional<ClauseWords> words = clause_words(tokens, from, end))
+    if (const std::optional<ClauseWords> words = question_clause_words(tokens, from, end))
       if (const ProcedureOutput* o = named_result(procedure, *words, by_symbol)) return o;
   return nullptr;
 }

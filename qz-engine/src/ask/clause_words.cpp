@@ -104,11 +104,33 @@ bool measures_length_or_mass(const Tokens& tokens) {
   return false;
 }
 
+// Whether the question counts what it is about rather than measuring it in length or mass: the
+// question is looked through when a word first asks it, as few words do.
+class CountsWhatItIsAbout {
+ public:
+  explicit CountsWhatItIsAbout(const Tokens& tokens) : tokens_(&tokens) {}
+  // Asked of no question: counts nothing.
+  CountsWhatItIsAbout() : known_(true) {}
+
+  bool operator()() const {
+    if (!known_) {
+      counts_ = !measures_length_or_mass(*tokens_);
+      known_ = true;
+    }
+    return counts_;
+  }
+
+ private:
+  const Tokens* tokens_ = nullptr;
+  mutable bool known_ = false;
+  mutable bool counts_ = false;
+};
+
 // A material or a made thing ("$14 in wood", "storing a bag for a year", "per roll of fabric") says
 // what the money is spent on or what is counted, though a later sense of its noun is a measure (a
 // bagful); in a question that counts what it is about rather than measuring it in length or mass.
-bool counted_material(const QuestionToken& word, bool counts) {
-  return counts && english_word(without_apostrophes(without_possessive(word.lower))).material;
+bool counted_material(const QuestionToken& word, const CountsWhatItIsAbout& counts) {
+  return english_word(without_apostrophes(without_possessive(word.lower))).material && counts();
 }
 
 // Whether the word at k is a day of the week or a month written by its calendar name, with its
@@ -124,7 +146,8 @@ bool calendar_label(const Tokens& tokens, size_t k) {
 
 // Words between a number and its unit of time say what kind of time it is ("5 working days"), so
 // they are read `strict`ly: any word the reader has no meaning for is a doubt there.
-bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, bool counts, bool strict = false) {
+bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const CountsWhatItIsAbout& counts,
+                bool strict = false) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (counted_material(t, counts)) return true;
@@ -177,7 +200,7 @@ std::string unknown_clause_word_doubt(const QuestionToken& word) {
 std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last,
                                               const std::vector<size_t>& within) {
   std::vector<std::string> doubts;
-  const bool counts = !measures_length_or_mass(t);
+  const CountsWhatItIsAbout counts(t);
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
     if (t[k].is_symbol() && t[k].text == ")") {
@@ -194,7 +217,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
     if (!known_word(t, index, k, counts) && !names_the_thing_after(t, k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
-    if (!known_word(t, index, k, false, true)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k, CountsWhatItIsAbout(), true)) doubt_word(doubts, t, k);
   // The next word stands where a unit would; not after a value that ends in its unit of time ("12
   // minutes inside": the word says where the time is spent).
   bool unit_slot = !(t[last].is_word() && time_unit_word(t[last].lower));

@@ -18,6 +18,7 @@ struct MemoClause {
 
 struct QuestionMemoState {
   int held = 0;
+  uint64_t reading = 0;  // counts the questions read on this thread
   std::vector<Tokens> token_lists;  // the few token lists of the question asked of
   std::vector<MemoClause> clauses;
 };
@@ -42,12 +43,25 @@ size_t token_list_index(QuestionMemoState& m, const Tokens& tokens) {
 
 }  // namespace
 
-QuestionMemo::QuestionMemo() { ++memo_state.held; }
+QuestionMemo::QuestionMemo() {
+  if (memo_state.held++ == 0) ++memo_state.reading;
+}
 
 QuestionMemo::~QuestionMemo() {
   if (--memo_state.held > 0) return;
   memo_state.token_lists.clear();
   memo_state.clauses.clear();
+}
+
+std::optional<uint64_t> memo_reading() {
+  if (memo_state.held == 0) return std::nullopt;
+  return memo_state.reading;
+}
+
+std::optional<MemoTokens> memo_tokens(const Tokens& tokens) {
+  QuestionMemoState& m = memo_state;
+  if (m.held == 0) return std::nullopt;
+  return MemoTokens{m.reading, token_list_index(m, tokens)};
 }
 
 std::optional<CalledClause> remembered_called_clause(const ProcedureRecord& procedure, const Tokens& tokens,

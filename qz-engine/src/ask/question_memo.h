@@ -2,6 +2,7 @@
 // What the reading of one question finds more than once: the asked clause a capability's results are
 // called by is looked for by each candidate's checks, and again by every candidate that has it for a
 // rival, always of the same tokens. While a QuestionMemo lives on a thread, each is found once.
+#include <cstdint>
 #include <optional>
 
 #include "ask/called_clause.h"
@@ -20,6 +21,21 @@ class QuestionMemo {
   QuestionMemo(const QuestionMemo&) = delete;
   QuestionMemo& operator=(const QuestionMemo&) = delete;
 };
+
+// A token list as the memo held knows it: the reading of which question, and which of its token
+// lists. Equal ones stand for the same tokens read within the same question.
+struct MemoTokens {
+  uint64_t reading;
+  size_t list;
+  bool operator==(const MemoTokens&) const = default;
+};
+
+// Which question's reading the memo held is for, counted on each thread; none while no QuestionMemo
+// is held. What is kept for one reading is kept for no other.
+std::optional<uint64_t> memo_reading();
+
+// The tokens as the memo held knows them; none while no QuestionMemo is held.
+std::optional<MemoTokens> memo_tokens(const Tokens& tokens);
 
 using FindCalledClause = std::optional<CalledClause> (*)(const ProcedureRecord&, const Tokens&);
 

@@ -168,6 +168,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     WordSet named;
     for (std::string& w : content_words(e.name)) named.insert(std::move(w));
     add_kind_pairs(ix.kind_pairs, e.name);
+    add_name_word_pairs(ix.name_word_pairs, e.name, e.key);
     if (const ProcedureRecord* p = find_procedure(model.procedures, e.key))
       for (const std::string& k : p->keywords) {
         for (std::string& w : content_words(k)) named.insert(std::move(w));

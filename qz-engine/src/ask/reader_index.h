@@ -16,6 +16,7 @@
 #include "ask/documented_names.h"
 #include "ask/framing_words.h"
 #include "ask/initials.h"
+#include "ask/name_word_pairs.h"
 #include "ask/named_capability.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
@@ -67,6 +68,7 @@ struct ReaderIndex {
   std::vector<std::vector<NameForm>> name_forms;  // by entry: the forms its name is written in
   std::vector<WordSet> name_keyword_words;         // by entry: the content words of its name and keywords
   KindPairs kind_pairs;                            // a word and a kind word after it, in any name or keyword
+  NameWordPairs name_word_pairs;                   // consecutive words of every name and key
   SpelledPhrases spelled;                          // the names, keywords and terms of procedures, by their initials
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::unordered_map<std::string, std::vector<Posting>> postings;

@@ -432,9 +432,15 @@ WordList asked_phrase(const Tokens& tokens) {
 }
 
 std::string written_word(std::string_view text, std::string_view form) {
-  for (const std::string& w : question_words(tokenize_question(text)))
-    if (word_form(w) == form) return w;
-  return std::string(form);
+  // Asked of the model's names, the same few for every question: each is read once a process.
+  static ReadOnce<std::string> known;
+  std::string key(text);
+  key.append(1, '\0').append(form);
+  return known.of(key, [&](std::string_view) {
+    for (const std::string& w : question_words(tokenize_question(text)))
+      if (word_form(w) == form) return w;
+    return std::string(form);
+  });
 }
 
 WordSet content_word_set(std::string_view text) {
