@@ -206,32 +206,54 @@ double contrast(uint32_t a, uint32_t b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The figure drawn without its texts over the card it stands on, as 0xRRGGBB pixels.
-std::vector<uint32_t> backdrop(const std::string& svg, bool dark) {
-  static const std::regex text(R"(<text[^>]*>[^<]*</text>)");
-  const auto picture = render_svg(std::regex_replace(svg, text, ""), dark, 1.0f);
-  std::vector<uint32_t> out;
-  if (!picture) return out;
-  const uint32_t page = make_palette(dark).surface;  // IM_COL32: 0xAABBGGRR
-  const double pr = page & 0xff, pg = page >> 8 & 0xff, pb = page >> 16 & 0xff;
-  out.resize(static_cast<size_t>(picture->width) * picture->height);
-  for (size_t i = 0; i < out.size(); ++i) {
-    const uint8_t* q = &picture->rgba[i * 4];
-    const double a = q[3] / 255.0;
-    auto over = [&](double c, double p) { return static_cast<uint32_t>(c * a + p * (1 - a) + 0.5); };
-    out[i] = over(q[0], pr) << 16 | over(q[1], pg) << 8 | over(q[2], pb);
+// The SVG without its text elements ("<text ...>...</text>", with no element inside).
+std::string without_texts(const std::string& svg) {
+  std::string out;
+  out.reserve(svg.size());
+  size_t kept = 0;
+  for (size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) {
+    const size_t open_end = svg.find('>', at);
+    if (open_end == std::string::npos) break;
+    const size_t close = svg.find('<', open_end);
+    if (close == std::string::npos || svg.compare(close, 7, "</text>") != 0) continue;
+    out.append(svg, kept, at - kept);
+    kept = close + 7;
+    at = kept - 1;
   }
+  out.append(svg, kept, std::string::npos);
   return out;
 }
 
+// The figure drawn without its texts over the card it stands on: its colour at a pixel as
+// 0xRRGGBB, found from the rendered picture where a text's box asks for it.
+class Backdrop {
+ public:
+  Backdrop(const std::string& svg, bool dark)
+      : picture_(render_svg(without_texts(svg), dark, 1.0f)), page_(make_palette(dark).surface) {}
+  bool drawn() const {
+    return picture_ && static_cast<size_t>(picture_->width) * picture_->height == static_cast<size_t>(kWidth) * kHeight;
+  }
+  uint32_t at(size_t i) const {
+    const double pr = page_ & 0xff, pg = page_ >> 8 & 0xff, pb = page_ >> 16 & 0xff;  // IM_COL32: 0xAABBGGRR
+    const uint8_t* q = &picture_->rgba[i * 4];
+    const double a = q[3] / 255.0;
+    auto over = [&](double c, double p) { return static_cast<uint32_t>(c * a + p * (1 - a) + 0.5); };
+    return over(q[0], pr) << 16 | over(q[1], pg) << 8 | over(q[2], pb);
+  }
+
+ private:
+  std::optional<FigurePicture> picture_;
+  uint32_t page_;
+};
+
 // What a text stands on: the commonest colour under its glyph box.
-uint32_t ground(const std::vector<uint32_t>& pixels, const Box& b) {
+uint32_t ground(const Backdrop& pixels, const Box& b) {
   std::map<uint32_t, int> count;
   const int x0 = std::max(0, static_cast<int>(b.x0)), x1 = std::min(kWidth - 1, static_cast<int>(b.x1));
   const int y0 = std::max(0, static_cast<int>(b.y0)), y1 = std::min(kHeight - 1, static_cast<int>(b.y1));
   for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) ++count[pixels[static_cast<size_t>(y) * kWidth + x]];
-  uint32_t best = pixels[0];
+    for (int x = x0; x <= x1; ++x) ++count[pixels.at(static_cast<size_t>(y) * kWidth + x)];
+  uint32_t best = pixels.at(0);
   int most = 0;
   for (auto [c, n] : count)
     if (n > most) best = c, most = n;
@@ -284,8 +306,8 @@ std::vector<std::string> layout_faults(const std::string& svg) {
         faults.push_back(std::string(vertical ? "x" : "y") + " tick label repeated: \"" + t.content + "\"");
   }
   for (bool dark : {false, true}) {
-    const std::vector<uint32_t> pixels = backdrop(svg, dark);
-    if (pixels.size() != static_cast<size_t>(kWidth) * kHeight) {
+    const Backdrop pixels(svg, dark);
+    if (!pixels.drawn()) {
       faults.push_back("not rendered");
       break;
     }
@@ -314,23 +336,6 @@ bool is_list_text(const std::string& s) {
 }
 
 using figure_truth::split_list;
-
-// A request's answer and figures, computed once a process, the answer first as the window does:
-// the tests below check many of the same requests, each for faults of its own.
-struct LaidOutRequest {
-  std::string answer, figures;
-};
-const LaidOutRequest& laid_out(const std::string& request) {
-  static std::map<std::string, LaidOutRequest> done;
-  auto it = done.find(request);
-  if (it == done.end()) {
-    LaidOutRequest r;
-    r.answer = qz::solve_json(ie::ie_model(), request);
-    r.figures = qz::figures_json(ie::ie_model(), request);
-    it = done.emplace(request, std::move(r)).first;
-  }
-  return it->second;
-}
 
 // The worked examples' requests, and the same requests pushed to the edges: the first number
 // input at 1e-300 and at 1e300, every list input 10,000 items long, and every list's items equal.

@@ -112,6 +112,24 @@ inline std::vector<Request> titled_requests() {
   return out;
 }
 
+// A request's answer and figures, the answer first as the window does, computed once a process:
+// the figure tests run in one process check many of the same requests (the worked examples, the
+// worked examples at the ends of the doubles), each for faults of its own.
+struct LaidOutRequest {
+  std::string answer, figures;
+};
+inline const LaidOutRequest& laid_out(const std::string& request) {
+  static std::map<std::string, LaidOutRequest> done;
+  auto it = done.find(request);
+  if (it == done.end()) {
+    LaidOutRequest r;
+    r.answer = qz::solve_json(ie::ie_model(), request);
+    r.figures = qz::figures_json(ie::ie_model(), request);
+    it = done.emplace(request, std::move(r)).first;
+  }
+  return it->second;
+}
+
 // Each figure of each titled request, drawn after the request's own solve, with the request it
 // belongs to; the sanitizer tree draws every fourth request's figures.
 template <typename F>
@@ -120,8 +138,7 @@ void for_each_titled_figure(F&& f) {
   for (size_t i = 0; i < requests.size(); ++i) {
     if (!qz::walked_here(i, 4)) continue;
     const Request& r = requests[i];
-    qz::solve_json(ie::ie_model(), r.text);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    auto list = qz::json::parse(laid_out(r.text).figures);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& figure : list.value().items()) f(r, figure);
   }
@@ -217,8 +234,10 @@ inline const qz::json::Value& answer_values(const std::string& request) {
   auto answer = qz::json::parse(qz::solve_json(ie::ie_model(), request));
   if (!answer.is_err()) {
     const qz::json::Value* outcome = answer.value().find("outcome");
-    const qz::json::Value* found = answer.value().find("values");
-    if (outcome && outcome->text() == "SOLVED" && found) values = *found;
+    // Taken from the parsed answer, which goes with this call: a copy of a long answer's values
+    // cost a dense sweep more than its solves.
+    qz::json::Value* found = answer.value().find("values");
+    if (outcome && outcome->text() == "SOLVED" && found) values = std::move(*found);
   }
   return kept.emplace(request, std::move(values)).first->second;
 }
