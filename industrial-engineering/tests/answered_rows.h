@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "answer_output.h"
 #include "json/json.h"
@@ -44,6 +47,15 @@ inline bool answered_as_meant(const AnsweredRow& row) {
     std::printf("%s\n  %s %s: %s\n", row.question, text_member(r, "outcome").c_str(),
                 text_member(r, "capability").c_str(), text_member(r, "message").c_str());
   return right;
+}
+
+// Guard rows: questions the reader must leave unanswered; each one answered is printed with its
+// message.
+inline void expect_unanswered(std::span<const char* const> questions) {
+  for (const char* question : questions) {
+    const qz::json::Value r = ie::ask(question);
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
+  }
 }
 
 }  // namespace ie::testing

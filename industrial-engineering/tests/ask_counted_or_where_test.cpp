@@ -68,10 +68,7 @@ TEST(AskCountedOrWhere, AnEverydayCountOrPlaceAsksForTheResultItsWordsName) {
 }
 
 TEST(AskCountedOrWhere, ACountOrPlaceThatCanNameAnotherResultKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

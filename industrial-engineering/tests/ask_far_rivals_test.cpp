@@ -77,10 +77,7 @@ TEST(AskFarRivals, ARivalThatCannotTakeTheValuesIsNotNamed) {
 }
 
 TEST(AskFarRivals, ARivalTakingTheSameValuesKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

@@ -172,8 +172,12 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // or a made thing beside a value, words that say which things a result is of, past periods after
   // a value, verbs of using stock and of places a defect can go, values labelled by months, units
   // in square brackets and a stated round-the-clock calendar no longer withheld or misplaced a
-  // value); raised as the reader answers more.
-  EXPECT_GE(right, 403u);
+  // value; 403 before a rival of another family that cannot take the stated values asked for no
+  // telling-apart word, names of days and months used as labels, the field's capitals for things
+  // and its words part, lot and job raised no doubt, an order's fee or a PO raised was its order
+  // cost, a count of things went into no length of time, results were asked by the field's
+  // everyday words and a forecast by its period alone); raised as the reader answers more.
+  EXPECT_GE(right, 424u);
 }
 
 }  // namespace

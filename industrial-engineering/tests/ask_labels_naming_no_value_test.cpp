@@ -81,10 +81,7 @@ TEST(AskLabelsNamingNoValue, ALabelNamingNoValueWithholdsNoAnswer) {
 }
 
 TEST(AskLabelsNamingNoValue, TheSameWordWhereItCanChangeAValueKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

@@ -65,10 +65,7 @@ TEST(AskMaterialWords, AMaterialOrAThingBesideAValueWithholdsNoAnswer) {
 }
 
 TEST(AskMaterialWords, AUnitOrAMeasureBesideAValueKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

@@ -57,10 +57,7 @@ TEST(AskOrderCostWords, TheActThatIncursACostNamesItsInput) {
 }
 
 TEST(AskOrderCostWords, ACostOfEachUnitIsNoCostOfAnOrder) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

@@ -40,10 +40,7 @@ TEST(AskPeriodsAListWasCountedOver, PastPeriodsAsManyAsTheValuesWithholdNoAnswer
 }
 
 TEST(AskPeriodsAListWasCountedOver, PastPeriodsOfATotalOrOfAnotherCountKeepTheirDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // one of a thing, "each one costs", was taken to change no value; 139 before things counted by
   // their container at a rate were counted so where held; 140 before a count asked per the period
   // the values are stated per, "how many kits a month to break even", named its result; 141 before
-  // a volume per year left for the one input of its period was placed); raised as the reader answers
-  // more.
-  EXPECT_GE(solved, 142u);
+  // a volume per year left for the one input of its period was placed; 142 before results were
+  // asked by the field's everyday words); raised as the reader answers more.
+  EXPECT_GE(solved, 144u);
 }
 
 }  // namespace

@@ -99,10 +99,7 @@ TEST(AskRivalReadings, ACapabilityThatCannotReadTheQuestionWithholdsNoAnswer) {
 }
 
 TEST(AskRivalReadings, ACapabilityThatReadsTheSameValuesIntoAnotherAnswerStillWithholdsIt) {
-  for (const char* question : kStillWithheld) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kStillWithheld);
 }
 
 }  // namespace

@@ -52,10 +52,7 @@ TEST(AskVerbsAndPlaces, AValueIsPlacedByTheVerbOfItsInput) {
 }
 
 TEST(AskVerbsAndPlaces, AValueNoVerbOrWordNamesStaysUnplaced) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

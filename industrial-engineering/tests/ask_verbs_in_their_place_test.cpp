@@ -75,10 +75,7 @@ TEST(AskVerbsInTheirPlace, AVerbInItsPlaceWithholdsNoAnswer) {
 }
 
 TEST(AskVerbsInTheirPlace, TheSameWordAsANounNamingAPeriodKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

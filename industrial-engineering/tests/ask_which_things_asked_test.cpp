@@ -97,10 +97,7 @@ TEST(AskWhichThingsAsked, TheThingsSetAsideLeaveTheOtherResultsApart) {
 }
 
 TEST(AskWhichThingsAsked, AClauseNamingAnotherResultStaysUnanswered) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 }  // namespace

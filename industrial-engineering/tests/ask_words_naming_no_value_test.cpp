@@ -72,10 +72,7 @@ TEST(AskWordsNamingNoValue, AWordNamingNoValueWithholdsNoAnswer) {
 }
 
 TEST(AskWordsNamingNoValue, TheSameWordWhereItCanChangeAValueKeepsItsDoubt) {
-  for (const char* question : kUnanswered) {
-    const Value r = ask(question);
-    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question << "\n  " << text_member(r, "message");
-  }
+  testing::expect_unanswered(kUnanswered);
 }
 
 // The message names the unit the result is counted in: downtime is hours per year, not years.
