@@ -66,8 +66,8 @@ const char* const kUnanswered[] = {
     // Nor after "per".
     "Demand is 300 units per Monday, the lead time is 4 days and safety stock is 50. Reorder point?",
     // Work in process is a quantity, which the order quantity does not take.
-    "Our WIP is 400 units, annual demand is 12,000 units, ordering costs $50 per order and holding costs $3 per "
-    "unit per year. EOQ?",
+    ("Our WIP is 400 units, annual demand is 12,000 units, ordering costs $50 per order and holding costs $3 per "
+     "unit per year. EOQ?"),
     // A part of the year is a share of it.
     "What part of the year is the machine down? MTBF 400 hours, MTTR 8 hours.",
     // An order quantity counted in lots of 100 is another number.
