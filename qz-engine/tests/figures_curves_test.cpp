@@ -938,6 +938,8 @@ TEST(FigureAxes, TitlesAreCutAtAWordEndKeepingEntryAndUnitOnlyWhereTheyRead) {
   };
   for (const Case& c : std::vector<Case>{
            {"Completion time of each job on the last machine", "Completion time of each job..."},
+           // No word that joins stands before the cut, however many come together.
+           {"Lateness of all jobs by for each week of the plan", "Lateness of all jobs..."},
            // The entry and unit stay where two words or more of the start stand before them.
            {"Processing time of each, entry 12 (minutes)", "Processing time of each, entry 12"},
            // Where they would leave a single word, the unit goes whole, then the entry, and the

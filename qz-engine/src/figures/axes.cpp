@@ -163,20 +163,24 @@ size_t kept_end_start(std::u32string_view title) {
 // The words that join others: none reads well right before a cut.
 constexpr std::array<std::string_view, 14> kJoiners = {"a", "an", "and", "at", "by", "for", "in", "of", "on", "or", "per", "the", "to", "with"};
 
-// A cut text ending in a word that joins ("...of each site, in...") without it, where two words
-// or more stay before it.
+// A cut text ending in words that join ("...of each site, in...", "...tardiness by for...") without
+// them, where two words or more stay before them.
 std::string without_trailing_joiner(std::string cut) {
   if (!cut.ends_with("...")) return cut;
   std::string_view kept = std::string_view(cut).substr(0, cut.size() - 3);
-  size_t space = kept.rfind(' ');
-  if (space == std::string_view::npos) return cut;
-  std::string_view last = kept.substr(space + 1);
-  std::string_view rest = kept.substr(0, space);
-  while (!rest.empty() && std::string_view(" ,;:").find(rest.back()) != std::string_view::npos) rest.remove_suffix(1);
-  if (rest.find(' ') == std::string_view::npos) return cut;
-  for (std::string_view j : kJoiners)
-    if (last == j) return std::string(rest) + "...";
-  return cut;
+  bool dropped = false;
+  for (;;) {
+    const size_t space = kept.rfind(' ');
+    if (space == std::string_view::npos) break;
+    const std::string_view last = kept.substr(space + 1);
+    std::string_view rest = kept.substr(0, space);
+    while (!rest.empty() && std::string_view(" ,;:").find(rest.back()) != std::string_view::npos) rest.remove_suffix(1);
+    if (rest.find(' ') == std::string_view::npos) break;
+    if (std::find(kJoiners.begin(), kJoiners.end(), last) == kJoiners.end()) break;
+    kept = rest;
+    dropped = true;
+  }
+  return dropped ? std::string(kept) + "..." : cut;
 }
 
 // Whether a cut of `source` reads before an entry and unit: two words or more, the last of them
