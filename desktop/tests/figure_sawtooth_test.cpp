@@ -9,19 +9,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "drawn_figure.h"
+#include "engine/solve.h"
 #include "figure_sweeps.h"
 
 namespace vornik {
@@ -48,15 +53,53 @@ struct Tooth {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
-struct Staffing {
-  std::string request, swept;
+// The service level and the servers the answer gives with the swept rate set to x (nothing for
+// any outcome but SOLVED), each x solved once. The request goes to the engine's solve as the
+// solve entry reads it, without the entry's JSON text of the answer: the bisection below solves
+// thousands of requests a sweep, and the answer's text, written and read back, cost more than the
+// solve. Its numbers are the ones that text writes.
+class Staffing {
+ public:
+  Staffing(std::string request, std::string swept) : request_(std::move(request)), swept_(std::move(swept)) {}
+
   std::optional<std::pair<double, long>> at(double x) const {
-    std::optional<std::string> r = with_swept_value(request, swept, x);
+    auto [it, fresh] = kept_.try_emplace(std::bit_cast<uint64_t>(x));
+    if (fresh) it->second = solved(x);
+    return it->second;
+  }
+
+ private:
+  std::optional<std::pair<double, long>> solved(double x) const {
+    std::optional<std::string> r = with_swept_value(request_, swept_, x);
     if (!r) return std::nullopt;
-    std::optional<double> level = answered(*r, "service_level"), servers = answered(*r, "servers");
+    auto parsed = qz::json::parse(*r);
+    if (parsed.is_err() || !parsed.value().is_object()) return std::nullopt;
+    const qz::json::Value& request = parsed.value();
+    auto text = [&](std::string_view name) -> std::optional<std::string> {
+      const qz::json::Value* m = request.find(name);
+      if (m && m->is_string()) return m->text();
+      return std::nullopt;
+    };
+    const qz::Answer answer = qz::solve(ie::ie_model(), text("key").value_or(""),
+                                        qz::request_inputs(request, std::numeric_limits<size_t>::max()), text("target"));
+    if (answer.outcome != qz::outcome::kSolved) return std::nullopt;
+    auto number = [&](std::string_view symbol) -> std::optional<double> {
+      for (const qz::ValueRow& row : answer.values) {
+        if (row.name != symbol) continue;
+        if (!row.value.is_number()) return std::nullopt;
+        std::optional<double> d = row.value.as_double();
+        if (d && std::isfinite(*d)) return d;
+        return std::nullopt;
+      }
+      return std::nullopt;
+    };
+    std::optional<double> level = number("service_level"), servers = number("servers");
     if (!level || !servers) return std::nullopt;
     return std::pair{*level, std::lround(*servers)};
   }
+
+  std::string request_, swept_;
+  mutable std::unordered_map<uint64_t, std::optional<std::pair<double, long>>> kept_;
 };
 
 // The teeth from a to b, every step of the count located to a millionth of the range. The count

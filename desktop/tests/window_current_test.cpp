@@ -7,7 +7,6 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <map>
 #include <cctype>
 #include <optional>
 #include <random>
@@ -49,17 +48,15 @@ std::string lower(std::string s) {
 // Where a text was drawn: the middle of its glyphs as one window drew them in the last frame.
 std::optional<ImVec2> drawn_at(const ImGuiWindow* window, std::string_view wanted) {
   if (!window || !window->WasActive) return std::nullopt;
-  std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
-  for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-    for (const ImFontGlyph& g : font->Glyphs) glyphs.emplace(std::pair(g.U0, g.V0), &g);
+  const probe::AtlasGlyphs& glyphs = probe::atlas_glyphs();
   const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
   std::string text;
   std::vector<ImVec2> at;  // the middle of the glyph each byte of `text` belongs to
   for (int i = 0; i + 3 < v.Size;) {
-    const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
-    if (it != glyphs.end() && v[i + 2].uv.x == it->second->U1 && v[i + 2].uv.y == it->second->V1) {
+    const ImFontGlyph* g = glyphs.at(v[i].uv.x, v[i].uv.y);
+    if (g && v[i + 2].uv.x == g->U1 && v[i + 2].uv.y == g->V1) {
       const size_t before = text.size();
-      qz::utf8_append(text, it->second->Codepoint);
+      qz::utf8_append(text, g->Codepoint);
       const ImVec2 mid((v[i].pos.x + v[i + 2].pos.x) / 2, (v[i].pos.y + v[i + 2].pos.y) / 2);
       at.insert(at.end(), text.size() - before, mid);
       i += 4;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "app/actions.h"
 #include "data/capability_document.h"
+#include "drawn_text.h"
 #include "headless_app.h"
 #include "py/codepoints.h"
 #include "sync_ui.h"
@@ -36,13 +36,10 @@ std::vector<Drawn> drawn_glyphs(const char* name) {
   std::vector<Drawn> out;
   const ImGuiWindow* window = ImGui::FindWindowByName(name);
   if (!window || !window->WasActive) return out;
-  std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
-  for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-    for (const ImFontGlyph& g : font->Glyphs) glyphs.emplace(std::pair(g.U0, g.V0), &g);
+  const probe::AtlasGlyphs& glyphs = probe::atlas_glyphs();
   const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
   for (int i = 0; i + 3 < v.Size;) {
-    const auto it = glyphs.find(std::pair(v[i].uv.x, v[i].uv.y));
-    const ImFontGlyph* g = it == glyphs.end() ? nullptr : it->second;
+    const ImFontGlyph* g = glyphs.at(v[i].uv.x, v[i].uv.y);
     if (!g || v[i + 2].uv.x != g->U1 || v[i + 2].uv.y != g->V1 || g->Y1 <= g->Y0) {
       ++i;
       continue;
