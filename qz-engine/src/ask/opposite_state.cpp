@@ -12,7 +12,8 @@ namespace qz::ask {
 
 namespace {
 
-enum class State { None, Up, Down, Both };
+// Other: a state of keeping time ("late", "early"), which a share of time up or down says nothing of.
+enum class State { None, Up, Down, Both, Other };
 
 // "uptime", "downtime" and "up" and "down" themselves; "running" and "working" are taken as what
 // they say only beside "up", so they are not read alone. A machine not up is also said to be broken,
@@ -26,6 +27,16 @@ State state_of_word(std::string_view w) {
   for (std::string_view n : kNotUp)
     if (w == n) return State::Down;
   return State::None;
+}
+
+// Being late is being unpunctual (WordNet: belated, tardy, unpunctual; overdue, delayed), and early is
+// its opposite: whether a machine keeps time says nothing of whether it is up, so neither is up or down.
+State asked_state_of_word(std::string_view w) {
+  static constexpr std::array<std::string_view, 7> kTimeKeeping = {"late",    "early",   "tardy",  "belated",
+                                                                   "overdue", "delayed", "unpunctual"};
+  for (std::string_view k : kTimeKeeping)
+    if (w == k) return State::Other;
+  return state_of_word(w);
 }
 
 State with_state(State a, State b) {
@@ -56,7 +67,7 @@ std::optional<std::string> opposite_state_asked(const Tokens& tokens, const Proc
     // The result asked by its own name beside the other state ("its availability and downtime
     // per year") is asked with it.
     if (tokens[i].lower == lower_text(result.symbol)) return std::nullopt;
-    const State s = state_of_word(tokens[i].lower);
+    const State s = asked_state_of_word(tokens[i].lower);
     if (s == own) return std::nullopt;
     // A state ends what it is said of ("is the machine down?", "down and waiting for parts"); one
     // followed by more of the clause is a particle of its verb ("pin that down within 4%") or a verb

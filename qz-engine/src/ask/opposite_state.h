@@ -12,7 +12,8 @@
 namespace qz::ask {
 
 // The word of the asking sentence that names the state opposite to the one the result's meaning
-// and everyday names write, where they write one and the sentence does not write it too.
+// and everyday names write, or a state of keeping time ("late") they say nothing of, where they
+// write one and the sentence does not write it too.
 std::optional<std::string> opposite_state_asked(const Tokens& tokens, const ProcedureOutput& result);
 
 }  // namespace qz::ask
