@@ -186,6 +186,18 @@ const Written kQuality[] = {
      "ie_dpmo_sigma_level", R"({"units":2000,"opportunities":4,"defects":18})", nullptr},
 };
 
+// A sample for a lot told by pulling or drawing it, the receiving dock's words for taking pieces
+// out for inspection ("we pull 125 from each lot"). Taking the lot is accepting it, so "take" tells
+// no sample size here: the count after it stays unplaced.
+const Written kSamplePulledFromALot[] = {
+    {"Lots of 3,000 pieces arrive and we pull 125 from each; the acceptance number is 3. At 2% defective, what is the probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":3000,"sample_size":125,"acceptance_number":3,"fraction_defective":0.02})", nullptr},
+    {"We draw 60 pieces from every lot of 1,500, with acceptance number 1. Incoming quality is 2.5% defective. What is the AOQ?",
+     "ie_acceptance_sampling", R"({"lot_size":1500,"sample_size":60,"acceptance_number":1,"fraction_defective":0.025})", nullptr},
+    {"Lots of 4,000 pieces arrive and we take 2 lots a day; the acceptance number is 1. At 1% defective, what is the probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":4000,"acceptance_number":1,"fraction_defective":0.01})", nullptr},
+};
+
 // Counts of an equipment's run told by what it made and how many of them were good, the time it
 // stood told by its breakdowns or shutdowns (the noun of the phrasal verb, "break down"); a participle right after the counted noun ("420 parts produced", "18
 // defects found") is that value's verb as much as the verb before it.
@@ -427,6 +439,7 @@ TEST(AskVerbValues, ASiteComparisonsVolumeToldByWhatIsPlannedOrExpected) { failu
 TEST(AskVerbValues, QueueRatesAndTimesToldByWhatArrivesIsHandledAndSpent) { failures(kQueues); }
 TEST(AskVerbValues, LearningValuesToldByWhatTheFirstUnitTakesAndWhatWorkersLearnAt) { failures(kLearning); }
 TEST(AskVerbValues, QualityCountsToldByWhatWasInspectedAndFound) { failures(kQuality); }
+TEST(AskVerbValues, ASampleForALotToldByWhatIsPulledOrDrawn) { failures(kSamplePulledFromALot); }
 TEST(AskVerbValues, EquipmentCountsToldByWhatWasMadeAndHowManyWereGood) { failures(kOee); }
 TEST(AskVerbValues, CountsToldByTheParticipleAfterTheirNoun) { failures(kCountsFound); }
 TEST(AskVerbValues, AContainersSizeToldByWhatTheContainersHold) { failures(kContainersHold); }
