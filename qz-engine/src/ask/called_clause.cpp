@@ -177,6 +177,11 @@ bool count_period_at(const Tokens& t, size_t i) {
   if (per != "a" && per != "an" && per != "per" && per != "each" && per != "every") return false;
   // Back over the things counted ("kits") to "how many".
   size_t k = i - 2;
+  // A plural counted so only where the clause goes on past the period to say what the count is for
+  // ("how many racks a month to break even"); alone it may name the result ("how many batches a year").
+  if (k >= 2 && i + 1 < t.size() && t[i + 1].is_word() && t[k].is_word() && t[k - 1].is_word() && t[k - 1].lower == "many" &&
+      counted_after_how_many(t[k].lower))
+    --k;
   while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && counted_as_thing(t[k].lower))
     --k;
   return t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how";

@@ -58,8 +58,9 @@ bool verb_of_its_clause(const Tokens& t, size_t i) {
   if (!e.verb || e.noun_first || e.names_quantity || !(particle || amount)) return false;
   const std::string& before = t[i - 1].lower;
   if (before == "to" || is_modal_word(before) || is_subject_pronoun(before) || form_of_be(before)) return true;
-  // Its subject: a plural noun ("jobs run in", "costs run $9,600"), or a noun a determiner opens
-  // ("the process runs at"); no unit or period ("a month run").
+  // Its subject: a plural noun ("jobs run in", "costs run $9,600"), two nouns joined by "and" ("wax
+  // and wick run $4.50"), or a noun a determiner opens ("the process runs at"); no unit or period
+  // ("a month run").
   const EnglishWord subject = english_word(before);
   const ValueWord named = reader_value_word(before);
   if (!subject.known || (named != ValueWord::Unknown && named != ValueWord::Money)) return false;
@@ -67,7 +68,9 @@ bool verb_of_its_clause(const Tokens& t, size_t i) {
   // for it ("the process runs at"); another form, a noun's ("the production run in").
   const bool third_person = t[i].lower.ends_with('s') && !verb_bases(t[i].lower).empty();
   if (!subject.noun_first && !third_person) return false;
-  return plural_noun(before) || (i >= 2 && is_determiner(t[i - 2]));
+  const bool joined = i >= 3 && t[i - 2].is_word() && t[i - 2].lower == "and" && t[i - 3].is_word() &&
+                      english_word(t[i - 3].lower).known;
+  return plural_noun(before) || joined || (i >= 2 && is_determiner(t[i - 2]));
 }
 
 bool stands_as_verb(const Tokens& t, size_t i) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/clause_period.h"
 #include "ask/lexicon.h"
@@ -62,6 +63,20 @@ bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair
       return std::find(words.begin(), words.end(), n) != words.end();
     });
   };
+  // Nor does an input's own verb, with its particle where it takes one ("goes for" of a price:
+  // "every pie goes for $6").
+  auto input_verb = [&](size_t k) {
+    if (!cap) return false;
+    std::vector<std::string> bases = verb_bases(t[k].lower);
+    bases.push_back(t[k].lower);
+    const std::string particle = k + 1 < t.size() && t[k + 1].is_word() ? " " + t[k + 1].lower : std::string();
+    return std::any_of(cap->inputs.begin(), cap->inputs.end(), [&](const ProcedureInput& in) {
+      return std::any_of(in.verbs.begin(), in.verbs.end(), [&](const std::string& verb) {
+        return std::any_of(bases.begin(), bases.end(),
+                           [&](const std::string& b) { return verb == b || (!particle.empty() && verb == b + particle); });
+      });
+    });
+  };
   for (size_t k = 0; k < t.size(); ++k) {
     if (k == skip || !t[k].is_word() || (k >= named.first && k < named.second && !time_unit_word(t[k].lower))) continue;
     const std::optional<TimeUnit> u = time_unit_word(t[k].lower);
@@ -69,7 +84,9 @@ bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair
     if ((u && *u != unit) || (p && !(p->clear && p->count == 1.0 && p->unit == unit))) return true;
     // A period the reader holds no unit for ("season", "term") is another period still; a verb
     // one of whose lesser senses is a period ("costs run $9,600 a month") names none.
-    if (!u && !p && english_word(t[k].lower).period && !verb_of_its_clause(t, k) && !input_word(t[k].lower)) return true;
+    if (!u && !p && english_word(t[k].lower).period && !verb_of_its_clause(t, k) && !input_word(t[k].lower) &&
+        !input_verb(k))
+      return true;
   }
   return false;
 }

@@ -10,6 +10,12 @@ namespace qz::ask {
 
 bool counted_as_thing(std::string_view w) { return (names_a_thing(w) || counted_noun(w)) && !english_word(w).person; }
 
+bool counted_after_how_many(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return e.known && plural_noun(w) && !e.person && !e.length_of_time && !time_unit_word(w) && (!e.unit || e.material) &&
+         reader_value_word(w) == ValueWord::Unknown;
+}
+
 namespace {
 
 // A noun written before a counted thing that says which of them ("Christmas" trees, "desk" lamps):
@@ -68,6 +74,10 @@ std::vector<bool> which_things_words(const Tokens& t) {
       const size_t n = mark_things(t, i + 1, out);
       // The period the count is asked per ("how many kits a month"), with its "a".
       if (n > 0 && i + n + 2 < t.size() && count_period_at(t, i + n + 2)) out[i + n + 1] = out[i + n + 2] = true;
+      // A plural the period makes the things counted ("how many racks a month").
+      if (n == 0 && i + 3 < t.size() && content_word_at(t, i + 1) && counted_after_how_many(t[i + 1].lower) &&
+          count_period_at(t, i + 3))
+        out[i + 1] = out[i + 2] = out[i + 3] = true;
     } else if (ordinal_end(t, i)) {
       // After an ordinal any word the clause goes on from is the thing picked out ("the 16th frame
       // take"), though its first sense is a verb ("frame", "pump").

@@ -19,4 +19,10 @@ std::vector<bool> which_things_words(const Tokens& tokens);
 // quantity of its own. A person is not: those a question counts may be served or serving.
 bool counted_as_thing(std::string_view lower);
 
+// Whether the plural right after "how many" with a period after it ("how many racks a month") is
+// the things counted: English counts only plurals so, whatever part of speech WordNet puts first
+// for the word ("racks") or whatever else it measures ("candles"). No unit of measure ("tons"),
+// period, amount of money or person is.
+bool counted_after_how_many(std::string_view lower);
+
 }  // namespace qz::ask
