@@ -297,6 +297,22 @@ void each_match_starting(const std::string& text, const std::string& start, cons
   }
 }
 
+// The same for a pattern whose every match starts with one of the characters `firsts` (a path's
+// "M" and "L" steps).
+template <typename F>
+void each_match_starting_with_one_of(const std::string& text, const char* firsts, const std::regex& pattern, F&& f) {
+  for (size_t at = text.find_first_of(firsts); at != std::string::npos;) {
+    std::smatch m;
+    if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), m, pattern,
+                          std::regex_constants::match_continuous)) {
+      f(m);
+      at = text.find_first_of(firsts, at + static_cast<size_t>(std::max<std::ptrdiff_t>(m.length(0), 1)));
+    } else {
+      at = text.find_first_of(firsts, at + 1);
+    }
+  }
+}
+
 inline DrawnFigure read_drawn_figure(const std::string& svg) {
   DrawnFigure f;
   static const std::regex grid(

@@ -33,8 +33,13 @@ std::vector<std::string> crossed_marker_texts(const std::string& request) {
   std::vector<std::string> out;
   for (const qz::json::Value& figure : figures_of(request).items()) {
     const std::string& svg = figure.find("svg")->text();
+    // The first marker text, the regex tried only where one opens.
     std::smatch m;
-    if (!std::regex_search(svg, m, marker_text)) continue;
+    bool found = false;
+    qz::testing::each_match_starting(svg, "<text class=\"qzp-mt\" ", marker_text, [&](const std::smatch& hit) {
+      if (!found) m = hit, found = true;
+    });
+    if (!found) continue;
     const double x = std::stod(m[1]), y = std::stod(m[2]);
     const std::string text = m[4];
     const double chars = static_cast<double>(
@@ -43,17 +48,17 @@ std::vector<std::string> crossed_marker_texts(const std::string& request) {
     const double x0 = m[3] == "start" ? x : m[3] == "middle" ? x - w / 2 : x - w;
     const std::array<double, 4> box{x0 - kHalo, y - 11 - kHalo, x0 + w + kHalo, y + 4 + kHalo};
     size_t crossed = 0;
-    for (std::sregex_iterator c(svg.begin(), svg.end(), curve), end; c != end; ++c) {
-      const std::string d = (*c)[1];
+    qz::testing::each_match_starting(svg, "<path class=\"qzp-c", curve, [&](const std::smatch& c) {
+      const std::string d = c[1];
       bool has_prev = false;
       double px = 0, py = 0;
-      for (std::sregex_iterator p(d.begin(), d.end(), point); p != end; ++p) {
-        const double qx = std::stod((*p)[2]), qy = std::stod((*p)[3]);
-        if ((*p)[1] == "L" && has_prev && qz::testing::segment_crosses_box(px, py, qx, qy, box[0], box[1], box[2], box[3]))
+      qz::testing::each_match_starting_with_one_of(d, "ML", point, [&](const std::smatch& p) {
+        const double qx = std::stod(p[2]), qy = std::stod(p[3]);
+        if (p[1] == "L" && has_prev && qz::testing::segment_crosses_box(px, py, qx, qy, box[0], box[1], box[2], box[3]))
           ++crossed;
         px = qx, py = qy, has_prev = true;
-      }
-    }
+      });
+    });
     if (crossed > 0)
       out.push_back(figure.find("slug")->text() + ": \"" + text + "\" crossed by " + std::to_string(crossed) +
                     " segments of a curve");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_figure.h"
 #include "figure_requests.h"
 #include "figure_test_util.h"
 #include "figures/entries.h"
@@ -176,13 +177,14 @@ std::vector<std::string> false_claims(const std::string& request) {
           faults.push_back(slug + ": " + swept + " = " + number_text(place) + " named refused has an answer");
       }
     // The user's value as the caption and the marker print it has the user's answer.
+    // The regex is tried only where "your " stands, not at every character of the drawing.
     for (const std::string& text : {caption, figure.find("svg")->text()})
-      for (std::sregex_iterator it(text.begin(), text.end(), yours), end; it != end; ++it) {
-        if ((*it)[1].str() != swept) continue;
-        std::optional<Solved> s = solved_at(std::stod((*it)[2].str()));
+      qz::testing::each_match_starting(text, "your ", yours, [&](const std::smatch& it) {
+        if (it[1].str() != swept) return;
+        std::optional<Solved> s = solved_at(std::stod(it[2].str()));
         if (s && !s->solved)
-          faults.push_back(slug + ": \"" + it->str() + "\" names a value the inputs have no answer at");
-      }
+          faults.push_back(slug + ": \"" + it.str() + "\" names a value the inputs have no answer at");
+      });
   }
   return faults;
 }

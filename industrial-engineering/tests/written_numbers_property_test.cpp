@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "coerce/coerce.h"
@@ -83,6 +85,15 @@ const ScalarQuestion kScalarQuestions[] = {
      "demand", R"("order_cost": 100, "holding_cost": 6)"},
 };
 
+// The answer to a request written in plain numbers. Many spellings mean one value ("1200",
+// "1,200", "$1.2k"), and the request they are held against is solved once in the process.
+const qz::Answer& plain_answer(const std::string& key, const std::string& request) {
+  static std::map<std::pair<std::string, std::string>, qz::Answer> solved;
+  auto it = solved.find({key, request});
+  if (it == solved.end()) it = solved.emplace(std::pair{key, request}, testing::solve_with(key, request)).first;
+  return it->second;
+}
+
 // Where the reading puts a symbol, as a number.
 std::optional<double> placed_number(const Value& response, const char* symbol) {
   const Value* inputs = response.find("inputs");
@@ -130,7 +141,7 @@ TEST(WrittenNumbersProperty, ScalarsInRequestsAreReadWholeOrRefused) {
       std::snprintf(plain, sizeof plain, "%.17g", *s.value);
       const std::string reference = std::string("{\"") + q.symbol + "\": " + plain + ", " + q.others + "}";
       const qz::Answer a = testing::solve_with(q.key, request);
-      const qz::Answer b = testing::solve_with(q.key, reference);
+      const qz::Answer& b = plain_answer(q.key, reference);
       check(a.outcome == b.outcome && testing::value_texts(a) == testing::value_texts(b),
             std::string(q.key) + " " + request + "\n  -> " + a.outcome + " " + a.message + "\n  as " + b.outcome);
     }
@@ -174,7 +185,7 @@ TEST(WrittenNumbersProperty, PercentagesAreTheirShare) {
     char plain[64];
     std::snprintf(plain, sizeof plain, "%.17g", share);
     const qz::Answer a = testing::solve_with("ie_safety_stock", "{\"service_level\": \"" + std::string(text) + "\", " + others + "}");
-    const qz::Answer b = testing::solve_with("ie_safety_stock", "{\"service_level\": " + std::string(plain) + ", " + others + "}");
+    const qz::Answer& b = plain_answer("ie_safety_stock", "{\"service_level\": " + std::string(plain) + ", " + others + "}");
     check(a.outcome == "SOLVED" && testing::value_texts(a) == testing::value_texts(b), std::string(text) + " -> " + a.message);
   }
   for (const char* text : broken) {
@@ -319,7 +330,7 @@ TEST(WrittenNumbersProperty, ListsReadTheSameInQuestionsAndRequests) {
           std::snprintf(item, sizeof item, "%.17g", (*l.values)[k]);
           plain += (k ? ", " : "") + std::string(item);
         }
-        const qz::Answer b = testing::solve_with("ie_exponential_smoothing", "{\"alpha\": 0.2, \"data\": " + plain + "]}");
+        const qz::Answer& b = plain_answer("ie_exponential_smoothing", "{\"alpha\": 0.2, \"data\": " + plain + "]}");
         check(a.outcome == "SOLVED" && testing::value_texts(a) == testing::value_texts(b),
               text + "\n  means " + show(l.values) + "\n  -> " + a.outcome + " " + a.message);
       } else {
