@@ -9,6 +9,8 @@
 #include "ie_test_util.h"
 #include "py/work_limit.h"
 
+namespace validators_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -153,3 +155,5 @@ TEST(Validators, WorkCounts) {
   EXPECT_EQ(units([] { return check_fraction("x", F(0.2), 0.5, 1.0); }), 1u);
   EXPECT_EQ(units([] { return check_vector("x", FL({1, 2, 3}), 1, 10, true, true); }), 8u);
 }
+
+}  // namespace validators_test
