@@ -18,6 +18,7 @@
 using namespace ie;
 using namespace ie::testing;
 
+namespace break_even_solve_test {
 namespace {
 
 const std::set<std::string> kBreakEven = {"ie_break_even", "ie_multiproduct_break_even"};
@@ -168,3 +169,5 @@ TEST(BreakEvenSolve, ValidatorRefusalsOfTheComputeFunctions) {
   EXPECT_EQ(show(ie_multiproduct_break_even(F(100), FL(prices), FL(costs), FL(shares))).substr(0, 66),
             "{'break_even_revenue': 200.0, 'weighted_contribution_ratio': 0.5, ");
 }
+
+}  // namespace break_even_solve_test

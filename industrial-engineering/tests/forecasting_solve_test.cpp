@@ -21,6 +21,7 @@
 using namespace ie;
 using namespace ie::testing;
 
+namespace forecasting_solve_test {
 namespace {
 
 const std::vector<SolvedCase>& solved_cases() {
@@ -408,3 +409,5 @@ TEST(ForecastingSolve, TrackingSignalOnTheLimitIsInControl) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+}  // namespace forecasting_solve_test

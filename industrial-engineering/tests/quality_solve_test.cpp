@@ -25,6 +25,7 @@
 using namespace ie;
 using namespace ie::testing;
 
+namespace quality_solve_test {
 namespace {
 
 const std::vector<SolvedCase>& solved_cases() {
@@ -672,3 +673,5 @@ TEST(QualitySolve, ComplementsKeepEveryDigitShown) {
   expect_tie_decided({"ie_dpmo_sigma_level", R"({"defects": 1, "units": 1e9, "opportunities": 1e9})",
                       {"yield=1.0", "sigma_level=10.2572903488"}});
 }
+
+}  // namespace quality_solve_test

@@ -21,6 +21,7 @@
 using namespace ie;
 using namespace ie::testing;
 
+namespace scheduling_solve_test {
 namespace {
 
 const std::vector<SolvedCase>& solved_cases() {
@@ -349,3 +350,5 @@ TEST(SchedulingSolve, KeysEqualInExactArithmeticTie) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+}  // namespace scheduling_solve_test

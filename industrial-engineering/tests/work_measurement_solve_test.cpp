@@ -20,6 +20,7 @@
 using namespace ie;
 using namespace ie::testing;
 
+namespace work_measurement_solve_test {
 namespace {
 
 const std::vector<SolvedCase>& solved_cases() {
@@ -227,3 +228,5 @@ TEST(WorkMeasurementSolve, ConfidenceNearOneKeepsTheDigitsOfZ) {
   };
   for (const TieCase& c : cases) expect_tie_decided(c);
 }
+
+}  // namespace work_measurement_solve_test
