@@ -176,8 +176,9 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // telling-apart word, names of days and months used as labels, the field's capitals for things
   // and its words part, lot and job raised no doubt, an order's fee or a PO raised was its order
   // cost, a count of things went into no length of time, results were asked by the field's
-  // everyday words and a forecast by its period alone); raised as the reader answers more.
-  EXPECT_GE(right, 424u);
+  // everyday words and a forecast by its period alone; 424 before a verb of the thing priced, "wax
+  // and wick run $4.50", "goes for $9", was no period of its own); raised as the reader answers more.
+  EXPECT_GE(right, 426u);
 }
 
 }  // namespace
