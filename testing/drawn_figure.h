@@ -281,36 +281,33 @@ inline std::string svg_unescape(std::string s) {
 }
 
 // Each match of `pattern` in `text` from left to right, as std::sregex_iterator gives them, for a
-// pattern whose every match starts with `start`: the regex is tried only where `start` stands,
-// not at every character of a document of tens of kilobytes.
-template <typename F>
-void each_match_starting(const std::string& text, const std::string& start, const std::regex& pattern, F&& f) {
-  for (size_t at = text.find(start); at != std::string::npos;) {
+// pattern that can match only where `next(from)` finds a start at or after `from`: the regex is tried
+// only there, not at every character of a document of tens of kilobytes.
+template <typename Next, typename F>
+void each_match_at_starts(const std::string& text, Next next, const std::regex& pattern, F&& f) {
+  for (size_t at = next(0); at != std::string::npos;) {
     std::smatch m;
     if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), m, pattern,
                           std::regex_constants::match_continuous)) {
       f(m);
-      at = text.find(start, at + static_cast<size_t>(std::max<std::ptrdiff_t>(m.length(0), 1)));
+      at = next(at + static_cast<size_t>(std::max<std::ptrdiff_t>(m.length(0), 1)));
     } else {
-      at = text.find(start, at + 1);
+      at = next(at + 1);
     }
   }
 }
 
-// The same for a pattern whose every match starts with one of the characters `firsts` (a path's
-// "M" and "L" steps).
+// For a pattern whose every match starts with `start`.
+template <typename F>
+void each_match_starting(const std::string& text, const std::string& start, const std::regex& pattern, F&& f) {
+  each_match_at_starts(text, [&](size_t from) { return text.find(start, from); }, pattern, f);
+}
+
+// For a pattern whose every match starts with one of the characters `firsts` (a path's "M" and "L"
+// steps).
 template <typename F>
 void each_match_starting_with_one_of(const std::string& text, const char* firsts, const std::regex& pattern, F&& f) {
-  for (size_t at = text.find_first_of(firsts); at != std::string::npos;) {
-    std::smatch m;
-    if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), m, pattern,
-                          std::regex_constants::match_continuous)) {
-      f(m);
-      at = text.find_first_of(firsts, at + static_cast<size_t>(std::max<std::ptrdiff_t>(m.length(0), 1)));
-    } else {
-      at = text.find_first_of(firsts, at + 1);
-    }
-  }
+  each_match_at_starts(text, [&](size_t from) { return text.find_first_of(firsts, from); }, pattern, f);
 }
 
 inline DrawnFigure read_drawn_figure(const std::string& svg) {
