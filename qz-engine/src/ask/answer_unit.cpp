@@ -1,6 +1,7 @@
 // The unit of time a question asks its result in, and the result's own unit.
 #include "ask/answer_unit.h"
 
+#include "ask/model_tokens.h"
 #include "ask/working_calendar.h"
 #include "num/nearest_double.h"
 
@@ -48,11 +49,11 @@ ResultTiming result_timing(const ProcedureOutput& o) {
   ProcedureInput as_input;
   as_input.symbol = o.symbol;
   as_input.meaning = o.meaning;
-  const InputTiming t = input_timing(as_input);
+  const InputTiming& t = input_timing(as_input);
   ResultTiming r;
   r.unit = t.unit;
   if (t.is_rate) return r;
-  const Tokens meaning = tokenize_question(o.meaning);
+  const Tokens& meaning = model_text_tokens(o.meaning);
   // A time counted per a period ("downtime hours per year") is in the unit it is counted in; the
   // period is what it is per.
   for (size_t k = 0; k + 2 < meaning.size(); ++k)

@@ -58,14 +58,14 @@ const WordSet& output_known_words(const ProcedureOutput& o) {
   });
 }
 
-std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure) {
+const std::vector<WordList>& keyword_word_forms(const ProcedureRecord& procedure) {
   // Read once a process for each set of keywords and name: the key is their texts, each after its
   // length, so that no two sets write the same key.
   std::string texts;
   for (const std::string& k : procedure.keywords) texts.append(std::to_string(k.size())).append(":").append(k);
   texts.append(std::to_string(procedure.name.size())).append(":").append(procedure.name);
-  static ReadOnce<std::vector<WordList>> known;
-  return known.of(texts, [&](std::string_view) {
+  static KeepOnce<std::vector<WordList>> known;
+  return known.of(texts, [&] {
     std::vector<WordList> out;
     std::vector<std::string> names = procedure.keywords;
     names.push_back(procedure.name);

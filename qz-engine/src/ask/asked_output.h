@@ -32,7 +32,7 @@ const WordSet& output_known_words(const ProcedureOutput& o);
 
 // The capability's keywords and its name, each as its words in word form ("x-bar and r chart":
 // x, bar, and, r, chart).
-std::vector<WordList> keyword_word_forms(const ProcedureRecord& procedure);
+const std::vector<WordList>& keyword_word_forms(const ProcedureRecord& procedure);
 
 // The end of a keyword in word form written word for word from `from` (hyphen pieces apart),
 // before `limit`; `from` where it is not written there.

@@ -281,7 +281,7 @@ void hold_calendar_count(ReadingState& s, TimeUnit unit, TimeUnit period, const 
 std::optional<ValueFit> fit_by_calendar(const Calendar& calendar, const QualifiedValue& v, const ProcedureInput& in,
                                         std::string& note, std::string* reason) {
   if (!v.understood || v.period_count != 1.0 || v.times != 1.0) return std::nullopt;
-  const InputTiming timing = input_timing(in);
+  const InputTiming& timing = input_timing(in);
   if (!timing.unit || timing.deviation) return std::nullopt;
   const bool rate = v.period && !v.duration && !timing.is_time;
   const bool time = v.duration && !v.period && timing.is_time;

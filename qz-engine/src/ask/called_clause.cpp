@@ -6,6 +6,7 @@
 
 #include "ask/asked_output.h"
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/lexicon_words.h"
@@ -236,7 +237,7 @@ bool is_forecast(const ProcedureOutput& o) {
 }
 
 bool question_form(std::string_view name) {
-  const Tokens t = tokenize_question(name);
+  const Tokens& t = model_text_tokens(name);
   return !t.empty() && t[0].is_word() && is_request_word(t[0].lower);
 }
 

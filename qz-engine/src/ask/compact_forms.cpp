@@ -280,7 +280,7 @@ void place_times_as_rates(ReadingState& s) {
     std::vector<std::string> forms = verb_bases(word);
     forms.emplace_back(word);
     for (const ProcedureInput& in : s.capability.inputs) {
-      const InputTiming timing = input_timing(in);
+      const InputTiming& timing = input_timing(in);
       if (!unplaced(s, in) || in.type != "number" || !timing.is_rate || !timing.any_unit) continue;
       for (const std::string& f : forms) {
         if (std::find(in.verbs.begin(), in.verbs.end(), f) != in.verbs.end()) return in.symbol;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 
@@ -15,7 +16,7 @@ namespace {
 // The noun an input counts where its meaning opens "number of <nouns>", in its singular form.
 std::string counted_noun_of(const ProcedureInput& in) {
   if (in.type != "number" && in.type != "integer") return {};
-  const WordList words = split_normalised(lower_text(in.meaning), ' ');
+  const WordList& words = model_text_forms(in.meaning, ' ');
   if (words.size() < 3 || words[0] != "number" || words[1] != "of") return {};
   return word_form(words[2]);
 }

@@ -109,7 +109,7 @@ const ProcedureInput* input_for(const ReadingState& s, const Duty& d, const Qual
   size_t takers = 0, required = 0;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (!is_scalar_type(in.type) || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     if (!timing.is_time || timing.time_per_period) continue;
     const std::optional<ValueFit> f = fit_stated_value(q, in);
     if (!f) continue;

@@ -70,7 +70,7 @@ std::pair<size_t, bool> sentence_end(const Tokens& t, size_t opening) {
 }  // namespace
 
 std::optional<std::pair<size_t, size_t>> courteous_name(const ProcedureRecord& procedure, const Tokens& t) {
-  const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  const std::vector<WordList>& keywords = keyword_word_forms(procedure);
   for (size_t opening = 0; opening < t.size(); ++opening) {
     if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
     const auto [end, question] = sentence_end(t, opening);
@@ -104,7 +104,7 @@ bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& t) {
     return (tok.is_word() && is_request_word(tok.lower)) || tok.text == "?";
   });
   if (asks_otherwise) return false;
-  const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  const std::vector<WordList>& keywords = keyword_word_forms(procedure);
   for (size_t opening = 0; opening < t.size(); ++opening) {
     if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
     const size_t end = sentence_end(t, opening).first;
@@ -121,7 +121,7 @@ bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& t) {
 }
 
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
-  const std::vector<WordList> keywords = keyword_word_forms(procedure);
+  const std::vector<WordList>& keywords = keyword_word_forms(procedure);
   const bool asks_elsewhere =
       std::any_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.is_word() && is_request_word(tok.lower); });
   for (size_t opening = 0; opening < t.size(); ++opening) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -28,7 +29,7 @@ namespace {
 // of <nouns>", which counts them.
 std::optional<std::string> numbered_noun(const ProcedureInput& in) {
   if (in.type != "integer") return std::nullopt;
-  const WordList words = split_normalised(lower_text(in.meaning), ' ');
+  const WordList& words = model_text_forms(in.meaning, ' ');
   for (size_t k = 1; k < words.size(); ++k)
     if (words[k] == "number" && (k + 1 >= words.size() || words[k + 1] != "of") && !is_stop_word(words[k - 1]))
       return words[k - 1];
@@ -53,7 +54,7 @@ bool plain_whole(const ReadingState& s, size_t p) {
 std::optional<std::pair<const ProcedureInput*, std::string>> first_ones_input(const ProcedureRecord& c) {
   for (const ProcedureInput& in : c.inputs) {
     if (in.type == "integer") continue;
-    const WordList words = split_normalised(lower_text(in.meaning), ' ');
+    const WordList& words = model_text_forms(in.meaning, ' ');
     const size_t n = words.size();
     if (n >= 4 && words[n - 4] == "of" && words[n - 3] == "the" && words[n - 2] == "first")
       return std::pair{&in, word_form(words[n - 1])};

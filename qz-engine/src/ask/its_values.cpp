@@ -8,6 +8,7 @@
 
 #include "ask/bounds.h"
 #include "ask/context.h"
+#include "ask/model_tokens.h"
 #include "ask/tokens.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -44,7 +45,7 @@ bool holds(const WordSet& name, const ProcedureInput& in) {
 // The noun the input's meaning points back at with "of that" ("time of that unit": unit); empty
 // when it points back at none.
 std::string pointed_back_noun(const ProcedureInput& in) {
-  const Tokens m = tokenize_question(in.meaning);
+  const Tokens& m = model_text_tokens(in.meaning);
   for (size_t k = 0; k + 2 < m.size(); ++k)
     if (m[k].is_word() && m[k].lower == "of" && m[k + 1].is_word() && m[k + 1].lower == "that" && m[k + 2].is_word())
       return word_form(m[k + 2].lower);

@@ -4,6 +4,7 @@
 
 #include "ask/asked_output.h"
 #include "ask/lexicon_words.h"
+#include "ask/model_tokens.h"
 #include "ask/read_once.h"
 #include "ask/tokens.h"
 #include "ask/words.h"
@@ -31,7 +32,7 @@ std::string name_without_asides(std::string_view name) {
 // and the result is named by the last word its meaning's noun phrase ends in ("optimal order
 // quantity" of Q), the short words of notation after it ("mu") left out.
 bool names_result(const WordSet& name, const ProcedureOutput& o) {
-  const WordList pieces = split_normalised(lower_text(o.symbol), '_');
+  const WordList& pieces = model_text_forms(o.symbol, '_');
   if (!(pieces.size() == 1 && utf8_length(pieces.front()) < 3)) {
     size_t words = 0;
     for (const std::string& p : pieces) {
@@ -41,7 +42,7 @@ bool names_result(const WordSet& name, const ProcedureOutput& o) {
     }
     return words > 0;
   }
-  const Tokens meaning = tokenize_question(o.meaning);
+  const Tokens& meaning = model_text_tokens(o.meaning);
   const NounPhrase phrase = noun_phrase(meaning, 0, meaning.size());
   for (auto w = phrase.head.rbegin(); w != phrase.head.rend(); ++w)
     if (utf8_length(*w) >= 3) return name.count(word_form(*w)) != 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <optional>
 
+#include "ask/model_tokens.h"
 #include "ask/money_words.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -26,7 +27,7 @@ const ProcedureInput* maximum_input(const ReadingState& s) {
   const ProcedureInput* found = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "integer" || s.is_placed(in.symbol)) continue;
-    const Tokens m = tokenize_question(in.meaning);
+    const Tokens& m = model_text_tokens(in.meaning);
     if (std::none_of(m.begin(), m.end(), [](const QuestionToken& x) { return x.is_word() && x.lower == "maximum"; })) continue;
     if (found) return nullptr;
     found = &in;
@@ -54,7 +55,7 @@ bool waiting_place(std::string_view w) {
 }
 
 bool meaning_says(const ProcedureInput& in, std::string_view word) {
-  const Tokens m = tokenize_question(in.meaning);
+  const Tokens& m = model_text_tokens(in.meaning);
   return std::any_of(m.begin(), m.end(), [&](const QuestionToken& x) { return x.is_word() && x.lower == word; });
 }
 

@@ -267,7 +267,7 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
   if (std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.form != Value::Form::Time && s.is_placed(v.symbol); }))
     return;
   const bool rate_left = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     return timing.any_unit && !timing.is_time && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol);
   });
   if (!rate_left) return;
@@ -312,7 +312,7 @@ void leave_times_beside_unplaced_times(ReadingState& s) {
                   [](const ProcedureInput& in) { return in.type == "vector" || in.type == "matrix" || in.type == "edges"; }))
     return;
   const bool time_left = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     return timing.any_unit && timing.is_time && !timing.time_per_period && !s.is_placed(in.symbol) &&
            !s.is_withheld(in.symbol);
   });
@@ -389,7 +389,7 @@ std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
 // Whether an input is an amount made or needed per period: a capacity, an output, a demand.
 bool amount_per_period(const ProcedureInput* in) {
   if (!in) return false;
-  const InputTiming timing = input_timing(*in);
+  const InputTiming& timing = input_timing(*in);
   return timing.any_unit && !timing.is_rate && !timing.is_time && !timing.time_per_period;
 }
 
@@ -567,7 +567,7 @@ bool rate_left_to_fill(const ReadingState& s) {
   const size_t placed = static_cast<size_t>(
       std::count_if(inputs.begin(), inputs.end(), [&](const ProcedureInput& in) { return s.is_placed(in.symbol); }));
   return std::any_of(inputs.begin(), inputs.end(), [&](const ProcedureInput& in) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     if (!timing.any_unit || !timing.is_rate || timing.is_time || s.is_placed(in.symbol)) return false;
     return any_two ? placed <= 1 : in.required;
   });
@@ -594,7 +594,7 @@ void minutes_into_hours_beside_rate_left(ReadingState& s) {
   }
   if (!unit || (*unit != TimeUnit::Minute && *unit != TimeUnit::Second)) return;
   for (const ProcedureInput& in : s.capability.inputs) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     const bool recorded = std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.symbol == in.symbol; });
     if (s.is_placed(in.symbol) && timing.any_unit && !recorded) return;
   }
@@ -629,7 +629,7 @@ void minutes_into_hours_beside_rate_left(ReadingState& s) {
 // one unit once all are placed.
 bool takes_time_unit(ReadingState& s, const ProcedureInput& in, const ValueFit& fit, const QualifiedValue* v,
                      size_t first, size_t last) {
-  const InputTiming timing = input_timing(in);
+  const InputTiming& timing = input_timing(in);
   if (timing.deviation && fit.per_count) {
     const std::string unit = time_unit_name(fit.per_count->second);
     char count[32];

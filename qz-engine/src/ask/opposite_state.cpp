@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ask/lexicon_words.h"
+#include "ask/model_tokens.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -47,7 +48,7 @@ State with_state(State a, State b) {
 
 State state_of_text(std::string_view text) {
   State s = State::None;
-  for (const QuestionToken& tok : tokenize_question(text))
+  for (const QuestionToken& tok : model_text_tokens(text))
     if (tok.is_word()) s = with_state(s, state_of_word(tok.lower));
   return s;
 }

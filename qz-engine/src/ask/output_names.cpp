@@ -4,6 +4,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/model_tokens.h"
 #include "ask/question_memo.h"
 #include "ask/read_once.h"
 #include "ask/tokens.h"
@@ -64,7 +65,7 @@ WordList written_head(const Tokens& tokens, std::pair<size_t, size_t> span, cons
 // "Which is best" names the result by what follows "which", as the asked head is read; a name asked
 // with "how many" or "what" is matched only as a whole clause.
 static bool asks_which(std::string_view name) {
-  const Tokens t = tokenize_question(name);
+  const Tokens& t = model_text_tokens(name);
   return !t.empty() && t[0].is_word() && t[0].lower == "which";
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/able_amount.h"
 #include "ask/restated_clause.h"
@@ -220,7 +221,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   std::vector<const ProcedureInput*> found;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (count_common_words(name, input_vocabulary(in)) != name.size()) continue;
-    const Tokens meaning = tokenize_question(in.meaning);
+    const Tokens& meaning = model_text_tokens(in.meaning);
     const bool numbers_written = std::all_of(numbers.begin(), numbers.end(), [&](const std::string& x) {
       return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& m) { return m.is_number() && m.text == x; });
     });
@@ -232,7 +233,7 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   // Several inputs hold the name ("number of servers": the servers, and the service rate per
   // server): the one whose own symbol the name writes whole.
   std::erase_if(found, [&](const ProcedureInput* in) {
-    const WordList pieces = split_normalised(lower_text(in->symbol), '_');
+    const WordList& pieces = model_text_forms(in->symbol, '_');
     return !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return w.empty() || name.count(w) > 0; });
   });
   return found.size() == 1 ? found.front() : nullptr;
@@ -975,7 +976,7 @@ std::vector<FoundList> place_lists_by_symbol(ReadingState& s, std::vector<FoundL
     const std::string form = word_form(s.tokens[*noun].lower);
     size_t found = 0;
     for (const ProcedureInput* in : inputs) {
-      const WordList pieces = split_normalised(lower_text(in->symbol), '_');
+      const WordList& pieces = model_text_forms(in->symbol, '_');
       if (!takes_shape(*in, list_depth(lists[r].list)) || std::find(pieces.begin(), pieces.end(), form) == pieces.end()) continue;
       named[r] = in;
       ++found;

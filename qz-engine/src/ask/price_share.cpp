@@ -71,7 +71,7 @@ void place_shares(ReadingState& s, bool noted_only) {
     // the one whose notation is written just before it with "=" or ":" ("H = 20% of ...").
     auto open_amount = [&](const ProcedureInput& in) {
       if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) return false;
-      const InputTiming timing = input_timing(in);
+      const InputTiming& timing = input_timing(in);
       return !(timing.takes_share || timing.is_time || timing.is_rate);
     };
     const ProcedureInput* chosen = nullptr;

@@ -12,6 +12,7 @@
 #include "ask/context.h"
 #include "ask/day_of_hours.h"
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/read_once.h"
@@ -1003,9 +1004,9 @@ InputTiming read_input_timing(const ProcedureInput& input) {
 
 // The timing of an input is asked for every stated value and every question: each input's is read
 // once a process.
-InputTiming input_timing(const ProcedureInput& input) {
-  static ReadOnce<InputTiming> known;
-  return known.of(input.meaning + '\0' + input.symbol, [&](std::string_view) { return read_input_timing(input); });
+const InputTiming& input_timing(const ProcedureInput& input) {
+  static KeepOnceByTwo<InputTiming> known;
+  return known.of(input.meaning, input.symbol, [&] { return read_input_timing(input); });
 }
 
 namespace {
@@ -1044,14 +1045,14 @@ std::optional<mpq_class> exact_stated(const QualifiedValue& v, bool take_percent
   if (!x) x = fraction_literal_value(v.number_text);
   if (!x) x = fraction_from_text(v.number);
   if (!x) return std::nullopt;
-  *x *= word_factor_value(v.scale);
-  if (take_percent) *x *= word_factor_value(v.percent);
+  if (!v.scale.is_one()) *x *= word_factor_value(v.scale);
+  if (take_percent && !v.percent.is_one()) *x *= word_factor_value(v.percent);
   return x;
 }
 
 std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const ProcedureInput& input) {
   if (!v.understood) return std::nullopt;
-  const InputTiming t = input_timing(input);
+  const InputTiming& t = input_timing(input);
   // "MTBF of 2,000 cycles" is no MTBF in hours.
   if (v.counts_uses && !v.duration && t.is_time && t.unit) return std::nullopt;
   if (v.sense == ValueSense::Time && t.is_rate) return std::nullopt;
@@ -1132,7 +1133,7 @@ std::optional<ValueFit> fit_stated_value(const QualifiedValue& v, const Procedur
   // of the year (its meaning names both units).
   const bool counts_days = std::find(t.own_counts.begin(), t.own_counts.end(), *d) != t.own_counts.end();
   if (v.period_count == 1.0 && *p > *d && counts_days)
-    for (const std::string& w : split_normalised(lower_text(input.meaning), ' '))
+    for (const std::string& w : model_text_forms(input.meaning, ' '))
       if (time_unit_word(w) == *p) return fit(1, std::nullopt);
   return std::nullopt;
 }

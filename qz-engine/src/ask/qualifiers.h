@@ -114,7 +114,7 @@ struct InputTiming {
   bool takes_share = false;
   std::vector<TimeUnit> own_counts;   // units its meaning counts ("days in the year")
 };
-InputTiming input_timing(const ProcedureInput& input);
+const InputTiming& input_timing(const ProcedureInput& input);
 
 // The number an input takes from a stated value, with the unit of time it binds the question to
 // when the input takes any unit; none when a qualifier does not apply to the input.

@@ -9,6 +9,7 @@
 
 #include "ask/context.h"
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -30,7 +31,7 @@ int bound_side(const ProcedureInput& in) {
   const WordSet& lower = kLowerWords;
   const WordSet& upper = kUpperWords;
   WordList words = content_words(in.meaning);
-  for (const std::string& piece : split_normalised(lower_text(in.symbol), '_')) words.push_back(piece);
+  for (const std::string& piece : model_text_forms(in.symbol, '_')) words.push_back(piece);
   bool lo = false, hi = false;
   for (const std::string& w : words) lo = lo || lower.count(w) != 0, hi = hi || upper.count(w) != 0;
   return lo == hi ? 0 : lo ? -1 : 1;

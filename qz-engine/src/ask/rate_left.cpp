@@ -36,7 +36,7 @@ const ProcedureInput* one_required_left(const ReadingState& s) {
 // period, names no money, and is no time, share or count of its own.
 bool amount_of_a_period(const ProcedureInput& in) {
   if (in.type != "number") return false;
-  const InputTiming timing = input_timing(in);
+  const InputTiming& timing = input_timing(in);
   if (!timing.unit || timing.is_time || timing.takes_share || timing.percent_meaning || timing.time_per_period ||
       timing.deviation || timing.any_unit)
     return false;

@@ -61,7 +61,7 @@ void leave_times_beside_rate_per_count(ReadingState& s) {
   if (!rate) return;
   s.leave_unread(rate->first, rate->second);
   for (const ProcedureInput& in : s.capability.inputs) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     if (!s.is_placed(in.symbol) || !(timing.is_time || timing.is_rate)) continue;
     const auto record = std::find_if(s.free_unit_values.begin(), s.free_unit_values.end(),
                                      [&](const ReadingState::FreeUnitValue& f) { return f.symbol == in.symbol; });

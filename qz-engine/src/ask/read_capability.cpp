@@ -10,6 +10,7 @@
 #include "ask/documented.h"
 #include "ask/clause_words.h"
 #include "ask/listed_count.h"
+#include "ask/model_tokens.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
 #include "ask/words.h"
@@ -63,14 +64,14 @@ namespace {
 // A count written for the letter of the capability's own model ("M/M/2" of an "M/M/c") is the value
 // of the integer input that letter stands for, the one whose meaning names it ("number of servers c").
 void place_model_count(ReadingState& s) {
-  const std::vector<std::string> own = model_names(tokenize_question(s.capability.name));
+  const std::vector<std::string> own = model_names(model_text_tokens(s.capability.name));
   if (own.empty()) return;
   for (const std::string& asked : model_names(s.tokens)) {
     const std::optional<int64_t> count = model_count(asked, own.front());
     if (!count) continue;
     for (const ProcedureInput& in : s.capability.inputs) {
       if (in.type != "integer") continue;
-      const Tokens meaning = tokenize_question(in.meaning);
+      const Tokens& meaning = model_text_tokens(in.meaning);
       if (std::none_of(meaning.begin(), meaning.end(), [](const QuestionToken& t) { return t.is_word() && t.lower == "c"; }))
         continue;
       const InputValue value = InputValue::of_int(*count);

@@ -65,4 +65,33 @@ class KeepOnce {
   std::unordered_map<std::string, Value, Hash, std::equal_to<>> known_;
 };
 
+// The same, kept by two texts (an input's meaning and its symbol): found again without building a
+// key of the two, as a reader asking for it once a value and an input would otherwise do.
+template <class Value>
+class KeepOnceByTwo {
+ public:
+  template <class Make>
+  const Value& of(std::string_view first, std::string_view second, Make make) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (auto it = known_.find(first); it != known_.end())
+        if (auto at = it->second.find(second); at != it->second.end()) return at->second;
+    }
+    Value value = make();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto it = known_.find(first);
+    if (it == known_.end()) it = known_.emplace(std::string(first), Inner()).first;
+    return it->second.emplace(std::string(second), std::move(value)).first->second;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Inner = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+  std::mutex mutex_;
+  std::unordered_map<std::string, Inner, Hash, std::equal_to<>> known_;
+};
+
 }  // namespace qz::ask

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ask/documented.h"
+#include "ask/model_tokens.h"
 #include "ask/words.h"
 #include "common/join.h"
 #include "engine/answer.h"
@@ -227,7 +228,7 @@ std::optional<WordList> target_meaning_words(const ModelPack& model, const Readi
   if (!p || p->outputs.empty() || !reading.target) return std::nullopt;
   for (const ProcedureOutput& o : p->outputs) {
     if (o.symbol != *reading.target) continue;
-    Tokens t = tokenize_question(o.meaning);
+    const Tokens& t = model_text_tokens(o.meaning);
     NounPhrase phrase = noun_phrase(t, 0, t.size());
     if (phrase.head.empty()) return std::nullopt;
     WordList out;

@@ -14,7 +14,7 @@ namespace qz::ask {
 void place_samples_per_period(ReadingState& s) {
   // Any rate or time of the capability may be what a period qualifies.
   for (const ProcedureInput& in : s.capability.inputs) {
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     if (timing.is_rate || timing.is_time || timing.any_unit || timing.unit) return;
   }
   const ProcedureInput* size = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/model_tokens.h"
 #include "ask/one_time_unit.h"
 #include "ask/qualifiers.h"
 #include "ask/bounds.h"
@@ -33,7 +34,7 @@ std::vector<std::string> symbol_words(const std::string& symbol) {
 }
 
 bool meaning_has(const ProcedureInput& in, std::string_view word) {
-  const Tokens m = tokenize_question(in.meaning);
+  const Tokens& m = model_text_tokens(in.meaning);
   return std::any_of(m.begin(), m.end(), [&](const QuestionToken& x) { return x.is_word() && x.lower == word; });
 }
 
@@ -43,7 +44,7 @@ std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> goal_inpu
   std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> found;
   for (const ProcedureInput& time : s.capability.inputs) {
     if (time.type != "number" || (open && s.is_placed(time.symbol))) continue;
-    const InputTiming timing = input_timing(time);
+    const InputTiming& timing = input_timing(time);
     if (!timing.is_time || !timing.any_unit || timing.time_per_period) continue;
     const std::vector<std::string> words = symbol_words(time.symbol);
     for (const ProcedureInput& share : s.capability.inputs) {

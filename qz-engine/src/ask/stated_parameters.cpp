@@ -9,6 +9,7 @@
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/model_tokens.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -175,7 +176,7 @@ void place_average_counts(ReadingState& s) {
   const ProcedureInput* input = nullptr;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) continue;
-    const WordList words = split_normalised(lower_text(in.meaning), ' ');
+    const WordList& words = model_text_forms(in.meaning, ' ');
     if (words.size() < 4 || words[0] != "mean") continue;
     // Per an item, not per a period ("mean demand per period" is a rate).
     bool per_item = false, per_time = false;
@@ -185,7 +186,7 @@ void place_average_counts(ReadingState& s) {
         (w == "period" || time_unit_word(w) || period_word(w) ? per_time : per_item) = true;
       }
     if (!per_item || per_time) continue;
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     if (timing.is_rate || timing.is_time || timing.takes_share) continue;
     if (input) return;
     input = &in;

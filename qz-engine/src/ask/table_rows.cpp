@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/list_runs.h"
+#include "ask/model_tokens.h"
 #include "ask/period_words.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -25,7 +26,7 @@ constexpr size_t kMaxLabelGap = 3;  // words between a label and its row: "score
 
 // The noun the input's meaning gives a row: "one row per site", "row = job (in processing order)".
 std::string row_noun(const ProcedureInput& in) {
-  const Tokens m = tokenize_question(in.meaning);
+  const Tokens& m = model_text_tokens(in.meaning);
   for (size_t i = 0; i + 2 < m.size(); ++i)
     if (m[i].lower == "row" && (m[i + 1].lower == "per" || m[i + 1].text == "=") && m[i + 2].is_word())
       return word_form(m[i + 2].lower);
@@ -82,7 +83,7 @@ std::vector<Row> rows_by_name(const ReadingState& s, const ProcedureInput& input
 
 // Whether the input's meaning says its rows stand in an order ("row = job (in processing order)").
 bool rows_in_order(const ProcedureInput& in) {
-  const Tokens m = tokenize_question(in.meaning);
+  const Tokens& m = model_text_tokens(in.meaning);
   return std::any_of(m.begin(), m.end(), [](const QuestionToken& x) { return x.is_word() && x.lower == "order"; });
 }
 

@@ -86,7 +86,7 @@ void place_unit_price_shares(ReadingState& s) {
   // other amount ("a mean of 6%") is no share of it.
   auto open_amount = [&](const ProcedureInput& in) {
     if (in.type != "number" || s.is_placed(in.symbol) || s.is_withheld(in.symbol)) return false;
-    const InputTiming timing = input_timing(in);
+    const InputTiming& timing = input_timing(in);
     const KeptWords meaning = kept_content_words(in.meaning);
     return !(timing.takes_share || timing.is_time || timing.is_rate) &&
            std::find(meaning.begin(), meaning.end(), "cost") != meaning.end();

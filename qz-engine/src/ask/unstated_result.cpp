@@ -5,6 +5,7 @@
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/model_tokens.h"
 #include "ask/tokens.h"
 #include "ask/verb_words.h"
 #include "ask/words.h"
@@ -19,7 +20,7 @@ bool optional_input(const ProcedureRecord& capability, std::string_view symbol) 
 }
 
 bool symbol_says(const ProcedureOutput& result, std::string_view word) {
-  const WordList pieces = split_normalised(lower_text(result.symbol), '_');
+  const WordList& pieces = model_text_forms(result.symbol, '_');
   return std::find(pieces.begin(), pieces.end(), word) != pieces.end();
 }
 

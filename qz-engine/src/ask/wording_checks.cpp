@@ -16,6 +16,7 @@
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
 #include "ask/main_result.h"
+#include "ask/model_tokens.h"
 #include "ask/money_words.h"
 #include "ask/named_way.h"
 #include "ask/named_capability.h"
@@ -247,7 +248,7 @@ bool asks_a_forecast(const ReadingState& s) {
 
 // Whether a result is a time: a word of its symbol is a length of time ("unit_time", "makespan").
 bool names_a_time_result(const ProcedureOutput& o) {
-  const WordList pieces = split_normalised(lower_text(o.symbol), '_');
+  const WordList& pieces = model_text_forms(o.symbol, '_');
   return std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return english_word(p).length_of_time; });
 }
 
@@ -634,7 +635,7 @@ bool names_symbol(const WordList& head, const std::string& symbol) {
   WordList asked;
   for (const std::string& h : head)
     for (const std::string& piece : split_normalised(h, '-')) asked.push_back(piece);
-  return !asked.empty() && asked == split_normalised(lower_text(symbol), '_');
+  return !asked.empty() && asked == model_text_forms(symbol, '_');
 }
 
 std::string joined(const WordList& words) {
@@ -648,9 +649,9 @@ std::string joined(const WordList& words) {
 void other_model(ReadingState& s) {
   const std::vector<std::string> asked = model_names(s.tokens);
   if (asked.empty()) return;
-  std::vector<std::string> own = model_names(tokenize_question(s.capability.name));
+  std::vector<std::string> own = model_names(model_text_tokens(s.capability.name));
   for (const std::string& k : s.capability.keywords)
-    for (std::string& m : model_names(tokenize_question(k))) own.push_back(std::move(m));
+    for (std::string& m : model_names(model_text_tokens(k))) own.push_back(std::move(m));
   if (own.empty()) return;
   for (const std::string& a : asked)
     if (std::any_of(own.begin(), own.end(), [&](const std::string& o) { return same_model(a, o); })) return;
@@ -707,7 +708,7 @@ std::optional<WordSet> plural_shared_words(const ProcedureRecord& cap, const Pro
   for (const ProcedureOutput& o : cap.outputs) {
     if (last_head_form(o.meaning) != last) continue;
     ++named;
-    const Tokens meaning = tokenize_question(o.meaning);
+    const Tokens& meaning = model_text_tokens(o.meaning);
     WordSet words;
     for (const std::string& h : noun_phrase(meaning, 0, meaning.size()).head) add_split_normalised(words, h, '-');
     if (!shared) {
@@ -845,7 +846,7 @@ void check_wording(ReadingState& s) {
   // the question's own words already.
   if (how_long_clause(t) && s.reading.target && !asks_by_name && !clause)
     if (const ProcedureOutput* o = output_of(cap, s.reading.target)) {
-      const Tokens meaning = tokenize_question(o->meaning);
+      const Tokens& meaning = model_text_tokens(o->meaning);
       asked = noun_phrase(meaning, 0, meaning.size());
       asked.qualifiers.clear();
     }
@@ -933,7 +934,7 @@ void check_wording(ReadingState& s) {
   if (!s.reading.target) {
     if (!s.reading.asks_nothing) s.doubt("the question does not name a result this capability gives");
   } else if (target && !asks_by_name) {
-    Tokens meaning = tokenize_question(target->meaning);
+    const Tokens& meaning = model_text_tokens(target->meaning);
     NounPhrase p = noun_phrase(meaning, 0, meaning.size());
     std::optional<std::string> missing;
     // The result the capability is named after, asked for by the words of its own symbol ("safety
@@ -1099,7 +1100,7 @@ void check_wording(ReadingState& s) {
   // A letter written after the result's name as its meaning writes it ("reorder point R") names it.
   auto letter_after_name = [&](size_t at) {
     if (!target || at == 0) return false;
-    const Tokens m = tokenize_question(target->meaning);
+    const Tokens& m = model_text_tokens(target->meaning);
     for (size_t k = 1; k < m.size(); ++k)
       if (m[k].is_word() && m[k - 1].is_word() && m[k].lower == word_form(asked.head[at]) &&
           m[k - 1].lower == word_form(asked.head[at - 1]))

@@ -65,7 +65,7 @@ bool in_a_result_name(const ProcedureRecord& cap, const std::string& n) {
 // Whether no input or result of the capability is a time, a rate or an amount per period.
 bool holds_no_time(const ProcedureRecord& cap) {
   auto timeless = [](const ProcedureInput& in) {
-    const InputTiming t = input_timing(in);
+    const InputTiming& t = input_timing(in);
     return !t.is_time && !t.is_rate && !t.any_unit && !t.unit && !t.time_per_period;
   };
   return std::all_of(cap.inputs.begin(), cap.inputs.end(), timeless) &&

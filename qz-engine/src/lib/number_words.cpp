@@ -59,6 +59,8 @@ std::optional<WordFactor> percent_words(std::string_view first, std::string_view
 }
 
 mpq_class word_factor_value(const WordFactor& f) {
+  // Most values are scaled by nothing: no powers to raise.
+  if (f.is_one()) return mpq_class(1);
   mpz_class ten, twelve;
   mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(f.power)));
   mpz_ui_pow_ui(twelve.get_mpz_t(), 12, static_cast<unsigned long>(std::abs(f.dozens)));

@@ -112,9 +112,10 @@ std::u32string_view trim_unicode_space(std::u32string_view text) { return trim_i
 
 size_t utf8_length(std::string_view text) {
   size_t n = 0;
-  for (size_t i = 0; i < text.size();) {
-    decode_one(text, i);
-    ++n;
+  for (size_t i = 0; i < text.size(); ++n) {
+    // Most words are ASCII: a byte below 0x80 is one character, nothing to decode.
+    if (static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    else decode_one(text, i);
   }
   return n;
 }
