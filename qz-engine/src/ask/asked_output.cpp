@@ -81,11 +81,17 @@ const std::vector<WordList>& keyword_word_forms(const ProcedureRecord& procedure
 size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit) {
   size_t matched = 0, at = from;
   while (at < limit && matched < words.size() && tokens[at].is_word()) {
-    const WordList pieces = split_normalised(without_apostrophes(tokens[at].lower), '-');
-    if (matched + pieces.size() > words.size() ||
-        !std::equal(pieces.begin(), pieces.end(), words.begin() + static_cast<ptrdiff_t>(matched)))
-      break;
-    matched += pieces.size();
+    // Each piece of the word, in word form, is the keyword's next word; the first that is not ends
+    // the comparison.
+    const std::string bare = without_apostrophes(tokens[at].lower);
+    size_t pieces = 0;
+    bool same = true;
+    for_each_piece(bare, '-', [&](std::string_view piece) {
+      same = same && matched + pieces < words.size() && word_form(piece) == words[matched + pieces];
+      ++pieces;
+    });
+    if (!same) break;
+    matched += pieces;
     ++at;
   }
   return !words.empty() && matched == words.size() ? at : from;

@@ -24,10 +24,14 @@ static bool names_a_side(std::string_view w) { return w == "over" || w == "under
 
 WordList naming_words(const WordList& words) {
   WordList out;
-  for (const std::string& w : words)
-    for (const std::string& piece : split_normalised(without_apostrophes(w), '-'))
+  for (const std::string& w : words) {
+    const std::string bare = without_apostrophes(w);
+    for_each_piece(bare, '-', [&](std::string_view p) {
+      std::string piece = word_form(p);
       // A negation is a word of the name: "the chance of not running out" is no chance of running out.
-      if (!piece.empty() && (!is_stop_word(piece) || is_negation_word(piece) || names_a_side(piece))) out.push_back(piece);
+      if (!piece.empty() && (!is_stop_word(piece) || is_negation_word(piece) || names_a_side(piece))) out.push_back(std::move(piece));
+    });
+  }
   return out;
 }
 

@@ -73,23 +73,34 @@ const WordSet& input_meaning_words(const ProcedureRecord& p) {
 
 // A term sharing a word with an input's meaning ("defects per million") may be written as the name
 // of a stated value, which tells the situation no better than the values do.
-bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
-  // The two capabilities' words are looked up once a term's words are all in the question.
-  const WordSet* theirs = nullptr;
+std::vector<KeptWords> own_terms_written(const ProcedureRecord& cap, const WordSet& question) {
+  std::vector<KeptWords> out;
+  // The capability's input words are looked up once a term's words are all in the question.
   const WordSet* inputs = nullptr;
-  return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), [&](const std::string& term) {
-    const KeptWords words = kept_content_words(term);
+  for (const std::string& term : cap.everyday_terms) {
+    KeptWords words = kept_content_words(term);
     auto written = [&](const std::string& w) {
       if (question.count(w) == 0) return false;
       if (!inputs) inputs = &input_meaning_words(cap);
       return inputs->count(w) == 0;
     };
-    // The word that tells the two apart names something ("grid", "shelf"): a verb of the term
-    // ("minimise distance") says what both do.
-    if (words.empty() || !std::all_of(words.begin(), words.end(), written)) return false;
-    if (!theirs) theirs = &record_term_words(other);
-    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return theirs->count(w) == 0 && !names_nothing(w); });
+    if (!words.empty() && std::all_of(words.begin(), words.end(), written)) out.push_back(std::move(words));
+  }
+  return out;
+}
+
+bool writes_own_term(const std::vector<KeptWords>& written, const ProcedureRecord& other) {
+  if (written.empty()) return false;
+  const WordSet& theirs = record_term_words(other);
+  // The word that tells the two apart names something ("grid", "shelf"): a verb of the term
+  // ("minimise distance") says what both do.
+  return std::any_of(written.begin(), written.end(), [&](const KeptWords& words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return theirs.count(w) == 0 && !names_nothing(w); });
   });
+}
+
+bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question) {
+  return writes_own_term(own_terms_written(cap, question), other);
 }
 
 bool takes_stated_values_worse(const Reading& r, const Reading& than) {

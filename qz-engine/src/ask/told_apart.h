@@ -12,6 +12,12 @@ namespace qz::ask {
 // "street grid") that the other capability's name, keywords and terms do not also say.
 bool writes_own_term(const ProcedureRecord& cap, const ProcedureRecord& other, const WordSet& question);
 
+// The same in two steps, for one capability told from many others: the words of each of its
+// everyday terms the question writes whole, by words none of its inputs' meanings hold (the same
+// whichever the other is), then whether the other says one of them too.
+std::vector<KeptWords> own_terms_written(const ProcedureRecord& cap, const WordSet& question);
+bool writes_own_term(const std::vector<KeptWords>& written, const ProcedureRecord& other);
+
 // Whether a reading takes the question's stated values worse than another reading of it: it leaves
 // more of its required inputs empty (beyond those held back for a word beside their value) or more
 // stated values unplaced. The values the question states then tell the better reading's capability

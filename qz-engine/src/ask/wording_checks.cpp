@@ -333,11 +333,14 @@ const ProcedureInput* input_written_by(const ProcedureRecord& cap, const Questio
 // The first word of the question naming a distribution ("normal", "Poisson") that the capability
 // neither is named after nor assumes: the question is about demand or times of another shape.
 std::optional<std::string> other_distribution(const ReadingState& s) {
-  const WordSet& own = own_stems(s.capability);
+  // The capability's own stems are looked up once the question names a distribution.
+  const WordSet* own = nullptr;
   for (const QuestionToken& tok : s.tokens) {
     if (!tok.is_word()) continue;
     const std::string n = word_form(without_apostrophes(tok.lower));
-    if (!english_word(n).distribution || own.count(stem_of(n)) || own_term_word(s.capability, n)) continue;
+    if (!english_word(n).distribution) continue;
+    if (!own) own = &own_stems(s.capability);
+    if (own->count(stem_of(n)) || own_term_word(s.capability, n)) continue;
     const std::vector<std::string>& assumed = s.capability.assumptions;
     if (std::any_of(assumed.begin(), assumed.end(), [&](const std::string& a) {
           const KeptWords words = kept_content_words(a);
@@ -560,6 +563,12 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
   // A name word the question writes in another form ("backordered" of backorders) tells them apart
   // as well.
   std::optional<WordSet> stems;
+  // The capability's own terms the question writes, the same whichever rival it is told from.
+  std::optional<std::vector<KeptWords>> written_terms;
+  auto own_terms = [&]() -> const std::vector<KeptWords>& {
+    if (!written_terms) written_terms = own_terms_written(s.capability, question);
+    return *written_terms;
+  };
   size_t examined = 0;
   for (const std::string& k : keys) {
     if (k == s.capability.key) continue;
@@ -579,7 +588,7 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
       for (const std::string& w : question) stems->insert(stem_of(w));
     }
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
-        !writes_own_term(s.capability, *other, question) && !asks_own_result(s.capability, s.reading, *other, question) &&
+        !writes_own_term(own_terms(), *other) && !asks_own_result(s.capability, s.reading, *other, question) &&
         !headed_by_first_keyword(s.capability, *other, s.tokens, question)) {
       // Every such capability is kept: whether one of them reads the question too is decided once
       // each is read, and the doubt stays while one does.
