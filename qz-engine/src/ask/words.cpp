@@ -58,10 +58,8 @@ std::vector<size_t> clause_word_positions_before(const Tokens& tokens, size_t p)
 }
 
 std::string without_apostrophes(std::string_view w) {
-  std::string out;
-  out.reserve(w.size());
-  for (char c : w)
-    if (c != '\'') out.push_back(c);
+  std::string out(w);
+  out.erase(std::remove(out.begin(), out.end(), '\''), out.end());
   return out;
 }
 
@@ -74,14 +72,16 @@ std::string_view without_possessive(std::string_view w) {
 
 bool is_capitals_word(const QuestionToken& t) {
   if (!t.is_word()) return false;
-  const std::u32string chars = utf8_decode(t.text);
-  if (chars.size() < 2) return false;
+  // Read a character at a time: most words end it at their first small letter.
+  const std::string_view text = t.text;
+  size_t chars = 0;
   bool letter = false;
-  for (char32_t c : chars) {
+  for (size_t i = 0; i < text.size(); ++chars) {
+    const char32_t c = utf8_decode_at(text, i);
     if (u_isupper(static_cast<UChar32>(c))) letter = true;
     else if (!(c >= '0' && c <= '9')) return false;
   }
-  return letter;
+  return chars >= 2 && letter;
 }
 
 namespace {
