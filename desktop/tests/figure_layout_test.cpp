@@ -136,15 +136,15 @@ Box ink_box(const Text& t, const Style& style, double size) {
 std::vector<Box> figure_marks(const std::string& svg) {
   std::vector<Box> out;
   static const std::regex swatch(R"re(<rect class="[a-z0-9-]+" x="([-0-9.]+)" y="([-0-9.]+)" width="12" height="10"/>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), swatch); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+  qz::testing::each_match_starting(svg, "<rect class=\"", swatch, [&](const std::smatch& m) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]);
     out.push_back({x, y, x + 12, y + 10});
-  }
+  });
   static const std::regex marker(R"re(<circle class="qzp-m" cx="([-0-9.]+)" cy="([-0-9.]+)" r="6"/>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), marker); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+  qz::testing::each_match_starting(svg, "<circle class=\"qzp-m\" ", marker, [&](const std::smatch& m) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]);
     out.push_back({x - 6, y - 6, x + 6, y + 6});
-  }
+  });
   return out;
 }
 
@@ -158,15 +158,21 @@ std::vector<Text> figure_texts(const std::string& svg) {
   std::vector<Text> out;
   static const std::regex element(R"(<(text|line)([^>]*?)(/>|>([^<]*)</text>))");
   bool after_grid = false, grid_vertical = false;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
-    const std::string tag = (*it)[2];
-    if ((*it)[1] == "line") {
+  // The regex is tried only at each "<t" and "<l".
+  auto next_element = [&](size_t from) {
+    for (size_t at = svg.find('<', from); at != std::string::npos; at = svg.find('<', at + 1))
+      if (at + 1 < svg.size() && (svg[at + 1] == 't' || svg[at + 1] == 'l')) return at;
+    return std::string::npos;
+  };
+  qz::testing::each_match_at_starts(svg, next_element, element, [&](const std::smatch& m) {
+    const std::string tag = m[2];
+    if (m[1] == "line") {
       after_grid = attribute(tag, "class") == "qzp-g";
       grid_vertical = after_grid && attribute(tag, "x1") == attribute(tag, "x2");
-      continue;
+      return;
     }
     Text t;
-    t.content = collapse_spaces(unescape((*it)[4]));
+    t.content = collapse_spaces(unescape(m[4]));
     t.cls = attribute(tag, "class");
     t.tick = after_grid && t.cls == "qzp-t";
     t.vertical_tick = grid_vertical;
@@ -189,7 +195,7 @@ std::vector<Text> figure_texts(const std::string& svg) {
     t.fill = style.fill;
     if (!t.content.empty()) t.box = ink_box(t, style, size);
     out.push_back(std::move(t));
-  }
+  });
   return out;
 }
 
@@ -463,11 +469,11 @@ TEST(FigureLayout, EveryTextOfEveryFigureIsWholeApartAndReadable) {
 std::vector<Box> figure_bars(const std::string& svg) {
   std::vector<Box> out;
   static const std::regex bar(R"re(<rect class="qzp-b[0-9]*" x="([-0-9.]+)" y="([-0-9.]+)" width="([-0-9.]+)" height="([-0-9.]+)"/>)re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), bar); it != std::sregex_iterator(); ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = std::stod((*it)[3]), h = std::stod((*it)[4]);
-    if (w == 12 && h == 10) continue;
+  qz::testing::each_match_starting(svg, "<rect class=\"qzp-b", bar, [&](const std::smatch& m) {
+    const double x = std::stod(m[1]), y = std::stod(m[2]), w = std::stod(m[3]), h = std::stod(m[4]);
+    if (w == 12 && h == 10) return;
     out.push_back({x, y, x + w, y + h});
-  }
+  });
   return out;
 }
 
@@ -811,8 +817,8 @@ std::vector<std::string> title_faults(const std::string& svg, const std::string&
   std::vector<std::string> faults;
   static const std::regex label(R"(<text class="qzp-l"[^>]*>([^<]*)</text>)");
   std::vector<std::string> titles{title};
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator(); ++it)
-    titles.push_back(qz::testing::svg_unescape((*it)[1]));
+  qz::testing::each_match_starting(svg, "<text class=\"qzp-l\"", label,
+                                   [&](const std::smatch& m) { titles.push_back(qz::testing::svg_unescape(m[1])); });
   for (size_t i = 0; i < titles.size(); ++i) {
     const std::string& t = titles[i];
     size_t first = t.find("...");

@@ -26,6 +26,7 @@
 #include "data/model_index.h"
 #include "drawn_figure.h"
 #include "figure_budgets.h"
+#include "figure_sweeps.h"
 #include "figure_truth.h"
 #include "figures/entries.h"
 #include "json/json.h"
@@ -51,8 +52,9 @@ struct SvgText {
 std::vector<SvgText> svg_texts(const std::string& svg) {
   static const std::regex text(R"re(<text class="([^"]*)" x="([-0-9.]+)" y="([-0-9.]+)"[^>]*>([^<]*)</text>)re");
   std::vector<SvgText> out;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it)
-    out.push_back({(*it)[1], qz::testing::svg_unescape((*it)[4]), std::stod((*it)[2]), std::stod((*it)[3])});
+  qz::testing::each_match_starting(svg, "<text class=\"", text, [&](const std::smatch& m) {
+    out.push_back({m[1], qz::testing::svg_unescape(m[4]), std::stod(m[2]), std::stod(m[3])});
+  });
   return out;
 }
 
@@ -378,9 +380,9 @@ TEST(FigureNumbers, EveryNumberColourLabelAndTitleTellsTheTruth) {
   size_t figures = 0, failing = 0;
   std::map<std::string, size_t> by_rule;
   for (const Request& r : requests()) {
-    const std::string answer = qz::solve_json(ie::ie_model(), r.text);
-    const std::map<std::string, double> values = figure_truth::named_values(r.text, answer);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    const LaidOutRequest& laid = laid_out(r.text);
+    const std::map<std::string, double> values = figure_truth::named_values(r.text, laid.answer);
+    auto list = qz::json::parse(laid.figures);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& f : list.value().items()) {
       ++figures;

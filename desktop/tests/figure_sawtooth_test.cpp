@@ -167,21 +167,27 @@ std::vector<std::string> sawtooth_faults(const Staffing& s, const std::string& s
     faults.push_back("fewer than two teeth between " + number_text(a) + " and " + number_text(b));
     return faults;
   }
-  auto px_of = [&](double x) { return *f.x.pixel_of(x); };
-  auto py_of = [&](double y) { return std::clamp(*f.y.pixel_of(y), kTop, kBottom); };
+  // The axes' scales read once: every drawn point is held against every tooth.
+  const qz::testing::DrawnScale xs = *f.x.scale(), ys = *f.y.scale();
+  auto px_of = [&](double x) { return *xs.pixel_of(x); };
+  auto py_of = [&](double y) { return std::clamp(*ys.pixel_of(y), kTop, kBottom); };
+  std::vector<std::pair<double, double>> tooth_pixels;  // each tooth's ends, in pixels
+  for (const Tooth& t : teeth) tooth_pixels.push_back({px_of(t.x0), px_of(t.x1)});
   // The pixels (top, bottom) of what the answer takes from pixel p0 to p1: the ends of each tooth's
   // piece there, its values climbing or falling between them.
   auto taken = [&](double p0, double p1) -> std::optional<std::pair<double, double>> {
     std::optional<std::pair<double, double>> e;
-    for (const Tooth& t : teeth) {
-      const double t0 = px_of(t.x0), t1 = px_of(t.x1);
+    for (size_t k = 0; k < teeth.size(); ++k) {
+      const Tooth& t = teeth[k];
+      // Plain variables rather than structured bindings: the lambda below captures them.
+      const double t0 = tooth_pixels[k].first, t1 = tooth_pixels[k].second;
       const double l = std::max(std::min(t0, t1), p0), r = std::min(std::max(t0, t1), p1);
       if (l > r) continue;
       // The value at the piece's ends: solved, the tooth's own ends where the piece reaches them.
       auto value = [&](double p) {
         if (std::fabs(p - t0) < 1e-9) return t.y0;
         if (std::fabs(p - t1) < 1e-9) return t.y1;
-        return s.at(*f.x.value_at(p))->first;
+        return s.at(xs.value_at(p))->first;
       };
       for (double p : {l, r}) {
         const double y = py_of(value(p));
@@ -220,13 +226,13 @@ std::vector<std::string> sawtooth_faults(const Staffing& s, const std::string& s
   // 2. Inside each tooth wider than three pixels, the curve where drawn lies within a pixel of the
   // answer at every column, and along its segments.
   const std::vector<std::pair<double, double>> gaps = qz::testing::pen_gaps(runs);
-  for (const Tooth& t : teeth) {
-    const double p0 = std::min(px_of(t.x0), px_of(t.x1)) + 1, p1 = std::max(px_of(t.x0), px_of(t.x1)) - 1;
+  for (const auto& [t0, t1] : tooth_pixels) {
+    const double p0 = std::min(t0, t1) + 1, p1 = std::max(t0, t1) - 1;
     for (double px = std::ceil(p0); px <= p1 - 1; ++px) {
       if (qz::testing::meets_gap(gaps, px - 0.5, px + 0.5)) continue;
       std::optional<std::pair<double, double>> drawn = qz::testing::drawn_extent(runs, px - 0.5, px + 0.5);
       if (!drawn) continue;
-      const double y = py_of(s.at(*f.x.value_at(px))->first);
+      const double y = py_of(s.at(xs.value_at(px))->first);
       if (y < drawn->first - kPixel || y > drawn->second + kPixel) {
         if (off_inside++ == 0)
           first_off = "at pixel " + number_text(px) + " the answer at " + number_text(y) + ", drawn " +

@@ -89,6 +89,46 @@ TEST(RenderSvg, AFigureShownInAColumnIsDrawnPixelForPixelAtItsShownWidth) {
   }
 }
 
+TEST(RenderSvg, AFigureMeasuredHasItsDrawnPicturesSizesAndNoPixels) {
+  struct Case {
+    std::string svg;
+    FigureColumn column;
+    float scale;
+  };
+  const std::string figure = doc("<rect x=\"0\" y=\"0\" width=\"520\" height=\"340\" fill=\"#ff0000\"/>");
+  const Case cases[] = {
+      {figure, {400, 1}, 2.0f},
+      {figure, {425.5f, 1}, 2.0f},
+      {figure, {1000, 1.5f}, 2.0f},
+      {figure, {0.2f, 1}, 2.0f},
+      {figure, {1e6f, 1e3f}, 2.0f},
+      {figure, {0, 1}, 2.0f},
+      {figure, {std::nanf(""), 1}, 1.0f},
+      {doc("", "width=\"3000\" height=\"10\""), {0, 1}, 2.0f},   // cut at 4096
+      {doc("", "viewBox=\"0 0 300 150\""), {0, 1}, 1.0f},       // the viewBox's size
+      {doc("", "viewBox=\"0 0 300 150\""), {250, 2}, 2.0f},
+      {doc(""), {0, 1}, 1.5f},
+  };
+  for (const Case& c : cases)
+    for (bool dark : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.svg.substr(0, 90) << ", " << c.column.points << " points, "
+                                      << c.column.pixels_per_point << " a point, scale " << c.scale
+                                      << (dark ? ", dark" : ", light"));
+      auto drawn = render_svg(c.svg, dark, c.column, c.scale);
+      auto measured = measure_svg(c.svg, dark, c.column, c.scale);
+      ASSERT_TRUE(drawn);
+      ASSERT_TRUE(measured);
+      EXPECT_EQ(measured->width, drawn->width);
+      EXPECT_EQ(measured->height, drawn->height);
+      EXPECT_EQ(measured->document_width, drawn->document_width);
+      EXPECT_EQ(measured->document_height, drawn->document_height);
+      EXPECT_TRUE(measured->rgba.empty());
+    }
+  // What gives no picture gives no measure either.
+  for (const char* none : {"", "this is not xml", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g>"})
+    EXPECT_FALSE(measure_svg(none, false, FigureColumn{400, 1}, 2.0f)) << none;
+}
+
 TEST(RenderSvg, PixelsAreStraightRgba) {
   auto p = render_svg(doc("<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\" fill=\"#1d7a3c\"/>"
                           "<rect x=\"40\" y=\"10\" width=\"20\" height=\"20\" fill=\"#ff8000\" fill-opacity=\"0.5\"/>"),
@@ -233,6 +273,35 @@ TEST(RenderSvg, EveryFigureOfTheSelfTestRendersInBothThemes) {
   // Every capability solves and draws.
   EXPECT_EQ(capabilities, 94u);
   EXPECT_GE(figures, 206u);
+}
+
+TEST(RenderedFigures, MeasuredFiguresHaveTheDrawnSizesAndNoPixels) {
+  const qz::ModelPack& model = ie::ie_model();
+  auto form = build_form("ie_eoq");
+  ASSERT_TRUE(form);
+  const std::string text = qz::figures_json(model, solve_request(*form).text);
+  for (FigureColumn column : {FigureColumn{}, FigureColumn{612, 1}, FigureColumn{300, 2}}) {
+    auto drawn = rendered_figures(text, true, column, 2.0f);
+    auto measured = rendered_figures(text, true, column, 2.0f, FigurePixels::kMeasured);
+    ASSERT_FALSE(drawn.empty());
+    ASSERT_EQ(measured.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      ASSERT_TRUE(drawn[i].picture && measured[i].picture) << drawn[i].slug;
+      EXPECT_EQ(measured[i].slug, drawn[i].slug);
+      EXPECT_EQ(measured[i].picture->width, drawn[i].picture->width) << drawn[i].slug;
+      EXPECT_EQ(measured[i].picture->height, drawn[i].picture->height) << drawn[i].slug;
+      EXPECT_EQ(measured[i].picture->document_width, drawn[i].picture->document_width) << drawn[i].slug;
+      EXPECT_TRUE(measured[i].picture->rgba.empty()) << drawn[i].slug;
+      EXPECT_FALSE(drawn[i].picture->rgba.empty()) << drawn[i].slug;
+    }
+    // Drawn again, measured again.
+    render_again(measured, false, column, 2.0f, FigurePixels::kMeasured);
+    for (size_t i = 0; i < measured.size(); ++i) {
+      ASSERT_TRUE(measured[i].picture);
+      EXPECT_EQ(measured[i].picture->width, drawn[i].picture->width);
+      EXPECT_TRUE(measured[i].picture->rgba.empty());
+    }
+  }
 }
 
 TEST(RenderedFigures, MembersMissingOrNotStringsAreEmpty) {

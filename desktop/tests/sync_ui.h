@@ -24,6 +24,8 @@ class SyncUi final : public UiContext {
     t->release = [count = textures](uint64_t) { --*count; };
     return t;
   }
+  // No pixel of a texture is read here: figures are measured, not rasterised.
+  bool keeps_pixels() const override { return false; }
   bool start_thread(std::function<void()> body) override {
     if (hold) held.push_back(std::move(body));
     else body();

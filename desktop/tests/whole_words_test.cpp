@@ -66,8 +66,8 @@ std::vector<std::string> titles_of(const qz::json::Value& figure) {
   std::vector<std::string> out{figure.find("title")->text()};
   static const std::regex label(R"(<text class="qzp-l"[^>]*>([^<]*)</text>)");
   const std::string svg = figure.find("svg")->text();
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator(); ++it)
-    out.push_back(qz::testing::svg_unescape((*it)[1]));
+  qz::testing::each_match_starting(svg, "<text class=\"qzp-l\"", label,
+                                   [&](const std::smatch& m) { out.push_back(qz::testing::svg_unescape(m[1])); });
   return out;
 }
 
@@ -94,8 +94,8 @@ std::vector<std::string> cuts_inside_words(const std::string& text, const std::s
 TEST(WholeWords, NoFigureTitleOrAxisTitleIsCutInsideAWord) {
   size_t titles = 0, cut = 0, inside = 0;
   for (const Request& r : titled_requests()) {
-    const std::string answer = qz::solve_json(ie::ie_model(), r.text);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    const std::string& answer = laid_out(r.text).answer;
+    auto list = qz::json::parse(laid_out(r.text).figures);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     std::vector<std::string> texts;
     for (const qz::json::Value& f : list.value().items())
@@ -148,7 +148,7 @@ TEST(WholeWords, NoTitleCapitalisesASymbolOfItsFormula) {
   size_t titles = 0, symbols = 0, capitalised = 0;
   for (const Request& r : titled_requests()) {
     const std::set<std::string> formula = formula_symbols(r.key);
-    auto list = qz::json::parse(qz::figures_json(ie::ie_model(), r.text));
+    auto list = qz::json::parse(laid_out(r.text).figures);
     ASSERT_TRUE(!list.is_err() && list.value().is_array()) << r.key << " (" << r.variant << ")";
     for (const qz::json::Value& f : list.value().items())
       for (const std::string& t : titles_of(f)) {

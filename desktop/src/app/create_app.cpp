@@ -52,6 +52,7 @@ void start_rerender(App& app, UiContext& ui) {
   job.request_no = page->figures_request;
   job.dark = app.dark;
   job.column = app.figure_column->get();
+  job.pixels = ui.keeps_pixels() ? FigurePixels::kDrawn : FigurePixels::kMeasured;
   auto running = std::make_shared<const bool>(true);
   page->rerendering = running;
   job.running = std::move(running);

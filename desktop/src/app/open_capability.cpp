@@ -99,6 +99,7 @@ void start_compute(App& app, UiContext& ui) {
   job.request_no = app.request_counter;
   job.dark = app.dark;
   job.column = app.figure_column;
+  job.pixels = ui.keeps_pixels() ? FigurePixels::kDrawn : FigurePixels::kMeasured;
   if (ui.start_thread([job = std::move(job)]() mutable { compute_worker(std::move(job)); })) return;
   // A page whose computation never starts would wait for its result for ever.
   page->computing = false;

@@ -13,8 +13,12 @@ std::vector<FigureTexture> figure_textures(UiContext& context, std::vector<Rende
   out.reserve(figures.size());
   for (RenderedFigure& f : figures) {
     FigureTexture t;
-    if (f.picture && f.picture->rgba.size() == size_t{f.picture->width} * f.picture->height * 4) {
-      t.texture = context.make_texture("fig-" + f.slug, f.picture->rgba.data(), f.picture->width, f.picture->height);
+    const bool drawn = f.picture && f.picture->rgba.size() == size_t{f.picture->width} * f.picture->height * 4;
+    // A measured picture (no pixels) stands for a texture only where textures keep none.
+    const bool measured = f.picture && f.picture->rgba.empty() && !context.keeps_pixels();
+    if (drawn || measured) {
+      t.texture = context.make_texture("fig-" + f.slug, drawn ? f.picture->rgba.data() : nullptr, f.picture->width,
+                                       f.picture->height);
       t.document_width = f.picture->document_width;
     }
     // Once on the GPU the pixels are not needed again: a theme switch or a new width renders the

@@ -24,9 +24,13 @@ class UiContext : public std::enable_shared_from_this<UiContext> {
   virtual ~UiContext() = default;
   // Asks the window to draw another frame soon; callable from any thread.
   virtual void request_repaint() = 0;
-  // A texture of straight-alpha RGBA pixels (width x height x 4 bytes), on the UI thread.
+  // A texture of straight-alpha RGBA pixels (width x height x 4 bytes), on the UI thread; `rgba`
+  // is null where keeps_pixels() is false.
   virtual std::shared_ptr<Texture> make_texture(const std::string& name, const uint8_t* rgba, uint32_t width,
                                                 uint32_t height) = 0;
+  // False for a toolkit whose textures are bookkeeping only (no screen): figures are then measured
+  // for their textures' sizes and never rasterised, as no pixel of theirs would be read.
+  virtual bool keeps_pixels() const { return true; }
   // Starts a detached worker thread (WorkerThread::start_detached, a 64 MiB stack); false when it
   // cannot be started.
   virtual bool start_thread(std::function<void()> body);

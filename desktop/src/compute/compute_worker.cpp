@@ -13,7 +13,7 @@ void compute_worker(ComputeJob job) {
     std::vector<RenderedFigure> figures;
     if (view.solved)
       figures = figures_for_inputs(job.entry->model, request, job.dark,
-                                   job.column ? job.column->get() : FigureColumn{}, kPageFigureScale);
+                                   job.column ? job.column->get() : FigureColumn{}, kPageFigureScale, job.pixels);
     message.view = std::move(view);
     message.request_text = std::move(request);
     message.figures = std::move(figures);
@@ -32,7 +32,7 @@ void compute_worker(ComputeJob job) {
 
 void rerender_worker(RerenderJob job) {
   try {
-    render_again(job.figures, job.dark, job.column, kPageFigureScale);
+    render_again(job.figures, job.dark, job.column, kPageFigureScale, job.pixels);
     job.sender.send(FiguresOnly{std::move(job.figures), job.request_no, job.dark});
     // Let go between the two: a frame before the message is there sees this re-render under way
     // and starts no other, and the frame the repaint asks for finds none under way and its message

@@ -48,6 +48,7 @@ struct ComputeJob {
   bool dark = false;
   // Where the figures will be shown; none (or a width not known yet): at scale 2.0.
   std::shared_ptr<const ShownColumn> column;
+  FigurePixels pixels = FigurePixels::kDrawn;
 };
 
 // Sends exactly one Computed message: the answer view and, for a SOLVED answer, its figures in
@@ -63,6 +64,7 @@ struct RerenderJob {
   uint64_t request_no = 0;
   bool dark = false;
   FigureColumn column;  // a width not known: at scale 2.0
+  FigurePixels pixels = FigurePixels::kDrawn;
   // Held while the worker draws and sends, let go before it asks for a frame: the page tells by
   // it that a re-render is under way.
   std::shared_ptr<const void> running;

@@ -7,15 +7,17 @@ namespace vornik {
 
 namespace {
 
-std::shared_ptr<const FigurePicture> picture_of(std::string_view svg, bool dark, FigureColumn column, float scale) {
-  auto picture = render_svg(svg, dark, column, scale);
+std::shared_ptr<const FigurePicture> picture_of(std::string_view svg, bool dark, FigureColumn column, float scale,
+                                                FigurePixels pixels) {
+  auto picture = pixels == FigurePixels::kDrawn ? render_svg(svg, dark, column, scale)
+                                                : measure_svg(svg, dark, column, scale);
   return picture ? std::make_shared<const FigurePicture>(std::move(*picture)) : nullptr;
 }
 
 }  // namespace
 
 std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, FigureColumn column,
-                                             float scale) {
+                                             float scale, FigurePixels pixels) {
   std::vector<RenderedFigure> out;
   auto parsed = qz::json::parse(figures_text);
   if (parsed.is_err() || !parsed.value().is_array()) return out;
@@ -25,7 +27,7 @@ std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool
       return m && m->is_string() ? m->text() : std::string();
     };
     RenderedFigure f{text("slug"), text("title"), text("caption"), text("svg"), nullptr};
-    f.picture = picture_of(f.svg, dark, column, scale);
+    f.picture = picture_of(f.svg, dark, column, scale, pixels);
     out.push_back(std::move(f));
   }
   return out;
@@ -35,14 +37,15 @@ std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool
   return rendered_figures(figures_text, dark, FigureColumn{}, scale);
 }
 
-void render_again(std::vector<RenderedFigure>& figures, bool dark, FigureColumn column, float scale) {
-  for (RenderedFigure& f : figures) f.picture = picture_of(f.svg, dark, column, scale);
+void render_again(std::vector<RenderedFigure>& figures, bool dark, FigureColumn column, float scale,
+                  FigurePixels pixels) {
+  for (RenderedFigure& f : figures) f.picture = picture_of(f.svg, dark, column, scale, pixels);
 }
 
 std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,
-                                               FigureColumn column, float scale) {
+                                               FigureColumn column, float scale, FigurePixels pixels) {
   const qz::ModelPack& pack = model();
-  return rendered_figures(qz::figures_json(pack, request), dark, column, scale);
+  return rendered_figures(qz::figures_json(pack, request), dark, column, scale, pixels);
 }
 
 std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,

@@ -20,11 +20,16 @@ struct RenderedFigure {
   std::shared_ptr<const FigurePicture> picture;
 };
 
+// Whether a figure's picture is drawn, or only measured (its sizes, no pixels: measure_svg) for a
+// toolkit whose textures keep no pixels.
+enum class FigurePixels { kDrawn, kMeasured };
+
 // The figures of a solve request, each rendered in the theme for the width it is shown at in
 // `column` (render_svg), or at the scale while that width is not known. Run it on the thread that
 // has just solved the same request: the figures then reuse that answer.
 std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,
-                                               FigureColumn column, float scale);
+                                               FigureColumn column, float scale,
+                                               FigurePixels pixels = FigurePixels::kDrawn);
 // The same at the scale.
 std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_view request, bool dark,
                                                float scale);
@@ -32,11 +37,12 @@ std::vector<RenderedFigure> figures_for_inputs(ModelAccessor model, std::string_
 // The figures of a figures entry's JSON text, rendered as figures_for_inputs does; empty when the
 // text is not an array.
 std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, FigureColumn column,
-                                             float scale);
+                                             float scale, FigurePixels pixels = FigurePixels::kDrawn);
 std::vector<RenderedFigure> rendered_figures(std::string_view figures_text, bool dark, float scale);
 
 // Renders each figure's SVG again (replacing its picture, or leaving none) as figures_for_inputs
 // renders it.
-void render_again(std::vector<RenderedFigure>& figures, bool dark, FigureColumn column, float scale);
+void render_again(std::vector<RenderedFigure>& figures, bool dark, FigureColumn column, float scale,
+                  FigurePixels pixels = FigurePixels::kDrawn);
 
 }  // namespace vornik

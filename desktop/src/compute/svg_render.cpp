@@ -106,32 +106,61 @@ PictureFrame frame_in_column(double w, double h, FigureColumn column, float scal
   return {width, static_cast<uint32_t>(height), drawn};
 }
 
-}  // namespace
+// A document's text made safe and recoloured as drawn, parsed; its size and the picture's frame
+// in `column`. No handle when the text is empty or does not parse.
+struct ParsedFigure {
+  RsvgHandle* handle = nullptr;
+  double w = 0, h = 0;
+  PictureFrame frame{1, 1, 1.0};
+};
 
-std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
-  if (svg.empty()) return std::nullopt;
-  const SvgLibrary* loaded = svg_library();
-  if (!loaded) return std::nullopt;
-  const SvgLibrary& lib = *loaded;
+ParsedFigure parse_figure(const SvgLibrary& lib, std::string_view svg, bool dark, FigureColumn column, float scale) {
+  ParsedFigure out;
+  if (svg.empty()) return out;
   std::string text = rewrite_svg_attributes(svg);
   if (dark) text = recolour_dark(std::move(text));
   figure_svg_options();
-
   GError* error = nullptr;
-  RsvgHandle* handle =
-      lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
-  if (!handle) {
+  out.handle = lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+  if (!out.handle) {
     if (error) lib.g_error_free(error);
-    return std::nullopt;
+    return out;
   }
-  double w = 0, h = 0;
-  document_size(lib, handle, w, h);
-  const PictureFrame frame = frame_in_column(w, h, column, scale);
+  document_size(lib, out.handle, out.w, out.h);
+  out.frame = frame_in_column(out.w, out.h, column, scale);
+  return out;
+}
+
+FigurePicture sized_picture(const ParsedFigure& parsed) {
   FigurePicture picture;
-  picture.width = frame.width;
-  picture.height = frame.height;
-  picture.document_width = w;
-  picture.document_height = h;
+  picture.width = parsed.frame.width;
+  picture.height = parsed.frame.height;
+  picture.document_width = parsed.w;
+  picture.document_height = parsed.h;
+  return picture;
+}
+
+}  // namespace
+
+std::optional<FigurePicture> measure_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
+  const SvgLibrary* loaded = svg_library();
+  if (!loaded) return std::nullopt;
+  const ParsedFigure parsed = parse_figure(*loaded, svg, dark, column, scale);
+  if (!parsed.handle) return std::nullopt;
+  loaded->g_object_unref(parsed.handle);
+  return sized_picture(parsed);
+}
+
+std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale) {
+  const SvgLibrary* loaded = svg_library();
+  if (!loaded) return std::nullopt;
+  const SvgLibrary& lib = *loaded;
+  const ParsedFigure parsed = parse_figure(lib, svg, dark, column, scale);
+  if (!parsed.handle) return std::nullopt;
+  RsvgHandle* handle = parsed.handle;
+  const double w = parsed.w, h = parsed.h;
+  const PictureFrame& frame = parsed.frame;
+  FigurePicture picture = sized_picture(parsed);
 
   // The drawing surface's memory is kept for this thread's next picture and cleared for each: a
   // fresh one would be mapped and faulted in page by page on every figure. It lasts as long as the
@@ -148,6 +177,7 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureC
   cairo_t* cr = lib.cairo_create(surface);
   lib.cairo_scale(cr, frame.scale, frame.scale);
   const RsvgRectangle viewport{0, 0, w, h};
+  GError* error = nullptr;
   const bool drawn = lib.rsvg_handle_render_document(handle, cr, &viewport, &error);
   if (error) lib.g_error_free(error);
   lib.cairo_destroy(cr);

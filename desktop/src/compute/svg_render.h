@@ -42,6 +42,9 @@ std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, float s
 // shown_pixel_width pixels wide, as high as the document's proportions give (whole pixels), so
 // that the window shows it pixel for pixel. A column of unknown width draws it at `scale`.
 std::optional<FigurePicture> render_svg(std::string_view svg, bool dark, FigureColumn column, float scale);
+// The picture render_svg draws, its sizes only (rgba empty): the document is parsed, not drawn.
+// For a toolkit whose textures keep no pixels, which lays the figures out by their sizes alone.
+std::optional<FigurePicture> measure_svg(std::string_view svg, bool dark, FigureColumn column, float scale);
 
 // The figures' parse options, built once per process on first use: the font database of the
 // three embedded Sans faces (Book, Bold, Mono) made the process's font configuration, with
