@@ -215,7 +215,21 @@ const Written kTimesNamedWithTheirUnits[] = {
     {"OEE with planned time 450, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
      "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", nullptr},
 };
+// Values whose words name two inputs alike are placed in neither, and the message says which.
+const Written kValuesNamedAlike[] = {
+    {"OEE: planned time of 450 minutes with 45 minutes of planned time lost; ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", "named by the words of planned_time and of downtime alike"},
+    {"OEE: we planned 450 minutes and the machine was down 45 minutes of the planned time; ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", "'45 minutes' is named by the words of planned_time and of downtime alike"},
+    // Two values whose words name one input as much as each other.
+    {"Takt time: 450 minutes are available each day and another 30 minutes are available for overtime, demand 300 units a day",
+     "ie_takt_time", R"({"demand":300})", "'450 minutes' and '30 minutes' are both named by the words of available_time"},
+};
 // clang-format on
+
+TEST(AskTimesNamedWithTheirUnits, AValueWhoseWordsNameTwoInputsAlikeIsInNeitherAndTheMessageSaysWhich) {
+  testing::written_failures(std::span<const Written>(kValuesNamedAlike), true, "values named alike");
+}
 
 TEST(AskTimesNamedWithTheirUnits, ATimeWrittenWithItsUnitIsNamedByItsWordsAsAPlainNumberIs) {
   testing::written_failures(std::span<const Written>(kTimesNamedWithTheirUnits), true, "times named with their units");

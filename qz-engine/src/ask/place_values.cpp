@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "ask/next_period.h"
+#include "ask/named_alike.h"
 #include "ask/able_amount.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
@@ -1858,6 +1859,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   if (left != 0) {
     for (size_t r : a.rows_left) s.leave_unread(values[r]->position(), values[r]->end);
     for (size_t r : a.rows_left) name_again(s, spans, values[r]->named_words);
+    std::vector<std::string> symbols;
+    for (const ProcedureInput* in : inputs) symbols.push_back(in->symbol);
+    std::vector<std::pair<size_t, size_t>> value_spans;
+    for (const ValueReading* v : values) value_spans.emplace_back(v->position(), v->end);
+    name_values_named_alike(s, table, symbols, value_spans, a.rows_left, 1.5f);
   }
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
