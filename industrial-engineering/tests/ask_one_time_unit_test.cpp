@@ -19,6 +19,7 @@
 #include "json/json.h"
 #include "lib/reader.h"
 #include "reference_command.h"
+#include "written_inputs.h"
 
 namespace ie {
 namespace ask_one_time_unit_test {
@@ -181,6 +182,57 @@ TEST(AskOneTimeUnit, ValuesInUnitsThatConvertAreAnsweredInTheFirstAndOthersAreNa
   EXPECT_GT(converted, 100u);
   EXPECT_GT(refused, 50u);
   EXPECT_EQ(failed, 0u);
+}
+
+// Lengths of time written with their unit ("planned time 450 minutes, downtime 45 minutes") are
+// named by the words before them as plain numbers are: a name that one input holds, or whose
+// symbol it writes whole, places the time there, in the question's one unit of time. What can
+// really change a value stays a doubt and is named: a time that writes no unit beside times in two
+// units, and a rate where a length of time is meant.
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kTimesNamedWithTheirUnits[] = {
+    {"OEE with planned time 450 minutes, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", nullptr},
+    {"OEE with planned time 450 minutes, downtime 45 minutes, ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", nullptr},
+    // Units that convert are brought into the first one stated.
+    {"OEE: planned time 480 min, downtime 60 min, ideal cycle time 30 s, total count 800, good count 776",
+     "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.5,"total_count":800,"good_count":776})", nullptr},
+    {"OEE with planned time 7.5 hours, downtime 45 minutes, ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":7.5,"downtime":0.75,"ideal_cycle_time":0.008333333333333333,"total_count":380,"good_count":365})", nullptr},
+    // A time that writes no unit beside times in hours and minutes: which unit it is in is not said.
+    {"OEE with planned time 8 hours, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":8,"downtime":0.75,"total_count":380,"good_count":365})", "'0.5' writes no unit of time"},
+    // A rate is no cycle time: it is named and not placed.
+    {"OEE with planned time 450 minutes, downtime 45 minutes, ideal rate 60 parts per hour, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"total_count":380,"good_count":365})", "60 parts per hour"},
+    // A length of another thing is no time available.
+    {"Takt time: the crew takes a 30-minute lunch and demand is 300 units a day.",
+     "ie_takt_time", R"({"demand":300})", nullptr},
+    // A time without its unit beside one with it was read before, and stays so.
+    {"OEE with planned time 450, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", nullptr},
+};
+// Values whose words name two inputs alike are placed in neither, and the message says which.
+const Written kValuesNamedAlike[] = {
+    {"OEE: planned time of 450 minutes with 45 minutes of planned time lost; ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", "named by the words of planned_time and of downtime alike"},
+    {"OEE: we planned 450 minutes and the machine was down 45 minutes of the planned time; ideal cycle time 0.5 minutes, total count 380, good count 365",
+     "ie_oee", R"({"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", "'45 minutes' is named by the words of planned_time and of downtime alike"},
+    // Two values whose words name one input as much as each other.
+    {"Takt time: 450 minutes are available each day and another 30 minutes are available for overtime, demand 300 units a day",
+     "ie_takt_time", R"({"demand":300})", "'450 minutes' and '30 minutes' are both named by the words of available_time"},
+};
+// clang-format on
+
+TEST(AskTimesNamedWithTheirUnits, AValueWhoseWordsNameTwoInputsAlikeIsInNeitherAndTheMessageSaysWhich) {
+  testing::written_failures(std::span<const Written>(kValuesNamedAlike), true, "values named alike");
+}
+
+TEST(AskTimesNamedWithTheirUnits, ATimeWrittenWithItsUnitIsNamedByItsWordsAsAPlainNumberIs) {
+  testing::written_failures(std::span<const Written>(kTimesNamedWithTheirUnits), true, "times named with their units");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
+#include "ask/named_alike.h"
 #include "ask/able_amount.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
@@ -239,6 +240,15 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
   return found.size() == 1 ? found.front() : nullptr;
 }
 
+// Whether the value is a plain length of time: a number and its unit of time alone ("45 minutes",
+// "30 s"), no period, scale or percent, every word of it one the reader applies.
+bool plain_length_of_time(const ValueReading& v) {
+  const QualifiedValue& q = v.qualified;
+  return q.duration && !q.period && q.understood && q.scale.is_one() && q.percent.is_one() && !v.percent_sign &&
+         q.period_count == 1.0 && q.times == 1.0 && !q.working_period && !q.period_of_clause && q.kind_words.empty() &&
+         q.formed.empty() && v.end == q.last;
+}
+
 // Where the name of the value at `at`, ending with the word at `last` right before it, begins, when
 // the two stand as one item of a list of values: the separator or the word that opens the values
 // before the name (the name's first token when it opens the question), and the value with its unit
@@ -247,10 +257,13 @@ const ProcedureInput* input_named_by_words(const ReadingState& s, size_t last, s
 std::optional<size_t> item_of_values(const ReadingState& s, size_t last, size_t at) {
   const Tokens& t = s.tokens;
   const ValueReading* reading = s.values.find(at);
-  // A plain number only: a unit, a percent or a scale after it is read with the numbers placed by
-  // their words.
-  if (!reading || t[at].joined || reading->unit_written || reading->percent_sign || reading->end != at) return std::nullopt;
-  const size_t after = at + 1;
+  // A plain number, or a plain length of time ("downtime 45 minutes"), whose unit the question's
+  // one unit of time takes up once every value is placed: a percent, a scale, a period or any other
+  // unit after it is read with the numbers placed by their words.
+  if (!reading || t[at].joined) return std::nullopt;
+  const bool plain = !reading->unit_written && !reading->percent_sign && reading->end == at;
+  if (!plain && !plain_length_of_time(*reading)) return std::nullopt;
+  const size_t after = reading->end + 1;
   const auto separator = [&](size_t k) {
     return t[k].lower == "and" || t[k].text == "," || t[k].text == ";" || t[k].text == "." || t[k].text == "?";
   };
@@ -323,15 +336,23 @@ std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s
     // After "and" a name is an item's only where the value before "and" is one: in "demand has mean
     // 300 and standard deviation 45" both are the demand's.
     if (t[*start].lower == "and" &&
-        std::none_of(items.begin(), items.end(), [&](const auto& item) { return item.second.value + 1 == *start; }))
+        std::none_of(items.begin(), items.end(), [&](const auto& item) { return s.values.find(item.second.value)->end + 1 == *start; }))
       continue;
     if (name_of_one_word(t, i) && !inputs_written_by(s.capability, t[i]).empty()) continue;
     size_t holders = 0;
     bool foreign = false;
     const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign, true);
+    const ValueReading* reading = s.values.find(at);
+    // A length of time with its unit is an item only where its name settles one length of time of
+    // the capability's ("mean 10 days" names no mean demand, though its input counts days); any
+    // other is left to the numbers read by their words, as it was before it was an item at all, and
+    // takes no plain item out of the others'.
+    const bool timed = reading->unit_written || reading->end != at;
+    if (timed && (foreign || !input || s.is_placed(input->symbol) || std::find(used.begin(), used.end(), input) != used.end() ||
+                  !is_scalar_type(input->type) || !input_timing(*input).is_time || !fit_stated_value(reading->qualified, *input)))
+      continue;
     if (foreign) return {};
     if (holders == 0) continue;  // each word an input's, the name no one input's ("annual demand")
-    const ValueReading* reading = s.values.find(at);
     if (!input || s.is_placed(input->symbol) || std::find(used.begin(), used.end(), input) != used.end() ||
         !is_scalar_type(input->type) || input_dimensional(s.model, *input) || !fit_stated_value(reading->qualified, *input))
       return {};
@@ -1839,6 +1860,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   if (left != 0) {
     for (size_t r : a.rows_left) s.leave_unread(values[r]->position(), values[r]->end);
     for (size_t r : a.rows_left) name_again(s, spans, values[r]->named_words);
+    std::vector<std::string> symbols;
+    for (const ProcedureInput* in : inputs) symbols.push_back(in->symbol);
+    std::vector<std::pair<size_t, size_t>> value_spans;
+    for (const ValueReading* v : values) value_spans.emplace_back(v->position(), v->end);
+    name_values_named_alike(s, table, symbols, value_spans, a.rows_left, 1.5f);
   }
 
   // The capability's own name written before a value ("EOQ with annual demand 5000") names the
