@@ -321,6 +321,15 @@ const Written kMadeAtARateNotYet[] = {
     {"Demand is 8,000 brackets a year and our press can stamp 40,000 a year. Each setup costs $120 and holding is $1.50 per bracket per year. Economic production quantity?",
      "ie_epq", R"({"demand":8000,"production_rate":40000,"order_cost":120,"holding_cost":1.5})", nullptr},
 };
+// A demand of a period told as a distribution with its parameters ("weekly demand is normal with
+// mean 500 and standard deviation 80") is a demand per week: the lead time in weeks is its periods.
+// Reported, not yet held.
+const Written kDistributionOfAPeriodNotYet[] = {
+    {"Weekly demand is normal with mean 500 and standard deviation 80; the lead time is 2 weeks. Safety stock for a 95% service level?",
+     "ie_safety_stock", R"({"mean_demand":500,"sd_demand":80,"lead_time":2,"service_level":0.95})", nullptr},
+    {"Daily demand is normal with mean 60 and sd 12, and the lead time is 5 days. How much safety stock for a 99% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":12,"lead_time":5,"service_level":0.99})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, HoldingOrderAndSetupCostsToldByTheirAct) {
@@ -341,6 +350,10 @@ TEST(AskInventoryWordings, AStockKeptInTheUnitOfTheUsage) {
 TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
   testing::written_failures(kMadeAtARate, true, "made at a rate");
   testing::written_failures(kMadeAtARateNotYet, false, "made at a rate not yet held");
+}
+
+TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
+  testing::written_failures(kDistributionOfAPeriodNotYet, false, "distribution of a period not yet held");
 }
 
 }  // namespace
