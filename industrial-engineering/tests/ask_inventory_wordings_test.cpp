@@ -243,6 +243,119 @@ TEST(AskInventoryWordings, AWorkingCalendarUsedIsNoWordAskedAbout) {
   testing::expect_asked(rows);
 }
 
+// Inventory costs told by the act they pay for: the holding cost by keeping one unit in stock
+// ("keeping a filter in stock costs $2 a year"), the cost of an order by setting it up ("setting up
+// an order costs $50"), and the cost of a production run by the changeover that starts it ("each
+// changeover costs $300"). What such an act takes in time, or what a unit costs to buy, goes into
+// no input.
+// clang-format off
+const Written kCostsByTheirAct[] = {
+    {"We use 3,600 filters a year, placing an order costs $40 and keeping a filter in stock costs $2 a year. What is the EOQ?",
+     "ie_eoq", R"({"demand":3600,"order_cost":40,"holding_cost":2})", nullptr},
+    {"Annual demand is 5,000 cases, each order costs $75 and keeping one case in the warehouse costs $1.50 a year. Economic order quantity?",
+     "ie_eoq", R"({"demand":5000,"order_cost":75,"holding_cost":1.5})", nullptr},
+    {"We sell 1,800 tyres a year. Setting up an order with the wholesaler costs $50 and keeping a tyre costs $3 a year. What is the economic order quantity?",
+     "ie_eoq", R"({"demand":1800,"order_cost":50,"holding_cost":3})", nullptr},
+    {"Setting up the press costs $200. We sell 20,000 jars a year, the press can make 80,000 a year and holding a jar costs $0.50 a year. EPQ?",
+     "ie_epq", R"({"demand":20000,"production_rate":80000,"order_cost":200,"holding_cost":0.5})", nullptr},
+    {"Demand is 12,000 units a year and the plant can produce 48,000 a year. Each changeover costs $300 and holding costs $1.20 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":12000,"production_rate":48000,"order_cost":300,"holding_cost":1.2})", nullptr},
+    {"EPQ: we sell 6,000 a year, the line makes 30,000 a year, a changeover costs $150 and holding a unit for a year costs $2.",
+     "ie_epq", R"({"demand":6000,"production_rate":30000,"order_cost":150,"holding_cost":2})", nullptr},
+    {"We sell 3,000 bearings a year, each order costs $45 and keeping one bearing on the shelf for a whole year costs $2. EOQ?",
+     "ie_eoq", R"({"demand":3000,"order_cost":45,"holding_cost":2})", nullptr},
+    {"Annual demand is 2,000 cases, an order costs $30 and keeping a case in the back of the store costs $1.25 a year. What is the EOQ?",
+     "ie_eoq", R"({"demand":2000,"order_cost":30,"holding_cost":1.25})", nullptr},
+    {"We use 900 drums a year. Raising an order costs $70, and keeping a single drum in the locked store for one year runs $5. EOQ?",
+     "ie_eoq", R"({"demand":900,"order_cost":70,"holding_cost":5})", nullptr},
+    {"Setting up an order with our regular supplier of castings costs $85. We use 4,000 castings a year and holding one costs $3 a year. EOQ?",
+     "ie_eoq", R"({"demand":4000,"order_cost":85,"holding_cost":3})", nullptr},
+};
+
+// What an act takes in time is no cost of it, and a cost of keeping a unit for another period than
+// the year of the demand is not taken as a yearly one.
+const Written kNoCostOfTheAct[] = {
+    {"Annual demand is 12,000 units and the plant can produce 48,000 a year. Each changeover takes 4 hours and holding costs $1.20 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":12000,"production_rate":48000,"holding_cost":1.2})", "4 hours"},
+    {"We use 3,600 filters a year, placing an order costs $40 and keeping a filter in stock costs $0.01 a day. What is the EOQ?",
+     "ie_eoq", R"({"demand":3600,"order_cost":40})", "0.01 a day"},
+    {"We use 3,600 filters a year, each order costs $40, and we buy a filter for $15. What is the EOQ?",
+     "ie_eoq", R"({"demand":3600,"order_cost":40})", "15"},
+};
+
+// A stock kept in the unit of measure the usage is written in ("40 kg of resin a day ... we hold 120
+// kg as safety stock") is a quantity of the same stock, as "120 units" would be; in another unit it
+// is none.
+const Written kStockInTheUsagesUnit[] = {
+    {"We use 50 kg of powder a day, delivery takes 5 days and we hold 150 kg as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":50,"lead_time":5,"safety_stock":150})", nullptr},
+};
+// A measure the reader keeps for no value ("litres") is not yet read so. Reported, not yet held.
+const Written kStockInTheUsagesUnitNotYet[] = {
+    {"Demand is 300 litres a day, the lead time is 4 days and safety stock is 500 litres. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":300,"lead_time":4,"safety_stock":500})", nullptr},
+};
+const Written kStockInAnotherUnit[] = {
+    {"We use 50 kg of powder a day, delivery takes 5 days and we hold 150 litres as safety stock. What is the reorder point?",
+     "ie_reorder_point", R"({"demand_rate":50,"lead_time":5})", "150 litres"},
+};
+// Where an input is left unfilled, "Demand is 12,000 units a year" beside a production rate of the
+// year is not yet placed either, nor the demand and the holding cost beside a cost of shipping one
+// unit. Reported, not yet held.
+const Written kNoCostOfTheActNotYet[] = {
+    {"Annual demand is 2,000 cases, holding is $1.25 per case per year, and shipping one case out to a store from the depot costs $30. EOQ?",
+     "ie_eoq", R"({"demand":2000,"holding_cost":1.25})", "30"},
+    {"Demand is 12,000 units a year, the plant can produce 48,000 a year, each changeover takes 4 hours and holding costs $1.20 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":12000,"production_rate":48000,"holding_cost":1.2})", "4 hours"},
+};
+// A production rate told by the verb of the making itself, a verb WordNet files under making or
+// creating ("bake", "stamp", "machine", "press"), as a shop says what its line or press can do.
+const Written kMadeAtARate[] = {
+    {"We sell 15,000 loaves a year and the bakery can bake 60,000 a year. A setup costs $40 and holding a loaf costs $0.30 a year. What is the economic production quantity?",
+     "ie_epq", R"({"demand":15000,"production_rate":60000,"order_cost":40,"holding_cost":0.3})", nullptr},
+    {"We ship 10,000 housings a year from a shop that can machine 50,000 a year. A setup costs $200 and holding is $2 per unit per year. Economic production quantity?",
+     "ie_epq", R"({"demand":10000,"production_rate":50000,"order_cost":200,"holding_cost":2})", nullptr},
+};
+// A holding cost "per bracket", beside the press's stamping, is not yet read. Reported, not yet held.
+const Written kMadeAtARateNotYet[] = {
+    {"Demand is 8,000 brackets a year and our press can stamp 40,000 a year. Each setup costs $120 and holding is $1.50 per bracket per year. Economic production quantity?",
+     "ie_epq", R"({"demand":8000,"production_rate":40000,"order_cost":120,"holding_cost":1.5})", nullptr},
+};
+// A demand of a period told as a distribution with its parameters ("weekly demand is normal with
+// mean 500 and standard deviation 80") is a demand per week: the lead time in weeks is its periods.
+// Reported, not yet held.
+const Written kDistributionOfAPeriodNotYet[] = {
+    {"Weekly demand is normal with mean 500 and standard deviation 80; the lead time is 2 weeks. Safety stock for a 95% service level?",
+     "ie_safety_stock", R"({"mean_demand":500,"sd_demand":80,"lead_time":2,"service_level":0.95})", nullptr},
+    {"Daily demand is normal with mean 60 and sd 12, and the lead time is 5 days. How much safety stock for a 99% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":12,"lead_time":5,"service_level":0.99})", nullptr},
+};
+// clang-format on
+
+TEST(AskInventoryWordings, HoldingOrderAndSetupCostsToldByTheirAct) {
+  testing::written_failures(kCostsByTheirAct, true, "costs told by their act");
+}
+
+TEST(AskInventoryWordings, WhatAnActTakesOrAnotherPeriodsCostIsNoValueOfThem) {
+  testing::written_failures(kNoCostOfTheAct, true, "no cost of the act");
+  testing::written_failures(kNoCostOfTheActNotYet, false, "no cost of the act not yet held");
+}
+
+TEST(AskInventoryWordings, AStockKeptInTheUnitOfTheUsage) {
+  testing::written_failures(kStockInTheUsagesUnit, true, "stock in the usage's unit");
+  testing::written_failures(kStockInAnotherUnit, true, "stock in another unit");
+  testing::written_failures(kStockInTheUsagesUnitNotYet, false, "stock in the usage's unit not yet held");
+}
+
+TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
+  testing::written_failures(kMadeAtARate, true, "made at a rate");
+  testing::written_failures(kMadeAtARateNotYet, false, "made at a rate not yet held");
+}
+
+TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
+  testing::written_failures(kDistributionOfAPeriodNotYet, false, "distribution of a period not yet held");
+}
+
 }  // namespace
 }  // namespace ask_inventory_wordings_test
 }  // namespace ie

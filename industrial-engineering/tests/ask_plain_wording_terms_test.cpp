@@ -88,7 +88,7 @@ const MeantCase kNeighboursKept[] = {
      "ie_line_efficiency", R"({"task_times": [1.2, 0.8, 1.5, 1.0], "cycle_time": 2, "stations": 3})", true},
     {"Demand is 200 jars a day and the filler makes 500 a day; a changeover costs $90 and holding a jar costs "
      "$0.05 a day. How big should each run be?",
-     "ie_epq", R"({})", false},
+     "ie_epq", R"({"order_cost": 90})", false},
     {"Unit 4 took 30 hours and unit 16 took 19.2 hours. What curve are we on?", "ie_learning_rate_from_two_units",
      R"({"unit1": 4, "time1": 30, "unit2": 16, "time2": 19.2})", true},
     {"Around 600 work orders sit in process and the shop completes 150 a day. How long does a work order take on "

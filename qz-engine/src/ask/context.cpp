@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "ask/able_amount.h"
@@ -167,6 +168,29 @@ size_t previous_values_name_end(const Tokens& tokens, size_t from) {
   return k;
 }
 
+// Whether "with" at tokens[i] follows a gerund with its object, four words back at most and only
+// words between ("setting up an order with", "keeping a tyre with").
+bool adjunct_of_gerund(const Tokens& tokens, size_t i) {
+  if (tokens[i].lower != "with") return false;
+  for (size_t k = i, n = 0; k-- > 0 && n < 4 && tokens[k].is_word(); ++n)
+    if (gerund_with_object(tokens, k)) return true;
+  return false;
+}
+
+// The gerund with its object that opens the clause whose words the scan left at `last`, eight words
+// further back at most ("keeping one hose on the shelf for a year runs $3"): the act is the subject
+// of the value's verb, and says which cost the value is however long its object runs.
+std::optional<size_t> gerund_opening_clause(const Tokens& tokens, size_t last) {
+  for (size_t k = last, n = 0; k-- > 0 && n < 8; ++n) {
+    const QuestionToken& t = tokens[k];
+    if (ends_scan(t) || binds_name(t) || !t.is_word() || (opens_values(t.lower) && !adjunct_of_gerund(tokens, k)))
+      return std::nullopt;
+    if (gerund_with_object(tokens, k) && (k == 0 || ends_scan(tokens[k - 1]) || binds_name(tokens[k - 1])))
+      return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // A value's words are its own: those of the name written before it, back to the previous value, a
@@ -180,7 +204,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
   const size_t from = number > 0 && binds_name(tokens[number - 1]) ? number - 1 : number;
   bool behind_infinitive = false;  // "we sell to earn a profit of $30,000": "sell" is not the value's verb
   const size_t named_after = previous_values_name_end(tokens, from);
+  size_t last = from;  // the last position read
   for (size_t i = from; i-- > 0 && read < 6;) {
+    last = i;
     const QuestionToken& t = tokens[i];
     if (i < named_after && !ends_scan(t)) continue;
     if (ends_scan(t) || binds_name(t)) break;
@@ -199,8 +225,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     }
     if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
     // "Economic order quantity with annual demand 1200": the words before "with" name the question's
-    // capability, not the value.
-    if (opens_values(t.lower)) break;
+    // capability, not the value; but after a gerund and its object "with" only says with whom the act
+    // is done ("placing an order with the wholesaler costs $50"), and the act is the value's.
+    if (opens_values(t.lower) && !adjunct_of_gerund(tokens, i)) break;
     if (counts_back_periods(tokens, i, from)) continue;
     if (picks_counted_items(tokens, i, number)) {
       ++read;
@@ -209,6 +236,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     add_word(out, tokens, i, read < 2 ? 1.0f : 0.8f, true);
     ++read;
   }
+  if (read >= 6)
+    if (const std::optional<size_t> act = gerund_opening_clause(tokens, last))
+      for (std::string& w : verb_context_words(tokens, *act, word_form(tokens[*act].lower))) out.push_back({std::move(w), 0.8f});
   return out;
 }
 

@@ -49,7 +49,7 @@ std::optional<std::string> one_unit_of_measure(const ReadingState& s) {
   std::optional<std::string> unit;
   size_t values = 0;
   for (const ValueReading& v : s.values.values) {
-    if (!v.unit || v.unit->quantity.dim == DimensionVector{} || v.qualified.duration || v.qualified.period) continue;
+    if (!v.unit || v.unit->quantity.dim == DimensionVector{} || v.qualified.duration) continue;
     const std::string text = lower_text(v.unit->unit_text);
     if (unit && *unit != text) return std::nullopt;
     unit = text;

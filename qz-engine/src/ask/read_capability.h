@@ -119,7 +119,9 @@ bool input_dimensional(const ModelPack& model, const ProcedureInput& input);
 // The one unit of measure other than time every value that writes one writes ("LSL 9.95 mm, USL
 // 10.05 mm, mean 10.01"): beside inputs that take pure numbers it is no obstacle, as every value of
 // that kind is in it. None when two units of measure are written, or fewer than two values write
-// one (a unit after one value alone, "demand = 3 m", says what that value is).
+// one (a unit after one value alone, "demand = 3 m", says what that value is). A rate counts in the
+// unit it writes per period ("we use 40 kg a day ... we hold 120 kg as safety stock": the stock is
+// kept in the unit it is used in).
 std::optional<std::string> one_unit_of_measure(const ReadingState& s);
 
 // Whether an input of this type takes one number ("number", "integer"), not a list or a table.

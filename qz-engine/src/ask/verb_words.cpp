@@ -64,6 +64,16 @@ bool predicate_before_value(const Tokens& tokens, size_t i) {
 
 }  // namespace
 
+bool gerund_with_object(const Tokens& tokens, size_t i) {
+  const std::string& w = tokens[i].lower;
+  if (w.size() < 6 || !w.ends_with("ing") || !english_word(w).verb || i + 1 >= tokens.size() ||
+      !tokens[i + 1].is_word())
+    return false;
+  const std::string& next = tokens[i + 1].lower;
+  return next == "a" || next == "an" || next == "one" || next == "the" || next == "each" || next == "every" ||
+         is_particle(next);
+}
+
 std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std::string_view form) {
   std::vector<std::string> out;
   const QuestionToken& t = tokens[i];
@@ -79,7 +89,7 @@ std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std:
   // A noun names its quantity by itself, unless it stands as the verb of a subject before the value
   // ("boxes hold 40 pieces", "customers walk in at 30 an hour"): then its own form is the verb too.
   const bool verb_of_subject = predicate_before_value(tokens, i);
-  if (english_word(t.lower).noun_first && !verb_of_subject) return out;
+  if (english_word(t.lower).noun_first && !verb_of_subject && !gerund_with_object(tokens, i)) return out;
   std::vector<std::string> bases = verb_bases(t.lower);
   bases.erase(std::remove(bases.begin(), bases.end(), form), bases.end());
   if (verb_of_subject && english_word(t.lower).noun_first) bases.push_back(t.lower);

@@ -29,6 +29,12 @@ bool is_verb_of(const WordSet& set, std::string_view word);
 // own vocabulary (at least 1), since it says which input the value is as the name does.
 float name_weight(const WordSet& set, const std::unordered_map<std::string, float>& weights);
 
+// Whether tokens[i] is a gerund with its object or its particle after it ("keeping a filter in
+// stock", "holding one case", "setting up an order"): an -ing form WordNet knows first as a noun (the
+// act of keeping) is still the verb when an article or a determiner opens the noun phrase it
+// governs, or a particle completes it; a noun would take "of" before its object ("the keeping of").
+bool gerund_with_object(const Tokens& tokens, size_t i);
+
 // The words the verb written at tokens[i] adds beside its own form, each marked as a verb so that it
 // matches only an input's verbs: its base forms ("sold" -> "sell") and each of them, or the word
 // itself, joined to the particle after it ("turned out" -> "turn out").
