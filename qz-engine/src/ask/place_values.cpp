@@ -23,6 +23,7 @@
 #include "ask/asked_output.h"
 #include "ask/bounds.h"
 #include "ask/acceptance_limit.h"
+#include "ask/units_time_each.h"
 #include "ask/maximum_count.h"
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
@@ -2050,6 +2051,8 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s, spans);
   place_shift_time(s);
   place_duty_time(s);
+  // "ten units ran 1,000 hours each": the units share one total time.
+  place_units_time_each(s);
   place_points(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
