@@ -117,6 +117,30 @@ TEST(AskCompactForms, TheCountOfSizedSamplesIsNamedAndAnswered) {
   EXPECT_FALSE(r.find("outcome") && r.find("outcome")->text() == "SOLVED") << qz::json::write(r).substr(0, 500);
 }
 
+// The size of each lot, sample or subgroup said with a verb of being ("lots are 5,000 pieces",
+// "each lot is 1,200 units"): the count, alone or with the things it counts, is that size. A share,
+// a rate or a bound said so is no size, and is left unplaced.
+const Written kSizesSaid[] = {
+    {"Lots are 3,000 pieces. We inspect a sample of 125 and the acceptance number is 3; fraction defective 0.02. "
+     "Probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":3000,"sample_size":125,"acceptance_number":3,"fraction_defective":0.02})",
+     nullptr},
+    {"Each lot is 1,200 units; sample size 50, acceptance number 1, fraction defective 0.04. What is the AOQ?",
+     "ie_acceptance_sampling", R"({"lot_size":1200,"sample_size":50,"acceptance_number":1,"fraction_defective":0.04})",
+     nullptr},
+    {"Our subgroups are 5 parts, and the average range is 0.8. Estimate sigma from the range.",
+     "ie_sigma_from_range", R"({"subgroup_size":5,"mean_range":0.8})", nullptr},
+    // Guards: a rate and a bound.
+    {"Lots are 2,500 pieces a month; sample size 50, acceptance number 1, fraction defective 0.02. Probability of "
+     "acceptance?",
+     "ie_acceptance_sampling", R"({"sample_size":50,"acceptance_number":1,"fraction_defective":0.02})", "2,500"},
+    {"Lots are 2,000 or more pieces; sample size 50, acceptance number 1, fraction defective 0.02. Probability of "
+     "acceptance?",
+     "ie_acceptance_sampling", R"({"sample_size":50,"acceptance_number":1,"fraction_defective":0.02})", "2,000"},
+};
+
+TEST(AskCompactForms, SizesSaidWithAVerbOfBeingAreTheSize) { testing::written_failures(kSizesSaid, true, "sizes said"); }
+
 TEST(AskCompactForms, SquaredDeviationReadsAsMeanAndDeviation) {
   testing::written_failures(kSquaredDeviation, true, "normal with a squared deviation");
 }

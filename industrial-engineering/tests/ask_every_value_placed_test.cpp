@@ -95,9 +95,9 @@ const Written kWritten[] = {
      "ie_availability", R"({"mtbf":900,"mttr":6})", nullptr},
     {"Availability: it takes 3 hours to repair the press, which runs 450 hours between failures.",
      "ie_availability", R"({"mtbf":450,"mttr":3})", nullptr},
-    // A time for each unit tested is no total test time (the product of the two is not formed yet).
+    // A time for each unit tested times the units tested is the total test time.
     {"MTBF confidence bound: 10 units were tested for 300 hours each with 2 failures; confidence level 0.9.",
-     "ie_mtbf_confidence", R"({"failures":2,"confidence":0.9})", "300 hours each"},
+     "ie_mtbf_confidence", R"({"total_time":3000,"failures":2,"confidence":0.9})", nullptr},
     // A share of a period is no count of hours: named, not placed in the operating hours.
     {"Availability with MTBF = 500 and MTTR = 5; the plant runs 0.9 of the year.",
      "ie_availability", R"({"mtbf":500,"mttr":5})", "0.9"},

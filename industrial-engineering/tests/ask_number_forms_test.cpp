@@ -155,7 +155,7 @@ const Written kNotYet[] = {
     {"Demand is uniform from 200 to 600 kg; it costs $3 a kg and sells at $8 a kg. How much to stock?",
      "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":3,"price":8})", nullptr},
     {"MTBF confidence bound: 8 units ran 250 hours each and the test stopped at 250 hours with 3 failures; confidence 0.9.",
-     "ie_mtbf_confidence", R"({"failures":3,"confidence":0.9})", "250 hours"},
+     "ie_mtbf_confidence", R"({"total_time":2000,"failures":3,"confidence":0.9})", "250 hours"},
     {"EOQ: we sell 40 units a day, the store is open 5 days a week and 50 weeks a year; ordering cost 20, holding cost 2 per unit per year.",
      "ie_eoq", R"({"demand":10000,"order_cost":20,"holding_cost":2})", nullptr},
 };

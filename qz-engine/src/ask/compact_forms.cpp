@@ -62,6 +62,23 @@ bool verb_after(const Tokens& t, size_t k) {
   return e.known && e.verb && !e.unit && !time_unit_word(t[k].lower) && !period_word(t[k].lower);
 }
 
+// Whether the token at p is a verb of being after a noun ("lots are", "each lot is"), with a number
+// right after it; the noun names the size it says where a size input's words hold it.
+bool size_said_by_being(const Tokens& t, size_t p) {
+  if (!word_is(t, p, "are") && !word_is(t, p, "is")) return false;
+  return p + 1 < t.size() && t[p + 1].is_number();
+}
+
+// Whether the clause ends at token k, or after one noun naming the things counted ("pieces",
+// "bearings"); a unit, a period or a share after the count is the value's qualifier, read apart.
+bool counted_things_end_clause(const Tokens& t, size_t k) {
+  auto ends = [&](size_t i) {
+    return i >= t.size() || is_sentence_end(t[i]) || symbol_is(t, i, ",") || symbol_is(t, i, "-") || word_is(t, i, "and");
+  };
+  if (ends(k)) return true;
+  return t[k].is_word() && english_word(t[k].lower).noun_first && ends(k + 1);
+}
+
 // A plain decimal at `at` of the text, with thousands written in groups of three after a comma
 // and no space ("2,000"); `at` moves past it.
 std::optional<double> decimal_at(std::string_view text, size_t& at) {
@@ -190,7 +207,11 @@ void place_sizes_of(ReadingState& s) {
       sizes.push_back(&in);
   if (sizes.empty()) return;
   for (size_t p = 1; p + 1 < t.size(); ++p) {
-    if (t[p].lower != "of" || !t[p - 1].is_word()) continue;
+    if (!t[p - 1].is_word()) continue;
+    // "lots are 5,000 pieces", "each lot is 1,200 units": said with a verb of being, the count
+    // alone or with the things it counts, and nothing more in its clause.
+    const bool being = size_said_by_being(t, p);
+    if (t[p].lower != "of" && !being) continue;
     const std::optional<int64_t> n = whole_count(s, p + 1);
     if (!n) continue;
     // The count is the size itself, with no unit or period of its own ("lots of 5,000", not "a
@@ -203,6 +224,7 @@ void place_sizes_of(ReadingState& s) {
       continue;
     if (!v->qualified.scale.is_one() || v->qualified.scale_in_brackets) continue;
     if (!v->qualified.understood && !verb_after(t, v->number_last + 1)) continue;
+    if (being && !counted_things_end_clause(t, v->number_last + 1)) continue;
     const std::string noun = word_form(t[p - 1].lower);
     const ProcedureInput* found = nullptr;
     int named = 0, left = 0;

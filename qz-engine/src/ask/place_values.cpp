@@ -24,6 +24,8 @@
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
 #include "ask/bounds.h"
+#include "ask/acceptance_limit.h"
+#include "ask/units_time_each.h"
 #include "ask/maximum_count.h"
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
@@ -2069,10 +2071,15 @@ void place_stated_values(ReadingState& s) {
   place_bracket_values(s);
   place_values_with_shares(s);
   place_values_of_its(s);
+  // A bound on the defectives a lot is accepted or rejected with is its acceptance number, also
+  // where the bound follows its symbol ("c = 2 or fewer are bad").
+  place_acceptance_limit(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
   place_duty_time(s);
+  // "ten units ran 1,000 hours each": the units share one total time.
+  place_units_time_each(s);
   place_points(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
