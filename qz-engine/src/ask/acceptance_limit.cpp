@@ -11,25 +11,12 @@
 #include <vector>
 
 #include "ask/lexicon.h"
+#include "ask/unplaced_input.h"
 #include "ask/words.h"
 
 namespace qz::ask {
 
 namespace {
-
-// The one integer input still unplaced whose meaning names an acceptance number.
-const ProcedureInput* acceptance_number_input(const ReadingState& s) {
-  const ProcedureInput* found = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (in.type != "integer" || s.is_placed(in.symbol)) continue;
-    const Tokens m = tokenize_question(in.meaning);
-    const bool names = std::any_of(m.begin(), m.end(), [](const QuestionToken& x) { return x.is_word() && x.lower == "acceptance"; });
-    if (!names) continue;
-    if (found) return nullptr;
-    found = &in;
-  }
-  return found;
-}
 
 // A limit on a count: every count from `count` down, or from `count` up.
 struct CountLimit {
@@ -122,7 +109,7 @@ struct LimitRead {
 }  // namespace
 
 void place_acceptance_limit(ReadingState& s) {
-  const ProcedureInput* in = acceptance_number_input(s);
+  const ProcedureInput* in = one_unplaced_input_meaning(s, "integer", {"acceptance"});
   if (!in) return;
   const Tokens& t = s.tokens;
   std::vector<LimitRead> reads;

@@ -11,6 +11,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/unplaced_input.h"
 #include "ask/words.h"
 #include "num/float_text.h"
 #include "num/nearest_double.h"
@@ -18,20 +19,6 @@
 namespace qz::ask {
 
 namespace {
-
-// The one number input still unplaced whose meaning names a total over all units.
-const ProcedureInput* total_over_units_input(const ReadingState& s) {
-  const ProcedureInput* found = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (in.type != "number" || s.is_placed(in.symbol)) continue;
-    const Tokens m = tokenize_question(in.meaning);
-    auto says = [&](std::string_view w) { return std::any_of(m.begin(), m.end(), [&](const QuestionToken& x) { return x.is_word() && x.lower == w; }); };
-    if (!says("total") || !says("all") || !says("units")) continue;
-    if (found) return nullptr;
-    found = &in;
-  }
-  return found;
-}
 
 bool ends_clause_of_units(const QuestionToken& x) {
   return is_sentence_end(x) || (x.is_symbol() && (x.text == "," || x.text == ":"));
@@ -70,7 +57,7 @@ struct UnitsTimeEach {
 }  // namespace
 
 void place_units_time_each(ReadingState& s) {
-  const ProcedureInput* in = total_over_units_input(s);
+  const ProcedureInput* in = one_unplaced_input_meaning(s, "number", {"total", "all", "units"});
   if (!in) return;
   const Tokens& t = s.tokens;
   std::optional<UnitsTimeEach> found;
