@@ -84,6 +84,12 @@ function(qz_tests name dir)
   # DIR/tests/compiled_alone.txt (file-local names that another file defines too) is compiled
   # on its own.
   qz_unity(${name} ${dir}/tests/compiled_alone.txt)
+  # Sixteen test files to a batch rather than eight: a batch compiles once the inline functions its
+  # files share (GoogleTest's, the standard library's, the engine's headers'), most of a test
+  # batch's code generation. Two batches of eight compiled as one take a sixth less CPU under clang
+  # with the sanitizers and a quarter less under GCC. A test file whose helpers another file could
+  # meet keeps them in a namespace named after it.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   # GCC compiles a test file at -O1 in three quarters of the CPU time -O2 takes (GoogleTest's
   # templates, mostly); the code under test is in the libraries, compiled at the tree's level.
   # Clang with the sanitizers saves a twentieth that way: the sanitizer tree keeps its level.

@@ -29,6 +29,7 @@
 #include "test_seed.h"
 
 namespace vornik {
+namespace axis_titles_test {
 namespace {
 
 // The plot area runs from x 96 to 504: the x title, centred under it, stays within that length. The
@@ -259,4 +260,5 @@ TEST(AxisTitles, GeneratedTitlesFitTheirAxesAndKeepWholeWordsEntryUnitAndScale) 
 }
 
 }  // namespace
+}  // namespace axis_titles_test
 }  // namespace vornik

@@ -16,6 +16,8 @@
 #include "math/unicode_text.h"
 #include "real_fonts.h"
 
+namespace capability_formulas_test {
+
 using namespace vornik;
 
 namespace {
@@ -127,3 +129,5 @@ TEST(CapabilityFormulas, InkStaysWithinTheLineBox) {
     EXPECT_LE(ink.bottom, box.depth + 0.18f * size) << "below the box: " << ink.bottom_text;
   }
 }
+
+}  // namespace capability_formulas_test

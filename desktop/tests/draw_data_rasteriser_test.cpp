@@ -16,6 +16,7 @@
 #include "lcg.h"
 
 namespace vornik {
+namespace draw_data_rasteriser_test {
 namespace {
 
 using qz::testing::Lcg;
@@ -177,4 +178,5 @@ TEST_F(FrameOnCpu, FramesThatNeedMoreThanTheAtlasAreLeftToOpenGl) {
 }
 
 }  // namespace
+}  // namespace draw_data_rasteriser_test
 }  // namespace vornik

@@ -13,6 +13,7 @@
 #include "tally.h"
 
 namespace vornik {
+namespace example_questions_test {
 namespace {
 
 using qz::testing::Lcg;
@@ -147,4 +148,5 @@ TEST(ExampleQuestions, GeneratedDocumentsAndTheirBrokenCopies) {
 }
 
 }  // namespace
+}  // namespace example_questions_test
 }  // namespace vornik

@@ -30,6 +30,7 @@
 #include "num/float_text.h"
 
 namespace vornik {
+namespace figure_curves_test {
 namespace {
 
 // The plot area of a line plot, in pixels.
@@ -634,4 +635,5 @@ TEST(FigureCurvesCheck, FindsEachKindOfFault) {
 }
 
 }  // namespace
+}  // namespace figure_curves_test
 }  // namespace vornik

@@ -40,6 +40,7 @@
 #include "test_seed.h"
 
 namespace vornik {
+namespace figure_layout_test {
 namespace {
 
 constexpr int kWidth = 520, kHeight = 340;
@@ -1297,4 +1298,5 @@ TEST(FigureLayout, NumbersLegendsHalosAndNamesTellTheTruth) {
 }
 
 }  // namespace
+}  // namespace figure_layout_test
 }  // namespace vornik

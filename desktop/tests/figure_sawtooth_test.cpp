@@ -30,6 +30,7 @@
 #include "figure_sweeps.h"
 
 namespace vornik {
+namespace figure_sawtooth_test {
 namespace {
 
 constexpr double kLeft = 96, kRight = 504, kTop = 44, kBottom = 278;
@@ -348,4 +349,5 @@ TEST(FigureSawtooth, NoRiserFallsBelowTheTarget) {
 }
 
 }  // namespace
+}  // namespace figure_sawtooth_test
 }  // namespace vornik

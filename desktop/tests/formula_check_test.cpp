@@ -3,6 +3,8 @@
 #include "fake_measurer.h"
 #include "math/formula_node.h"
 
+namespace formula_check_test {
+
 using namespace vornik;
 using vornik::testing::J;
 
@@ -66,3 +68,5 @@ TEST(FormulaCheck, MessagesAreExact) {
   };
   for (const Row& r : rows) EXPECT_EQ(check(r.tree), r.message) << r.tree;
 }
+
+}  // namespace formula_check_test

@@ -17,6 +17,7 @@
 #include "search/route_question.h"
 
 namespace vornik {
+namespace reading_card_test {
 namespace {
 
 const CapabilityDocument& document() { return capability_document(0); }
@@ -248,4 +249,5 @@ TEST(ReadingCard, AnAnswerSaysHowValuesWereFormedAndWhichStatedValuesItDidNotNee
 }
 
 }  // namespace
+}  // namespace reading_card_test
 }  // namespace vornik

@@ -135,9 +135,9 @@ TEST(SelftestChecks, OneTopicOfTheRealIndexIsSolvedAndDrawn) {
 }
 
 TEST(SelftestRun, AFatalErrorIsPrintedAndExits101) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(exit_code_of([]() -> int { qz::py_panic("a scoped thread panicked"); }), 101);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a scoped thread panicked\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "a scoped thread panicked\n");
   EXPECT_EQ(exit_code_of([] { return 1; }), 1);
 }
 

@@ -72,7 +72,7 @@ TEST(RenderSvg, AFigureShownInAColumnIsDrawnPixelForPixelAtItsShownWidth) {
   };
   const std::string figure = doc("<rect x=\"0\" y=\"0\" width=\"520\" height=\"340\" fill=\"#ff0000\"/>");
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.column.points << " points, " << c.column.pixels_per_point << " a point");
+    SCOPED_TRACE(::testing::Message() << c.column.points << " points, " << c.column.pixels_per_point << " a point");
     auto p = render_svg(figure, false, c.column, 2.0f);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->width, c.width);

@@ -21,6 +21,8 @@
 #include "ui/regions.h"
 #include "ui/wrap.h"
 
+namespace wrapping_test {
+
 using namespace vornik;
 
 namespace {
@@ -223,3 +225,5 @@ TEST(Wrapping, AFirstLineOfItsOwnWidth) {
   }
   EXPECT_EQ(failed, 0) << "of " << cases;
 }
+
+}  // namespace wrapping_test

@@ -9,6 +9,8 @@
 #include "py/compare.h"
 #include "py/power.h"
 
+namespace arith_stages_test {
+
 using namespace qz;
 using namespace qz::arith_testing;
 
@@ -120,3 +122,5 @@ TEST_F(SymbolicStage, WithoutHooksTheStagesDecline) {
   EXPECT_EQ(show(py_neg(e)), "Type(\"unsupported operand for unary -\")");
   EXPECT_FALSE(py_eq(e, e));
 }
+
+}  // namespace arith_stages_test

@@ -7,6 +7,8 @@
 #include "arith_test_util.h"
 #include "arith_oracle.h"
 
+namespace arith_test {
+
 using namespace qz;
 using namespace qz::arith_testing;
 
@@ -252,3 +254,5 @@ TEST(ArithOracle, AgreesWithPython) {
     }
   }
 }
+
+}  // namespace arith_test

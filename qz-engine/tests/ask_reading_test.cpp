@@ -11,6 +11,7 @@
 #include "engine_test_util.h"
 
 namespace qz::ask {
+namespace ask_reading_test {
 namespace {
 
 std::string words_of(const std::vector<ContextWord>& cw) {
@@ -174,4 +175,5 @@ TEST_F(Fixture, ResponseForms) {
 }
 
 }  // namespace
+}  // namespace ask_reading_test
 }  // namespace qz::ask

@@ -15,6 +15,7 @@
 #include "ask_test_model.h"
 
 namespace qz::ask {
+namespace ask_value_names_test {
 namespace {
 
 std::string words_of(const std::vector<ContextWord>& cw) {
@@ -152,4 +153,5 @@ TEST_F(Placing, AQuestionThatAsksNothingIsReadIntoTheForm) {
 }
 
 }  // namespace
+}  // namespace ask_value_names_test
 }  // namespace qz::ask

@@ -15,6 +15,8 @@
 #include "rt_builders.h"
 #include "rt_oracle.h"
 
+namespace builtins_test {
+
 using namespace qz;
 using namespace qz::rtb;
 
@@ -419,3 +421,5 @@ TEST(Builtins, AgreeWithPython) {
   };
   expect_agrees_with_python(cases);
 }
+
+}  // namespace builtins_test

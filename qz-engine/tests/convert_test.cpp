@@ -9,6 +9,8 @@
 #include "py/convert.h"
 #include "py/ext_hooks.h"
 
+namespace convert_test {
+
 using namespace qz;
 
 namespace {
@@ -268,3 +270,5 @@ TEST(ConvertTest, AListGivenBackIsBuiltIntoByTheNextAsLongOrShorter) {
     EXPECT_EQ(next.items().data() == at, c.reused) << what;
   }
 }
+
+}  // namespace convert_test

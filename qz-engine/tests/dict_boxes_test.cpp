@@ -10,6 +10,8 @@
 #include "py/text.h"
 #include "py/value.h"
 
+namespace dict_boxes_test {
+
 using namespace qz;
 
 namespace {
@@ -100,3 +102,5 @@ TEST(DictBoxes, EachThreadKeepsAndFreesItsOwnSpares) {
   t2.join();
   work();
 }
+
+}  // namespace dict_boxes_test

@@ -4,6 +4,8 @@
 #include "engine_test_util.h"
 #include "explain/explain.h"
 
+namespace engine_explain_test {
+
 using namespace qz;
 using namespace qz::test;
 
@@ -86,3 +88,5 @@ TEST(EngineExplain, ParsePlaceholder) {
   EXPECT_FALSE(parse_placeholder("OUT:Q}").has_value());
   EXPECT_TRUE(parse_placeholder("unit:_x}").has_value());
 }
+
+}  // namespace engine_explain_test

@@ -8,6 +8,8 @@
 #include "engine_test_util.h"
 #include "pack/load_model_pack.h"
 
+namespace engine_formula_test {
+
 using namespace qz;
 using namespace qz::test;
 
@@ -132,3 +134,5 @@ TEST(FormulaPath, Cancellation) {
 }
 
 }  // namespace
+
+}  // namespace engine_formula_test

@@ -13,6 +13,8 @@
 #include "pack/load_model_pack.h"
 #include "py/value.h"
 
+namespace engine_solve_test {
+
 using namespace qz;
 using namespace qz::test;
 
@@ -455,3 +457,5 @@ TEST_F(EngineSolve, PanicAnswersAtTheThreadEdge) {
   worker.join();
   EXPECT_EQ(seen, "already mutably borrowed / SOLVED");
 }
+
+}  // namespace engine_solve_test

@@ -9,6 +9,7 @@
 #include "pylib_oracle.h"
 
 namespace qz {
+namespace format_test {
 namespace {
 
 PyValue I(int64_t n) { return PyValue::from_int(n); }
@@ -416,4 +417,5 @@ TEST(FormatOracle, AgreesWithCPython) {
 }
 
 }  // namespace
+}  // namespace format_test
 }  // namespace qz

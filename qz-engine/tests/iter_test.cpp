@@ -4,6 +4,8 @@
 #include "py/iter.h"
 #include "py/text.h"
 
+namespace iter_test {
+
 using namespace qz;
 
 namespace {
@@ -88,3 +90,5 @@ TEST(Iter, SnapshotOfListByPyIter) {
   std::vector<PyValue> items = py_iter(str_list).value();
   EXPECT_EQ(items[0].box(), str_list.list().items[0].box());
 }
+
+}  // namespace iter_test

@@ -13,6 +13,7 @@
 #include <thread>
 
 namespace qz {
+namespace mpf_test {
 namespace {
 
 // Sets the thread's working precision for one test and restores the starting 53 bits.
@@ -277,4 +278,5 @@ TEST(Mpf, PrecisionIsPerThread) {
 }
 
 }  // namespace
+}  // namespace mpf_test
 }  // namespace qz

@@ -11,6 +11,7 @@
 #include "pylib_oracle.h"
 
 namespace qz {
+namespace normal_dist_test {
 namespace {
 
 std::string outcome(const PyResult& r) {
@@ -104,4 +105,5 @@ TEST(NormalDist, MatchesPython) {
 }
 
 }  // namespace
+}  // namespace normal_dist_test
 }  // namespace qz

@@ -17,6 +17,8 @@
 #include "pylib_oracle.h"
 #include "rt_oracle.h"
 
+namespace sort_test {
+
 using namespace qz;
 using namespace qz::rtb;
 
@@ -275,3 +277,5 @@ TEST(Sort, NumbersAgreeWithPythonOnRandomLists) {
     }
   }
 }
+
+}  // namespace sort_test

@@ -8,6 +8,8 @@
 #include "rt_builders.h"
 #include "rt_oracle.h"
 
+namespace subscript_test {
+
 using namespace qz;
 using namespace qz::rtb;
 
@@ -136,3 +138,5 @@ TEST(Subscript, AgreeWithPython) {
                        [=] { return py_slice(text, a, b); }});
   expect_agrees_with_python(cases, "# -*- coding: utf-8 -*-");
 }
+
+}  // namespace subscript_test

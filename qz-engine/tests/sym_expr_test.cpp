@@ -6,6 +6,7 @@
 #include "sym/expr.h"
 
 namespace qz {
+namespace sym_expr_test {
 namespace {
 
 Expr X() { return expr_symbol("x"); }
@@ -291,4 +292,5 @@ TEST(SymFreeSymbols, DepthFirstOrder) {
 }
 
 }  // namespace
+}  // namespace sym_expr_test
 }  // namespace qz

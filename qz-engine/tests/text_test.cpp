@@ -7,6 +7,8 @@
 #include "py/ext_hooks.h"
 #include "py/text.h"
 
+namespace text_test {
+
 using namespace qz;
 
 namespace {
@@ -164,3 +166,5 @@ TEST(Text, SelfContainingContainers) {
   l.list().items.pop_back();
   d.dict().pairs.clear();
 }
+
+}  // namespace text_test

@@ -9,6 +9,8 @@
 #include "py/compare.h"
 #include "py/power.h"
 
+namespace work_limit_test {
+
 using namespace qz;
 using namespace qz::arith_testing;
 
@@ -138,3 +140,5 @@ TEST_F(WorkLimit, CellsArePerThread) {
   EXPECT_FALSE(other_flag);
   EXPECT_TRUE(py_add(I(1), I(2)).is_err());
 }
+
+}  // namespace work_limit_test
