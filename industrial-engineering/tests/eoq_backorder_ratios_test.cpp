@@ -18,6 +18,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace eoq_backorder_ratios_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -91,3 +93,5 @@ TEST(EoqBackorderRatios, EveryOutputHoldsItsDigitsAtEveryCostRatioAndScale) {
   }
   EXPECT_EQ(wrong, 0) << "of " << cases.size() << " EOQs with backorders";
 }
+
+}  // namespace eoq_backorder_ratios_test

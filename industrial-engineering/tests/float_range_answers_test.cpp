@@ -20,6 +20,8 @@
 #include "py/subscript.h"
 #include "python_reference.h"
 
+namespace float_range_answers_test {
+
 using namespace ie;
 using namespace ie::testing;
 
@@ -162,3 +164,5 @@ TEST(FloatRangeAnswers, EveryAnswerThatFitsIsGiven) {
   }
   EXPECT_EQ(wrong, 0) << "of " << answered << " requests whose answers fit";
 }
+
+}  // namespace float_range_answers_test
