@@ -111,7 +111,7 @@ TEST(RenderSvg, AFigureMeasuredHasItsDrawnPicturesSizesAndNoPixels) {
   };
   for (const Case& c : cases)
     for (bool dark : {false, true}) {
-      SCOPED_TRACE(testing::Message() << c.svg.substr(0, 90) << ", " << c.column.points << " points, "
+      SCOPED_TRACE(::testing::Message() << c.svg.substr(0, 90) << ", " << c.column.points << " points, "
                                       << c.column.pixels_per_point << " a point, scale " << c.scale
                                       << (dark ? ", dark" : ", light"));
       auto drawn = render_svg(c.svg, dark, c.column, c.scale);
