@@ -177,8 +177,11 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // and its words part, lot and job raised no doubt, an order's fee or a PO raised was its order
   // cost, a count of things went into no length of time, results were asked by the field's
   // everyday words and a forecast by its period alone; 424 before a verb of the thing priced, "wax
-  // and wick run $4.50", "goes for $9", was no period of its own); raised as the reader answers more.
-  EXPECT_GE(right, 426u);
+  // and wick run $4.50", "goes for $9", was no period of its own; 426 before the costs of stock told
+  // by the act they pay for, "keeping one hose on the shelf for a year runs $3", an acceptance number
+  // told as a limit on the defectives, a lot size said with "is" and a total test time formed from
+  // units times the hours each ran); raised as the reader answers more.
+  EXPECT_GE(right, 432u);
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // "materials and labour come to $15 a lamp", 159 before things counted by their container at a
   // rate, "40 cartons a day", were counted so where held, "50 cartons as safety stock", 160 before
   // a volume per year left for the one input of its period, "at 10 000 units a year, which site",
-  // was placed); the aim is 80%, and this floor is raised as the reader reads more.
-  EXPECT_GE(filled, 161u);
+  // was placed, 161 before an acceptance number told as a limit on the defectives and a total test
+  // time formed from units times the hours each ran); the aim is 80%, and this floor is raised as the
+  // reader reads more.
+  EXPECT_GE(filled, 163u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -115,8 +117,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // their container at a rate were counted so where held; 140 before a count asked per the period
   // the values are stated per, "how many kits a month to break even", named its result; 141 before
   // a volume per year left for the one input of its period was placed; 142 before results were
-  // asked by the field's everyday words); raised as the reader answers more.
-  EXPECT_GE(solved, 144u);
+  // asked by the field's everyday words; 144 before an acceptance number told as a limit on the
+  // defectives and a total test time formed from units times the hours each ran); raised as the
+  // reader answers more.
+  EXPECT_GE(solved, 146u);
 }
 
 }  // namespace
