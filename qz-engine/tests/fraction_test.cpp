@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "pylib_oracle.h"
 
@@ -66,6 +70,90 @@ TEST(FractionFromText, Cases) {
   EXPECT_FALSE(fraction_from_text(INFINITY).has_value());
   EXPECT_FALSE(fraction_from_text(-INFINITY).has_value());
   EXPECT_FALSE(fraction_from_text(std::nan("")).has_value());
+}
+
+// The rational a decimal text spells, the long way: every digit through GMP's string parser, the
+// power of ten as a big integer, then reduced. The reference the conversion must match exactly.
+mpq_class rational_of_text(const std::string& text) {
+  std::string t = text;
+  bool negative = false;
+  if (!t.empty() && (t[0] == '-' || t[0] == '+')) {
+    negative = t[0] == '-';
+    t.erase(0, 1);
+  }
+  long exp10 = 0;
+  if (size_t e = t.find_first_of("eE"); e != std::string::npos) {
+    exp10 = std::stol(t.substr(e + 1));
+    t.erase(e);
+  }
+  if (size_t dot = t.find('.'); dot != std::string::npos) {
+    exp10 -= static_cast<long>(t.size() - dot - 1);
+    t.erase(dot, 1);
+  }
+  mpz_class ten_k;
+  mpz_ui_pow_ui(ten_k.get_mpz_t(), 10, static_cast<unsigned long>(exp10 < 0 ? -exp10 : exp10));
+  mpq_class q = exp10 >= 0 ? mpq_class(mpz_class(t, 10) * ten_k) : mpq_class(mpz_class(t, 10), ten_k);
+  q.canonicalize();
+  return negative ? mpq_class(-q) : q;
+}
+
+// The shortest round-trip digits of x (repr's digits), written with an exponent: the plain form
+// would print every digit of a large whole double.
+std::string shortest_text(double x) {
+  std::array<char, 64> buf{};
+  auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
+  return std::string(buf.data(), end);
+}
+
+// Doubles whose texts sit at the edges of the conversion: seventeen significant digits, the largest
+// and smallest magnitudes, whole numbers past 2**53 and 2**64, powers of two and five (the factors
+// the reduction cancels), trailing zeros, and exponents on both sides of the nineteen digits a
+// machine word holds.
+TEST(FractionFromText, EdgeTextsMatchTheLongWay) {
+  const double xs[] = {
+      0.0, -0.0, 1.0, -1.0, 0.5, 0.25, 0.2, 0.125, 0.04, 0.008, 0.0016, 3.2, 6.25e-2,
+      1e-19, 1e-20, 1e-27, 1e-28, 7.450580596923828e-09, 1.1102230246251565e-16,
+      1e18, 1e19, 1e20, 1e21, 1e22, 1e23, 1.8446744073709552e19, 9.223372036854776e18,
+      9007199254740992.0, 9007199254740993.0, 123456789012345680.0, 2.5e25,
+      0.1, 0.2, 0.3, 0.30000000000000004, 0.9999999999999999, 1.0000000000000002,
+      12345678901234567.0, 1.2345678901234567e-5, 9.999999999999999e22, 4.9406564584124654e-324,
+      2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308, -1.7976931348623157e308,
+      1e-300, 3e-310, 5e-324, -5e-324, 1e300, 4.35, 100.0, 1000000.0, 1500.0, 0.001, 65536.0,
+      std::ldexp(1.0, -1074), std::ldexp(1.0, 1023), std::ldexp(1.0, 64), std::ldexp(1.0, -64),
+      std::pow(5.0, 22), std::pow(5.0, 23), 1.0 / 3.0, 2.0 / 3.0, -123.456, 8.881784197001252e-16,
+  };
+  for (double x : xs) {
+    auto got = fraction_from_text(x);
+    ASSERT_TRUE(got.has_value()) << shortest_text(x);
+    EXPECT_EQ(q_text(*got), q_text(rational_of_text(shortest_text(x)))) << shortest_text(x);
+  }
+}
+
+// Generated decimals of one to seventeen significant digits over the whole exponent range, and
+// random bit patterns: each double's rational equals the one its text spells.
+TEST(FractionFromText, GeneratedDecimalsMatchTheLongWay) {
+  std::mt19937_64 rng(777);
+  std::uniform_int_distribution<int> digit_count(1, 17), exponent(-330, 310), sign(0, 1);
+  std::vector<double> xs;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = sign(rng) ? "-" : "";
+    const int n = digit_count(rng);
+    for (int k = 0; k < n; ++k) text += static_cast<char>('0' + rng() % 10);
+    text += "e" + std::to_string(exponent(rng));
+    const double x = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(x)) xs.push_back(x);
+  }
+  for (int i = 0; i < 5000; ++i) {
+    const double x = std::bit_cast<double>(rng());
+    if (std::isfinite(x)) xs.push_back(x);
+  }
+  std::uniform_real_distribution<double> rate(0.0, 200.0);
+  for (int i = 0; i < 5000; ++i) xs.push_back(std::round(rate(rng) * 100.0) / 100.0);
+  for (double x : xs) {
+    auto got = fraction_from_text(x);
+    ASSERT_TRUE(got.has_value()) << shortest_text(x);
+    ASSERT_EQ(q_text(*got), q_text(rational_of_text(shortest_text(x)))) << shortest_text(x);
+  }
 }
 
 TEST(FractionRound, HalfToEven) {

@@ -1,11 +1,15 @@
 // Fraction constructors, rounding, the operator chain's exact arithmetic and the texts.
 #include "pyfrac/fraction.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+static_assert(sizeof(unsigned long) == sizeof(uint64_t), "GMP's word arguments hold a 64-bit integer");
 
 namespace qz {
 
@@ -56,39 +60,67 @@ std::optional<mpq_class> fraction_from_text(double x) {
   if (!std::isfinite(x)) return std::nullopt;
   // The shortest round-trip digits are those of repr(x). Scientific form, because to_chars' plain
   // form may print every digit of a large whole double; the layout does not change the number the
-  // text spells.
+  // text spells. The form is [-]d[.ddd]e(+|-)dd, at most seventeen digits.
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
   std::string_view text(buf, static_cast<size_t>(end - buf));
 
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const size_t epos = text.find('e');
   long exp10 = 0;
-  if (size_t epos = text.find_first_of("eE"); epos != std::string_view::npos) {
-    exp10 = std::strtol(std::string(text.substr(epos + 1)).c_str(), nullptr, 10);
-    text = text.substr(0, epos);
-  }
-  std::string digits;
+  for (char ch : text.substr(epos + 2)) exp10 = exp10 * 10 + (ch - '0');
+  if (text[epos + 1] == '-') exp10 = -exp10;
+  text = text.substr(0, epos);
+
+  // The significand's digits in a machine word: nineteen decimal digits always fit.
+  uint64_t d = 0;
+  size_t digit_count = 0;
   long frac_digits = 0;
-  if (size_t dot = text.find('.'); dot != std::string_view::npos) {
-    digits = std::string(text.substr(0, dot)) + std::string(text.substr(dot + 1));
-    frac_digits = static_cast<long>(text.size() - dot - 1);
-  } else {
-    digits = std::string(text);
+  bool seen_dot = false;
+  for (char ch : text) {
+    if (ch == '.') {
+      seen_dot = true;
+      continue;
+    }
+    d = d * 10 + static_cast<uint64_t>(ch - '0');
+    ++digit_count;
+    if (seen_dot) ++frac_digits;
   }
-  mpz_class d(digits, 10);
   const long shift = exp10 - frac_digits;
   mpq_class q;
-  if (shift >= 0) {
-    q = mpq_class(d * pow10(static_cast<unsigned long>(shift)));
+  if (digit_count > 19) {
+    // Longer than any shortest text; read through big integers all the same.
+    std::string digits(text);
+    std::erase(digits, '.');
+    const mpz_class big(digits, 10);
+    if (shift >= 0) {
+      q = mpq_class(big * pow10(static_cast<unsigned long>(shift)));
+    } else {
+      q = mpq_class(big, pow10(static_cast<unsigned long>(-shift)));
+      q.canonicalize();
+    }
+  } else if (d == 0) {
+    return q;  // 0/1, whatever the sign
+  } else if (shift >= 0) {
+    mpz_set_ui(q.get_num_mpz_t(), d);
+    if (shift > 0) mpz_mul(q.get_num_mpz_t(), q.get_num_mpz_t(), pow10(static_cast<unsigned long>(shift)).get_mpz_t());
   } else {
-    q = mpq_class(d, pow10(static_cast<unsigned long>(-shift)));
-    q.canonicalize();
+    // d / 10**k = d / (2**k 5**k): the reduced fraction takes the twos and fives d shares with the
+    // denominator out of both; no other common factor is possible.
+    const unsigned long k = static_cast<unsigned long>(-shift);
+    const unsigned long twos = std::min<unsigned long>(static_cast<unsigned long>(std::countr_zero(d)), k);
+    d >>= twos;
+    unsigned long fives = 0;
+    while (fives < k && d % 5 == 0) {
+      d /= 5;
+      ++fives;
+    }
+    mpz_set_ui(q.get_num_mpz_t(), d);
+    mpz_ui_pow_ui(q.get_den_mpz_t(), 5, k - fives);
+    mpz_mul_2exp(q.get_den_mpz_t(), q.get_den_mpz_t(), k - twos);
   }
-  if (negative) q = -q;
+  if (negative) mpq_neg(q.get_mpq_t(), q.get_mpq_t());
   return q;
 }
 
