@@ -263,6 +263,38 @@ TEST(QueueingSolve, CapacityEqualToArrivalRateIsUnstable) {
   EXPECT_FALSE(below_unit_load(one, qz::PyValue::from_float(1.0 + 0x1p-52)).value());
 }
 
+// One pair of rates asked at many counts, its decimals read once, decides each count as the
+// single question does: at the capacity as written (0.3 on 3 x 0.1), one unit in the last place
+// either side, rates that are not numbers, and counts both sides of the limit.
+TEST(QueueingSolve, RatesAskedAtManyCountsDecideAsOneQuestion) {
+  const auto f = [](double x) { return qz::PyValue::from_float(x); };
+  struct Case { double lam, mu; bool want[5]; };  // counts 1, 2, 3, 4, 10
+  const Case cases[] = {
+      {0.3, 0.1, {false, false, false, true, true}},
+      {1.0, 1.0, {false, true, true, true, true}},
+      {1.0 + 0x1p-52, 1.0, {false, true, true, true, true}},
+      {1.0, 1.0 + 0x1p-52, {true, true, true, true, true}},
+      {2.9999999999999996, 1.0, {false, false, true, true, true}},
+      {1.1599999999999997, 0.04, {false, false, false, false, false}},
+      {7.0, 0.7, {false, false, false, false, false}},
+      {7.0, 0.7000000000000001, {false, false, false, false, true}},
+      {1.0, std::nan(""), {false, false, false, false, false}},
+      {std::nan(""), 1.0, {false, false, false, false, false}},
+  };
+  const int64_t counts[] = {1, 2, 3, 4, 10};
+  for (const auto& c : cases) {
+    const CapacityTest capacity(f(c.lam), f(c.mu));
+    for (size_t i = 0; i < std::size(counts); ++i) {
+      const qz::PyValue n = qz::PyValue::from_int(counts[i]);
+      const auto many = capacity.below(n);
+      const auto one = below_capacity(f(c.lam), n, f(c.mu));
+      ASSERT_TRUE(many.is_ok() && one.is_ok()) << c.lam << " " << c.mu << " " << counts[i];
+      EXPECT_EQ(many.value(), c.want[i]) << c.lam << " " << c.mu << " " << counts[i];
+      EXPECT_EQ(one.value(), c.want[i]) << c.lam << " " << c.mu << " " << counts[i];
+    }
+  }
+}
+
 // The scans skip a candidate count whose capacity equals the arrival rate (its 1 - rho is 0)
 // instead of dividing by zero or choosing it.
 TEST(QueueingSolve, ScansSkipTheCountAtTheCapacityLimit) {

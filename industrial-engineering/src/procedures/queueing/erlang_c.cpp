@@ -79,25 +79,33 @@ PyResult erlang_c(const PyValue& arrival_rate, const PyValue& service_rate, cons
 
 namespace {
 
-// Whether a < b * k, with each double read as the decimal its shortest text writes: the rates as
-// the user typed them. 0.3 arrivals on 3 servers of 0.1 is a queue at its capacity, with no steady
-// state, though 3 x 0.1 exceeds 0.3 as doubles.
-qz::PyResultOf<bool> below_as_written(const PyValue& a, const PyValue& b, const PyValue& k) {
-  const std::optional<mpq_class> x = qz::fraction_from_text(TRY(py_float(a)));
-  const std::optional<mpq_class> y = qz::fraction_from_text(TRY(py_float(b)));
-  const std::optional<mpq_class> n = qz::fraction_from_text(TRY(py_float(k)));
-  if (!x || !y || !n) return false;
-  return *x < *y * *n;
-}
+// The rational the shortest text of a number's double writes: the rate as the user typed it.
+qz::PyResultOf<std::optional<mpq_class>> written(const PyValue& v) { return qz::fraction_from_text(TRY(py_float(v))); }
 
 }  // namespace
+
+CapacityTest::CapacityTest(const PyValue& lam, const PyValue& mu)
+    : lam_(lam), mu_(mu), lam_written_(written(lam)), mu_written_(written(mu)) {}
 
 // Stable where both the doubles given and the decimals they write put the arrival rate below the
 // capacity: the doubles decide at the last bit (0.9999999999999999 against 1), the decimals where
 // the doubles' rounding alone would lift a capacity the user wrote equal above the arrival rate.
+// The decimals: 0.3 arrivals on 3 servers of 0.1 is a queue at its capacity, with no steady state,
+// though 3 x 0.1 exceeds 0.3 as doubles.
+qz::PyResultOf<bool> CapacityTest::below(const PyValue& c) const {
+  PyValue spare = TRY(spare_capacity(lam_, c, mu_));
+  if (!TRY(py_lt(I(0), spare))) return false;
+  if (lam_written_.is_err()) return lam_written_.error();
+  if (mu_written_.is_err()) return mu_written_.error();
+  const std::optional<mpq_class>& x = lam_written_.value();
+  const std::optional<mpq_class>& y = mu_written_.value();
+  const std::optional<mpq_class> n = TRY(written(c));
+  if (!x || !y || !n) return false;
+  return *x < *y * *n;
+}
+
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu) {
-  PyValue spare = TRY(spare_capacity(lam, c, mu));
-  return TRY(py_lt(I(0), spare)) && TRY(below_as_written(lam, mu, c));
+  return CapacityTest(lam, mu).below(c);
 }
 
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es) {

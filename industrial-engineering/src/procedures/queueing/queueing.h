@@ -4,6 +4,10 @@
 // M/G/1 and M/D/1 queues on the Pollaczek-Khinchine core. Each is a compute function named after
 // its capability key, taking one runtime value per declared input in declaration order, and its
 // run wrapper `run_<key>` (the generic run_checked with the key's recomputation).
+#include <gmpxx.h>
+
+#include <optional>
+
 #include "pack/native.h"
 #include "procedures/common/procedure.h"
 
@@ -47,6 +51,17 @@ class ErlangCSeries {
 // however long its queue. The rates must also compare so as the decimals they write: 0.3 on 3
 // servers of 0.1 is at its capacity as the user typed it, though 3 x 0.1 exceeds 0.3 as doubles.
 qz::PyResultOf<bool> below_capacity(const PyValue& lam, const PyValue& c, const PyValue& mu);
+// below_capacity for one pair of rates at many counts, as the scans over candidate counts ask it:
+// the decimals the rates write are read once, not again for every count.
+class CapacityTest {
+ public:
+  CapacityTest(const PyValue& lam, const PyValue& mu);
+  qz::PyResultOf<bool> below(const PyValue& c) const;
+
+ private:
+  PyValue lam_, mu_;
+  qz::PyResultOf<std::optional<mpq_class>> lam_written_, mu_written_;
+};
 // Whether lambda E[S] < 1, decided the same way by the sign of the exact 1 - lambda E[S].
 qz::PyResultOf<bool> below_unit_load(const PyValue& lam, const PyValue& es);
 

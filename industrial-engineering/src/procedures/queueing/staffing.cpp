@@ -40,13 +40,14 @@ PyResult erlang_c_staffing(const PyValue& lam, const PyValue& mu, const PyValue&
   TRY(require(std::isfinite(a.as_float()), kTooManyServers));
   PyValue c = TRY(TRY(py_int(a)) + 1);
   ErlangCSeries series(lam, mu);
+  const CapacityTest capacity(lam, mu);
   PyValue p;
   PyValue s;
   while (true) {
     TRY(require(TRY(py_le(c, I(2000))), kTooManyServers));
     // A count whose capacity c mu equals the arrival rate up to rounding (int(a) + 1 when lambda/mu
     // rounds just below a whole number) has no steady state: it cannot meet any target.
-    if (!TRY(below_capacity(lam, c, mu))) {
+    if (!TRY(capacity.below(c))) {
       c = TRY(c + 1);
       continue;
     }
@@ -119,10 +120,11 @@ ComputeResult ie_queue_server_cost(PyValue arrival_rate, PyValue service_rate,
   TRY(require(std::isfinite(a.as_float()), kNoStableCount));
   PyValue c = TRY(TRY(py_int(a)) + 1);
   ErlangCSeries series(lam, mu);
+  const CapacityTest capacity(lam, mu);
   while (TRY(py_le(c, n))) {
     PyValue rho = TRY(lam / (c * mu));
     // A count at the capacity limit up to rounding has no steady state (and 1 - rho may be 0).
-    if (!TRY(below_capacity(lam, c, mu))) {
+    if (!TRY(capacity.below(c))) {
       c = TRY(c + 1);
       continue;
     }
