@@ -437,7 +437,11 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
 
 
 std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens) {
-  const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);
+  return asked_span_of(procedure, tokens, asked_span(tokens));
+}
+
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                       const std::optional<std::pair<size_t, size_t>>& plain) {
   const std::optional<std::pair<size_t, size_t>> shifted = keyword_shifted_span(procedure, tokens, plain);
   if (!plain || plain == shifted || asked_output_in(procedure, tokens, plain)) return plain;
   return asked_output_in(procedure, tokens, shifted) ? shifted : plain;
