@@ -10,8 +10,9 @@ namespace qz::ask {
 
 bool asked_by_everyday_name(const ProcedureRecord& procedure, const Tokens& tokens) {
   if (called_clause(procedure, tokens)) return true;
-  if (!asked_span(tokens)) return false;
-  const std::optional<std::pair<size_t, size_t>> words = asked_span_of(procedure, tokens);
+  const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);
+  if (!plain) return false;
+  const std::optional<std::pair<size_t, size_t>> words = asked_span_of(procedure, tokens, plain);
   if (!words) return false;
   const NounPhrase asked = noun_phrase(tokens, words->first, words->second);
   const WordList as_written = called_form(procedure, tokens, *words, asked.head).first;

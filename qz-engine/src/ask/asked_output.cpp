@@ -107,8 +107,9 @@ static bool writes_own_keyword(const ProcedureRecord& procedure, const Tokens& t
   return false;
 }
 
-static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const ProcedureRecord& procedure, const Tokens& tokens) {
-  std::optional<std::pair<size_t, size_t>> span = asked_span(tokens);
+// The question's asked span `span` (read once by the caller) moved past the capability's keyword.
+static std::optional<std::pair<size_t, size_t>> keyword_shifted_span(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                                     std::optional<std::pair<size_t, size_t>> span) {
   if (!span) return span;
   size_t from = span->first;
   while (from < span->second && tokens[from].is_word() && is_stop_word(without_apostrophes(tokens[from].lower))) ++from;
@@ -436,8 +437,12 @@ std::optional<std::string> asked_output_in(const ProcedureRecord& procedure, con
 
 
 std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens) {
-  const std::optional<std::pair<size_t, size_t>> plain = asked_span(tokens);
-  const std::optional<std::pair<size_t, size_t>> shifted = keyword_shifted_span(procedure, tokens);
+  return asked_span_of(procedure, tokens, asked_span(tokens));
+}
+
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                       const std::optional<std::pair<size_t, size_t>>& plain) {
+  const std::optional<std::pair<size_t, size_t>> shifted = keyword_shifted_span(procedure, tokens, plain);
   if (!plain || plain == shifted || asked_output_in(procedure, tokens, plain)) return plain;
   return asked_output_in(procedure, tokens, shifted) ? shifted : plain;
 }

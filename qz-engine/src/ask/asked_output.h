@@ -43,6 +43,9 @@ size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t fr
 // ("X-bar and R chart limits"), and the words as written name no result, it starts after the
 // keyword when the words after it name one: the keyword names the capability, not a result.
 std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens);
+// The same, from the question's asked span `plain` as the caller has read it already.
+std::optional<std::pair<size_t, size_t>> asked_span_of(const ProcedureRecord& procedure, const Tokens& tokens,
+                                                       const std::optional<std::pair<size_t, size_t>>& plain);
 
 // Whether the last asked head word is written as a plural ("limits"): a plural naming several
 // results alike asks for all of them.

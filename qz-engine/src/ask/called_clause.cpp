@@ -120,8 +120,8 @@ struct KeptClauseWords {
   std::optional<ClauseWords> words;
 };
 
-std::optional<ClauseWords> question_clause_words(const Tokens& t, size_t from, size_t to) {
-  const std::optional<MemoTokens> at = memo_tokens(t);
+// `at` is the tokens as the memo held knows them, found once by the caller for all its clauses.
+std::optional<ClauseWords> question_clause_words(const Tokens& t, const std::optional<MemoTokens>& at, size_t from, size_t to) {
   if (!at) return clause_words(t, from, to);
   thread_local std::vector<KeptClauseWords> kept;
   if (!kept.empty() && kept.front().tokens.reading != at->reading) kept.clear();
@@ -300,12 +300,12 @@ bool names_another_result(const ProcedureRecord& procedure, const ProcedureOutpu
 }
 
 // The one result a clause names, read whole or up to one of its value cuts.
-const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tokens& tokens, size_t from, size_t to,
-                                     bool by_symbol) {
+const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tokens& tokens, const std::optional<MemoTokens>& at,
+                                     size_t from, size_t to, bool by_symbol) {
   std::vector<size_t> ends{to};
   for (size_t c : value_cuts(tokens, from, to)) ends.push_back(c);
   for (size_t end : ends)
-    if (const std::optional<ClauseWords> words = question_clause_words(tokens, from, end))
+    if (const std::optional<ClauseWords> words = question_clause_words(tokens, at, from, end))
       if (const ProcedureOutput* o = named_result(procedure, *words, by_symbol)) return o;
   return nullptr;
 }
@@ -315,13 +315,14 @@ std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, cons
                                           std::pair<size_t, size_t> span) {
   CalledClause out;
   out.span = span;
+  const std::optional<MemoTokens> at = memo_tokens(tokens);
   size_t from = span.first;
   for (size_t i = span.first; i <= span.second; ++i) {
     const bool joint = i == span.second || (tokens[i].is_word() && tokens[i].lower == "and") || tokens[i].text == ",";
     if (!joint) continue;
     if (i > from) {
       // The first clause names the result by a name of its own; a symbol alone is read elsewhere.
-      const ProcedureOutput* o = clause_result(procedure, tokens, from, i, out.output != nullptr);
+      const ProcedureOutput* o = clause_result(procedure, tokens, at, from, i, out.output != nullptr);
       if (!o) return std::nullopt;
       if (!out.output) out.output = o;
       for (std::string& w : called_words(*o)) out.words.push_back(std::move(w));

@@ -176,6 +176,12 @@ EnglishWord english_word(std::string_view w) {
                      (f & kAdverb) != 0, (f & kMaterial) != 0};
 }
 
+bool names_distribution(std::string_view w) {
+  if (flags_of(w) & kDistribution) return true;
+  const std::string_view* base = english().irregular.find(w);
+  return base && (flags_of(*base) & kDistribution) != 0;
+}
+
 std::vector<std::string_view> nouns_of_verb(std::string_view w) {
   std::vector<std::string_view> out;
   if (english_word(w).noun_first) return out;

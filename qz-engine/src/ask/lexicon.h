@@ -46,6 +46,11 @@ struct EnglishWord {
 };
 EnglishWord english_word(std::string_view lower);
 
+// Whether a word names a statistical distribution: `english_word(lower).distribution`, found without
+// the word's other senses (a distribution is named by the word or its irregular base, never by an
+// inflection), for the checks that ask it of every word of a question.
+bool names_distribution(std::string_view lower);
+
 // What a word beside a value does to it, by the reader's own tables.
 enum class ValueWord {
   Unit,       // a unit of time or of measure

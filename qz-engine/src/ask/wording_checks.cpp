@@ -81,7 +81,7 @@ bool own_symbol_word(const ProcedureRecord& cap, std::string_view word) {
 // assumptions ("Poisson" of a queue whose arrivals are Poisson): the capability mentions it. Other
 // words of those texts ("failures" of "independent failures") may still say what a value is.
 bool own_term_word(const ProcedureRecord& cap, const std::string& word) {
-  if (!english_word(word).distribution) return false;
+  if (!names_distribution(word)) return false;
   auto says = [&](const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
       const KeptWords words = kept_content_words(text);
@@ -338,7 +338,7 @@ std::optional<std::string> other_distribution(const ReadingState& s) {
   for (const QuestionToken& tok : s.tokens) {
     if (!tok.is_word()) continue;
     const std::string n = word_form(without_apostrophes(tok.lower));
-    if (!english_word(n).distribution) continue;
+    if (!names_distribution(n)) continue;
     if (!own) own = &own_stems(s.capability);
     if (own->count(stem_of(n)) || own_term_word(s.capability, n)) continue;
     const std::vector<std::string>& assumed = s.capability.assumptions;
