@@ -271,6 +271,14 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
     return timing.any_unit && !timing.is_time && !s.is_placed(in.symbol) && !s.is_withheld(in.symbol);
   });
   if (!rate_left) return;
+  // Where what is left is an amount made or needed (a demand, an output), its day is the plant's
+  // working day, which holds as many hours as only a calendar the question states says: a time in
+  // hours is not brought into a period of days (nor days into hours) by the 24 hours of a calendar
+  // day, and is left, named, for the user to fill beside that amount.
+  const bool amounts_left = std::all_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
+    const InputTiming& timing = input_timing(in);
+    return !timing.any_unit || timing.is_time || s.is_placed(in.symbol) || s.is_withheld(in.symbol) || timing.amount_per_period;
+  });
   const ValueReading* rate = nullptr;
   std::optional<TimeUnit> period;
   for (const ValueReading& r : s.values.values) {
@@ -288,6 +296,11 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
     if (v.form != Value::Form::Time || !v.unit || *v.unit == to || !s.is_placed(v.symbol)) continue;
     auto it = s.placed.find(v.symbol);
     const Conversion c = conversion(s, *v.unit, to);
+    if (amounts_left && !c.by_calendar && *v.unit != TimeUnit::Shift && to != TimeUnit::Shift && (*v.unit < TimeUnit::Day) != (to < TimeUnit::Day)) {
+      withhold(s, v, "'" + written_of(s, v) + "' is in " + time_unit_name(*v.unit) + "s beside an amount per " + time_unit_name(to) +
+                         ", and no hours of work a day are read: it is not converted");
+      continue;
+    }
     std::optional<InputValue> scaled = converted_value(it->second, c);
     if (!scaled) {
       withhold(s, v, c.reason.empty() ? "" : "'" + written_of(s, v) + "' is not converted: " + c.reason);

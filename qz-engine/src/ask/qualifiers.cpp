@@ -993,6 +993,7 @@ InputTiming read_input_timing(const ProcedureInput& input) {
   // A capacity, an output or a demand is an amount per period, whatever words its meaning uses.
   const bool per_period_amount = contains(m, "capacity") || contains(m, "output") || contains(m, "throughput") ||
                                  contains(m, "demand") || contains(m, "production") || contains(m, "volume");
+  t.amount_per_period = per_period_amount;
   t.any_unit = !t.unit && !decimal &&
                (t.is_time || t.is_rate || contains(m, "period") || contains(m, "time unit") || per_period_amount);
   t.time_per_period = t.is_time && contains(m, "per period");

@@ -105,6 +105,7 @@ struct InputTiming {
   bool is_rate = false;               // something per unit of time ("arrival rate")
   bool any_unit = false;              // any unit of time, the same one for every value
   bool time_per_period = false;       // a time available per period ("minutes per period")
+  bool amount_per_period = false;     // an amount made or needed per period (a capacity, an output, a demand)
   bool deviation = false;             // a standard deviation of an amount per period
   std::optional<TimeUnit> unit;       // the unit or period its meaning states ("(hours)", "per year")
   bool percent_meaning = false;       // the input takes the percent number itself
