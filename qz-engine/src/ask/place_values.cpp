@@ -20,6 +20,7 @@
 #include "ask/labelled_lists.h"
 #include "ask/month_series.h"
 #include "ask/bracket_values.h"
+#include "ask/driver_value.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
@@ -2099,6 +2100,8 @@ void place_stated_values(ReadingState& s) {
   place_unit_time_lists(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
+  // With the lists of "regress Y on X" placed, a lone value of X is the value forecast at.
+  place_driver_value(s);
   place_constant_series(s);
   place_one_observation(s);
   place_period_labels(s);
