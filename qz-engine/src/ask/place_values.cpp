@@ -439,6 +439,10 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
     return false;
   }
   keep_input_order(s.tokens, in, found.position, found.last, found.list);
+  // The period in the name of a series of observations ("tickets opened per day: 34, 41, ...") is
+  // the step from one observation to the next, no rate to convert: the series is forecast per it.
+  if (observation_series(in) && found.unit.period && !found.unit.duration && found.unit.period_count == 1.0)
+    found.unit.period.reset();
   // Mean times between failures for an input of failure rates: each rate is one over its time, per
   // the time's unit ("MTBFs of 2000, 4000 and 5000 hours": 0.0005, 0.00025, 0.0002 per hour).
   if (found.unit.duration && !found.unit.period && input_timing(in).is_rate && names_times_to_failure(s.tokens, found.position))
