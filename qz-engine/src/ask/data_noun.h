@@ -18,4 +18,13 @@ namespace qz::ask {
 // of the period.
 bool asks_by_data_noun(const ReadingState& s, const WordList& head, std::pair<size_t, size_t> asked);
 
+// The forecast at a stated driver value asked by the noun of the variable forecast: "Regress
+// rejects on operators: operators 2, 3, 4, rejects 14, 11, 9. Rejects at 7 operators?" asks for
+// the rejects the line gives at 7. Each asked content word is a word of the variable regressed (the
+// Y of "regress Y on X") or the noun its placed list is stated by, one at least is, and the
+// capability has a forecast result made from an optional input the reading placed (the driver
+// value). None where the driver value is not stated: the noun then names the series, not a result.
+const ProcedureOutput* forecast_asked_by_dependent_noun(const ReadingState& s, const WordList& head,
+                                                        std::pair<size_t, size_t> asked);
+
 }  // namespace qz::ask

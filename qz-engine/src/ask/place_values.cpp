@@ -20,6 +20,7 @@
 #include "ask/labelled_lists.h"
 #include "ask/month_series.h"
 #include "ask/bracket_values.h"
+#include "ask/driver_value.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
@@ -438,6 +439,10 @@ bool place_list(ReadingState& s, const ProcedureInput& in, FoundList& found) {
     return false;
   }
   keep_input_order(s.tokens, in, found.position, found.last, found.list);
+  // The period in the name of a series of observations ("tickets opened per day: 34, 41, ...") is
+  // the step from one observation to the next, no rate to convert: the series is forecast per it.
+  if (observation_series(in) && found.unit.period && !found.unit.duration && found.unit.period_count == 1.0)
+    found.unit.period.reset();
   // Mean times between failures for an input of failure rates: each rate is one over its time, per
   // the time's unit ("MTBFs of 2000, 4000 and 5000 hours": 0.0005, 0.00025, 0.0002 per hour).
   if (found.unit.duration && !found.unit.period && input_timing(in).is_rate && names_times_to_failure(s.tokens, found.position))
@@ -2099,6 +2104,8 @@ void place_stated_values(ReadingState& s) {
   place_unit_time_lists(s);
   place_precedence_words(s);
   place_lists(s, find_lists(s));
+  // With the lists of "regress Y on X" placed, a lone value of X is the value forecast at.
+  place_driver_value(s);
   place_constant_series(s);
   place_one_observation(s);
   place_period_labels(s);

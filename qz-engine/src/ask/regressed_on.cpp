@@ -99,6 +99,15 @@ WordList list_label_words(const Tokens& t, size_t first) {
   return out;
 }
 
+bool takes_regressed_lists(const ProcedureRecord& capability) {
+  auto takes = [&](std::string_view said) {
+    return std::any_of(capability.inputs.begin(), capability.inputs.end(), [&](const ProcedureInput& in) {
+      return in.type == "vector" && lower_text(in.meaning).find(said) != std::string::npos;
+    });
+  };
+  return takes("(dependent variable)") && takes("(independent variable)");
+}
+
 bool label_names(const WordList& label, const WordList& phrase) {
   return std::any_of(label.begin(), label.end(),
                      [&](const std::string& w) { return std::find(phrase.begin(), phrase.end(), w) != phrase.end(); });

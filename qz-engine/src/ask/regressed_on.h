@@ -6,6 +6,7 @@
 
 #include "ask/tokens.h"
 #include "ask/words.h"
+#include "pack/model_pack.h"
 
 namespace qz::ask {
 
@@ -16,6 +17,10 @@ struct RegressedWords {
 
 // The first such phrase of the question; none where no phrase names both variables.
 std::optional<RegressedWords> regressed_on(const Tokens& t);
+
+// Whether the capability takes the two lists such a phrase names: one of the dependent variable and
+// one of the independent variable, as their meanings say.
+bool takes_regressed_lists(const ProcedureRecord& capability);
 
 // The content words (in word form) of the label written right before a list starting at `first`:
 // back over a colon or a bracketed unit to the words, and back over those to the previous value or

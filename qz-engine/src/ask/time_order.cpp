@@ -74,6 +74,10 @@ std::optional<TimeOrder> input_time_order(const ProcedureInput& in) {
   return std::nullopt;
 }
 
+bool observation_series(const ProcedureInput& in) {
+  return in.type == "vector" && input_time_order(in) && lower_text(in.meaning).starts_with("observations");
+}
+
 bool keep_input_order(const Tokens& t, const ProcedureInput& in, size_t first, size_t last, json::Value& list) {
   const std::optional<TimeOrder> stated = stated_time_order(t, first, last);
   if (!stated) return false;

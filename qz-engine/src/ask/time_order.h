@@ -20,6 +20,10 @@ std::optional<TimeOrder> stated_time_order(const Tokens& t, size_t first, size_t
 // The order the input's meaning keeps its items in; none when its meaning says none.
 std::optional<TimeOrder> input_time_order(const ProcedureInput& in);
 
+// Whether the input is a series of observations kept in an order in time ("observations in time
+// order (oldest first)"): one number a period.
+bool observation_series(const ProcedureInput& in);
+
 // A list written from `first` to `last` put in the order its input keeps: turned round where the
 // words give it the opposite order ("weights 0.5, 0.3, 0.2, newest first" into weights kept oldest
 // first). True when the words give the list an order in time at all.

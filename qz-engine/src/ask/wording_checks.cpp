@@ -11,6 +11,7 @@
 #include "ask/called_clause.h"
 #include "ask/clause_period.h"
 #include "ask/data_noun.h"
+#include "ask/regressed_on.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
@@ -421,6 +422,14 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
                                                                                           : i + 1;
     return std::any_of(s.values.values.begin(), s.values.values.end(), [&](const ValueReading& v) { return v.position() == at; });
   };
+  // The words "regress Y on X" names the variables by are the names of the regression's own two
+  // lists, wherever the question writes them ("predicted output with a crew of 10").
+  const std::optional<RegressedWords> regressed = takes_regressed_lists(s.capability) ? regressed_on(t) : std::nullopt;
+  auto names_a_variable = [&](size_t i) {
+    if (!regressed || !t[i].is_word()) return false;
+    const std::string n = word_form(t[i].lower);
+    return label_names({n}, regressed->dependent) || label_names({n}, regressed->driver);
+  };
   WordSet question;
   for (const std::string& w : question_words(t)) question.insert(stem_of(w));
   // A closing sentence that asks without a request word ("MTTR 6 h. Expected downtime per shift?")
@@ -434,7 +443,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
   auto [r, end] = request_clause(t);
   for (size_t i = r; i < end && i < t.size(); ++i) {
     const QuestionToken& tok = t[i];
-    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || counted[i] || scheduled[i] || shared[i] || joins_placed_value(i) ||
+    if (qualifies[i] || s.unit_words[i] || passed_over[i] || named(i) || names_a_variable(i) || counted[i] || scheduled[i] || shared[i] || joins_placed_value(i) ||
         (forecast && names_the_next_period(t, i)) || (tok.is_word() && writes_input_operation(s.capability, t, i)) ||
         (tok.is_word() && writes_formed_operation(s, tok.lower)) ||
         (tok.is_word() && names_a_stated_time(s, i)) || (tok.is_word() && object_of_input_verb(s.capability, t, i)) ||
@@ -872,8 +881,13 @@ void check_wording(ReadingState& s) {
   if (asks_by_name && !s.reading.target) s.reading.target = cap.primary;
   // The noun the observations are stated by asks for their forecast ("what bookings should we
   // expect next week?"): the forecast is named, in the question's own words.
-  const bool by_data = span && !asks_by_name && !clause && !s.reading.target && asks_by_data_noun(s, asked.head, asked_at);
-  if (by_data) s.reading.target = cap.primary;
+  // So does the noun of the variable a regression forecasts, with the driver value stated ("rejects
+  // at 7 operators?"): the forecast at that value is asked.
+  const ProcedureOutput* forecast_at = nullptr;
+  const bool by_data = span && !asks_by_name && !clause && !s.reading.target &&
+                       (asks_by_data_noun(s, asked.head, asked_at) ||
+                        (forecast_at = forecast_asked_by_dependent_noun(s, asked.head, asked_at)) != nullptr);
+  if (by_data) s.reading.target = forecast_at ? forecast_at->symbol : cap.primary;
   // A question that asks in words naming no result of the capability ("How many trees should we
   // stock?", "How long will the 25th one take?") asks for what the capability is named after, where
   // its name names that one result alone.

@@ -1,0 +1,78 @@
+#include "ask/driver_value.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/regressed_on.h"
+#include "ask/value_reading.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The list input of the driver (the independent variable), and the number input the forecast is
+// made at: the optional one named after the driver ("x_new" of x).
+struct DriverInputs {
+  const ProcedureInput* list = nullptr;
+  const ProcedureInput* at = nullptr;
+};
+
+DriverInputs driver_inputs(const ProcedureRecord& cap) {
+  DriverInputs d;
+  for (const ProcedureInput& in : cap.inputs)
+    if (in.type == "vector" && lower_text(in.meaning).find("(independent variable)") != std::string::npos) d.list = &in;
+  if (!d.list) return d;
+  for (const ProcedureInput& in : cap.inputs)
+    if (in.type == "number" && !in.required && in.symbol.starts_with(d.list->symbol + "_")) d.at = &in;
+  return d;
+}
+
+// The tokens of the nouns a value may be written with: the word right after its number ("7
+// operators") and the word before the "of" it follows ("a crew of 9", "a price of $5.5").
+std::vector<size_t> value_nouns(const Tokens& t, const ValueReading& v) {
+  std::vector<size_t> nouns;
+  const size_t after = v.number_last + 1;
+  if (after < t.size() && t[after].is_word()) nouns.push_back(after);
+  size_t p = v.position();
+  if (p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "$") --p;
+  if (p >= 2 && t[p - 1].is_word() && t[p - 1].lower == "of" && t[p - 2].is_word()) nouns.push_back(p - 2);
+  return nouns;
+}
+
+}  // namespace
+
+void place_driver_value(ReadingState& s) {
+  const DriverInputs inputs = driver_inputs(s.capability);
+  if (!inputs.list || !inputs.at || !s.is_placed(inputs.list->symbol) || s.is_placed(inputs.at->symbol) ||
+      s.is_withheld(inputs.at->symbol))
+    return;
+  const std::optional<RegressedWords> words = regressed_on(s.tokens);
+  if (!words) return;
+  const ValueReading* found = nullptr;
+  size_t found_noun = 0;
+  for (const ValueReading& v : s.values.values) {
+    if (s.consumed[v.position()] || v.names_period || v.denied) continue;
+    std::optional<size_t> at;
+    for (size_t k : value_nouns(s.tokens, v)) {
+      const std::string noun = word_form(s.tokens[k].lower);
+      if (label_names({noun}, words->dependent)) break;
+      if (label_names({noun}, words->driver)) at = k;
+      if (at) break;
+    }
+    if (!at) continue;
+    // A value in thousands or per period is in no unit the driver's list is written in.
+    const QualifiedValue& q = v.qualified;
+    if (!q.scale.is_one() || !q.percent.is_one() || v.percent_sign || q.duration || q.period) return;
+    if (found) return;
+    found = &v;
+    found_noun = *at;
+  }
+  if (!found) return;
+  for (size_t k = found->position(); k <= found->end; ++k) s.consumed[k] = true;
+  // The driver's noun says what the value is, as a unit would: it is no word the question asks about.
+  s.mark_unit_words(found_noun, found_noun);
+  s.place(inputs.at->symbol, InputValue::of_float(found->qualified.number));
+}
+
+}  // namespace qz::ask
