@@ -253,6 +253,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // what it is about: the question is read without it.
   const TokenizedText read_text = without_framing_words(index.kind_pairs, question_text);
   const Tokens& read_tokens = read_text.tokens;
+  // Every capability is read against these very tokens: the memo knows them by their place.
+  const QuestionTokens known_tokens(read_tokens);
 
   // 4 and 5. Documented questions, as written, then without the words of their kind, then without
   // the words after their values that leave each value as written.
