@@ -247,6 +247,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 3. Index and core.
   SharedIndex shared = reader_index(model);
   const ReaderIndex& index = *shared;
+  // The names of each capability's results are the index's while the question is read.
+  const ReadingModel reading_model(model, index);
   const Tokens core = core_tokens(tokens);
 
   // A word that names the question's kind ("EOQ model with ...", "M/M/1 system") says nothing of
