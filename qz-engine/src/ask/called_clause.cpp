@@ -214,6 +214,23 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
   return std::pair{from, t.size() - 1};
 }
 
+// The asked clause of the question's own tokens is the same whichever capability is read: while
+// they are known to the memo, it is found once a question.
+std::optional<std::pair<size_t, size_t>> question_asked_clause(const Tokens& t) {
+  if (!question_tokens(t)) return asked_clause(t);
+  thread_local uint64_t kept_reading = 0;
+  thread_local bool kept_found = false;
+  thread_local std::pair<size_t, size_t> kept{0, 0};
+  if (const uint64_t reading = *memo_reading(); kept_reading != reading) {
+    const std::optional<std::pair<size_t, size_t>> clause = asked_clause(t);
+    kept_found = clause.has_value();
+    kept = clause.value_or(std::pair<size_t, size_t>{0, 0});
+    kept_reading = reading;
+  }
+  if (!kept_found) return std::nullopt;
+  return kept;
+}
+
 }  // namespace
 
 namespace {
@@ -408,7 +425,7 @@ std::optional<std::pair<size_t, size_t>> ordered_forecast(const Tokens& t) {
 }
 
 std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
-  std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
+  std::optional<std::pair<size_t, size_t>> span = question_asked_clause(tokens);
   ResultNaming fresh;
   const ResultNaming& naming = result_naming(procedure, fresh);
   const bool forecasts =

@@ -4,6 +4,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/question_memo.h"
 #include "ask/model_tokens.h"
 #include "ask/read_once.h"
 #include "ask/result_naming.h"
@@ -11,6 +12,8 @@
 #include "ask/words.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -97,8 +100,25 @@ bool called_by(const ProcedureOutput& output, const WordList& head) {
   return called_by_naming_words(output, naming_words(head));
 }
 
+// The naming words of asked words: the same few heads of a question are compared with the results
+// of every capability it is read as, so while a QuestionMemo is held each is read once a question.
+static const WordList& asked_naming_words(const WordList& head, WordList& fresh) {
+  const std::optional<uint64_t> reading = memo_reading();
+  if (!reading) return fresh = naming_words(head);
+  thread_local uint64_t kept_reading = 0;
+  thread_local std::deque<std::pair<WordList, WordList>> kept;
+  if (kept_reading != *reading) {
+    kept.clear();
+    kept_reading = *reading;
+  }
+  for (const auto& [words, naming] : kept)
+    if (words == head) return naming;
+  return kept.emplace_back(head, naming_words(head)).second;
+}
+
 const ProcedureOutput* output_called_by(const ProcedureRecord& procedure, const WordList& head) {
-  const WordList asked = naming_words(head);
+  WordList fresh_asked;
+  const WordList& asked = asked_naming_words(head, fresh_asked);
   if (asked.empty()) return nullptr;
   ResultNaming fresh;
   const ResultNaming& naming = result_naming(procedure, fresh);
