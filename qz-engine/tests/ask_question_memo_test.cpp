@@ -9,6 +9,8 @@
 #include "ask/called_clause.h"
 #include "ask/output_names.h"
 #include "ask/question_memo.h"
+#include "ask/reader_index.h"
+#include "ask/result_naming.h"
 #include "ask/tokens.h"
 #include "pack/model_pack.h"
 
@@ -119,6 +121,69 @@ TEST(AskQuestionMemo, ResultNamesOfARecordChangedBetweenQuestions) {
   const QuestionMemo memo;
   EXPECT_EQ(named_symbol(record, {"order", "size"}), "R");
   EXPECT_EQ(named_symbol(record, {"batch", "size"}), "Q");
+}
+
+// While a question of a model is read, its records' result names are found in the model's index,
+// and the question's own tokens by their place: each hands out what reading the record and the
+// tokens afresh gives. A record of no model read, and tokens the memo does not know by their place
+// (an equal list elsewhere, a list changed), are read afresh.
+TEST(AskQuestionMemo, TheModelReadAndItsQuestionTokensGiveWhatReadingAfreshGives) {
+  ModelPack model;
+  model.procedures = {stocking_record("t_model_first", "order size", "reorder level"),
+                      stocking_record("t_model_second", "reorder level", "order size")};
+  const ReaderIndex index = build_reader_index(model);
+  ASSERT_EQ(index.result_naming.size(), model.procedures.size());
+  // Not of the model: the same key as its first record, with the names the other way round.
+  const ProcedureRecord outside = stocking_record("t_model_first", "reorder level", "order size");
+  struct Case {
+    const ProcedureRecord* record;
+    const char* question;
+    const char* symbol;
+  };
+  const Case kCases[] = {
+      {&model.procedures[0], "Demand is 300 a week. What is the order size?", "Q"},
+      {&model.procedures[0], "Demand is 300 a week. What is the reorder level?", "R"},
+      {&model.procedures[1], "Demand is 300 a week. What is the order size?", "R"},
+      {&outside, "Demand is 300 a week. What is the order size?", "R"},
+      {&outside, "Demand is 300 a week. What is the reorder level?", "Q"},
+      {&model.procedures[1], "Demand is 300 a week. What is the average stock?", ""},
+  };
+  for (const Case& c : kCases) {
+    const Tokens asked = tokenize_question(c.question);
+    const std::string afresh = called_symbol(*c.record, asked);
+    const std::string named_afresh = named_symbol(*c.record, {"order", "size"});
+    EXPECT_EQ(afresh, c.symbol) << c.question;
+    const QuestionMemo memo;
+    const ReadingModel reading(model, index);
+    const QuestionTokens known(asked);
+    EXPECT_EQ(called_symbol(*c.record, asked), afresh) << c.question;
+    const Tokens equal = asked;  // the same words in another place
+    EXPECT_EQ(called_symbol(*c.record, equal), afresh) << c.question;
+    EXPECT_EQ(named_symbol(*c.record, {"order", "size"}), named_afresh) << c.question;
+  }
+  const QuestionMemo memo;
+  const ReadingModel reading(model, index);
+  EXPECT_EQ(named_symbol(model.procedures[0], {"order", "size"}), "Q");
+  EXPECT_EQ(named_symbol(model.procedures[1], {"order", "size"}), "R");
+  EXPECT_EQ(named_symbol(outside, {"order", "size"}), "R");
+  EXPECT_EQ(named_symbol(outside, {"reorder", "level"}), "Q");
+}
+
+// Tokens known by their place are known so for one reading only: the next question's tokens, in
+// the same place with other words, are read as they are.
+TEST(AskQuestionMemo, QuestionTokensAreKnownForTheirReadingOnly) {
+  const ProcedureRecord record = stocking_record("t_tokens_reading", "order size", "reorder level");
+  Tokens asked = tokenize_question("What is the order size?");
+  {
+    const QuestionMemo memo;
+    const QuestionTokens known(asked);
+    EXPECT_EQ(called_symbol(record, asked), "Q");
+  }
+  asked = tokenize_question("What is the reorder level?");
+  const QuestionMemo memo;
+  EXPECT_EQ(called_symbol(record, asked), "R");
+  const QuestionTokens known(asked);
+  EXPECT_EQ(called_symbol(record, asked), "R");
 }
 
 }  // namespace

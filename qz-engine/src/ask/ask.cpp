@@ -247,12 +247,16 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 3. Index and core.
   SharedIndex shared = reader_index(model);
   const ReaderIndex& index = *shared;
+  // The names of each capability's results are the index's while the question is read.
+  const ReadingModel reading_model(model, index);
   const Tokens core = core_tokens(tokens);
 
   // A word that names the question's kind ("EOQ model with ...", "M/M/1 system") says nothing of
   // what it is about: the question is read without it.
   const TokenizedText read_text = without_framing_words(index.kind_pairs, question_text);
   const Tokens& read_tokens = read_text.tokens;
+  // Every capability is read against these very tokens: the memo knows them by their place.
+  const QuestionTokens known_tokens(read_tokens);
 
   // 4 and 5. Documented questions, as written, then without the words of their kind, then without
   // the words after their values that leave each value as written.

@@ -4,10 +4,14 @@
 #include "ask/asked_output.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/output_names.h"
+#include "ask/question_memo.h"
 #include "ask/read_once.h"
 #include "lib/unicode.h"
 
@@ -78,20 +82,38 @@ const std::vector<WordList>& keyword_word_forms(const ProcedureRecord& procedure
   });
 }
 
+// The pieces of the word at `at`, each in word form. Every capability's keywords are compared with
+// the question's own tokens: while the memo knows them, each word is read once a question.
+static const WordList& piece_forms(const Tokens& tokens, size_t at, WordList& fresh) {
+  auto read = [&](WordList& out) {
+    const std::string bare = without_apostrophes(tokens[at].lower);
+    for_each_piece(bare, '-', [&](std::string_view piece) { out.push_back(word_form(piece)); });
+  };
+  if (!question_tokens(tokens)) {
+    read(fresh);
+    return fresh;
+  }
+  thread_local uint64_t kept_reading = 0;
+  thread_local std::vector<std::optional<WordList>> kept;
+  if (const uint64_t reading = *memo_reading(); kept_reading != reading || kept.size() != tokens.size()) {
+    kept.assign(tokens.size(), std::nullopt);
+    kept_reading = reading;
+  }
+  if (!kept[at]) read(kept[at].emplace());
+  return *kept[at];
+}
+
 size_t keyword_written_to(const WordList& words, const Tokens& tokens, size_t from, size_t limit) {
   size_t matched = 0, at = from;
   while (at < limit && matched < words.size() && tokens[at].is_word()) {
     // Each piece of the word, in word form, is the keyword's next word; the first that is not ends
     // the comparison.
-    const std::string bare = without_apostrophes(tokens[at].lower);
-    size_t pieces = 0;
+    WordList fresh;
+    const WordList& pieces = piece_forms(tokens, at, fresh);
     bool same = true;
-    for_each_piece(bare, '-', [&](std::string_view piece) {
-      same = same && matched + pieces < words.size() && word_form(piece) == words[matched + pieces];
-      ++pieces;
-    });
+    for (size_t p = 0; p < pieces.size() && same; ++p) same = matched + p < words.size() && pieces[p] == words[matched + p];
     if (!same) break;
-    matched += pieces;
+    matched += pieces.size();
     ++at;
   }
   return !words.empty() && matched == words.size() ? at : from;

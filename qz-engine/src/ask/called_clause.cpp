@@ -14,6 +14,7 @@
 #include "ask/output_names.h"
 #include "ask/question_memo.h"
 #include "ask/read_once.h"
+#include "ask/result_naming.h"
 #include "ask/which_things.h"
 #include "lib/unicode.h"
 
@@ -132,40 +133,38 @@ std::optional<ClauseWords> question_clause_words(const Tokens& t, const std::opt
   return words;
 }
 
-// The clause words of an everyday name of a result, compared with every asked clause of every
-// question: each name is read once a process and kept, as the model's names are.
-const std::optional<ClauseWords>& name_clause_words(std::string_view name) {
-  static KeepOnce<std::optional<ClauseWords>> known;
+}  // namespace
+
+const std::optional<WordList>& name_clause_words(std::string_view name) {
+  static KeepOnce<std::optional<WordList>> known;
   return known.of(name, [&] {
     const Tokens n = tokenize_question(name);
-    return clause_words(n, 0, n.size());
+    std::optional<ClauseWords> words = clause_words(n, 0, n.size());
+    return words ? std::optional<WordList>(std::move(words->words)) : std::nullopt;
   });
 }
 
+namespace {
+
 // The one result the clause names: by an everyday name word for word or, where `by_symbol`, by its
 // symbol alone ("the AOQ").
-const ProcedureOutput* named_result(const ProcedureRecord& procedure, const ClauseWords& clause, bool by_symbol) {
+const ProcedureOutput* named_result(const ProcedureRecord& procedure, const ResultNaming& naming, const ClauseWords& clause,
+                                    bool by_symbol) {
   const ProcedureOutput* found = nullptr;
-  for (const ProcedureOutput& o : procedure.outputs) {
-    if (clause.next_period && !is_forecast(o)) continue;
-    bool named = false;
-    // "How many" before a name that is a count of its own ("units needed to break even") asks for
-    // that count: the clause is the name without its "many".
-    const bool many = clause.words.size() > 1 && clause.words[0] == "many";
-    for (const std::string& name : o.called) {
-      if (named) break;
-      const std::optional<ClauseWords>& words = name_clause_words(name);
-      named = words && (words->words == clause.words ||
-                        (many && std::equal(words->words.begin(), words->words.end(), clause.words.begin() + 1,
-                                            clause.words.end())));
-    }
-    if (!named && by_symbol && clause.words.size() == 1) {
-      const std::string symbol = word_form(lower_text(o.symbol));
-      named = utf8_length(symbol) >= 2 && clause.words[0] == symbol;
-    }
+  // "How many" before a name that is a count of its own ("units needed to break even") asks for
+  // that count: the clause is the name without its "many".
+  const bool many = clause.words.size() > 1 && clause.words[0] == "many";
+  for (size_t i = 0; i < procedure.outputs.size(); ++i) {
+    const ResultNaming::Result& r = naming.results[i];
+    if (clause.next_period && !r.forecast) continue;
+    bool named = std::any_of(r.clauses.begin(), r.clauses.end(), [&](const WordList& words) {
+      return words == clause.words ||
+             (many && std::equal(words.begin(), words.end(), clause.words.begin() + 1, clause.words.end()));
+    });
+    if (!named && by_symbol && clause.words.size() == 1) named = utf8_length(r.symbol) >= 2 && clause.words[0] == r.symbol;
     if (!named) continue;
     if (found) return nullptr;
-    found = &o;
+    found = &procedure.outputs[i];
   }
   return found;
 }
@@ -213,6 +212,23 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
   size_t from = t.size() - 1;
   while (from > 0 && !is_sentence_end(t[from - 1]) && t[from - 1].text != ":") --from;
   return std::pair{from, t.size() - 1};
+}
+
+// The asked clause of the question's own tokens is the same whichever capability is read: while
+// they are known to the memo, it is found once a question.
+std::optional<std::pair<size_t, size_t>> question_asked_clause(const Tokens& t) {
+  if (!question_tokens(t)) return asked_clause(t);
+  thread_local uint64_t kept_reading = 0;
+  thread_local bool kept_found = false;
+  thread_local std::pair<size_t, size_t> kept{0, 0};
+  if (const uint64_t reading = *memo_reading(); kept_reading != reading) {
+    const std::optional<std::pair<size_t, size_t>> clause = asked_clause(t);
+    kept_found = clause.has_value();
+    kept = clause.value_or(std::pair<size_t, size_t>{0, 0});
+    kept_reading = reading;
+  }
+  if (!kept_found) return std::nullopt;
+  return kept;
 }
 
 }  // namespace
@@ -300,18 +316,18 @@ bool names_another_result(const ProcedureRecord& procedure, const ProcedureOutpu
 }
 
 // The one result a clause names, read whole or up to one of its value cuts.
-const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Tokens& tokens, const std::optional<MemoTokens>& at,
-                                     size_t from, size_t to, bool by_symbol) {
+const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const ResultNaming& naming, const Tokens& tokens,
+                                     const std::optional<MemoTokens>& at, size_t from, size_t to, bool by_symbol) {
   std::vector<size_t> ends{to};
   for (size_t c : value_cuts(tokens, from, to)) ends.push_back(c);
   for (size_t end : ends)
     if (const std::optional<ClauseWords> words = question_clause_words(tokens, at, from, end))
-      if (const ProcedureOutput* o = named_result(procedure, *words, by_symbol)) return o;
+      if (const ProcedureOutput* o = named_result(procedure, naming, *words, by_symbol)) return o;
   return nullptr;
 }
 
 // The clauses of a span, each one everyday name of a result (see `called_clause`).
-std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, const Tokens& tokens,
+std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, const ResultNaming& naming, const Tokens& tokens,
                                           std::pair<size_t, size_t> span) {
   CalledClause out;
   out.span = span;
@@ -322,7 +338,7 @@ std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, cons
     if (!joint) continue;
     if (i > from) {
       // The first clause names the result by a name of its own; a symbol alone is read elsewhere.
-      const ProcedureOutput* o = clause_result(procedure, tokens, at, from, i, out.output != nullptr);
+      const ProcedureOutput* o = clause_result(procedure, naming, tokens, at, from, i, out.output != nullptr);
       if (!o) return std::nullopt;
       if (!out.output) out.output = o;
       for (std::string& w : called_words(*o)) out.words.push_back(std::move(w));
@@ -358,7 +374,7 @@ bool window_length(const Tokens& t, size_t i) {
 // 4-week moving average forecast", "what would the trend line predict" ask for the forecast as
 // "what does it forecast" does. The capability's keyword (or name) and the window written before it
 // are the method; what is left must name a forecast.
-std::optional<CalledClause> forecast_of_method(const ProcedureRecord& procedure, const Tokens& tokens,
+std::optional<CalledClause> forecast_of_method(const ProcedureRecord& procedure, const ResultNaming& naming, const Tokens& tokens,
                                                std::pair<size_t, size_t> span) {
   std::vector<bool> method(tokens.size(), false);
   bool named = false;
@@ -383,7 +399,7 @@ std::optional<CalledClause> forecast_of_method(const ProcedureRecord& procedure,
     for (const ProcedureOutput& p : procedure.outputs)
       if (p.symbol == procedure.primary) o = &p;
   } else if (const std::optional<ClauseWords> words = clause_words(tokens, span.first, span.second, &method)) {
-    o = named_result(procedure, *words, false);
+    o = named_result(procedure, naming, *words, false);
   }
   if (!o || !is_forecast(*o)) return std::nullopt;
   CalledClause out{o, span, called_words(*o)};
@@ -409,11 +425,14 @@ std::optional<std::pair<size_t, size_t>> ordered_forecast(const Tokens& t) {
 }
 
 std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure, const Tokens& tokens) {
-  std::optional<std::pair<size_t, size_t>> span = asked_clause(tokens);
-  const bool forecasts = std::any_of(procedure.outputs.begin(), procedure.outputs.end(), is_forecast);
+  std::optional<std::pair<size_t, size_t>> span = question_asked_clause(tokens);
+  ResultNaming fresh;
+  const ResultNaming& naming = result_naming(procedure, fresh);
+  const bool forecasts =
+      std::any_of(naming.results.begin(), naming.results.end(), [](const ResultNaming::Result& r) { return r.forecast; });
   if (!span && forecasts) span = ordered_forecast(tokens);
   if (!span || span->first >= span->second || span->second > tokens.size()) return std::nullopt;
-  if (std::optional<CalledClause> whole = named_clauses(procedure, tokens, *span)) {
+  if (std::optional<CalledClause> whole = named_clauses(procedure, naming, tokens, *span)) {
     // The period a forecast is asked for is read with its name ("the forecast two periods ahead").
     const std::vector<bool> step = forecast_step_words(tokens);
     for (size_t i = whole->span.first; i < whole->span.second; ++i)
@@ -421,14 +440,14 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
     return whole;
   }
   if (forecasts) {
-    if (std::optional<CalledClause> method = forecast_of_method(procedure, tokens, *span)) return method;
+    if (std::optional<CalledClause> method = forecast_of_method(procedure, naming, tokens, *span)) return method;
     // A verb that asks ("predict", "give") may close the clause that names the method: the clause
     // is read from the sentence's first request word ("what would a 3-month moving average predict").
     size_t first = span->first;
     while (first > 0 && !is_sentence_end(tokens[first - 1])) --first;
     while (first < span->first && !requests(tokens[first])) ++first;
     if (first + 1 < span->first)
-      if (std::optional<CalledClause> method = forecast_of_method(procedure, tokens, {first + 1, span->second})) return method;
+      if (std::optional<CalledClause> method = forecast_of_method(procedure, naming, tokens, {first + 1, span->second})) return method;
   }
   // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
   // confidence"): the name ends before them. The values still have to be placed, and the words
@@ -449,7 +468,7 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
     return true;
   };
   for (size_t c : value_cuts(tokens, span->first, span->second))
-    if (std::optional<CalledClause> named = states_values(c) ? named_clauses(procedure, tokens, {span->first, c}) : std::nullopt) {
+    if (std::optional<CalledClause> named = states_values(c) ? named_clauses(procedure, naming, tokens, {span->first, c}) : std::nullopt) {
       named->span = {span->first, c};
       return named;
     }
@@ -457,7 +476,7 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
   // "how many containers do we need in the loop"): the place says where the count stands, not
   // which result it is.
   if (const std::optional<size_t> c = place_cut(tokens, span->first, span->second))
-    if (std::optional<CalledClause> named = named_clauses(procedure, tokens, {span->first, *c});
+    if (std::optional<CalledClause> named = named_clauses(procedure, naming, tokens, {span->first, *c});
         named && !names_another_result(procedure, *named->output, tokens, *c, span->second)) {
       named->span = {span->first, *c};
       return named;

@@ -24,6 +24,10 @@ struct CalledClause {
 // capability, or the symbol of one; none when a clause is no such name.
 std::optional<CalledClause> called_clause(const ProcedureRecord& procedure, const Tokens& tokens);
 
+// The words of an everyday name of a result as an asked clause is compared with them, none where
+// the name reads as no clause: each name is read once a process and kept, as the model's names are.
+const std::optional<WordList>& name_clause_words(std::string_view name);
+
 // Whether every negation word of the question stands in the asked clause that calls the result
 // `target` by one of its everyday names ("what is the chance of not stocking out"): the negation is
 // a word of that name, no negation of a value.

@@ -4,16 +4,17 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
-#include "ask/model_tokens.h"
 #include "ask/question_memo.h"
+#include "ask/model_tokens.h"
 #include "ask/read_once.h"
+#include "ask/result_naming.h"
 #include "ask/tokens.h"
 #include "ask/words.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace qz::ask {
@@ -73,10 +74,7 @@ static bool asks_which(std::string_view name) {
   return !t.empty() && t[0].is_word() && t[0].lower == "which";
 }
 
-// The naming words of the everyday name NAME, or none where it is matched only as a whole clause.
-// Every output's names are compared for each question several times over: each name is read once a
-// process and kept, as the model's names are.
-static const std::optional<WordList>& name_naming_words(const std::string& name) {
+const std::optional<WordList>& name_phrase_words(const std::string& name) {
   static KeepOnce<std::optional<WordList>> known;
   return known.of(name, [&] {
     std::optional<WordList> words;
@@ -87,7 +85,7 @@ static const std::optional<WordList>& name_naming_words(const std::string& name)
 
 // Whether the everyday name NAME calls its result by the naming words ASKED.
 static bool name_calls(const std::string& name, const WordList& asked) {
-  const std::optional<WordList>& words = name_naming_words(name);
+  const std::optional<WordList>& words = name_phrase_words(name);
   return words && *words == asked;
 }
 
@@ -98,51 +96,40 @@ static bool called_by_naming_words(const ProcedureOutput& output, const WordList
   return false;
 }
 
-// The naming words of each everyday name of each of a capability's results, in the order of its
-// results.
-using ResultNames = std::vector<std::vector<const std::optional<WordList>*>>;
-
-static ResultNames result_names_of(const ProcedureRecord& procedure) {
-  ResultNames out;
-  for (const ProcedureOutput& o : procedure.outputs) {
-    auto& names = out.emplace_back();
-    for (const std::string& name : o.called) names.push_back(&name_naming_words(name));
-  }
-  return out;
-}
-
-// A capability's results are asked for by the same question again and again, by each of its
-// checks: while a QuestionMemo is held, their names are looked up once a question.
-static const ResultNames* remembered_result_names(const ProcedureRecord& procedure) {
-  const std::optional<uint64_t> reading = memo_reading();
-  if (!reading) return nullptr;
-  thread_local uint64_t kept_reading = 0;
-  thread_local std::unordered_map<const ProcedureRecord*, ResultNames> kept;
-  if (kept_reading != *reading) {
-    kept.clear();
-    kept_reading = *reading;
-  }
-  auto [it, added] = kept.try_emplace(&procedure);
-  if (added) it->second = result_names_of(procedure);
-  return &it->second;
-}
-
 bool called_by(const ProcedureOutput& output, const WordList& head) {
   return called_by_naming_words(output, naming_words(head));
 }
 
+// The naming words of asked words: the same few heads of a question are compared with the results
+// of every capability it is read as, so while a QuestionMemo is held each is read once a question.
+static const WordList& asked_naming_words(const WordList& head, WordList& fresh) {
+  const std::optional<uint64_t> reading = memo_reading();
+  if (!reading) return fresh = naming_words(head);
+  thread_local uint64_t kept_reading = 0;
+  thread_local std::deque<std::pair<WordList, WordList>> kept;
+  if (kept_reading != *reading) {
+    kept.clear();
+    kept_reading = *reading;
+  }
+  for (const auto& [words, naming] : kept)
+    if (words == head) return naming;
+  return kept.emplace_back(head, naming_words(head)).second;
+}
+
 const ProcedureOutput* output_called_by(const ProcedureRecord& procedure, const WordList& head) {
-  const WordList asked = naming_words(head);
+  WordList fresh_asked;
+  const WordList& asked = asked_naming_words(head, fresh_asked);
   if (asked.empty()) return nullptr;
-  const ResultNames* remembered = remembered_result_names(procedure);
-  const ResultNames fresh = remembered ? ResultNames() : result_names_of(procedure);
-  const ResultNames& names = remembered ? *remembered : fresh;
+  ResultNaming fresh;
+  const ResultNaming& naming = result_naming(procedure, fresh);
   const ProcedureOutput* found = nullptr;
-  for (size_t i = 0; i < procedure.outputs.size(); ++i)
-    if (std::any_of(names[i].begin(), names[i].end(), [&](const std::optional<WordList>* words) { return *words && **words == asked; })) {
+  for (size_t i = 0; i < procedure.outputs.size(); ++i) {
+    const std::vector<WordList>& phrases = naming.results[i].phrases;
+    if (std::find(phrases.begin(), phrases.end(), asked) != phrases.end()) {
       if (found) return nullptr;
       found = &procedure.outputs[i];
     }
+  }
   return found;
 }
 

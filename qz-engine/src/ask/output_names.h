@@ -15,6 +15,10 @@ namespace qz::ask {
 // is not the tardiness of each job.
 WordList naming_words(const WordList& words);
 
+// The naming words of an everyday name as a noun phrase may call its result by them, none where the
+// name is matched only as a whole clause: each name is read once a process and kept.
+const std::optional<WordList>& name_phrase_words(const std::string& name);
+
 // The asked head words as the question writes them, stop words left out: the words of the asked
 // span up to its last head word, where the head itself leaves out a word that qualifies it ("total"
 // of "total tardiness"); after "when" and its verb, the event asked about ("when does the chart

@@ -30,6 +30,24 @@ struct MemoTokens {
   bool operator==(const MemoTokens&) const = default;
 };
 
+// The question's own tokens, the list every capability is read against, made known to the memo held
+// for as long as this lives: the list is neither changed nor freed meanwhile, so that the memo knows
+// it again by its place alone, without comparing it token by token with those it keeps.
+class QuestionTokens {
+ public:
+  explicit QuestionTokens(const Tokens& tokens);
+  ~QuestionTokens();
+  QuestionTokens(const QuestionTokens&) = delete;
+  QuestionTokens& operator=(const QuestionTokens&) = delete;
+
+ private:
+  bool made_known_ = false;
+};
+
+// Whether these are the tokens made known by the QuestionTokens living on this thread: the very
+// list, in the same place.
+bool question_tokens(const Tokens& tokens);
+
 // Which question's reading the memo held is for, counted on each thread; none while no QuestionMemo
 // is held. What is kept for one reading is kept for no other.
 std::optional<uint64_t> memo_reading();

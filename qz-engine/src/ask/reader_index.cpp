@@ -110,6 +110,7 @@ ReaderIndex build_reader_index(const ModelPack& model) {
     add_word_group(e.groups, kExampleWeight, examples);
     add_word_group(e.groups, kMethodWeight, {p.method});
     for (const ProcedureOutput& out : p.outputs) add_result_names(e.result_names, out);
+    ix.result_naming.push_back(result_naming_of(p));
     e.texts = examples;
     e.texts.push_back(p.method);
     e.method = p.method;

@@ -18,6 +18,7 @@
 #include "ask/initials.h"
 #include "ask/name_word_pairs.h"
 #include "ask/named_capability.h"
+#include "ask/result_naming.h"
 #include "ask/words.h"
 #include "pack/model_pack.h"
 
@@ -70,6 +71,7 @@ struct ReaderIndex {
   KindPairs kind_pairs;                            // a word and a kind word after it, in any name or keyword
   NameWordPairs name_word_pairs;                   // consecutive words of every name and key
   SpelledPhrases spelled;                          // the names, keywords and terms of procedures, by their initials
+  std::vector<ResultNaming> result_naming;  // by procedure of the model, in its order
   std::map<InputSignature, std::vector<std::string>> signatures;
   std::unordered_map<std::string, std::vector<Posting>> postings;
   // The search's own words: by entry, the phrases a query may say whole (a procedure's keywords and

@@ -3,6 +3,7 @@
 
 #include "ask/lexicon.h"
 #include "ask/notation.h"
+#include "ask/question_memo.h"
 #include "ask/read_once.h"
 #include "ask/quality_words.h"
 #include "ask/verb_words.h"
@@ -264,6 +265,17 @@ bool same_tokens(const Tokens& a, const Tokens& b) {
 }
 
 TokensMemo& memo_of(const Tokens& tokens) {
+  // The question's own tokens, known by their place while they are read, keep their slot apart.
+  thread_local TokensMemo question;
+  thread_local uint64_t question_reading = 0;
+  if (question_tokens(tokens)) {
+    const uint64_t reading = *memo_reading();
+    if (question_reading != reading) {
+      question = TokensMemo{{}, std::nullopt, std::nullopt};
+      question_reading = reading;
+    }
+    return question;
+  }
   constexpr size_t kKept = 4;
   thread_local std::array<TokensMemo, kKept> kept;
   thread_local size_t next = 0;
