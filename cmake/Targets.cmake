@@ -29,7 +29,7 @@ function(qz_unity name list)
   endif()
 endfunction()
 
-# qz_library(NAME DIR): a static library of every .cpp under DIR/src, compiled in batches
+# qz_library(NAME DIR): a static library of every .cpp under DIR/src, compiled in batches of 16
 # (qz_unity; DIR/src/compiled_alone.txt names the files compiled on their own).
 function(qz_library name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/src/*.cpp)
@@ -37,6 +37,11 @@ function(qz_library name dir)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${dir}/src)
     qz_unity(${name} ${dir}/src/compiled_alone.txt)
+    # Sixteen files to a batch rather than eight, as the tests: a batch parses the headers its files
+    # share and compiles their inline functions once. A file-local name is defined by one file of
+    # its folder (scripts/check_file_local_names.py checks the reader, the industrial engineering
+    # and the desktop libraries).
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${dir}/src)

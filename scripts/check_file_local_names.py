@@ -1,22 +1,36 @@
 #!/usr/bin/env python3
-"""Fails when a file of the question reader defines a file-local name that another file of its
-batch could meet.
+"""Fails when a file compiled in batches defines a file-local name that another file of its batch
+could meet.
 
-The reader's files (qz-engine/src/ask/) are compiled a batch to a translation unit
-(cmake/Targets.cmake), and the files of one batch share one anonymous namespace: a name two files
-define is a redefinition at best, and at worst two overloads, each file's calls then free to reach
-the other's function. A file-local name that a header of the reader's namespace (or of qz) declares
-too hides that one from the file-local code of every file after it. Each file-local name (of an
-anonymous namespace, or static at file scope) must be defined by one file of the reader and
-declared by no such header."""
+The files of the question reader (qz-engine/src/ask/), of the industrial engineering library and
+of the desktop library are compiled a batch to a translation unit (cmake/Targets.cmake), and the
+files of one batch share one anonymous namespace: a name two files define is a redefinition at
+best, and at worst two overloads, each file's calls then free to reach the other's function. A
+file-local name that a header of the files' namespace (or of an enclosing one) declares too hides
+that one from the file-local code of every file after it. Each file-local name (of an anonymous
+namespace, or static at file scope) must be defined by one file of its folder and declared by no
+such header."""
 import pathlib
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "qz-engine" / "src"
-READER = ROOT / "ask"
-# Namespaces whose names the reader's file-local code would see: its own and the enclosing one.
-SEEN = re.compile(r"\bnamespace\s+qz(?:::ask)?\s*\{")
+TOP = pathlib.Path(__file__).resolve().parent.parent
+# Each folder checked: the sources whose file-local names must be their own, the folder of the
+# headers they include, and the namespaces whose names their file-local code would see (their
+# own and the enclosing ones).
+CHECKED = [
+    (TOP / "qz-engine/src/ask", TOP / "qz-engine/src", re.compile(r"\bnamespace\s+qz(?:::ask)?\s*\{")),
+    (TOP / "industrial-engineering/src", TOP / "industrial-engineering/src",
+     re.compile(r"\bnamespace\s+ie\s*\{")),
+    (TOP / "desktop/src", TOP / "desktop/src", re.compile(r"\bnamespace\s+vornik(?:::ui)?\s*\{")),
+]
+
+
+def digit_separator(text, i):
+    """Whether the quote at text[i] separates the digits of a number (1'000) rather than opening
+    a character literal ('a', U'$')."""
+    word = re.search(r"\w*$", text[max(0, i - 64):i]).group()
+    return word[:1].isdigit()
 
 
 def code_of(text):
@@ -31,7 +45,7 @@ def code_of(text):
         elif m := re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', text[i:i + 40]):
             i = text.find(")" + m.group(1) + '"', i + m.end()) + len(m.group(1)) + 2
             out.append('""')
-        elif text[i] == '"' or (text[i] == "'" and not (i and text[i - 1].isalnum())):
+        elif text[i] == '"' or (text[i] == "'" and not digit_separator(text, i)):
             j = i + 1
             while j < n and text[j] != text[i]:
                 j += 2 if text[j] == "\\" else 1
@@ -98,24 +112,29 @@ def file_local_names(code):
     return names
 
 
-# The names the headers declare in the reader's namespace or the enclosing one.
-declared = set()
-for header in ROOT.rglob("*.h"):
-    code = code_of(header.read_text(errors="replace"))
-    for opening in SEEN.finditer(code):
-        for statement in re.split(r"[;{]", top_level(block_after(code, opening))):
-            if name := declared_name(statement):
-                declared.add(name)
-owners = {}
-for path in sorted(READER.rglob("*.cpp")):
-    for name in file_local_names(code_of(path.read_text(errors="replace"))):
-        owners.setdefault(name, []).append(path.relative_to(ROOT).as_posix())
-faults = []
-for name, files in sorted(owners.items()):
-    if len(files) > 1:
-        faults.append(f"{name}: file-local in {', '.join(files)}")
-    if name in declared:
-        faults.append(f"{name}: file-local in {', '.join(files)} and declared by a header")
+def faults_of(sources, headers, seen):
+    # The names the headers declare in the files' namespaces.
+    declared = set()
+    for header in headers.rglob("*.h"):
+        code = code_of(header.read_text(errors="replace"))
+        for opening in seen.finditer(code):
+            for statement in re.split(r"[;{]", top_level(block_after(code, opening))):
+                if name := declared_name(statement):
+                    declared.add(name)
+    owners = {}
+    for path in sorted(sources.rglob("*.cpp")):
+        for name in file_local_names(code_of(path.read_text(errors="replace"))):
+            owners.setdefault(name, []).append(path.relative_to(TOP).as_posix())
+    faults = []
+    for name, files in sorted(owners.items()):
+        if len(files) > 1:
+            faults.append(f"{name}: file-local in {', '.join(files)}")
+        if name in declared:
+            faults.append(f"{name}: file-local in {', '.join(files)} and declared by a header")
+    return faults
+
+
+faults = [fault for checked in CHECKED for fault in faults_of(*checked)]
 for fault in faults:
     print(fault, file=sys.stderr)
 sys.exit(1 if faults else 0)

@@ -45,7 +45,7 @@ void replace_all(std::string& s, std::string_view from, std::string_view to) {
     s.replace(at, from.size(), to);
 }
 
-struct Command {
+struct PathCommand {
   char letter;
   std::vector<double> numbers;
 };
@@ -104,7 +104,7 @@ std::string clamp_numbers(std::string_view value) {
 }
 
 std::string clip_path_data(std::string_view value) {
-  std::vector<Command> commands;
+  std::vector<PathCommand> commands;
   bool plain = true;
   std::string pending;
   auto flush = [&] {
@@ -136,12 +136,12 @@ std::string clip_path_data(std::string_view value) {
     }
   }
   flush();
-  for (const Command& cmd : commands)
+  for (const PathCommand& cmd : commands)
     if (cmd.numbers.size() % 2 != 0) plain = false;
   if (!plain) return clamp_numbers(value);
 
   bool beyond = false;
-  for (const Command& cmd : commands)
+  for (const PathCommand& cmd : commands)
     for (double n : cmd.numbers)
       if (std::fabs(n) > kClipThreshold) beyond = true;
   if (!beyond) return std::string(value);
@@ -157,7 +157,7 @@ std::string clip_path_data(std::string_view value) {
     out += format_coordinate(y);
     out += ' ';
   };
-  for (const Command& cmd : commands) {
+  for (const PathCommand& cmd : commands) {
     for (size_t k = 0; k + 1 < cmd.numbers.size(); k += 2) {
       const double x = cmd.numbers[k], y = cmd.numbers[k + 1];
       const bool segment = previous && (cmd.letter == 'L' || k > 0);

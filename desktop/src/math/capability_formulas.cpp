@@ -6,7 +6,7 @@ using qz::json::Value;
 
 namespace {
 
-const Value* member(const Value& record, std::string_view name, size_t position) {
+const Value* record_member(const Value& record, std::string_view name, size_t position) {
   if (record.is_object()) return record.find(name);
   if (record.is_array() && position - 1 < record.items().size()) return &record.items()[position - 1];
   return nullptr;
@@ -22,9 +22,9 @@ qz::Result<CapabilityFormulas, std::string> read_capability_formulas(std::string
   const Value* caps = out.document.is_object() ? out.document.find("caps") : nullptr;
   if (!caps || !caps->is_object()) return std::string("no \"caps\" object");
   for (const qz::json::Member& cap : caps->members()) {
-    const Value* math = member(cap.value, "math", 5);
+    const Value* math = record_member(cap.value, "math", 5);
     if (math && !math->is_null()) out.formulas.push_back({cap.key, -1, math});
-    const Value* conds = member(cap.value, "cond_math", 7);
+    const Value* conds = record_member(cap.value, "cond_math", 7);
     if (!conds || !conds->is_array()) continue;
     for (size_t i = 0; i < conds->items().size(); ++i) {
       const Value& tree = conds->items()[i];

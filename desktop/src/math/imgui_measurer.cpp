@@ -9,17 +9,17 @@
 namespace vornik {
 
 namespace {
-constexpr std::string_view kFamilies[] = {"proportional", "monospace", "bold", "math", "math-it", "math-bf"};
+constexpr std::string_view kFontFamilies[] = {"proportional", "monospace", "bold", "math", "math-it", "math-bf"};
 }
 
 ImGuiTextMeasurer::ImGuiTextMeasurer(const ImFontAtlas& atlas) {
-  for (size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = find_font_family(atlas, kFamilies[i]);
+  for (size_t i = 0; i < fonts_.size(); ++i) fonts_[i] = find_font_family(atlas, kFontFamilies[i]);
 }
 
 const ImFont* ImGuiTextMeasurer::font_of(std::string_view family) const {
   if (family == "prose") family = "proportional";
   for (size_t i = 0; i < fonts_.size(); ++i)
-    if (family == kFamilies[i] && fonts_[i]) return fonts_[i];
+    if (family == kFontFamilies[i] && fonts_[i]) return fonts_[i];
   return fonts_[0];
 }
 

@@ -13,12 +13,12 @@ namespace {
 constexpr size_t kScoreHits = 20;
 constexpr size_t kOffered = 6;
 
-const qz::json::Value* member(const qz::json::Value& v, std::string_view key) {
+const qz::json::Value* response_member(const qz::json::Value& v, std::string_view key) {
   return v.is_object() ? v.find(key) : nullptr;
 }
 
-std::string string_member(const qz::json::Value& v, std::string_view key) {
-  const qz::json::Value* m = member(v, key);
+std::string response_text(const qz::json::Value& v, std::string_view key) {
+  const qz::json::Value* m = response_member(v, key);
   return m && m->is_string() ? m->text() : std::string();
 }
 
@@ -93,20 +93,20 @@ RoutedInput routed_input(std::string symbol, const qz::json::Value& value, std::
 
 Route route_response(std::string_view trimmed, const qz::json::Value& response, CapabilitySearch search) {
   const std::string_view model_id = BUILTIN_MODELS[0].id;
-  const qz::json::Value* capability = member(response, "capability");
-  const qz::json::Value* alternatives = member(response, "alternatives");
-  const std::string outcome = string_member(response, "outcome");
+  const qz::json::Value* capability = response_member(response, "capability");
+  const qz::json::Value* alternatives = response_member(response, "alternatives");
+  const std::string outcome = response_text(response, "outcome");
 
   if (!capability || !capability->is_string()) {
     RouteFailure failure;
     failure.question = std::string(trimmed);
     if (alternatives && alternatives->is_array())
       for (const qz::json::Value& a : alternatives->items())
-        if (const qz::json::Value* k = member(a, "capability"); k && k->is_string())
-          failure.candidates.push_back(search_result(model_id, k->text(), string_member(a, "name"), "", 0.0f));
+        if (const qz::json::Value* k = response_member(a, "capability"); k && k->is_string())
+          failure.candidates.push_back(search_result(model_id, k->text(), response_text(a, "name"), "", 0.0f));
     // The reader says why it read nothing (too long, too many words, no capability matches,
     // which to choose): that reason is the user's; the general text stands in only for silence.
-    failure.message = string_member(response, "message");
+    failure.message = response_text(response, "message");
     if (failure.candidates.empty()) failure.candidates = search_model_with(search, trimmed, kOffered);
     if (failure.candidates.size() > kOffered) failure.candidates.resize(kOffered);
     if (failure.message.empty()) failure.message = kNotReadMessage;
@@ -119,46 +119,46 @@ Route route_response(std::string_view trimmed, const qz::json::Value& response, 
   float score = 0.0f;
   if (auto hits = qz::json::parse(search(trimmed, kScoreHits)); hits.is_ok() && hits.value().is_array()) {
     for (const qz::json::Value& hit : hits.value().items()) {
-      const qz::json::Value* k = member(hit, "key");
+      const qz::json::Value* k = response_member(hit, "key");
       if (!k || !k->is_string() || k->text() != key) continue;
-      if (const qz::json::Value* s = member(hit, "score"); s && s->is_number())
+      if (const qz::json::Value* s = response_member(hit, "score"); s && s->is_number())
         if (auto d = s->as_double()) score = static_cast<float>(*d);
       break;
     }
   }
 
-  const qz::json::Value* request = member(response, "request");
-  const qz::json::Value* inputs = request ? member(*request, "inputs") : nullptr;
-  if (!inputs || !inputs->is_object()) inputs = member(response, "inputs");
+  const qz::json::Value* request = response_member(response, "request");
+  const qz::json::Value* inputs = request ? response_member(*request, "inputs") : nullptr;
+  if (!inputs || !inputs->is_object()) inputs = response_member(response, "inputs");
   if (inputs && inputs->is_object())
     for (const qz::json::Member& m : inputs->members()) reading.inputs.push_back(routed_input(m.key, m.value, trimmed));
 
-  if (const qz::json::Value* t = request ? member(*request, "target") : nullptr; t && t->is_string())
+  if (const qz::json::Value* t = request ? response_member(*request, "target") : nullptr; t && t->is_string())
     reading.target = t->text();
   // A capability solved for all its results at once names the one asked for outside its request.
-  else if (const qz::json::Value* asked = member(response, "target"); asked && asked->is_string())
+  else if (const qz::json::Value* asked = response_member(response, "target"); asked && asked->is_string())
     reading.target = asked->text();
 
   if (alternatives && alternatives->is_array()) {
     for (const qz::json::Value& a : alternatives->items()) {
-      const qz::json::Value* k = member(a, "capability");
+      const qz::json::Value* k = response_member(a, "capability");
       if (!k || !k->is_string()) continue;
       if (k->text() == key) continue;
       bool repeated = false;
       for (const SearchResult& r : reading.alternatives) repeated |= r.key == k->text();
       if (repeated) continue;
-      reading.alternatives.push_back(search_result(model_id, k->text(), string_member(a, "name"), "", 0.0f));
+      reading.alternatives.push_back(search_result(model_id, k->text(), response_text(a, "name"), "", 0.0f));
     }
   }
   if (reading.alternatives.size() > kOffered) reading.alternatives.resize(kOffered);
 
   reading.outcome = outcome;
-  const qz::json::Value* answer = member(response, "answer");
+  const qz::json::Value* answer = response_member(response, "answer");
   reading.has_answer = outcome != "AMBIGUOUS" && answer && !answer->is_null();
   if (reading.has_answer) reading.asked_row = asked_unit_row(response);
-  reading.capability = search_result(model_id, key, string_member(response, "name"), "", score);
-  reading.message = string_member(response, "message");
-  reading.needs = string_items(member(response, "needs"));
+  reading.capability = search_result(model_id, key, response_text(response, "name"), "", score);
+  reading.message = response_text(response, "message");
+  reading.needs = string_items(response_member(response, "needs"));
   return Route{std::move(reading)};
 }
 

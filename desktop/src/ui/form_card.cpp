@@ -9,7 +9,7 @@ namespace vornik {
 
 namespace {
 
-bool has_unit(const FormRow& row) { return !row.declared_unit.empty() && row.declared_unit != "1"; }
+bool shows_unit(const FormRow& row) { return !row.declared_unit.empty() && row.declared_unit != "1"; }
 
 // A choice box whose entries are plain texts; choosing one writes it to `value`, choosing the
 // default entry (offered when `with_default`) empties `value`.
@@ -26,7 +26,7 @@ void choice_box(const char* id, float width, const std::string& shown, bool with
 
 void editor_line(FormRow& row, size_t index, const std::optional<std::string>& focus, FormActions& actions) {
   const float available = ImGui::GetContentRegionAvail().x;
-  const float unit_width = has_unit(row) ? 96.0f : 0.0f;
+  const float unit_width = shows_unit(row) ? 96.0f : 0.0f;
   const float editor_width = std::max(available - unit_width - 8, 60.0f);
   ImGui::PushID(static_cast<int>(index));
   ImGui::PushID(row.symbol.c_str(), row.symbol.c_str() + row.symbol.size());

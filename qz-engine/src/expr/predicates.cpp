@@ -11,17 +11,17 @@ namespace {
 
 constexpr double kLn10 = 2.302585092994046;
 
-bool finite_real(const Complex& z) { return z.im == 0 && std::isfinite(z.re); }
+bool real_and_finite(const Complex& z) { return z.im == 0 && std::isfinite(z.re); }
 
 std::optional<double> real_value(const ExprNode& node, const SymbolValues& values) {
   Result<Complex, std::string> r = eval_complex(node, values);
-  if (r.is_err() || !finite_real(r.value())) return std::nullopt;
+  if (r.is_err() || !real_and_finite(r.value())) return std::nullopt;
   return r.value().re;
 }
 
 std::optional<Bounded> bounded_real(const ExprNode& node, const SymbolValues& values) {
   BoundedComplex r = eval_bounded(node, values);
-  if (r.is_err() || !finite_real(r.value().v) || !std::isfinite(r.value().err)) return std::nullopt;
+  if (r.is_err() || !real_and_finite(r.value().v) || !std::isfinite(r.value().err)) return std::nullopt;
   return r.value();
 }
 
@@ -120,7 +120,7 @@ std::optional<std::pair<double, double>> eval_terms_at(std::span<const ExprNode>
   double sum = 0.0, err = 0.0;
   for (const ExprNode& t : terms) {
     BoundedComplex r = eval_bounded(t, at);
-    if (r.is_err() || !finite_real(r.value().v)) return std::nullopt;
+    if (r.is_err() || !real_and_finite(r.value().v)) return std::nullopt;
     sum += r.value().v.re;
     err += r.value().err;
   }

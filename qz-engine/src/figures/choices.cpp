@@ -15,7 +15,7 @@ namespace qz::fig {
 
 namespace {
 
-const InputDescriptor* descriptor_of(const FigureContext& ctx, std::string_view symbol) {
+const InputDescriptor* context_descriptor(const FigureContext& ctx, std::string_view symbol) {
   for (const InputDescriptor& d : ctx.inputs)
     if (d.symbol == symbol) return &d;
   return nullptr;
@@ -35,7 +35,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
   const SeriesRef& first = ctx.series[0];
   std::string axis = output_axis_label(ctx.outputs, first);
   for (const auto& [symbol, value] : ctx.user_inputs) {
-    const InputDescriptor* d = descriptor_of(ctx, symbol);
+    const InputDescriptor* d = context_descriptor(ctx, symbol);
     if (!d || (d->type != "choice" && d->type != "boolean")) continue;
     size_t n = d->choices.size();
     if (n < 2 || n > 12 || solves_left(budget) < n - 1) continue;
@@ -115,7 +115,7 @@ std::optional<FigureParts> letter_shift_bars(const FigureContext& ctx) {
   };
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
   for (const auto& [symbol, value] : ctx.user_inputs) {
-    const InputDescriptor* d = descriptor_of(ctx, symbol);
+    const InputDescriptor* d = context_descriptor(ctx, symbol);
     if (!d || d->type != "text") continue;
     std::optional<std::string> text = input_value_text(value);
     if (!text) return std::nullopt;
@@ -169,7 +169,7 @@ std::vector<std::pair<std::string, std::string>> word_text_inputs(const FigureCo
   std::vector<std::pair<std::string, std::string>> out;
   for (const auto& [symbol, value] : ctx.user_inputs) {
     if (out.size() >= limit) break;
-    const InputDescriptor* d = descriptor_of(ctx, symbol);
+    const InputDescriptor* d = context_descriptor(ctx, symbol);
     if (!d || d->type != "text") continue;
     std::optional<std::string> text = input_value_text(value);
     if (!text) continue;

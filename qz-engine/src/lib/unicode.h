@@ -12,7 +12,24 @@ std::u32string utf8_decode(std::string_view text);
 // The code point at text[i], i advanced past it; a byte that does not begin a valid sequence is
 // U+FFFD, and i advances by that byte.
 char32_t utf8_decode_at(std::string_view text, size_t& i);
-void utf8_append(std::string& out, char32_t c);
+// Appends the UTF-8 bytes of one code point.
+inline void utf8_append(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
 std::string utf8_encode(std::u32string_view text);
 
 // White_Space. ASCII (U+0009..U+000D and U+0020, Unicode PropList.txt) is answered in place:

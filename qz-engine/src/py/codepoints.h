@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/unicode.h"
+
 namespace qz {
 
 inline bool utf8_is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -59,24 +61,6 @@ inline std::vector<size_t> utf8_boundaries(std::string_view s) {
     if (!utf8_is_continuation(static_cast<unsigned char>(s[i]))) b.push_back(i);
   b.push_back(s.size());
   return b;
-}
-
-inline void utf8_append(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // The Unicode White_Space property: what str.strip() and str.split() without arguments remove,

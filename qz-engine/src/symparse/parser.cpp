@@ -39,7 +39,7 @@ ParsedExpr opaque(unsigned w) {
   return e;
 }
 
-ParsedExpr leaf(ParsedExpr::Kind k) {
+ParsedExpr parsed_leaf(ParsedExpr::Kind k) {
   ParsedExpr e;
   e.kind = k;
   return e;
@@ -88,13 +88,13 @@ PE numeric_literal(std::string text) {
       int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'z' ? c - 'a' + 10 : 99;
       if (d >= radix) return std::nullopt;
     }
-    ParsedExpr e = leaf(ParsedExpr::Kind::Int);
+    ParsedExpr e = parsed_leaf(ParsedExpr::Kind::Int);
     e.integer.set_str(rest, radix);
     return e;
   }
   if (!text.empty() && text.back() == 'j') {
     if (!numeric_literal(text.substr(0, text.size() - 1))) return std::nullopt;
-    return leaf(ParsedExpr::Kind::Constant);
+    return parsed_leaf(ParsedExpr::Kind::Constant);
   }
   if (!underscores_ok(text)) return std::nullopt;
   text = without_underscores(text);
@@ -102,7 +102,7 @@ PE numeric_literal(std::string text) {
     if (text.size() >= 2 && text[0] == '0' && text.find_first_not_of('0') != std::string::npos) {
       return std::nullopt;
     }
-    ParsedExpr e = leaf(ParsedExpr::Kind::Int);
+    ParsedExpr e = parsed_leaf(ParsedExpr::Kind::Int);
     e.integer.set_str(text, 10);
     return e;
   }
@@ -119,7 +119,7 @@ PE numeric_literal(std::string text) {
   if (epos == std::string::npos && mant.find('.') == std::string_view::npos) return std::nullopt;
   std::optional<double> v = parse_float_text(text);
   if (!v) return std::nullopt;
-  ParsedExpr e = leaf(ParsedExpr::Kind::Float);
+  ParsedExpr e = parsed_leaf(ParsedExpr::Kind::Float);
   e.number = *v;
   return e;
 }
@@ -272,7 +272,7 @@ class Parser {
       char op = cur().text[0];
       ++p_;
       PARSE(x, factor());
-      ParsedExpr e = leaf(ParsedExpr::Kind::Unary);
+      ParsedExpr e = parsed_leaf(ParsedExpr::Kind::Unary);
       e.op = op;
       e.left = std::make_unique<ParsedExpr>(std::move(x));
       return e;
@@ -314,16 +314,16 @@ class Parser {
       case ExprToken::Kind::Name: {
         ++p_;
         if (k.text == "True" || k.text == "False" || k.text == "None") {
-          return leaf(ParsedExpr::Kind::Constant);
+          return parsed_leaf(ParsedExpr::Kind::Constant);
         }
         if (is_keyword(k.text)) return std::nullopt;
-        ParsedExpr e = leaf(ParsedExpr::Kind::Name);
+        ParsedExpr e = parsed_leaf(ParsedExpr::Kind::Name);
         e.name = k.text;
         return e;
       }
       case ExprToken::Kind::String:
         while (cur().kind == ExprToken::Kind::String) ++p_;
-        return leaf(ParsedExpr::Kind::Constant);
+        return parsed_leaf(ParsedExpr::Kind::Constant);
       case ExprToken::Kind::Number: {
         ++p_;
         return numeric_literal(k.text);
@@ -390,7 +390,7 @@ class Parser {
       if (!take_op("}")) return std::nullopt;
       return opaque(w);
     }
-    if (take_op("...")) return leaf(ParsedExpr::Kind::Constant);
+    if (take_op("...")) return parsed_leaf(ParsedExpr::Kind::Constant);
     return std::nullopt;
   }
 
@@ -452,7 +452,7 @@ class Parser {
         }
         ++p_;  // ")"
         if (x.kind == ParsedExpr::Kind::Name && star == 0) {
-          ParsedExpr c = leaf(ParsedExpr::Kind::Call);
+          ParsedExpr c = parsed_leaf(ParsedExpr::Kind::Call);
           c.name = x.name;
           c.args = std::move(positional);
           c.keyword_weight = kw;

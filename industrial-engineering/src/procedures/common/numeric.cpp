@@ -9,6 +9,7 @@
 
 #include "procedures/common/exact_sum.h"
 #include "procedures/common/finish.h"
+#include "procedures/common/py_values.h"
 #include "procedures/common/term.h"
 #include "py/arith.h"
 #include "py/builtins.h"
@@ -25,9 +26,6 @@ namespace ie {
 namespace {
 
 using qz::Kind;
-
-PyValue F(double x) { return PyValue::from_float(x); }
-PyValue I(int64_t i) { return PyValue::from_int(i); }
 
 // round(x) to the nearest whole number, ties to even, as an int.
 PyResult round_half_even(const PyValue& x) {

@@ -26,8 +26,8 @@ using qz::Kind;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-bool is_sequence(const PyValue& x) { return x.is(Kind::List) || x.is(Kind::Tuple); }
-const std::vector<PyValue>& items_of(const PyValue& x) {
+bool is_list_or_tuple(const PyValue& x) { return x.is(Kind::List) || x.is(Kind::Tuple); }
+const std::vector<PyValue>& elements_of(const PyValue& x) {
   return x.is(Kind::List) ? x.list().items : x.tuple().items;
 }
 
@@ -198,24 +198,24 @@ PyResult output_residual(const PyValue& first, const PyValue& second) {
       found = TRY(qz::py_getitem(first, entry.first));
     }
     const PyValue& a = *first_value;
-    if (!is_sequence(b)) {
+    if (!is_list_or_tuple(b)) {
       if (TRY(keep_max_within_rounding(w, a, b))) continue;
       TRY(keep_max(w, TRY(value_diff(a, b))));
       continue;
     }
-    if (!is_sequence(a) || items_of(a).size() != items_of(b).size()) return infinity;
-    const std::vector<PyValue>& xs = items_of(a);
-    const std::vector<PyValue>& ys = items_of(b);
+    if (!is_list_or_tuple(a) || elements_of(a).size() != elements_of(b).size()) return infinity;
+    const std::vector<PyValue>& xs = elements_of(a);
+    const std::vector<PyValue>& ys = elements_of(b);
     for (size_t i = 0; i < xs.size(); ++i) {
       const PyValue& x = xs[i];
       const PyValue& y = ys[i];
-      if (!is_sequence(y)) {
+      if (!is_list_or_tuple(y)) {
         TRY(keep_max(w, TRY(value_diff(x, y))));
         continue;
       }
-      if (!is_sequence(x) || items_of(x).size() != items_of(y).size()) return infinity;
-      const std::vector<PyValue>& ps = items_of(x);
-      const std::vector<PyValue>& qs = items_of(y);
+      if (!is_list_or_tuple(x) || elements_of(x).size() != elements_of(y).size()) return infinity;
+      const std::vector<PyValue>& ps = elements_of(x);
+      const std::vector<PyValue>& qs = elements_of(y);
       for (size_t k = 0; k < ps.size(); ++k) TRY(keep_max(w, TRY(value_diff(ps[k], qs[k]))));
     }
   }

@@ -26,7 +26,7 @@ using namespace qz;
 namespace {
 
 // sum() of terms collected in order.
-PyResult sum_of(std::vector<PyValue> terms) { return py_sum(py_list_new(std::move(terms))); }
+PyResult py_sum_of(std::vector<PyValue> terms) { return py_sum(py_list_new(std::move(terms))); }
 
 }  // namespace
 
@@ -62,11 +62,11 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   terms.reserve(e.size());
   for (const PyValue& et : e) scaled.push_back(F(std::ldexp(TRY(py_float(et)), -k)));
   for (const PyValue& st : scaled) terms.push_back(TRY(abs(st)));
-  PyValue scaled_abs_sum = TRY(sum_of(terms));
+  PyValue scaled_abs_sum = TRY(py_sum_of(terms));
   PyValue mad = F(std::ldexp(TRY(py_float(TRY(scaled_abs_sum / n))), k));
   terms.clear();
   for (const PyValue& st : scaled) terms.push_back(TRY(st * st));
-  PyValue scaled_mse = TRY(sum_of(std::move(terms)) / n);
+  PyValue scaled_mse = TRY(py_sum_of(std::move(terms)) / n);
   PyValue mse = F(std::ldexp(TRY(py_float(scaled_mse)), 2 * k));
   PyValue rmse = F(std::ldexp(TRY(py_float(TRY(sqrt(scaled_mse)))), k));
   PyValue scaled_sum = TRY(py_sum(py_list_new(scaled)));
@@ -84,7 +84,7 @@ ComputeResult ie_forecast_errors(PyValue actual, PyValue forecast) {
   if (!zero_actual) {
     terms.clear();
     for (size_t t = 0; t < A.size(); ++t) terms.push_back(TRY(abs(e[t] / A[t])));
-    TRY(py_setitem(d, output_key("mape"), TRY(sum_of(std::move(terms)) * 100 / n)));
+    TRY(py_setitem(d, output_key("mape"), TRY(py_sum_of(std::move(terms)) * 100 / n)));
   }
   // TS = sum e / (sum |e| / n), formed as (sum e / sum |e|) n on the scaled errors: the ratio lies
   // in [-1, 1], where a MAD of errors near the bottom of the float range keeps fewer digits than

@@ -15,20 +15,20 @@ namespace ie {
 
 namespace {
 
-struct Split {
+struct HighLow {
   int64_t m;  // the integer mantissa, sign included
   int64_t e;  // the exponent of its unit
 };
 
-Split split(double v) {
+HighLow split(double v) {
   if (v == 0.0) return {0, INT64_MAX};
   int k = 0;
   const double f = std::frexp(v, &k);
   return {static_cast<int64_t>(std::ldexp(f, 53)), static_cast<int64_t>(k) - 53};
 }
 
-std::vector<Split> splits(std::span<const double> values, int64_t& unit) {
-  std::vector<Split> out;
+std::vector<HighLow> splits(std::span<const double> values, int64_t& unit) {
+  std::vector<HighLow> out;
   out.reserve(values.size());
   unit = INT64_MAX;
   for (double v : values) {
@@ -99,11 +99,11 @@ uint64_t ExactLine::work(std::span<const double> x, std::span<const double> y) {
 }
 
 ExactLine::ExactLine(std::span<const double> x, std::span<const double> y) : n_(static_cast<int64_t>(x.size())) {
-  const std::vector<Split> xs = splits(x, ex_);
-  const std::vector<Split> ys = splits(y, ey_);
+  const std::vector<HighLow> xs = splits(x, ex_);
+  const std::vector<HighLow> ys = splits(y, ey_);
   mpz_class syy, scratch;
   for (size_t i = 0; i < xs.size(); ++i) {
-    const Split a = xs[i], b = ys[i];
+    const HighLow a = xs[i], b = ys[i];
     if (a.m != 0) {
       add_shifted(sx_, a.m, a.e - ex_, scratch);
       add_shifted(sxx_, static_cast<__int128>(a.m) * a.m, 2 * (a.e - ex_), scratch);

@@ -54,8 +54,8 @@ namespace {
 constexpr uint32_t kLeafSize = 8;
 constexpr double kCurvature = 0.5774;
 constexpr double kOffsetRounding = 1e-11;
-constexpr double kEps = 0x1.0p-52;
-constexpr double kPullRounding = 8 * kEps;
+constexpr double kUnitRoundoff = 0x1.0p-52;
+constexpr double kPullRounding = 8 * kUnitRoundoff;
 // The screen's opening angles: a coarse pass settles most points, a finer one most of the rest.
 constexpr double kCoarseOpening = 0.35;
 constexpr double kFineOpening = 0.12;
@@ -76,7 +76,7 @@ struct CompensatedSum {
     s = t;
   }
   double value() const { return s + c; }
-  double error() const { return 0.5 * kEps * (lost + std::fabs(s + c)); }
+  double error() const { return 0.5 * kUnitRoundoff * (lost + std::fabs(s + c)); }
 };
 
 // |(dx, dy)| for coordinates below 1/2 (so the squares cannot overflow): from the squares, scaled by

@@ -124,7 +124,7 @@ PyResultOf<bool> weber_point_optimal(const PyValue& x, const PyValue& y, const P
 namespace {
 
 // The optimum of checked inputs, its dict not finished.
-PyResult weber_optimum(const LocationInputs& in) {
+PyResult weber_optimum_of(const LocationInputs& in) {
   const int64_t n = static_cast<int64_t>(in.x.list().items.size());
   TRY(require(2 <= n, "at least two points are needed"));
   const std::vector<double> xd = doubles(in.x), yd = doubles(in.y), wd = doubles(in.weights);
@@ -171,9 +171,9 @@ ComputeResult ie_weber_location(PyValue x, PyValue y, PyValue weights) {
   LocationInputs in = TRY(check_xyw(x, y, weights));
   const int kc = exponent_to_one({&in.x, &in.y}, std::nullopt);
   const int kw = exponent_to_one({&in.weights}, kLargeWeightExponent);
-  if (kc == 0 && kw == 0) return finish(TRY(weber_optimum(in)));
+  if (kc == 0 && kw == 0) return finish(TRY(weber_optimum_of(in)));
   const LocationInputs scaled{scaled_list(in.x, kc), scaled_list(in.y, kc), scaled_list(in.weights, kw)};
-  PyValue found = TRY(weber_optimum(scaled));
+  PyValue found = TRY(weber_optimum_of(scaled));
   auto back = [&](const char* key, int k) -> PyResult {
     return F(std::ldexp(TRY(py_float(TRY(py_getitem(found, S(key))))), k));
   };

@@ -21,20 +21,19 @@ using namespace qz;
 
 namespace {
 
-constexpr int64_t kMaxJobs = 500;
 // The size limits of the flow-shop matrix: as many jobs as the Johnson procedures take, and as
 // many machines, so that one request stays a fraction of a second.
 constexpr int64_t kMaxFlowShopJobs = 500;
 constexpr size_t kMaxFlowShopMachines = 500;
 
 PyResult machine_times(std::string_view name, const PyValue& x) {
-  return check_vector(name, x, 1, kMaxJobs, false, true);
+  return check_vector(name, x, 1, kMaxFlowShopJobs, false, true);
 }
 
 PyResult min_of(const PyValue& xs) { return py_min_max(std::span<const PyValue>(&xs, 1), false); }
 PyResult max_of(const PyValue& xs) { return py_min_max(std::span<const PyValue>(&xs, 1), true); }
 
-PyResult job_numbers(const PyValue& order) {
+PyResult job_numbers_of_order(const PyValue& order) {
   std::vector<PyValue> numbers;
   for (const PyValue& j : order.list().items) numbers.push_back(TRY(j + 1));
   return py_list_new(std::move(numbers));
@@ -48,7 +47,7 @@ ComputeResult ie_johnson_two_machine(PyValue machine1_times, PyValue machine2_ti
   TRY(require(py_eq(TRY(py_len(a)), TRY(py_len(b))), "both machines need a time for every job"));
   PyValue order = TRY(johnson_order(a, b));
   PyValue ms = TRY(makespan2(order, a, b));
-  PyValue sequence = TRY(job_numbers(order));
+  PyValue sequence = TRY(job_numbers_of_order(order));
   PyValue idle_time = TRY(ms - py_sum(b));
   return finish(result_dict({{"sequence", sequence}, {"makespan", ms}, {"idle_time_machine2", idle_time}}));
 }
@@ -80,7 +79,7 @@ ComputeResult ie_johnson_three_machine(PyValue machine1_times, PyValue machine2_
   // two sums are equal in exact arithmetic is in the front set and ties go by job number.
   PyValue order = TRY(johnson_order(TRY(rounded_sort_keys(py_list_new(std::move(p)))),
                                     TRY(rounded_sort_keys(py_list_new(std::move(q))))));
-  PyValue sequence = TRY(job_numbers(order));
+  PyValue sequence = TRY(job_numbers_of_order(order));
   PyValue makespan = TRY(makespan3(order, a, b, c));
   return finish(result_dict({{"sequence", sequence}, {"makespan", makespan}}));
 }

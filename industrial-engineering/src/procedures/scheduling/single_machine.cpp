@@ -21,10 +21,10 @@ using namespace qz;
 
 namespace {
 
-constexpr int64_t kMaxJobs = 500;
+constexpr int64_t kMaxSequencedJobs = 500;
 
 // [j + 1 for j in jobs].
-PyResult job_numbers(const std::vector<PyValue>& jobs) {
+PyResult numbers_of_jobs(const std::vector<PyValue>& jobs) {
   std::vector<PyValue> numbers;
   numbers.reserve(jobs.size());
   for (const PyValue& j : jobs) numbers.push_back(TRY(j + 1));
@@ -35,7 +35,7 @@ PyResult job_numbers(const std::vector<PyValue>& jobs) {
 
 // The jobs by processing time, shortest first (ties to the lower job number).
 ComputeResult ie_spt_sequence(PyValue processing_times, PyValue due_dates) {
-  PyValue jobs = TRY(check_jobs(processing_times, due_dates, kMaxJobs));
+  PyValue jobs = TRY(check_jobs(processing_times, due_dates, kMaxSequencedJobs));
   PyValue p = jobs.tuple().items[0], d = jobs.tuple().items[1];
   PyValue n = TRY(py_len(p));
   PyValue order = TRY(py_sorted_key(int_range(0, n.as_int(), 1), ascending_key(p), false));
@@ -46,7 +46,7 @@ ComputeResult ie_spt_sequence(PyValue processing_times, PyValue due_dates) {
 // date (beyond rounding: finishing on the due date is on time), the longest job scheduled so far
 // (ties to the lower job number) moves to the late set.
 ComputeResult ie_moore_hodgson(PyValue processing_times, PyValue due_dates) {
-  PyValue jobs = TRY(check_jobs(processing_times, due_dates, kMaxJobs));
+  PyValue jobs = TRY(check_jobs(processing_times, due_dates, kMaxSequencedJobs));
   PyValue p = jobs.tuple().items[0], d = jobs.tuple().items[1];
   PyValue n = TRY(py_len(p));
   PyValue edd = TRY(py_sorted_key(int_range(0, n.as_int(), 1), ascending_key(d), false));
@@ -69,8 +69,8 @@ ComputeResult ie_moore_hodgson(PyValue processing_times, PyValue due_dates) {
     late.push_back(std::move(k));
   }
   PyValue number_late = I(static_cast<int64_t>(late.size()));
-  PyValue late_jobs = TRY(py_sorted(TRY(job_numbers(late)), false));
-  PyValue on_time_jobs = TRY(job_numbers(scheduled));
+  PyValue late_jobs = TRY(py_sorted(TRY(numbers_of_jobs(late)), false));
+  PyValue on_time_jobs = TRY(numbers_of_jobs(scheduled));
   PyValue sequence = TRY(on_time_jobs + late_jobs);
   return finish(result_dict({{"number_late", number_late},
                              {"late_jobs", late_jobs},

@@ -42,7 +42,7 @@ PyResult two_sided_z(const PyValue& c) {
 // An exact size of positive factors is never 0: a 0.0 is a size below the float range (z^2 of
 // a confidence of 5e-324 is about 4e-647), refused by name rather than shown as 0 observations.
 // `inputs` names the inputs that make it so small.
-PyStatus require_above_float_range(const PyValue& n, std::string_view inputs) {
+PyStatus require_size_above_float_range(const PyValue& n, std::string_view inputs) {
   if (!(n.is(Kind::Float) && n.as_float() == 0.0)) return {};
   std::string why = "the exact sample size at this ";
   why += inputs;
@@ -83,7 +83,7 @@ ComputeResult ie_work_sampling_sample_size(PyValue proportion, PyValue accuracy,
                   ? TRY(z * z * p * (1 - p) / h_squared)
                   : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(p)), 1},
                                   {TRY(py_float(TRY(1 - p))), 1}, {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
-  TRY(require_above_float_range(n, "confidence and proportion"));
+  TRY(require_size_above_float_range(n, "confidence and proportion"));
   const mpq_class written_p = TRY(written_rational(p)), written_h = TRY(written_rational(h));
   PyValue sample_size = TRY(sample_size_of(n, z, c, written_p * (1 - written_p) / (written_h * written_h)));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
@@ -106,7 +106,7 @@ ComputeResult ie_time_study_sample_size(PyValue mean, PyValue sd, PyValue accura
                   : F(product_of({{TRY(py_float(z)), 1}, {TRY(py_float(z)), 1}, {TRY(py_float(s)), 1},
                                   {TRY(py_float(s)), 1}, {TRY(py_float(m)), -1}, {TRY(py_float(m)), -1},
                                   {TRY(py_float(h)), -1}, {TRY(py_float(h)), -1}}));
-  TRY(require_above_float_range(n, "confidence, sd and mean"));
+  TRY(require_size_above_float_range(n, "confidence, sd and mean"));
   const mpq_class ratio = TRY(written_rational(s)) / (TRY(written_rational(m)) * TRY(written_rational(h)));
   PyValue sample_size = TRY(sample_size_of(n, z, c, ratio * ratio));
   return finish(result_dict({{"sample_size", sample_size}, {"exact", n}, {"z", z}}));
