@@ -1,4 +1,5 @@
 #include "figures/text_readers.h"
+#include "lib/ascii.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +11,9 @@ namespace qz::fig {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_name_start(char c) { return is_letter(c) || c == '_'; }
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+bool is_name_char(char c) { return is_letter(c) || is_ascii_digit(c) || c == '_'; }
 
 std::string ascii_lower(std::string_view s) {
   std::string out(s);
@@ -42,8 +42,8 @@ std::optional<std::pair<double, std::string>> parse_number_unit(std::string_view
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool digit = false;
-  while (i < text.size() && (is_digit(text[i]) || text[i] == '.')) {
-    digit |= is_digit(text[i]);
+  while (i < text.size() && (is_ascii_digit(text[i]) || text[i] == '.')) {
+    digit |= is_ascii_digit(text[i]);
     ++i;
   }
   if (!digit) return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<std::pair<double, std::string>> parse_number_unit(std::string_view
     size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     size_t k = j;
-    while (k < text.size() && is_digit(text[k])) ++k;
+    while (k < text.size() && is_ascii_digit(text[k])) ++k;
     if (k > j) i = k;
   }
   std::optional<double> value = read_decimal(text.substr(0, i));
@@ -78,7 +78,7 @@ std::optional<std::vector<BoolAssignment>> parse_bool_assignments(std::string_vi
     ++i;
     while (i < text.size() && is_space(text[i])) ++i;
     size_t vs = i;
-    while (i < text.size() && (is_letter(text[i]) || is_digit(text[i]))) ++i;
+    while (i < text.size() && (is_letter(text[i]) || is_ascii_digit(text[i]))) ++i;
     if (i == vs) return std::nullopt;
     std::string word = ascii_lower(text.substr(vs, i - vs));
     if (word != "0" && word != "1" && word != "t" && word != "f" && word != "true" && word != "false")
@@ -138,7 +138,7 @@ std::optional<FormulaVariables> formula_variables(std::string_view text) {
     }
     if (c == '0' || c == '1') {
       char next = i + 1 < text.size() ? text[i + 1] : '\0';
-      if (next == '.' || is_letter(next) || is_digit(next)) return std::nullopt;
+      if (next == '.' || is_letter(next) || is_ascii_digit(next)) return std::nullopt;
       ++i;
       continue;
     }

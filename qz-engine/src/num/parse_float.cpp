@@ -3,6 +3,7 @@
 // strtod_l in the "C" locale, which rounds correctly and gives an infinity on overflow and the
 // nearest subnormal or zero on underflow, exactly as CPython's reader does.
 #include "num/parse_float.h"
+#include "lib/ascii.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -71,18 +72,17 @@ bool equals_nocase(std::string_view s, std::string_view lower) {
   return true;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Copies a run of digits with single underscores between digits into out; returns the number of
 // digits, or -1 when an underscore is misplaced. Stops at the first character that is neither.
 int take_digits(std::string_view s, size_t& i, std::string& out) {
   int count = 0;
   while (i < s.size()) {
-    if (is_digit(s[i])) {
+    if (is_ascii_digit(s[i])) {
       out += s[i++];
       ++count;
     } else if (s[i] == '_') {
-      if (count == 0 || i + 1 >= s.size() || !is_digit(s[i + 1])) return -1;
+      if (count == 0 || i + 1 >= s.size() || !is_ascii_digit(s[i + 1])) return -1;
       ++i;
     } else {
       break;

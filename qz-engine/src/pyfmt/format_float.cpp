@@ -6,6 +6,7 @@
 //
 // Fixed and exponent digits come from std::to_chars with a precision, which libstdc++ produces
 // exactly from the binary value (Ryu printf), rounding ties to even, independent of the locale.
+#include "lib/ascii.h"
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -23,8 +24,6 @@ namespace {
 constexpr uint64_t kMaxFixedPrecision = 65535;
 constexpr uint64_t kMaxSigDigits = 65536;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::string to_chars_text(double x, std::chars_format fmt, int p) {
   // Fixed text of the largest double has 309 integer digits; exponent text needs far less.
@@ -70,7 +69,7 @@ std::string format_float_short(double x, std::string_view spec) {
     std::string_view digits = head.substr(1);
     if (digits[0] == '+') digits.remove_prefix(1);
     bool ok = !digits.empty();
-    for (char c : digits) ok = ok && is_digit(c);
+    for (char c : digits) ok = ok && is_ascii_digit(c);
     if (ok) {
       uint64_t v = 0;
       auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);

@@ -1,4 +1,5 @@
 // The format-spec parser and the small text operations the formatters share.
+#include "lib/ascii.h"
 #include <charconv>
 
 #include "pyfmt/format.h"
@@ -9,12 +10,11 @@ namespace qz {
 namespace {
 
 bool is_align(std::string_view c) { return c == "<" || c == ">" || c == "=" || c == "^"; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a run of decimal digits at s[i...]; fails when it does not fit 64 bits.
 std::optional<uint64_t> read_digits(std::string_view s, size_t& i) {
   size_t j = i;
-  while (j < s.size() && is_digit(s[j])) ++j;
+  while (j < s.size() && is_ascii_digit(s[j])) ++j;
   uint64_t v = 0;
   auto [ptr, ec] = std::from_chars(s.data() + i, s.data() + j, v);
   if (ec != std::errc()) return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view s) {
     ++i;
   }
   // 6. Width.
-  if (i < s.size() && is_digit(s[i])) {
+  if (i < s.size() && is_ascii_digit(s[i])) {
     std::optional<uint64_t> w = read_digits(s, i);
     if (!w || *w > kMaxFormatWidth) return std::nullopt;
     spec.width = *w;
@@ -60,7 +60,7 @@ std::optional<FormatSpec> parse_format_spec(std::string_view s) {
   // 8. Precision.
   if (i < s.size() && s[i] == '.') {
     ++i;
-    if (i >= s.size() || !is_digit(s[i])) return std::nullopt;
+    if (i >= s.size() || !is_ascii_digit(s[i])) return std::nullopt;
     std::optional<uint64_t> p = read_digits(s, i);
     if (!p) return std::nullopt;
     spec.precision = *p;
@@ -85,7 +85,7 @@ std::string group_thousands(std::string_view number) {
     i = 1;
   }
   size_t j = i;
-  while (j < number.size() && is_digit(number[j])) ++j;
+  while (j < number.size() && is_ascii_digit(number[j])) ++j;
   const size_t run = j - i;
   for (size_t k = 0; k < run; ++k) {
     if (k > 0 && (run - k) % 3 == 0) out += ',';

@@ -1,4 +1,5 @@
 // re_sub: every successive match replaced by a template's expansion or a function's result.
+#include "lib/ascii.h"
 #include <charconv>
 
 #include "py/text.h"
@@ -11,8 +12,6 @@ namespace {
 
 PyError re_error(const std::string& what) { return PyError::other("re.error: " + what); }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Appends group g's text (empty when it did not take part); g must be checked by the caller.
 void append_group(std::string& out, std::string_view text, const ReSpans& m, size_t g) {
@@ -25,7 +24,7 @@ PyResultOf<size_t> resolve_template_group(const RePatternBox& p, std::string_vie
   std::string_view digits = name;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   bool numeric = !digits.empty();
-  for (char c : digits) numeric = numeric && is_digit(c);
+  for (char c : digits) numeric = numeric && is_ascii_digit(c);
   if (numeric) {
     size_t lead = digits.find_first_not_of('0');
     std::string_view sig = lead == std::string_view::npos ? "0" : digits.substr(lead);
@@ -53,10 +52,10 @@ PyStatus expand_template(std::string& out, const RePatternBox& p, std::string_vi
       continue;
     }
     char d = tpl[i + 1];
-    if (is_digit(d)) {
+    if (is_ascii_digit(d)) {
       size_t g = static_cast<size_t>(d - '0');
       size_t len = 2;
-      if (i + 2 < n && is_digit(tpl[i + 2])) {
+      if (i + 2 < n && is_ascii_digit(tpl[i + 2])) {
         g = g * 10 + static_cast<size_t>(tpl[i + 2] - '0');
         len = 3;
       }

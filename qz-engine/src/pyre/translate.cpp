@@ -23,6 +23,7 @@
 //     PCRE2 knows.
 // Inline flags opening the pattern, such as "(?m)", count as the flags they name: "(?m)a$" is
 // multi-line as in Python. Global flags anywhere else are an error, as in Python 3.11.
+#include "lib/ascii.h"
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -40,12 +41,10 @@ namespace {
 
 PyError re_error(const std::string& what) { return PyError::other("re.error: " + what); }
 
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_oct_digit(char32_t c) { return c >= '0' && c <= '7'; }
 bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_verbose_space(char32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string hex_escape(char32_t cp) {

@@ -2,6 +2,7 @@
 //   expr   := factor (("*" | "/") factor)*
 //   factor := ("1" | "(" expr ")" | name) exponent?
 // Texts are at most 60 characters, so parentheses nest at most 30 deep.
+#include "lib/ascii.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,7 +41,6 @@ bool is_name_char(char32_t c) {
          c == 0x03A9 || c == 0x03BC;
 }
 
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 std::u32string normalise(std::string_view text) {
   std::u32string mapped;
@@ -71,7 +71,7 @@ size_t exponent_end(const std::u32string_view s, size_t i) {
   size_t j = i + 1;
   auto digits = [&]() {
     size_t start = j;
-    while (j < s.size() && is_digit(s[j])) ++j;
+    while (j < s.size() && is_ascii_digit(s[j])) ++j;
     return j > start;
   };
   auto spaces = [&]() {
@@ -94,7 +94,7 @@ size_t exponent_end(const std::u32string_view s, size_t i) {
   }
   if (j < s.size() && s[j] == U'-') ++j;
   if (!digits()) return 0;
-  if (j + 1 < s.size() && s[j] == U'.' && is_digit(s[j + 1])) {
+  if (j + 1 < s.size() && s[j] == U'.' && is_ascii_digit(s[j + 1])) {
     ++j;
     digits();
   }
