@@ -1,7 +1,8 @@
 // The confidence level written on the bound it is of: "the 90% lower bound on MTBF", "two-sided 80%
 // limits", "MTBF lower limit at 95%". A percent right before a bound, a limit or an interval (its
 // sides and "confidence" between them), or after one with "at", is that bound's confidence level;
-// a percent said of anything else stays unplaced.
+// a percent said of anything else stays unplaced. So is a percent right before the adjective of the
+// level's noun ("90% confident", of "confidence"); a percent before another adjective stays unplaced.
 #include <gtest/gtest.h>
 
 #include "json/json.h"
@@ -30,6 +31,25 @@ const Written kBoundConfidences[] = {
 
 TEST(AskBoundConfidence, APercentOnABoundIsItsConfidenceLevel) {
   testing::written_failures(kBoundConfidences, true, "confidence levels of bounds");
+}
+
+// clang-format off
+const Written kConfidentPercents[] = {
+    {"Work sampling: estimated idle proportion 0.25, accuracy 0.05, and we want to be 90% confident. How many "
+     "observations?",
+     "ie_work_sampling_sample_size", R"({"proportion":0.25,"accuracy":0.05,"confidence":0.9})", nullptr},
+    {"Work sampling study with an idle proportion of 0.4 and an accuracy of 0.03; we need to be 99% confident in "
+     "the answer. How many observations?",
+     "ie_work_sampling_sample_size", R"({"proportion":0.4,"accuracy":0.03,"confidence":0.99})", nullptr},
+    // Guard: a percent before another adjective is no confidence level.
+    {"Work sampling: estimated idle proportion 0.25 and accuracy 0.05; the crew is 80% efficient. How many "
+     "observations?",
+     "ie_work_sampling_sample_size", R"({"proportion":0.25,"accuracy":0.05})", "80%"},
+};
+// clang-format on
+
+TEST(AskBoundConfidence, APercentBeforeTheLevelsAdjectiveIsTheLevel) {
+  testing::written_failures(kConfidentPercents, true, "confidence levels said as confident");
 }
 
 }  // namespace

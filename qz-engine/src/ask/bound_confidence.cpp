@@ -1,4 +1,4 @@
-// A confidence level told by the bound it is written on.
+// A confidence level told by the bound it is written on, or by the adjective of its noun.
 #include "ask/bound_confidence.h"
 
 #include <array>
@@ -42,6 +42,16 @@ bool on_a_bound(const Tokens& t, const ValueReading& v) {
   return p >= 2 && t[p - 1].is_word() && t[p - 1].lower == "at" && t[p - 2].is_word() && bound_word_in(t[p - 2].lower, kBoundNouns);
 }
 
+// Whether the percent at v is said of the level by the adjective of the level's noun: "90%
+// confident", whose "-ent" the noun "confidence" writes "-ence".
+bool said_of_the_level(const Tokens& t, const ValueReading& v, const ProcedureInput& level) {
+  size_t k = v.number_last + 1;
+  if (k < t.size() && t[k].is_symbol() && t[k].text == "%") ++k;
+  if (k >= t.size() || !t[k].is_word() || !t[k].lower.ends_with("ent")) return false;
+  const std::string noun = t[k].lower.substr(0, t[k].lower.size() - 1) + "ce";
+  return lower_text(level.meaning).starts_with(noun + " ");
+}
+
 }  // namespace
 
 void place_bound_confidence(ReadingState& s) {
@@ -54,7 +64,7 @@ void place_bound_confidence(ReadingState& s) {
     const size_t p = v.position();
     if (s.consumed[p] || v.names_period || v.denied || t[p].joined) continue;
     if (!v.percent_sign && v.qualified.percent.is_one()) continue;
-    if (!on_a_bound(t, v)) continue;
+    if (!on_a_bound(t, v) && !said_of_the_level(t, v, *target)) continue;
     found = &v, ++count;
   }
   if (count != 1) return;
