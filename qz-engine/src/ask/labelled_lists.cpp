@@ -23,9 +23,13 @@ namespace {
 
 constexpr size_t kMaxLabelWords = 3;
 constexpr size_t kMinItems = 2;
+// A list with no name of its own opens its sentence; two named values there may as well be two
+// inputs of one number each.
+constexpr size_t kMinUnnamedItems = 3;
 
 struct LabelledList {
-  size_t colon = 0;
+  size_t colon = 0;    // the colon or dash before the list; of a list with no name, its first token
+  bool unnamed = false;  // the list opens its sentence, with no name before it
   std::vector<size_t> numbers;  // each item's number token
   std::vector<size_t> labels;   // every label word's token
   bool percent = false;
@@ -53,21 +57,37 @@ bool label_word(const ReadingState& s, const QuestionToken& x) {
   if (item_name(x)) return true;
   if (reader_value_word(x.lower) != ValueWord::Unknown) return false;
   const EnglishWord e = english_word(x.lower);
-  if (e.unit || e.period || e.period_adjective || e.length_of_time) return false;
+  // A verb's form that names a step or a machine ("cutting", "dryer") is no unit where only the stem
+  // it inflects is one ("cut", "dry"); a plural of a unit ("inches") is the unit.
+  const bool step = e.verb && !e.names_quantity && !x.lower.ends_with('s') && !unit_as_written(x.lower);
+  if ((e.unit && !step) || e.period || e.period_adjective || e.length_of_time) return false;
   const std::string form = word_form(x.lower);
   for (const ProcedureInput& in : s.capability.inputs)
     if (is_scalar_type(in.type) && input_vocabulary(in).count(form)) return false;
   return true;
 }
 
-// The list whose first label starts right after the colon at c; none when the words after it are
-// no such list.
-std::optional<LabelledList> list_after(const ReadingState& s, size_t c) {
+// Whether the token at c opens a list as a colon does: a colon, or a dash with space on both sides
+// ("yields by step - casting 94%, ...").
+bool opens_list(const Tokens& t, size_t c) {
+  if (is_sign(t[c], ":")) return true;
+  return (is_sign(t[c], "-") || is_sign(t[c], "\u2013") || is_sign(t[c], "\u2014")) && c > 0 && t[c].spaced &&
+         c + 1 < t.size() && t[c + 1].spaced;
+}
+
+// Whether the token at j opens a sentence: the question's first, or the first after a full stop.
+bool sentence_start_at(const Tokens& t, size_t j) {
+  return j == 0 || is_sign(t[j - 1], ".") || is_sign(t[j - 1], "?") || is_sign(t[j - 1], "!");
+}
+
+// The list whose first label starts at j, after the colon at j - 1 or at a sentence's start; none
+// when the words there are no such list.
+std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unnamed) {
   const Tokens& t = s.tokens;
   LabelledList list;
-  list.colon = c;
+  list.colon = unnamed ? j : j - 1;
+  list.unnamed = unnamed;
   std::optional<std::string> currency;
-  size_t j = c + 1;
   for (;;) {
     // The label: up to three words, a word that joins two nouns inside ("access to market"), then
     // "=" or nothing.
@@ -115,7 +135,13 @@ std::optional<LabelledList> list_after(const ReadingState& s, size_t c) {
       break;
     }
   }
-  if (list.numbers.size() < kMinItems) return std::nullopt;
+  if (list.numbers.size() < (unnamed ? kMinUnnamedItems : kMinItems)) return std::nullopt;
+  // With no name to say what its values are, a label that names a quantity ("weight 0.97") says it.
+  if (unnamed)
+    for (size_t p : list.labels) {
+      const EnglishWord e = english_word(t[p].lower);
+      if (e.names_quantity || e.dimension) return std::nullopt;
+    }
   return list;
 }
 
@@ -172,8 +198,10 @@ void place_labelled_lists(ReadingState& s) {
   const Tokens& t = s.tokens;
   std::vector<LabelledList> lists;
   for (size_t c = 0; c < t.size(); ++c) {
-    if (!is_sign(t[c], ":") || s.consumed[c]) continue;
-    if (std::optional<LabelledList> list = list_after(s, c)) {
+    std::optional<LabelledList> list;
+    if (opens_list(t, c) && !s.consumed[c]) list = list_from(s, c + 1, false);
+    else if (sentence_start_at(t, c) && !s.consumed[c]) list = list_from(s, c, true);
+    if (list) {
       c = list->numbers.back();
       lists.push_back(std::move(*list));
     }
@@ -181,7 +209,8 @@ void place_labelled_lists(ReadingState& s) {
   if (lists.empty()) return;
   // Each list's inputs: the one its words name, or the numbered inputs they name alike.
   std::vector<std::vector<const ProcedureInput*>> named;
-  for (const LabelledList& list : lists) named.push_back(best_lists(s, words_before_value(t, list.colon)));
+  for (const LabelledList& list : lists)
+    named.push_back(list.unnamed ? std::vector<const ProcedureInput*>() : best_lists(s, words_before_value(t, list.colon)));
   std::vector<size_t> numbered;
   // One list whose name names no input ("In series: pump 0.97, ...") beside the capability's one
   // list input still unplaced is that input's.

@@ -2,7 +2,9 @@
 // One list written after its name and a colon, each item with a label before its value: "first-pass
 // yields: stamping 98%, deburring 95%, plating 91%", "fixed costs per year: Ashby $120,000, Brill
 // $95,000", "task times (min): a = 3, b = 5, ...". The labels name the items; the values, in the
-// order written, are the list the name before the colon names.
+// order written, are the list the name before the colon names. A dash spaced on both sides stands
+// for the colon ("yields by step - casting 94%, ..."), and a list of three items or more may open
+// its sentence with no name ("Pump 0.97, valve 0.99 and controller 0.95, all in series").
 #include "ask/read_capability.h"
 
 namespace qz::ask {

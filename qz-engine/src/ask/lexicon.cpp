@@ -176,6 +176,8 @@ EnglishWord english_word(std::string_view w) {
                      (f & kAdverb) != 0, (f & kMaterial) != 0};
 }
 
+bool unit_as_written(std::string_view w) { return (flags_of(w) & kUnit) != 0; }
+
 bool names_distribution(std::string_view w) {
   if (flags_of(w) & kDistribution) return true;
   const std::string_view* base = english().irregular.find(w);

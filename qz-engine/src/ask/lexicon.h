@@ -46,6 +46,10 @@ struct EnglishWord {
 };
 EnglishWord english_word(std::string_view lower);
 
+// Whether GNU units defines the word as written, not only the word it inflects: "cutting" is no
+// unit, though WordNet gives "cut" as its stem and "cut" is one (300 yards).
+bool unit_as_written(std::string_view lower);
+
 // Whether a word names a statistical distribution: `english_word(lower).distribution`, found without
 // the word's other senses (a distribution is named by the word or its irregular base, never by an
 // inflection), for the checks that ask it of every word of a question.

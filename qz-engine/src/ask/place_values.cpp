@@ -25,9 +25,11 @@
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
 #include "ask/bounds.h"
+#include "ask/bound_confidence.h"
 #include "ask/acceptance_limit.h"
 #include "ask/units_time_each.h"
 #include "ask/maximum_count.h"
+#include "ask/mission_time.h"
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
 #include "ask/notation.h"
@@ -41,6 +43,7 @@
 #include "ask/price_share.h"
 #include "ask/unit_price_share.h"
 #include "ask/count_words.h"
+#include "ask/count_per_unit.h"
 #include "ask/amount_per_thing.h"
 #include "ask/counts_within.h"
 #include "ask/compact_forms.h"
@@ -1762,7 +1765,20 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         // A value for each of several things is none of their total: it holds the input unfilled.
         if (fits[r][c] && a_total(in) && (for_each_item(t, v) || (times_each && v.qualified.duration))) fits[r][c].reset();
         // A time of another thing ("two 15-minute breaks") is no time an input takes.
-        if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab)) fits[r][c].reset();
+        // The time of the input's own act ("3,000 hours of operation") or the one span a reliability
+        // question asks the thing to go through ("through a 400-hour campaign") is none: that span's
+        // noun says what the time is of, and changes no number.
+        bool span_asked = false;
+        if (input_timing(in).is_time)
+          if (const std::optional<AskedOver> over = time_asked_over(s, v, in)) span_asked = over->span;
+        if (!fits[r][c] && span_asked) {
+          QualifiedValue spanned = v.qualified;
+          spanned.understood = true;
+          fits[r][c] = fit_stated_value(spanned, in);
+        }
+        if (fits[r][c] && input_timing(in).is_time && time_of_another_thing(s, v, every_vocab) && !time_of_own_act(t, v, in) &&
+            !span_asked)
+          fits[r][c].reset();
         // A share of a period is a number only for an input that takes a share.
         if (fits[r][c] && !input_timing(in).takes_share && share_of_period(t, v)) fits[r][c].reset();
         if (fits[r][c] && share_of_input(s, v, in)) fits[r][c].reset();
@@ -1842,8 +1858,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       const bool own_words = std::all_of(values[r]->words.begin(), values[r]->words.end(), [&](const ContextWord& w) {
         return (w.weight != 1.5f && w.weight != 0.5f) || vocabulary.count(w.word) != 0 || time_unit_word(w.word);
       });
+      // A time the asked sentence asks over ("R at 4,000 hours?", "through 800 hours without failing")
+      // is the time the result is asked at, whatever words stand around it: the result's words there
+      // name what is asked, not the time.
+      // Only the inputs that take the time are its rivals there.
+      const bool asked_over = !optional_time_only && time_asked_over(s, *values[r], in).has_value();
+      float rival = 0.0f;
+      for (size_t c = 0; c < inputs.size(); ++c)
+        if (!asked_over || fits[r][c]) rival = std::max(rival, table[r][c]);
       const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
-                                  own_words && table[r][column] == *std::max_element(table[r].begin(), table[r].end());
+                                  (own_words || asked_over) && table[r][column] == rival;
       bool ok = (time_into_time || (!optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }))) &&
                 !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
@@ -1856,7 +1880,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
           // Words a result shares with the time's input ("time" of "time by which 10 % have failed")
           // name that input as much.
           const float own = time_into_time ? table[r][column] : 0.0f;
-          if (context_score(values[r]->words, WordSet(words.begin(), words.end()), s.index.idf) > own) ok = false;
+          if (!(asked_over && time_into_time) && context_score(values[r]->words, WordSet(words.begin(), words.end()), s.index.idf) > own) ok = false;
         }
       if (ok) {
         pairs.emplace_back(r, column);
@@ -2110,6 +2134,8 @@ void place_stated_values(ReadingState& s) {
   place_one_observation(s);
   place_period_labels(s);
   place_count_of_each(s);
+  place_counts_per_unit(s);
+  place_bound_confidence(s);
   place_times_as_rates(s);
   place_spare_counts(s);
   place_leftover_values(s);
