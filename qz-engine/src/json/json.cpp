@@ -1,5 +1,6 @@
 // The JSON value: constructors, object members, equality, and reading numbers from their text.
 #include "json/json.h"
+#include "lib/c_locale.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -92,13 +93,6 @@ bool is_number_text(std::string_view t, bool* integral) {
     while (digit(i)) ++i;
   }
   return i == n;
-}
-
-// The "C" locale, made once: the decimal point must not follow the process locale, which the
-// interface may set.
-locale_t c_locale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
 }
 
 }  // namespace

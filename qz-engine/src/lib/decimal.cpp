@@ -1,4 +1,5 @@
 #include "lib/decimal.h"
+#include "lib/c_locale.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -16,11 +17,6 @@ namespace qz {
 namespace {
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
-
-locale_t c_locale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return loc;
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // strtod_l in the "C" locale, which rounds correctly and gives an infinity on overflow and the
 // nearest subnormal or zero on underflow, exactly as CPython's reader does.
 #include "num/parse_float.h"
+#include "lib/c_locale.h"
 #include "lib/ascii.h"
 
 #include <locale.h>
@@ -89,11 +90,6 @@ int take_digits(std::string_view s, size_t& i, std::string& out) {
     }
   }
   return count;
-}
-
-locale_t c_locale() {
-  static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return loc;
 }
 
 }  // namespace
