@@ -69,13 +69,15 @@ void place_labelled_items(ReadingState& s) {
   // The values still free, with the input each one's own words name: the words before it alone,
   // or else all its words.
   // A value after a name and "=" or ":" is that name's ("its time = 100"), unless the name is a
-  // list input's own symbol ("x=10"): it is no item's value, and no item holds it.
+  // list input's own symbol ("x=10"): it is no item's value, and no item holds it. An item's label
+  // and ":" ("option B: $320k") name no input: the value after them is the item's.
   auto named_by_sign = [&](size_t p) {
     size_t j = p;
     if (j > 0 && t[j - 1].is_symbol() && t[j - 1].text != "=" && t[j - 1].text != ":") --j;
     if (j < 2 || (t[j - 1].text != "=" && t[j - 1].text != ":")) return false;
     for (const ProcedureInput* in : lists)
       if (t[j - 2].lower == lower_text(in->symbol)) return false;
+    if (t[j - 1].text == ":" && !input_named_above_others(s, words_before_value(t, j))) return false;
     return true;
   };
   std::vector<const ValueReading*> values;

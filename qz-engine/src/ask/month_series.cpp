@@ -14,16 +14,14 @@
 
 namespace qz::ask {
 
-namespace {
-
-constexpr size_t kMinMonths = 2;
-
-// The month a capitalised month name writes, 0 for January; none for any other word. "May" in lower
-// case is the verb.
 std::optional<size_t> month_at(const Tokens& t, size_t i) {
   if (i >= t.size() || !t[i].is_word() || t[i].text.empty() || t[i].text[0] < 'A' || t[i].text[0] > 'Z') return std::nullopt;
   return month_number(t[i].lower);
 }
+
+namespace {
+
+constexpr size_t kMinMonths = 2;
 
 bool month_preposition(const Tokens& t, size_t i) { return word_is(t, i, "in") || word_is(t, i, "for") || word_is(t, i, "during"); }
 

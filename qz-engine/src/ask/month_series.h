@@ -12,6 +12,10 @@ namespace qz::ask {
 
 struct ReadingState;
 
+// The month a capitalised month name at i writes, 0 for January; none for any other word. "May" in
+// lower case is the verb.
+std::optional<size_t> month_at(const Tokens& t, size_t i);
+
 // The months a series labels, each with its value's number token, in the order written; empty
 // where the question writes no such series of at least two values in consecutive months.
 struct MonthItem {

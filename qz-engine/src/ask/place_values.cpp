@@ -21,6 +21,7 @@
 #include "ask/month_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
+#include "ask/forecast_and_actual.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
@@ -2093,6 +2094,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_month_series(s);
+  place_forecast_and_actual(s);
   place_labelled_items(s);
   place_labelled_lists(s);
   place_numbered_items(s);
