@@ -63,6 +63,24 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
          english_word(t[i + 2].lower).verb;
 }
 
+// The one a "how long" clause asks the duration of where the clause says where the time is spent
+// ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing or a
+// person right after the auxiliary, or after the auxiliary and an article, and before the verb and
+// its "in", stands where "it" or "they" would, and is no word of the result's name. A verb without
+// its place ("how long does a part wait", "... wait before welding") keeps its subject: the clause
+// may be a name written with it.
+bool subject_of_how_long(const Tokens& t, size_t i) {
+  if (!t[i].is_word() || i + 2 >= t.size() || !t[i + 1].is_word() || !english_word(t[i + 1].lower).verb ||
+      !t[i + 2].is_word() || t[i + 2].lower != "in")
+    return false;
+  const std::string w = without_apostrophes(t[i].lower);
+  if (!names_a_thing(w) && !english_word(w).person) return false;
+  size_t k = i;
+  if (k > 0 && t[k - 1].is_word() && (t[k - 1].lower == "a" || t[k - 1].lower == "an" || t[k - 1].lower == "the")) --k;
+  return k >= 3 && t[k - 1].is_word() && is_modal_word(t[k - 1].lower) && t[k - 2].is_word() && t[k - 2].lower == "long" &&
+         t[k - 3].is_word() && t[k - 3].lower == "how";
+}
+
 // `skip` marks words read elsewhere (the method a forecast is asked of): they are no part of it.
 std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to, const std::vector<bool>* skip = nullptr) {
   ClauseWords out;
@@ -87,7 +105,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
     if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
     // The words saying which things the result is of ("how many Easter hams", "the 8th pump", "what
     // share of bearings") are not its name.
-    if (which[i]) continue;
+    if (which[i] || subject_of_how_long(t, i)) continue;
     // The period a count is asked per ("how many kits a month to break even") says per what it is
     // counted, not which result it is: the reading holds it to the period the values are stated per.
     if (i + 1 < to && count_period_at(t, i + 1)) {

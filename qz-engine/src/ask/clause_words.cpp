@@ -144,6 +144,25 @@ bool calendar_label(const Tokens& tokens, size_t k) {
   return k == 0 || !tokens[k - 1].is_word() || std::find(kRate.begin(), kRate.end(), tokens[k - 1].lower) == kRate.end();
 }
 
+// Whether the word at k is a proper name written inside a sentence ("the Harwick line", "at the
+// Dunmore plant"): a capital and then small letters, on a word that neither WordNet nor GNU units
+// knows and none of the reader's tables holds, and not the first word of its sentence. It names which
+// plant, firm or machine a value is of, not what the value measures. Where a unit would stand, right
+// after a number or a word making a rate ("6 Quenzels", "1200 per Quenzel"), a name may be what the
+// value is counted in, and stays unknown.
+bool proper_name(const Tokens& tokens, size_t k) {
+  const QuestionToken& t = tokens[k];
+  if (!t.is_word() || t.text.empty() || t.text[0] < 'A' || t.text[0] > 'Z' || k == 0) return false;
+  const QuestionToken& before = tokens[k - 1];
+  if (before.is_number()) return false;
+  if (before.is_symbol() && before.text != "," && before.text != "(") return false;
+  static constexpr std::array<std::string_view, 5> kRate = {"per", "a", "an", "every", "each"};
+  if (before.is_word() && std::find(kRate.begin(), kRate.end(), before.lower) != kRate.end()) return false;
+  const std::string w = without_apostrophes(without_possessive(t.lower));
+  const EnglishWord e = english_word(w);
+  return !e.known && !e.unit && reader_value_word(w) == ValueWord::Unknown;
+}
+
 // Words between a number and its unit of time say what kind of time it is ("5 working days"), so
 // they are read `strict`ly: any word the reader has no meaning for is a doubt there.
 bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const CountsWhatItIsAbout& counts,
@@ -152,6 +171,7 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const 
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (counted_material(t, counts)) return true;
   if (calendar_label(tokens, k)) return true;
+  if (!strict && proper_name(tokens, k)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   if (names_no_value(tokens, k, nullptr)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.
