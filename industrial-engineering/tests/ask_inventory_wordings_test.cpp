@@ -322,13 +322,25 @@ const Written kMadeAtARateNotYet[] = {
      "ie_epq", R"({"demand":8000,"production_rate":40000,"order_cost":120,"holding_cost":1.5})", nullptr},
 };
 // A demand of a period told as a distribution with its parameters ("weekly demand is normal with
-// mean 500 and standard deviation 80") is a demand per week: the lead time in weeks is its periods.
-// Reported, not yet held.
-const Written kDistributionOfAPeriodNotYet[] = {
+// mean 500 and standard deviation 80") is a demand per week, as "weekly demand averages 500" is:
+// the lead time in weeks is its periods, a lead time in days beside a daily demand its days.
+const Written kDistributionOfAPeriod[] = {
     {"Weekly demand is normal with mean 500 and standard deviation 80; the lead time is 2 weeks. Safety stock for a 95% service level?",
      "ie_safety_stock", R"({"mean_demand":500,"sd_demand":80,"lead_time":2,"service_level":0.95})", nullptr},
     {"Daily demand is normal with mean 60 and sd 12, and the lead time is 5 days. How much safety stock for a 99% cycle service level?",
      "ie_safety_stock", R"({"mean_demand":60,"sd_demand":12,"lead_time":5,"service_level":0.99})", nullptr},
+    {"Daily demand is normally distributed with mean 40 and standard deviation 9; the lead time is 6 days. Safety stock for a 95% service level?",
+     "ie_safety_stock", R"({"mean_demand":40,"sd_demand":9,"lead_time":6,"service_level":0.95})", nullptr},
+    {"Monthly demand is normal with a mean of 1,200 and a standard deviation of 250. Lead time is 2 months. What safety stock gives a 98% service level?",
+     "ie_safety_stock", R"({"mean_demand":1200,"sd_demand":250,"lead_time":2,"service_level":0.98})", nullptr},
+};
+// A lead time with no unit beside a demand of a period stays unplaced, however the demand is told;
+// the parameters listed after "with" with no quantity named before them are still read as a list.
+const Written kDistributionOfAPeriodGuards[] = {
+    {"Weekly demand is normal with mean 250 and sd 40; the lead time is 3. Safety stock for 98% service?",
+     "ie_safety_stock", R"({"mean_demand":250,"sd_demand":40,"service_level":0.98})", "'3'"},
+    {"Safety stock with mean 250, sd 40, lead time 3, service 98%?",
+     "ie_safety_stock", R"({"mean_demand":250,"sd_demand":40,"lead_time":3,"service_level":0.98})", nullptr},
 };
 // clang-format on
 
@@ -353,7 +365,8 @@ TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
 }
 
 TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
-  testing::written_failures(kDistributionOfAPeriodNotYet, false, "distribution of a period not yet held");
+  testing::written_failures(kDistributionOfAPeriod, true, "distribution of a period");
+  testing::written_failures(kDistributionOfAPeriodGuards, true, "distribution of a period guards");
 }
 
 }  // namespace
