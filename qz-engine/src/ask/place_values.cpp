@@ -341,6 +341,11 @@ std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s
         std::none_of(items.begin(), items.end(), [&](const auto& item) { return s.values.find(item.second.value)->end + 1 == *start; }))
       continue;
     if (name_of_one_word(t, i) && !inputs_written_by(s.capability, t[i]).empty()) continue;
+    // "weekly demand is normal with mean 500 and standard deviation 80": the parameters after "with"
+    // are the weekly demand's, read with the quantity and its period, not items of a list.
+    bool parameter = false;
+    for (size_t k = *start; k <= i && !parameter; ++k) parameter = names_parameter_of_quantity(t, k);
+    if (parameter) continue;
     size_t holders = 0;
     bool foreign = false;
     const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign, true);

@@ -118,6 +118,7 @@ struct QuantityWords {
   WordSet words;
   std::optional<TimeUnit> period;  // "daily demand has mean 75": 75 a day
   bool parameter = false;          // the phrase names a parameter ("standard deviation of daily demand")
+  bool distribution = false;       // it says the quantity follows a distribution ("demand is normal with")
 };
 
 QuantityWords noun_before(const Tokens& t, size_t first) {
@@ -132,6 +133,7 @@ QuantityWords noun_before(const Tokens& t, size_t first) {
     // at a stop word other than those that join a quantity to its parameter.
     if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower)) break;
     ++seen;
+    if (english_word(t[k].lower).distribution || t[k].lower == "distributed") q.distribution = true;
     size_t name_last = k;
     if (parameter_at(t, k, name_last) != Role::None) q.parameter = true;
     if (const std::optional<PeriodWord> period = period_word(t[k].lower); period && period->clear && period->count == 1)
@@ -225,6 +227,13 @@ void place_average_counts(ReadingState& s) {
 }
 
 }  // namespace
+
+bool names_parameter_of_quantity(const Tokens& t, size_t i) {
+  size_t last = i;
+  if (parameter_at(t, i, last) == Role::None) return false;
+  const QuantityWords q = noun_before(t, i);
+  return q.distribution && !q.words.empty();
+}
 
 void place_stated_parameters(ReadingState& s) {
   const Tokens& t = s.tokens;
