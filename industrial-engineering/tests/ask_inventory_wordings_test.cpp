@@ -342,7 +342,26 @@ const Written kDistributionOfAPeriodGuards[] = {
     {"Safety stock with mean 250, sd 40, lead time 3, service 98%?",
      "ie_safety_stock", R"({"mean_demand":250,"sd_demand":40,"lead_time":3,"service_level":0.98})", nullptr},
 };
+// A length of time is no probability: "we check the stock every 3 weeks" names the stock a
+// service level is a chance of running out of, yet its 3 weeks are the time between reviews, and
+// the service asked for ("we want 95% service") is the service level. A time that names no review
+// stays unplaced.
+const Written kTimeIsNoProbability[] = {
+    {"We count the stock every 4 weeks and the lead time is 2 weeks. Weekly usage averages 75 with a standard deviation of 20, and we want 97% service. What should the order-up-to level be?",
+     "ie_order_up_to_level", R"({"mean_demand":75,"sd_demand":20,"review_period":4,"lead_time":2,"service_level":0.97})", nullptr},
+    {"We check the stock every 3 weeks and the supplier needs 1 week to deliver. Weekly demand averages 120 with a standard deviation of 25, and we want 95% service. Order-up-to level?",
+     "ie_order_up_to_level", R"({"mean_demand":120,"sd_demand":25,"review_period":3,"lead_time":1,"service_level":0.95})", nullptr},
+};
+const Written kTimeIsNoProbabilityGuards[] = {
+    {"Daily demand averages 50 with a standard deviation of 12 and we want 95% service; stock is checked every 2 weeks. How much safety stock?",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"service_level":0.95})", "2 weeks"},
+};
 // clang-format on
+
+TEST(AskInventoryWordings, ATimeBetweenReviewsIsNoServiceLevel) {
+  testing::written_failures(kTimeIsNoProbability, true, "time is no probability");
+  testing::written_failures(kTimeIsNoProbabilityGuards, true, "time is no probability guards");
+}
 
 TEST(AskInventoryWordings, HoldingOrderAndSetupCostsToldByTheirAct) {
   testing::written_failures(kCostsByTheirAct, true, "costs told by their act");
