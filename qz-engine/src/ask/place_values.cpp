@@ -1771,6 +1771,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // A count of things ("700 parts") is no length of time.
         if (!fits[r][c] && v.qualified.counts_things && input_timing(in).is_time) compatible = false;
+        // Nor is a length of time ("every 3 weeks") a share or a probability, whatever its words name.
+        if (!fits[r][c] && v.qualified.duration && !v.qualified.period && input_timing(in).takes_share &&
+            !input_timing(in).is_time)
+          compatible = false;
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
