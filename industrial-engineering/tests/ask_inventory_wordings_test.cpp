@@ -361,7 +361,22 @@ const Written kTimeIsNoProbabilityGuards[] = {
     {"Daily demand averages 50 with a standard deviation of 12 and we want 95% service; stock is checked every 2 weeks. How much safety stock?",
      "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"service_level":0.95})", "2 weeks"},
 };
+// The usage of a stock is its demand, per period as per year ("daily usage averages 60 with a
+// standard deviation of 15"), for a safety stock, a reorder point or an order-up-to level as for an
+// order quantity.
+const Written kUsageOfAPeriod[] = {
+    {"Daily usage averages 60 units with a standard deviation of 15; the supplier's lead time averages 8 days with a standard deviation of 2 days. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":60,"sd_demand":15,"mean_lead_time":8,"sd_lead_time":2,"service_level":0.95})", nullptr},
+    {"Weekly usage averages 150 with a standard deviation of 30, we review the stock every 2 weeks and the lead time is 1 week. Order-up-to level for a 95% service level?",
+     "ie_order_up_to_level", R"({"mean_demand":150,"sd_demand":30,"review_period":2,"lead_time":1,"service_level":0.95})", nullptr},
+    {"Weekly usage is 300 units, the lead time is 2 weeks and we keep 100 units of safety stock. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":300,"lead_time":2,"safety_stock":100})", nullptr},
+};
 // clang-format on
+
+TEST(AskInventoryWordings, TheUsageOfAPeriodIsItsDemand) {
+  testing::written_failures(kUsageOfAPeriod, true, "usage of a period");
+}
 
 TEST(AskInventoryWordings, ATimeBetweenReviewsIsNoServiceLevel) {
   testing::written_failures(kTimeIsNoProbability, true, "time is no probability");
