@@ -372,6 +372,26 @@ const Written kUsageOfAPeriod[] = {
     {"Weekly usage is 300 units, the lead time is 2 weeks and we keep 100 units of safety stock. Reorder point?",
      "ie_reorder_point", R"({"demand_rate":300,"lead_time":2,"safety_stock":100})", nullptr},
 };
+// A lead time that varies: of the two standard deviations, the one written in a unit of time is
+// the lead time's, and the other is the demand's, however far each stands from its mean ("averages
+// 7 days but varies with a standard deviation of 2 days").
+const Written kVaryingLeadTime[] = {
+    {"Daily demand averages 90 units with a standard deviation of 20; the vendor's lead time averages 7 days but varies with a standard deviation of 2 days. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":90,"sd_demand":20,"mean_lead_time":7,"sd_lead_time":2,"service_level":0.95})", nullptr},
+    {"Weekly demand averages 600 with a standard deviation of 120, and the lead time averages 2 weeks with a standard deviation of 1 week. Safety stock for a 90% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":600,"sd_demand":120,"mean_lead_time":2,"sd_lead_time":1,"service_level":0.9})", nullptr},
+    {"Mean LT 8 days, sd of LT 2 days; demand 40 a day with an sd of 10 a day. Safety stock at a CSL of 95%?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":40,"sd_demand":10,"mean_lead_time":8,"sd_lead_time":2,"service_level":0.95})", nullptr},
+};
+// Where neither deviation is written in a unit of time, nothing tells them apart: both stay unplaced.
+// A deviation of the demand written as a rate beside a lead time that does not vary is no sign of
+// one that does: the question stays the plain safety stock's.
+const Written kVaryingLeadTimeGuards[] = {
+    {"Daily demand averages 60 units with a standard deviation of 15 a day; the lead time is 6 days. Safety stock for a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":15,"lead_time":6,"service_level":0.95})", nullptr},
+    {"Daily demand averages 90 units with a standard deviation of 20; the vendor's lead time averages 7 days but varies with a standard deviation of 2. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":90,"mean_lead_time":7,"service_level":0.95})", "'20'"},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheUsageOfAPeriodIsItsDemand) {
@@ -402,6 +422,11 @@ TEST(AskInventoryWordings, AStockKeptInTheUnitOfTheUsage) {
 TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
   testing::written_failures(kMadeAtARate, true, "made at a rate");
   testing::written_failures(kMadeAtARateNotYet, false, "made at a rate not yet held");
+}
+
+TEST(AskInventoryWordings, TheDeviationInAUnitOfTimeIsTheLeadTimes) {
+  testing::written_failures(kVaryingLeadTime, true, "varying lead time");
+  testing::written_failures(kVaryingLeadTimeGuards, true, "varying lead time guards");
 }
 
 TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
