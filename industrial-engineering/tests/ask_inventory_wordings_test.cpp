@@ -392,6 +392,21 @@ const Written kVaryingLeadTimeGuards[] = {
     {"Daily demand averages 90 units with a standard deviation of 20; the vendor's lead time averages 7 days but varies with a standard deviation of 2. Safety stock for a 95% service level?",
      "ie_safety_stock_variable_lead_time", R"({"mean_demand":90,"mean_lead_time":7,"service_level":0.95})", "'20'"},
 };
+// Goods ordered arrive when the lead time is over: stock that "arrives 9 days after we order it" or
+// "1 week later" states the lead time, as the supplier that "takes 9 days to deliver" does. Customers
+// who arrive at a rate still give an arrival rate.
+const Written kArrivalEndsTheLeadTime[] = {
+    {"Daily demand averages 80 with a standard deviation of 15. New stock arrives 9 days after we order it. Safety stock for a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":80,"sd_demand":15,"lead_time":9,"service_level":0.95})", nullptr},
+    {"We use 40 units a day and the goods arrive 5 days after we order them. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":40,"lead_time":5})", nullptr},
+    {"Weekly demand averages 200 with a standard deviation of 30; we review every 2 weeks and an order arrives 1 week later. Order-up-to level for 95% service?",
+     "ie_order_up_to_level", R"({"mean_demand":200,"sd_demand":30,"review_period":2,"lead_time":1,"service_level":0.95})", nullptr},
+};
+const Written kArrivalEndsTheLeadTimeGuards[] = {
+    {"Customers arrive 12 an hour and the clerk serves 15 an hour. How long is the average wait in the queue?",
+     "ie_mm1_queue", R"({"arrival_rate":12,"service_rate":15})", nullptr},
+};
 // clang-format on
 
 TEST(AskInventoryWordings, TheUsageOfAPeriodIsItsDemand) {
@@ -427,6 +442,11 @@ TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
 TEST(AskInventoryWordings, TheDeviationInAUnitOfTimeIsTheLeadTimes) {
   testing::written_failures(kVaryingLeadTime, true, "varying lead time");
   testing::written_failures(kVaryingLeadTimeGuards, true, "varying lead time guards");
+}
+
+TEST(AskInventoryWordings, AnArrivalOfTheGoodsOrderedEndsTheLeadTime) {
+  testing::written_failures(kArrivalEndsTheLeadTime, true, "arrival ends the lead time");
+  testing::written_failures(kArrivalEndsTheLeadTimeGuards, true, "arrival ends the lead time guards");
 }
 
 TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
