@@ -322,15 +322,102 @@ const Written kMadeAtARateNotYet[] = {
      "ie_epq", R"({"demand":8000,"production_rate":40000,"order_cost":120,"holding_cost":1.5})", nullptr},
 };
 // A demand of a period told as a distribution with its parameters ("weekly demand is normal with
-// mean 500 and standard deviation 80") is a demand per week: the lead time in weeks is its periods.
-// Reported, not yet held.
-const Written kDistributionOfAPeriodNotYet[] = {
+// mean 500 and standard deviation 80") is a demand per week, as "weekly demand averages 500" is:
+// the lead time in weeks is its periods, a lead time in days beside a daily demand its days.
+const Written kDistributionOfAPeriod[] = {
     {"Weekly demand is normal with mean 500 and standard deviation 80; the lead time is 2 weeks. Safety stock for a 95% service level?",
      "ie_safety_stock", R"({"mean_demand":500,"sd_demand":80,"lead_time":2,"service_level":0.95})", nullptr},
     {"Daily demand is normal with mean 60 and sd 12, and the lead time is 5 days. How much safety stock for a 99% cycle service level?",
      "ie_safety_stock", R"({"mean_demand":60,"sd_demand":12,"lead_time":5,"service_level":0.99})", nullptr},
+    {"Daily demand is normally distributed with mean 40 and standard deviation 9; the lead time is 6 days. Safety stock for a 95% service level?",
+     "ie_safety_stock", R"({"mean_demand":40,"sd_demand":9,"lead_time":6,"service_level":0.95})", nullptr},
+    {"Monthly demand is normal with a mean of 1,200 and a standard deviation of 250. Lead time is 2 months. What safety stock gives a 98% service level?",
+     "ie_safety_stock", R"({"mean_demand":1200,"sd_demand":250,"lead_time":2,"service_level":0.98})", nullptr},
+};
+// A lead time with no unit beside a demand of a period stays unplaced, however the demand is told;
+// the parameters listed after "with" with no quantity named before them are still read as a list.
+const Written kDistributionOfAPeriodGuards[] = {
+    {"Weekly demand is normal with mean 250 and sd 40; the lead time is 3. Safety stock for 98% service?",
+     "ie_safety_stock", R"({"mean_demand":250,"sd_demand":40,"service_level":0.98})", "'3'"},
+    {"Safety stock with mean 250, sd 40, lead time 3, service 98%?",
+     "ie_safety_stock", R"({"mean_demand":250,"sd_demand":40,"lead_time":3,"service_level":0.98})", nullptr},
+};
+// A length of time is no probability: "we check the stock every 3 weeks" names the stock a
+// service level is a chance of running out of, yet its 3 weeks are the time between reviews, and
+// the service asked for ("we want 95% service") is the service level. A time that names no review
+// stays unplaced.
+const Written kTimeIsNoProbability[] = {
+    {"We check the stock every 3 weeks and the supplier needs 1 week to deliver. Weekly demand averages 120 with a standard deviation of 25, and we want 95% service. Order-up-to level?",
+     "ie_order_up_to_level", R"({"mean_demand":120,"sd_demand":25,"review_period":3,"lead_time":1,"service_level":0.95})", nullptr},
+};
+// A count of the stock is no review in the words the reader holds (WordNet files "count" under
+// numbering, "review" and "check" under examining): its 97% service is read, its 4 weeks not yet.
+// Reported, not yet held.
+const Written kTimeIsNoProbabilityNotYet[] = {
+    {"We count the stock every 4 weeks and the lead time is 2 weeks. Weekly usage averages 75 with a standard deviation of 20, and we want 97% service. What should the order-up-to level be?",
+     "ie_order_up_to_level", R"({"mean_demand":75,"sd_demand":20,"review_period":4,"lead_time":2,"service_level":0.97})", nullptr},
+};
+const Written kTimeIsNoProbabilityGuards[] = {
+    {"Daily demand averages 50 with a standard deviation of 12 and we want 95% service; stock is checked every 2 weeks. How much safety stock?",
+     "ie_safety_stock", R"({"mean_demand":50,"sd_demand":12,"service_level":0.95})", "2 weeks"},
+};
+// The usage of a stock is its demand, per period as per year ("daily usage averages 60 with a
+// standard deviation of 15"), for a safety stock, a reorder point or an order-up-to level as for an
+// order quantity.
+const Written kUsageOfAPeriod[] = {
+    {"Daily usage averages 60 units with a standard deviation of 15; the supplier's lead time averages 8 days with a standard deviation of 2 days. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":60,"sd_demand":15,"mean_lead_time":8,"sd_lead_time":2,"service_level":0.95})", nullptr},
+    {"Weekly usage averages 150 with a standard deviation of 30, we review the stock every 2 weeks and the lead time is 1 week. Order-up-to level for a 95% service level?",
+     "ie_order_up_to_level", R"({"mean_demand":150,"sd_demand":30,"review_period":2,"lead_time":1,"service_level":0.95})", nullptr},
+    {"Weekly usage is 300 units, the lead time is 2 weeks and we keep 100 units of safety stock. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":300,"lead_time":2,"safety_stock":100})", nullptr},
+};
+// A lead time that varies: of the two standard deviations, the one written in a unit of time is
+// the lead time's, and the other is the demand's, however far each stands from its mean ("averages
+// 7 days but varies with a standard deviation of 2 days").
+const Written kVaryingLeadTime[] = {
+    {"Daily demand averages 90 units with a standard deviation of 20; the vendor's lead time averages 7 days but varies with a standard deviation of 2 days. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":90,"sd_demand":20,"mean_lead_time":7,"sd_lead_time":2,"service_level":0.95})", nullptr},
+    {"Weekly demand averages 600 with a standard deviation of 120, and the lead time averages 2 weeks with a standard deviation of 1 week. Safety stock for a 90% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":600,"sd_demand":120,"mean_lead_time":2,"sd_lead_time":1,"service_level":0.9})", nullptr},
+    {"Mean LT 8 days, sd of LT 2 days; demand 40 a day with an sd of 10 a day. Safety stock at a CSL of 95%?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":40,"sd_demand":10,"mean_lead_time":8,"sd_lead_time":2,"service_level":0.95})", nullptr},
+};
+// Where neither deviation is written in a unit of time, nothing tells them apart: both stay unplaced.
+// A deviation of the demand written as a rate beside a lead time that does not vary is no sign of
+// one that does: the question stays the plain safety stock's.
+const Written kVaryingLeadTimeGuards[] = {
+    {"Daily demand averages 60 units with a standard deviation of 15 a day; the lead time is 6 days. Safety stock for a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":15,"lead_time":6,"service_level":0.95})", nullptr},
+    {"Daily demand averages 90 units with a standard deviation of 20; the vendor's lead time averages 7 days but varies with a standard deviation of 2. Safety stock for a 95% service level?",
+     "ie_safety_stock_variable_lead_time", R"({"mean_demand":90,"mean_lead_time":7,"service_level":0.95})", "'20'"},
+};
+// Goods ordered arrive when the lead time is over: stock that "arrives 9 days after we order it" or
+// "1 week later" states the lead time, as the supplier that "takes 9 days to deliver" does. Customers
+// who arrive at a rate still give an arrival rate.
+const Written kArrivalEndsTheLeadTime[] = {
+    {"Daily demand averages 80 with a standard deviation of 15. New stock arrives 9 days after we order it. Safety stock for a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":80,"sd_demand":15,"lead_time":9,"service_level":0.95})", nullptr},
+    {"We use 40 units a day and the goods arrive 5 days after we order them. Reorder point?",
+     "ie_reorder_point", R"({"demand_rate":40,"lead_time":5})", nullptr},
+    {"Weekly demand averages 200 with a standard deviation of 30; we review every 2 weeks and an order arrives 1 week later. Order-up-to level for 95% service?",
+     "ie_order_up_to_level", R"({"mean_demand":200,"sd_demand":30,"review_period":2,"lead_time":1,"service_level":0.95})", nullptr},
+};
+const Written kArrivalEndsTheLeadTimeGuards[] = {
+    {"Customers arrive 12 an hour and the clerk serves 15 an hour. How long is the average wait in the queue?",
+     "ie_mm1_queue", R"({"arrival_rate":12,"service_rate":15})", nullptr},
 };
 // clang-format on
+
+TEST(AskInventoryWordings, TheUsageOfAPeriodIsItsDemand) {
+  testing::written_failures(kUsageOfAPeriod, true, "usage of a period");
+}
+
+TEST(AskInventoryWordings, ATimeBetweenReviewsIsNoServiceLevel) {
+  testing::written_failures(kTimeIsNoProbability, true, "time is no probability");
+  testing::written_failures(kTimeIsNoProbabilityGuards, true, "time is no probability guards");
+  testing::written_failures(kTimeIsNoProbabilityNotYet, false, "time is no probability not yet held");
+}
 
 TEST(AskInventoryWordings, HoldingOrderAndSetupCostsToldByTheirAct) {
   testing::written_failures(kCostsByTheirAct, true, "costs told by their act");
@@ -352,8 +439,19 @@ TEST(AskInventoryWordings, AProductionRateToldByTheVerbOfTheMaking) {
   testing::written_failures(kMadeAtARateNotYet, false, "made at a rate not yet held");
 }
 
+TEST(AskInventoryWordings, TheDeviationInAUnitOfTimeIsTheLeadTimes) {
+  testing::written_failures(kVaryingLeadTime, true, "varying lead time");
+  testing::written_failures(kVaryingLeadTimeGuards, true, "varying lead time guards");
+}
+
+TEST(AskInventoryWordings, AnArrivalOfTheGoodsOrderedEndsTheLeadTime) {
+  testing::written_failures(kArrivalEndsTheLeadTime, true, "arrival ends the lead time");
+  testing::written_failures(kArrivalEndsTheLeadTimeGuards, true, "arrival ends the lead time guards");
+}
+
 TEST(AskInventoryWordings, ADemandOfAPeriodToldAsADistribution) {
-  testing::written_failures(kDistributionOfAPeriodNotYet, false, "distribution of a period not yet held");
+  testing::written_failures(kDistributionOfAPeriod, true, "distribution of a period");
+  testing::written_failures(kDistributionOfAPeriodGuards, true, "distribution of a period guards");
 }
 
 }  // namespace

@@ -65,6 +65,22 @@ void expect_zeros_read(std::span<const ZeroRow> rows) {
 
 TEST(AskZeroInWords, NoBeforeAnInputsNameOrLeftoversWorthNothingStateAZero) { expect_zeros_read(kZeros); }
 
+// Leftovers said to have no value ("with no value", "no resale value"): the value the shop gets for
+// them is 0, and the "no" says so.
+const ZeroRow kNoValue[] = {
+    {"Demand is normal with mean 120 and standard deviation 30. Bouquets cost us $4 and sell for $10; leftovers have "
+     "no value. How many should we make up?",
+     "ie_newsvendor_normal", "salvage"},
+    {"Demand is uniform between 40 and 90 cakes. A cake costs $4 to bake and sells for $10; leftover cakes are thrown "
+     "out with no value. How many cakes should we bake?",
+     "ie_newsvendor_uniform", "salvage"},
+    {"Poisson demand with mean 6; a unit costs $30 and sells for $75, and unsold units have no resale value. "
+     "What is the optimal whole order quantity?",
+     "ie_newsvendor_poisson", "salvage"},
+};
+
+TEST(AskZeroInWords, LeftoversWithNoValueStateAZero) { expect_zeros_read(kNoValue); }
+
 // The zero stated in figures as well ("no shift (shift = 0)"): the "no" restates it.
 const ZeroRow kRestated[] = {
     {"In-control ARL (no shift, shift = 0) for an X-bar chart with 3-sigma limits and subgroups of 4?", "ie_arl_shewhart",
@@ -107,6 +123,9 @@ const NotZeroRow kNotZeros[] = {
     // A value stated for the leftovers.
     {"Demand is normal with mean 500 and standard deviation 80; unit cost $6, selling price $15; unsold units are "
      "worth $2 each. What is the optimal order quantity?",
+     "salvage"},
+    {"Demand is normal with mean 500 and standard deviation 80; unit cost $6, selling price $15; unsold units have no "
+     "value beyond the $2 each the recycler pays. What is the optimal order quantity?",
      "salvage"},
 };
 

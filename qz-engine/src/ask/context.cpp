@@ -74,6 +74,15 @@ bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, flo
       if (noun == "ordering" && !places_an_order(tokens, i)) noun = piece;
       std::string form = word_form(noun);
       if (!is_stop_word(form)) out.push_back({std::move(form), weight});
+      // An arrival is of customers in a queue and of goods ordered alike: stock that "arrives 9 days
+      // later" names the lead time whose verb is to arrive, as customers who arrive name an arrival
+      // rate. The verb is read as a verb too, before the value, where the verb is its. Serving and
+      // holding stay their nouns: "it serves 540" is no amount served by the verb alone.
+      if (verbs && noun == "arrival" && noun != piece) {
+        std::vector<std::string> bases = verb_bases(piece);
+        if (bases.empty() && english_word(piece).verb) bases.emplace_back(piece);
+        for (const std::string& base : bases) out.push_back({"verb:" + base, weight});
+      }
       // A verb of the quantity says it by its nouns too: it "replenishes" in a replenishment lead time,
       // "sells at" a selling price.
       if (noun == piece)

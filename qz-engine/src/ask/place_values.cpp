@@ -346,6 +346,11 @@ std::unordered_map<size_t, NamedItem> items_named_by_words(const ReadingState& s
         std::none_of(items.begin(), items.end(), [&](const auto& item) { return s.values.find(item.second.value)->end + 1 == *start; }))
       continue;
     if (name_of_one_word(t, i) && !inputs_written_by(s.capability, t[i]).empty()) continue;
+    // "weekly demand is normal with mean 500 and standard deviation 80": the parameters after "with"
+    // are the weekly demand's, read with the quantity and its period, not items of a list.
+    bool parameter = false;
+    for (size_t k = *start; k <= i && !parameter; ++k) parameter = names_parameter_of_quantity(t, k);
+    if (parameter) continue;
     size_t holders = 0;
     bool foreign = false;
     const ProcedureInput* input = input_named_by_words(s, i, &holders, &foreign, true);
@@ -1788,6 +1793,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // A count of things ("700 parts") is no length of time.
         if (!fits[r][c] && v.qualified.counts_things && input_timing(in).is_time) compatible = false;
+        // Nor is a length of time ("every 3 weeks") a share or a probability, whatever its words name.
+        if (!fits[r][c] && v.qualified.duration && !v.qualified.period && input_timing(in).takes_share &&
+            !input_timing(in).is_time)
+          compatible = false;
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {

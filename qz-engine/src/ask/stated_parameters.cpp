@@ -118,6 +118,7 @@ struct QuantityWords {
   WordSet words;
   std::optional<TimeUnit> period;  // "daily demand has mean 75": 75 a day
   bool parameter = false;          // the phrase names a parameter ("standard deviation of daily demand")
+  bool distribution = false;       // it says the quantity follows a distribution ("demand is normal with")
 };
 
 QuantityWords noun_before(const Tokens& t, size_t first) {
@@ -132,6 +133,7 @@ QuantityWords noun_before(const Tokens& t, size_t first) {
     // at a stop word other than those that join a quantity to its parameter.
     if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower)) break;
     ++seen;
+    if (english_word(t[k].lower).distribution || t[k].lower == "distributed") q.distribution = true;
     size_t name_last = k;
     if (parameter_at(t, k, name_last) != Role::None) q.parameter = true;
     if (const std::optional<PeriodWord> period = period_word(t[k].lower); period && period->clear && period->count == 1)
@@ -224,7 +226,71 @@ void place_average_counts(ReadingState& s) {
   s.place(input->symbol, InputValue::of_float(t[found->first].value));
 }
 
+// Whether a value is written as a length of time ("3 days"), not a rate ("9 a day") nor a count.
+bool written_as_time(const QualifiedValue& q) { return q.duration && !q.period && !q.counts_things; }
+
+// The one input of a role that is a time, where it already holds a value or a parameter written as
+// a length of time elsewhere in the question names it ("a standard deviation of 3 days" beside a
+// lead time that varies): a value of that role written with no unit is then the other quantity's.
+const ProcedureInput* time_claimed(const ReadingState& s, const std::vector<const ProcedureInput*>& all, Role role) {
+  const ProcedureInput* time = nullptr;
+  for (const ProcedureInput* in : all) {
+    if (!input_timing(*in).is_time) continue;
+    if (time) return nullptr;
+    time = in;
+  }
+  if (!time) return nullptr;
+  if (s.is_placed(time->symbol)) return time;
+  const Tokens& t = s.tokens;
+  // The words of a time the capability takes may stand between the parameter's name and its number
+  // ("sd of LT 1 day").
+  WordSet own;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (input_timing(in).is_time)
+      for (const std::string& w : input_vocabulary(in)) own.insert(w);
+  size_t written = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    size_t last = i;
+    if (parameter_at(t, i, last) != role) continue;
+    size_t j = last + 1;
+    for (size_t n = 0; n < 4 && j < t.size() && (connector(t[j]) || (t[j].is_word() && own.count(word_form(t[j].lower)))); ++n)
+      ++j;
+    if (j >= t.size() || !t[j].is_number()) continue;
+    const ValueReading* v = s.values.find(j);
+    if (v && !v->denied && written_as_time(v->qualified)) ++written;
+  }
+  return written == 1 ? time : nullptr;
+}
+
+// Of rival inputs of one role that the words before a parameter do not tell apart, the one its
+// unit tells: a length of time is the parameter of the one that is a time. Where the question also
+// writes that one's parameter as a length of time, any other value of the role (a count, a rate,
+// a number with no unit) is the other quantity's. Without that, a rate or a count tells nothing: a
+// demand's deviation written "600 a month" beside a lead time that does not vary is no sign that the
+// question is of one that does.
+const ProcedureInput* chosen_by_unit(const ReadingState& s, const std::vector<const ProcedureInput*>& rivals,
+                                     const std::vector<const ProcedureInput*>& all, Role role, const QualifiedValue& q) {
+  const bool time = written_as_time(q);
+  const ProcedureInput* claimed = time ? nullptr : time_claimed(s, all, role);
+  if (!time && !claimed) return nullptr;
+  const ProcedureInput* chosen = nullptr;
+  for (const ProcedureInput* in : rivals) {
+    const bool is_time = input_timing(*in).is_time;
+    if (time ? !is_time : is_time) continue;
+    if (chosen) return nullptr;
+    chosen = in;
+  }
+  return chosen;
+}
+
 }  // namespace
+
+bool names_parameter_of_quantity(const Tokens& t, size_t i) {
+  size_t last = i;
+  if (parameter_at(t, i, last) == Role::None) return false;
+  const QuantityWords q = noun_before(t, i);
+  return q.distribution && !q.words.empty();
+}
 
 void place_stated_parameters(ReadingState& s) {
   const Tokens& t = s.tokens;
@@ -263,6 +329,7 @@ void place_stated_parameters(ReadingState& s) {
     const ProcedureInput* chosen = nullptr;
     size_t open = 0, clear = 0, best = 0, at_best = 0;
     const ProcedureInput* clear_one = nullptr;
+    std::vector<std::pair<const ProcedureInput*, size_t>> matched;
     for (const ProcedureInput* in : all) {
       if (s.is_placed(in->symbol) || s.is_withheld(in->symbol)) continue;
       ++open;
@@ -279,6 +346,7 @@ void place_stated_parameters(ReadingState& s) {
       const WordSet mine = quantity_words(*in);
       size_t match = 0;
       for (const std::string& w : noun) match += mine.count(w);
+      matched.emplace_back(in, match);
       if (match > best) best = match, at_best = 1, chosen = in;
       else if (match == best && match > 0) ++at_best;
     }
@@ -291,6 +359,12 @@ void place_stated_parameters(ReadingState& s) {
     }
     if (best == 0) chosen = all.size() == 1 && clear == 1 ? clear_one : nullptr;
     else if (at_best != 1) chosen = nullptr;
+    if (!chosen) {
+      std::vector<const ProcedureInput*> rivals;
+      for (const auto& [in, match] : matched)
+        if (match == best) rivals.push_back(in);
+      if (!rivals.empty()) chosen = chosen_by_unit(s, rivals, all, role, v->qualified);
+    }
     if (!chosen) continue;
     Found f{j, v, role, chosen, {}, false, v->qualified};
     // The period its quantity's name writes is the value's, where its own words write none.

@@ -13,4 +13,9 @@ namespace qz::ask {
 // named; one that two inputs of its role could take is left to the other rules.
 void place_stated_parameters(ReadingState& s);
 
+// Whether the token at i names a parameter ("mean", "standard deviation") of a quantity the words
+// before it say follows a distribution ("weekly demand is normal with mean 500"): the parameter is
+// that quantity's, in its period, and no name of a value of its own.
+bool names_parameter_of_quantity(const Tokens& t, size_t i);
+
 }  // namespace qz::ask

@@ -87,10 +87,13 @@ void place_zeros_in_words(ReadingState& s) {
         });
         // A name written as two words that the input's meaning writes as one ("left over": leftover).
         if (k + 1 < to && t[k + 1].is_word() && names_input_word(s, in, t[k].lower + t[k + 1].lower)) named = true;
-        // "with no value": "no" before a word of the input's meaning.
+        // "no salvage value": "no" before a word of the input's meaning; "with no value", "no resale
+        // value": "no" before the word a thing's worth is named by, right after it or one word on.
         if (t[k].lower == "no" && k + 1 < to && t[k + 1].is_word()) {
           const KeptWords meaning = kept_content_words(in.meaning);
-          if (std::find(meaning.begin(), meaning.end(), word_form(t[k + 1].lower)) != meaning.end()) {
+          const bool value_after = t[k + 1].lower == "value" ||
+                                   (k + 2 < to && t[k + 2].is_word() && t[k + 2].lower == "value");
+          if (value_after || std::find(meaning.begin(), meaning.end(), word_form(t[k + 1].lower)) != meaning.end()) {
             worthless = true;
             negation = k;
           }
