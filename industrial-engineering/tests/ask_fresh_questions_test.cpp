@@ -181,7 +181,7 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // by the act they pay for, "keeping one hose on the shelf for a year runs $3", an acceptance number
   // told as a limit on the defectives, a lot size said with "is" and a total test time formed from
   // units times the hours each ran); raised as the reader answers more.
-  EXPECT_GE(right, 432u);
+  EXPECT_GE(right, 462u);
 }
 
 }  // namespace
