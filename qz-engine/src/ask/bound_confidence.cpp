@@ -61,8 +61,7 @@ void place_bound_confidence(ReadingState& s) {
   const ValueReading* found = nullptr;
   int count = 0;
   for (const ValueReading& v : s.values.values) {
-    const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined) continue;
+    if (!s.is_free(v)) continue;
     if (!v.percent_sign && v.qualified.percent.is_one()) continue;
     if (!on_a_bound(t, v) && !said_of_the_level(t, v, *target)) continue;
     found = &v, ++count;

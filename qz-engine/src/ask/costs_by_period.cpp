@@ -88,8 +88,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   };
   std::vector<Left> left;
   for (const ValueReading& v : s.values.values) {
-    const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || !written_as_money(t, v)) continue;
+    if (!s.is_free(v) || !written_as_money(t, v)) continue;
     if (std::find(unread.begin(), unread.end(), written_span(s, v)) == unread.end()) continue;
     const QualifiedValue& q = v.qualified;
     Per per = Per::Other;

@@ -88,8 +88,7 @@ void place_counts_per_unit(ReadingState& s) {
   const ValueReading* found = nullptr;
   int count = 0;
   for (const ValueReading& v : s.values.values) {
-    const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined || v.percent_sign) continue;
+    if (!s.is_free(v) || v.percent_sign) continue;
     const QualifiedValue& q = v.qualified;
     if (q.duration || q.period || !q.percent.is_one() || !q.formed.empty()) continue;
     if (!(q.number >= 1.0) || q.number != std::floor(q.number)) continue;

@@ -53,7 +53,7 @@ void place_leftover_values(ReadingState& s) {
   int count = 0;
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined) continue;
+    if (!s.is_free(v)) continue;
     const QualifiedValue& q = v.qualified;
     if (q.duration || q.period || !q.percent.is_one() || v.percent_sign) continue;
     // Money, by its sign or its word: a count of the leftovers ("5 go unsold") is no value of theirs.

@@ -85,8 +85,7 @@ void place_rate_left(ReadingState& s) {
   const Tokens& t = s.tokens;
   const ValueReading* found = nullptr;
   for (const ValueReading& v : s.values.values) {
-    const size_t p = v.position();
-    if (s.consumed[p] || v.names_period || v.denied || t[p].joined) continue;
+    if (!s.is_free(v)) continue;
     if (unread_span(s, v) != unread.front()) continue;
     if (found) return;
     found = &v;

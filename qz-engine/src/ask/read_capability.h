@@ -81,6 +81,12 @@ struct ReadingState {
   }
 
   bool is_placed(const std::string& symbol) const { return placed.count(symbol) != 0; }
+  // Whether a stated value is still free to place: no step has taken its tokens, it names no
+  // period, it is not denied, and it is not joined to the number before it.
+  bool is_free(const ValueReading& v) const {
+    const size_t p = v.position();
+    return !consumed[p] && !v.names_period && !v.denied && !tokens[p].joined;
+  }
   // Stores the value, replacing an earlier one; true when there was one.
   bool place(const std::string& symbol, InputValue value);
   // A doubt is said once however many values raise it.
