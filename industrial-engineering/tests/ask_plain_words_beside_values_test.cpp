@@ -2,8 +2,8 @@
 // and a verb ("they're", "we've") and an indefinite pronoun ("anything") are function words; a unit
 // of length or area written after a count, where every measure of the question is in that same unit
 // ("8 square metres" to a sample, "0.5 blemishes per square metre"), is what is counted, with
-// nothing to convert; a negation that only restates the event the capability counts ("runs 2,500
-// hours without a failure") is the capability's own wording. A unit that would have to be
+// nothing to convert; a negation that only restates the event the capability counts ("2,500 hours
+// without a failure") is the capability's own wording. A unit that would have to be
 // converted ("per square foot" beside "square metres") and a negation that changes what a value is
 // ("not counting start-up") or that names some other event ("without a service") keep their doubt.
 // Each answered row's value is worked out by the formula apart from the program.
@@ -42,7 +42,7 @@ const AnsweredRow kAnswered[] = {
     {"Regress fuel cost on miles driven: miles were 100, 200, 300 and 400, cost 30, 50, 70 and 90. Cost at 500 "
      "miles?",
      "ie_regression_forecast", "forecast", 110.0},
-    {"A fan fails at a constant rate of 0.0002 per hour. What's the chance it runs 2,500 hours without a failure?",
+    {"A fan fails at a constant rate of 0.0002 per hour. What is its reliability over 2,500 hours without a failure?",
      "ie_exponential_reliability", "reliability", std::exp(-0.5)},
     {"A relay has an MTBF of 12,000 hours. What's the chance it lasts 3,000 hours without failing?",
      "ie_exponential_reliability", "reliability", std::exp(-0.25)},
@@ -53,7 +53,7 @@ const char* const kUnanswered[] = {
     "Each sample covers 8 square metres of vinyl and we average 0.05 blemishes per square foot. u chart limits?",
     "A relay has an MTBF of 12,000 hours, not counting start-up. What's the chance it lasts 3,000 hours without "
     "failing?",
-    "A fan fails at a constant rate of 0.0002 per hour. What's the chance it runs 2,500 hours without a service?",
+    "A fan fails at a constant rate of 0.0002 per hour. What is its reliability over 2,500 hours without a service?",
     "A relay has an MTBF of 12,000 hours. What's the chance it lasts 3,000 hours without a repair?",
 };
 

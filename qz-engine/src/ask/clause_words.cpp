@@ -8,9 +8,11 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/joined_function_words.h"
 #include "ask/inflected_words.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
+#include "ask/one_measure_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/stated.h"
@@ -174,6 +176,7 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const 
   if (!strict && proper_name(tokens, k)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   if (names_no_value(tokens, k, nullptr)) return true;
+  if (joined_function_words(t.lower) || the_one_measure_unit(tokens, k)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.
   const std::string w = without_apostrophes(without_possessive(t.lower));
   if (known_piece(index, w, strict)) return true;

@@ -23,6 +23,7 @@
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
 #include "ask/notation.h"
+#include "ask/one_measure_unit.h"
 #include "ask/opposite_state.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
@@ -453,6 +454,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
         per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability))
       continue;
+    // Nor does a unit of measure written after a count, the only one the question writes.
+    if (the_one_measure_unit(t, i)) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
