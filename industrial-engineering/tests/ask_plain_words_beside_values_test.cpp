@@ -57,6 +57,36 @@ const char* const kUnanswered[] = {
     "A relay has an MTBF of 12,000 hours. What's the chance it lasts 3,000 hours without a repair?",
 };
 
+// A noun saying when a value holds, beside a value whose own unit of time or period is written, says
+// nothing the value's own unit does not. Erlang C: 90 calls an hour, 3 minutes each, 4.5 erlangs;
+// the share answered within 15 seconds is 1 - C(N, 4.5) exp(-(N - 4.5) 20 / 240), 0.8236 at 7
+// agents, short of 0.8 at 6. A call every 30 seconds, 5 minutes each, 10 erlangs; within 20 seconds
+// 0.8666 at 14 agents, short of 0.8 at 13.
+const AnsweredRow kWhenAnswered[] = {
+    {"At the weekend the desk gets 90 calls an hour; a call lasts 3 minutes on average and we want 80% answered "
+     "within 15 seconds. How many agents do we need?",
+     "ie_erlang_c_staffing", "servers", 7.0},
+    {"Over the afternoon a call comes in every 30 seconds and takes 5 minutes to handle on average. To answer 80% "
+     "within 20 seconds, how many agents?",
+     "ie_erlang_c_staffing", "servers", 14.0},
+};
+
+// Guard rows: the noun makes the period a value is per ("each afternoon", "every evening").
+const char* const kWhenUnanswered[] = {
+    "A call comes in every 30 seconds each afternoon and takes 5 minutes to handle on average. To answer 80% within "
+    "20 seconds, how many agents?",
+    "The desk gets 90 calls every evening; a call lasts 3 minutes on average and we want 80% answered within 15 "
+    "seconds. How many agents do we need?",
+};
+
+TEST(AskPlainWordsBesideValues, AWordSayingWhenATimedValueHoldsWithholdsNoAnswer) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kWhenAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+}
+
+TEST(AskPlainWordsBesideValues, AWordMakingTheRatePeriodKeepsItsDoubt) { testing::expect_unanswered(kWhenUnanswered); }
+
 TEST(AskPlainWordsBesideValues, AWordThatChangesNoValueWithholdsNoAnswer) {
   size_t failed = 0;
   for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
