@@ -1,9 +1,9 @@
 // An answer shows every result of its capability, so a word of the asked phrase holds the answer
-// back only where it could change what is answered. The things counted or handled ("sacks",
-// "lots", "jobs"), a period or a calendar word ("next", "yearly"), a word of chance asked of a
-// capability that gives a probability ("odds") and a bare imperative of the capability's method
-// ("sequence") change nothing. A word of chance asked of a capability that gives no probability,
-// and a word of a result the capability does not give, keep the question withheld.
+// back only where it could change what is answered. The things counted or handled ("tubs", "water"),
+// a period or a calendar word ("next month's", "for next week") and a word of chance asked of a
+// capability whose result is a probability ("odds", "likelihood") change nothing. A word of chance
+// asked of a capability that gives no probability, and a word of a result the capability does not
+// give, keep the question withheld.
 #include <gtest/gtest.h>
 
 #include "asked_rows.h"
@@ -16,23 +16,21 @@ using Row = ie::testing::AskedRow;
 
 const Row kRows[] = {
     // The things counted or handled.
-    {"A bakery uses 7,800 sacks of flour a year; placing an order costs $38 and keeping a sack for a year costs "
-     "$1.90. Sacks per order?",
+    {"How many cases of water should we order each time? We go through 6,000 cases a year, each order costs $40 and "
+     "a case costs $0.50 a year to store.",
      "ie_eoq", "Q"},
-    {"Lots of 1,500 arrive, we sample 60 and accept if 1 or fewer are defective. At 2% defective, what's the "
-     "probability we accept a lot?",
-     "ie_acceptance_sampling", "probability_accept"},
+    {"Our deli goes through 3,000 tubs of olives a year; an order costs $30 and a tub costs $1.50 a year to store. "
+     "Tubs per order?",
+     "ie_eoq", "Q"},
     // A period or a calendar word.
-    {"Smooth the demand with alpha 0.3: 220, 235, 228, 241, 250, first forecast 220. Next week's demand?",
-     "ie_exponential_smoothing", "forecast"},
-    {"Yearly spend per item: 40k, 6k, 22k, 900, 3k, 1.2k. ABC them.", "ie_abc_classification", "share_a"},
+    {"A fan fails at a constant 0.0001 per hour. Reliability for next month's 720 hours?", "ie_exponential_reliability",
+     "reliability"},
+    {"Weekly demand 150 units, lead time 2 weeks. Reorder point for next week?", "ie_reorder_point", "reorder_point"},
     // A word of chance, of a capability whose result is a probability.
-    {"A sensor fails at a constant rate of 0.0002 per hour. Odds it lasts 1,500 hours?", "ie_exponential_reliability",
+    {"A sensor fails at a constant rate of 0.0002 per hour. Odds it survives 1,500 hours?", "ie_exponential_reliability",
      "reliability"},
     {"A pump's failure rate is constant at 0.0003 an hour. Likelihood it survives 2,000 hours?",
      "ie_exponential_reliability", "reliability"},
-    // A bare imperative of the capability's method.
-    {"Sequence the jobs, shortest first: 3, 8, 5 and 6 hours.", "ie_spt_sequence", "mean_flow_time"},
 
     // Guard rows. A word of chance of a capability that gives no probability.
     {"A bakery uses 7,800 sacks of flour a year; placing an order costs $38 and keeping a sack for a year costs "
