@@ -16,15 +16,17 @@ namespace qz::ask {
 
 // Whether a lower-case asked word leaves the capability's answer as it is: it is of one of the
 // classes above, and no other capability's result is named by it while this capability's words do
-// not hold it. A unit of time that "how many" or "how much" asks by ("how many hours") asks for a
-// length of time, which no word of that class leaves alone.
+// not hold it. `answered` is the result the answer leads with, where one is read. A unit of time
+// that "how many" or "how much" asks by ("how many hours") asks for a length of time; things it
+// counts are those of the answered count only where that result is the count the capability gives;
+// a word of chance asks for the answered result only where that is a probability.
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
-                                std::string_view lower);
+                                std::string_view lower, const ProcedureOutput* answered);
 
 // Whether the words a question asks in, naming no result, ask for the result `main` the capability
 // is named after: one of them at least leaves the answer as it is, and each other is a stop word,
-// a word of that result ("per order" of an order quantity) or a word naming nothing; where "how
-// many" or "how much" asks, that result is the count the capability gives.
+// or a word of that result ("per order" of an order quantity, "survives" of a reliability); where "how
+// many" or "how much" asks, or a thing is asked, that result is the count the capability gives.
 bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                         const WordList& words, const ProcedureOutput& main);
 

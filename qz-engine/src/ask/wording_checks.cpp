@@ -1190,7 +1190,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
-    if (asked_word_changes_nothing(s.model, cap, t, h)) continue;
+    if (asked_word_changes_nothing(s.model, cap, t, h, target)) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
@@ -1229,7 +1229,7 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q))
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q, target))
         continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
