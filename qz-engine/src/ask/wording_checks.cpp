@@ -12,6 +12,7 @@
 #include "ask/clause_period.h"
 #include "ask/data_noun.h"
 #include "ask/regressed_on.h"
+#include "ask/idle_asked_words.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
@@ -941,9 +942,16 @@ void check_wording(ReadingState& s) {
     if (unstated && !asked_by_its_verbs(cap, *main, t, span->first, span->second)) return false;
     return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counts);
   };
-  const bool by_main = main && span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
-                       names_nothing_else();
-  if (by_main) s.reading.target = main->symbol;
+  // So do words that change nothing of what is answered ("bags per delivery?", "next month's sales?").
+  const ProcedureOutput* named_after = unstated ? nullptr : main_result(cap);
+  auto idle_words = [&] {
+    WordList words = asked.head;
+    words.insert(words.end(), asked.qualifiers.begin(), asked.qualifiers.end());
+    return named_after && asks_in_idle_words(s.model, cap, t, words, *named_after);
+  };
+  const bool by_main = span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
+                       ((main && names_nothing_else()) || idle_words());
+  if (by_main) s.reading.target = main ? main->symbol : named_after->symbol;
   s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
@@ -1182,6 +1190,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
+    if (asked_word_changes_nothing(s.model, cap, t, h, target)) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
@@ -1220,7 +1229,8 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q)) continue;
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q, target))
+        continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);
