@@ -4,15 +4,20 @@
 // would need for a reliability), the stated values tell the two apart. A letter written for the
 // asked quantity that is the result's own symbol ("W", "Q") or the letter its definition writes it
 // by ("R" of R(t)) names that result. A percent of defectives stated with its own word ("2.5%
-// defective") is the input it names, whatever result the words before it share a word with.
+// defective", "a 9-minute cycle") is the input it names, whatever result the words before it share a
+// word with. A word of a result's name that only says what things it is of ("job" of the job numbers
+// of a sequence) need not be written: the question calls them in its own words.
 // Guard rows keep every doubt that still guards a choice: the same values meaning another thing,
 // a letter of no result, a percent stated as what the result is.
 // Each answered row's value is worked out by the formula apart from the program.
 #include <gtest/gtest.h>
 
 #include <span>
+#include <vector>
 
 #include "answered_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
 
 namespace ie {
 namespace ask_told_by_what_is_stated_test {
@@ -72,6 +77,45 @@ const char* const kPercentOfTheResult[] = {
     "Our average outgoing quality is 1.5%. Lots of 2,000, sample 50, accept on 1. Probability of acceptance?",
 };
 
+// Efficiency: 36 / (5 x 9) = 0.8; 40 / (3 x 15) = 0.888...
+const AnsweredRow kValueNamedByItsWord[] = {
+    {"Nine tasks take 4, 6, 2, 5, 3, 7, 4, 2 and 3 minutes on 5 stations at a 9-minute cycle. Balance efficiency?",
+     "ie_line_efficiency", "efficiency", 0.8},
+    {"Six tasks of 8, 5, 9, 4, 6 and 8 seconds run on 3 stations at a 15-second cycle. What is the balance efficiency?",
+     "ie_line_efficiency", "efficiency", 40.0 / 45.0},
+};
+
+// A sequence asked in the question's own words for the things sequenced.
+struct SequenceRow {
+  const char* question;
+  std::vector<double> order;  // earliest due date first
+};
+const SequenceRow kSequences[] = {
+    {"Due dates: 10, 6, 14, 9. Processing times: 3, 2, 5, 4 (days). What's the earliest-due-date order and the "
+     "maximum lateness?",
+     {2, 4, 1, 3}},
+    {"Processing times 2, 7, 4 and 5 days; due in 5, 15, 9 and 8 days. In what order should they run by earliest due "
+     "date?",
+     {1, 4, 3, 2}},
+};
+
+// The word left out tells the asked result from another one the question may mean.
+const char* const kResultWordsThatTell[] = {
+    "Run jobs of 4, 8, 3 and 6 hours, due at 12, 18, 6 and 20 hours, longest processing time first. Average lateness?",
+};
+
+std::vector<double> sequence_of(const qz::json::Value& r) {
+  std::vector<double> out;
+  const qz::json::Value* answer = r.find("answer");
+  const qz::json::Value* values = answer ? answer->find("values") : nullptr;
+  if (!values || !values->is_array()) return out;
+  for (const qz::json::Value& row : values->items())
+    if (row.is_array() && row.size() >= 2 && row.items()[0].is_string() && row.items()[0].text() == "sequence" &&
+        row.items()[1].is_array())
+      for (const qz::json::Value& v : row.items()[1].items()) out.push_back(v.as_double());
+  return out;
+}
+
 size_t failures(std::span<const AnsweredRow> rows) {
   size_t failed = 0;
   for (const AnsweredRow& row : rows) failed += testing::answered_as_meant(row) ? 0 : 1;
@@ -91,6 +135,18 @@ TEST(AskToldByWhatIsStated, TheResultsOwnLetterNamesIt) {
 TEST(AskToldByWhatIsStated, APercentWithItsOwnWordIsThatInput) {
   EXPECT_EQ(failures(kPercentNamedByItsWord), 0u);
   testing::expect_unanswered(kPercentOfTheResult);
+}
+
+TEST(AskToldByWhatIsStated, AValueWithItsOwnWordAfterItIsThatInput) { EXPECT_EQ(failures(kValueNamedByItsWord), 0u); }
+
+TEST(AskToldByWhatIsStated, TheThingsAResultIsOfNeedNotBeNamed) {
+  for (const SequenceRow& row : kSequences) {
+    const qz::json::Value r = ask(row.question);
+    EXPECT_EQ(testing::text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << testing::text_member(r, "message");
+    EXPECT_EQ(testing::text_member(r, "capability"), "ie_edd_sequence") << row.question;
+    EXPECT_EQ(sequence_of(r), row.order) << row.question;
+  }
+  testing::expect_unanswered(kResultWordsThatTell);
 }
 
 }  // namespace

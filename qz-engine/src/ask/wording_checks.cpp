@@ -31,6 +31,7 @@
 #include "ask/known_first_by.h"
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
+#include "ask/result_things.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
@@ -983,7 +984,7 @@ void check_wording(ReadingState& s) {
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (name_words.count(n) || (shared && !shared->count(n))) return;
+        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n)) return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)

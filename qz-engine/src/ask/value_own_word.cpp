@@ -1,5 +1,5 @@
-// A percent named by the word after it.
-#include "ask/percent_own_word.h"
+// A value named by the word after it.
+#include "ask/value_own_word.h"
 
 #include <algorithm>
 
@@ -16,9 +16,8 @@ bool taken_as_input(const ModelPack& model, const std::string& symbol) {
 
 }  // namespace
 
-bool percent_names_its_input(const ModelPack& model, const Tokens& t, const ValueReading& v, const WordSet& input_words,
-                             const WordSet& result_words, const ProcedureOutput& result) {
-  if (!v.percent_sign && v.qualified.percent.is_one()) return false;
+bool value_names_its_input(const ModelPack& model, const Tokens& t, const ValueReading& v, const WordSet& input_words,
+                           const WordSet& result_words, const ProcedureOutput& result) {
   const size_t after = v.end + 1;
   if (after >= t.size() || !t[after].is_word()) return false;
   const std::string word = word_form(t[after].lower);
