@@ -112,7 +112,7 @@ std::vector<double> sequence_of(const qz::json::Value& r) {
   for (const qz::json::Value& row : values->items())
     if (row.is_array() && row.size() >= 2 && row.items()[0].is_string() && row.items()[0].text() == "sequence" &&
         row.items()[1].is_array())
-      for (const qz::json::Value& v : row.items()[1].items()) out.push_back(v.as_double());
+      for (const qz::json::Value& v : row.items()[1].items()) out.push_back(v.as_double().value_or(-1.0));
   return out;
 }
 
