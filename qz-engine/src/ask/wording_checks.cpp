@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/answer_unit.h"
+#include "ask/asked_letter.h"
 #include "ask/asked_name_word.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
@@ -31,6 +32,7 @@
 #include "ask/known_first_by.h"
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
+#include "ask/result_things.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
@@ -952,6 +954,10 @@ void check_wording(ReadingState& s) {
   const bool by_main = span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
                        ((main && names_nothing_else()) || idle_words());
   if (by_main) s.reading.target = main ? main->symbol : named_after->symbol;
+  // A letter asked for alone ("What is R at 3,000 hours?") names the result it is the symbol of.
+  const ProcedureOutput* by_letter =
+      span && !asks_by_name && asked.head.size() == 1 ? result_named_by_letter(cap, word_form(asked.head[0])) : nullptr;
+  if (by_letter && !s.reading.target && !by_data && !statement) s.reading.target = by_letter->symbol;
   s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
@@ -976,7 +982,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause || by_data || by_main;
+                           called_by(*target, as_written) || clause || by_data || by_main || by_letter == target;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -986,7 +992,7 @@ void check_wording(ReadingState& s) {
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (name_words.count(n) || (shared && !shared->count(n))) return;
+        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n)) return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
@@ -1164,7 +1170,8 @@ void check_wording(ReadingState& s) {
       continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
-    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
+    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n)) &&
+        !(target && result_named_by_letter(cap, n) == target)) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
