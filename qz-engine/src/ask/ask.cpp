@@ -464,8 +464,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       }
       const Reading& other = fresh ? *fresh : *known;
       const bool far_and_unfit = !family && far_rivals_go && !reads_question_too(other, r);
+      // A rival that asks for the result the reading asks for but cannot give it from what the
+      // question states ("reliability (when a time is given)" with no time) gives no answer at all:
+      // the values fit this capability alone.
+      const bool cannot_answer = gives_asked_result(*own, r) && !gives_asked_result(*p, other);
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
-                        (decides && !reads_question_too(other, r)) || far_and_unfit;
+                        (decides && !reads_question_too(other, r)) || far_and_unfit || cannot_answer;
       if (!told) {
         standing = &rival;
         break;
