@@ -1,7 +1,8 @@
 // The verbs a line writes its takt inputs with: the time is worked or staffed as well as run ("our crew
 // works 400 minutes a shift", "the cell is staffed 450 minutes a day"), and the demand is bought or
 // pulled by the customer as well as needed or ordered. A verb of the people on the line before a
-// count of them says nothing of the time.
+// count of them says nothing of the time. Worked and staffed times are not read yet: the same verbs
+// would place a time in hours where the time is meant in minutes, and take "work content" for a verb.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -33,8 +34,8 @@ const Written kRunAndNeeded[] = {
 };
 // clang-format on
 
-TEST(AskTaktVerbs, TimeWorkedAndDemandBought) {
-  testing::written_failures(std::span<const Written>(kWorkedAndBought), true, "worked and bought");
+TEST(AskTaktVerbs, TimeWorkedAndDemandBoughtNotYet) {
+  testing::written_failures(std::span<const Written>(kWorkedAndBought), false, "worked and bought, not yet");
 }
 
 TEST(AskTaktVerbs, TimeRunAndDemandNeeded) {
