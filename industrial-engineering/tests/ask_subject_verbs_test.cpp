@@ -24,6 +24,15 @@ const Written kVerbAfterSubject[] = {
      "ie_mm1_queue", R"({"arrival_rate":30,"service_rate":40})", nullptr},
 };
 
+// What a system holds at once is the number in it, as what sits in it is.
+const Written kHeldInTheSystem[] = {
+    {"The yard holds 300 trailers and ships 100 trailers a day. How long does a trailer spend in the yard?",
+     "ie_littles_law", R"({"number_in_system":300,"arrival_rate":100})", nullptr},
+    {"Our clinic holds about 24 patients at a time and sees 12 patients an hour. How long does a patient "
+     "spend with us?",
+     "ie_littles_law", R"({"number_in_system":24,"arrival_rate":12})", nullptr},
+};
+
 // Not read yet, printed: a time said of one of the things another value counts ("every visitor stays 2
 // hours" beside "60 visitors") is left unplaced, and "wait" is no verb of the number in the system
 // while it would turn a question of a ticket's wait to another capability.
@@ -44,6 +53,9 @@ const Written kVerbOfAnotherValue[] = {
      "ie_littles_law", R"({"arrival_rate":50,"time_in_system":3})", nullptr},
     {"A ticket waits 5 days on average and the desk closes 20 tickets a day. How many tickets are open?",
      "ie_littles_law", R"({"arrival_rate":20,"time_in_system":5})", nullptr},
+    {"The yard ships 50 crates a day and holds each crate 3 days on average. By Little's law, how many crates "
+     "are in the yard?",
+     "ie_littles_law", R"({"arrival_rate":50,"time_in_system":3})", nullptr},
     {"Four mechanics fix 3 machines an hour each and breakdowns come in at 9 an hour. How long does a broken "
      "machine wait for a mechanic?",
      "ie_mmc_queue", R"({"arrival_rate":9})", nullptr},
@@ -52,6 +64,10 @@ const Written kVerbOfAnotherValue[] = {
 
 TEST(AskSubjectVerbs, AVerbAfterItsSubjectTellsTheValue) {
   testing::written_failures(std::span<const Written>(kVerbAfterSubject), true, "verb after subject");
+}
+
+TEST(AskSubjectVerbs, WhatTheSystemHoldsIsInIt) {
+  testing::written_failures(std::span<const Written>(kHeldInTheSystem), true, "held in the system");
 }
 
 TEST(AskSubjectVerbs, NotYetRead) {
