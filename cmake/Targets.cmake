@@ -39,7 +39,7 @@ function(qz_library name dir)
     qz_unity(${name} ${dir}/src/compiled_alone.txt)
     # Sixteen files to a batch rather than eight, as the tests: a batch parses the headers its files
     # share and compiles their inline functions once. A file-local name is defined by one file of
-    # its folder (scripts/check_file_local_names.py checks the reader, the industrial engineering
+    # its folder (scripts/check_file_local_names.py checks the engine, the industrial engineering
     # and the desktop libraries).
     set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   else()

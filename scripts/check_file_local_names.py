@@ -2,8 +2,8 @@
 """Fails when a file compiled in batches defines a file-local name that another file of its batch
 could meet.
 
-The files of the question reader (qz-engine/src/ask/), of the industrial engineering library and
-of the desktop library are compiled a batch to a translation unit (cmake/Targets.cmake), and the
+The files of the engine (qz-engine/src/), of the industrial engineering library and of the
+desktop library are compiled a batch to a translation unit (cmake/Targets.cmake), and the
 files of one batch share one anonymous namespace: a name two files define is a redefinition at
 best, and at worst two overloads, each file's calls then free to reach the other's function. A
 file-local name that a header of the files' namespace (or of an enclosing one) declares too hides
@@ -17,9 +17,11 @@ import sys
 TOP = pathlib.Path(__file__).resolve().parent.parent
 # Each folder checked: the sources whose file-local names must be their own, the folder of the
 # headers they include, and the namespaces whose names their file-local code would see (their
-# own and the enclosing ones).
+# own and the enclosing ones). The engine's batches cross its folders, and a file's using-directive
+# (using namespace arith) reaches the files after it in its batch: its files are one group, and
+# every namespace of its headers (qz, qz::ask, qz::json, qz::arith, ...) is seen by each of them.
 CHECKED = [
-    (TOP / "qz-engine/src/ask", TOP / "qz-engine/src", re.compile(r"\bnamespace\s+qz(?:::ask)?\s*\{")),
+    (TOP / "qz-engine/src", TOP / "qz-engine/src", re.compile(r"\bnamespace\s+\w+(?:::\w+)*\s*\{")),
     (TOP / "industrial-engineering/src", TOP / "industrial-engineering/src",
      re.compile(r"\bnamespace\s+ie\s*\{")),
     (TOP / "desktop/src", TOP / "desktop/src", re.compile(r"\bnamespace\s+vornik(?:::ui)?\s*\{")),

@@ -6,6 +6,7 @@
 
 #include "ask/reader_index.h"
 #include "ask/words.h"
+#include "lib/all_digits.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -36,9 +37,6 @@ std::string model_text(const Tokens& t, size_t from, size_t to) {
   return name;
 }
 
-bool all_digits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // How a question's unit matches a name's unit: not at all, letter for letter, or by a count written
 // for a model's letter.

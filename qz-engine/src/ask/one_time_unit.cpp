@@ -20,7 +20,7 @@ namespace qz::ask {
 
 namespace {
 
-using Value = ReadingState::FreeUnitValue;
+using FreeValue = ReadingState::FreeUnitValue;
 
 const ProcedureInput* input_of(const ReadingState& s, const std::string& symbol) {
   for (const ProcedureInput& in : s.capability.inputs)
@@ -85,7 +85,7 @@ std::optional<InputValue> converted_value(const InputValue& value, const Convers
 }
 
 // A value left unplaced for its unit of time: named, and the reason said once where there is one.
-void withhold(ReadingState& s, const Value& v, std::string reason) {
+void withhold(ReadingState& s, const FreeValue& v, std::string reason) {
   s.placed.erase(v.symbol);
   s.withheld.push_back(v.symbol);
   s.leave_unread(v.first, v.last);
@@ -98,23 +98,23 @@ void withhold(ReadingState& s, const Value& v, std::string reason) {
 // ("review interval of 7 wks, lead time 2, mean demand 40 per day"): which unit they are in is not
 // said, and none is assumed. They are named and not placed.
 void leave_values_of_no_unit(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
+  std::vector<FreeValue>& values = s.free_unit_values;
   std::vector<TimeUnit> written;
-  for (const Value& v : values)
-    if (v.unit && v.form != Value::Form::Own && std::find(written.begin(), written.end(), *v.unit) == written.end())
+  for (const FreeValue& v : values)
+    if (v.unit && v.form != FreeValue::Form::Own && std::find(written.begin(), written.end(), *v.unit) == written.end())
       written.push_back(*v.unit);
   if (written.size() < 2) return;
   std::string units;
   for (size_t k = 0; k < written.size(); ++k)
     units += (k == 0 ? "" : k + 1 == written.size() ? " and " : ", ") + std::string(time_unit_name(written[k])) + "s";
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
-    if (v.unit || v.form == Value::Form::Own || !s.is_placed(v.symbol)) continue;
+  for (const FreeValue& v : values) {
+    if (v.unit || v.form == FreeValue::Form::Own || !s.is_placed(v.symbol)) continue;
     const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
     withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside values in " + units);
     dropped.push_back(v.symbol);
   }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // The things a length of use is counted in, written right after its number ("2,000 cycles", "800
@@ -133,22 +133,22 @@ std::optional<std::string> things_counted_after(const Tokens& t, size_t last) {
 // brings a count of uses into hours. The count is named and not placed. Counts of the same things
 // on both sides ("MTBF 2,000 cycles, MTTR 40 cycles") write no unit of time and are kept.
 void leave_lengths_counted_in_things(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
-  const auto timed = std::find_if(values.begin(), values.end(), [&](const Value& v) {
-    return v.form == Value::Form::Time && v.unit && s.is_placed(v.symbol);
+  std::vector<FreeValue>& values = s.free_unit_values;
+  const auto timed = std::find_if(values.begin(), values.end(), [&](const FreeValue& v) {
+    return v.form == FreeValue::Form::Time && v.unit && s.is_placed(v.symbol);
   });
   if (timed == values.end()) return;
   const std::string beside = written_of(s, *timed);
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
-    if (v.form != Value::Form::Time || v.unit || !s.is_placed(v.symbol)) continue;
+  for (const FreeValue& v : values) {
+    if (v.form != FreeValue::Form::Time || v.unit || !s.is_placed(v.symbol)) continue;
     const std::optional<std::string> things = things_counted_after(s.tokens, v.last);
     if (!things) continue;
     withhold(s, v, "'" + written_of(s, v) + " " + *things + "' counts " + *things + ", which no unit of time is, beside '" +
                        beside + "'");
     dropped.push_back(v.symbol);
   }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // A length of time that writes no unit, where only rates write one ("demand 100 per hour, lead time
@@ -156,23 +156,23 @@ void leave_lengths_counted_in_things(ReadingState& s) {
 // Another time that writes its unit binds it ("review interval 2 days, lead time 2"). It is named
 // and not placed.
 void leave_times_of_no_unit_beside_rates(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
+  std::vector<FreeValue>& values = s.free_unit_values;
   std::optional<TimeUnit> rate_unit;
-  for (const Value& v : values) {
+  for (const FreeValue& v : values) {
     if (!v.unit || !s.is_placed(v.symbol)) continue;
-    if (v.form == Value::Form::Time) return;
-    if (v.form == Value::Form::Rate && !rate_unit) rate_unit = v.unit;
+    if (v.form == FreeValue::Form::Time) return;
+    if (v.form == FreeValue::Form::Rate && !rate_unit) rate_unit = v.unit;
   }
   if (!rate_unit) return;
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
-    if (v.unit || v.form != Value::Form::Time || !s.is_placed(v.symbol)) continue;
+  for (const FreeValue& v : values) {
+    if (v.unit || v.form != FreeValue::Form::Time || !s.is_placed(v.symbol)) continue;
     const std::string written_text(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
     withhold(s, v, "'" + message_excerpt(written_text) + "' writes no unit of time, beside a rate per " +
                        time_unit_name(*rate_unit));
     dropped.push_back(v.symbol);
   }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // A time per period made of shifts ("one 8-hour shift", "2 shifts of 8 hours", "7.5 hours a shift")
@@ -180,12 +180,12 @@ void leave_times_of_no_unit_beside_rates(ReadingState& s) {
 // time of the rate's period, and whether the user meant the day's time or the rate's period is not
 // said. Neither is placed, and the reading says why.
 void leave_shifts_beside_longer_periods(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
-  auto written = [&](const Value& v) {
+  std::vector<FreeValue>& values = s.free_unit_values;
+  auto written = [&](const FreeValue& v) {
     return std::string(s.text.substr(s.tokens[v.first].begin, s.tokens[v.last].end - s.tokens[v.first].begin));
   };
-  auto of_shifts = [&](const Value& v) {
-    if (v.form != Value::Form::Own || !v.own_time || !s.is_placed(v.symbol)) return false;
+  auto of_shifts = [&](const FreeValue& v) {
+    if (v.form != FreeValue::Form::Own || !v.own_time || !s.is_placed(v.symbol)) return false;
     for (size_t k = v.first; k <= v.last && k < s.tokens.size(); ++k)
       if (s.tokens[k].is_word() && time_unit_word(s.tokens[k].lower) == TimeUnit::Shift) return true;
     return false;
@@ -193,8 +193,8 @@ void leave_shifts_beside_longer_periods(ReadingState& s) {
   const auto shifts = std::find_if(values.begin(), values.end(), of_shifts);
   if (shifts == values.end()) return;
   std::vector<std::string> dropped;
-  for (Value& v : values) {
-    if (v.form != Value::Form::Rate || !v.unit || !s.is_placed(v.symbol)) continue;
+  for (FreeValue& v : values) {
+    if (v.form != FreeValue::Form::Rate || !v.unit || !s.is_placed(v.symbol)) continue;
     // A week, a month, a quarter or a year: the calendar units longer than a day.
     if (*v.unit <= TimeUnit::Day || *v.unit == TimeUnit::Shift) continue;
     // The working calendar the question writes tells how much of it comes in a day: x per week is
@@ -215,20 +215,20 @@ void leave_shifts_beside_longer_periods(ReadingState& s) {
   if (dropped.empty()) return;
   withhold(s, *shifts, "");
   dropped.push_back(shifts->symbol);
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // A rate per several of a unit ("150 per 4 weeks") beside values of the question that write no
 // period: taken per one unit, it would make them per one week, where they may as well be per 4
 // weeks; neither is said. It is not placed, and the reading says why.
 void leave_per_several_beside_no_unit(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
-  const bool no_unit = std::any_of(values.begin(), values.end(), [&](const Value& v) {
-    return !v.unit && v.form != Value::Form::Own && s.is_placed(v.symbol);
+  std::vector<FreeValue>& values = s.free_unit_values;
+  const bool no_unit = std::any_of(values.begin(), values.end(), [&](const FreeValue& v) {
+    return !v.unit && v.form != FreeValue::Form::Own && s.is_placed(v.symbol);
   });
   if (!no_unit) return;
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
+  for (const FreeValue& v : values) {
     if (v.per_count == 1.0 || !v.unit || !s.is_placed(v.symbol)) continue;
     char count[32];
     std::snprintf(count, sizeof count, "%.17g", v.per_count);
@@ -237,7 +237,7 @@ void leave_per_several_beside_no_unit(ReadingState& s) {
                        "s, beside values that write no period");
     dropped.push_back(v.symbol);
   }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // The period a value's clause writes after it where its qualifiers read none: "40 diners walk in
@@ -263,8 +263,8 @@ std::optional<TimeUnit> period_later_in_clause(const ReadingState& s, size_t end
 // per the rate's period, so a time in another unit ("6 minutes in the system") is brought into it
 // (0.1 hours). Where a rate is placed its unit settles the question's one, as any value's does.
 void times_into_period_of_unplaced_rate(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
-  if (std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.form != Value::Form::Time && s.is_placed(v.symbol); }))
+  std::vector<FreeValue>& values = s.free_unit_values;
+  if (std::any_of(values.begin(), values.end(), [&](const FreeValue& v) { return v.form != FreeValue::Form::Time && s.is_placed(v.symbol); }))
     return;
   const bool rate_left = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
     const InputTiming& timing = input_timing(in);
@@ -292,8 +292,8 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
   }
   if (!rate) return;
   const TimeUnit to = *period;
-  for (Value& v : values) {
-    if (v.form != Value::Form::Time || !v.unit || *v.unit == to || !s.is_placed(v.symbol)) continue;
+  for (FreeValue& v : values) {
+    if (v.form != FreeValue::Form::Time || !v.unit || *v.unit == to || !s.is_placed(v.symbol)) continue;
     auto it = s.placed.find(v.symbol);
     const Conversion c = conversion(s, *v.unit, to);
     if (amounts_left && !c.by_calendar && *v.unit != TimeUnit::Shift && to != TimeUnit::Shift && (*v.unit < TimeUnit::Day) != (to < TimeUnit::Day)) {
@@ -311,7 +311,7 @@ void times_into_period_of_unplaced_rate(ReadingState& s) {
     s.calendar_used = s.calendar_used || c.by_calendar;
     v.unit = to;
   }
-  std::erase_if(values, [&](const Value& v) { return !s.is_placed(v.symbol); });
+  std::erase_if(values, [&](const FreeValue& v) { return !s.is_placed(v.symbol); });
 }
 
 // A length of time placed beside lengths of time of the question's in other units that found no
@@ -337,13 +337,13 @@ void leave_times_beside_unplaced_times(ReadingState& s) {
     unplaced.push_back(*q.duration);
   }
   if (unplaced.empty()) return;
-  for (const Value& v : std::vector<Value>(s.free_unit_values)) {
-    if (v.form != Value::Form::Time || !v.unit || !s.is_placed(v.symbol)) continue;
+  for (const FreeValue& v : std::vector<FreeValue>(s.free_unit_values)) {
+    if (v.form != FreeValue::Form::Time || !v.unit || !s.is_placed(v.symbol)) continue;
     if (std::all_of(unplaced.begin(), unplaced.end(), [&](TimeUnit u) { return u == *v.unit; })) continue;
     withhold(s, v, "'" + written_of(s, v) + "' is in " + time_unit_name(*v.unit) +
                        "s, beside lengths of time in other units that no input took: which unit the form takes is not said");
   }
-  std::erase_if(s.free_unit_values, [&](const Value& v) { return !s.is_placed(v.symbol); });
+  std::erase_if(s.free_unit_values, [&](const FreeValue& v) { return !s.is_placed(v.symbol); });
 }
 
 // How a value placed into an input that takes any unit of time converts into another unit: a rate
@@ -369,16 +369,16 @@ ReadingState::FreeUnitValue::Form free_unit_form(const InputTiming& timing, cons
 // (7.5 hours per day = 450 minutes per day); the lengths of time are then converted into that unit
 // as any are, and the period stays the question's one unit for its rates.
 std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
-  const Value* first_time = nullptr;
-  for (const Value& v : values)
-    if (v.form == Value::Form::Time && v.unit && s.is_placed(v.symbol) && (!first_time || v.first < first_time->first))
+  std::vector<FreeValue>& values = s.free_unit_values;
+  const FreeValue* first_time = nullptr;
+  for (const FreeValue& v : values)
+    if (v.form == FreeValue::Form::Time && v.unit && s.is_placed(v.symbol) && (!first_time || v.first < first_time->first))
       first_time = &v;
   if (!first_time) return std::nullopt;
   const TimeUnit to = *first_time->unit;
   bool any = false;
-  for (Value& v : values) {
-    if ((v.form != Value::Form::Own && v.form != Value::Form::Fixed) || !v.own_time) continue;
+  for (FreeValue& v : values) {
+    if ((v.form != FreeValue::Form::Own && v.form != FreeValue::Form::Fixed) || !v.own_time) continue;
     auto it = s.placed.find(v.symbol);
     if (it == s.placed.end()) continue;
     any = true;
@@ -392,7 +392,7 @@ std::optional<TimeUnit> convert_time_per_period(ReadingState& s) {
     it->second = std::move(*scaled);
     name_text(s, c.named);
     s.calendar_used = s.calendar_used || c.by_calendar;
-    if (v.form == Value::Form::Own) v.unit = to;
+    if (v.form == FreeValue::Form::Own) v.unit = to;
     v.own_time = to;
   }
   if (!any) return std::nullopt;
@@ -534,14 +534,14 @@ void convert_to_one_unit(ReadingState& s) {
 // are over no common period, and how many hours the day or the shift holds is not stated. It is
 // not placed, and the reading says why.
 void leave_output_over_another_period(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
+  std::vector<FreeValue>& values = s.free_unit_values;
   std::vector<std::string> dropped;
-  for (const Value& v : values) {
-    if (v.unit || v.form != Value::Form::Rate || !amount_per_period(input_of(s, v.symbol)) || !s.is_placed(v.symbol)) continue;
+  for (const FreeValue& v : values) {
+    if (v.unit || v.form != FreeValue::Form::Rate || !amount_per_period(input_of(s, v.symbol)) || !s.is_placed(v.symbol)) continue;
     const std::optional<TimeUnit> own = period_later_in_clause(s, v.last);
     if (!own) continue;
-    const auto other = std::find_if(values.begin(), values.end(), [&](const Value& o) {
-      return &o != &v && o.unit && o.form == Value::Form::Rate && *o.unit != *own && s.is_placed(o.symbol) &&
+    const auto other = std::find_if(values.begin(), values.end(), [&](const FreeValue& o) {
+      return &o != &v && o.unit && o.form == FreeValue::Form::Rate && *o.unit != *own && s.is_placed(o.symbol) &&
              amount_per_period(input_of(s, o.symbol));
     });
     if (other == values.end()) continue;
@@ -549,7 +549,7 @@ void leave_output_over_another_period(ReadingState& s) {
                        time_unit_name(*other->unit) + ", and how many hours the " + time_unit_name(*own) + " holds is not stated");
     dropped.push_back(v.symbol);
   }
-  std::erase_if(values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  std::erase_if(values, [&](const FreeValue& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
 }
 
 // A unit of time binds a time to an input that takes any unit only where the question says its
@@ -594,39 +594,39 @@ bool rate_left_to_fill(const ReadingState& s) {
 // A rate the question states and no input took tells the unit the user fills in: nothing is
 // converted beside one.
 void minutes_into_hours_beside_rate_left(ReadingState& s) {
-  std::vector<Value>& values = s.free_unit_values;
+  std::vector<FreeValue>& values = s.free_unit_values;
   if (!rate_left_to_fill(s)) return;
   // The values placed; a value read for an input and then placed in none holds nothing to convert.
   std::optional<TimeUnit> unit;
-  for (const Value& v : values) {
+  for (const FreeValue& v : values) {
     if (!s.is_placed(v.symbol)) continue;
     if (!unit) unit = v.unit;
-    if (v.unit != unit || (v.form != Value::Form::Rate && v.form != Value::Form::Time) || v.per_count != 1.0 ||
+    if (v.unit != unit || (v.form != FreeValue::Form::Rate && v.form != FreeValue::Form::Time) || v.per_count != 1.0 ||
         !s.placed.at(v.symbol).is_float())
       return;
   }
   if (!unit || (*unit != TimeUnit::Minute && *unit != TimeUnit::Second)) return;
   for (const ProcedureInput& in : s.capability.inputs) {
     const InputTiming& timing = input_timing(in);
-    const bool recorded = std::any_of(values.begin(), values.end(), [&](const Value& v) { return v.symbol == in.symbol; });
+    const bool recorded = std::any_of(values.begin(), values.end(), [&](const FreeValue& v) { return v.symbol == in.symbol; });
     if (s.is_placed(in.symbol) && timing.any_unit && !recorded) return;
   }
   auto placed_here = [&](size_t p) {
     return std::any_of(values.begin(), values.end(),
-                       [&](const Value& v) { return s.is_placed(v.symbol) && v.first <= p && p <= v.last; });
+                       [&](const FreeValue& v) { return s.is_placed(v.symbol) && v.first <= p && p <= v.last; });
   };
   for (const ValueReading& r : s.values.values)
     if (!r.denied && !r.names_period && r.qualified.period && !s.consumed[r.position()] && !placed_here(r.position()))
       return;
   const mpq_class seconds = *unit == TimeUnit::Minute ? mpq_class(60) : mpq_class(1);
   std::vector<std::string> converted;  // each input once, however many times its value was noted
-  for (Value& v : values) {
+  for (FreeValue& v : values) {
     auto it = s.placed.find(v.symbol);
     if (it == s.placed.end()) continue;
     v.unit = TimeUnit::Hour;
     if (std::find(converted.begin(), converted.end(), v.symbol) != converted.end()) continue;
     converted.push_back(v.symbol);
-    const mpq_class factor = v.form == Value::Form::Rate ? mpq_class(3600) / seconds : seconds / mpq_class(3600);
+    const mpq_class factor = v.form == FreeValue::Form::Rate ? mpq_class(3600) / seconds : seconds / mpq_class(3600);
     it->second = *scaled_exact(it->second, factor);
   }
   name_text(s, conversion_text(*unit, TimeUnit::Hour));

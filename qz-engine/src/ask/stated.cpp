@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/finite_number.h"
 #include "lib/written_number.h"
 #include "lib/unicode.h"
 #include "num/parse_float.h"
@@ -31,12 +32,6 @@ bool accepted_shape(const json::Value& v, size_t level) {
   return true;
 }
 
-std::optional<double> finite_number(const json::Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  std::optional<double> d = v.as_double();
-  if (!d || !std::isfinite(*d)) return std::nullopt;
-  return d;
-}
 
 // A number item as JSON: the literal itself when JSON writes it so ("12", "1200" for "1,200"),
 // else its value.

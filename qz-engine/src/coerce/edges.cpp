@@ -16,7 +16,7 @@ constexpr std::string_view kDashed =
 constexpr std::string_view kSpaced =
     "\\s*(\\S+)\\s+(\\S+)(?:\\s+([-+\u2212]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
 
-using Rows = std::vector<std::vector<InputValue>>;
+using EdgeRows = std::vector<std::vector<InputValue>>;
 
 // The texts of the groups that took part in a match, or nothing when the pattern does not match
 // the whole piece.
@@ -35,7 +35,7 @@ PyResultOf<std::optional<std::vector<InputValue>>> match_row(const PyValue& patt
 
 }  // namespace
 
-Result<Rows, CoerceRefusal> edge_rows_from_text(const ProcedureInput& in, std::string_view text) {
+Result<EdgeRows, CoerceRefusal> edge_rows_from_text(const ProcedureInput& in, std::string_view text) {
   // Any failure of the pattern machinery is a refusal without a message.
   auto machinery = [](auto&& r) { return r.is_err(); };
   PyResult sep = re_compile(kSeparator, 0);
@@ -44,7 +44,7 @@ Result<Rows, CoerceRefusal> edge_rows_from_text(const ProcedureInput& in, std::s
   if (machinery(sep) || machinery(dashed) || machinery(spaced)) return CoerceRefusal{};
   PyResult pieces = re_split(re_pattern_of(sep.value()), py_str_new(trim_unicode_space(text)), 0);
   if (pieces.is_err() || !pieces.value().is(Kind::List)) return CoerceRefusal{};
-  Rows rows;
+  EdgeRows rows;
   for (const PyValue& piece : pieces.value().list().items) {
     if (!piece.is(Kind::Str)) return CoerceRefusal{};
     std::string_view trimmed = trim_unicode_space(piece.str());

@@ -73,7 +73,7 @@ std::optional<std::vector<std::string>> list_text_items(std::string_view text) {
 namespace {
 
 // Where the white space from text[i] on ends, a character at a time.
-size_t spaces_end(std::string_view text, size_t i) {
+size_t utf8_spaces_end(std::string_view text, size_t i) {
   while (i < text.size()) {
     size_t next = i;
     if (!is_unicode_space(utf8_decode_at(text, next))) break;
@@ -97,9 +97,9 @@ std::vector<std::string> matrix_text_rows(std::string_view text) {
     size_t row_start = 0, i = 0;
     while (i < body.size()) {
       if (body[i] == ']') {
-        size_t j = spaces_end(body, i + 1);
+        size_t j = utf8_spaces_end(body, i + 1);
         if (j < body.size() && body[j] == ',') ++j;
-        j = spaces_end(body, j);
+        j = utf8_spaces_end(body, j);
         if (j < body.size() && body[j] == '[') {
           rows.push_back(body.substr(row_start, i - row_start));
           row_start = i = j + 1;

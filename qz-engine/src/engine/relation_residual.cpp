@@ -4,12 +4,12 @@
 
 #include "engine/solve_equation.h"
 #include "expr/predicates.h"
+#include "lib/finite_complex.h"
 
 namespace qz {
 
 namespace {
 
-bool finite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 }  // namespace
 

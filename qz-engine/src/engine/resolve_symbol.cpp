@@ -27,7 +27,7 @@ size_t count_fitting(const Symbols& symbols, auto fits) {
   return n;
 }
 
-std::string replaced(std::string text, char from, char to) {
+std::string with_char_replaced(std::string text, char from, char to) {
   for (char& c : text)
     if (c == from) c = to;
   return text;
@@ -48,9 +48,9 @@ std::optional<std::string> resolve_symbol_name(const Symbols& symbols, const Mod
     return single(symbols, [&](const RelationSymbol& s) { return s.kind == kind && s.role == role; });
   }
 
-  const std::string n = replaced(unicode_lower(trim_unicode_space(given)), '_', ' ');
+  const std::string n = with_char_replaced(unicode_lower(trim_unicode_space(given)), '_', ' ');
 
-  const std::string as_kind = replaced(n, ' ', '_');
+  const std::string as_kind = with_char_replaced(n, ' ', '_');
   auto by_kind = [&](const RelationSymbol& s) { return s.kind == as_kind; };
   if (count_fitting(symbols, by_kind) == 1) return single(symbols, by_kind);
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "expr/predicates.h"
+#include "lib/finite_complex.h"
 
 namespace qz {
 
@@ -15,8 +16,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSmallestNormal = 0x1p-1022;
 
-bool finite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
-double magnitude(Complex z) { return std::hypot(z.re, z.im); }
+double modulus(Complex z) { return std::hypot(z.re, z.im); }
 
 const ExprNode* first_variant(const RelationForm& f, auto fits) {
   for (const ExprNode& v : f.variants)
@@ -149,9 +149,9 @@ void FormSolver::solve(const RelationForm& f) {
     BoundedComplex bc = eval_bounded(*cand, values_);
     BoundedComplex bv = eval_bounded(v, values_);
     if (bc.is_err() || bv.is_err()) continue;
-    double mc = magnitude(bc.value().v);
+    double mc = modulus(bc.value().v);
     double rel_cand = mc == 0 ? kInf : bc.value().err / mc;
-    double mv = magnitude(bv.value().v);
+    double mv = modulus(bv.value().v);
     if (!finite(bv.value().v) || !(mv > 0)) continue;
     if (rel_cand > bv.value().err / mv) {
       cand = &v;

@@ -26,7 +26,7 @@ std::string spaced(std::string text) {
   return text;
 }
 
-std::string joined(const std::vector<std::string>& texts, std::string_view sep = ", ") {
+std::string comma_joined(const std::vector<std::string>& texts, std::string_view sep = ", ") {
   std::string out;
   for (const std::string& t : texts) {
     if (!out.empty()) out += sep;
@@ -73,7 +73,7 @@ std::string symbol_descriptions(const ModelPack& pack, const RelationRecord& rel
     std::string role = s.role == "plain" ? std::string() : "/" + s.role;
     out.push_back(s.name + " (" + spaced(s.kind) + role + ", " + unit_of_kind(pack, s.kind) + ")");
   }
-  return joined(out);
+  return comma_joined(out);
 }
 
 std::string needed_inputs(const ModelPack& pack, const RelationRecord& relation,
@@ -84,7 +84,7 @@ std::string needed_inputs(const ModelPack& pack, const RelationRecord& relation,
     out.push_back(name + " (" + (s.desc.empty() ? s.kind : s.desc) + ", " +
                   unit_of_kind(pack, s.kind) + ")");
   }
-  return joined(out);
+  return comma_joined(out);
 }
 
 std::string example_assignments(const ModelPack& pack, const RelationRecord& relation,
@@ -94,7 +94,7 @@ std::string example_assignments(const ModelPack& pack, const RelationRecord& rel
     if (s.name == shown_target) continue;
     out.push_back(s.name + "='... " + unit_of_kind(pack, s.kind) + "'");
   }
-  return joined(out);
+  return comma_joined(out);
 }
 
 // The requests's working state: values in SI with the texts shown for them, in order of first
@@ -252,7 +252,7 @@ Answer solve_formula(const ModelPack& pack, const RelationRecord& relation, cons
   if (!relation.requires_.empty()) {
     std::vector<std::string> situation;
     for (const std::string& r : relation.requires_) situation.push_back(spaced(r));
-    assumptions.push_back("the situation is: " + joined(situation));
+    assumptions.push_back("the situation is: " + comma_joined(situation));
   }
   bool solved_ok = passed && relation.dimensions_consistent;
   Answer a = answer_new(solved_ok ? outcome::kSolved : outcome::kInternalError, "");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "lib/ascii.h"
 #include "lib/decimal.h"
 #include "num/float_text.h"
 
@@ -16,9 +17,6 @@ const json::Value& object_member(const json::Value& ctx, std::string_view name) 
   return m && m->is_object() ? *m : kEmpty;
 }
 
-bool is_name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // The unit text of an entry; "1" is dimensionless and shows as nothing.
 std::string entry_unit(const json::Value& entry) {
@@ -32,7 +30,7 @@ std::string entry_unit(const json::Value& entry) {
   return unit == "1" ? std::string() : unit;
 }
 
-std::optional<std::string> number_text(const json::Value& v) {
+std::optional<std::string> entry_number_text(const json::Value& v) {
   const std::string& t = v.text();
   if (t.find_first_of(".eE") == std::string::npos) return t == "-0" ? std::string("0") : t;
   std::optional<double> d = decimal_to_double(t);
@@ -52,7 +50,7 @@ std::optional<Placeholder> parse_placeholder(std::string_view rest) {
   std::string_view name = rest.substr(colon + 1, close - colon - 1);
   if (name.empty() || (name.front() >= '0' && name.front() <= '9')) return std::nullopt;
   for (char c : name)
-    if (!is_name_char(c)) return std::nullopt;
+    if (!is_ascii_name_char(c)) return std::nullopt;
   return Placeholder{std::string(prefix), std::string(name), close + 1};
 }
 
@@ -60,7 +58,7 @@ std::optional<std::string> format_value(const json::Value& v) {
   switch (v.type()) {
     case json::Type::Null: return std::nullopt;
     case json::Type::Bool: return std::string(v.as_bool() ? "yes" : "no");
-    case json::Type::Number: return number_text(v);
+    case json::Type::Number: return entry_number_text(v);
     case json::Type::String: return v.text();
     case json::Type::Array: {
       std::string out = "[";

@@ -15,7 +15,7 @@ constexpr double kU = 2.220446049250313e-16;          // 2^-52
 constexpr double kTwoU = 4.440892098500626e-16;       // 2^-51
 constexpr double kTiny = 2.2250738585072014e-308;     // 2^-1022
 constexpr double kTwoE = 5.43656365691809;            // 2e
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kInfiniteError = std::numeric_limits<double>::infinity();
 
 double mag(Complex z) { return std::hypot(z.re, z.im); }
 
@@ -118,7 +118,7 @@ BoundedComplex eval_bounded(const ExprNode& node, const SymbolValues& values) {
       Bounded e = TRY(eval_bounded(node.args[1], values));
       Complex v = cpow(b.v, e.v);
       double mb = mag(b.v);
-      if (e.v.re < 0 && mb <= b.err) return Bounded{v, kInf};
+      if (e.v.re < 0 && mb <= b.err) return Bounded{v, kInfiniteError};
       double err = mag(v) * kU;
       if (mb > 0) {
         err += mag(v) * (e.err * std::fabs(std::log(mb)) + b.err * mag(e.v) / mb);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "json/json.h"
+#include "lib/finite_number.h"
 
 namespace qz {
 
@@ -16,12 +17,6 @@ namespace {
 using ReadResult = Result<ExprNode, std::string>;
 
 // A JSON number whose text reads as a finite double.
-std::optional<double> finite_number(const json::Value& v) {
-  if (!v.is_number()) return std::nullopt;
-  std::optional<double> d = v.as_double();
-  if (!d || !std::isfinite(*d)) return std::nullopt;
-  return d;
-}
 
 // Entry i of an array as a finite number, else the default.
 double entry_or(const json::Value& arr, size_t i, double dflt) {
@@ -29,7 +24,7 @@ double entry_or(const json::Value& arr, size_t i, double dflt) {
   return finite_number(arr.items()[i]).value_or(dflt);
 }
 
-ExprNode leaf(ExprNode::Kind k, double a, double b = 0.0) {
+ExprNode leaf_node(ExprNode::Kind k, double a, double b = 0.0) {
   ExprNode n;
   n.kind = k;
   n.a = a;
@@ -104,19 +99,19 @@ ReadResult read_expr_node(const json::Value& v) {
   if (const json::Value* n = v.find("n")) {
     std::optional<double> d = finite_number(*n);
     if (!d) return std::string("bad number");
-    return leaf(ExprNode::Kind::Number, *d);
+    return leaf_node(ExprNode::Kind::Number, *d);
   }
   if (const json::Value* k = v.find("k"); k && k->is_string()) {
-    if (k->text() == "e") return leaf(ExprNode::Kind::Number, 2.718281828459045);
-    if (k->text() == "pi") return leaf(ExprNode::Kind::Number, 3.141592653589793);
+    if (k->text() == "e") return leaf_node(ExprNode::Kind::Number, 2.718281828459045);
+    if (k->text() == "pi") return leaf_node(ExprNode::Kind::Number, 3.141592653589793);
     return "unknown constant " + k->text();
   }
   if (const json::Value* q = v.find("q"); q && q->is_array()) {
-    return leaf(ExprNode::Kind::Rational, entry_or(*q, 0, 0.0), entry_or(*q, 1, 1.0));
+    return leaf_node(ExprNode::Kind::Rational, entry_or(*q, 0, 0.0), entry_or(*q, 1, 1.0));
   }
   if (const json::Value* c = v.find("c")) {
     if (!c->is_array()) return std::string("bad complex");
-    return leaf(ExprNode::Kind::Complex, entry_or(*c, 0, 0.0), entry_or(*c, 1, 0.0));
+    return leaf_node(ExprNode::Kind::Complex, entry_or(*c, 0, 0.0), entry_or(*c, 1, 0.0));
   }
   if (const json::Value* s = v.find("s")) {
     if (!s->is_string()) return std::string("bad symbol");

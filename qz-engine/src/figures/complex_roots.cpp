@@ -22,7 +22,7 @@ struct Root {
   double im = 0.0;
 };
 
-struct Sample {
+struct RootSample {
   double t = 0.0;
   std::vector<std::optional<std::pair<double, double>>> slots;
 };
@@ -55,22 +55,22 @@ std::optional<FigureParts> complex_roots_plot(FigureBudget& budget, const Figure
     uint64_t m = std::max<uint64_t>(std::min<uint64_t>(b, 9), static_cast<uint64_t>(std::floor(0.3 * static_cast<double>(b))));
     size_t n = static_cast<size_t>(std::min<uint64_t>(m < 3 ? 2 : m, 31));
     std::vector<double> values = sweep_values(*candidate, n);
-    std::vector<Sample> samples;
+    std::vector<RootSample> samples;
     for (size_t i : bisection_order(values.size())) {
       if (!budget.may_start()) break;
       double t = values[i];
       std::optional<Answer> a = solve_within_budget(budget, inputs_with_value(ctx.user_inputs, *candidate, t));
       if (!a) continue;
       Outputs rows = answer_output_rows(*budget.model, budget.key, *a);
-      Sample s{t, {}};
+      RootSample s{t, {}};
       for (const std::string& sym : symbols) {
         const AnswerOutput* o = first_output(rows, sym);
         s.slots.push_back(o ? json_complex(o->value) : std::nullopt);
       }
       samples.push_back(std::move(s));
     }
-    sort_by_key(samples, [](const Sample& s) { return s.t; });
-    for (const Sample& s : samples)
+    sort_by_key(samples, [](const RootSample& s) { return s.t; });
+    for (const RootSample& s : samples)
       for (size_t j = 0; j < s.slots.size(); ++j)
         if (s.slots[j]) traces[j].push_back({true, s.slots[j]->first, s.slots[j]->second});
   }

@@ -98,7 +98,7 @@ size_t shown_length(std::string_view text) {
 
 using HeadlineItem = std::pair<const AnswerOutput*, std::string>;
 
-std::string joined(const std::vector<HeadlineItem>& items) {
+std::string headline_joined(const std::vector<HeadlineItem>& items) {
   std::string all;
   for (const auto& [o, text] : items) all += (all.empty() ? "" : ";  ") + text;
   return all;
@@ -118,19 +118,19 @@ std::string fit_item(const AnswerOutput& o, const std::string& text) {
 // The headline's items joined by ";  " within the width. A text value gives way first (cut at its
 // end); then whole items are dropped from the end, an ellipsis in their place: a number is never cut.
 std::string fit_headline(std::vector<HeadlineItem> items) {
-  std::string all = joined(items);
+  std::string all = headline_joined(items);
   size_t length = shown_length(all);
   if (length <= kHeadlineChars) return all;
   for (auto& [o, text] : items) {
     size_t own = shown_length(text), excess = length - kHeadlineChars;
     if (o->value.is_string() && own >= excess + shown_length(o->symbol) + 9) {
       text = truncate_text(text, own - excess);
-      return joined(items);
+      return headline_joined(items);
     }
   }
   while (items.size() > 1) {
     items.pop_back();
-    std::string kept = joined(items) + ";  ...";
+    std::string kept = headline_joined(items) + ";  ...";
     if (shown_length(kept) <= kHeadlineChars) return kept;
   }
   return fit_item(*items[0].first, items[0].second);

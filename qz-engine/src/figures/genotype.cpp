@@ -11,15 +11,14 @@
 #include "figures/plane.h"
 #include "figures/plots.h"
 #include "figures/svg_text.h"
+#include "lib/ascii.h"
 #include "lib/unicode.h"
 
 namespace qz::fig {
 
 namespace {
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string pair_text(std::pair<char, char> g) { return std::string{g.first, g.second}; }
 
@@ -35,7 +34,7 @@ std::optional<std::vector<std::pair<char, char>>> genotype_genes(std::string_vie
   std::vector<std::pair<char, char>> genes;
   for (size_t i = 0; i < text.size(); i += 2) {
     char a = text[i], b = text[i + 1];
-    if (!ascii_letter(a) || !ascii_letter(b) || ascii_lower(a) != ascii_lower(b)) return std::nullopt;
+    if (!is_ascii_letter(a) || !is_ascii_letter(b) || ascii_lower(a) != ascii_lower(b)) return std::nullopt;
     genes.emplace_back(a, b);
   }
   return genes;

@@ -46,7 +46,7 @@ size_t first_char_bytes(std::string_view s) {
   return n;
 }
 
-std::string unit_suffix(std::string_view unit) {
+std::string unit_suffix_unless_one(std::string_view unit) {
   if (unit.empty() || unit == "1") return "";
   return " " + std::string(unit);
 }
@@ -407,7 +407,7 @@ std::optional<std::vector<double>> shown_entries(const json::Value& v) {
 }  // namespace
 
 std::optional<std::string> output_label(const AnswerOutput& out, int digits) {
-  std::string unit = unit_suffix(out.unit);
+  std::string unit = unit_suffix_unless_one(out.unit);
   if (std::optional<double> x = json_finite(out.value)) return out.symbol + " = " + format_sig_digits(*x, digits) + unit;
   if (auto c = json_complex(out.value)) return out.symbol + " = " + complex_text(c->first, c->second, digits);
   if (auto xs = shown_entries(out.value)) {

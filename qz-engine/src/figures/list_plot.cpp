@@ -21,8 +21,8 @@ struct NumberList {
   std::vector<double> values;
 };
 
-bool whole(double v) { return std::isfinite(v) && v - std::trunc(v) == 0.0; }
-bool all_whole(const std::vector<double>& vs) { return std::all_of(vs.begin(), vs.end(), whole); }
+bool whole_value(double v) { return std::isfinite(v) && v - std::trunc(v) == 0.0; }
+bool all_whole(const std::vector<double>& vs) { return std::all_of(vs.begin(), vs.end(), whole_value); }
 
 // Symbols alike: more than two common leading or trailing characters, equal, or both short.
 bool symbols_alike(std::string_view a, std::string_view b) {

@@ -24,7 +24,7 @@ struct Edge {
   std::optional<double> weight;
 };
 
-bool contains(const std::vector<std::string>& names, std::string_view name) {
+bool has_name(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -105,7 +105,7 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
   std::vector<std::string> nodes;
   for (const Edge& e : edges)
     for (const std::string* name : {&e.from, &e.to})
-      if (!contains(nodes, *name)) nodes.push_back(*name);
+      if (!has_name(nodes, *name)) nodes.push_back(*name);
   if (nodes.size() > 32) return std::nullopt;
   const size_t n = nodes.size(), ne = edges.size();
   auto index_of = [&](const std::string& name) {
@@ -157,7 +157,7 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
       std::vector<std::optional<std::string>> labels;
       for (const json::Value& e : items) labels.push_back(name_label(e));
       bool all_names = std::all_of(labels.begin(), labels.end(),
-                                   [&](const auto& l) { return l && contains(nodes, *l); });
+                                   [&](const auto& l) { return l && has_name(nodes, *l); });
       if (!node_values && items.size() == n && !all_names &&
           std::all_of(items.begin(), items.end(), [](const json::Value& e) { return json_finite(e).has_value(); })) {
         std::vector<std::string> texts;
@@ -167,9 +167,9 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
       }
       if (all_names && items.size() < n)
         for (const auto& l : labels)
-          if (!contains(filled, *l)) filled.push_back(*l);
+          if (!has_name(filled, *l)) filled.push_back(*l);
     } else if (std::optional<std::string> l = name_label(v); l && !v.is_array()) {
-      if (contains(nodes, *l) && names_contain_word(o.symbol)) filled.push_back(*l);
+      if (has_name(nodes, *l) && names_contain_word(o.symbol)) filled.push_back(*l);
     }
   }
 
@@ -184,10 +184,10 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
     if (d->type == "text" || d->type == "integer" || d->type == "vector") names = name_pieces(text);
     else if (d->type == "number") names.emplace_back(trim_unicode_space(text));
     else continue;
-    if (names.size() >= n || !std::all_of(names.begin(), names.end(), [&](const auto& s) { return contains(nodes, s); }))
+    if (names.size() >= n || !std::all_of(names.begin(), names.end(), [&](const auto& s) { return has_name(nodes, s); }))
       continue;
     for (const std::string& s : names)
-      if (!contains(ringed, s)) ringed.push_back(s);
+      if (!has_name(ringed, s)) ringed.push_back(s);
   }
 
   // 7. Body.
@@ -221,7 +221,7 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
   double r = n <= 16 ? 13 : 9;
   for (size_t i = 0; i < n; ++i) {
     auto [x, y] = pos[i];
-    if (contains(ringed, nodes[i])) {
+    if (has_name(ringed, nodes[i])) {
       out += "<circle class=\"qzp-k\" cx=\"";
       put1(out, x);
       out += "\" cy=\"";
@@ -230,7 +230,7 @@ std::optional<FigureParts> network_graph(const FigureContext& ctx) {
       put1(out, r + 5);
       out += "\"/>";
     }
-    out += contains(filled, nodes[i]) ? "<circle class=\"qzp-d\" cx=\"" : "<circle class=\"qzp-d4\" cx=\"";
+    out += has_name(filled, nodes[i]) ? "<circle class=\"qzp-d\" cx=\"" : "<circle class=\"qzp-d4\" cx=\"";
     put1(out, x);
     out += "\" cy=\"";
     put1(out, y);

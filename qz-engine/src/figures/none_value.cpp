@@ -10,7 +10,7 @@ namespace {
 
 // A number written plainly ("0", "-1", "0.5") and nothing else: from_chars reads it the same in
 // every locale.
-std::optional<double> plain_number(std::string_view text) {
+std::optional<double> plain_double(std::string_view text) {
   double v = 0.0;
   auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || err != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<double> none_value(std::string_view meaning) {
       size_t open = meaning.rfind('(', end);
       if (open == std::string_view::npos) continue;
       std::string_view number = meaning.substr(open + 1, end - open - 1);
-      if (std::optional<double> v = plain_number(number)) return v;
+      if (std::optional<double> v = plain_double(number)) return v;
     }
   }
   return std::nullopt;

@@ -73,7 +73,7 @@ std::pair<double, double> probe_range(const SweepCandidate& c) {
 // each sample, say): the answer there exists, and half a unit to either side of it does not (a
 // limit of the answer's own, such as a price the cost must stay below, ends it on one side only).
 // A sweep of such a number at fractions finds no answer between its whole values.
-bool whole_count(const FigureContext& ctx, FigureBudget& budget, const SweepCandidate& c) {
+bool whole_count_base(const FigureContext& ctx, FigureBudget& budget, const SweepCandidate& c) {
   const double v = c.base;
   if (!std::isfinite(v) || v != std::floor(v) || std::fabs(v) > 1e15) return false;
   size_t refused = 0;
@@ -169,7 +169,7 @@ std::optional<std::pair<SweepCandidate, double>> probe(const FigureContext& ctx,
     c.integer_steps = set.cls == 3;
     c.step_kind = set.kind;
     c.step_weight = set.weight;
-    if (!c.integer && !fraction_answered && whole_count(ctx, budget, c)) c.integer = true;
+    if (!c.integer && !fraction_answered && whole_count_base(ctx, budget, c)) c.integer = true;
     // The candidate's series.
     c.series.clear();
     std::optional<size_t> first_at;

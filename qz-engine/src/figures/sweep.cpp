@@ -38,7 +38,7 @@ struct Sample {
 // spends what it may on the worst of them first.
 constexpr size_t kIntervalsPerRound = 8;
 
-std::optional<std::string> label_of(const Outputs& outputs, const std::optional<std::string>& name) {
+std::optional<std::string> output_label_of(const Outputs& outputs, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
   for (const AnswerOutput& o : outputs)
     if (o.symbol == *name) return json_scalar_label(o.value);
@@ -119,7 +119,7 @@ class Sweep {
       }
       s.values.push_back(v);
     }
-    s.label = label_of(outputs, c_.label_output);
+    s.label = output_label_of(outputs, c_.label_output);
     for (const AnswerOutput& o : outputs)
       if (o.value.is_number() && o.value.text().find_first_of(".eE") == std::string::npos)
         s.counts.push_back(o.symbol + "=" + o.value.text());

@@ -13,9 +13,8 @@ namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_name_start(char c) { return is_letter(c) || c == '_'; }
-bool is_name_char(char c) { return is_letter(c) || is_ascii_digit(c) || c == '_'; }
 
-std::string ascii_lower(std::string_view s) {
+std::string ascii_lowered(std::string_view s) {
   std::string out(s);
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -23,7 +22,7 @@ std::string ascii_lower(std::string_view s) {
 }
 
 // The sign, digit run and exponent read as a decimal double (two points do not read).
-std::optional<double> read_decimal(const std::string& text) { return parse_float_text(text); }
+std::optional<double> read_float(const std::string& text) { return parse_float_text(text); }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ std::optional<std::pair<double, std::string>> parse_number_unit(std::string_view
     while (k < text.size() && is_ascii_digit(text[k])) ++k;
     if (k > j) i = k;
   }
-  std::optional<double> value = read_decimal(text.substr(0, i));
+  std::optional<double> value = read_float(text.substr(0, i));
   if (!value || !std::isfinite(*value)) return std::nullopt;
   std::string unit(trim_unicode_space(std::string_view(text).substr(i)));
   if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
@@ -71,7 +70,7 @@ std::optional<std::vector<BoolAssignment>> parse_bool_assignments(std::string_vi
     if (i >= text.size()) break;
     if (!is_name_start(text[i])) return std::nullopt;
     size_t ns = i;
-    while (i < text.size() && is_name_char(text[i])) ++i;
+    while (i < text.size() && is_ascii_name_char(text[i])) ++i;
     std::string name(text.substr(ns, i - ns));
     while (i < text.size() && is_space(text[i])) ++i;
     if (i >= text.size() || (text[i] != ':' && text[i] != '=')) return std::nullopt;
@@ -80,7 +79,7 @@ std::optional<std::vector<BoolAssignment>> parse_bool_assignments(std::string_vi
     size_t vs = i;
     while (i < text.size() && (is_letter(text[i]) || is_ascii_digit(text[i]))) ++i;
     if (i == vs) return std::nullopt;
-    std::string word = ascii_lower(text.substr(vs, i - vs));
+    std::string word = ascii_lowered(text.substr(vs, i - vs));
     if (word != "0" && word != "1" && word != "t" && word != "f" && word != "true" && word != "false")
       return std::nullopt;
     for (const BoolAssignment& p : pairs)
@@ -124,9 +123,9 @@ std::optional<FormulaVariables> formula_variables(std::string_view text) {
     }
     if (is_name_start(c)) {
       size_t s = i;
-      while (i < text.size() && is_name_char(text[i])) ++i;
+      while (i < text.size() && is_ascii_name_char(text[i])) ++i;
       std::string word(text.substr(s, i - s));
-      std::string lower = ascii_lower(word);
+      std::string lower = ascii_lowered(word);
       if (std::find_if(std::begin(kOperatorWords), std::end(kOperatorWords),
                        [&](const char* w) { return lower == w; }) != std::end(kOperatorWords)) {
         ++operators;

@@ -1,4 +1,5 @@
 #include "lib/decimal.h"
+#include "lib/ascii.h"
 #include "lib/c_locale.h"
 
 #include <locale.h>
@@ -16,7 +17,6 @@ namespace qz {
 
 namespace {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -24,17 +24,17 @@ bool is_decimal_literal(std::string_view s) {
   size_t i = 0, n = s.size();
   if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
   size_t int_digits = 0, frac_digits = 0;
-  while (i < n && digit(s[i])) ++i, ++int_digits;
+  while (i < n && is_ascii_digit(s[i])) ++i, ++int_digits;
   if (i < n && s[i] == '.') {
     ++i;
-    while (i < n && digit(s[i])) ++i, ++frac_digits;
+    while (i < n && is_ascii_digit(s[i])) ++i, ++frac_digits;
   }
   if (int_digits + frac_digits == 0) return false;
   if (i < n && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
     size_t exp_digits = 0;
-    while (i < n && digit(s[i])) ++i, ++exp_digits;
+    while (i < n && is_ascii_digit(s[i])) ++i, ++exp_digits;
     if (exp_digits == 0) return false;
   }
   return i == n;
@@ -62,9 +62,9 @@ std::optional<double> short_decimal_to_double(std::string_view s) {
       ++significant;
     }
   };
-  while (i < n && digit(s[i])) take(s[i++]);
+  while (i < n && is_ascii_digit(s[i])) take(s[i++]);
   if (i < n && s[i] == '.') {
-    for (++i; i < n && digit(s[i]); ++i) {
+    for (++i; i < n && is_ascii_digit(s[i]); ++i) {
       take(s[i]);
       --scale;
     }
@@ -74,7 +74,7 @@ std::optional<double> short_decimal_to_double(std::string_view s) {
     bool minus = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
     int e = 0;
-    for (; i < n && digit(s[i]); ++i) {
+    for (; i < n && is_ascii_digit(s[i]); ++i) {
       if (e > 1000) return std::nullopt;  // far outside the fast path
       e = e * 10 + (s[i] - '0');
     }
@@ -123,15 +123,15 @@ std::string kept_digits(std::string_view s) {
       dropped_non_zero = true;
     }
   };
-  for (; i < s.size() && digit(s[i]); ++i) take(s[i], true);
+  for (; i < s.size() && is_ascii_digit(s[i]); ++i) take(s[i], true);
   if (i < s.size() && s[i] == '.')
-    for (++i; i < s.size() && digit(s[i]); ++i) take(s[i], false);
+    for (++i; i < s.size() && is_ascii_digit(s[i]); ++i) take(s[i], false);
   int64_t exponent = 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
     bool minus = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) minus = s[i++] == '-';
-    for (; i < s.size() && digit(s[i]); ++i) exponent = std::min<int64_t>(exponent * 10 + (s[i] - '0'), kFar);
+    for (; i < s.size() && is_ascii_digit(s[i]); ++i) exponent = std::min<int64_t>(exponent * 10 + (s[i] - '0'), kFar);
     if (minus) exponent = -exponent;
   }
   if (!started) return out + "0";
@@ -177,7 +177,7 @@ DecimalRange decimal_range(std::string_view text) {
 
 bool is_whole_number_digits(std::string_view s) {
   if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
-  return !s.empty() && std::all_of(s.begin(), s.end(), digit);
+  return !s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit);
 }
 
 std::optional<int64_t> decimal_to_i64(std::string_view s) {
@@ -185,7 +185,7 @@ std::optional<int64_t> decimal_to_i64(std::string_view s) {
   if (!s.empty() && s[0] == '-') i = 1;
   if (i == s.size()) return std::nullopt;
   for (size_t k = i; k < s.size(); ++k)
-    if (!digit(s[k])) return std::nullopt;
+    if (!is_ascii_digit(s[k])) return std::nullopt;
   // Eighteen digits or fewer cannot overflow: the usual input is added up here.
   if (s.size() - i <= 18) {
     int64_t v = 0;

@@ -10,7 +10,7 @@ namespace qz {
 namespace {
 
 template <class KeepJson>
-InputValue input_of(const json::Value& v, KeepJson keep_json) {
+InputValue input_value_of(const json::Value& v, KeepJson keep_json) {
   switch (v.type()) {
     case json::Type::String:
       return InputValue::of_text(v.text());
@@ -35,11 +35,11 @@ InputValue input_of(const json::Value& v, KeepJson keep_json) {
 }  // namespace
 
 InputValue input_from_json(const json::Value& v) {
-  return input_of(v, [](const json::Value& j) { return InputValue::of_json(j); });
+  return input_value_of(v, [](const json::Value& j) { return InputValue::of_json(j); });
 }
 
 InputValue input_from_json(const json::Value& v, const std::shared_ptr<const json::Value>& owner) {
-  return input_of(v, [&owner](const json::Value& j) {
+  return input_value_of(v, [&owner](const json::Value& j) {
     return InputValue::of_shared_json(std::shared_ptr<const json::Value>(owner, &j));
   });
 }

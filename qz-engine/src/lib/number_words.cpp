@@ -12,14 +12,14 @@ namespace qz {
 
 namespace {
 
-using WordTable = std::unordered_map<std::string_view, WordFactor>;
+using WordFactors = std::unordered_map<std::string_view, WordFactor>;
 
 constexpr WordFactor ten_to(int power) { return WordFactor{power, 0}; }
 
 }  // namespace
 
 std::optional<WordFactor> scale_word(std::string_view w) {
-  static const WordTable t = {
+  static const WordFactors t = {
       {"hundred", ten_to(2)},   {"hundreds", ten_to(2)},  {"dozen", WordFactor{0, 1}}, {"thousand", ten_to(3)},
       {"thousands", ten_to(3)}, {"k", ten_to(3)},         {"thou", ten_to(3)},         {"million", ten_to(6)},
       {"millions", ten_to(6)},  {"mio", ten_to(6)},       {"mln", ten_to(6)},          {"mn", ten_to(6)},
@@ -43,7 +43,7 @@ std::optional<WordFactor> money_scale_letter(std::string_view w) {
 bool scale_word_in_running_text(std::string_view w) { return w == "thousand" || w == "million" || w == "billion"; }
 
 std::optional<WordFactor> percent_word(std::string_view w) {
-  static const WordTable t = {{"%", ten_to(-2)},       {"percent", ten_to(-2)},  {"pct", ten_to(-2)},
+  static const WordFactors t = {{"%", ten_to(-2)},       {"percent", ten_to(-2)},  {"pct", ten_to(-2)},
                               {"pc", ten_to(-2)},      {"percentage", ten_to(-2)}, {"\u2030", ten_to(-3)},
                               {"permille", ten_to(-3)}, {"bps", ten_to(-4)},     {"bp", ten_to(-4)}};
   auto it = t.find(w);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "lib/ascii.h"
 #include "lib/decimal.h"
 #include "lib/narrow_text.h"
 #include "lib/number_words.h"
@@ -17,24 +18,20 @@ namespace qz {
 
 namespace {
 
-bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool sign(char32_t c) { return c == U'+' || c == U'-' || c == 0x2212; }
 bool currency(char32_t c) { return c == U'$' || c == 0x20AC || c == 0x00A3 || c == 0x00A5; }
-bool space(char32_t c) { return is_unicode_space(c); }
 
 // A character that joins a number to a word: letters, digits of any script, the underscore.
 bool joins(char32_t c) {
-  if (c < 0x80) return digit(c) || c == U'_' || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+  if (c < 0x80) return is_ascii_digit(c) || c == U'_' || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
 template <class S>
 size_t digits_end(S s, size_t i) {
-  while (i < s.size() && digit(s[i])) ++i;
+  while (i < s.size() && is_ascii_digit(s[i])) ++i;
   return i;
 }
-
-char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
 template <class S>
 bool same_word(S a, std::u32string_view lower_word) {
@@ -228,7 +225,7 @@ std::optional<WrittenNumber> read_plain(S item) {
   long exponent = 0;
   bool has_exponent = false;
   if (i < item.size() && (item[i] == 'e' || item[i] == 'E') && i + 1 < item.size() &&
-      (digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && digit(item[i + 2])))) {
+      (is_ascii_digit(item[i + 1]) || (sign(item[i + 1]) && i + 2 < item.size() && is_ascii_digit(item[i + 2])))) {
     size_t k = i + 1;
     const bool negative = sign(item[k]) && item[k] != '+';
     if (sign(item[k])) ++k;
@@ -259,7 +256,7 @@ std::optional<WrittenNumber> read_fraction(S t) {
   if (slash == S::npos || t.find('/', slash + 1) != S::npos) return std::nullopt;
   S numerator = trim_unicode_space(t.substr(0, slash));
   S whole_part;
-  const size_t gap = std::find_if(numerator.rbegin(), numerator.rend(), [](char32_t c) { return space(c); }) - numerator.rbegin();
+  const size_t gap = std::find_if(numerator.rbegin(), numerator.rend(), [](char32_t c) { return is_unicode_space(c); }) - numerator.rbegin();
   if (gap < numerator.size()) {
     const size_t at = numerator.size() - gap - 1;
     whole_part = trim_unicode_space(numerator.substr(0, at));
@@ -303,7 +300,7 @@ std::optional<WrittenNumber> read_grouped(S t, bool by_space = false) {
   joined.reserve(t.size());
   joined.append(t.substr(0, i));
   bool grouped = false;
-  while (i < t.size() && (by_space ? space(t[i]) : t[i] == ',')) {
+  while (i < t.size() && (by_space ? is_unicode_space(t[i]) : t[i] == ',')) {
     if (digits_end(t, i + 1) != i + 4) return std::nullopt;
     joined.append(t.substr(i + 1, 3));
     i += 4;
@@ -456,7 +453,7 @@ size_t space_grouped_end(S t, size_t end) {
   const size_t from = !t.empty() && sign(t[0]) ? 1 : 0;
   if (end - from < 1 || end - from > 3 || digits_end(t, from) != end || t[from] == '0') return end;
   size_t i = end;
-  while (i + 4 <= t.size() && space(t[i]) && digits_end(t, i + 1) == i + 4 && (i + 4 == t.size() || space(t[i + 4]) || t[i + 4] == '.')) {
+  while (i + 4 <= t.size() && is_unicode_space(t[i]) && digits_end(t, i + 1) == i + 4 && (i + 4 == t.size() || is_unicode_space(t[i + 4]) || t[i + 4] == '.')) {
     i += 4;
     if (i < t.size() && t[i] == '.') return digits_end(t, i + 1);
   }
@@ -526,7 +523,7 @@ enum class ListSeparator { Semicolons, SpacedCommas, CommasAlone, Spaces };
 
 template <class S>
 bool spaced_comma_at(S body, size_t i) {
-  return body[i] == U',' && ((i > 0 && space(body[i - 1])) || (i + 1 < body.size() && space(body[i + 1])));
+  return body[i] == U',' && ((i > 0 && is_unicode_space(body[i - 1])) || (i + 1 < body.size() && is_unicode_space(body[i + 1])));
 }
 
 template <class S>
@@ -535,7 +532,7 @@ ListSeparator separator_of(S body) {
   bool inner_space = false;
   for (size_t i = 0; i < body.size(); ++i) {
     if (spaced_comma_at(body, i)) return ListSeparator::SpacedCommas;
-    inner_space = inner_space || space(body[i]);
+    inner_space = inner_space || is_unicode_space(body[i]);
   }
   return inner_space ? ListSeparator::Spaces : ListSeparator::CommasAlone;
 }
@@ -604,7 +601,7 @@ size_t pieces_between_separators(S t) {
   bool inside = false;
   for (size_t i = 0; i < t.size(); ++i) {
     const char32_t c = t[i];
-    bool separates = space(c) || c == U'[' || c == U']' || c == U'(' || c == U')' || c == U';';
+    bool separates = is_unicode_space(c) || c == U'[' || c == U']' || c == U'(' || c == U')' || c == U';';
     if ((c == U'-' || c == 0x2013) && inside) {
       const char32_t before = t[i - 1];
       separates = before != U'e' && before != U'E' && before != U'/' && !currency(before);
@@ -808,7 +805,7 @@ std::optional<WrittenQuantity> read_quantity(S s) {
   if (!n) return std::nullopt;
   // A magnitude joined to the digits ("2k") is the number's one scale: a word after it ("2k
   // thousand") is one too many.
-  const bool scaled_already = !number.empty() && !digit(number.back()) && number.back() != '.';
+  const bool scaled_already = !number.empty() && !is_ascii_digit(number.back()) && number.back() != '.';
   std::optional<NumberWords> words = read_number_words(rest.substr(gap), money, scaled_already);
   if (!words || (words->share && share_sign)) return std::nullopt;
   n = times_factor(std::move(*n), words->scale);
@@ -843,7 +840,7 @@ std::optional<WrittenQuantity> read_written_number(std::u32string_view text) {
 bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
   auto at = [&](size_t k) { return k < s.size() ? s[k] : U'\0'; };
   auto unsigned_start = [&](size_t k) {
-    return digit(at(k)) || (at(k) == U'.' && digit(at(k + 1))) || (at(k) >= 0x80 && is_unicode_numeric(at(k)));
+    return is_ascii_digit(at(k)) || (at(k) == U'.' && is_ascii_digit(at(k + 1))) || (at(k) >= 0x80 && is_unicode_numeric(at(k)));
   };
   return unsigned_start(i) || (signed_ok && sign(at(i)) && unsigned_start(i + 1));
 }
@@ -851,7 +848,7 @@ bool number_run_starts(std::u32string_view s, size_t i, bool signed_ok) {
 namespace {
 
 size_t spaces_end(std::u32string_view s, size_t k) {
-  while (k < s.size() && space(s[k])) ++k;
+  while (k < s.size() && is_unicode_space(s[k])) ++k;
   return k;
 }
 
@@ -863,7 +860,7 @@ size_t denominator_end(std::u32string_view s, size_t k) {
   k = spaces_end(s, k + 1);
   const size_t end = digits_end(s, k);
   if (end == k) return 0;
-  if (end + 1 < s.size() && s[end] == U'.' && digit(s[end + 1])) return digits_end(s, end + 1);
+  if (end + 1 < s.size() && s[end] == U'.' && is_ascii_digit(s[end + 1])) return digits_end(s, end + 1);
   return end;
 }
 
@@ -917,7 +914,7 @@ int magnitude_power(std::u32string_view s, size_t k, size_t end) {
 // "5 to 10": a range, not a number; the run becomes unread up to the end of its second number.
 bool ends_in_range(std::u32string_view s, NumberRun& run) {
   const size_t k = spaces_end(s, run.end);
-  if (k == run.end || k + 2 >= s.size() || !same_word(s.substr(k, 2), U"to") || !space(s[k + 2])) return false;
+  if (k == run.end || k + 2 >= s.size() || !same_word(s.substr(k, 2), U"to") || !is_unicode_space(s[k + 2])) return false;
   const size_t next = spaces_end(s, k + 2);
   if (!number_run_starts(s, next, true)) return false;
   run.end = scan_number_run(s, next, false).end;
@@ -942,11 +939,11 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
       ++j;
     } else if ((c == U'.' || c == U',') && (joins(after) || after == U'.' || after == U',')) {
       ++j;
-    } else if ((c == U'\'' || c == 0x2019) && j > i && digit(s[j - 1]) && digit(after)) {
+    } else if ((c == U'\'' || c == 0x2019) && j > i && is_ascii_digit(s[j - 1]) && is_ascii_digit(after)) {
       // "1'200": a separator of thousands in some countries, none in this grammar.
       ++j;
-    } else if (sign(c) && (s[j - 1] == U'e' || s[j - 1] == U'E') && digit(after) && j >= 2 &&
-               (digit(s[j - 2]) || s[j - 2] == U'.')) {
+    } else if (sign(c) && (s[j - 1] == U'e' || s[j - 1] == U'E') && is_ascii_digit(after) && j >= 2 &&
+               (is_ascii_digit(s[j - 2]) || s[j - 2] == U'.')) {
       ++j;
     } else {
       break;
@@ -999,9 +996,9 @@ NumberRun scan_number_run(std::u32string_view s, size_t i, bool magnitude_word) 
 
   // "1.2 million": a magnitude word after white space, when the digits carry no magnitude.
   WrittenNumber& n = run.pieces.front().number;
-  const bool has_magnitude = run.end > i && !digit(s[run.end - 1]) && s[run.end - 1] != U'.';
+  const bool has_magnitude = run.end > i && !is_ascii_digit(s[run.end - 1]) && s[run.end - 1] != U'.';
   size_t k = run.end;
-  while (k < s.size() && space(s[k])) ++k;
+  while (k < s.size() && is_unicode_space(s[k])) ++k;
   if (has_magnitude || k == run.end) return run;
   size_t w = k;
   while (w < s.size() && joins(s[w])) ++w;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "lib/contains_equal.h"
 #include "pympf/mpf.h"
 #include "py/arith.h"
 #include "py/arith_detail.h"
@@ -27,12 +28,6 @@ bool is_bool_int_float(const PyValue& v) { return is_small_int(v) || v.is(Kind::
 PyError nan_error() { return PyError::unsupported("nan"); }
 PyError no_order_error() { return PyError::type("'<' not supported"); }
 
-// Any item of `items` equal to x (py_eq with the item first).
-bool contains(const std::vector<PyValue>& items, const PyValue& x) {
-  for (const PyValue& y : items)
-    if (py_eq(y, x)) return true;
-  return false;
-}
 
 bool items_eq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
   if (x.size() != y.size()) return false;
@@ -272,7 +267,7 @@ PyResultOf<bool> py_in(const PyValue& container, const PyValue& item) {
     return py_dict_find(d, item) != SIZE_MAX;
   }
   std::vector<PyValue> items = TRY(py_iter(container));
-  return contains(items, item);
+  return contains_equal(items, item);
 }
 
 bool set_is_subset(const PyValue& a, const PyValue& b) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "lib/contains_equal.h"
 #include "py/compare.h"
 #include "py/iter.h"
 #include "py/methods.h"
@@ -30,9 +31,6 @@ size_t find_equal(const std::vector<PyValue>& items, const PyValue& x) {
   for (size_t i = 0; i < items.size(); ++i)
     if (py_eq(items[i], x)) return i;
   return std::string::npos;
-}
-bool contains(const std::vector<PyValue>& items, const PyValue& x) {
-  return find_equal(items, x) != std::string::npos;
 }
 
 std::vector<PyValue> list_snapshot(const PyValue& l) {
@@ -63,7 +61,7 @@ PyResult list_add_distinct(const PyValue& recv, std::vector<PyValue> candidates)
   {
     ReadBorrow b(box.borrow);
     for (PyValue& x : candidates)
-      if (!contains(box.items, x) && !contains(fresh, x)) fresh.push_back(std::move(x));
+      if (!contains_equal(box.items, x) && !contains_equal(fresh, x)) fresh.push_back(std::move(x));
   }
   WriteBorrow w(box.borrow);
   for (PyValue& x : fresh) box.items.push_back(std::move(x));
@@ -261,7 +259,7 @@ void set_replace(const PyValue& recv, std::vector<PyValue> items) {
 // Items equal to no item already in `into` are appended to it, in order.
 void union_into(std::vector<PyValue>& into, const std::vector<PyValue>& more) {
   for (const PyValue& x : more)
-    if (!contains(into, x)) into.push_back(x);
+    if (!contains_equal(into, x)) into.push_back(x);
 }
 
 }  // namespace
@@ -276,7 +274,7 @@ PyResult set_method(const PyValue& recv, std::string_view name, std::span<const 
 
   if (name == "add") {
     PyValue x = TRY(method_arg(args, 1, name));
-    if (contains(snap, x)) return PyValue::none();
+    if (contains_equal(snap, x)) return PyValue::none();
     WriteBorrow w(box.borrow);
     box.items.push_back(std::move(x));
     return PyValue::none();
@@ -329,7 +327,7 @@ PyResult set_method(const PyValue& recv, std::string_view name, std::span<const 
     std::vector<PyValue> out;
     for (PyValue& x : snap) {
       bool drop = false;
-      for (const auto& items : argv) drop = drop || contains(items, x);
+      for (const auto& items : argv) drop = drop || contains_equal(items, x);
       if (!drop) out.push_back(std::move(x));
     }
     if (name == "difference") return py_set_from_distinct(std::move(out));
@@ -340,7 +338,7 @@ PyResult set_method(const PyValue& recv, std::string_view name, std::span<const 
     std::vector<PyValue> out;
     for (PyValue& x : snap) {
       bool keep = true;
-      for (const auto& items : argv) keep = keep && contains(items, x);
+      for (const auto& items : argv) keep = keep && contains_equal(items, x);
       if (keep) out.push_back(std::move(x));
     }
     if (name == "intersection") return py_set_from_distinct(std::move(out));
@@ -353,9 +351,9 @@ PyResult set_method(const PyValue& recv, std::string_view name, std::span<const 
     union_into(other, argv[0]);  // drops items equal to an earlier one
     std::vector<PyValue> out;
     for (const PyValue& x : snap)
-      if (!contains(other, x)) out.push_back(x);
+      if (!contains_equal(other, x)) out.push_back(x);
     for (const PyValue& y : other)
-      if (!contains(snap, y)) out.push_back(y);
+      if (!contains_equal(snap, y)) out.push_back(y);
     return py_set_from_distinct(std::move(out));
   }
   if (name == "isdisjoint" || name == "issubset" || name == "issuperset") {
@@ -363,11 +361,11 @@ PyResult set_method(const PyValue& recv, std::string_view name, std::span<const 
     const std::vector<PyValue>& other = argv[0];
     bool r = true;
     if (name == "isdisjoint") {
-      for (const PyValue& x : snap) r = r && !contains(other, x);
+      for (const PyValue& x : snap) r = r && !contains_equal(other, x);
     } else if (name == "issubset") {
-      for (const PyValue& x : snap) r = r && contains(other, x);
+      for (const PyValue& x : snap) r = r && contains_equal(other, x);
     } else {
-      for (const PyValue& y : other) r = r && contains(snap, y);
+      for (const PyValue& y : other) r = r && contains_equal(snap, y);
     }
     return PyValue::from_bool(r);
   }

@@ -38,7 +38,7 @@ const UCaseMap* case_map() {
 
 using Utf8CaseFn = int32_t (*)(const UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);
 
-std::string map_case(std::string_view text, Utf8CaseFn fn) {
+std::string utf8_map_case(std::string_view text, Utf8CaseFn fn) {
   if (text.empty()) return {};
   // Full mappings can grow a text (ß to SS, ΐ to three code points); retry once with the size
   // ICU asks for.
@@ -56,8 +56,8 @@ std::string map_case(std::string_view text, Utf8CaseFn fn) {
   return out;
 }
 
-std::string to_upper(std::string_view t) { return map_case(t, ucasemap_utf8ToUpper); }
-std::string to_lower(std::string_view t) { return map_case(t, ucasemap_utf8ToLower); }
+std::string to_upper(std::string_view t) { return utf8_map_case(t, ucasemap_utf8ToUpper); }
+std::string to_lower(std::string_view t) { return utf8_map_case(t, ucasemap_utf8ToLower); }
 
 // Words are separated by U+0020 only; each word's first character is uppercased and the rest of
 // it lowercased on its own.
@@ -85,7 +85,7 @@ std::string to_title(std::string_view t) {
 
 enum class Ends { Both, Left, Right };
 
-PyResult strip(const std::string& s, Ends ends, std::span<const PyValue> args) {
+PyResult str_strip(const std::string& s, Ends ends, std::span<const PyValue> args) {
   std::vector<char32_t> chars;
   bool white = args.empty();
   if (!white) {
@@ -105,7 +105,7 @@ PyResult strip(const std::string& s, Ends ends, std::span<const PyValue> args) {
   return py_str_new(std::string_view(s).substr(b[lo], b[hi] - b[lo]));
 }
 
-PyResult split(const std::string& s, std::span<const PyValue> args) {
+PyResult str_split(const std::string& s, std::span<const PyValue> args) {
   std::vector<PyValue> pieces;
   if (args.empty()) {
     // Runs of white space separate the pieces; empty pieces are dropped.
@@ -144,7 +144,7 @@ PyResult split(const std::string& s, std::span<const PyValue> args) {
   return py_list_new(std::move(pieces));
 }
 
-PyResult join(const std::string& sep, std::span<const PyValue> args) {
+PyResult str_join(const std::string& sep, std::span<const PyValue> args) {
   if (args.empty()) return PyError::type("join");
   std::vector<PyValue> items = TRY(py_iter(args[0]));
   size_t total = 0;
@@ -245,11 +245,11 @@ PyResult str_method(const PyValue& recv, std::string_view name, std::span<const 
   if (name == "upper") return py_str_new(to_upper(s));
   if (name == "lower") return py_str_new(to_lower(s));
   if (name == "title") return py_str_new(to_title(s));
-  if (name == "strip") return strip(s, Ends::Both, args);
-  if (name == "lstrip") return strip(s, Ends::Left, args);
-  if (name == "rstrip") return strip(s, Ends::Right, args);
-  if (name == "split") return split(s, args);
-  if (name == "join") return join(s, args);
+  if (name == "strip") return str_strip(s, Ends::Both, args);
+  if (name == "lstrip") return str_strip(s, Ends::Left, args);
+  if (name == "rstrip") return str_strip(s, Ends::Right, args);
+  if (name == "split") return str_split(s, args);
+  if (name == "join") return str_join(s, args);
   if (name == "find") return search(s, Search::Find, args);
   if (name == "index") return search(s, Search::Index, args);
   if (name == "count") return search(s, Search::Count, args);

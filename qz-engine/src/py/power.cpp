@@ -17,11 +17,11 @@ namespace {
 
 constexpr uint64_t kMaxExactFractionPower = 100000;
 
-bool finite(Cplx z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+bool finite_cplx(Cplx z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 // A complex power's result; a power of finite operands that is not finite is Overflow.
 PyResult complex_result(Cplx base, Cplx exp, Cplx r) {
-  if (finite(base) && finite(exp) && !finite(r)) return PyError::overflow();
+  if (finite_cplx(base) && finite_cplx(exp) && !finite_cplx(r)) return PyError::overflow();
   return PyValue::from_complex(r.re, r.im);
 }
 

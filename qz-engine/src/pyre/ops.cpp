@@ -26,7 +26,7 @@ ReMatchSpan match_span(const PyValue& v) {
 }
 
 // Registered here, beside the only maker of match values (see py/ext_hooks.h).
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool match_span_registered = [] {
   ext_hooks().re_match_span = &match_span;
   return true;
 }();

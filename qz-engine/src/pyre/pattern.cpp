@@ -64,7 +64,7 @@ PatternCache& thread_cache() {
 std::string pattern_source(const PyValue& v) { return re_pattern_of(v).pattern; }
 
 // Registered here, beside the only maker of pattern values (see py/ext_hooks.h).
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool pattern_source_registered = [] {
   ext_hooks().re_pattern_source = &pattern_source;
   return true;
 }();

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "py/text.h"
+#include "lib/re_error.h"
 #include "pyre/engine.h"
 #include "pyre/re.h"
 
@@ -10,7 +11,6 @@ namespace qz {
 
 namespace {
 
-PyError re_error(const std::string& what) { return PyError::other("re.error: " + what); }
 
 
 // Appends group g's text (empty when it did not take part); g must be checked by the caller.

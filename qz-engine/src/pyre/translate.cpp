@@ -34,12 +34,12 @@
 #include "py/codepoints.h"
 #include "pyre/engine.h"
 #include "pyre/re.h"
+#include "lib/re_error.h"
 
 namespace qz {
 
 namespace {
 
-PyError re_error(const std::string& what) { return PyError::other("re.error: " + what); }
 
 bool is_oct_digit(char32_t c) { return c >= '0' && c <= '7'; }
 bool is_hex_digit(char32_t c) {

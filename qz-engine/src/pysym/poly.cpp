@@ -13,7 +13,7 @@ namespace qz {
 
 namespace {
 
-void strip(std::vector<mpq_class>& c) {
+void strip_zero_terms(std::vector<mpq_class>& c) {
   while (!c.empty() && sgn(c.back()) == 0) c.pop_back();
 }
 
@@ -29,7 +29,7 @@ std::vector<mpq_class> rational_mul(const std::vector<mpq_class>& a, const std::
   std::vector<mpq_class> r(a.size() + b.size() - 1, mpq_class(0));
   for (size_t i = 0; i < a.size(); ++i)
     for (size_t j = 0; j < b.size(); ++j) r[i + j] += a[i] * b[j];
-  strip(r);
+  strip_zero_terms(r);
   return r;
 }
 
@@ -93,7 +93,7 @@ Result<Poly, PolyFailure> poly_from_expr(const Expr& x, std::string_view gen) {
 }
 
 Poly poly_from_coeffs(std::string gen, std::vector<mpq_class> coeffs) {
-  strip(coeffs);
+  strip_zero_terms(coeffs);
   return Poly{std::move(coeffs), std::move(gen), std::nullopt};
 }
 

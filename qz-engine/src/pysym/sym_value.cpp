@@ -46,7 +46,7 @@ PyResult hook_poly_neg(const PyValue& v) { return poly_value_new(poly_neg(poly_o
 bool hook_expr_eq(const PyValue& a, const PyValue& b) { return expr_equal(expr_of(a), expr_of(b)); }
 bool hook_poly_eq(const PyValue& a, const PyValue& b) { return poly_equal(poly_of(a), poly_of(b)); }
 
-const bool registered = [] {
+const bool sym_hooks_registered = [] {
   ExtHooks& h = ext_hooks();
   h.expr_text = &hook_expr_text;
   h.expr_eval_f64 = &hook_expr_eval;

@@ -11,7 +11,7 @@ namespace {
 
 using Opt = std::optional<double>;
 
-Opt finite(double v) {
+Opt finite_or_none(double v) {
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -39,7 +39,7 @@ Opt eval_power(const Expr& x, const SymbolLookup& lookup) {
   double w = *vw;
   if (v < 0 && !(std::floor(w) == w)) return std::nullopt;
   if (v == 0 && w < 0) return std::nullopt;
-  return finite(std::pow(v, w));
+  return finite_or_none(std::pow(v, w));
 }
 
 Opt eval_func(const Expr& x, const SymbolLookup& lookup) {
@@ -47,41 +47,41 @@ Opt eval_func(const Expr& x, const SymbolLookup& lookup) {
   if (!va) return std::nullopt;
   double v = *va;
   switch (x.func()) {
-    case ExprFuncKind::Sin: return finite(std::sin(v));
-    case ExprFuncKind::Cos: return finite(std::cos(v));
-    case ExprFuncKind::Tan: return finite(std::tan(v));
-    case ExprFuncKind::Sec: return finite(1 / std::cos(v));
-    case ExprFuncKind::Csc: return finite(1 / std::sin(v));
-    case ExprFuncKind::Cot: return finite(std::cos(v) / std::sin(v));
+    case ExprFuncKind::Sin: return finite_or_none(std::sin(v));
+    case ExprFuncKind::Cos: return finite_or_none(std::cos(v));
+    case ExprFuncKind::Tan: return finite_or_none(std::tan(v));
+    case ExprFuncKind::Sec: return finite_or_none(1 / std::cos(v));
+    case ExprFuncKind::Csc: return finite_or_none(1 / std::sin(v));
+    case ExprFuncKind::Cot: return finite_or_none(std::cos(v) / std::sin(v));
     case ExprFuncKind::Asin:
       if (std::fabs(v) > 1) return std::nullopt;
-      return finite(std::asin(v));
+      return finite_or_none(std::asin(v));
     case ExprFuncKind::Acos:
       if (std::fabs(v) > 1) return std::nullopt;
-      return finite(std::acos(v));
-    case ExprFuncKind::Atan: return finite(std::atan(v));
-    case ExprFuncKind::Sinh: return finite(std::sinh(v));
-    case ExprFuncKind::Cosh: return finite(std::cosh(v));
-    case ExprFuncKind::Tanh: return finite(std::tanh(v));
-    case ExprFuncKind::Exp: return finite(std::exp(v));
+      return finite_or_none(std::acos(v));
+    case ExprFuncKind::Atan: return finite_or_none(std::atan(v));
+    case ExprFuncKind::Sinh: return finite_or_none(std::sinh(v));
+    case ExprFuncKind::Cosh: return finite_or_none(std::cosh(v));
+    case ExprFuncKind::Tanh: return finite_or_none(std::tanh(v));
+    case ExprFuncKind::Exp: return finite_or_none(std::exp(v));
     case ExprFuncKind::Log:
       if (v <= 0) return std::nullopt;
-      return finite(std::log(v));
-    case ExprFuncKind::Abs: return finite(std::fabs(v));
+      return finite_or_none(std::log(v));
+    case ExprFuncKind::Abs: return finite_or_none(std::fabs(v));
   }
   return std::nullopt;
 }
 
 Opt eval(const Expr& x, const SymbolLookup& lookup) {
   switch (x.kind()) {
-    case ExprKind::Rational: return finite(mpq_nearest_double(x.rational()));
+    case ExprKind::Rational: return finite_or_none(mpq_nearest_double(x.rational()));
     case ExprKind::Pi: return 3.141592653589793;
     case ExprKind::E: return 2.718281828459045;
     case ExprKind::Symbol: {
       if (!lookup) return std::nullopt;
       Opt v = lookup(x.name());
       if (!v) return std::nullopt;
-      return finite(*v);
+      return finite_or_none(*v);
     }
     case ExprKind::Add: {
       double s = 0.0;
@@ -90,7 +90,7 @@ Opt eval(const Expr& x, const SymbolLookup& lookup) {
         if (!v) return std::nullopt;
         s += *v;
       }
-      return finite(s);
+      return finite_or_none(s);
     }
     case ExprKind::Mul: {
       double p = 1.0;
@@ -99,7 +99,7 @@ Opt eval(const Expr& x, const SymbolLookup& lookup) {
         if (!v) return std::nullopt;
         p *= *v;
       }
-      return finite(p);
+      return finite_or_none(p);
     }
     case ExprKind::Pow: return eval_power(x, lookup);
     case ExprKind::Func: return eval_func(x, lookup);

@@ -8,11 +8,11 @@ namespace qz {
 
 namespace {
 
-void write(std::string& out, const Expr& x);
+void write_expr(std::string& out, const Expr& x);
 
 std::string text_of(const Expr& x) {
   std::string s;
-  write(s, x);
+  write_expr(s, x);
   return s;
 }
 
@@ -60,10 +60,10 @@ void write_sum(std::string& out, const Expr& x) {
 void write_factor(std::string& out, const Expr& f) {
   if (f.is(ExprKind::Add)) {
     out += '(';
-    write(out, f);
+    write_expr(out, f);
     out += ')';
   } else {
-    write(out, f);
+    write_expr(out, f);
   }
 }
 
@@ -155,7 +155,7 @@ void write_power(std::string& out, const Expr& x) {
   }
 }
 
-void write(std::string& out, const Expr& x) {
+void write_expr(std::string& out, const Expr& x) {
   switch (x.kind()) {
     case ExprKind::Rational: {
       const mpq_class& q = x.rational();
@@ -175,7 +175,7 @@ void write(std::string& out, const Expr& x) {
     case ExprKind::Func:
       out += expr_func_name(x.func());
       out += '(';
-      write(out, x.arg());
+      write_expr(out, x.arg());
       out += ')';
       return;
     case ExprKind::Zoo: out += "zoo"; return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lib/all_digits.h"
 #include "num/parse_float.h"
 
 namespace qz {
@@ -71,9 +72,6 @@ std::string without_underscores(std::string_view t) {
   return s;
 }
 
-bool all_digits(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 PE numeric_literal(std::string text) {
   for (char& c : text)

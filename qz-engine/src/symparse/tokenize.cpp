@@ -1,6 +1,7 @@
 // The tokenizer of the expression text reader: Python's lexical rules for one logical line.
 #include <cctype>
 
+#include "lib/ascii.h"
 #include "lib/unicode.h"
 #include "symparse/tokens.h"
 
@@ -8,8 +9,6 @@ namespace qz {
 
 namespace {
 
-bool ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 // Every line from here on, trimmed, is empty or a comment.
 bool only_comments_left(const std::u32string& s, size_t p) {
@@ -94,11 +93,11 @@ std::optional<std::vector<ExprToken>> tokenize_expression(std::string_view text)
       }
       return std::nullopt;
     }
-    if (ascii_digit(c) || (c == U'.' && p + 1 < s.size() && ascii_digit(s[p + 1]))) {
+    if (is_ascii_digit(c) || (c == U'.' && p + 1 < s.size() && is_ascii_digit(s[p + 1]))) {
       size_t start = p;
       while (p < s.size()) {
         char32_t d = s[p];
-        if (ascii_letter(d) || ascii_digit(d) || d == U'.' || d == U'_') {
+        if (is_ascii_letter(d) || is_ascii_digit(d) || d == U'.' || d == U'_') {
           ++p;
           continue;
         }
@@ -115,9 +114,9 @@ std::optional<std::vector<ExprToken>> tokenize_expression(std::string_view text)
       out.push_back({K::Number, utf8_encode(std::u32string_view(s.data() + start, p - start))});
       continue;
     }
-    if (ascii_letter(c) || c == U'_' || is_unicode_alphabetic(c)) {
+    if (is_ascii_letter(c) || c == U'_' || is_unicode_alphabetic(c)) {
       size_t start = p;
-      while (p < s.size() && (ascii_letter(s[p]) || ascii_digit(s[p]) || s[p] == U'_' ||
+      while (p < s.size() && (is_ascii_letter(s[p]) || is_ascii_digit(s[p]) || s[p] == U'_' ||
                               is_unicode_alphabetic(s[p]) || is_unicode_numeric(s[p]))) {
         ++p;
       }

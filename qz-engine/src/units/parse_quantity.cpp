@@ -26,7 +26,7 @@ struct Token {
 
 using UnitResult = Result<ParsedUnit, std::string>;
 
-struct Parser {
+struct UnitParser {
   const std::vector<Token>& toks;
   std::string_view given;  // the text as the caller gave it, for messages
   size_t pos = 0;
@@ -36,13 +36,13 @@ struct Parser {
   UnitResult factor();
 };
 
-bool is_name_char(char32_t c) {
+bool is_unit_name_char(char32_t c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == 0x00B0 || c == 0x00B5 ||
          c == 0x03A9 || c == 0x03BC;
 }
 
 
-std::u32string normalise(std::string_view text) {
+std::u32string normalise_unit_text(std::string_view text) {
   std::u32string mapped;
   for (char32_t c : utf8_decode(text)) {
     switch (c) {
@@ -129,9 +129,9 @@ std::optional<std::vector<Token>> tokenise(std::u32string_view s) {
       if (end == 0) return std::nullopt;
       toks.push_back({Tok::Exponent, std::u32string(s.substr(i, end - i))});
       i = end;
-    } else if (is_name_char(c)) {
+    } else if (is_unit_name_char(c)) {
       size_t j = i;
-      while (j < s.size() && is_name_char(s[j])) ++j;
+      while (j < s.size() && is_unit_name_char(s[j])) ++j;
       toks.push_back({Tok::Name, std::u32string(s.substr(i, j - i))});
       i = j;
     } else {
@@ -190,7 +190,7 @@ UnitResult resolve_name(const std::u32string& name32) {
   return "unknown unit: " + name;
 }
 
-UnitResult Parser::expr() {
+UnitResult UnitParser::expr() {
   ParsedUnit u = TRY(factor());
   while (pos < toks.size() && (toks[pos].kind == Tok::Star || toks[pos].kind == Tok::Slash)) {
     bool divide = toks[pos].kind == Tok::Slash;
@@ -208,7 +208,7 @@ UnitResult Parser::expr() {
   return u;
 }
 
-UnitResult Parser::factor() {
+UnitResult UnitParser::factor() {
   if (pos >= toks.size()) return not_a_unit();
   const Token& t = toks[pos++];
   ParsedUnit u;
@@ -255,14 +255,14 @@ UnitResult Parser::factor() {
 }  // namespace
 
 UnitResult parse_quantity(std::string_view text) {
-  std::u32string norm = normalise(text);
+  std::u32string norm = normalise_unit_text(text);
   std::u32string_view trimmed = trim_unicode_space(norm);
   if (trimmed.empty() || trimmed.size() > kMaxUnitChars) {
     return std::string("empty or oversized unit");
   }
   std::optional<std::vector<Token>> toks = tokenise(trimmed);
   if (!toks) return "not a unit: " + message_excerpt(text);
-  Parser p{*toks, text};
+  UnitParser p{*toks, text};
   ParsedUnit u = TRY(p.expr());
   if (p.pos < toks->size()) return p.not_a_unit();
   return u;

@@ -8,7 +8,7 @@ namespace qz {
 
 namespace {
 
-struct Row {
+struct UnitRow {
   std::string_view name;
   double factor;
   std::array<int8_t, kDimensionCount> dim;
@@ -42,7 +42,7 @@ constexpr std::array<int8_t, 8> kFlux{1, 2, -2, -1, 0, 0, 0, 0};
 constexpr std::array<int8_t, 8> kSpeed{0, 1, -1, 0, 0, 0, 0, 0};
 constexpr std::array<int8_t, 8> kAngularSpeed{0, 0, -1, 0, 0, 0, 0, 1};
 
-constexpr Row kUnits[] = {
+constexpr UnitRow kUnits[] = {
     {"%", 0.01, kNone, false},
     {"A", 1, kCurrent, true},
     {"C", 1, kCharge, true},
@@ -98,7 +98,7 @@ static_assert(std::size(kUnits) == 49);
 }  // namespace
 
 std::optional<UnitEntry> unit_by_name(std::string_view name) {
-  for (const Row& r : kUnits) {
+  for (const UnitRow& r : kUnits) {
     if (r.name == name) return UnitEntry{r.dim, r.factor, r.prefixable};
   }
   return std::nullopt;
