@@ -97,6 +97,32 @@ TEST(AskPlainWordsBesideValues, AUnitToConvertOrANegationOfAValueKeepsItsDoubt) 
   testing::expect_unanswered(kUnanswered);
 }
 
+// A unit of time naming what a list of values is in, where it is the one unit of time the question
+// writes ("Assembly minutes for lots 1, 2, 4 and 8 were ..."), says what the values already are:
+// nothing is converted. Log-log fit of times halving by a steady factor at each doubling: the
+// learning rate is that factor (80 / 100 = 0.8; 180 / 200 = 0.9).
+const AnsweredRow kTimeUnitAnswered[] = {
+    {"Assembly minutes for lots 1, 2, 4 and 8 were 100, 80, 64 and 51.2. Learning curve fit?", "ie_learning_curve_fit",
+     "learning_rate", 0.8},
+    {"Fit a learning curve to these machining hours for lots 1, 2, 4 and 8: 200, 180, 162 and 145.8.",
+     "ie_learning_curve_fit", "learning_rate", 0.9},
+};
+
+// Guard rows: a second unit of time a value is in, and a unit the result is asked in.
+const char* const kTimeUnitUnanswered[] = {
+    "Assembly minutes for lots 1, 2, 4 and 8 were 100, 80, 64 and 51.2 hours. Learning curve fit?",
+    "Stopwatch readings of the packing element, minutes: 2.0, 2.2, 1.8, 2.1, 1.9. Rated at 120%, allowances 10% of "
+    "the job time. Standard time in seconds?",
+};
+
+TEST(AskPlainWordsBesideValues, TheOneUnitOfTimeOfTheValuesWithholdsNoAnswer) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kTimeUnitAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+}
+
+TEST(AskPlainWordsBesideValues, ASecondUnitOfTimeKeepsItsDoubt) { testing::expect_unanswered(kTimeUnitUnanswered); }
+
 }  // namespace
 }  // namespace ask_plain_words_beside_values_test
 }  // namespace ie

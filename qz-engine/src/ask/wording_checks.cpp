@@ -41,6 +41,7 @@
 #include "ask/which_things.h"
 #include "ask/verb_position.h"
 #include "ask/unit_before_values.h"
+#include "ask/values_time_unit.h"
 #include "ask/words_naming_no_value.h"
 #include "ask/verb_words.h"
 #include "ask/which_period.h"
@@ -457,8 +458,9 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
         per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability))
       continue;
-    // Nor does a unit of measure written after a count, the only one the question writes.
-    if (the_one_measure_unit(t, i)) continue;
+    // Nor does a unit of measure written after a count, the only one the question writes, nor the
+    // one unit of time the values after it are in.
+    if (the_one_measure_unit(t, i) || time_unit_of_the_values(t, i)) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
