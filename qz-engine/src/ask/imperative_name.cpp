@@ -60,6 +60,29 @@ std::optional<std::pair<size_t, size_t>> named_with_courtesy(const std::vector<W
   return std::nullopt;
 }
 
+// Whether the word at `at` is the first word of one of the capability's names of more than one
+// word, used as the verb of its method ("ABC them.", "Please ABC these: ..."): a word that is no verb
+// of its own, its object no more than a pronoun or a list word ("it", "these", "this list"), and
+// the sentence ending there, or going on after a colon, a comma or a courtesy.
+bool name_used_as_verb(const std::vector<WordList>& keywords, const Tokens& t, size_t at, size_t end) {
+  if (at >= end || !t[at].is_word()) return false;
+  const std::string w = without_apostrophes(t[at].lower);
+  if (english_word(w).verb) return false;
+  const bool opens_a_name = std::any_of(keywords.begin(), keywords.end(), [&](const WordList& words) {
+    return words.size() > 1 && (words.front() == w || words.front() == word_form(w));
+  });
+  if (!opens_a_name) return false;
+  size_t k = at + 1;
+  while (k < end && t[k].is_word()) {
+    const std::string n = without_apostrophes(t[k].lower);
+    if (is_connector_word(n) || !(is_stop_word(n) || is_list_word(n) || is_object_pronoun(n))) break;
+    ++k;
+  }
+  if (k == at + 1) return false;
+  k = courtesy_end(t, k, end);
+  return k >= end || (t[k].is_symbol() && (t[k].text == ":" || t[k].text == ","));
+}
+
 // The end of the sentence opening at `opening`, and whether it closes with a question mark.
 std::pair<size_t, bool> sentence_end(const Tokens& t, size_t opening) {
   for (size_t i = opening; i < t.size(); ++i)
@@ -86,9 +109,9 @@ bool names_method_by_verb(const ProcedureRecord& procedure, std::string_view low
   const std::string form = word_form(lower);
   for (const ProcedureInput& in : procedure.inputs)
     if (input_vocabulary(in).count(form)) return false;
-  // The nouns WordNet derives, and the act the verb's own forms name: its gerund ("smoothing") and
-  // its noun in "-ion" ("regression").
-  std::vector<std::string> nouns;
+  // The nouns WordNet derives, and the act the verb's own forms name: the verb itself as a noun
+  // ("sequence"), its gerund ("smoothing") and its noun in "-ion" ("regression").
+  std::vector<std::string> nouns{form};
   for (std::string_view noun : nouns_of_verb(lower)) nouns.emplace_back(word_form(noun));
   const std::string stem(lower.ends_with('e') ? lower.substr(0, lower.size() - 1) : lower);
   nouns.push_back(stem + "ing");
@@ -131,6 +154,10 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
     if (named_with_courtesy(keywords, t, opening, end)) return true;
     // A courtesy before the verb asks as the verb does ("Please do an ABC analysis on ...").
     const size_t start = courtesy_end(t, opening, end);
+    // The name used as the verb of its method asks for it where nothing else is asked.
+    if (!asks_elsewhere && name_used_as_verb(keywords, t, start, end) &&
+        std::none_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.text == "?"; }))
+      return true;
     if (start >= end || !t[start].is_word() || !asks_for_work(t[start].lower)) continue;
     // The verb the method is done by asks for it by itself ("Regress sales on spend: ...") where
     // nothing else is asked.
