@@ -75,7 +75,8 @@ bool name_used_as_verb(const std::vector<WordList>& keywords, const Tokens& t, s
   size_t k = at + 1;
   while (k < end && t[k].is_word()) {
     const std::string n = without_apostrophes(t[k].lower);
-    if (is_connector_word(n) || !(is_stop_word(n) || is_list_word(n) || is_object_pronoun(n))) break;
+    // "It" opens a clause as a subject, and is the object of a thing as well ("ABC it.").
+    if ((is_connector_word(n) && n != "it") || !(is_stop_word(n) || is_list_word(n) || is_object_pronoun(n))) break;
     ++k;
   }
   if (k == at + 1) return false;
