@@ -22,8 +22,6 @@ const Row kRows[] = {
     {"Sequence these orders shortest first: 4, 9, 2 and 7 hours.", "ie_spt_sequence", "mean_flow_time"},
     {"Sequence the four repairs shortest first: they take 3, 1, 6 and 2 hours.", "ie_spt_sequence", "mean_flow_time"},
     // A capability whose name names several results, asked for the one the answer leads with.
-    {"Simple exponential smoothing with alpha 0.3 on 88, 95, 91 and 102, first forecast 90. Next week's demand?",
-     "ie_exponential_smoothing", "forecast"},
     {"Smooth the weekly calls with alpha 0.2: 310, 296, 325, 331, forecast starting at 300. Calls next week?",
      "ie_exponential_smoothing", "forecast"},
     {"We inspect 60 items from lots of 1,500 and accept with at most 1 defective. At 2% defective, what are the odds "
@@ -33,7 +31,10 @@ const Row kRows[] = {
      "chance we accept?",
      "ie_acceptance_sampling", "probability_accept"},
 
-    // Guard rows. A word of a result the capability does not give, beside a period word.
+    // Guard rows. A period the values are not stated in: which step ahead is asked is not known.
+    {"Simple exponential smoothing with alpha 0.3 on 88, 95, 91 and 102, first forecast 90. Next week's demand?",
+     "ie_exponential_smoothing", nullptr},
+    // A word of a result the capability does not give, beside a period word.
     {"Smooth the weekly calls with alpha 0.2: 310, 296, 325, 331, forecast starting at 300. Error next week?",
      "ie_exponential_smoothing", nullptr},
     // The chance of another of the capability's results.

@@ -12,6 +12,7 @@
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/main_result.h"
+#include "ask/next_period.h"
 #include "ask/qualifiers.h"
 #include "ask/verb_position.h"
 
@@ -167,8 +168,8 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
     return answered ? idle_is_probability(*answered)
                     : std::any_of(capability.outputs.begin(), capability.outputs.end(), idle_is_probability);
   if (names_method_by_verb(capability, lower)) return true;
-  // A word the answered result is called by, and the quantity a forecast is of, name that result.
-  if (answered && (idle_called_word(*answered, n) || idle_forecast_quantity(tokens, n, answered))) return true;
+  // The quantity a forecast is of names that result.
+  if (idle_forecast_quantity(tokens, n, answered)) return true;
   // A unit of time "how many" asks by asks for a length of time.
   return period && !how_many;
 }
@@ -176,7 +177,7 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
 const ProcedureOutput* leading_result(const ProcedureRecord& capability) {
   if (const ProcedureOutput* named = main_result(capability)) return named;
   for (const ProcedureOutput& o : capability.outputs)
-    if (o.symbol == capability.primary) return &o;
+    if (o.symbol == capability.primary && (is_forecast(o) || idle_is_probability(o))) return &o;
   return nullptr;
 }
 
@@ -184,6 +185,7 @@ bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capabilit
                         const WordList& words, const ProcedureOutput& main) {
   const bool how_many = idle_asks_how_many(tokens);
   if (how_many && counted_output(capability) != &main) return false;
+  const std::vector<bool> step = forecast_step_words(tokens);
   WordSet own = output_known_words(main);
   for (const std::string& c : main.called)
     for (const std::string& n : content_word_set(c))
@@ -208,7 +210,15 @@ bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capabilit
     // else it is: it asks for a result by that result's words.
     const bool of_a_result = std::any_of(capability.outputs.begin(), capability.outputs.end(),
                                          [&](const ProcedureOutput& o) { return output_known_words(o).count(n) != 0; });
-    if (!of_a_result && asked_word_changes_nothing(model, capability, tokens, w, &main) && (!chance || chance_of_main) &&
+    // A period asks for a forecast only where it is the one forecast ("next month"), not a period
+    // of the values ("last week").
+    bool steps = true;
+    if (is_forecast(main) && idle_period_word(w)) {
+      steps = false;
+      for (size_t i = 0; i < tokens.size(); ++i)
+        steps = steps || (tokens[i].is_word() && tokens[i].lower == w && step[i]);
+    }
+    if (!of_a_result && steps && asked_word_changes_nothing(model, capability, tokens, w, &main) && (!chance || chance_of_main) &&
         (!idle_thing_word(w) || (counted_output(capability) == &main && counted))) {
       idle = true;
       continue;

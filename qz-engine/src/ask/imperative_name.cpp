@@ -84,6 +84,18 @@ bool name_used_as_verb(const std::vector<WordList>& keywords, const Tokens& t, s
   return k >= end || (t[k].is_symbol() && (t[k].text == ":" || t[k].text == ","));
 }
 
+// Whether a verb is itself a word of the capability's name or one of its keywords ("sequence"), and
+// names none of its inputs ("order").
+bool names_by_its_own_noun(const ProcedureRecord& procedure, std::string_view lower) {
+  if (lower.size() < 4 || !english_word(lower).verb) return false;
+  const std::string form = word_form(lower);
+  for (const ProcedureInput& in : procedure.inputs)
+    if (input_vocabulary(in).count(form)) return false;
+  for (const WordList& words : keyword_word_forms(procedure))
+    if (std::find(words.begin(), words.end(), form) != words.end()) return true;
+  return false;
+}
+
 // The end of the sentence opening at `opening`, and whether it closes with a question mark.
 std::pair<size_t, bool> sentence_end(const Tokens& t, size_t opening) {
   for (size_t i = opening; i < t.size(); ++i)
@@ -110,9 +122,9 @@ bool names_method_by_verb(const ProcedureRecord& procedure, std::string_view low
   const std::string form = word_form(lower);
   for (const ProcedureInput& in : procedure.inputs)
     if (input_vocabulary(in).count(form)) return false;
-  // The nouns WordNet derives, and the act the verb's own forms name: the verb itself as a noun
-  // ("sequence"), its gerund ("smoothing") and its noun in "-ion" ("regression").
-  std::vector<std::string> nouns{form};
+  // The nouns WordNet derives, and the act the verb's own forms name: its gerund ("smoothing") and
+  // its noun in "-ion" ("regression").
+  std::vector<std::string> nouns;
   for (std::string_view noun : nouns_of_verb(lower)) nouns.emplace_back(word_form(noun));
   const std::string stem(lower.ends_with('e') ? lower.substr(0, lower.size() - 1) : lower);
   nouns.push_back(stem + "ing");
@@ -162,7 +174,16 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
     if (start >= end || !t[start].is_word() || !asks_for_work(t[start].lower)) continue;
     // The verb the method is done by asks for it by itself ("Regress sales on spend: ...") where
     // nothing else is asked.
-    if (!asks_elsewhere && names_method_by_verb(procedure, t[start].lower) &&
+    // So does a verb written as a word of the name ("Sequence these jobs ..." of an SPT sequence),
+    // with its object after it opening with a determiner or a pronoun, where the sentence does not
+    // open with the name itself ("Centre of gravity for ...") and the verb does not order a result
+    // for a period ("Forecast next week ...", read as the result it orders).
+    const bool object_follows = start + 1 < end && t[start + 1].is_word() &&
+                                !is_connector_word(without_apostrophes(t[start + 1].lower)) &&
+                                (is_stop_word(without_apostrophes(t[start + 1].lower)) || is_object_pronoun(t[start + 1].lower));
+    const bool own_noun = object_follows && keyword_end(keywords, t, start) == start &&
+                          names_by_its_own_noun(procedure, t[start].lower);
+    if (!asks_elsewhere && (names_method_by_verb(procedure, t[start].lower) || own_noun) &&
         std::none_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.text == "?"; }))
       return true;
     // The verb, stop words, then the name. A name that opens with a word that may be a verb

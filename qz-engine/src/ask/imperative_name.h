@@ -18,7 +18,8 @@ namespace qz::ask {
 // A courtesy before the verb ("Please do an ABC analysis on ...") asks as the verb does, and so does
 // a sentence that is the name or a keyword with a courtesy and nothing else ("ABC analysis
 // please.", "Seasonal indices, please."), and, in a question that asks nothing else, a sentence
-// opening with the verb the method is done by ("Sequence these jobs shortest first: ...") or with
+// opening with the verb the method is done by, or a verb that is a word of the name ("Sequence these
+// jobs shortest first: ..."), or with
 // the first word of a name used as that verb ("ABC them.").
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
 
@@ -31,8 +32,7 @@ bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& tokens);
 
 // Whether a lower-case word writes a verb from which WordNet derives a noun that is a word of the
 // capability's name or one of its keywords ("regress" of a regression, "smooth" of exponential
-// smoothing, "classify" of a classification), or that is itself such a word ("sequence" of an SPT
-// sequence): the verb the method is done by. A word that names one
+// smoothing, "classify" of a classification): the verb the method is done by. A word that names one
 // of the capability's inputs ("order") is no such verb.
 bool names_method_by_verb(const ProcedureRecord& procedure, std::string_view lower);
 
