@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "ask/asked_output.h"
+#include "ask/called_clause.h"
 #include "ask/imperative_name.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/main_result.h"
+#include "ask/next_period.h"
 #include "ask/qualifiers.h"
 #include "ask/verb_position.h"
 
@@ -127,6 +130,26 @@ bool idle_chance_of(const ProcedureRecord& cap, const Tokens& t, size_t i, const
   return said;
 }
 
+// Whether a word is a noun of those a result's everyday names are written in ("sales" of a "sales
+// forecast", "lot" of the "probability of accepting the lot"): the things the result is of. Their
+// verbs and adverbs ("take", "long") say which result is asked, and do so only with the rest of the
+// name.
+bool idle_called_word(const ProcedureOutput& o, const std::string& n) {
+  return english_word(n).noun_first && std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) {
+           return content_word_set(c).count(n) != 0;
+         });
+}
+
+// Whether a word asked of a forecast names the quantity forecast, as the question states it
+// elsewhere ("our weekly calls ...: calls next week?").
+bool idle_forecast_quantity(const Tokens& t, const std::string& n, const ProcedureOutput* answered) {
+  if (!answered || !is_forecast(*answered)) return false;
+  size_t written = 0;
+  for (const QuestionToken& tok : t)
+    if (tok.is_word() && word_form(without_apostrophes(tok.lower)) == n) ++written;
+  return written >= 2;
+}
+
 }  // namespace
 
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
@@ -145,15 +168,28 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
     return answered ? idle_is_probability(*answered)
                     : std::any_of(capability.outputs.begin(), capability.outputs.end(), idle_is_probability);
   if (names_method_by_verb(capability, lower)) return true;
+  // The quantity a forecast is of names that result.
+  if (idle_forecast_quantity(tokens, n, answered)) return true;
   // A unit of time "how many" asks by asks for a length of time.
   return period && !how_many;
+}
+
+const ProcedureOutput* leading_result(const ProcedureRecord& capability) {
+  if (const ProcedureOutput* named = main_result(capability)) return named;
+  for (const ProcedureOutput& o : capability.outputs)
+    if (o.symbol == capability.primary && (is_forecast(o) || idle_is_probability(o))) return &o;
+  return nullptr;
 }
 
 bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                         const WordList& words, const ProcedureOutput& main) {
   const bool how_many = idle_asks_how_many(tokens);
   if (how_many && counted_output(capability) != &main) return false;
-  const WordSet& own = output_known_words(main);
+  const std::vector<bool> step = forecast_step_words(tokens);
+  WordSet own = output_known_words(main);
+  for (const std::string& c : main.called)
+    for (const std::string& n : content_word_set(c))
+      if (idle_called_word(main, n)) own.insert(n);
   // One word at least is of those classes, and every other is a word of that result: a verb of
   // another event asks for another result. A word of chance asks for it only where the words after
   // it say what the chance is of in that result's words. A thing asks for the count of it where "how
@@ -170,7 +206,19 @@ bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capabilit
     bool counted = how_many;
     for (size_t i = 0; i + 1 < tokens.size() && !counted; ++i)
       counted = tokens[i].is_word() && tokens[i].lower == w && tokens[i + 1].is_word() && tokens[i + 1].lower == "per";
-    if (asked_word_changes_nothing(model, capability, tokens, w, &main) && (!chance || chance_of_main) &&
+    // A word of one of the capability's results ("late" of the late jobs) is no idle word, whatever
+    // else it is: it asks for a result by that result's words.
+    const bool of_a_result = std::any_of(capability.outputs.begin(), capability.outputs.end(),
+                                         [&](const ProcedureOutput& o) { return output_known_words(o).count(n) != 0; });
+    // A period asks for a forecast only where it is the one forecast ("next month"), not a period
+    // of the values ("last week").
+    bool steps = true;
+    if (is_forecast(main) && idle_period_word(w)) {
+      steps = false;
+      for (size_t i = 0; i < tokens.size(); ++i)
+        steps = steps || (tokens[i].is_word() && tokens[i].lower == w && step[i]);
+    }
+    if (!of_a_result && steps && asked_word_changes_nothing(model, capability, tokens, w, &main) && (!chance || chance_of_main) &&
         (!idle_thing_word(w) || (counted_output(capability) == &main && counted))) {
       idle = true;
       continue;

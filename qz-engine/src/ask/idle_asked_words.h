@@ -23,6 +23,10 @@ namespace qz::ask {
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                                 std::string_view lower, const ProcedureOutput* answered);
 
+// The result the answer leads with: the one the capability is named after, or where its name names
+// several ("Single sampling plan: OC, AOQ and ATI") or none, its primary result.
+const ProcedureOutput* leading_result(const ProcedureRecord& capability);
+
 // Whether the words a question asks in, naming no result, ask for the result `main` the capability
 // is named after: one of them at least leaves the answer as it is, and each other is a stop word,
 // or a word of that result ("per order" of an order quantity, "survives" of a reliability); where "how

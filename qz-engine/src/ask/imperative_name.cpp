@@ -60,6 +60,42 @@ std::optional<std::pair<size_t, size_t>> named_with_courtesy(const std::vector<W
   return std::nullopt;
 }
 
+// Whether the word at `at` is the first word of one of the capability's names of more than one
+// word, used as the verb of its method ("ABC them.", "Please ABC these: ..."): a word that is no verb
+// of its own, its object no more than a pronoun or a list word ("it", "these", "this list"), and
+// the sentence ending there, or going on after a colon, a comma or a courtesy.
+bool name_used_as_verb(const std::vector<WordList>& keywords, const Tokens& t, size_t at, size_t end) {
+  if (at >= end || !t[at].is_word()) return false;
+  const std::string w = without_apostrophes(t[at].lower);
+  if (english_word(w).verb) return false;
+  const bool opens_a_name = std::any_of(keywords.begin(), keywords.end(), [&](const WordList& words) {
+    return words.size() > 1 && (words.front() == w || words.front() == word_form(w));
+  });
+  if (!opens_a_name) return false;
+  size_t k = at + 1;
+  while (k < end && t[k].is_word()) {
+    const std::string n = without_apostrophes(t[k].lower);
+    // "It" opens a clause as a subject, and is the object of a thing as well ("ABC it.").
+    if ((is_connector_word(n) && n != "it") || !(is_stop_word(n) || is_list_word(n) || is_object_pronoun(n))) break;
+    ++k;
+  }
+  if (k == at + 1) return false;
+  k = courtesy_end(t, k, end);
+  return k >= end || (t[k].is_symbol() && (t[k].text == ":" || t[k].text == ","));
+}
+
+// Whether a verb is itself a word of the capability's name or one of its keywords ("sequence"), and
+// names none of its inputs ("order").
+bool names_by_its_own_noun(const ProcedureRecord& procedure, std::string_view lower) {
+  if (lower.size() < 4 || !english_word(lower).verb) return false;
+  const std::string form = word_form(lower);
+  for (const ProcedureInput& in : procedure.inputs)
+    if (input_vocabulary(in).count(form)) return false;
+  for (const WordList& words : keyword_word_forms(procedure))
+    if (std::find(words.begin(), words.end(), form) != words.end()) return true;
+  return false;
+}
+
 // The end of the sentence opening at `opening`, and whether it closes with a question mark.
 std::pair<size_t, bool> sentence_end(const Tokens& t, size_t opening) {
   for (size_t i = opening; i < t.size(); ++i)
@@ -131,10 +167,23 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& t) {
     if (named_with_courtesy(keywords, t, opening, end)) return true;
     // A courtesy before the verb asks as the verb does ("Please do an ABC analysis on ...").
     const size_t start = courtesy_end(t, opening, end);
+    // The name used as the verb of its method asks for it where nothing else is asked.
+    if (!asks_elsewhere && name_used_as_verb(keywords, t, start, end) &&
+        std::none_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.text == "?"; }))
+      return true;
     if (start >= end || !t[start].is_word() || !asks_for_work(t[start].lower)) continue;
     // The verb the method is done by asks for it by itself ("Regress sales on spend: ...") where
     // nothing else is asked.
-    if (!asks_elsewhere && names_method_by_verb(procedure, t[start].lower) &&
+    // So does a verb written as a word of the name ("Sequence these jobs ..." of an SPT sequence),
+    // with its object after it opening with a determiner or a pronoun, where the sentence does not
+    // open with the name itself ("Centre of gravity for ...") and the verb does not order a result
+    // for a period ("Forecast next week ...", read as the result it orders).
+    const bool object_follows = start + 1 < end && t[start + 1].is_word() &&
+                                !is_connector_word(without_apostrophes(t[start + 1].lower)) &&
+                                (is_stop_word(without_apostrophes(t[start + 1].lower)) || is_object_pronoun(t[start + 1].lower));
+    const bool own_noun = object_follows && keyword_end(keywords, t, start) == start &&
+                          names_by_its_own_noun(procedure, t[start].lower);
+    if (!asks_elsewhere && (names_method_by_verb(procedure, t[start].lower) || own_noun) &&
         std::none_of(t.begin(), t.end(), [](const QuestionToken& tok) { return tok.text == "?"; }))
       return true;
     // The verb, stop words, then the name. A name that opens with a word that may be a verb

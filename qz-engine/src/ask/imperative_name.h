@@ -17,7 +17,10 @@ namespace qz::ask {
 // ("Taguchi index: LSL 9.0, ...").
 // A courtesy before the verb ("Please do an ABC analysis on ...") asks as the verb does, and so does
 // a sentence that is the name or a keyword with a courtesy and nothing else ("ABC analysis
-// please.", "Seasonal indices, please.").
+// please.", "Seasonal indices, please."), and, in a question that asks nothing else, a sentence
+// opening with the verb the method is done by, or a verb that is a word of the name ("Sequence these
+// jobs shortest first: ..."), or with
+// the first word of a name used as that verb ("ABC them.").
 bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
 
 // Whether a sentence opens with the capability's name or one of its keywords word for word, with a

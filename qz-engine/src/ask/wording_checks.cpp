@@ -950,7 +950,7 @@ void check_wording(ReadingState& s) {
     return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counts);
   };
   // So do words that change nothing of what is answered ("bags per delivery?", "next month's sales?").
-  const ProcedureOutput* named_after = unstated ? nullptr : main_result(cap);
+  const ProcedureOutput* named_after = unstated ? nullptr : leading_result(cap);
   auto idle_words = [&] {
     WordList words = asked.head;
     words.insert(words.end(), asked.qualifiers.begin(), asked.qualifiers.end());
