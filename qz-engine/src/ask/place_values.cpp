@@ -1317,11 +1317,13 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     size_t last = r;
     for (size_t j = r + 1; j < lists.size() && !by_words[j]; ++j) {
       if (list_depth(lists[j].list) != 1 || lists[j].list.items().size() != items) break;
+      // A row's name may close with a colon, as the first's does ("Dayton: 6, 8, 7; Toledo: 9, 5, 6").
       bool named = false, apart = true;
       for (size_t k = lists[j - 1].last + 1; k < lists[j].position; ++k) {
         const QuestionToken& w = s.tokens[k];
+        const bool name_colon = k + 1 == lists[j].position && w.is_symbol() && w.text == ":" && named;
         if (w.is_word() && w.lower != "and") named = true;
-        else if (!(w.is_word() || (w.is_symbol() && (w.text == ";" || w.text == ",")))) apart = false;
+        else if (!(w.is_word() || name_colon || (w.is_symbol() && (w.text == ";" || w.text == ",")))) apart = false;
       }
       if (!named || !apart) break;
       last = j;
