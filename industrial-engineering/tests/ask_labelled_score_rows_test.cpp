@@ -16,6 +16,9 @@ namespace {
 const testing::MeantCase kRows[] = {
     {"Factor weights: price 0.45, staff 0.35, roads 0.2. Scores out of 10 - Bristol: 7, 6, 8; Cardiff: 5, 9, 7. Which city rates higher?",
      "ie_factor_rating", R"({"weights": [0.45, 0.35, 0.2], "scores": [[7, 6, 8], [5, 9, 7]]})"},
+};
+// The weights named and every other list a row of the table: nothing leaves which list is which in doubt.
+const testing::MeantCase kAnswered[] = {
     {"Factor rating with weights 0.3, 0.3 and 0.4. Site scores for Ashby: 60, 75, 80; for Barton: 70, 65, 85; for Colne: 90, 50, 60. Which site is best?",
      "ie_factor_rating", R"({"weights": [0.3, 0.3, 0.4], "scores": [[60, 75, 80], [70, 65, 85], [90, 50, 60]]})"},
 };
@@ -28,6 +31,7 @@ const testing::MeantCase kGuards[] = {
 
 TEST(AskLabelledScoreRows, RowsAfterNamesAndColonsFillTheTable) {
   EXPECT_EQ(testing::failed_meant_cases(kRows, false), 0u);
+  EXPECT_EQ(testing::failed_meant_cases(kAnswered, true), 0u);
   EXPECT_EQ(testing::failed_meant_cases(kGuards, false), 0u);
 }
 

@@ -1176,12 +1176,16 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
   }
-  if ((several && positive) || unnamed_beside_named) s.doubt("which list is which is not clear from the words before them");
+  // Which list is which is unclear where the words leave lists unpaired, unless every list they
+  // leave is a row of the table its heading names (told at the end).
+  const bool unclear = (several && positive) || unnamed_beside_named;
   std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
   for (auto [r, c] : a.pairs) {
     place_list(s, *inputs[c], lists[r]);
     taken[c] = by_words[r] = true;
   }
+  const std::vector<bool> paired = by_words;
+  std::vector<bool> heading_row(lists.size(), false);
   // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
   // input's, whatever its shape: it is never taken in order by another ("weights"). An input that
   // holds already a list of as many items is no rival: a list beside it is what each of its items
@@ -1332,7 +1336,7 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     json::Value rows = json::Value::array();
     for (size_t j = r; j <= last; ++j) rows.push_back(lists[j].list);
     FoundList table{lists[r].position, lists[last].last, std::move(rows), {}, {}};
-    for (size_t j = r; j <= last; ++j) by_words[j] = true;
+    for (size_t j = r; j <= last; ++j) by_words[j] = heading_row[j] = true;
     place_list(s, *inputs[*table_input], table);
     taken[*table_input] = true;
     return true;
@@ -1367,6 +1371,11 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     by_words[r] = true;  // placed or left: it claims no input any more
   }
+  bool rows_alone = true;
+  for (size_t r = 0; r < lists.size(); ++r) rows_alone = rows_alone && (paired[r] || heading_row[r]);
+  const std::string why = "which list is which is not clear from the words before them";
+  if (unclear && !rows_alone && std::find(s.reading.doubts.begin(), s.reading.doubts.end(), why) == s.reading.doubts.end())
+    s.doubt(why);
 }
 
 // The name two list inputs share once their numbers are taken out ("machine1_times", "machine2_times"
