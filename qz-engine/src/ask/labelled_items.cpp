@@ -130,7 +130,11 @@ void place_labelled_items(ReadingState& s) {
   }
   auto is_list = [&](const ProcedureInput* in) { return in && in->type == "vector"; };
   for (size_t start = 0; start < values.size(); ++start) {
-    if (!is_list(named[start]) || assigned[start]) continue;
+    // An item may open with a value its words do not name when "plus" joins to it a value of a
+    // list role ("$300k a year to run plus $9 a unit"): it takes the list input the item leaves.
+    const bool opens_joined = !named[start] && start + 1 < values.size() &&
+                              joined_by_plus(t, values[start + 1]->position()) && is_list(named[start + 1]);
+    if ((!is_list(named[start]) && !opens_joined) || assigned[start]) continue;
     // The first item: values of distinct list roles, or a value whose words name nothing written
     // right after the one before it.
     std::vector<const ProcedureInput*> roles{named[start]};
@@ -189,6 +193,9 @@ void place_labelled_items(ReadingState& s) {
           if (inside.sentence_end || inside.semicolon || (inside.word_after_separator && !before[at])) unequal = true;
         }
         if (assigned[at] || (before[at] && before[at] != roles[j])) unequal = true;
+        // "plus" joins the same fields in every item: a number that only labels an item ("plant 2
+        // costs 300k plus 12") would shift them.
+        if (joined_by_plus(t, values[at]->position()) != joined_by_plus(t, values[start + j]->position())) unequal = true;
         item.values.push_back(values[at]);
       }
       if (unequal) break;
