@@ -26,6 +26,9 @@ const testing::MeantCase kJoined[] = {
      "ie_location_cost_volume", R"({"fixed_costs": [260000, 190000], "variable_costs": [5, 8], "volume": 25000})"},
     {"Leasing a site in Ayr costs about $150k a year plus $7 a unit, in Perth $210k plus $5 a unit, and in Troon $120k plus $10 a unit. We expect about 40,000 units a year. Which town is cheapest?",
      "ie_location_cost_volume", R"({"fixed_costs": [150000, 210000, 120000], "variable_costs": [7, 5, 10], "volume": 40000})"},
+    // A later record's field brought in by the same words as the first record's, its name left out.
+    {"Overheads are $150k a year. Product P sells for $40 with a variable cost of $24 and takes 70% of the sales mix; product Q sells for $60 with a variable cost of $33 and takes 30%. What break-even revenue do we need?",
+     "ie_multiproduct_break_even", R"({"fixed_cost": 150000, "prices": [40, 60], "variable_costs": [24, 33], "sales_mix": [0.7, 0.3]})"},
     // Records one sentence each, every field named in every record.
     {"Fixed costs are $90,000 a year. Line X: price $25, variable cost $15, mix 40%. Line Y: price $40, variable cost $22, mix 35%. Line Z: price $18, variable cost $9, mix 25%. What break-even revenue do we need?",
      "ie_multiproduct_break_even", R"({"fixed_cost": 90000, "prices": [25, 40, 18], "variable_costs": [15, 22, 9], "sales_mix": [0.4, 0.35, 0.25]})"},
@@ -45,13 +48,14 @@ TEST(AskRecordsJoined, RecordsGatherIntoListsFieldByField) {
 
 TEST(AskRecordsJoined, RecordsCutShortOrUnnamedStayUnplaced) {
   const char* cut[] = {
+      "Overheads are $150k a year. Product P sells for $40 with a variable cost of $24 and takes 70% of the sales mix; product Q sells for $60 with a variable cost of $33 and loses 30%. What break-even revenue do we need?",
       "Depot 1 costs 420k a year plus 7 per unit, depot 2 costs 260k plus 11 per unit. Which depot should we open?",
       "Depot Alpha would cost $260k a year to operate plus $5 for each unit handled; depot Beta $190k. We expect 25,000 units a year. Which depot is cheaper?",
       "Warehouse East: $210k a year fixed plus $7 a unit; warehouse West: $150k. We plan on 12,000 units a year. Which warehouse is cheaper?",
       "Fixed costs are $90,000 a year. Line X: price $25, variable cost $15, mix 40%. Line Y: $40, $22, 35%. What break-even revenue do we need?",
   };
-  const char* lists[] = {"fixed_costs", "fixed_costs", "fixed_costs", "prices"};
-  for (size_t i = 0; i < 4; ++i) {
+  const char* lists[] = {"prices", "fixed_costs", "fixed_costs", "fixed_costs", "prices"};
+  for (size_t i = 0; i < 5; ++i) {
     const qz::json::Value r = ask(cut[i]);
     const qz::json::Value* inputs = r.find("inputs");
     EXPECT_TRUE(!inputs || !inputs->find(lists[i])) << cut[i] << "\n" << qz::json::write(r).substr(0, 600);

@@ -60,6 +60,18 @@ Gap gap_between(const Tokens& t, const ValueReading& a, const ValueReading& b) {
   return g;
 }
 
+// The words of the gap between two values after its last separator, in order ("takes" in ", and
+// takes 30%").
+std::vector<std::string> words_after_separator(const Tokens& t, const ValueReading& a, const ValueReading& b) {
+  std::vector<std::string> out;
+  for (size_t k = a.end + 1; k < b.position() && k < t.size(); ++k) {
+    const QuestionToken& x = t[k];
+    if (x.text == "," || x.text == ";" || (x.is_word() && x.lower == "and")) out.clear();
+    else if (x.is_word()) out.push_back(x.lower);
+  }
+  return out;
+}
+
 // A value right after "plus" (past a currency sign) is joined to the one before it as by "and"
 // ("$210k a year fixed plus $7 a unit"): the words before "plus" are the value before's.
 bool joined_by_plus(const Tokens& t, size_t p) {
@@ -190,7 +202,13 @@ void place_labelled_items(ReadingState& s) {
         const size_t at = next + j;
         if (j > 0) {
           const Gap inside = gap_between(t, *values[at - 1], *values[at]);
-          if (inside.sentence_end || inside.semicolon || (inside.word_after_separator && !before[at])) unequal = true;
+          // A value brought in by words its own words do not name stays the item's where the first
+          // item brings in its field by the same words ("... and takes 70% of the mix; ... and takes 30%").
+          if (inside.sentence_end || inside.semicolon ||
+              (inside.word_after_separator && !before[at] &&
+               words_after_separator(t, *values[at - 1], *values[at]) != words_after_separator(t, *values[start + j - 1], *values[start + j]))) {
+            unequal = true;
+          }
         }
         if (assigned[at] || (before[at] && before[at] != roles[j])) unequal = true;
         // "plus" joins the same fields in every item: a number that only labels an item ("plant 2
