@@ -419,6 +419,8 @@ struct FoundList {
   json::Value list;
   ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
   WordFactor percent;  // a percent written on every item ("95%, 92% and 99%")
+  // Its unit is left unread for nothing but a scale in brackets ("Spend ($k): 3, 5, 4").
+  bool bracket_scale_only = false;
 };
 
 // The bracket list at p as the question's value reading read it, its unit's words marked.
@@ -952,13 +954,17 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item) continue;
       // A scale in brackets after the last item or in the list's name is no item's own alone.
-      if (item->scale_in_brackets) found.unit.understood = false;
+      if (item->scale_in_brackets) found.bracket_scale_only = true;
       if (k == p && item->last == k) continue;
       found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
+    if (found.bracket_scale_only) {
+      found.bracket_scale_only = found.unit.understood;
+      found.unit.understood = false;
+    }
     if (headed) found.position = head;
     leave_item_names(s, found);
     lists.push_back(std::move(found));
@@ -1057,6 +1063,10 @@ std::vector<FoundList> place_lists_by_regressed_words(ReadingState& s, std::vect
     if (names_x && !names_y) x = r;
   }
   if (named_y != 1 || named_x != 1 || !y || !x) return lists;
+  // A series written in a scale named in brackets is fitted as written: the line is then in the
+  // units the question writes its series in.
+  for (size_t r : {*y, *x})
+    if (lists[r].bracket_scale_only) lists[r].unit.understood = true;
   place_list(s, *dependent, lists[*y]);
   place_list(s, *driver, lists[*x]);
   std::vector<FoundList> left;
