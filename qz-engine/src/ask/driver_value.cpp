@@ -49,6 +49,10 @@ void place_driver_value(ReadingState& s) {
     return;
   const std::optional<RegressedWords> words = regressed_on(s.tokens);
   if (!words) return;
+  // Beside a series written in a scale named in brackets ("Spend ($k): 3, 5, 4"), a value may be
+  // written in that scale or in none: which one is not told.
+  for (const ValueReading& v : s.values.values)
+    if (v.qualified.scale_in_brackets) return;
   const ValueReading* found = nullptr;
   size_t found_noun = 0;
   for (const ValueReading& v : s.values.values) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/money_words.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -34,7 +35,7 @@ struct Item {
 };
 
 // What stands between two values: a sentence's end, a ";", a "," or "and", and a word after the
-// last of those.
+// last of those (a sentence's end parts them as well).
 struct Gap {
   bool sentence_end = false;
   bool semicolon = false;
@@ -46,9 +47,10 @@ Gap gap_between(const Tokens& t, const ValueReading& a, const ValueReading& b) {
   Gap g;
   for (size_t k = a.end + 1; k < b.position() && k < t.size(); ++k) {
     const QuestionToken& x = t[k];
-    if (x.text == "." || x.text == "?" || x.text == "!") g.sentence_end = true;
+    const bool ends_sentence = x.text == "." || x.text == "?" || x.text == "!";
+    if (ends_sentence) g.sentence_end = true;
     if (x.text == ";") g.semicolon = true;
-    if (x.text == "," || x.text == ";" || (x.is_word() && x.lower == "and")) {
+    if (x.text == "," || x.text == ";" || (x.is_word() && x.lower == "and") || ends_sentence) {
       g.separated = true;
       g.word_after_separator = false;
     } else if (x.is_word() && g.separated) {
@@ -56,6 +58,48 @@ Gap gap_between(const Tokens& t, const ValueReading& a, const ValueReading& b) {
     }
   }
   return g;
+}
+
+// The words of the gap between two values after its last separator, in order ("takes" in ", and
+// takes 30%").
+std::vector<std::string> words_after_separator(const Tokens& t, const ValueReading& a, const ValueReading& b) {
+  std::vector<std::string> out;
+  for (size_t k = a.end + 1; k < b.position() && k < t.size(); ++k) {
+    const QuestionToken& x = t[k];
+    if (x.text == "," || x.text == ";" || (x.is_word() && x.lower == "and")) out.clear();
+    else if (x.is_word()) out.push_back(x.lower);
+  }
+  return out;
+}
+
+// A value right after "plus" (past a currency sign) is joined to the one before it as by "and"
+// ("$210k a year fixed plus $7 a unit"): the words before "plus" are the value before's.
+bool joined_by_plus(const Tokens& t, size_t p) {
+  if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
+  return p > 0 && t[p - 1].is_word() && t[p - 1].lower == "plus";
+}
+
+// The words between a value and a "plus" that joins the next value to it ("$210k a year fixed plus
+// $7"): they name the value before "plus"; empty where no such words stand.
+std::vector<ContextWord> words_before_plus(const Tokens& t, const ValueReading& v) {
+  constexpr size_t kMaxWords = 3;
+  std::vector<ContextWord> out;
+  for (size_t k = v.end + 1; k < t.size() && out.size() <= kMaxWords; ++k) {
+    if (!t[k].is_word()) return {};
+    if (t[k].lower == "plus") {
+      const size_t next = k + 1 < t.size() && t[k + 1].is_symbol() ? k + 2 : k + 1;
+      return next < t.size() && t[next].is_number() && joined_by_plus(t, next) ? out : std::vector<ContextWord>{};
+    }
+    out.push_back({t[k].lower, 1.0f});
+  }
+  return {};
+}
+
+std::vector<ContextWord> words_after(const std::vector<ContextWord>& words) {
+  std::vector<ContextWord> out;
+  for (const ContextWord& w : words)
+    if (w.after) out.push_back(w);
+  return out;
 }
 
 }  // namespace
@@ -86,13 +130,23 @@ void place_labelled_items(ReadingState& s) {
   for (const ValueReading& v : s.values.values) {
     if (s.consumed[v.position()] || !t[v.position()].is_number() || v.names_period || v.denied) continue;
     values.push_back(&v);
-    before.push_back(input_named_above_others(s, v.words_before));
-    named.push_back(before.back() ? before.back() : input_named_above_others(s, v.words));
+    if (joined_by_plus(t, v.position())) {
+      before.push_back(nullptr);
+      named.push_back(input_named_above_others(s, words_after(v.words)));
+    } else {
+      before.push_back(input_named_above_others(s, v.words_before));
+      const std::vector<ContextWord> own = words_before_plus(t, v);
+      named.push_back(before.back() ? before.back() : input_named_above_others(s, own.empty() ? v.words : own));
+    }
     assigned.push_back(named_by_sign(v.position()));
   }
   auto is_list = [&](const ProcedureInput* in) { return in && in->type == "vector"; };
   for (size_t start = 0; start < values.size(); ++start) {
-    if (!is_list(named[start]) || assigned[start]) continue;
+    // An item may open with a value its words do not name when "plus" joins to it a value of a
+    // list role ("$300k a year to run plus $9 a unit"): it takes the list input the item leaves.
+    const bool opens_joined = !named[start] && start + 1 < values.size() &&
+                              joined_by_plus(t, values[start + 1]->position()) && is_list(named[start + 1]);
+    if ((!is_list(named[start]) && !opens_joined) || assigned[start]) continue;
     // The first item: values of distinct list roles, or a value whose words name nothing written
     // right after the one before it.
     std::vector<const ProcedureInput*> roles{named[start]};
@@ -128,7 +182,14 @@ void place_labelled_items(ReadingState& s) {
     size_t next = end;
     while (next < values.size()) {
       const Gap g = gap_between(t, *values[next - 1], *values[next]);
-      if (g.sentence_end || !g.separated || !g.word_after_separator) break;
+      if (!g.separated || !g.word_after_separator) break;
+      // An item of a sentence of its own is one where each of its values names again the role the
+      // first item gives its place ("Line X: price $25, variable cost $15. Line Y: price $40, ...").
+      if (g.sentence_end) {
+        bool renamed = next + k <= values.size();
+        for (size_t j = 0; j < k && renamed; ++j) renamed = before[next + j] == roles[j];
+        if (!renamed) break;
+      }
       // A value whose own words name an input outside the items ends them ("; the revenue mix is
       // 50%, ...").
       if (before[next] && std::find(roles.begin(), roles.end(), before[next]) == roles.end()) break;
@@ -141,9 +202,18 @@ void place_labelled_items(ReadingState& s) {
         const size_t at = next + j;
         if (j > 0) {
           const Gap inside = gap_between(t, *values[at - 1], *values[at]);
-          if (inside.sentence_end || inside.semicolon || (inside.word_after_separator && !before[at])) unequal = true;
+          // A value brought in by words its own words do not name stays the item's where the first
+          // item brings in its field by the same words ("... and takes 70% of the mix; ... and takes 30%").
+          if (inside.sentence_end || inside.semicolon ||
+              (inside.word_after_separator && !before[at] &&
+               words_after_separator(t, *values[at - 1], *values[at]) != words_after_separator(t, *values[start + j - 1], *values[start + j]))) {
+            unequal = true;
+          }
         }
         if (assigned[at] || (before[at] && before[at] != roles[j])) unequal = true;
+        // "plus" joins the same fields in every item: a number that only labels an item ("plant 2
+        // costs 300k plus 12") would shift them.
+        if (joined_by_plus(t, values[at]->position()) != joined_by_plus(t, values[start + j]->position())) unequal = true;
         item.values.push_back(values[at]);
       }
       if (unequal) break;

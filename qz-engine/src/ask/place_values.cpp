@@ -419,6 +419,8 @@ struct FoundList {
   json::Value list;
   ListUnit unit;  // the unit of time written once for every item: in the list's name or after it
   WordFactor percent;  // a percent written on every item ("95%, 92% and 99%")
+  // Its unit is left unread for nothing but a scale in brackets ("Spend ($k): 3, 5, 4").
+  bool bracket_scale_only = false;
 };
 
 // The bracket list at p as the question's value reading read it, its unit's words marked.
@@ -952,13 +954,17 @@ std::vector<FoundList> find_lists(ReadingState& s) {
       const QualifiedValue* item = reading ? &reading->qualified : nullptr;
       if (!item) continue;
       // A scale in brackets after the last item or in the list's name is no item's own alone.
-      if (item->scale_in_brackets) found.unit.understood = false;
+      if (item->scale_in_brackets) found.bracket_scale_only = true;
       if (k == p && item->last == k) continue;
       found.unit.take(item->duration, item->period, item->period_count);
       found.last = std::max(found.last, item->last);
     }
     // A period word after the last item that the reader cannot tell ("1, 2 and 0.5 biweekly").
     if (const ValueReading* last = s.values.find(run.back()); last && last->unclear_period_after) found.unit.understood = false;
+    if (found.bracket_scale_only) {
+      found.bracket_scale_only = found.unit.understood;
+      found.unit.understood = false;
+    }
     if (headed) found.position = head;
     leave_item_names(s, found);
     lists.push_back(std::move(found));
@@ -1057,6 +1063,10 @@ std::vector<FoundList> place_lists_by_regressed_words(ReadingState& s, std::vect
     if (names_x && !names_y) x = r;
   }
   if (named_y != 1 || named_x != 1 || !y || !x) return lists;
+  // A series written in a scale named in brackets is fitted as written: the line is then in the
+  // units the question writes its series in.
+  for (size_t r : {*y, *x})
+    if (lists[r].bracket_scale_only) lists[r].unit.understood = true;
   place_list(s, *dependent, lists[*y]);
   place_list(s, *driver, lists[*x]);
   std::vector<FoundList> left;
@@ -1177,12 +1187,16 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     for (auto [r, c] : a.pairs) place_list(s, *inputs[c], lists[r]);
     return;
   }
-  if ((several && positive) || unnamed_beside_named) s.doubt("which list is which is not clear from the words before them");
+  // Which list is which is unclear where the words leave lists unpaired, unless every list they
+  // leave is a row of the table its heading names (told at the end).
+  const bool unclear = (several && positive) || unnamed_beside_named;
   std::vector<bool> taken(inputs.size(), false), by_words(lists.size(), false);
   for (auto [r, c] : a.pairs) {
     place_list(s, *inputs[c], lists[r]);
     taken[c] = by_words[r] = true;
   }
+  const std::vector<bool> paired = by_words;
+  std::vector<bool> heading_row(lists.size(), false);
   // A list whose own words name one list input above all others ("Austin scores 7, 8, 6") is that
   // input's, whatever its shape: it is never taken in order by another ("weights"). An input that
   // holds already a list of as many items is no rival: a list beside it is what each of its items
@@ -1318,11 +1332,13 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     size_t last = r;
     for (size_t j = r + 1; j < lists.size() && !by_words[j]; ++j) {
       if (list_depth(lists[j].list) != 1 || lists[j].list.items().size() != items) break;
+      // A row's name may close with a colon, as the first's does ("Dayton: 6, 8, 7; Toledo: 9, 5, 6").
       bool named = false, apart = true;
       for (size_t k = lists[j - 1].last + 1; k < lists[j].position; ++k) {
         const QuestionToken& w = s.tokens[k];
+        const bool name_colon = k + 1 == lists[j].position && w.is_symbol() && w.text == ":" && named;
         if (w.is_word() && w.lower != "and") named = true;
-        else if (!(w.is_word() || (w.is_symbol() && (w.text == ";" || w.text == ",")))) apart = false;
+        else if (!(w.is_word() || name_colon || (w.is_symbol() && (w.text == ";" || w.text == ",")))) apart = false;
       }
       if (!named || !apart) break;
       last = j;
@@ -1331,7 +1347,7 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     json::Value rows = json::Value::array();
     for (size_t j = r; j <= last; ++j) rows.push_back(lists[j].list);
     FoundList table{lists[r].position, lists[last].last, std::move(rows), {}, {}};
-    for (size_t j = r; j <= last; ++j) by_words[j] = true;
+    for (size_t j = r; j <= last; ++j) by_words[j] = heading_row[j] = true;
     place_list(s, *inputs[*table_input], table);
     taken[*table_input] = true;
     return true;
@@ -1366,6 +1382,11 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
     }
     by_words[r] = true;  // placed or left: it claims no input any more
   }
+  bool rows_alone = true;
+  for (size_t r = 0; r < lists.size(); ++r) rows_alone = rows_alone && (paired[r] || heading_row[r]);
+  const std::string why = "which list is which is not clear from the words before them";
+  if (unclear && !rows_alone && std::find(s.reading.doubts.begin(), s.reading.doubts.end(), why) == s.reading.doubts.end())
+    s.doubt(why);
 }
 
 // The name two list inputs share once their numbers are taken out ("machine1_times", "machine2_times"

@@ -86,6 +86,14 @@ WordList list_label_words(const Tokens& t, size_t first) {
   WordList out;
   for (size_t k = first; k > 0; --k) {
     const QuestionToken& x = t[k - 1];
+    // A unit in brackets written as its symbols ("( $ k )") is passed over whole.
+    if (out.empty() && x.is_symbol() && x.text == ")") {
+      size_t open = k - 1;
+      while (open > 0 && k - open <= kMaxPhraseWords && !(t[open - 1].is_symbol() && t[open - 1].text == "(")) --open;
+      if (open == 0 || k - open > kMaxPhraseWords) break;
+      k = open;  // the loop steps back over the "(" itself
+      continue;
+    }
     if (x.is_word()) {
       if (out.size() == kMaxPhraseWords) break;
       add_phrase_word(out, x);
