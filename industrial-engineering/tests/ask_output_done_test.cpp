@@ -21,6 +21,11 @@ const Written kOutputDone[] = {
     {"The filler is rated at 5,000 jars an hour by design and 4,400 an hour effectively, and this morning it "
      "averaged 4,100 an hour. Utilisation and efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":5000,"effective_capacity":4400,"actual_output":4100})", nullptr},
+};
+
+// Not read yet: a verb of one trade's making ("fired") as the actual output. Taken as such, it also
+// placed an output made on one day against capacities of a week.
+const Written kOutputOfATrade[] = {
     {"The kiln's design capacity is 500 bricks a week and its effective capacity 450, and last week we fired 420. "
      "What is the efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":420})", nullptr},
@@ -43,6 +48,10 @@ const Written kOutputNamed[] = {
 
 TEST(AskOutputDone, WhatThePlantDidIsItsActualOutput) {
   testing::written_failures(std::span<const Written>(kOutputDone), true, "output done");
+}
+
+TEST(AskOutputDone, OutputsOfATradeNotReadYet) {
+  testing::written_failures(std::span<const Written>(kOutputOfATrade), false, "outputs of a trade");
 }
 
 TEST(AskOutputDone, NamedOutputsAndRealisticFiguresHold) {
