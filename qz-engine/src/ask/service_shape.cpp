@@ -58,7 +58,7 @@ Assumed assumed_shape(const ProcedureRecord& cap) {
 
 // Whether the word at i names the input by a word of its meaning no other input's meaning holds, or
 // by one of its verbs ("arrive", "walk in").
-bool names_input(const ProcedureRecord& cap, const ProcedureInput& in, const Tokens& t, size_t i) {
+bool clause_names_input(const ProcedureRecord& cap, const ProcedureInput& in, const Tokens& t, size_t i) {
   if (!t[i].is_word()) return false;
   const std::string n = word_form(t[i].lower);
   const KeptWords own = kept_content_words(in.meaning);
@@ -100,7 +100,7 @@ Shape stated_shape(const ProcedureRecord& cap, const ProcedureInput& input, cons
     bool other = false;
     for (size_t k = begin; k < i && !other; ++k)
       for (const ProcedureInput& in : cap.inputs)
-        if (&in != &input && names_input(cap, in, t, k)) other = true;
+        if (&in != &input && clause_names_input(cap, in, t, k)) other = true;
     if (!other)
       for (size_t k = begin; k < i; ++k) {
         if (!t[k].is_word()) continue;
