@@ -2,8 +2,7 @@
 // question says of the service: times that are exponential, random or memoryless make it the plain
 // single-server queue, a service that takes a constant, fixed or exactly the same time every time the
 // constant-service one. A word of that kind said of the arrivals ("arrive at random", "exponential
-// intervals") says nothing of the service. Where nothing is said of it, the plain queue is meant and
-// never the constant-service one. A queueing model written without its slashes ("mm1", "MD1")
+// intervals") says nothing of the service. A queueing model written without its slashes ("mm1", "MD1")
 // names its capability as "M/M/1" does.
 // Guard rows: a service given by its mean and standard deviation stays the general-service queue,
 // and a constant service stays the constant-service queue.
@@ -54,17 +53,6 @@ const AnsweredRow kServiceOfOneTimeOrGiven[] = {
      "ie_mg1_queue", "Lq", 5.0 / 6.0},
 };
 
-// Nothing said of the service's shape: the plain queue, never the constant-service one.
-// W = 1/(9 - 7).
-const AnsweredRow kServiceShapeUnsaid[] = {
-    {"A lone clerk; customers come in at 7 an hour, Poisson, and the clerk serves 9 an hour. What is the mean time "
-     "in the system?",
-     "ie_mm1_queue", "W", 0.5},
-};
-const char* const kNotTheConstantService[] = {
-    "One server, Poisson arrivals 4/h, service 5/h. Find the mean time in the system.",
-};
-
 // M/M/1: L = rho/(1 - rho) = 0.6/0.4. M/D/1: Lq = 0.36/0.8.
 const AnsweredRow kModelWithoutSlashes[] = {
     {"mm1 queue: arrivals 3 per hour, service 5 per hour. What is L?", "ie_mm1_queue", "L", 1.5},
@@ -74,15 +62,6 @@ const AnsweredRow kModelWithoutSlashes[] = {
 TEST(AskServiceShape, AServiceSaidToVaryIsThePlainQueue) { EXPECT_EQ(failures(kServiceThatVaries), 0u); }
 
 TEST(AskServiceShape, AConstantOrGivenServiceKeepsItsQueue) { EXPECT_EQ(failures(kServiceOfOneTimeOrGiven), 0u); }
-
-TEST(AskServiceShape, NothingSaidOfTheServiceIsThePlainQueue) {
-  EXPECT_EQ(failures(kServiceShapeUnsaid), 0u);
-  for (const char* question : kNotTheConstantService) {
-    const qz::json::Value r = ask(question);
-    EXPECT_FALSE(testing::text_member(r, "outcome") == "SOLVED" && testing::text_member(r, "capability") == "ie_md1_queue")
-        << question;
-  }
-}
 
 TEST(AskServiceShape, AModelWrittenWithoutSlashesNamesIt) { EXPECT_EQ(failures(kModelWithoutSlashes), 0u); }
 

@@ -524,18 +524,13 @@ bool calls_a_result_of(const ProcedureRecord& cap, const Tokens& t, const WordLi
 const WordList& name_words_told_apart(const ProcedureRecord& cap, const ProcedureRecord& other) {
   auto list_meanings = [](const ProcedureRecord& p) {
     std::string texts;
-    for (const ProcedureInput& in : p.inputs) texts += in.type + ':' + in.meaning + '\0';
+    for (const ProcedureInput& in : p.inputs)
+      if (in.type == "vector") texts += in.meaning + '\0';
     return texts;
   };
   const std::string mine = list_meanings(cap), theirs = list_meanings(other);
   static KeepOnce<WordList> known;
   return known.of(cap.name + '\0' + mine + '\0' + other.name + '\0' + theirs, [&] {
-    auto all_input_words = [](const ProcedureRecord& p) {
-      WordSet words;
-      for (const ProcedureInput& in : p.inputs)
-        for (const std::string& w : kept_content_words(in.meaning)) words.insert(w);
-      return words;
-    };
     auto input_words = [](const ProcedureRecord& p) {
       WordSet words;
       for (const ProcedureInput& in : p.inputs)
@@ -545,15 +540,9 @@ const WordList& name_words_told_apart(const ProcedureRecord& cap, const Procedur
     };
     const WordSet own = content_word_set(cap.name), their_name = content_word_set(other.name);
     const WordSet my_lists = input_words(cap), their_lists = input_words(other);
-    // A name that is the other's with a mark added ("M/D/1 queue (constant service time)" beside
-    // "M/M/1 queue") is told by its mark alone: the mark's words that name the inputs both take
-    // ("service" of a service rate) are written to introduce the values either one reads.
-    const bool marked = std::all_of(their_name.begin(), their_name.end(), [&](const std::string& w) { return own.count(w) != 0; });
-    const WordSet my_inputs = marked ? all_input_words(cap) : WordSet{}, their_inputs = marked ? all_input_words(other) : WordSet{};
     WordList d;
     for (const std::string& w : own)
-      if (!their_name.count(w) && !(my_lists.count(w) && their_lists.count(w)) && !(my_inputs.count(w) && their_inputs.count(w)))
-        d.push_back(w);
+      if (!their_name.count(w) && !(my_lists.count(w) && their_lists.count(w))) d.push_back(w);
     sort_strings(d);
     return d;
   });
