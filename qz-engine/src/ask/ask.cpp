@@ -25,6 +25,7 @@
 #include "ask/unstated_result.h"
 #include "ask/read_capability.h"
 #include "ask/response.h"
+#include "ask/service_shape.h"
 #include "ask/situation.h"
 #include "ask/one_server.h"
 #include "ask/question_memo.h"
@@ -391,6 +392,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     });
   }
 
+  // A service said to take the same time every time is no service of exponential times, nor the
+  // other way round: the capability of the other shape is no reading of the question.
+  const std::vector<std::string> other_shapes = leave_out_other_shapes(model, readings, read_tokens);
+
   // A capability with the same inputs that no word of the question tells from a reading's own is
   // told from it all the same when its reading takes the stated values worse: the values are ones
   // only this capability takes. One of another field is told from it when it takes none of the
@@ -468,8 +473,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       // question states ("reliability (when a time is given)" with no time) gives no answer at all:
       // the values fit this capability alone.
       const bool cannot_answer = gives_asked_result(*own, r) && !gives_asked_result(*p, other);
+      // Nor does one whose shape of service the question rules out.
+      const bool other_shape = std::find(other_shapes.begin(), other_shapes.end(), rival.key) != other_shapes.end();
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
-                        (decides && !reads_question_too(other, r)) || far_and_unfit || cannot_answer;
+                        (decides && !reads_question_too(other, r)) || far_and_unfit || cannot_answer || other_shape;
       if (!told) {
         standing = &rival;
         break;

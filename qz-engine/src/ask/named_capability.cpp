@@ -38,6 +38,23 @@ std::string model_text(const Tokens& t, size_t from, size_t to) {
 }
 
 
+// The queueing model a word writes in Kendall's notation without its slashes ("mm1", "MD1", "mm1k"):
+// two letters of a distribution (M, D or G), then a count or the letter c of the servers, then
+// maybe the letter k of a capacity; written with its slashes ("m/m/1"). Empty for any other word.
+std::string model_without_slashes(std::string_view lower) {
+  auto distribution = [](char c) { return c == 'm' || c == 'd' || c == 'g'; };
+  auto count = [](char c) { return (c >= '0' && c <= '9') || c == 'c'; };
+  if (lower.size() < 3 || lower.size() > 4 || !distribution(lower[0]) || !distribution(lower[1]) || !count(lower[2]))
+    return {};
+  if (lower.size() == 4 && lower[3] != 'k') return {};
+  std::string model;
+  for (char c : lower) {
+    if (!model.empty()) model += '/';
+    model += c;
+  }
+  return model;
+}
+
 // How a question's unit matches a name's unit: not at all, letter for letter, or by a count written
 // for a model's letter.
 enum class UnitMatch { None, Exact, Counted };
@@ -92,6 +109,8 @@ NameForm name_units(const Tokens& t) {
     if (const size_t end = model_end(t, i); end != i) {
       out.push_back({lower_text(model_text(t, i, end)), true, i, end});
       i = end - 1;
+    } else if (std::string model = t[i].is_word() ? model_without_slashes(t[i].lower) : std::string(); !model.empty()) {
+      out.push_back({std::move(model), true, i, i + 1});
     } else if (t[i].is_word()) {
       std::string_view w = t[i].lower;
       for (size_t from = 0; from <= w.size();) {
