@@ -1704,6 +1704,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<WordSet> every_vocab;
   for (const ProcedureInput& in : s.capability.inputs) add_own_nouns(every_vocab.emplace_back(input_vocabulary(in)), in, nouns);
   const bool times_each = time_for_each_item(t, values);
+  const bool makes_at_a_rate =
+      std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [](const ProcedureInput& in) { return rate_of_making(in); });
   const std::optional<std::string> measure = one_unit_of_measure(s);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
@@ -1817,6 +1819,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // What a thing can do ("can turn out 500 a day", "was built to fill 3,000") is no actual amount.
       if (compatible && names_actual(in) && written_as_able(t, v.position()))
         table[r][c] = 0.0f, fits[r][c].reset();
+      // Beside a rate of making, what a thing can do is that rate, whatever verb of making it is
+      // written with ("the line could pack 150,000 a year", "a foundry able to pour 72,000"): it
+      // names that rate as its verbs would, and no other input known by its own verbs (an amount
+      // used or sold is what happens, not what can).
+      if (compatible && fits[r][c] && makes_at_a_rate && written_as_able(t, v.position())) {
+        if (rate_of_making(in)) table[r][c] += name_weight(vocab[c], s.index.idf);
+        else if (!in.verbs.empty()) table[r][c] = 0.0f, fits[r][c].reset();
+      }
       // A plus-or-minus names the input that takes one as its name would.
       if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
         table[r][c] += name_weight(vocab[c], s.index.idf);
