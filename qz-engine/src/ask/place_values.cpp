@@ -1888,10 +1888,15 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!asked_over || fits[r][c]) rival = std::max(rival, table[r][c]);
       const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
                                   (own_words || asked_over) && table[r][column] == rival;
-      bool ok = (time_into_time || (!optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }))) &&
-                !input_dimensional(s.model, in) && fit.has_value() &&
+      const bool named_by_none =
+          !optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; });
+      // A percent whose words name no input is a share: it goes into the one input left where that
+      // input takes a share, whatever the input's meaning names ("drivers were waiting in 18% of our
+      // looks", the share of time in the activity).
+      const bool share_into_share = named_by_none && !q.percent.is_one() && input_timing(in).takes_share;
+      bool ok = (time_into_time || named_by_none) && !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
-      if (ok && !time_into_time)
+      if (ok && !time_into_time && !share_into_share)
         for (const std::string& w : kept_content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)
