@@ -1890,10 +1890,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
                                   (own_words || asked_over) && table[r][column] == rival;
       const bool named_by_none =
           !optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; });
-      // A percent whose words name no input is a share: it goes into the one input left where that
-      // input takes a share, whatever the input's meaning names ("drivers were waiting in 18% of our
-      // looks", the share of time in the activity).
-      const bool share_into_share = named_by_none && !q.percent.is_one() && input_timing(in).takes_share;
+      // A percent whose words name no input, written as a share of something ("drivers were waiting
+      // in 18% of our looks", "a 25% delay share"), goes into the one input left where that input
+      // takes a share, whatever the input's meaning names. A percent said of a property ("80%
+      // efficient") or standing alone ("runs at 85%") may be a share of another quantity.
+      const bool share_of_something =
+          q.last + 1 < t.size() && t[q.last + 1].is_word() &&
+          (t[q.last + 1].lower == "of" || english_word(t[q.last + 1].lower).noun_first);
+      const bool share_into_share = named_by_none && !q.percent.is_one() && share_of_something && input_timing(in).takes_share;
       bool ok = (time_into_time || named_by_none) && !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
       if (ok && !time_into_time && !share_into_share)
