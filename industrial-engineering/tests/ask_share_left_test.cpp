@@ -23,7 +23,7 @@ const Written kShareLeft[] = {
     // which stay unread.
     {"Our first look had clerks on the phone 35% of the time. We want the answer within 2 points with 95% confidence. Work sampling observations needed?",
      "ie_work_sampling_sample_size", R"({"proportion":0.35,"accuracy":0.02,"confidence":0.95})", nullptr},
-    {"Work sampling: idle share 0.3 and accuracy 0.04, and the press runs at 85%. How many observations?",
+    {"Work sampling: the idle proportion is 0.3 and accuracy 0.04, and the press runs at 85%. How many observations?",
      "ie_work_sampling_sample_size", R"({"proportion":0.3,"accuracy":0.04})", "85%"},
     {"Work sampling: the mixer looked idle in 30% of trial visits. How many visits do we need for ±3 points?",
      "ie_work_sampling_sample_size", R"({"accuracy":0.03})", "30%"},
