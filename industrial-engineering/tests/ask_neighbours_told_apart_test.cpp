@@ -52,6 +52,23 @@ constexpr Meant kMeant[] = {
     {"Vans turn up at the depot at 5 an hour and the one loader loads 7 an hour. How long does a van wait on "
      "average?",
      "ie_mm1_queue"},
+    // "How long does it wait?" names the wait in line of every single-server queue alike: no word of a
+    // constant service time, so the plain one.
+    {"Trucks pull in at 6 an hour and the single dock crew unloads 8 an hour. How long does it wait?",
+     "ie_mm1_queue"},
+    {"Orders drop in at 30 an hour and the one packer clears 36 an hour. How long does it wait?",
+     "ie_mm1_queue"},
+    // Nor does any other way of asking the wait name one of the two: what the service is like decides.
+    {"Parts reach the weld bay at 9 an hour and the welder handles 11 an hour. How long does a part wait "
+     "before welding?",
+     "ie_mm1_queue"},
+    {"The truck wash takes exactly 4 minutes per truck and trucks pull in at 10 an hour. What is the "
+     "average time a truck waits?",
+     "ie_md1_queue"},
+    // A standby spare makes it a standby system, however its reliability is asked.
+    {"A generator backed by one identical cold standby unit fails at 0.002 per hour. What is the chance it "
+     "keeps working for 300 hours?",
+     "ie_standby_redundancy"},
     // The count of servers written apart from "each": the count's noun named again after "each", or
     // the count and "each" parted by a semicolon.
     {"The bank has 3 tellers and customers arrive at 40 an hour; each teller serves 15 customers an hour. "

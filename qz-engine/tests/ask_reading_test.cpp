@@ -131,9 +131,11 @@ TEST_F(Fixture, NeedsAndUnread) {
 
 TEST_F(Fixture, WordingChecks) {
   const ProcedureRecord& eoq = model.procedures[0];
-  EXPECT_NE(std::find(read(eoq, "Find Q.").doubts.begin(), read(eoq, "Find Q.").doubts.end(),
-                      "the asked quantity is written as the symbol 'q'"),
-            read(eoq, "Find Q.").doubts.end());
+  // A letter that is no result's symbol ("X") is only a symbol; the result's own letter ("Q") names it.
+  const std::vector<std::string> letter = read(eoq, "Find X.").doubts;
+  EXPECT_NE(std::find(letter.begin(), letter.end(), "the asked quantity is written as the symbol 'x'"), letter.end());
+  const std::vector<std::string> own = read(eoq, "Find Q.").doubts;
+  EXPECT_EQ(std::find(own.begin(), own.end(), "the asked quantity is written as the symbol 'q'"), own.end());
   std::vector<std::string> slash = read(eoq, "What is a / b?").doubts;
   EXPECT_NE(std::find(slash.begin(), slash.end(), "the question asks about '/', which this capability does not mention"),
             slash.end());

@@ -8,4 +8,10 @@ bool approximate_word(std::string_view w) {
          w == "nearly" || w == "almost";
 }
 
+bool only_approximation_between(const Tokens& t, size_t from, size_t to) {
+  for (size_t k = from + 1; k < to && k < t.size(); ++k)
+    if (!t[k].is_word() || !approximate_word(t[k].lower)) return false;
+  return from < to;
+}
+
 }  // namespace qz::ask

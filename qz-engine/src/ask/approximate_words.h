@@ -2,10 +2,17 @@
 // Words of approximation written right before a number ("about 9,000", "roughly 40", "some 300"):
 // they say how sure the number is, never what it measures, so a verb or a name before them is the
 // number's as if they were not written.
+#include <cstddef>
 #include <string_view>
+
+#include "ask/tokens.h"
 
 namespace qz::ask {
 
 bool approximate_word(std::string_view w);
+
+// Whether only words of approximation stand between tokens[from] and tokens[to] ("every 4 minutes",
+// "every roughly 4 minutes"): what tokens[from] says is said of the number at `to`.
+bool only_approximation_between(const Tokens& t, size_t from, size_t to);
 
 }  // namespace qz::ask

@@ -18,6 +18,7 @@
 #include "ask/lexicon.h"
 #include "ask/named_capability.h"
 #include "ask/needed_asked.h"
+#include "ask/negated_own_term.h"
 #include "ask/ranking.h"
 #include "ask/ranking_counts.h"
 #include "ask/main_result.h"
@@ -463,8 +464,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       }
       const Reading& other = fresh ? *fresh : *known;
       const bool far_and_unfit = !family && far_rivals_go && !reads_question_too(other, r);
+      // A rival that asks for the result the reading asks for but cannot give it from what the
+      // question states ("reliability (when a time is given)" with no time) gives no answer at all:
+      // the values fit this capability alone.
+      const bool cannot_answer = gives_asked_result(*own, r) && !gives_asked_result(*p, other);
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
-                        (decides && !reads_question_too(other, r)) || far_and_unfit;
+                        (decides && !reads_question_too(other, r)) || far_and_unfit || cannot_answer;
       if (!told) {
         standing = &rival;
         break;
@@ -506,12 +511,15 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 11. Negation words.
   // A "no" that states an input as zero is read by the reading that placed it; one read as the bound
   // of a target ("no more than") by the reading that took it.
+  // One the capability's own everyday terms write ("without a failure") restates what it counts.
   for (Reading& r : readings) {
     std::optional<std::string> negation;
     size_t negations = 0;
+    const ProcedureRecord* p = find_procedure(model, r.key);
     for (size_t k = 0; k < read_tokens.size(); ++k) {
       if (!read_tokens[k].is_word() ||
-          std::find(r.zero_negations.begin(), r.zero_negations.end(), k) != r.zero_negations.end())
+          std::find(r.zero_negations.begin(), r.zero_negations.end(), k) != r.zero_negations.end() ||
+          (p && negates_as_own_term(*p, read_tokens, k)))
         continue;
       for (const std::string& w : question_words(Tokens(read_tokens.begin() + k, read_tokens.begin() + k + 1)))
         if (is_negation_word(w)) {
@@ -520,7 +528,6 @@ json::Value ask(const ModelPack& model, std::string_view question) {
         }
     }
     if (!negation || r.negations_read >= negations) continue;
-    const ProcedureRecord* p = find_procedure(model, r.key);
     if (p && r.target && negations_name_result(*p, read_tokens, *r.target)) continue;
     r.doubts.push_back("the word '" + *negation + "' changes the meaning in a way this reader does not read");
   }

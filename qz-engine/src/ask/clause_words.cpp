@@ -8,12 +8,15 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/joined_function_words.h"
 #include "ask/inflected_words.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
+#include "ask/one_measure_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/stated.h"
+#include "ask/time_of_day_label.h"
 #include "ask/words_naming_no_value.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -174,6 +177,7 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const 
   if (!strict && proper_name(tokens, k)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
   if (names_no_value(tokens, k, nullptr)) return true;
+  if (joined_function_words(t.lower) || the_one_measure_unit(tokens, k)) return true;
   // A possessive says whose the value is: the word it is written on is the one to know.
   const std::string w = without_apostrophes(without_possessive(t.lower));
   if (known_piece(index, w, strict)) return true;
@@ -218,9 +222,10 @@ std::string unknown_clause_word_doubt(const QuestionToken& word) {
 }
 
 std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex& index, size_t first, size_t last,
-                                              const std::vector<size_t>& within) {
+                                              const std::vector<size_t>& within, bool timed) {
   std::vector<std::string> doubts;
   const CountsWhatItIsAbout counts(t);
+  auto says_when = [&](size_t k) { return timed && period_label(t, k); };
   for (size_t k = first, n = 0; k > 0 && n < kClauseReach; ++n) {
     --k;
     if (t[k].is_symbol() && t[k].text == ")") {
@@ -234,7 +239,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
       continue;
     }
     if (ends_clause(t[k])) break;
-    if (!known_word(t, index, k, counts) && !names_the_thing_after(t, k)) doubt_word(doubts, t, k);
+    if (!known_word(t, index, k, counts) && !names_the_thing_after(t, k) && !says_when(k)) doubt_word(doubts, t, k);
   }
   for (size_t k : within)
     if (!known_word(t, index, k, CountsWhatItIsAbout(), true)) doubt_word(doubts, t, k);
@@ -251,6 +256,7 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
     }
     const bool slot = unit_slot && t[k].is_word();
     unit_slot = slot && (t[k].lower == "at" || t[k].lower == "in" || t[k].lower == "per" || t[k].lower == "of");
+    if (says_when(k)) continue;
     if (!known_word(t, index, k, counts)) {
       doubt_word(doubts, t, k);
     } else if (slot && !unit_slot && !known_word(t, index, k, counts, true) &&

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/approximate_words.h"
 #include "ask/calendar.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
@@ -340,7 +341,9 @@ void place_times_as_rates(ReadingState& s) {
       // averages 5 minutes" is no service).
       if (lasts_or_averages(l)) return time_of_other_rate(p - back) ? std::string_view() : std::string_view("service_rate");
       if (l == "mtbf" || l == "mttf") return "failure_rate";
-      if (l == "every") return "arrival_rate";
+      // "every 4 minutes" is the time between arrivals; "every visitor stays 2 hours" counts the
+      // visitors, whose stay the time is.
+      if (l == "every") return only_approximation_between(t, p - back, p) ? std::string_view("arrival_rate") : std::string_view();
       const bool before_time = l == "time" && back < p && t[p - back - 1].is_word();
       if (const std::string_view named = names_rate(before_time ? std::string_view(t[p - back - 1].lower) : l, before_time);
           !named.empty())

@@ -11,6 +11,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/order_placing.h"
+#include "ask/subject_verb.h"
 #include "ask/verb_words.h"
 #include "lib/number_words.h"
 
@@ -288,6 +289,9 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
     for (std::string& w : event) out.push_back({std::move(w), 1.5f});
     if (own) ++read;
   }
+  // A value that is its clause's subject is told by the verb after its noun ("75 tickets sit in the
+  // backlog"), as a value after its verb is by the verb before it.
+  for (std::string& w : subject_verb_words(tokens, p, p + k)) out.push_back({std::move(w), 1.5f});
   return out;
 }
 

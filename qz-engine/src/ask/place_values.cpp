@@ -28,6 +28,7 @@
 #include "ask/bounds.h"
 #include "ask/bound_confidence.h"
 #include "ask/acceptance_limit.h"
+#include "ask/value_own_word.h"
 #include "ask/units_time_each.h"
 #include "ask/maximum_count.h"
 #include "ask/mission_time.h"
@@ -1966,7 +1967,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     if (asked_at_value(t, v) || (step[v.position()] && counts_ahead(in))) described.clear();
     const float own = context_score(described, vocab[c], s.index.idf);
     for (const ProcedureOutput& o : s.capability.outputs)
-      if (context_score(described, output_word_set(o), s.index.idf) > own) {
+      if (const WordSet result_words = output_word_set(o);
+          context_score(described, result_words, s.index.idf) > own &&
+          !value_names_its_input(s.model, t, v, vocab[c], result_words, o)) {
         s.doubt(message_excerpt(v.written) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
                 o.symbol);
         break;

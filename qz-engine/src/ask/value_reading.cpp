@@ -93,7 +93,8 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   r.named_words = context_words(described, p, std::max(past, r.end - p));
   r.words_before = words_before_value(t, p);
   std::erase_if(r.words_before, [](const ContextWord& w) { return period_adjective(w.word).has_value(); });
-  r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words);
+  r.doubts = unknown_clause_words(t, index, p, qualified.last, qualified.kind_words,
+                                  qualified.duration.has_value() || qualified.period.has_value());
   if (const size_t after = r.number_last + 1; after < t.size() && t[after].is_word())
     if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) r.unclear_period_after = true;
   read_label_or_denial(t, p, r);

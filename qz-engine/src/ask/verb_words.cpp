@@ -112,6 +112,30 @@ bool verb_first(std::string_view lower) {
   return w.verb && !w.noun_first;
 }
 
+namespace {
+
+// The act that "get" causes, the past participle it governs right after it or after the noun phrase
+// of its object ("to get refilled", "to get a bin refilled", "to get the tote restocked"): the time
+// taken is the time of that act. Its base forms; none after any other verb.
+std::vector<std::string> caused_participle_bases(const Tokens& tokens, size_t i) {
+  std::vector<std::string> out;
+  const std::vector<std::string> gets = verb_bases(tokens[i].lower);
+  if (tokens[i].lower != "get" && std::find(gets.begin(), gets.end(), "get") == gets.end()) return out;
+  for (size_t k = i + 1; k < tokens.size() && k <= i + 4 && tokens[k].is_word(); ++k) {
+    const std::string& w = tokens[k].lower;
+    if (w.ends_with("ed") && verb_first(w)) {
+      for (const std::string& base : verb_bases(w))
+        if (base != w) out.push_back(base);
+      return out;
+    }
+    // Only the object's noun phrase stands between the verb and its participle.
+    if (!is_stop_word(w) && !english_word(w).noun_first) return out;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
   std::vector<std::string> out;
   if (i == 0 || i >= tokens.size() || !tokens[i].is_word() || !tokens[i - 1].is_word() || tokens[i - 1].lower != "to")
@@ -128,7 +152,13 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
     out.push_back(verb_mark("to " + base));
     out.push_back(verb_mark(base));
     if (split_particle) out.push_back(verb_mark(base + " " + tokens[i + 2].lower));
+    // The phrasal verb whole: "takes 6 hours to come back".
+    if (i + 1 < tokens.size() && tokens[i + 1].is_word() && is_particle(tokens[i + 1].lower))
+      for (std::string w : {"to " + base + " " + tokens[i + 1].lower, base + " " + tokens[i + 1].lower})
+        out.push_back(verb_mark(w));
   }
+  for (const std::string& base : caused_participle_bases(tokens, i))
+    for (std::string w : {"to " + base, base}) out.push_back(verb_mark(w));
   return out;
 }
 

@@ -6,12 +6,14 @@
 #include <unordered_map>
 
 #include "ask/answer_unit.h"
+#include "ask/asked_letter.h"
 #include "ask/asked_name_word.h"
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/clause_period.h"
 #include "ask/data_noun.h"
 #include "ask/regressed_on.h"
+#include "ask/idle_asked_words.h"
 #include "ask/imperative_name.h"
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
@@ -23,6 +25,7 @@
 #include "ask/named_capability.h"
 #include "ask/next_period.h"
 #include "ask/notation.h"
+#include "ask/one_measure_unit.h"
 #include "ask/opposite_state.h"
 #include "ask/output_names.h"
 #include "ask/period_words.h"
@@ -30,6 +33,7 @@
 #include "ask/known_first_by.h"
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
+#include "ask/result_things.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
@@ -453,6 +457,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
         per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability))
       continue;
+    // Nor does a unit of measure written after a count, the only one the question writes.
+    if (the_one_measure_unit(t, i)) continue;
     // So do a period word ("half-yearly demand") and a currency written before a number ("USD 2.5M").
     if (tok.is_word() && (period_word(tok.lower) || (is_currency_word(tok.lower) && i + 1 < t.size() && t[i + 1].is_number())))
       continue;
@@ -941,9 +947,20 @@ void check_wording(ReadingState& s) {
     if (unstated && !asked_by_its_verbs(cap, *main, t, span->first, span->second)) return false;
     return plain_words && asks_what && !asks_where(t) && (!how_many || time_counted || counts);
   };
-  const bool by_main = main && span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
-                       names_nothing_else();
-  if (by_main) s.reading.target = main->symbol;
+  // So do words that change nothing of what is answered ("bags per delivery?", "next month's sales?").
+  const ProcedureOutput* named_after = unstated ? nullptr : main_result(cap);
+  auto idle_words = [&] {
+    WordList words = asked.head;
+    words.insert(words.end(), asked.qualifiers.begin(), asked.qualifiers.end());
+    return named_after && asks_in_idle_words(s.model, cap, t, words, *named_after);
+  };
+  const bool by_main = span && !asks_by_name && !by_data && !s.reading.target && !statement && !asked.head.empty() &&
+                       ((main && names_nothing_else()) || idle_words());
+  if (by_main) s.reading.target = main ? main->symbol : named_after->symbol;
+  // A letter asked for alone ("What is R at 3,000 hours?") names the result it is the symbol of.
+  const ProcedureOutput* by_letter =
+      span && !asks_by_name && asked.head.size() == 1 ? result_named_by_letter(cap, word_form(asked.head[0])) : nullptr;
+  if (by_letter && !s.reading.target && !by_data && !statement) s.reading.target = by_letter->symbol;
   s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
@@ -968,7 +985,7 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause || by_data || by_main;
+                           called_by(*target, as_written) || clause || by_data || by_main || by_letter == target;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -978,7 +995,7 @@ void check_wording(ReadingState& s) {
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (name_words.count(n) || (shared && !shared->count(n))) return;
+        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n)) return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
@@ -1156,7 +1173,8 @@ void check_wording(ReadingState& s) {
       continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
-    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n))) {
+    if (utf8_length(n) < 3 && !(utf8_length(n) >= 2 && output_symbol_written(cap, n)) && !(called && C.count(n)) &&
+        !(target && result_named_by_letter(cap, n) == target)) {
       s.doubt("the asked quantity is written as the symbol '" + message_excerpt(h) + "'");
       break;
     }
@@ -1182,6 +1200,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
+    if (asked_word_changes_nothing(s.model, cap, t, h, target)) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
@@ -1220,7 +1239,8 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q)) continue;
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q, target))
+        continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
         const std::string n = word_form(piece);

@@ -1,0 +1,183 @@
+// The words of an asked phrase that change nothing of what is answered.
+#include "ask/idle_asked_words.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/asked_output.h"
+#include "ask/imperative_name.h"
+#include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
+#include "ask/qualifiers.h"
+#include "ask/verb_position.h"
+
+namespace qz::ask {
+
+namespace {
+
+// The words of chance: each asks for a probability, whatever it is written as.
+bool idle_chance_word(std::string_view n) {
+  return n == "probability" || n == "chance" || n == "odds" || n == "likelihood" || n == "likely" || n == "probable";
+}
+
+// Whether a result is a probability: its meaning or its symbol says so ("P(accept)" of
+// probability_accept).
+bool idle_is_probability(const ProcedureOutput& o) {
+  const KeptWords words = kept_content_words(o.meaning);
+  if (std::find(words.begin(), words.end(), "probability") != words.end()) return true;
+  WordSet pieces;
+  add_split_normalised(pieces, lower_text(o.symbol), '_');
+  return pieces.count("probability") != 0;
+}
+
+// For each word that heads a result's meaning or is its whole symbol ("lateness", "aoq"), the
+// capabilities whose results it names.
+const std::unordered_map<std::string, std::vector<size_t>>& idle_result_heads(const ModelPack& model) {
+  thread_local const ModelPack* built_for = nullptr;
+  thread_local std::unordered_map<std::string, std::vector<size_t>> built;
+  if (built_for != &model) {
+    built.clear();
+    for (size_t k = 0; k < model.procedures.size(); ++k)
+      for (const ProcedureOutput& o : model.procedures[k].outputs)
+        for (const std::string& w : {last_head_form(o.meaning), word_form(lower_text(o.symbol))}) {
+          std::vector<size_t>& at = built[w];
+          if (at.empty() || at.back() != k) at.push_back(k);
+        }
+    built_for = &model;
+  }
+  return built;
+}
+
+// The capability's own words: its name's, topic's, keywords', everyday terms', and those of its
+// results and inputs.
+bool idle_own_word(const ProcedureRecord& cap, const std::string& n) {
+  auto holds = [&](const std::string& text) { return content_word_set(text).count(n) != 0; };
+  if (holds(cap.name) || holds(cap.topic)) return true;
+  if (std::any_of(cap.keywords.begin(), cap.keywords.end(), holds)) return true;
+  if (std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), holds)) return true;
+  for (const ProcedureOutput& o : cap.outputs)
+    if (holds(o.meaning)) return true;
+  for (const ProcedureInput& in : cap.inputs)
+    if (holds(in.meaning)) return true;
+  return false;
+}
+
+// Whether another capability gives a result the word names, which this capability's words do not hold.
+bool idle_names_rival_result(const ModelPack& model, const ProcedureRecord& cap, const std::string& n) {
+  const auto& all = idle_result_heads(model);
+  const auto at = all.find(n);
+  if (at == all.end()) return false;
+  const bool elsewhere = std::any_of(at->second.begin(), at->second.end(),
+                                     [&](size_t k) { return &model.procedures[k] != &cap; });
+  return elsewhere && !idle_own_word(cap, n);
+}
+
+// Whether "how many" or "how much" asks by the word at i.
+bool idle_counted_by_how_many(const Tokens& t, size_t i) {
+  return i >= 2 && t[i - 2].is_word() && t[i - 2].lower == "how" && t[i - 1].is_word() &&
+         (t[i - 1].lower == "many" || t[i - 1].lower == "much");
+}
+
+bool idle_asks_how_many(const Tokens& t) {
+  for (size_t i = 0; i + 1 < t.size(); ++i)
+    if (t[i].is_word() && t[i].lower == "how" && t[i + 1].is_word() && (t[i + 1].lower == "many" || t[i + 1].lower == "much"))
+      return true;
+  return false;
+}
+
+// A thing counted or handled, or a person.
+bool idle_thing_word(std::string_view lower) {
+  const EnglishWord e = english_word(lower);
+  // A share, an amount of money, a bound or a unit is a quantity, whatever else the word names.
+  const ValueWord own = reader_value_word(lower);
+  if (own != ValueWord::Unknown && own != ValueWord::Link) return false;
+  return names_a_thing(lower) || e.person || e.material || field_thing_word(lower) || field_thing_abbreviation(lower) ||
+         counted_noun(lower);
+}
+
+// A period, a unit of time or a word of the calendar. A word that is a verb first ("goes": a go, a
+// turn of work) names no period, and a noun naming a quantity that is no unit of time ("time") is
+// that quantity.
+bool idle_period_word(std::string_view lower) {
+  const EnglishWord e = english_word(lower);
+  return (e.period && e.noun_first && !e.names_quantity) || e.period_adjective || calendar_name(lower) ||
+         month_name(lower) || points_to_a_period(lower) || time_unit_word(lower).has_value();
+}
+
+// Whether the words after a word of chance at i, to the end of its sentence, say what the chance
+// is of in words of the result `main` and in no word of another of the capability's results alone
+// ("odds it survives" of a reliability; not "how likely is it to break down").
+bool idle_chance_of(const ProcedureRecord& cap, const Tokens& t, size_t i, const ProcedureOutput& main) {
+  const WordSet& own = output_known_words(main);
+  bool said = false;
+  for (size_t k = i + 1; k < t.size() && !(t[k].is_symbol() && (t[k].text == "?" || t[k].text == ".")); ++k) {
+    if (!t[k].is_word()) continue;
+    const std::string n = word_form(t[k].lower);
+    if (is_stop_word(n) || is_list_word(n)) continue;
+    if (own.count(n)) {
+      said = true;
+      continue;
+    }
+    for (const ProcedureOutput& o : cap.outputs)
+      if (&o != &main && output_known_words(o).count(n)) return false;
+    if (stands_as_verb(t, k)) return false;
+  }
+  return said;
+}
+
+}  // namespace
+
+bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                                std::string_view lower, const ProcedureOutput* answered) {
+  const std::string n = word_form(lower);
+  const bool period = idle_period_word(lower);
+  // A period asked names no result of another capability, whatever that result is counted in.
+  if (!period && idle_names_rival_result(model, capability, n)) return false;
+  bool how_many = false;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    how_many = how_many || (tokens[i].is_word() && tokens[i].lower == lower && idle_counted_by_how_many(tokens, i));
+  // The things "how many" counts are those the answered count is of, where it is a count; a count
+  // of other things ("how many ships" of a number of crews) is not.
+  if (idle_thing_word(lower)) return !how_many || (answered && counted_output(capability) == answered);
+  if (idle_chance_word(n) || idle_chance_word(lower))
+    return answered ? idle_is_probability(*answered)
+                    : std::any_of(capability.outputs.begin(), capability.outputs.end(), idle_is_probability);
+  if (names_method_by_verb(capability, lower)) return true;
+  // A unit of time "how many" asks by asks for a length of time.
+  return period && !how_many;
+}
+
+bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                        const WordList& words, const ProcedureOutput& main) {
+  const bool how_many = idle_asks_how_many(tokens);
+  if (how_many && counted_output(capability) != &main) return false;
+  const WordSet& own = output_known_words(main);
+  // One word at least is of those classes, and every other is a word of that result: a verb of
+  // another event asks for another result. A word of chance asks for it only where the words after
+  // it say what the chance is of in that result's words. A thing asks for the count of it where "how
+  // many" counts it or a count per something is asked ("bags per delivery"); one asked with no
+  // count of it asks about the thing ("what road are we on?").
+  bool idle = false;
+  for (const std::string& w : words) {
+    const std::string n = word_form(w);
+    if (is_stop_word(n) || is_list_word(n)) continue;
+    const bool chance = idle_chance_word(n) || idle_chance_word(w);
+    bool chance_of_main = false;
+    for (size_t i = 0; chance && i < tokens.size() && !chance_of_main; ++i)
+      chance_of_main = tokens[i].is_word() && tokens[i].lower == w && idle_chance_of(capability, tokens, i, main);
+    bool counted = how_many;
+    for (size_t i = 0; i + 1 < tokens.size() && !counted; ++i)
+      counted = tokens[i].is_word() && tokens[i].lower == w && tokens[i + 1].is_word() && tokens[i + 1].lower == "per";
+    if (asked_word_changes_nothing(model, capability, tokens, w, &main) && (!chance || chance_of_main) &&
+        (!idle_thing_word(w) || (counted_output(capability) == &main && counted))) {
+      idle = true;
+      continue;
+    }
+    if (!own.count(n)) return false;
+  }
+  return idle;
+}
+
+}  // namespace qz::ask

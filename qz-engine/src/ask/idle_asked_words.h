@@ -1,0 +1,33 @@
+#pragma once
+// The words of an asked phrase that change nothing of what is answered. An answer shows every result
+// of its capability, so an asked word holds the answer back only where it can change what is
+// answered: where it names a result this capability does not give but another capability does, or
+// a quantity the answer would misstate. The things counted or handled ("bags", "jobs", "lots"), a
+// period or a calendar word ("next", "annual", "week"), a word of chance asked of a capability whose
+// result is a probability ("odds", "likelihood") and a verb the capability's method is done by
+// ("sequence", "classify") do neither.
+#include <string_view>
+
+#include "ask/tokens.h"
+#include "ask/words.h"
+#include "pack/model_pack.h"
+
+namespace qz::ask {
+
+// Whether a lower-case asked word leaves the capability's answer as it is: it is of one of the
+// classes above, and no other capability's result is named by it while this capability's words do
+// not hold it. `answered` is the result the answer leads with, where one is read. A unit of time
+// that "how many" or "how much" asks by ("how many hours") asks for a length of time; things it
+// counts are those of the answered count only where that result is the count the capability gives;
+// a word of chance asks for the answered result only where that is a probability.
+bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                                std::string_view lower, const ProcedureOutput* answered);
+
+// Whether the words a question asks in, naming no result, ask for the result `main` the capability
+// is named after: one of them at least leaves the answer as it is, and each other is a stop word,
+// or a word of that result ("per order" of an order quantity, "survives" of a reliability); where "how
+// many" or "how much" asks, or a thing is asked, that result is the count the capability gives.
+bool asks_in_idle_words(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                        const WordList& words, const ProcedureOutput& main);
+
+}  // namespace qz::ask
