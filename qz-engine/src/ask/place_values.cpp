@@ -11,6 +11,7 @@
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
 #include "ask/able_amount.h"
+#include "ask/size_counted_over.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
 #include "ask/costs_by_period.h"
@@ -1809,6 +1810,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       // The cost of one thing sold is no amount of a period ("fixed cost per period").
       if (compatible && money_per_thing(t, v) && lower_text(in.meaning).find("per period") != std::string::npos) compatible = false, fits[r][c].reset();
+      // The size of the stretch counted over ("scratches per 10 square metres") is no amount per unit.
+      if (compatible && size_counted_over(t, v.position()) && lower_text(in.meaning).find("per unit") != std::string::npos)
+        compatible = false, fits[r][c].reset();
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
