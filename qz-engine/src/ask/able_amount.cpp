@@ -4,7 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include <algorithm>
+
 #include "ask/lexicon.h"
+#include "ask/words.h"
 #include "ask/verb_words.h"
 
 namespace qz::ask {
@@ -56,10 +59,18 @@ bool written_as_able(const Tokens& t, size_t position) {
     }
     if (tok.lower == "and" || tok.lower == "but" || tok.lower == "while") return false;
     if (modal_of_ability(tok.lower)) return true;
-    if (tok.lower == "to") return passive_purpose(t, i);
+    // "able to pour 72,000 a year" says it as "can pour" would.
+    if (tok.lower == "to") return passive_purpose(t, i) || (i > 0 && t[i - 1].is_word() && t[i - 1].lower == "able");
     ++words;
   }
   return false;
+}
+
+bool rate_of_making(const ProcedureInput& input) {
+  const bool making = std::any_of(input.verbs.begin(), input.verbs.end(),
+                                  [](const std::string& v) { return v == "make" || v == "produce"; });
+  const KeptWords words = kept_content_words(input.meaning);
+  return making && std::find(words.begin(), words.end(), "rate") != words.end();
 }
 
 }  // namespace qz::ask

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "ask/tokens.h"
+#include "pack/model_pack.h"
 
 namespace qz::ask {
 
 // Whether the value at `position` is the object of such a verb within its clause.
 bool written_as_able(const Tokens& tokens, size_t position);
+
+// Whether an input is a rate at which things are made ("production rate per year", made, produced):
+// the amount a thing can make in a period, whatever verb of making it is written with ("the line
+// could pack 150,000 a year", "a kiln able to fire 50,000").
+bool rate_of_making(const ProcedureInput& input);
 
 // Whether "to" at i follows a verb in the passive, with its particle where it has one ("was built
 // to", "is designed to", "was set up to").

@@ -11,6 +11,7 @@
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
 #include "ask/able_amount.h"
+#include "ask/size_counted_over.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
 #include "ask/costs_by_period.h"
@@ -1726,6 +1727,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   std::vector<WordSet> every_vocab;
   for (const ProcedureInput& in : s.capability.inputs) add_own_nouns(every_vocab.emplace_back(input_vocabulary(in)), in, nouns);
   const bool times_each = time_for_each_item(t, values);
+  const bool makes_at_a_rate =
+      std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [](const ProcedureInput& in) { return rate_of_making(in); });
   const std::optional<std::string> measure = one_unit_of_measure(s);
   ScoreTable table(values.size(), std::vector<float>(inputs.size(), 0.0f));
   // What each input takes from each value, by the value's qualifiers.
@@ -1828,6 +1831,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       // The cost of one thing sold is no amount of a period ("fixed cost per period").
       if (compatible && money_per_thing(t, v) && lower_text(in.meaning).find("per period") != std::string::npos) compatible = false, fits[r][c].reset();
+      // The size of the stretch counted over ("scratches per 10 square metres") is no amount per unit.
+      if (compatible && size_counted_over(t, v.position()) && lower_text(in.meaning).find("per unit") != std::string::npos)
+        compatible = false, fits[r][c].reset();
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
       if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
@@ -1839,6 +1845,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       // What a thing can do ("can turn out 500 a day", "was built to fill 3,000") is no actual amount.
       if (compatible && names_actual(in) && written_as_able(t, v.position()))
         table[r][c] = 0.0f, fits[r][c].reset();
+      // Beside a rate of making, what a thing can do is that rate, whatever verb of making it is
+      // written with ("the line could pack 150,000 a year", "a foundry able to pour 72,000"): it
+      // names that rate as its verbs would, and no other input known by its own verbs (an amount
+      // used or sold is what happens, not what can).
+      if (compatible && fits[r][c] && makes_at_a_rate && written_as_able(t, v.position())) {
+        if (rate_of_making(in)) table[r][c] += name_weight(vocab[c], s.index.idf);
+        else if (!in.verbs.empty()) table[r][c] = 0.0f, fits[r][c].reset();
+      }
       // A plus-or-minus names the input that takes one as its name would.
       if (compatible && fits[r][c] && half_width_alone(t, v) && lower_text(in.meaning).find("+/-") != std::string::npos)
         table[r][c] += name_weight(vocab[c], s.index.idf);
@@ -1900,10 +1914,19 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!asked_over || fits[r][c]) rival = std::max(rival, table[r][c]);
       const bool time_into_time = q.duration && q.sense == ValueSense::Time && !own_name && input_timing(in).is_time &&
                                   (own_words || asked_over) && table[r][column] == rival;
-      bool ok = (time_into_time || (!optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; }))) &&
-                !input_dimensional(s.model, in) && fit.has_value() &&
+      const bool named_by_none =
+          !optional_time_only && std::all_of(table[r].begin(), table[r].end(), [](float v) { return v == 0.0f; });
+      // A percent whose words name no input, written as a share of something ("drivers were waiting
+      // in 18% of our looks", "a 25% delay share"), goes into the one input left where that input
+      // takes a share, whatever the input's meaning names. A percent said of a property ("80%
+      // efficient") or standing alone ("runs at 85%") may be a share of another quantity.
+      const bool share_of_something =
+          q.last + 1 < t.size() && t[q.last + 1].is_word() &&
+          (t[q.last + 1].lower == "of" || english_word(t[q.last + 1].lower).noun_first);
+      const bool share_into_share = named_by_none && !q.percent.is_one() && share_of_something && input_timing(in).takes_share;
+      bool ok = (time_into_time || named_by_none) && !input_dimensional(s.model, in) && fit.has_value() &&
                 (in.type != "integer" || (x == std::floor(x) && !values[r]->percent_sign));
-      if (ok && !time_into_time)
+      if (ok && !time_into_time && !share_into_share)
         for (const std::string& w : kept_content_words(in.meaning))
           if (!is_list_word(w) && utf8_length(w) > 1) ok = false;
       if (ok)

@@ -230,6 +230,14 @@ class QualifierReader {
  private:
   const QuestionToken* word_at(size_t j) const { return j < t_.size() && t_[j].is_word() ? &t_[j] : nullptr; }
 
+  // Whether a word names one thing counted or pointed at ("lamp", "valve", "bike"): a noun first, no
+  // period, length of time, unit, dimension or quantity.
+  static bool one_named_thing(const std::string& w) {
+    const EnglishWord e = english_word(w);
+    return (e.thing || e.noun_first) && !e.period && !e.length_of_time && !e.unit && !e.names_quantity && !e.dimension &&
+           !plural_noun(w) && !unapplied_rate_noun(w);
+  }
+
   bool money_before() const {
     const size_t p = v_.position;
     if (p == 0) return false;
@@ -476,6 +484,9 @@ class QualifierReader {
       apply_percent(*f);
     } else if (x == "annum") {
       set_period(TimeUnit::Year, 1.0);
+    } else if (money_before() && one_named_thing(x)) {
+      // "$21 per lamp": money for one of the things the question names, an amount per unit as
+      // "$21 a lamp" is.
     } else if (!is_count_noun(x) && (unapplied_rate_noun(x) || !names_or_joins(x))) {
       // "per season", "per cycle", "per shift": a period that is no calendar unit, or another
       // quantity the reader does not convert.
