@@ -51,8 +51,8 @@ const AnsweredRow kAnswered[] = {
 // Guard rows: a unit to convert, a negation changing what a value is, and one naming another event.
 const char* const kUnanswered[] = {
     "Each sample covers 8 square metres of vinyl and we average 0.05 blemishes per square foot. u chart limits?",
-    "A relay has an MTBF of 12,000 hours, not counting start-up. What's the chance it lasts 3,000 hours without "
-    "failing?",
+    ("A relay has an MTBF of 12,000 hours, not counting start-up. What's the chance it lasts 3,000 hours without "
+     "failing?"),
     "A fan fails at a constant rate of 0.0002 per hour. What is its reliability over 2,500 hours without a service?",
     "A relay has an MTBF of 12,000 hours. What's the chance it lasts 3,000 hours without a repair?",
 };
