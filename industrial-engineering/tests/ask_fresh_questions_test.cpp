@@ -180,8 +180,16 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // and wick run $4.50", "goes for $9", was no period of its own; 426 before the costs of stock told
   // by the act they pay for, "keeping one hose on the shelf for a year runs $3", an acceptance number
   // told as a limit on the defectives, a lot size said with "is" and a total test time formed from
-  // units times the hours each ran); raised as the reader answers more.
-  EXPECT_GE(right, 462u);
+  // units times the hours each ran; 462 before asked words that change nothing of the answer, the
+  // things handled, a period, a word of chance or the method ordered by name, "ABC it", no longer
+  // held an answer back, nor a unit of measure or of time the values are already in, a contraction,
+  // a negation of the capability's own event or a word saying when a value holds; before a rival
+  // that cannot give the asked result, a result's own letter, the word after a value naming it and
+  // the words of how a queue's service varies told what a question asks; before verbs after their
+  // subject, records joined by "plus" or written one sentence each, rows of scores under a heading,
+  // what a plant can make, money per named thing, a share left for the one input that takes it, a
+  // c chart's defect words and the output "we did" were placed); raised as the reader answers more.
+  EXPECT_GE(right, 503u);
 }
 
 }  // namespace

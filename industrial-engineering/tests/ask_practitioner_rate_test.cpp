@@ -118,9 +118,10 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // the values are stated per, "how many kits a month to break even", named its result; 141 before
   // a volume per year left for the one input of its period was placed; 142 before results were
   // asked by the field's everyday words; 144 before an acceptance number told as a limit on the
-  // defectives and a total test time formed from units times the hours each ran); raised as the
-  // reader answers more.
-  EXPECT_GE(solved, 146u);
+  // defectives and a total test time formed from units times the hours each ran; 146 before asked
+  // words that change nothing of the answer, the things handled, a period or a word of chance, no
+  // longer held an answer back); raised as the reader answers more.
+  EXPECT_GE(solved, 147u);
 }
 
 }  // namespace

@@ -136,6 +136,12 @@ bool counted_material(const QuestionToken& word, const CountsWhatItIsAbout& coun
   return english_word(without_apostrophes(without_possessive(word.lower))).material && counts();
 }
 
+// Whether the word at k follows a word making it the period of a rate ("per", "a", "every").
+bool after_rate_word(const Tokens& tokens, size_t k) {
+  static constexpr std::array<std::string_view, 5> kRate = {"per", "a", "an", "every", "each"};
+  return k > 0 && tokens[k - 1].is_word() && std::find(kRate.begin(), kRate.end(), tokens[k - 1].lower) != kRate.end();
+}
+
 // Whether the word at k is a day of the week or a month written by its calendar name, with its
 // capital ("Saturday demand", "over the last four Sundays", "Jan 120"): it says which day or month a
 // value is of, as a label, and scales nothing. After a word making it the period of a rate ("40 every
@@ -143,8 +149,7 @@ bool counted_material(const QuestionToken& word, const CountsWhatItIsAbout& coun
 bool calendar_label(const Tokens& tokens, size_t k) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || t.text.empty() || t.text[0] < 'A' || t.text[0] > 'Z' || !calendar_name(t.lower)) return false;
-  static constexpr std::array<std::string_view, 5> kRate = {"per", "a", "an", "every", "each"};
-  return k == 0 || !tokens[k - 1].is_word() || std::find(kRate.begin(), kRate.end(), tokens[k - 1].lower) == kRate.end();
+  return !after_rate_word(tokens, k);
 }
 
 // Whether the word at k is a proper name written inside a sentence ("the Harwick line", "at the
@@ -159,8 +164,7 @@ bool proper_name(const Tokens& tokens, size_t k) {
   const QuestionToken& before = tokens[k - 1];
   if (before.is_number()) return false;
   if (before.is_symbol() && before.text != "," && before.text != "(") return false;
-  static constexpr std::array<std::string_view, 5> kRate = {"per", "a", "an", "every", "each"};
-  if (before.is_word() && std::find(kRate.begin(), kRate.end(), before.lower) != kRate.end()) return false;
+  if (after_rate_word(tokens, k)) return false;
   const std::string w = without_apostrophes(without_possessive(t.lower));
   const EnglishWord e = english_word(w);
   return !e.known && !e.unit && reader_value_word(w) == ValueWord::Unknown;
