@@ -4,6 +4,9 @@
 // constant-service one. A word of that kind said of the arrivals ("arrive at random", "exponential
 // intervals") says nothing of the service. A queueing model written without its slashes ("mm1", "MD1")
 // names its capability as "M/M/1" does.
+// A question that says nothing of the shape of the service is never answered as the constant-service
+// queue: the capability is named after the shape, and nothing the question says tells it from the
+// plain one.
 // Guard rows: a service given by its mean and standard deviation stays the general-service queue,
 // and a constant service stays the constant-service queue.
 // Each row's value is worked out by the formula apart from the program.
@@ -58,6 +61,21 @@ const AnsweredRow kModelWithoutSlashes[] = {
     {"mm1 queue: arrivals 3 per hour, service 5 per hour. What is L?", "ie_mm1_queue", "L", 1.5},
     {"MD1 system, lambda 3 per hour and mu 5 per hour. Find Lq.", "ie_md1_queue", "Lq", 0.45},
 };
+
+// Neither a constant nor a varying service is said.
+const char* const kServiceOfNoShape[] = {
+    "One server, arrivals 4/h, service rate 5/h. Find the mean time in the system.",
+    "A single clerk; people come in at 9 per hour and she gets through 11 per hour. Average time a person spends there?",
+    "Lambda = 7 per hour, mu = 10 per hour, one server. What is Lq?",
+};
+
+TEST(AskServiceShape, AServiceOfNoStatedShapeIsNeverTheConstantOne) {
+  for (const char* question : kServiceOfNoShape) {
+    const qz::json::Value r = ie::ask(question);
+    EXPECT_FALSE(testing::text_member(r, "outcome") == "SOLVED" && testing::text_member(r, "capability") == "ie_md1_queue")
+        << question << "\n  " << testing::text_member(r, "message");
+  }
+}
 
 TEST(AskServiceShape, AServiceSaidToVaryIsThePlainQueue) { EXPECT_EQ(failures(kServiceThatVaries), 0u); }
 

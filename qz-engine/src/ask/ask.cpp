@@ -552,6 +552,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     break;
   }
 
+  // A capability named after a shape of its service the question does not say ("constant service
+  // time") is not told from the one of its family that assumes the other shape.
+  doubt_unsaid_named_shapes(model, readings, read_tokens, named_first ? std::string_view(named_key) : std::string_view());
+
   // 12. Formula readings win over procedures when one of them is complete.
   if (!model.relations.empty() && !readings.empty()) {
     const bool formula_complete = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

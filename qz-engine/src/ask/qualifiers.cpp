@@ -881,6 +881,22 @@ class QualifierReader {
     if (v_.duration && !v_.period) v_.sense = ValueSense::Time;
     else if (v_.period && !v_.duration) v_.sense = ValueSense::Rate;
     else if (time != rate) v_.sense = time ? ValueSense::Time : ValueSense::Rate;
+    else if (!v_.period && after_verb_of_length()) v_.sense = ValueSense::Time;
+  }
+
+  // "service takes 5", "a repair lasted about 3 on average": a verb of length before the number,
+  // with at most an approximation or "an average of" between, says the number is a length of time.
+  bool after_verb_of_length() const {
+    static constexpr std::array<std::string_view, 10> kBetween = {"about", "around", "roughly", "approximately", "nearly",
+                                                                  "almost", "an",    "average", "of",            "just"};
+    for (size_t k = v_.position, seen = 0; k > 0 && seen < 4; --k, ++seen) {
+      const QuestionToken& tok = t_[k - 1];
+      if (!tok.is_word()) return false;
+      for (const std::string& base : verb_bases(tok.lower))
+        if ((base == "take" || base == "last") && base != tok.lower) return true;
+      if (std::find(kBetween.begin(), kBetween.end(), tok.lower) == kBetween.end()) return false;
+    }
+    return false;
   }
 
   const Tokens& t_;

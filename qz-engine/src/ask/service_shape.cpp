@@ -46,11 +46,32 @@ Assumed assumed_shape(const ProcedureRecord& cap) {
     const KeptWords words = kept_content_words(text);
     for (size_t i = 0; i + 1 < words.size(); ++i) {
       const Shape shape = shape_of_word(words[i]);
-      if (shape == Shape::None) continue;
+      // "Exponential (constant failure rate)": the second shape word says what the first one means.
+      if (shape == Shape::None || shape_of_word(words[i + 1]) != Shape::None) continue;
       for (const ProcedureInput& in : cap.inputs) {
         const KeptWords own = kept_content_words(in.meaning);
         if (std::find(own.begin(), own.end(), words[i + 1]) != own.end()) return {&in, shape};
       }
+    }
+  }
+  return {};
+}
+
+// The input whose shape the capability's name states, that shape and the name's word for it: a shape
+// word of the name followed by a word of the input's meaning ("constant service time").
+struct NamedShape {
+  Assumed assumed;
+  std::string word;
+};
+
+NamedShape named_shape(const ProcedureRecord& cap) {
+  const KeptWords words = kept_content_words(cap.name);
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    const Shape shape = shape_of_word(words[i]);
+    if (shape == Shape::None || shape_of_word(words[i + 1]) != Shape::None) continue;
+    for (const ProcedureInput& in : cap.inputs) {
+      const KeptWords own = kept_content_words(in.meaning);
+      if (std::find(own.begin(), own.end(), words[i + 1]) != own.end()) return {{&in, shape}, words[i]};
     }
   }
   return {};
@@ -135,6 +156,24 @@ std::vector<std::string> leave_out_other_shapes(const ModelPack& model, std::vec
   }
   std::erase_if(readings, [&](const Reading& r) { return std::find(left_out.begin(), left_out.end(), r.key) != left_out.end(); });
   return left_out;
+}
+
+void doubt_unsaid_named_shapes(const ModelPack& model, std::vector<Reading>& readings, const Tokens& tokens,
+                               std::string_view named_key) {
+  for (Reading& r : readings) {
+    const ProcedureRecord* own = find_procedure(model, r.key);
+    if (!own || r.key == named_key) continue;
+    const NamedShape named = named_shape(*own);
+    if (!named.assumed.input || stated_shape(*own, *named.assumed.input, tokens) != Shape::None) continue;
+    auto other = std::find_if(model.procedures.begin(), model.procedures.end(), [&](const ProcedureRecord& p) {
+      if (&p == own || !same_family(*own, p)) return false;
+      const Assumed theirs = assumed_shape(p);
+      return theirs.input && theirs.input->symbol == named.assumed.input->symbol && theirs.shape != named.assumed.shape;
+    });
+    if (other == model.procedures.end()) continue;
+    std::string doubt = "the question does not say '" + named.word + "', which tells this capability from " + other->name;
+    if (std::find(r.doubts.begin(), r.doubts.end(), doubt) == r.doubts.end()) r.doubts.push_back(std::move(doubt));
+  }
 }
 
 }  // namespace qz::ask

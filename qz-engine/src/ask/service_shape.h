@@ -2,6 +2,7 @@
 // What a question says of the shape of a quantity a capability assumes a shape of: a queue's service
 // that takes exactly the same time every time or times that are exponential, random or memoryless.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ask/reading.h"
@@ -18,5 +19,12 @@ namespace qz::ask {
 // said of that input. A question that says both shapes, or neither, leaves every reading.
 // Returns the keys of the capabilities left out.
 std::vector<std::string> leave_out_other_shapes(const ModelPack& model, std::vector<Reading>& readings, const Tokens& tokens);
+
+// A capability named after one shape of an input ("M/D/1 queue (constant service time)") is no
+// surer a reading than one of its family that assumes the other shape, where the question says no
+// shape of that input: each reading of it, other than the one of the capability the question names
+// (`named_key`), gets the doubt that the question does not say the shape word of its name.
+void doubt_unsaid_named_shapes(const ModelPack& model, std::vector<Reading>& readings, const Tokens& tokens,
+                               std::string_view named_key);
 
 }  // namespace qz::ask

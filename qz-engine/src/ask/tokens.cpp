@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/ascii.h"
 #include "lib/unicode.h"
 #include "lib/written_number.h"
 #include "num/parse_float.h"
@@ -15,14 +16,11 @@ namespace {
 // Bracket scans stop after this many characters; no normalised question is longer.
 constexpr size_t kScanLimit = 4000;
 
-bool ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 bool space(char32_t c) {
   if (c < 0x80) return c == ' ' || (c >= 0x09 && c <= 0x0D);
   return is_unicode_space(c);
 }
-bool letter(char32_t c) { return c < 0x80 ? ascii_letter(c) : is_unicode_alphabetic(c); }
+bool letter(char32_t c) { return c < 0x80 ? is_ascii_letter(c) : is_unicode_alphabetic(c); }
 // Whether the text inside square brackets is words alone, a unit or a note ("days", "min/day"):
 // letters, with spaces, slashes, dots and hyphens between them, and no digit.
 bool words_only(std::u32string_view inside) {
@@ -34,7 +32,7 @@ bool words_only(std::u32string_view inside) {
   return any;
 }
 bool word_char(char32_t c) {
-  if (c < 0x80) return ascii_letter(c) || ascii_digit(c) || c == '_';
+  if (c < 0x80) return is_ascii_name_char(c);
   return is_unicode_alphabetic(c) || is_unicode_numeric(c);
 }
 
@@ -98,7 +96,7 @@ std::vector<std::u32string_view> group_pieces(std::u32string_view inner) {
     bool digit = false;
     std::string ascii;
     for (char32_t c : p) {
-      if (ascii_digit(c)) digit = true;
+      if (is_ascii_digit(c)) digit = true;
       else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return {};
       ascii.push_back(static_cast<char>(c));
     }
