@@ -49,13 +49,14 @@ const Answered kTold[] = {
     // Redundant units work in parallel: 1 - 0.08 x 0.12.
     {"Two redundant fans with reliabilities 0.92 and 0.88 cool the cabinet. System reliability?",
      "ie_parallel_reliability", R"({"reliabilities":[0.92,0.88]})", "reliability", 0.9904},
-    // Aisles in a rectangular grid measure distance along them.
-    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 30 and 20 trips a day to the crib; the aisles form a "
+    // Aisles in a rectangular grid measure distance along them: the weighted median of x is 4 (loads 10
+    // at 2 and 20 at 4 reach 30 of 55).
+    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 25 and 20 trips a day to the crib; the aisles form a "
      "rectangular grid. Best spot for the crib?",
-     "ie_rectilinear_location", R"({"x":[2,7,4],"y":[3,1,6],"weights":[10,30,20]})", nullptr, 0.0},
-    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 30 and 20 trips a day to the crib; the aisles run at "
+     "ie_rectilinear_location", R"({"x":[2,7,4],"y":[3,1,6],"weights":[10,25,20]})", "x", 4.0},
+    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 25 and 20 trips a day to the crib; the aisles run at "
      "right angles. Best spot for the crib?",
-     "ie_rectilinear_location", R"({"x":[2,7,4],"y":[3,1,6],"weights":[10,30,20]})", nullptr, 0.0},
+     "ie_rectilinear_location", R"({"x":[2,7,4],"y":[3,1,6],"weights":[10,25,20]})", "x", 4.0},
     // The list after "hours" is the times, beside the units named by their own input.
     {"units 2, 4, 8; hours 50, 41, 33. Estimate the learning rate.",
      "ie_learning_curve_fit", R"({"units":[2,4,8],"times":[50,41,33]})", nullptr, 0.0},
@@ -69,10 +70,17 @@ const Withheld kStillOpen[] = {
      "precedes 4.", "which tells this capability from"},
     {"Two fans with reliabilities 0.92 and 0.88 cool the cabinet. System reliability?",
      "which tells this capability from"},
-    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 30 and 20 trips a day to the crib. Best spot for the "
+    {"Presses stand at (2, 3), (7, 1) and (4, 6) and make 10, 25 and 20 trips a day to the crib. Best spot for the "
      "crib?", "which tells this capability from"},
     {"units 2, 4, 8; 50, 41, 33. Estimate the learning rate.", "which list is which"},
     {"Units 1, 3, 6 and 12; 64, 48, 40 and 33. Fit a learning curve.", "which list is which"},
+};
+
+// A unit of time that counts the periods the lists cover ("past three weeks") is no unit of either
+// list's items: it names neither, and neither is placed by it.
+const char* const kSpanOfPeriods[] = {
+    "Past three weeks: 210, 190, 205 and 200, 196, 199. What is the bias?",
+    "Over the last four days: 31, 35, 30, 33 and 30, 30, 34, 34. Tracking signal?",
 };
 // clang-format on
 
@@ -102,6 +110,15 @@ TEST(AskSaidInOtherWords, WithoutThemTheChoiceStaysOpen) {
     const Value r = ask(row.question);
     EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question;
     EXPECT_NE(text_member(r, "message").find(row.why), std::string::npos) << row.question << "\n  " << text_member(r, "message");
+  }
+}
+
+TEST(AskSaidInOtherWords, ACountedUnitOfTimeNamesNoList) {
+  for (const char* question : kSpanOfPeriods) {
+    const Value r = ask(question);
+    const Value* inputs = r.find("inputs");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << question;
+    EXPECT_TRUE(!inputs || !inputs->is_object() || inputs->size() == 0) << question << "\n  " << text_member(r, "message");
   }
 }
 
