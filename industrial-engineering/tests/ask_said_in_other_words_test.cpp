@@ -62,6 +62,18 @@ const Answered kTold[] = {
      "ie_learning_curve_fit", R"({"units":[2,4,8],"times":[50,41,33]})", nullptr, 0.0},
     {"Units 1, 3, 6 and 12; hours 64, 48, 40 and 33. Fit a learning curve.",
      "ie_learning_curve_fit", R"({"units":[1,3,6,12],"times":[64,48,40,33]})", nullptr, 0.0},
+    // A chain fails with its weakest link: the units are in series, 0.95 x 0.97 x 0.99 x 0.9.
+    {"Four links in a chain, R = 0.95, 0.97, 0.99, 0.9. R_system?",
+     "ie_series_reliability", R"({"reliabilities":[0.95,0.97,0.99,0.9]})", "reliability", 0.8210565},
+    // Beside the weights named by their input, with words giving the lists their order in time, the
+    // one list left is the series: 0.1 x 420 + 0.3 x 450 + 0.6 x 470.
+    {"Weights oldest to newest 0.1, 0.3, 0.6. Visits over the last three days were 420, 450 and 470 (oldest first). "
+     "Forecast tomorrow.",
+     "ie_weighted_moving_average", R"({"data":[420,450,470],"weights":[0.1,0.3,0.6]})", "forecast", 459.0},
+    // 0.1 x 80 + 0.3 x 95 + 0.6 x 90.
+    {"Weights newest to oldest 0.6, 0.3 and 0.1; orders, oldest first, 80, 95 and 90. Weighted moving average "
+     "forecast?",
+     "ie_weighted_moving_average", R"({"data":[80,95,90],"weights":[0.1,0.3,0.6]})", "forecast", 90.5},
 };
 
 // The same questions without the words that tell: the choice stays open.
@@ -74,6 +86,8 @@ const Withheld kStillOpen[] = {
      "crib?", "which tells this capability from"},
     {"units 2, 4, 8; 50, 41, 33. Estimate the learning rate.", "which list is which"},
     {"Units 1, 3, 6 and 12; 64, 48, 40 and 33. Fit a learning curve.", "which list is which"},
+    {"Weights 0.1, 0.3, 0.6. Visits over the last three days were 420, 450 and 470. Forecast tomorrow.",
+     "which list is which"},
 };
 
 // A unit of time that counts the periods the lists cover ("past three weeks") is no unit of either

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ask/context.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/words.h"
@@ -39,13 +40,16 @@ WrittenWords written_words(const Tokens& t) {
   return w;
 }
 
-// Whether a number stands right before the token `first` or within two tokens after `last`
-// ("volumes of 400", "rates: 2"): the phrase between is a value's name.
+// Whether a number stands right before the token `first`, or after `last` past at most two words
+// a number, a colon or an equals sign does ("volumes of 400", "defects per million opportunities:
+// 5 defects, ..."): the phrase is a value's name, or the heading of the values. A word that opens
+// the values ("with a 30 s cycle") ends the phrase's part.
 bool names_a_value(const Tokens& t, size_t first, size_t last) {
   if (first > 0 && t[first - 1].is_number()) return true;
-  for (size_t k = last + 1; k <= last + 2 && k < t.size(); ++k)
-    if (t[k].is_number()) return true;
-  return false;
+  size_t k = last + 1;
+  for (size_t words = 0; k < t.size() && t[k].is_word() && words < 2; ++k, ++words)
+    if (opens_values(t[k].lower)) return false;
+  return k < t.size() && (t[k].is_number() || t[k].text == ":" || t[k].text == "=");
 }
 
 // The words another capability is named and known by, and those of what it gives.

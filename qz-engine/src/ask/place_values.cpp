@@ -18,6 +18,7 @@
 #include "ask/rate_left.h"
 #include "ask/list_runs.h"
 #include "ask/time_unit_list_name.h"
+#include "ask/ordered_last_list.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
 #include "ask/month_series.h"
@@ -1180,6 +1181,11 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
       });
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
+  if (ordered && a.rows_left.size() == 1) {
+    std::vector<bool> fits(inputs.size());
+    for (size_t c = 0; c < inputs.size(); ++c) fits[c] = takes_shape(*inputs[c], list_depth(lists[a.rows_left[0]].list));
+    take_ordered_last_list(lists.size(), fits, a);
+  }
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
   if (several && (!a.rows_left.empty() || a.pairs.size() != lists.size()))
     if (std::vector<std::pair<size_t, size_t>> pairs = pairs_one_by_one(table); !pairs.empty()) {
