@@ -17,6 +17,8 @@
 #include "ask/costs_by_period.h"
 #include "ask/rate_left.h"
 #include "ask/list_runs.h"
+#include "ask/time_unit_list_name.h"
+#include "ask/ordered_last_list.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
 #include "ask/month_series.h"
@@ -1162,8 +1164,9 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
       positive = positive || table[r][c] > 0.0f;
     }
     names_other_shape[r] = other_shape && !own_shape;
-    // A list whose words name nothing but whose unit of time names the one duration input left.
-    if (!own_shape && lists[r].unit.duration && lists[r].unit.understood) {
+    // A list whose words name nothing but whose unit of time names the one duration input left;
+    // so does a unit of time the list goes by ("hours 50, 41, 33").
+    if (!own_shape && ((lists[r].unit.duration && lists[r].unit.understood) || named_by_time_unit(s.tokens, lists[r].position))) {
       std::vector<bool> fits(inputs.size());
       for (size_t c = 0; c < inputs.size(); ++c) fits[c] = takes_shape(*inputs[c], depth);
       if (const std::optional<size_t> c = one_duration_input(inputs, fits)) {
@@ -1178,6 +1181,11 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
       });
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
+  if (ordered && a.rows_left.size() == 1) {
+    std::vector<bool> fits(inputs.size());
+    for (size_t c = 0; c < inputs.size(); ++c) fits[c] = takes_shape(*inputs[c], list_depth(lists[a.rows_left[0]].list));
+    take_ordered_last_list(lists.size(), fits, a);
+  }
   const bool several = lists.size() >= 2 && inputs.size() >= 2;
   if (several && (!a.rows_left.empty() || a.pairs.size() != lists.size()))
     if (std::vector<std::pair<size_t, size_t>> pairs = pairs_one_by_one(table); !pairs.empty()) {

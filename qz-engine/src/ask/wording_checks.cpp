@@ -28,6 +28,7 @@
 #include "ask/one_measure_unit.h"
 #include "ask/opposite_state.h"
 #include "ask/output_names.h"
+#include "ask/own_phrase_written.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
 #include "ask/known_first_by.h"
@@ -606,6 +607,7 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
     }
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
         !writes_own_term(own_terms(), *other) && !asks_own_result(s.capability, s.reading, *other, question) &&
+        !(writes_own_phrase(s.capability, *other, s.tokens) && !writes_own_phrase(*other, s.capability, s.tokens)) &&
         !headed_by_first_keyword(s.capability, *other, s.tokens, question)) {
       // Every such capability is kept: whether one of them reads the question too is decided once
       // each is read, and the doubt stays while one does.
