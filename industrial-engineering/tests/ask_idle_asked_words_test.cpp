@@ -4,9 +4,17 @@
 // capability whose result is a probability ("odds", "likelihood") change nothing. A word of chance
 // asked of a capability that gives no probability, and a word of a result the capability does not
 // give, keep the question withheld.
+// Beside a result already read, so do the persons or the crews a count of servers counts ("how many
+// gangs"), the day a forecast is asked for ("tomorrow's"), an auxiliary ("what does that cost us")
+// and a word of the result's own everyday names ("run size" of a production lot, "how many times"
+// of the turns); a thing that waits to be served ("how many ships") still names another count.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "asked_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
 
 namespace ie {
 namespace ask_idle_asked_words_test {
@@ -42,6 +50,94 @@ const Row kRows[] = {
 };
 
 TEST(AskIdleAskedWords, WordsThatChangeNothingAsked) { ie::testing::expect_asked(kRows); }
+
+const Row kReadRows[] = {
+    // The crews a count of servers counts.
+    {"Barges reach the quay at 6 an hour and one gang unloads 2 an hour. A gang costs $80 an hour and a waiting "
+     "barge costs $300 an hour. How many gangs keep total cost lowest?",
+     "ie_queue_server_cost", "servers"},
+
+    // Guard rows. A thing that waits to be served is no server.
+    {"Barges reach the quay at 6 an hour and one gang unloads 2 an hour. A gang costs $80 an hour and a waiting "
+     "barge costs $300 an hour. How many barges keep total cost lowest?",
+     "ie_queue_server_cost", nullptr},
+};
+
+TEST(AskIdleAskedWords, WordsBesideAResultReadChangeNothing) { ie::testing::expect_asked(kReadRows); }
+
+// A question whose asked word must raise no doubt of its own, whatever else its reading lacks.
+struct Idle {
+  const char* question;
+  const char* capability;
+  const char* word;
+};
+
+const Idle kIdle[] = {
+    // Persons and crews a count of servers counts.
+    {"Patients reach triage at 11 an hour and one nurse sees 4 an hour. A nurse costs $48 an hour and a waiting patient "
+     "costs $75 an hour. How many nurses keep total cost lowest?",
+     "ie_queue_server_cost", "nurses"},
+    {"Lorries come in at 9 an hour and one crew empties 4 an hour. A crew costs $66 an hour and a waiting lorry costs "
+     "$120 an hour. How many crews make the total cheapest?",
+     "ie_queue_server_cost", "crews"},
+    // The day a forecast is asked for, of values stated by the day.
+    {"Forecast tomorrow's parcels with a 3-day moving average: the depot handled 410, 385, 432, 398 and 441 parcels on "
+     "the last five days.",
+     "ie_moving_average_forecast", "tomorrows"},
+    {"Forecast tomorrow's parcels by exponential smoothing, alpha 0.3, starting from a forecast of 400: the depot handled "
+     "410, 385, 432, 398 and 441 parcels on the last five days.",
+     "ie_exponential_smoothing", "tomorrows"},
+    // An auxiliary.
+    {"We buy 700 valves at a time and use 8,400 a year. An order costs $65 and a valve costs $2.40 a year to hold. What "
+     "does that cost us a year?",
+     "ie_inventory_total_cost", "does"},
+    {"We ordered 900 hoses at a time and used 10,800 last year. An order cost $50 and a hose cost $1.50 a year to hold. "
+     "What did that cost us for the year?",
+     "ie_inventory_total_cost", "did"},
+    // A word of the result's own everyday names.
+    {"A stamping press makes 60,000 brackets a year and we use 20,000. A setup costs $300 and a bracket costs $1.20 a "
+     "year to hold. What run size keeps cost lowest?",
+     "ie_epq", "run"},
+    {"COGS was $3.6M and we held $450k of inventory on average. How many times did it turn last year?",
+     "ie_inventory_turnover", "times"},
+};
+
+// A word that names another count or another result: the question is not answered, and the doubt names it.
+const Idle kStillDoubted[] = {
+    {"Lorries come in at 9 an hour and one crew empties 4 an hour. A crew costs $66 an hour and a waiting lorry costs "
+     "$120 an hour. How many lorries make the total cheapest?",
+     "ie_queue_server_cost", "lorries"},
+    // A day of values stated by the week is no step of them.
+    {"Forecast tomorrow's parcels with a 3-week moving average: the depot handled 410, 385, 432, 398 and 441 parcels "
+     "over the last five weeks.",
+     "ie_moving_average_forecast", "tomorrows"},
+    // A result of another capability, written beside an auxiliary.
+    {"Annual demand is 4,000 pumps; an order costs $90 and a pump costs $6 a year to hold. What service level does "
+     "that give?",
+     "ie_inventory_total_cost", "service"},
+};
+
+std::string asked_doubts(const std::string& message, const std::string& word) {
+  std::string found;
+  for (const std::string& form : {"the asked '" + word + "'", "a result of '" + word + "'"})
+    if (message.find(form) != std::string::npos) found += form + "; ";
+  return found;
+}
+
+TEST(AskIdleAskedWords, AnIdleAskedWordRaisesNoDoubt) {
+  for (const Idle& row : kIdle) {
+    const qz::json::Value r = ask(row.question);
+    const std::string message = ie::testing::text_member(r, "message");
+    EXPECT_EQ(ie::testing::text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(asked_doubts(message, row.word), "") << row.question << "\n  " << message;
+  }
+  for (const Idle& row : kStillDoubted) {
+    const qz::json::Value r = ask(row.question);
+    const std::string message = ie::testing::text_member(r, "message");
+    EXPECT_NE(ie::testing::text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(asked_doubts(message, row.word), "") << row.question << "\n  " << message;
+  }
+}
 
 }  // namespace
 }  // namespace ask_idle_asked_words_test

@@ -174,6 +174,34 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
   return period && !how_many;
 }
 
+bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                              std::string_view lower, const ProcedureOutput* answered) {
+  if (asked_word_changes_nothing(model, capability, tokens, lower, answered)) return true;
+  // An auxiliary asks nothing by itself.
+  if (is_modal_word(lower)) return true;
+  // The result the words are of: the one read, or where none is, any the answer shows.
+  auto of_result = [&](auto&& holds) {
+    return answered ? holds(*answered) : std::any_of(capability.outputs.begin(), capability.outputs.end(), holds);
+  };
+  const std::string n = word_form(lower);
+  // A word of the result's own everyday names is this capability's word for it.
+  if (of_result([&](const ProcedureOutput& o) {
+        return std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return content_word_set(c).count(n) != 0; });
+      }))
+    return true;
+  if (idle_names_rival_result(model, capability, n)) return false;
+  // The period a forecast is asked for is its step.
+  if (of_result([](const ProcedureOutput& o) { return is_forecast(o); })) {
+    const std::vector<bool> step = forecast_step_words(tokens);
+    for (size_t i = 0; i < tokens.size(); ++i)
+      if (step[i] && tokens[i].is_word() && without_apostrophes(tokens[i].lower) == lower) return true;
+  }
+  // Those a count of servers counts act as one: a person or a group.
+  const EnglishWord e = english_word(lower);
+  return e.noun_first && (e.person || e.group) &&
+         of_result([](const ProcedureOutput& o) { return output_known_words(o).count("server") != 0; });
+}
+
 const ProcedureOutput* leading_result(const ProcedureRecord& capability) {
   if (const ProcedureOutput* named = main_result(capability)) return named;
   for (const ProcedureOutput& o : capability.outputs)

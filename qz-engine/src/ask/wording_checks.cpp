@@ -1202,7 +1202,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
-    if (asked_word_changes_nothing(s.model, cap, t, h, target)) continue;
+    if (asked_word_leaves_answer(s.model, cap, t, h, target)) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
@@ -1241,7 +1241,7 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q, target))
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_leaves_answer(s.model, cap, t, q, target))
         continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
