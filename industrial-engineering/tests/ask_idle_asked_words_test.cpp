@@ -7,7 +7,10 @@
 // Beside a result already read, so do the persons or the crews a count of servers counts ("how many
 // gangs"), the day a forecast is asked for ("tomorrow's"), an auxiliary ("what does that cost us")
 // and a word of the result's own everyday names ("run size" of a production lot, "how many times"
-// of the turns); a thing that waits to be served ("how many ships") still names another count.
+// of the turns); so do a thing the values are of, written again where the result is asked ("per
+// part ... for a part"), and a count word restating how many places are listed ("our four stores").
+// A thing that waits to be served ("how many ships") still names another count, and a count that
+// is not the length of the lists ("five stores" beside four) is still doubted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,7 +68,8 @@ const Row kReadRows[] = {
 
 TEST(AskIdleAskedWords, WordsBesideAResultReadChangeNothing) { ie::testing::expect_asked(kReadRows); }
 
-// A question whose asked word must raise no doubt of its own, whatever else its reading lacks.
+// A question whose asked word must raise no doubt of its own, whatever else its reading lacks; where
+// the word is empty, no asked word may.
 struct Idle {
   const char* question;
   const char* capability;
@@ -87,6 +91,10 @@ const Idle kIdle[] = {
     {"Forecast tomorrow's parcels by exponential smoothing, alpha 0.3, starting from a forecast of 400: the depot handled "
      "410, 385, 432, 398 and 441 parcels on the last five days.",
      "ie_exponential_smoothing", "tomorrows"},
+    // The quantity forecast, as the values state it, beside the day asked for: no asked word is doubted.
+    {"Forecast tomorrow's calls with a 3-day moving average: our switchboard answered 188, 204, 176, 215 and 199 calls "
+     "over the last five days.",
+     "ie_moving_average_forecast", ""},
     // An auxiliary.
     {"We buy 700 valves at a time and use 8,400 a year. An order costs $65 and a valve costs $2.40 a year to hold. What "
      "does that cost us a year?",
@@ -100,6 +108,16 @@ const Idle kIdle[] = {
      "ie_epq", "run"},
     {"COGS was $3.6M and we held $450k of inventory on average. How many times did it turn last year?",
      "ie_inventory_turnover", "times"},
+    // A thing the values are of, written again where the result is asked.
+    {"Best order quantity for a part we use 30k of a year, $80 per order and $0.60 holding per part per year?", "ie_eoq",
+     "part"},
+    // A count restating the length of the lists placed.
+    {"Our four stores sit at (3, 9), (12, 4), (8, 15) and (1, 2) and take 120, 340, 210 and 90 pallets a week. Using "
+     "the centre of gravity method, where should the depot go?",
+     "ie_center_of_gravity", "four"},
+    {"Centre of gravity for four stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
+     "week?",
+     "ie_center_of_gravity", "four"},
 };
 
 // A word that names another count or another result: the question is not answered, and the doubt names it.
@@ -111,15 +129,20 @@ const Idle kStillDoubted[] = {
     {"Forecast tomorrow's parcels with a 3-week moving average: the depot handled 410, 385, 432, 398 and 441 parcels "
      "over the last five weeks.",
      "ie_moving_average_forecast", "tomorrows"},
+    // A count that is no count of what is listed.
+    {"Centre of gravity for five stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
+     "week?",
+     "ie_center_of_gravity", "five"},
     // A result of another capability, written beside an auxiliary.
     {"Annual demand is 4,000 pumps; an order costs $90 and a pump costs $6 a year to hold. What service level does "
      "that give?",
      "ie_inventory_total_cost", "service"},
 };
 
+// The doubts the message raises of an asked word: of `word`, or of any where it is empty.
 std::string asked_doubts(const std::string& message, const std::string& word) {
   std::string found;
-  for (const std::string& form : {"the asked '" + word + "'", "a result of '" + word + "'"})
+  for (const std::string& form : {"the asked '" + word, "a result of '" + word})
     if (message.find(form) != std::string::npos) found += form + "; ";
   return found;
 }

@@ -189,6 +189,19 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
         return std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return content_word_set(c).count(n) != 0; });
       }))
     return true;
+  // The quantity a forecast is of, as the question states it elsewhere ("tomorrow's calls").
+  if (of_result([&](const ProcedureOutput& o) { return idle_forecast_quantity(tokens, n, &o); })) return true;
+  // A thing the question writes elsewhere as well ("for a part ... per part") is what its values are
+  // of, whatever another capability's result is headed by: asked, it says which things the result is
+  // of, except where "how many" counts it.
+  size_t written = 0;
+  bool counted = false;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].is_word() && word_form(without_apostrophes(tokens[i].lower)) == n) {
+      ++written;
+      counted = counted || idle_counted_by_how_many(tokens, i);
+    }
+  if (written >= 2 && !counted && idle_thing_word(lower)) return true;
   if (idle_names_rival_result(model, capability, n)) return false;
   // The period a forecast is asked for is its step.
   if (of_result([](const ProcedureOutput& o) { return is_forecast(o); })) {

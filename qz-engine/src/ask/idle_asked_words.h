@@ -25,11 +25,13 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
 
 // Whether a lower-case asked word, beside a result read by the words around it (`answered`, or
 // where none is read the one the capability leads with), leaves the answer as it is: it changes
-// nothing by the rule above, or it names no result another capability gives while this one's words
-// do not hold it and it is an auxiliary ("what does that come to"), the period the forecast is asked
-// for ("tomorrow's"), a word of that result's own everyday names ("run size" of a production lot,
-// "how many times" of the turns), or a person or a group a count of servers counts ("how many
-// crews"). A thing that waits to be served ("how many trucks") is no server.
+// nothing by the rule above, or it is an auxiliary ("what does that come to"), a word of that
+// result's own everyday names ("run size" of a production lot, "how many times" of the turns), the
+// quantity a forecast is of as the question states it elsewhere ("tomorrow's calls"), a
+// thing the question writes elsewhere too and "how many" does not count ("for a part ... per
+// part"), or, naming no result another capability gives while this one's words do not hold it, the
+// period the forecast is asked for ("tomorrow's") or a person or a group a count of servers counts
+// ("how many crews"). A thing that waits to be served ("how many trucks") is no server.
 bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                               std::string_view lower, const ProcedureOutput* answered);
 
