@@ -7,7 +7,8 @@
 // Beside a result already read, so do the persons or the crews a count of servers counts ("how many
 // gangs"), the day a forecast is asked for ("tomorrow's"), an auxiliary ("what does that cost us")
 // and a word of the result's own everyday names ("run size" of a production lot, "how many times"
-// of the turns); so do a thing the values are of, written again where the result is asked ("per
+// of the turns), a word of a share asked of a result that is a share ("what percentage of the time"
+// of an availability); so do a thing the values are of, written again where the result is asked ("per
 // part ... for a part"), and a count word restating how many places are listed ("our four stores").
 // A thing that waits to be served ("how many ships") still names another count, and a count that
 // is not the length of the lists ("five stores" beside four) is still doubted.
@@ -108,6 +109,15 @@ const Idle kIdle[] = {
      "ie_epq", "run"},
     {"COGS was $3.6M and we held $450k of inventory on average. How many times did it turn last year?",
      "ie_inventory_turnover", "times"},
+    // A word of a share, asked of a result that is a share or a probability.
+    {"A compressor's MTBF is 420 h and its MTTR is 6 h. What percentage of the time is it running?", "ie_availability",
+     "percentage"},
+    {"A one-pump fuel stop has room for 3 cars in all; cars turn up at 8 an hour and each fill takes 6 minutes on "
+     "average. What share of drivers are turned away?",
+     "ie_mm1k_queue", "share"},
+    {"A bearing's life is Weibull with shape 1.8 and a characteristic life of 50,000 hours. What proportion of bearings "
+     "last 20,000 hours?",
+     "ie_weibull_reliability", "proportion"},
     // A thing the values are of, written again where the result is asked.
     {"Best order quantity for a part we use 30k of a year, $80 per order and $0.60 holding per part per year?", "ie_eoq",
      "part"},
@@ -133,6 +143,9 @@ const Idle kStillDoubted[] = {
     {"Centre of gravity for five stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
      "week?",
      "ie_center_of_gravity", "five"},
+    // A share of a quantity no result of the capability is.
+    {"A compressor's MTBF is 420 h and its MTTR is 6 h. What percentage of the repair cost is labour?", "ie_availability",
+     "cost"},
     // A result of another capability, written beside an auxiliary.
     {"Annual demand is 4,000 pumps; an order costs $90 and a pump costs $6 a year to hold. What service level does "
      "that give?",

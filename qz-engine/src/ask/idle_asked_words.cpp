@@ -25,6 +25,12 @@ bool idle_chance_word(std::string_view n) {
   return n == "probability" || n == "chance" || n == "odds" || n == "likelihood" || n == "likely" || n == "probable";
 }
 
+// The words of a share: asked, each asks for a result that is a share of something, and every
+// result whose meaning writes one is such a share ("share of time up", "fraction outside the limits").
+bool idle_share_word(std::string_view n) {
+  return n == "share" || n == "percentage" || n == "percent" || n == "fraction" || n == "proportion";
+}
+
 // Whether a result is a probability: its meaning or its symbol says so ("P(accept)" of
 // probability_accept).
 bool idle_is_probability(const ProcedureOutput& o) {
@@ -189,6 +195,12 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
         return std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return content_word_set(c).count(n) != 0; });
       }))
     return true;
+  // A word of a share asked of a result that is one, or a probability.
+  if (idle_share_word(n) && of_result([](const ProcedureOutput& o) {
+        const KeptWords words = kept_content_words(o.meaning);
+        return idle_is_probability(o) || std::any_of(words.begin(), words.end(), idle_share_word);
+      }))
+    return true;
   // The quantity a forecast is of, as the question states it elsewhere ("tomorrow's calls").
   if (of_result([&](const ProcedureOutput& o) { return idle_forecast_quantity(tokens, n, &o); })) return true;
   // A thing the question writes elsewhere as well ("for a part ... per part") is what its values are
@@ -209,10 +221,10 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
     for (size_t i = 0; i < tokens.size(); ++i)
       if (step[i] && tokens[i].is_word() && without_apostrophes(tokens[i].lower) == lower) return true;
   }
-  // Those a count of servers counts act as one: a person or a group.
+  // Those a count of servers ("number of servers") counts act as one: a person or a group.
   const EnglishWord e = english_word(lower);
   return e.noun_first && (e.person || e.group) &&
-         of_result([](const ProcedureOutput& o) { return output_known_words(o).count("server") != 0; });
+         of_result([](const ProcedureOutput& o) { return output_named_by(o, "server"); });
 }
 
 const ProcedureOutput* leading_result(const ProcedureRecord& capability) {
