@@ -8,7 +8,7 @@
 // gangs"), the day a forecast is asked for ("tomorrow's"), an auxiliary ("what does that cost us")
 // and a word of the result's own everyday names ("run size" of a production lot, "how many times"
 // of the turns), a word of a share asked of a result that is a share ("what percentage of the time"
-// of an availability); so do a thing the values are of, written again where the result is asked ("per
+// of an availability) and "how long" of a time spent; so do a thing the values are of, written again where the result is asked ("per
 // part ... for a part"), and a count word restating how many places are listed ("our four stores").
 // A thing that waits to be served ("how many ships") still names another count, and a count that
 // is not the length of the lists ("five stores" beside four) is still doubted.
@@ -118,6 +118,11 @@ const Idle kIdle[] = {
     {"A bearing's life is Weibull with shape 1.8 and a characteristic life of 50,000 hours. What proportion of bearings "
      "last 20,000 hours?",
      "ie_weibull_reliability", "proportion"},
+    // "How long" of a result that is a time spent.
+    {"On average 60 parcels sit in the sorting hall and we ship 240 a day. How long does a parcel spend in the hall?",
+     "ie_littles_law", "long"},
+    {"Some 90 patients are in the ward on average and 30 are discharged a day. How long does a patient stay?",
+     "ie_littles_law", "long"},
     // A thing the values are of, written again where the result is asked.
     {"Best order quantity for a part we use 30k of a year, $80 per order and $0.60 holding per part per year?", "ie_eoq",
      "part"},

@@ -14,6 +14,7 @@
 #include "ask/main_result.h"
 #include "ask/next_period.h"
 #include "ask/qualifiers.h"
+#include "ask/unstated_result.h"
 #include "ask/verb_position.h"
 
 namespace qz::ask {
@@ -201,6 +202,8 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
         return idle_is_probability(o) || std::any_of(words.begin(), words.end(), idle_share_word);
       }))
     return true;
+  // "How long" asks for a time spent.
+  if (lower == "long" && how_long_clause(tokens) && of_result(is_time_spent)) return true;
   // The quantity a forecast is of, as the question states it elsewhere ("tomorrow's calls").
   if (of_result([&](const ProcedureOutput& o) { return idle_forecast_quantity(tokens, n, &o); })) return true;
   // A thing the question writes elsewhere as well ("for a part ... per part") is what its values are

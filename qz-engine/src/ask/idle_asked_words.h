@@ -28,7 +28,7 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
 // nothing by the rule above, or it is an auxiliary ("what does that come to"), a word of that
 // result's own everyday names ("run size" of a production lot, "how many times" of the turns), a
 // word of a share asked of a result that is a share or a probability ("what percentage of the
-// time" of an availability), the
+// time" of an availability), "how long" of a time spent, the
 // quantity a forecast is of as the question states it elsewhere ("tomorrow's calls"), a
 // thing the question writes elsewhere too and "how many" does not count ("for a part ... per
 // part"), or, naming no result another capability gives while this one's words do not hold it, the
