@@ -4,9 +4,21 @@
 // capability whose result is a probability ("odds", "likelihood") change nothing. A word of chance
 // asked of a capability that gives no probability, and a word of a result the capability does not
 // give, keep the question withheld.
+// Beside a result already read, so do the persons or the crews a count of servers counts ("how many
+// gangs"), the day a forecast is asked for ("tomorrow's"), an auxiliary ("what does that cost us")
+// and a word of the result's own everyday names ("run size" of a production lot, "how many times"
+// of the turns), a word of a share asked of a result that is a share ("what percentage of the time"
+// of an availability) and "how long" of a time spent; so do a thing the values are of, written again where the result is asked ("per
+// part ... for a part"), and a count word restating how many places are listed ("our four stores").
+// A thing that waits to be served ("how many ships") still names another count, and a count that
+// is not the length of the lists ("five stores" beside four) is still doubted.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "asked_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
 
 namespace ie {
 namespace ask_idle_asked_words_test {
@@ -42,6 +54,131 @@ const Row kRows[] = {
 };
 
 TEST(AskIdleAskedWords, WordsThatChangeNothingAsked) { ie::testing::expect_asked(kRows); }
+
+const Row kReadRows[] = {
+    // The crews a count of servers counts.
+    {"Barges reach the quay at 6 an hour and one gang unloads 2 an hour. A gang costs $80 an hour and a waiting "
+     "barge costs $300 an hour. How many gangs keep total cost lowest?",
+     "ie_queue_server_cost", "servers"},
+
+    // Guard rows. A thing that waits to be served is no server.
+    {"Barges reach the quay at 6 an hour and one gang unloads 2 an hour. A gang costs $80 an hour and a waiting "
+     "barge costs $300 an hour. How many barges keep total cost lowest?",
+     "ie_queue_server_cost", nullptr},
+};
+
+TEST(AskIdleAskedWords, WordsBesideAResultReadChangeNothing) { ie::testing::expect_asked(kReadRows); }
+
+// A question whose asked word must raise no doubt of its own, whatever else its reading lacks; where
+// the word is empty, no asked word may.
+struct Idle {
+  const char* question;
+  const char* capability;
+  const char* word;
+};
+
+const Idle kIdle[] = {
+    // Persons and crews a count of servers counts.
+    {"Patients reach triage at 11 an hour and one nurse sees 4 an hour. A nurse costs $48 an hour and a waiting patient "
+     "costs $75 an hour. How many nurses keep total cost lowest?",
+     "ie_queue_server_cost", "nurses"},
+    {"Lorries come in at 9 an hour and one crew empties 4 an hour. A crew costs $66 an hour and a waiting lorry costs "
+     "$120 an hour. How many crews make the total cheapest?",
+     "ie_queue_server_cost", "crews"},
+    // The day a forecast is asked for, of values stated by the day.
+    {"Forecast tomorrow's parcels with a 3-day moving average: the depot handled 410, 385, 432, 398 and 441 parcels on "
+     "the last five days.",
+     "ie_moving_average_forecast", "tomorrows"},
+    {"Forecast tomorrow's parcels by exponential smoothing, alpha 0.3, starting from a forecast of 400: the depot handled "
+     "410, 385, 432, 398 and 441 parcels on the last five days.",
+     "ie_exponential_smoothing", "tomorrows"},
+    // The quantity forecast, as the values state it, beside the day asked for: no asked word is doubted.
+    {"Forecast tomorrow's calls with a 3-day moving average: our switchboard answered 188, 204, 176, 215 and 199 calls "
+     "over the last five days.",
+     "ie_moving_average_forecast", ""},
+    // An auxiliary.
+    {"We buy 700 valves at a time and use 8,400 a year. An order costs $65 and a valve costs $2.40 a year to hold. What "
+     "does that cost us a year?",
+     "ie_inventory_total_cost", "does"},
+    {"We ordered 900 hoses at a time and used 10,800 last year. An order cost $50 and a hose cost $1.50 a year to hold. "
+     "What did that cost us for the year?",
+     "ie_inventory_total_cost", "did"},
+    // A word of the result's own everyday names.
+    {"A stamping press makes 60,000 brackets a year and we use 20,000. A setup costs $300 and a bracket costs $1.20 a "
+     "year to hold. What run size keeps cost lowest?",
+     "ie_epq", "run"},
+    {"COGS was $3.6M and we held $450k of inventory on average. How many times did it turn last year?",
+     "ie_inventory_turnover", "times"},
+    // A word of a share, asked of a result that is a share or a probability.
+    {"A compressor's MTBF is 420 h and its MTTR is 6 h. What percentage of the time is it running?", "ie_availability",
+     "percentage"},
+    {"A one-pump fuel stop has room for 3 cars in all; cars turn up at 8 an hour and each fill takes 6 minutes on "
+     "average. What share of drivers are turned away?",
+     "ie_mm1k_queue", "share"},
+    {"A bearing's life is Weibull with shape 1.8 and a characteristic life of 50,000 hours. What proportion of bearings "
+     "last 20,000 hours?",
+     "ie_weibull_reliability", "proportion"},
+    // "How long" of a result that is a time spent.
+    {"On average 60 parcels sit in the sorting hall and we ship 240 a day. How long does a parcel spend in the hall?",
+     "ie_littles_law", "long"},
+    {"Some 90 patients are in the ward on average and 30 are discharged a day. How long does a patient stay?",
+     "ie_littles_law", "long"},
+    // A thing the values are of, written again where the result is asked.
+    {"Best order quantity for a part we use 30k of a year, $80 per order and $0.60 holding per part per year?", "ie_eoq",
+     "part"},
+    // A count restating the length of the lists placed.
+    {"Our four stores sit at (3, 9), (12, 4), (8, 15) and (1, 2) and take 120, 340, 210 and 90 pallets a week. Using "
+     "the centre of gravity method, where should the depot go?",
+     "ie_center_of_gravity", "four"},
+    {"Centre of gravity for four stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
+     "week?",
+     "ie_center_of_gravity", "four"},
+};
+
+// A word that names another count or another result: the question is not answered, and the doubt names it.
+const Idle kStillDoubted[] = {
+    {"Lorries come in at 9 an hour and one crew empties 4 an hour. A crew costs $66 an hour and a waiting lorry costs "
+     "$120 an hour. How many lorries make the total cheapest?",
+     "ie_queue_server_cost", "lorries"},
+    // A day of values stated by the week is no step of them.
+    {"Forecast tomorrow's parcels with a 3-week moving average: the depot handled 410, 385, 432, 398 and 441 parcels "
+     "over the last five weeks.",
+     "ie_moving_average_forecast", "tomorrows"},
+    // A count that is no count of what is listed.
+    {"Centre of gravity for five stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
+     "week?",
+     "ie_center_of_gravity", "five"},
+    // A share of a quantity no result of the capability is.
+    {"A compressor's MTBF is 420 h and its MTTR is 6 h. What percentage of the repair cost is labour?", "ie_availability",
+     "cost"},
+    // A result of another capability, written beside an auxiliary.
+    {"Annual demand is 4,000 pumps; an order costs $90 and a pump costs $6 a year to hold. What service level does "
+     "that give?",
+     "ie_inventory_total_cost", "service"},
+};
+
+// The doubts the message raises of an asked word: of `word`, or of any where it is empty.
+std::string asked_doubts(const std::string& message, const std::string& word) {
+  std::string found;
+  for (const std::string& form : {"the asked '" + word, "a result of '" + word})
+    if (message.find(form) != std::string::npos) found += form + "; ";
+  return found;
+}
+
+TEST(AskIdleAskedWords, AnIdleAskedWordRaisesNoDoubt) {
+  for (const Idle& row : kIdle) {
+    const qz::json::Value r = ask(row.question);
+    const std::string message = ie::testing::text_member(r, "message");
+    EXPECT_EQ(ie::testing::text_member(r, "capability"), row.capability) << row.question;
+    EXPECT_EQ(asked_doubts(message, row.word), "") << row.question << "\n  " << message;
+  }
+  for (const Idle& row : kStillDoubted) {
+    const qz::json::Value r = ask(row.question);
+    const std::string message = ie::testing::text_member(r, "message");
+    EXPECT_NE(ie::testing::text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(asked_doubts(message, row.word), "") << row.question << "\n  " << message;
+  }
+}
 
 }  // namespace
 }  // namespace ask_idle_asked_words_test

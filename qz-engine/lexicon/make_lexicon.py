@@ -48,6 +48,8 @@ Each line of OUT is a word (lower case, single words only) and its letters:
      is an artifact, a food or a substance ("fabric", "wood", "kettle", "bag", "flour"), whatever
      its later senses ("bag": a bagful). Beside a value it says what the money is spent on or what
      is counted, not what the value is per or measured in
+  k  a group: its commonest part of speech is the noun and its first noun sense is a group of people
+     or things ("crew", "team", "staff", "fleet"): counted, it counts those who act together as one
 and lines "=form base" give WordNet's irregular forms ("geese" -> "goose"), and lines "+verb noun..."
 the nouns WordNet derives from a verb ("replenish" -> "replenishment", "sell" -> "selling"): the act,
 event or process the verb names, not the one who does it ("seller") nor a thing ("holder").
@@ -106,6 +108,7 @@ ACTS = {"04", "11", "22"}  # noun.act, noun.event, noun.process
 # noun.animal, noun.artifact, noun.food, noun.location, noun.object, noun.person, noun.plant
 THINGS = {"05", "06", "13", "15", "17", "18", "20"}
 PERSON = "18"
+GROUP = "14"  # noun.group
 MATERIALS = {"06", "13", "27"}  # noun.artifact, noun.food, noun.substance
 
 
@@ -228,6 +231,8 @@ def main():
             f.add("m")
         if "n" in f and offsets and nouns[offsets[0]][4] == PERSON:
             f.add("h")
+        if "n" in f and offsets and nouns[offsets[0]][4] == GROUP:
+            f.add("k")
         if "n" in f and offsets and under(nouns, offsets[0], DIMENSIONS, m_dimension) and not ({"t", "l"} & f):
             f.add("r")
     # Adjectives and adverbs derived from a period of time; an adverb through its adjective.

@@ -14,6 +14,7 @@
 #include "ask/main_result.h"
 #include "ask/next_period.h"
 #include "ask/qualifiers.h"
+#include "ask/unstated_result.h"
 #include "ask/verb_position.h"
 
 namespace qz::ask {
@@ -23,6 +24,12 @@ namespace {
 // The words of chance: each asks for a probability, whatever it is written as.
 bool idle_chance_word(std::string_view n) {
   return n == "probability" || n == "chance" || n == "odds" || n == "likelihood" || n == "likely" || n == "probable";
+}
+
+// The words of a share: asked, each asks for a result that is a share of something, and every
+// result whose meaning writes one is such a share ("share of time up", "fraction outside the limits").
+bool idle_share_word(std::string_view n) {
+  return n == "share" || n == "percentage" || n == "percent" || n == "fraction" || n == "proportion";
 }
 
 // Whether a result is a probability: its meaning or its symbol says so ("P(accept)" of
@@ -172,6 +179,55 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
   if (idle_forecast_quantity(tokens, n, answered)) return true;
   // A unit of time "how many" asks by asks for a length of time.
   return period && !how_many;
+}
+
+bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                              std::string_view lower, const ProcedureOutput* answered) {
+  if (asked_word_changes_nothing(model, capability, tokens, lower, answered)) return true;
+  // An auxiliary asks nothing by itself.
+  if (is_modal_word(lower)) return true;
+  // The result the words are of: the one read, or where none is, any the answer shows.
+  auto of_result = [&](auto&& holds) {
+    return answered ? holds(*answered) : std::any_of(capability.outputs.begin(), capability.outputs.end(), holds);
+  };
+  const std::string n = word_form(lower);
+  // A word of the result's own everyday names is this capability's word for it.
+  if (of_result([&](const ProcedureOutput& o) {
+        return std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return content_word_set(c).count(n) != 0; });
+      }))
+    return true;
+  // A word of a share asked of a result that is one, or a probability.
+  if (idle_share_word(n) && of_result([](const ProcedureOutput& o) {
+        const KeptWords words = kept_content_words(o.meaning);
+        return idle_is_probability(o) || std::any_of(words.begin(), words.end(), idle_share_word);
+      }))
+    return true;
+  // "How long" asks for a time spent.
+  if (lower == "long" && how_long_clause(tokens) && of_result(is_time_spent)) return true;
+  // The quantity a forecast is of, as the question states it elsewhere ("tomorrow's calls").
+  if (of_result([&](const ProcedureOutput& o) { return idle_forecast_quantity(tokens, n, &o); })) return true;
+  // A thing the question writes elsewhere as well ("for a part ... per part") is what its values are
+  // of, whatever another capability's result is headed by: asked, it says which things the result is
+  // of, except where "how many" counts it.
+  size_t written = 0;
+  bool counted = false;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].is_word() && word_form(without_apostrophes(tokens[i].lower)) == n) {
+      ++written;
+      counted = counted || idle_counted_by_how_many(tokens, i);
+    }
+  if (written >= 2 && !counted && idle_thing_word(lower)) return true;
+  if (idle_names_rival_result(model, capability, n)) return false;
+  // The period a forecast is asked for is its step.
+  if (of_result([](const ProcedureOutput& o) { return is_forecast(o); })) {
+    const std::vector<bool> step = forecast_step_words(tokens);
+    for (size_t i = 0; i < tokens.size(); ++i)
+      if (step[i] && tokens[i].is_word() && without_apostrophes(tokens[i].lower) == lower) return true;
+  }
+  // Those a count of servers ("number of servers") counts act as one: a person or a group.
+  const EnglishWord e = english_word(lower);
+  return e.noun_first && (e.person || e.group) &&
+         of_result([](const ProcedureOutput& o) { return output_named_by(o, "server"); });
 }
 
 const ProcedureOutput* leading_result(const ProcedureRecord& capability) {

@@ -23,6 +23,20 @@ namespace qz::ask {
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                                 std::string_view lower, const ProcedureOutput* answered);
 
+// Whether a lower-case asked word, beside a result read by the words around it (`answered`, or
+// where none is read the one the capability leads with), leaves the answer as it is: it changes
+// nothing by the rule above, or it is an auxiliary ("what does that come to"), a word of that
+// result's own everyday names ("run size" of a production lot, "how many times" of the turns), a
+// word of a share asked of a result that is a share or a probability ("what percentage of the
+// time" of an availability), "how long" of a time spent, the
+// quantity a forecast is of as the question states it elsewhere ("tomorrow's calls"), a
+// thing the question writes elsewhere too and "how many" does not count ("for a part ... per
+// part"), or, naming no result another capability gives while this one's words do not hold it, the
+// period the forecast is asked for ("tomorrow's") or a person or a group a count of servers counts
+// ("how many crews"). A thing that waits to be served ("how many trucks") is no server.
+bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
+                              std::string_view lower, const ProcedureOutput* answered);
+
 // The result the answer leads with: the one the capability is named after, or where its name names
 // several ("Single sampling plan: OC, AOQ and ATI") or none, its primary result.
 const ProcedureOutput* leading_result(const ProcedureRecord& capability);

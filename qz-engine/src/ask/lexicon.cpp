@@ -43,6 +43,7 @@ enum : uint32_t {
   kAdverb = 65536,
   kEquates = 131072,
   kMaterial = 262144,
+  kGroup = 524288,
 };
 
 struct English {
@@ -94,6 +95,7 @@ const English& english() {
           case 'b': f |= kAdverb; break;
           case 'e': f |= kEquates; break;
           case 'm': f |= kMaterial; break;
+          case 'k': f |= kGroup; break;
           default: break;
         }
       }
@@ -173,7 +175,7 @@ EnglishWord english_word(std::string_view w) {
                      (f & kPeriod) != 0, (f & kPeriodAdjective) != 0, (f & kUnit) != 0, (f & kLengthOfTime) != 0,
                      (f & kThing) != 0 && (f & (kAnyQuantity | kPeriod | kUnit)) == 0, (f & kPerson) != 0,
                      (f & kVerb) != 0,  (f & kDistribution) != 0, (f & kDimension) != 0, (f & kFactor) != 0,
-                     (f & kAdverb) != 0, (f & kMaterial) != 0};
+                     (f & kAdverb) != 0, (f & kMaterial) != 0, (f & kGroup) != 0};
 }
 
 bool unit_as_written(std::string_view w) { return (flags_of(w) & kUnit) != 0; }

@@ -43,6 +43,8 @@ struct EnglishWord {
   bool adverb = false;            // WordNet knows it as an adverb, in any of its senses ("inside", "overtime")
   bool material = false;          // a noun first, its first sense a made thing, a food or a substance
                                   // ("fabric", "wood", "kettle", "bag"), whatever its later senses
+  bool group = false;             // a noun first, its first sense a group of people or things ("crew",
+                                  // "team", "staff")
 };
 EnglishWord english_word(std::string_view lower);
 

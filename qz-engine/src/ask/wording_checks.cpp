@@ -1169,11 +1169,19 @@ void check_wording(ReadingState& s) {
       if (forecast_step[i] && t[i].is_word() && t[i].lower == h) return true;
     return false;
   };
+  // A count word restating a count placed ("our three depots" beside three locations) and the things
+  // it counts name no result.
+  const std::vector<bool> restated = counted_placed_words(s);
+  auto restates_a_count = [&](const std::string& h) {
+    for (size_t i = 0; i < t.size() && i < restated.size(); ++i)
+      if (restated[i] && t[i].is_word() && without_apostrophes(t[i].lower) == h) return true;
+    return false;
+  };
   for (size_t at = 0; at < asked.head.size(); ++at) {
     const std::string& h = asked.head[at];
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at) || says_which(h) ||
-        a_forecast_step(h))
+        a_forecast_step(h) || restates_a_count(h))
       continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).
@@ -1204,7 +1212,7 @@ void check_wording(ReadingState& s) {
       });
       if (all_known) continue;
     }
-    if (asked_word_changes_nothing(s.model, cap, t, h, target)) continue;
+    if (asked_word_leaves_answer(s.model, cap, t, h, target)) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
@@ -1243,7 +1251,8 @@ void check_wording(ReadingState& s) {
           (stands_as_verb(t, i) ? as_verb : as_other) = true;
           (scheduled[i] ? laid_out : elsewhere) = true;
         }
-      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || asked_word_changes_nothing(s.model, cap, t, q, target))
+      if ((as_verb && !as_other) || (laid_out && !elsewhere) || says_which(q) || restates_a_count(q) ||
+          asked_word_leaves_answer(s.model, cap, t, q, target))
         continue;
       std::optional<std::string> missing;
       for_each_piece(q, '-', [&](std::string_view piece) {
