@@ -70,6 +70,10 @@ const Row kListedResults[] = {
     {"given: actual 200, 215, 190, 205; forecast 210, 200, 195, 200. find: MSE and the seasonal index",
      "ie_forecast_errors", nullptr},
     {"Two units in series with failure rates 3e-6 and 7e-6 per hour. MTBF and MTTR?", "ie_system_failure_rate", nullptr},
+    // A name joining two results with "and", written as the heading of a statement, asks for neither.
+    {"Failure rate and MTBF of a series system with failure rates 4e-6, 1e-6 and 2e-6 per hour, time 5,000 h - service "
+     "life?",
+     "ie_system_failure_rate", nullptr},
 };
 
 TEST(AskResultNamedOtherwise, AListOfResultsLeadsWithTheFirst) { ie::testing::expect_asked(kListedResults); }

@@ -38,8 +38,19 @@ const ProcedureOutput* first_listed_result(const ProcedureRecord& procedure, con
   std::vector<const ProcedureOutput*> named;
   for (auto [a, b] : items) {
     while (a < b && t[a].is_word() && is_stop_word(t[a].lower)) ++a;
-    // An item is words: a number in it ("at 20,000 h" aside) is a value, not a name of a result.
+    // An item is a few words naming a result; the last may close with the value it is asked at
+    // ("reliability at 20,000 h"). A value or a sign elsewhere ("MTBF of a series system with
+    // failure rates = [...]") makes it a statement, not a list of results asked.
     if (a >= b || !t[a].is_word()) return nullptr;
+    size_t words_end = a;
+    while (words_end < b && t[words_end].is_word() && t[words_end].lower != "at") ++words_end;
+    if (words_end - a > 5) return nullptr;
+    if (words_end < b) {
+      const bool last = b == items.back().second;
+      const bool at_value = t[words_end].lower == "at" && words_end + 1 < b && t[words_end + 1].is_number() &&
+                            (words_end + 2 == b || (words_end + 3 == b && t[words_end + 2].is_word()));
+      if (!last || !at_value) return nullptr;
+    }
     const std::optional<std::string> symbol = asked_output_in(procedure, t, std::pair{a, b});
     if (!symbol) return nullptr;
     const auto o = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/act_nouns.h"
 #include "ask/asked_output.h"
 #include "ask/lexicon_words.h"
 #include "ask/words.h"
@@ -40,8 +41,11 @@ std::optional<std::pair<size_t, size_t>> name_heading_values(const ProcedureReco
     if (opening > 0 && !is_sentence_end(t[opening - 1])) continue;
     size_t end = opening;
     while (end < t.size() && !is_sentence_end(t[end])) ++end;
-    // The name itself opening the sentence.
-    if (const size_t named = heading_name_end(names, t, opening, end); named != opening && closes_heading(t, named, end))
+    // The name itself opening the sentence. A name ending in an act ("ABC analysis") names work to
+    // be done, which an order asks for ("Do an ABC analysis"); as a heading it only says what the
+    // values are for.
+    if (const size_t named = heading_name_end(names, t, opening, end);
+        named != opening && closes_heading(t, named, end) && !names_an_act(t[named - 1].lower))
       return std::pair{opening, named};
     // "Using a three-period moving average, ...": the method the values are worked by.
     if (!t[opening].is_word() || (t[opening].lower != "using" && t[opening].lower != "by")) continue;
@@ -49,7 +53,7 @@ std::optional<std::pair<size_t, size_t>> name_heading_values(const ProcedureReco
     while (from < end && t[from].is_word() && is_stop_word(t[from].lower)) ++from;
     for (size_t at = from; at < end && at <= from + 1; ++at) {
       const size_t named = heading_name_end(names, t, at, end);
-      if (named != at && named < end && t[named].text == ",") return std::pair{at, named};
+      if (named != at && named < end && t[named].text == "," && !names_an_act(t[named - 1].lower)) return std::pair{at, named};
     }
   }
   return std::nullopt;
