@@ -27,7 +27,7 @@ bool asks_by_imperative(const ProcedureRecord& procedure, const Tokens& tokens);
 // courtesy before or after it, and a comma or a colon closing it before the values it heads ("ABC
 // analysis please, 9500, ...", "Please, largest candidate rule, cycle time 14: ..."), in a question
 // that asks nothing else: no request word and no question mark. The name alone as a heading
-// ("Taguchi index: LSL 9.0, ...") states what the values are about and asks for nothing.
+// ("Taguchi index: LSL 9.0, ...") is read by name_heading_values (named_heading.h).
 bool asks_by_heading(const ProcedureRecord& procedure, const Tokens& tokens);
 
 // Whether a lower-case word writes a verb from which WordNet derives a noun that is a word of the

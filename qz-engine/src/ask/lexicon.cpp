@@ -1,6 +1,8 @@
 // The reader's lexicon: the English words from WordNet and GNU units, and the reader's own tables.
 #include "ask/lexicon.h"
 
+#include "ask/act_nouns.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -50,6 +52,7 @@ struct English {
   FlatWordMap<uint32_t> words;
   FlatWordMap<std::string_view> irregular;   // "geese" -> "goose"
   FlatWordMap<std::string_view> verb_nouns;  // "sell" -> "selling", space-separated
+  FlatWordMap<bool> act_nouns;                // "selling", "analysis": each noun of verb_nouns
 };
 
 // The embedded extract, one line a word: "word letters" or "=form base".
@@ -67,6 +70,7 @@ const English& english() {
       if (space == std::string_view::npos) continue;
       if (line[0] == '+') {
         e.verb_nouns.emplace(line.substr(1, space - 1), line.substr(space + 1));
+        for_each_piece(line.substr(space + 1), ' ', [&](std::string_view noun) { e.act_nouns.emplace(noun, true); });
         continue;
       }
       if (line[0] == '=') {
@@ -207,6 +211,8 @@ std::vector<std::string_view> nouns_of_verb(std::string_view w) {
   }
   return out;
 }
+
+bool names_an_act(std::string_view lower) { return english().act_nouns.find(lower) != nullptr; }
 
 bool divides_among(std::string_view w) {
   if (flags_of(w) & kDivides) return true;

@@ -18,11 +18,14 @@
 #include "ask/index_numbers.h"
 #include "ask/lexicon.h"
 #include "ask/listed_count.h"
+#include "ask/listed_results.h"
 #include "ask/main_result.h"
+#include "ask/method_letter.h"
 #include "ask/model_tokens.h"
 #include "ask/money_words.h"
 #include "ask/named_way.h"
 #include "ask/named_capability.h"
+#include "ask/named_heading.h"
 #include "ask/next_period.h"
 #include "ask/notation.h"
 #include "ask/one_measure_unit.h"
@@ -35,6 +38,7 @@
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
 #include "ask/result_things.h"
+#include "ask/result_verb.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
 #include "ask/told_apart.h"
@@ -844,8 +848,11 @@ void check_wording(ReadingState& s) {
   // words of the name are not a result's words to check.
   // So does an imperative of its name ("Do an ABC analysis on ...").
   // So does the name with a courtesy written as the heading of the values ("ABC analysis please, ...").
+  // So does the name alone as the heading of the values, in a question that asks nothing else
+  // ("Taguchi index: LSL 9.0, ...", "Using a three-period moving average, forecast ...").
+  const std::optional<std::pair<size_t, size_t>> heading = name_heading_values(cap, t);
   const bool asks_by_name =
-      ((span && asks_for_name(s, *span)) || asks_by_imperative(cap, t) || asks_by_heading(cap, t)) &&
+      ((span && asks_for_name(s, *span)) || asks_by_imperative(cap, t) || asks_by_heading(cap, t) || heading) &&
       !cap.primary.empty();
   WordList as_written;  // the asked head words with those the head leaves out ("total")
   std::pair<size_t, size_t> as_written_at{0, 0};
@@ -965,7 +972,27 @@ void check_wording(ReadingState& s) {
   const ProcedureOutput* by_letter =
       span && !asks_by_name && asked.head.size() == 1 ? result_named_by_letter(cap, word_form(asked.head[0])) : nullptr;
   if (by_letter && !s.reading.target && !by_data && !statement) s.reading.target = by_letter->symbol;
-  s.reading.asks_nothing = !asks_by_name && !by_data && (asked.head.empty() || (statement && !s.reading.target));
+  // The letter the method defines a result by, written as the unknown ("A = ?"); several results
+  // asked in a list ("find: MSE and bias"), led by the first; the verb of the result's noun asked of
+  // the whole situation ("what does that policy cost us a year?"), which the words of the period
+  // alone do not tell from the result's parts.
+  const bool open = !asks_by_name && !by_data && !by_main && !clause;
+  const ProcedureOutput* by_unknown = open && !s.reading.target ? result_asked_by_method_letter(cap, t) : nullptr;
+  const ProcedureOutput* by_list = nullptr;
+  if (open && !s.reading.target && !by_unknown) {
+    if (span) by_list = first_listed_result(cap, t, *span);
+    if (const std::optional<std::pair<size_t, size_t>> closing = closing_question_list(t); !by_list && closing)
+      by_list = first_listed_result(cap, t, *closing);
+  }
+  const ProcedureOutput* by_verb = open && !by_unknown && !by_list ? result_asked_by_its_verb(cap, t) : nullptr;
+  const ProcedureOutput* named_otherwise = by_unknown ? by_unknown : by_list ? by_list : by_verb;
+  if (named_otherwise) {
+    // The result is named whole: no asked word is left to check against the capability's words.
+    s.reading.target = named_otherwise->symbol;
+    asked = NounPhrase{};
+  }
+  s.reading.asks_nothing = !asks_by_name && !by_data && !named_otherwise &&
+                           (asked.head.empty() || (statement && !s.reading.target));
   // The things "how many" counts ("kanban cards", "cakes") are what the question is about, not the
   // result's words.
   WordList uncounted = without_counted_things(cap, t, asked.head);
@@ -989,7 +1016,8 @@ void check_wording(ReadingState& s) {
     // So is a result asked for by one of its everyday names ("maximum lateness" of the largest).
     const bool by_symbol = (target->symbol == cap.primary && names_symbol(asked.head, target->symbol)) ||
                            written_as_symbol(t, target->symbol) || (asked.head.empty() && counted) ||
-                           called_by(*target, as_written) || clause || by_data || by_main || by_letter == target;
+                           called_by(*target, as_written) || clause || by_data || by_main || by_letter == target ||
+                           named_otherwise == target;
     // Where a plural asks for several results named alike ("limits"), the words that tell those
     // apart ("upper", "lower") are not asked for, and the words of the capability's own name that
     // they share ("control" of a control chart's limits) are said by naming the capability.
@@ -1005,7 +1033,8 @@ void check_wording(ReadingState& s) {
     if (missing)
       s.doubt("the result here is the " + message_excerpt(joined(p.head)) + ", and the question does not say '" + *missing +
               "'");
-    if (!clause && !by_data && !by_main && !called_by(*target, as_written) && !asked_by_own_words(cap, *target, asked.head))
+    if (!clause && !by_data && !by_main && named_otherwise != target && !called_by(*target, as_written) &&
+        !asked_by_own_words(cap, *target, asked.head))
       s.doubt("the question asks for the " + message_excerpt(joined(asked.head)) +
               ", which is not what any result of this capability is called");
   }

@@ -1,0 +1,99 @@
+// A question names the result it asks for in ways other than the words of the result's meaning: by
+// the letter the capability's method defines it by, written as the unknown ("A = ?"); by the
+// capability's own name written as the heading of its values, with nothing else asked; by a list of
+// the results wanted ("find: MSE and bias"); by the verb its meaning's head is the noun of ("what
+// does that cost us a year?"). Beside each, near-misses where the words could name something the
+// capability does not give, or a value already stated, stay unanswered.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+
+namespace ie {
+namespace ask_result_named_otherwise_test {
+namespace {
+
+using Row = ie::testing::AskedRow;
+
+// The letter the method defines a result by, written as the unknown.
+const Row kMethodLetters[] = {
+    {"A = ? with MTBF = 1,200 h and MTTR = 3 h", "ie_availability", "availability"},
+    {"MTBF 900 hours, MTTR 45 minutes; A =?", "ie_availability", "availability"},
+    {"Work sampling with p = 0.4, accuracy 0.05 and 90% confidence: n = ?", "ie_work_sampling_sample_size", "exact"},
+    // Guard rows: a letter naming nothing of the capability, and the letter of a value stated.
+    {"B = ? with MTBF = 1,200 h and MTTR = 3 h", "ie_availability", nullptr},
+    {"Demand 5,000 a year, $60 per order, $2.50 to hold a unit for a year, $8 a unit, ordering 400 at a time. Q = ?",
+     "ie_inventory_total_cost", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, TheLetterTheMethodDefinesIsTheResultAsked) { ie::testing::expect_asked(kMethodLetters); }
+
+// The capability's name or keyword heading its values, in a question that asks nothing else.
+const Row kNamedHeadings[] = {
+    {"Taguchi capability: mean 20.1, sd 0.15, target 20.0, LSL 19.4, USL 20.6.", "ie_cpm_taguchi", "cpm"},
+    {"Tabular CUSUM: target 50, k = 0.5, h = 4, readings 50.2, 49.7, 51.1, 51.8, 52.3.", "ie_tabular_cusum",
+     "final_c_plus"},
+    {"Largest candidate rule. Cycle time 12 min; tasks 1 to 4 take 5, 7, 3 and 6 min; 1 before 2, 2 before 3, 3 "
+     "before 4.",
+     "ie_largest_candidate_rule", "efficiency"},
+    {"Johnson's rule: machine 1 times 5, 2, 6, 3; machine 2 times 4, 6, 2, 7.", "ie_johnson_two_machine", "makespan"},
+    // Guard rows: a value missing; a question after the heading that asks for something else; a
+    // heading two capabilities share.
+    {"Taguchi capability: mean 20.1, sd 0.15, target 20.0, USL 20.6.", "ie_cpm_taguchi", nullptr},
+    {"Largest candidate rule, cycle time 12 min: tasks 1 to 4 take 5, 7, 3 and 6 min; 1 before 2, 2 before 3, 3 "
+     "before 4. Which task is the slowest?",
+     "ie_largest_candidate_rule", nullptr},
+    {"Line balancing, cycle time 12 min: tasks 1 to 4 take 5, 7, 3 and 6 min; 1 before 2, 2 before 3, 3 before 4.",
+     "ie_largest_candidate_rule", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, TheNameHeadingItsValuesAsksForWhatItGives) { ie::testing::expect_asked(kNamedHeadings); }
+
+// Several results asked in a list: the answer leads with the first.
+const Row kListedResults[] = {
+    {"given: actual 200, 215, 190, 205; forecast 210, 200, 195, 200. find: MSE and bias", "ie_forecast_errors", "mse"},
+    {"Two units in series with failure rates 3e-6 and 7e-6 per hour. MTBF and system failure rate?", "ie_system_failure_rate",
+     "mtbf"},
+    {"Johnson's rule, two machines. given: M1 4, 2, 7, 5; M2 6, 3, 2, 8. find: makespan, sequence",
+     "ie_johnson_two_machine", "makespan"},
+    // A closing question that is nothing but the list.
+    {"Bearings failed at 140, 220, 300, 390 and 510 hours. Weibull by median-rank regression: eta and beta?",
+     "ie_weibull_median_rank_regression", "scale"},
+    {"Four boards in series have failure rates of 2e-6, 5e-6, 1e-6 and 3e-6 per hour. MTBF, system failure rate and "
+     "reliability at 10,000 h?",
+     "ie_system_failure_rate", "mtbf"},
+    // Guard rows: one item of the list is nothing the capability gives.
+    {"Bearings failed at 140, 220, 300, 390 and 510 hours. Weibull by median-rank regression: eta and warranty cost?",
+     "ie_weibull_median_rank_regression", nullptr},
+    {"Four boards in series have failure rates of 2e-6, 5e-6, 1e-6 and 3e-6 per hour. MTBF, system failure rate and "
+     "repair cost at 10,000 h?",
+     "ie_system_failure_rate", nullptr},
+    {"given: actual 200, 215, 190, 205; forecast 210, 200, 195, 200. find: MSE and the seasonal index",
+     "ie_forecast_errors", nullptr},
+    {"Two units in series with failure rates 3e-6 and 7e-6 per hour. MTBF and MTTR?", "ie_system_failure_rate", nullptr},
+    // A name joining two results with "and", written as the heading of a statement, asks for neither.
+    {"Failure rate and MTBF of a series system with failure rates 4e-6, 1e-6 and 2e-6 per hour, time 5,000 h - service "
+     "life?",
+     "ie_system_failure_rate", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, AListOfResultsLeadsWithTheFirst) { ie::testing::expect_asked(kListedResults); }
+
+// The verb of the noun a result's meaning is headed by, asked of the whole policy.
+const Row kResultVerbs[] = {
+    {"Annual demand 6,000 valves, ordering cost $40, holding cost $1.20 per valve per year, order quantity 500. What "
+     "does this cost us a year?",
+     "ie_inventory_total_cost", "total_cost"},
+    {"Usage is 9,000 filters a year; each order costs $30, a filter costs $0.90 a year to hold and we order 750 at a "
+     "time. What will that cost annually?",
+     "ie_inventory_total_cost", "total_cost"},
+    // Guard row: the verb asked of one part of the cost, which is another result.
+    {"Annual demand 6,000 valves, ordering cost $40, holding cost $1.20 per valve per year, order quantity 500. What "
+     "does holding cost us a year?",
+     "ie_inventory_total_cost", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, TheVerbOfTheResultsNounAsksForIt) { ie::testing::expect_asked(kResultVerbs); }
+
+}  // namespace
+}  // namespace ask_result_named_otherwise_test
+}  // namespace ie
