@@ -1,0 +1,97 @@
+// Values of a stock question as planners write them in running prose: the period of a demand named
+// before what it is the demand for ("weekly demand for hinges averages 60"), a deviation written in
+// brackets after the mean it belongs to ("averages 30 (sd 8)"), and what is left at closing said to
+// be worth nothing ("pies left at closing are thrown away with no value"). Each value goes into its
+// one input; the near misses beside them keep their reading.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_stock_values_in_prose_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+// The period word opens the name, and "for" (with its article) and the things the demand is for
+// stand between the name and its value: the period is the demand's all the same.
+const Written kPeriodBeforeTheThings[] = {
+    {"Weekly demand for hinges averages 60 with a standard deviation of 14, and the lead time is 3 weeks. Safety stock for a 97% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":14,"lead_time":3,"service_level":0.97})", nullptr},
+    {"Monthly usage for the blue paint averages 400 with a standard deviation of 80; the lead time is 2 months. Safety stock for a 95% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":400,"sd_demand":80,"lead_time":2,"service_level":0.95})", nullptr},
+    {"Daily demand for our solvent averages 35 with a standard deviation of 7 and the supplier takes 6 days to deliver. How much safety stock for 99% cycle service?",
+     "ie_safety_stock", R"({"mean_demand":35,"sd_demand":7,"lead_time":6,"service_level":0.99})", nullptr},
+};
+// Guards: a period written after the value reads as before; a pronoun after "for" names no thing of
+// the demand's name, and a period in another clause is no period of this one.
+const Written kPeriodBeforeTheThingsGuards[] = {
+    {"Demand for hinges averages 60 a week with a standard deviation of 14 a week, and the lead time is 3 weeks. Safety stock for a 97% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":14,"lead_time":3,"service_level":0.97})", nullptr},
+    {"Hinges are restocked weekly; demand for them averages 60 with a standard deviation of 14 and the lead time is 3 days. Safety stock for a 97% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":14,"service_level":0.97})", "3 days"},
+};
+// Rows the period alone does not yet carry.
+const Written kPeriodBeforeTheThingsNotYet[] = {
+    {"Daily sales for the cleaner are normal with mean 75 and standard deviation 20; the lead time is 4 days. Safety stock for a 90% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":75,"sd_demand":20,"lead_time":4,"service_level":0.9})", nullptr},
+};
+
+// A bracket right after a value that holds a name and a number of its own is that other value, not a
+// qualifier of the first.
+const Written kNamedValueInBrackets[] = {
+    {"Daily demand averages 30 (sd 8) and the lead time is 5 days. Safety stock for a 98% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":30,"sd_demand":8,"lead_time":5,"service_level":0.98})", nullptr},
+    {"Weekly demand averages 210 (standard deviation 45); the lead time is 2 weeks. How much safety stock for 95% cycle service?",
+     "ie_safety_stock", R"({"mean_demand":210,"sd_demand":45,"lead_time":2,"service_level":0.95})", nullptr},
+    {"Daily demand is 90 (std dev = 20) and the lead time is 3 days. Safety stock for a 99% cycle service level?",
+     "ie_safety_stock", R"({"mean_demand":90,"sd_demand":20,"lead_time":3,"service_level":0.99})", nullptr},
+};
+// Guards: a bracket whose number is said of something else ("over 8 stores", "in 2025") still leaves
+// the value before it unread.
+const Written kNamedValueInBracketsGuards[] = {
+    {"Daily demand averages 30 (over 8 stores), the standard deviation is 6 and the lead time is 5 days. Safety stock for a 98% cycle service level?",
+     "ie_safety_stock", R"({"sd_demand":6,"service_level":0.98})", "30"},
+    {"Daily demand averages 30 (in 2025) with a standard deviation of 6 and the lead time is 5 days. Safety stock for a 98% cycle service level?",
+     "ie_safety_stock", R"({"sd_demand":6,"service_level":0.98})", "30"},
+};
+
+// What is left at closing ("left at the end of the day", "left at closing") is the leftover the
+// salvage value is of: said to be worth nothing, it is a salvage of 0.
+const Written kLeftWorthNothing[] = {
+    {"Each pie costs $3 to make and sells for $8; pies left at the end of the day are thrown away with no value. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
+     "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15,"salvage":0})", nullptr},
+    {"Sandwiches cost $2.10 to make and sell for $5.50, and any left at closing go in the bin with no value. Daily demand is normal with mean 180 and standard deviation 35. How many should we make?",
+     "ie_newsvendor_normal", R"({"price":5.5,"cost":2.1,"mean_demand":180,"sd_demand":35,"salvage":0})", nullptr},
+};
+// Guards: a thing thrown away that is no leftover of the stock ("the box") is no salvage, nor is a
+// leftover whose worth is not said.
+const Written kLeftWorthNothingGuards[] = {
+    {"Each pie costs $3 to make and sells for $8; the box is thrown away with no value. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
+     "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15})", nullptr},
+    {"Each pie costs $3 to make and sells for $8; pies left at closing are thrown away. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
+     "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15})", nullptr},
+};
+// clang-format on
+
+TEST(AskStockValuesInProse, APeriodNamedBeforeTheThingsOfTheDemand) {
+  testing::written_failures(kPeriodBeforeTheThings, true, "period before the things");
+  testing::written_failures(kPeriodBeforeTheThingsGuards, true, "period before the things guards");
+  testing::written_failures(kPeriodBeforeTheThingsNotYet, false, "period before the things not yet held");
+}
+
+TEST(AskStockValuesInProse, ANamedValueInBracketsAfterAnother) {
+  testing::written_failures(kNamedValueInBrackets, true, "named value in brackets");
+  testing::written_failures(kNamedValueInBracketsGuards, true, "named value in brackets guards");
+}
+
+TEST(AskStockValuesInProse, WhatIsLeftSaidToBeWorthNothing) {
+  testing::written_failures(kLeftWorthNothing, true, "left worth nothing");
+  testing::written_failures(kLeftWorthNothingGuards, true, "left worth nothing guards");
+}
+
+}  // namespace
+}  // namespace ask_stock_values_in_prose_test
+}  // namespace ie
