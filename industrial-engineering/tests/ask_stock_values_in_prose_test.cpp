@@ -1,8 +1,9 @@
 // Values of a stock question as planners write them in running prose: the period of a demand named
 // before what it is the demand for ("weekly demand for hinges averages 60"), a deviation written in
 // brackets after the mean it belongs to ("averages 30 (sd 8)"), and what is left at closing said to
-// be worth nothing ("pies left at closing are thrown away with no value"). Each value goes into its
-// one input; the near misses beside them keep their reading.
+// be worth nothing ("pies left at closing are thrown away with no value"), and price breaks written
+// quantity first ("under 500 units $12.00 each, 500 or more $11.40"). Each value goes into its one
+// input; the near misses beside them keep their reading.
 #include <gtest/gtest.h>
 
 #include "asked_rows.h"
@@ -65,14 +66,38 @@ const Written kLeftWorthNothing[] = {
      "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15,"salvage":0})", nullptr},
     {"Sandwiches cost $2.10 to make and sell for $5.50, and any left at closing go in the bin with no value. Daily demand is normal with mean 180 and standard deviation 35. How many should we make?",
      "ie_newsvendor_normal", R"({"price":5.5,"cost":2.1,"mean_demand":180,"sd_demand":35,"salvage":0})", nullptr},
+    {"Each pie costs $3 to make and sells for $8; pies left at closing are thrown away. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
+     "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15,"salvage":0})", nullptr},
 };
-// Guards: a thing thrown away that is no leftover of the stock ("the box") is no salvage, nor is a
-// leftover whose worth is not said.
+// Guards: a thing thrown away that is no leftover of the stock ("the box") is no salvage, nor is
+// "left" written as a side.
 const Written kLeftWorthNothingGuards[] = {
     {"Each pie costs $3 to make and sells for $8; the box is thrown away with no value. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
      "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15})", nullptr},
-    {"Each pie costs $3 to make and sells for $8; pies left at closing are thrown away. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
+    {"Each pie costs $3 to make and sells for $8; the tray on the left is thrown away with no value. Daily demand is normal with mean 70 and standard deviation 15. How many pies should we make?",
      "ie_newsvendor_normal", R"({"price":8,"cost":3,"mean_demand":70,"sd_demand":15})", nullptr},
+};
+// Price breaks written quantity first, each tier's quantities and then its price ("under 500 units
+// $12.00 each, 500 or more $11.40", "0-99 cases $30, 100-399 $28.50, 400+ $27", "up to 199 @ $9.00").
+const Written kQuantityFirstPriceBreaks[] = {
+    {"Price list: under 500 units $12.00 each, 500 or more $11.40, 2,000 or more $11.00. We use 6,000 a year, an order costs $80 and holding is 20% of the price per year. Order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":6000,"order_cost":80,"holding_rate":0.2,"break_quantities":[0,500,2000],"unit_prices":[12,11.4,11]})", nullptr},
+    {"Quantity discounts: 0-99 cases $30, 100-399 $28.50, 400+ $27. Annual demand is 3,000 cases, $45 per order, holding 25% of the price a year. Best order size?",
+     "ie_eoq_quantity_discount", R"({"demand":3000,"order_cost":45,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[30,28.5,27]})", nullptr},
+    {"Discounts: up to 199 @ $9.00, 200-599 @ $8.70, 600+ @ $8.40. Annual demand 5,000, order cost $40, holding 24% of the price per year. Best order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":40,"holding_rate":0.24,"break_quantities":[0,200,600],"unit_prices":[9,8.7,8.4]})", nullptr},
+    {"The supplier offers a quantity discount: up to 149 boxes it's $6.50 a box, 150 to 499 boxes $6.20, and 500 boxes or more $5.90. We go through 4,000 boxes a year, an order costs $35 and holding is 22% of the price per year. What order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":35,"holding_rate":0.22,"break_quantities":[0,150,500],"unit_prices":[6.5,6.2,5.9]})", nullptr},
+};
+// Guards: tiers whose prices do not fall as the quantities rise, or that do not join up, are left to
+// the form; a list written price first reads as before.
+const Written kQuantityFirstPriceBreaksGuards[] = {
+    {"Price list: under 500 units $12.00 each, 500 or more $12.40, 2,000 or more $11.00. We use 6,000 a year, an order costs $80 and holding is 20% of the price per year. Order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":6000,"order_cost":80,"holding_rate":0.2})", nullptr},
+    {"Price list: under 500 units $12.00 each, 800 or more $11.40. We use 6,000 a year, an order costs $80 and holding is 20% of the price per year. Order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":6000,"order_cost":80,"holding_rate":0.2})", nullptr},
+    {"Quantity discounts: $20 a unit below 300, $19 for 300 and above, $18 for 900 and above; demand 5,000 a year, $40 per order, holding 20% of the price a year.",
+     "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":40,"holding_rate":0.2,"break_quantities":[0,300,900],"unit_prices":[20,19,18]})", nullptr},
 };
 // clang-format on
 
@@ -90,6 +115,11 @@ TEST(AskStockValuesInProse, ANamedValueInBracketsAfterAnother) {
 TEST(AskStockValuesInProse, WhatIsLeftSaidToBeWorthNothing) {
   testing::written_failures(kLeftWorthNothing, true, "left worth nothing");
   testing::written_failures(kLeftWorthNothingGuards, true, "left worth nothing guards");
+}
+
+TEST(AskStockValuesInProse, PriceBreaksWrittenQuantityFirst) {
+  testing::written_failures(kQuantityFirstPriceBreaks, true, "quantity-first price breaks");
+  testing::written_failures(kQuantityFirstPriceBreaksGuards, true, "quantity-first price breaks guards");
 }
 
 }  // namespace
