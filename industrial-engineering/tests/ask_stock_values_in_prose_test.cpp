@@ -101,6 +101,19 @@ const Written kQuantityFirstPriceBreaksGuards[] = {
     {"Quantity discounts: $20 a unit below 300, $19 for 300 and above, $18 for 900 and above; demand 5,000 a year, $40 per order, holding 20% of the price a year.",
      "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":40,"holding_rate":0.2,"break_quantities":[0,300,900],"unit_prices":[20,19,18]})", nullptr},
 };
+// A count of things ("7,500 units") is no fraction of a price: beside a holding rate that shares its
+// words ("annual"), it is the demand.
+const Written kCountIsNoFraction[] = {
+    {"Annual need 7,500 units, an order costs $40, carrying cost 20% a year of the price. Prices: $6.00 each under 500 units, $5.70 each for 500 or more. Best order quantity?",
+     "ie_eoq_quantity_discount", R"({"demand":7500,"order_cost":40,"holding_rate":0.2,"break_quantities":[0,500],"unit_prices":[6,5.7]})", nullptr},
+    {"Quantity discount: $12 each below 200 units and $11.50 each from 200 units up. Annual usage is 3,600 units, each order costs $55 and carrying runs 22% of the price per year. Order size?",
+     "ie_eoq_quantity_discount", R"({"demand":3600,"order_cost":55,"holding_rate":0.22,"break_quantities":[0,200],"unit_prices":[12,11.5]})", nullptr},
+};
+// Guard: a number that counts nothing it names stays named alike and unplaced.
+const Written kCountIsNoFractionGuards[] = {
+    {"Annual need 7,500, an order costs $40, carrying cost 20% a year of the price. Prices: $6.00 each under 500 units, $5.70 each for 500 or more. Best order quantity?",
+     "ie_eoq_quantity_discount", R"({"order_cost":40,"holding_rate":0.2,"break_quantities":[0,500],"unit_prices":[6,5.7]})", "7,500"},
+};
 // clang-format on
 
 TEST(AskStockValuesInProse, APeriodNamedBeforeTheThingsOfTheDemand) {
@@ -122,6 +135,11 @@ TEST(AskStockValuesInProse, PriceBreaksWrittenQuantityFirst) {
   testing::written_failures(kQuantityFirstPriceBreaks, true, "quantity-first price breaks");
   testing::written_failures(kQuantityFirstPriceBreaksGuards, true, "quantity-first price breaks guards");
   testing::written_failures(kQuantityFirstPriceBreaksNotYet, false, "quantity-first price breaks not yet held");
+}
+
+TEST(AskStockValuesInProse, ACountOfThingsIsNoFractionOfAPrice) {
+  testing::written_failures(kCountIsNoFraction, true, "count is no fraction");
+  testing::written_failures(kCountIsNoFractionGuards, true, "count is no fraction guards");
 }
 
 }  // namespace
