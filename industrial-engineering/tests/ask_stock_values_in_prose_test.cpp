@@ -78,18 +78,14 @@ const Written kLeftWorthNothingGuards[] = {
 // Price breaks written quantity first, each tier's quantities and then its price ("under 500 units
 // $12.00 each, 500 or more $11.40", "0-99 cases $30, 100-399 $28.50, 400+ $27", "up to 199 @ $9.00").
 const Written kQuantityFirstPriceBreaks[] = {
+    {"Quantity discounts: 0-99 cases $30, 100-399 $28.50, 400+ $27. Annual demand is 3,000 cases, $45 per order, holding 25% of the price a year. Best order size?",
+     "ie_eoq_quantity_discount", R"({"demand":3000,"order_cost":45,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[30,28.5,27]})", nullptr},
     {"Discounts: up to 199 @ $9.00, 200-599 @ $8.70, 600+ @ $8.40. Annual demand 5,000, order cost $40, holding 24% of the price per year. Best order quantity?",
      "ie_eoq_quantity_discount", R"({"demand":5000,"order_cost":40,"holding_rate":0.24,"break_quantities":[0,200,600],"unit_prices":[9,8.7,8.4]})", nullptr},
     {"Price list: under 500 units $12.00 each, 500 or more $11.40, 2,000 or more $11.00. We use 6,000 a year, an order costs $80 and holding is 20% of the price per year. Order quantity?",
      "ie_eoq_quantity_discount", R"({"demand":6000,"order_cost":80,"holding_rate":0.2,"break_quantities":[0,500,2000],"unit_prices":[12,11.4,11]})", nullptr},
     {"The supplier offers a quantity discount: up to 149 boxes it's $6.50 a box, 150 to 499 boxes $6.20, and 500 boxes or more $5.90. We go through 4,000 boxes a year, an order costs $35 and holding is 22% of the price per year. What order quantity?",
      "ie_eoq_quantity_discount", R"({"demand":4000,"order_cost":35,"holding_rate":0.22,"break_quantities":[0,150,500],"unit_prices":[6.5,6.2,5.9]})", nullptr},
-};
-// A row whose tiers are read, but whose demand after them ("3,000 cases") is named by the holding
-// rate's words as much, and is left unplaced.
-const Written kQuantityFirstPriceBreaksNotYet[] = {
-    {"Quantity discounts: 0-99 cases $30, 100-399 $28.50, 400+ $27. Annual demand is 3,000 cases, $45 per order, holding 25% of the price a year. Best order size?",
-     "ie_eoq_quantity_discount", R"({"demand":3000,"order_cost":45,"holding_rate":0.25,"break_quantities":[0,100,400],"unit_prices":[30,28.5,27]})", nullptr},
 };
 // Guards: tiers whose prices do not fall as the quantities rise, or that do not join up, are left to
 // the form; a list written price first reads as before.
@@ -134,7 +130,6 @@ TEST(AskStockValuesInProse, WhatIsLeftSaidToBeWorthNothing) {
 TEST(AskStockValuesInProse, PriceBreaksWrittenQuantityFirst) {
   testing::written_failures(kQuantityFirstPriceBreaks, true, "quantity-first price breaks");
   testing::written_failures(kQuantityFirstPriceBreaksGuards, true, "quantity-first price breaks guards");
-  testing::written_failures(kQuantityFirstPriceBreaksNotYet, false, "quantity-first price breaks not yet held");
 }
 
 TEST(AskStockValuesInProse, ACountOfThingsIsNoFractionOfAPrice) {
