@@ -1826,6 +1826,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // A count of things ("700 parts") is no length of time.
         if (!fits[r][c] && v.qualified.counts_things && input_timing(in).is_time) compatible = false;
+        // Nor a share or a fraction ("7,500 units" beside a holding rate as a fraction of the price).
+        if (v.qualified.counts_things && input_timing(in).takes_share && !input_timing(in).is_time && v.qualified.percent.is_one() &&
+            !v.percent_sign)
+          compatible = false, fits[r][c].reset();
         // Nor is a length of time ("every 3 weeks") a share or a probability, whatever its words name.
         if (!fits[r][c] && v.qualified.duration && !v.qualified.period && input_timing(in).takes_share &&
             !input_timing(in).is_time)

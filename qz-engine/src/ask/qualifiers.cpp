@@ -8,6 +8,8 @@
 
 #include "ask/bounds.h"
 #include "ask/clause_period.h"
+#include "ask/name_of_things.h"
+#include "ask/named_value_in_brackets.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
 #include "ask/day_of_hours.h"
@@ -506,7 +508,9 @@ class QualifierReader {
     // Words in a bracket right after the number qualify it as they would unbracketed ("0.5 (per
     // unit per month)"); a bracket that writes one unit alone is the clause's unit, read apart.
     const size_t bracket_open = v_.last + 1;
-    if (i_bracket_after() && !unit_in_brackets_after(t_, v_.last)) bracket_close_ = closing_bracket(bracket_open);
+    // A bracket that holds a value of its own with its name ("30 (sd 8)") is none of this value's.
+    if (i_bracket_after() && !unit_in_brackets_after(t_, v_.last) && !named_value_in_brackets(t_, bracket_open))
+      bracket_close_ = closing_bracket(bracket_open);
     const std::optional<size_t> bracket_close = bracket_close_;
     const size_t first_after = v_.last + 1;
     for (size_t i = v_.last + 1; i < t_.size();) {
@@ -820,12 +824,20 @@ class QualifierReader {
     while (j > 0 && links_name_to_value(t_[j - 1])) --j;
     if (j > 0) j = unit_bracket_closed_at(t_, j - 1).value_or(j);  // "annual demand (per qtr) = 1200"
     j = read_period_bracket(j);
-    for (size_t n = 0; j > 0 && n < 6 && t_[j - 1].is_word(); ++n, --j) {
+    // The words joining a name to its things ("for the") are the name's reach, not its words.
+    size_t joining = 0;
+    for (size_t n = 0; j > 0 && n < 6 + joining && t_[j - 1].is_word(); ++n, --j) {
       const std::string& w = t_[j - 1].lower;
       // "of" inside a name of several words ("monthly cost of goods sold") is the name's own.
       const bool inner_of = w == "of" && j >= 2 && t_[j - 2].is_word() && !is_stop_word(t_[j - 2].lower) &&
                             !is_connector_word(t_[j - 2].lower);
       if (inner_of) continue;
+      // "weekly demand for hinges", "daily usage of our resin": the name goes on before the things
+      // it is for.
+      if (joins_name_to_its_things(t_, j - 1)) {
+        ++joining;
+        continue;
+      }
       if (is_stop_word(w) || is_connector_word(w)) break;
       // Every period word of the name counts: "monthly annual demand" says two periods, and so
       // does one joined to another word ("monthly-average demand").

@@ -10,6 +10,7 @@
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/model_tokens.h"
+#include "ask/name_of_things.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -131,7 +132,8 @@ QuantityWords noun_before(const Tokens& t, size_t first) {
     if (!t[k].is_word()) break;
     // The noun phrase ends where its clause opens ("... fill rate if lead-time demand has mean 500"):
     // at a stop word other than those that join a quantity to its parameter.
-    if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower)) break;
+    // "Daily demand for the gaskets is normal": the phrase goes on before the things it is for.
+    if (is_stop_word(t[k].lower) && !kLinkWords.count(t[k].lower) && !joins_name_to_its_things(t, k)) break;
     ++seen;
     if (english_word(t[k].lower).distribution || t[k].lower == "distributed") q.distribution = true;
     size_t name_last = k;

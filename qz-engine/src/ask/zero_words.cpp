@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
@@ -49,6 +50,12 @@ bool names_input_word(const ReadingState& s, const ProcedureInput& in, const std
   return false;
 }
 
+// A word before "left" that makes it a side: "on the left", "to its left", "far left".
+bool names_a_side_before(std::string_view w) {
+  return w == "the" || w == "on" || w == "to" || w == "a" || w == "at" || w == "far" || w == "its" || w == "their" ||
+         w == "our" || w == "your" || w == "my" || w == "his" || w == "her" || w == "turn" || w == "turned";
+}
+
 bool is_zero(const InputValue& v) {
   return (v.is_float() && v.as_float() == 0.0) || (v.is_int() && v.as_int() == 0);
 }
@@ -87,6 +94,11 @@ void place_zeros_in_words(ReadingState& s) {
         });
         // A name written as two words that the input's meaning writes as one ("left over": leftover).
         if (k + 1 < to && t[k + 1].is_word() && names_input_word(s, in, t[k].lower + t[k + 1].lower)) named = true;
+        // "left" alone says it as well, after what is left ("pies left at closing", "any left at the
+        // end of the day"), not as a side ("the tray on the left").
+        if (t[k].lower == "left" && k > from && t[k - 1].is_word() && !names_a_side_before(t[k - 1].lower) &&
+            names_input_word(s, in, "leftover"))
+          named = true;
         // "no salvage value": "no" before a word of the input's meaning; "with no value", "no resale
         // value": "no" before the word a thing's worth is named by, right after it or one word on.
         if (t[k].lower == "no" && k + 1 < to && t[k + 1].is_word()) {
