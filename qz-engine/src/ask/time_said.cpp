@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ask/clause_period.h"
-#include "ask/model_tokens.h"
 #include "ask/lexicon.h"
+#include "ask/model_tokens.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
@@ -58,9 +58,8 @@ std::optional<std::string> one_period_written(const Tokens& t) {
 bool time_said_of_counts(const ReadingState& s, size_t i) {
   const Tokens& t = s.tokens;
   if (i >= t.size() || !t[i].is_word()) return false;
-  const size_t which = names_which_period(t, i) ? i : i > 0 && names_which_period(t, i - 1) ? i - 1 : t.size();
-  if (which == t.size()) return false;
-  return one_period_written(t).has_value() && per_no_period(s.capability);
+  const bool said = names_which_period(t, i) || (i > 0 && names_which_period(t, i - 1));
+  return said && one_period_written(t).has_value() && per_no_period(s.capability);
 }
 
 }  // namespace qz::ask
