@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ask/counted_in_question.h"
 #include "ask/joined_function_words.h"
 #include "ask/inflected_words.h"
 #include "ask/lexicon.h"
@@ -177,6 +178,8 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const 
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
   if (counted_material(t, counts)) return true;
+  // A noun the question counts ("7,200 cartons") names the same things beside a value.
+  if (!strict && counted_in_question(tokens, k)) return true;
   if (calendar_label(tokens, k)) return true;
   if (!strict && proper_name(tokens, k)) return true;
   if (k > 0 && read_unit_after(tokens, k - 1)) return true;
@@ -264,7 +267,8 @@ std::vector<std::string> unknown_clause_words(const Tokens& t, const ReaderIndex
     if (!known_word(t, index, k, counts)) {
       doubt_word(doubts, t, k);
     } else if (slot && !unit_slot && !known_word(t, index, k, counts, true) &&
-               english_word(without_apostrophes(t[k].lower)).noun_first && !counted_per_thing(t, k)) {
+               english_word(without_apostrophes(t[k].lower)).noun_first && !counted_per_thing(t, k) &&
+               !counted_in_question(t, k)) {
       // Where a unit would stand, right after the value or after "at", "in", "per" or "of", a noun
       // the reader has no meaning for says what the value is counted in or valued at ("$200,000 at
       // retail"): a doubt, where a verb is none, and where a material or a made thing is none either

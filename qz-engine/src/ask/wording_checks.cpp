@@ -11,6 +11,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/clause_period.h"
+#include "ask/count_and_time_words.h"
 #include "ask/data_noun.h"
 #include "ask/regressed_on.h"
 #include "ask/idle_asked_words.h"
@@ -34,6 +35,7 @@
 #include "ask/own_phrase_written.h"
 #include "ask/period_words.h"
 #include "ask/initials.h"
+#include "ask/joining_marks.h"
 #include "ask/known_first_by.h"
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
@@ -41,6 +43,7 @@
 #include "ask/result_verb.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
+#include "ask/time_said.h"
 #include "ask/told_apart.h"
 #include "ask/unstated_result.h"
 #include "ask/which_things.h"
@@ -461,7 +464,9 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         subject_of_stated_value(s, i) || input_written_by(s.capability, tok) || names_an_unscaling_period(s, i) ||
         (i > 0 && names_an_unscaling_period(s, i - 1)) ||
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
-        per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability))
+        per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability) ||
+        time_said_of_counts(s, i) || names_counted_things(t, i) || activity_of_stated_time(s, i) ||
+        star_of_result(s.capability, t, i) || one_of_a_count_noun(s, i))
       continue;
     // Nor does a unit of measure written after a count, the only one the question writes, nor the
     // one unit of time the values after it are in.
@@ -490,7 +495,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
       if (found) return;
       std::string written = without_apostrophes(piece);
       std::string n = word_form(written);
-      if (is_stop_word(n) || utf8_length(n) < 2) return;
+      if (is_stop_word(n) || utf8_length(n) < 2 || joining_function_word(n)) return;
       // A word WordNet knows first as a verb, an adjective or an adverb, naming no quantity, period
       // or unit ("next", "expect"), and no capability, says nothing this capability should know;
       // nor does any word standing as a verb ("Estimate the EOQ", "the machine runs two shifts").
