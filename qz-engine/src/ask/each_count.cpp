@@ -51,6 +51,53 @@ WordSet nouns_after_each(const Tokens& t) {
   return nouns;
 }
 
+constexpr size_t kMostPlaceWords = 4;
+
+// Where the counted things stand, between their noun and "each" ("Three clerks at the counter, each
+// takes 10 minutes"): a preposition of place and a few words, no number among them. The position
+// after the phrase and its comma, if there is one.
+std::optional<size_t> after_place_phrase(const Tokens& t, size_t j) {
+  if (j >= t.size() || !t[j].is_word()) return std::nullopt;
+  const std::string& w = t[j].lower;
+  if (w != "at" && w != "in" && w != "on" && w != "behind") return std::nullopt;
+  size_t k = j + 1, words = 0;
+  while (k < t.size() && words < kMostPlaceWords && t[k].is_word() && t[k].lower != "each" && !count_word(t[k].lower) &&
+         !period_word(t[k].lower) && t[k].lower != "rate")
+    ++k, ++words;
+  if (words == 0) return std::nullopt;
+  if (k < t.size() && t[k].text == ",") ++k;
+  if (k >= t.size() || !t[k].is_word() || t[k].lower != "each") return std::nullopt;
+  return k;
+}
+
+constexpr size_t kMostClauseTokens = 12;
+
+// Whether the clause the count opens ends on "each" right after a value ("Two pharmacists fill
+// prescriptions at 10 an hour each and ..."): what it states is what one of the things does.
+bool clause_ends_on_each(const Tokens& t, size_t i) {
+  bool value = false;
+  for (size_t k = i + 1; k < t.size() && k <= i + kMostClauseTokens; ++k) {
+    const QuestionToken& x = t[k];
+    if (x.is_symbol() && x.text != "." && x.text != "," && x.text != ";" && x.text != "?" && x.text != "!") continue;
+    if (x.is_symbol()) return false;
+    if (x.is_number() || (x.is_word() && count_word(x.lower))) {
+      value = true;
+      continue;
+    }
+    if (x.lower == "and" || x.lower == "while" || x.lower == "but") return false;
+    if (x.lower != "each") continue;
+    const bool closes = k + 1 >= t.size() || (t[k + 1].is_symbol() && t[k + 1].text != "-") ||
+                        (t[k + 1].is_word() && (t[k + 1].lower == "and" || t[k + 1].lower == "while" || t[k + 1].lower == "but"));
+    return value && closes;
+  }
+  return false;
+}
+
+// Whether the count stands first in its clause: at the start or after a stop.
+bool opens_clause(const Tokens& t, size_t i) {
+  return i == 0 || (t[i - 1].is_symbol() && (t[i - 1].text == "." || t[i - 1].text == ";" || t[i - 1].text == ":"));
+}
+
 }  // namespace
 
 const ProcedureInput* input_counting_each(const ProcedureRecord& capability) {
@@ -89,7 +136,9 @@ void place_count_of_each(ReadingState& s) {
     bool named_again = false;
     for (size_t k = i + 1; k < j && !of_a_rate; ++k) named_again = named_again || each_named.count(word_form(t[k].lower)) != 0;
     if (j < t.size() && (t[j].text == "," || t[j].text == ";")) ++j;
-    if (!named_again && (j >= t.size() || !t[j].is_word() || t[j].lower != "each")) continue;
+    if (const std::optional<size_t> each = after_place_phrase(t, j)) j = *each;
+    const bool each_closes = !named_again && opens_clause(t, i) && clause_ends_on_each(t, i);
+    if (!named_again && !each_closes && (j >= t.size() || !t[j].is_word() || t[j].lower != "each")) continue;
     if (found) return;  // two counts of things each doing something: neither is placed
     found = std::pair{i, *n};
   }

@@ -415,6 +415,32 @@ bool output_across_the_day(const ProcedureInput* in, const ProcedureInput* chose
   return (a < TimeUnit::Day) != (b < TimeUnit::Day);
 }
 
+constexpr size_t kMostUnitsToConvert = 2;
+
+// Lengths of time alone, stated in three units or more and none of them twice ("7 hours", "50
+// minutes", "9 seconds"): no unit is the question's own, and which the form takes is not said. None
+// of them is placed, and the reading says why.
+bool lengths_in_units_each_once(ReadingState& s) {
+  using Value = ReadingState::FreeUnitValue;
+  std::vector<TimeUnit> units;
+  for (const Value& v : s.free_unit_values) {
+    if (!v.unit || !s.is_placed(v.symbol)) continue;
+    if (v.form != Value::Form::Time) return false;
+    if (std::find(units.begin(), units.end(), *v.unit) != units.end()) return false;
+    units.push_back(*v.unit);
+  }
+  if (units.size() <= kMostUnitsToConvert) return false;
+  std::vector<std::string> dropped;
+  for (const Value& v : s.free_unit_values)
+    if (v.unit && s.is_placed(v.symbol)) {
+      withhold(s, v, "the lengths of time are stated in " + std::to_string(units.size()) +
+                         " units of time, none of them twice: which unit the form takes is not said");
+      dropped.push_back(v.symbol);
+    }
+  std::erase_if(s.free_unit_values, [&](const Value& v) { return std::find(dropped.begin(), dropped.end(), v.symbol) != dropped.end(); });
+  return true;
+}
+
 void convert_to_one_unit(ReadingState& s) {
   using Value = ReadingState::FreeUnitValue;
   std::vector<Value>& values = s.free_unit_values;
@@ -461,6 +487,7 @@ void convert_to_one_unit(ReadingState& s) {
     return;
   }
   if (!chosen) return;
+  if (lengths_in_units_each_once(s)) return;
   const TimeUnit to = *chosen->unit;
   auto target = [&](const Value& v) { return v.form == Value::Form::Time && time_to ? *time_to : to; };
   auto converts = [&](const Value& v) {

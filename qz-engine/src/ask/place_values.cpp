@@ -10,6 +10,7 @@
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
+#include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
 #include "ask/restated_clause.h"
@@ -1681,6 +1682,12 @@ bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const s
   for (size_t j = v.position() + 1; j < v.end && j < t.size(); ++j) noun_slot = noun_slot || (t[j].text == "-" && !t[j].spaced);
   if (k < t.size() && t[k].is_word() && t[k].lower == "of") ++k, noun_slot = true;
   if (k >= t.size() || !t[k].is_word()) return false;
+  // In that noun's slot a word that is no noun qualifies the noun after it ("a 40-minute planned
+  // lunch"): the time is the lunch's.
+  if (noun_slot && k + 1 < t.size() && t[k + 1].is_word() && english_word(t[k].lower).known &&
+      !english_word(t[k].lower).noun_first && !is_stop_word(t[k].lower) && english_word(t[k + 1].lower).known &&
+      !is_stop_word(t[k + 1].lower))
+    ++k;
   const std::string& w = t[k].lower;
   if (is_stop_word(w) || time_unit_word(w) || period_word(w)) return false;
   const EnglishWord e = english_word(w);
@@ -1732,6 +1739,15 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const std::vector<OwnNoun> nouns = own_nouns(s);
   std::vector<WordSet> vocab;
   for (const ProcedureInput* in : inputs) add_own_nouns(vocab.emplace_back(input_vocabulary(*in)), *in, nouns);
+  // A word an input's meaning writes only to point at another input ("stop time within the planned
+  // time") names that other input, not this one.
+  // A value written as a part of that other input ("45 minutes of the planned time") is named by
+  // them as the pointing input's meaning is.
+  std::vector<WordSet> pointing(inputs.size()), whole_vocab = vocab;
+  for (size_t c = 0; c < inputs.size(); ++c) {
+    pointing[c] = words_naming_another_input(s.capability, *inputs[c]);
+    for (const std::string& w : pointing[c]) vocab[c].erase(w);
+  }
   std::vector<WordSet> every_vocab;
   for (const ProcedureInput& in : s.capability.inputs) add_own_nouns(every_vocab.emplace_back(input_vocabulary(in)), in, nouns);
   const bool times_each = time_for_each_item(t, values);
@@ -1848,7 +1864,9 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         compatible = false, fits[r][c].reset();
       // A count of things ("20 subgroups") is no amount per one of them ("observations per subgroup").
       if (compatible && counts_things_of_another_input(t, v, s.capability, in, vocab[c])) compatible = false, fits[r][c].reset();
-      if (compatible) table[r][c] = context_score(fits[r][c] ? v.words : v.named_words, vocab[c], s.index.idf);
+      if (compatible)
+        table[r][c] = context_score(fits[r][c] ? v.words : v.named_words,
+                                    written_as_part_of(t, v.end, pointing[c]) ? whole_vocab[c] : vocab[c], s.index.idf);
       if (compatible && fits[r][c] && item_of_a_list(vocab[c])) table[r][c] = 0.0f, fits[r][c].reset();
       // Beside a cost of a period, the cost of one thing sold is named by its whole clause, things
       // joined by "and" included ("materials and labour come to $15 a lamp").
