@@ -13,6 +13,9 @@ namespace qz::ask {
 namespace {
 
 constexpr size_t kMostNounWords = 3;
+// The most plain words a count's things and the place they stand at may take together ("Four
+// nurses at the walk-in clinic each see ...", "Three clerks at the counter, each takes ...").
+constexpr size_t kMostNounAndPlaceWords = 6;
 
 // The thing an integer input counts: "number of servers c" counts servers.
 std::optional<std::string> counted_thing(const ProcedureInput& in) {
@@ -49,6 +52,32 @@ WordSet nouns_after_each(const Tokens& t) {
         reader_value_word(t[i + 1].lower) == ValueWord::Unknown)
       nouns.insert(word_form(t[i + 1].lower));
   return nouns;
+}
+
+// A plain word of the run from a count to "each": no value word, no count, not "each" itself.
+bool plain_word(const QuestionToken& t) {
+  return t.is_word() && t.lower != "each" && reader_value_word(t.lower) == ValueWord::Unknown && !count_word(t.lower);
+}
+
+// Where the words of a count's things (from `first` to `end`) end once the place they stand at is
+// read with them: "nurses at the walk-in clinic" before "each" are nurses. Only a place opened by
+// "at", "in", "on" or "behind" is read, within the plain words a count's things and their place
+// take together; otherwise `end` as it was.
+size_t past_place_of_things(const Tokens& t, size_t first, size_t end) {
+  auto opens_place = [](const std::string& w) { return w == "at" || w == "in" || w == "on" || w == "behind"; };
+  auto article = [](const std::string& w) { return w == "the" || w == "a" || w == "our"; };
+  size_t k = first;
+  bool placed = false;
+  while (k < t.size() && k - first < kMostNounAndPlaceWords && t[k].is_word()) {
+    const std::string& w = t[k].lower;
+    const bool opens = k > first && !placed && opens_place(w);
+    if (!opens && !(placed && article(w)) && !plain_word(t[k])) break;
+    placed = placed || opens;
+    ++k;
+  }
+  const size_t after = k < t.size() && (t[k].text == "," || t[k].text == ";") ? k + 1 : k;
+  const bool each_follows = after < t.size() && t[after].is_word() && t[after].lower == "each";
+  return placed && each_follows && k > end ? k : end;
 }
 
 }  // namespace
@@ -88,6 +117,7 @@ void place_count_of_each(ReadingState& s) {
                                                                                    t[j].lower == "in" || t[j].lower == "at")));
     bool named_again = false;
     for (size_t k = i + 1; k < j && !of_a_rate; ++k) named_again = named_again || each_named.count(word_form(t[k].lower)) != 0;
+    if (!named_again) j = past_place_of_things(t, i + 1, j);
     if (j < t.size() && (t[j].text == "," || t[j].text == ";")) ++j;
     if (!named_again && (j >= t.size() || !t[j].is_word() || t[j].lower != "each")) continue;
     if (found) return;  // two counts of things each doing something: neither is placed

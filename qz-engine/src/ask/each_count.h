@@ -8,7 +8,8 @@ namespace qz::ask {
 // Places the count written before "each" into the capability's integer input that counts the things
 // ("number of servers c") when another of its inputs is the value of one of those things ("service
 // rate mu of one server", "failure rate of each component"). Only one such count in the question is
-// placed; the words between the count and "each" must be plain nouns, no unit, period or scale.
+// placed; the words between the count and "each" must be plain nouns, no unit, period or scale, or
+// such nouns and the place the things stand at ("Four nurses at the walk-in clinic each see ...").
 void place_count_of_each(ReadingState& s);
 
 // The capability's required integer input that counts things another of its inputs gives the value
