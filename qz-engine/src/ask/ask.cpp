@@ -369,9 +369,10 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   }
   // One that states several ("Four tellers, each serving 10 customers an hour") is no reading of a
   // capability of the same field that counts none and takes nothing the counting one does not, beside
-  // one that took the count: it leaves the count unread. Unless the question's words rank it above
-  // the counting one or name it and not the counting one ("constant" service, "exactly the same
-  // time" every time).
+  // one that took the count: it leaves the count unread. Unless the question's words name it and not
+  // the counting one ("constant" service, "exactly the same time" every time), or rank it above the
+  // counting one: above it at all where that one is short of a value or leaves a stated one unread,
+  // by as much as a top reading needs to be shown over a complete one where it takes them all.
   {
     WordSet question;
     for (const std::string& w : question_words(read_tokens)) question.insert(word_form(w));
@@ -382,7 +383,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
           return !in.required || std::any_of(p->inputs.begin(), p->inputs.end(),
                                              [&](const ProcedureInput& x) { return x.symbol == in.symbol; });
         };
-        return p && same_family(own, *p) && places_many_of_its_count(*p, o) && !(r.score > o.score) &&
+        return p && same_family(own, *p) && places_many_of_its_count(*p, o) &&
+               !(r.score > o.score * (o.needs.empty() && o.unread == 0 ? kTopOverComplete : 1.0f)) &&
                std::all_of(own.inputs.begin(), own.inputs.end(), takes) && !named_by_terms(own, *p, question);
       });
     };
