@@ -89,6 +89,7 @@
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/verb_words.h"
+#include "ask/whole_or_part_share.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
 #include "lib/unicode.h"
@@ -1701,6 +1702,14 @@ bool time_of_another_thing(const ReadingState& s, const ValueReading& v, const s
 }
 
 // E to H. The remaining numbers into the scalar inputs by the words around them.
+// Whether the value's own words write the input's name ("service level 95").
+bool named_by_own_name(const ValueReading& v, const ProcedureInput& in) {
+  WordSet name;
+  for (const std::string& w : split_normalised(lower_text(in.symbol), '_')) name.insert(w);
+  for (const std::string& n : in.notation) name.insert(lower_text(n));
+  return std::any_of(v.words.begin(), v.words.end(), [&](const ContextWord& w) { return name.count(w.word) != 0; });
+}
+
 void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   const Tokens& t = s.tokens;
   // The working calendar the question states converts a demand per day or week into one per year;
@@ -1760,6 +1769,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   calendar_notes.assign(values.size(), std::vector<std::string>(inputs.size()));
   // Why the calendar converts a value into no input's unit, where it bears on one.
   std::vector<std::string> calendar_reasons(values.size());
+  // A value that is no share, for an input that takes one.
+  std::vector<std::vector<char>> no_share(values.size(), std::vector<char>(inputs.size(), 0));
   for (size_t r = 0; r < values.size(); ++r) {
     const ValueReading& v = *values[r];
     // The value's words each list input holds: a value whose words name an input of one number
@@ -1839,6 +1850,14 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (fits[r][c] && share_of_input(s, v, in)) fits[r][c].reset();
         // A sum of money ("$40 each", "$3 per unit per year") is no share, ratio or probability.
         if (fits[r][c] && input_timing(in).takes_share && written_as_money(t, v)) fits[r][c].reset();
+        // How often a thing happens ("once in 20 cycles") is no share of 20; nor is any number above
+        // one written without a percent a probability, unless the input's own name stands by it
+        // ("service level 95").
+        // It still holds the input its words name, so that no other value takes it there, and is left
+        // unread where it would be placed.
+        no_share[r][c] = takes_share_of_one(in) &&
+                         (once_in_count(t, v.position()) || (v.qualified.number > 1 && !v.percent_sign &&
+                                                             v.qualified.percent.is_one() && !named_by_own_name(v, in)));
         compatible = fits[r][c].has_value() || !v.unit || unit_dimensionless(*v.unit);
         // A count of things ("700 parts") is no length of time.
         if (!fits[r][c] && v.qualified.counts_things && input_timing(in).is_time) compatible = false;
@@ -1899,6 +1918,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   }
 
   Assignment a = assign_values(table, 1.5f);
+  tell_whole_from_unit(s, values, inputs, table, fits, a);
   std::vector<std::pair<size_t, size_t>> pairs = a.pairs;
   size_t left = a.rows_left.size();
   if (a.rows_left.size() == 1) {
@@ -2015,6 +2035,10 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];
+    if (no_share[r][c]) {
+      s.leave_unread(v.position(), v.end);
+      continue;
+    }
     // The doubt names the words before the value, so it weighs those alone: words after it often
     // name the next value ("demand 2400, ordering cost 75").
     std::vector<ContextWord> described = v.words_before;
@@ -2060,7 +2084,16 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
   if (calendar_used) s.calendar_used = true;
   // A value the calendar converted into no input is named with the reason.
   std::vector<bool> paired(values.size(), false);
-  for (auto [r, c] : pairs) paired[r] = fits[r][c].has_value();
+  for (auto [r, c] : pairs) paired[r] = fits[r][c].has_value() && !no_share[r][c];
+  // So is how often a thing happens, where a share was wanted.
+  for (size_t r = 0; r < values.size(); ++r)
+    if (!paired[r] && once_in_count(t, values[r]->position())) {
+      std::vector<std::string>& reasons = s.reading.unplaced_reasons;
+      const std::string reason = "'once in " + message_excerpt(values[r]->written) + "' says how often, one time in " +
+                                 message_excerpt(values[r]->written) + ", which is no share of " +
+                                 message_excerpt(values[r]->written);
+      if (std::find(reasons.begin(), reasons.end(), reason) == reasons.end()) reasons.push_back(reason);
+    }
   for (size_t r = 0; r < values.size(); ++r)
     if (!paired[r] && !calendar_reasons[r].empty()) {
       std::vector<std::string>& reasons = s.reading.unplaced_reasons;
