@@ -125,6 +125,30 @@ const Row kAskedHeads[] = {
 
 TEST(AskResultNamedOtherwise, TheAskedWordsAfterAStatedClauseOrASubject) { ie::testing::expect_asked(kAskedHeads); }
 
+// The period after the last one stated ("this week" after "last week"), asked for by the verb of
+// the forecast.
+const Row kThisPeriodForecasts[] = {
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast "
+     "for this week?",
+     "ie_exponential_smoothing", "forecast"},
+    {"For last month the forecast was 410 bookings and we actually took 436. With a smoothing constant of 0.3, what "
+     "should we forecast for this month?",
+     "ie_exponential_smoothing", "forecast"},
+    // Guard rows: no period stated as the last one; a period that is no step of the series; a verb
+    // that is not the forecast's.
+    {"The forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast for this "
+     "week?",
+     "ie_exponential_smoothing", nullptr},
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast "
+     "for the whole year?",
+     "ie_exponential_smoothing", nullptr},
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we charge "
+     "for this week?",
+     "ie_exponential_smoothing", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, ThisPeriodAfterTheLastIsTheForecastAsked) { ie::testing::expect_asked(kThisPeriodForecasts); }
+
 }  // namespace
 }  // namespace ask_result_named_otherwise_test
 }  // namespace ie
