@@ -94,6 +94,61 @@ const Row kResultVerbs[] = {
 
 TEST(AskResultNamedOtherwise, TheVerbOfTheResultsNounAsksForIt) { ie::testing::expect_asked(kResultVerbs); }
 
+// The asked words after a clause that states a value ("At 2% defective, what's ..."), after a
+// question's auxiliary and a subject of several words ("what ... do these points give"), or in a
+// question that opens with a number sign ("# of kanbans?") before its values.
+const Row kAskedHeads[] = {
+    {"Lots of 1,500 bearings arrive; we inspect 60 and accept when 2 or fewer are defective. At 2% defective, what's "
+     "the AOQ?",
+     "ie_acceptance_sampling", "aoq"},
+    {"A lot of 3,000 seals, a sample of 125 and an acceptance number of 3. With lots at 1% defective, what's the "
+     "probability of acceptance?",
+     "ie_acceptance_sampling", "probability_accept"},
+    {"Unit 1 took 100 h, unit 2 took 84 h, unit 4 took 71 h and unit 8 took 60 h. What learning rate do those four "
+     "units give?",
+     "ie_learning_curve_fit", "learning_rate"},
+    {"Our reorder point is 1,200 and lead-time demand averages 1,000 with a standard deviation of 120. What service "
+     "level does this reorder point give us?",
+     "ie_service_level_from_reorder_point", "cycle_service_level"},
+    {"# of kanbans? demand 300 parts/hr, refill lead time 2 hr, bin = 60 parts, safety 5%", "ie_kanban_count",
+     "kanbans"},
+    // Guard rows: the asked words name nothing the capability gives.
+    {"Lots of 1,500 bearings arrive; we inspect 60 and accept when 2 or fewer are defective. At 2% defective, what's "
+     "the warranty cost?",
+     "ie_acceptance_sampling", nullptr},
+    {"Unit 1 took 100 h, unit 2 took 84 h, unit 4 took 71 h and unit 8 took 60 h. What overtime cost do those four "
+     "units give?",
+     "ie_learning_curve_fit", nullptr},
+    {"# of forklifts? demand 300 parts/hr, refill lead time 2 hr, bin = 60 parts, safety 5%", "ie_kanban_count",
+     nullptr},
+};
+
+TEST(AskResultNamedOtherwise, TheAskedWordsAfterAStatedClauseOrASubject) { ie::testing::expect_asked(kAskedHeads); }
+
+// The period after the last one stated ("this week" after "last week"), asked for by the verb of
+// the forecast.
+const Row kThisPeriodForecasts[] = {
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast "
+     "for this week?",
+     "ie_exponential_smoothing", "forecast"},
+    {"For last month the forecast was 410 bookings and we actually took 436. With a smoothing constant of 0.3, what "
+     "should we forecast for this month?",
+     "ie_exponential_smoothing", "forecast"},
+    // Guard rows: no period stated as the last one; a period that is no step of the series; a verb
+    // that is not the forecast's.
+    {"The forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast for this "
+     "week?",
+     "ie_exponential_smoothing", nullptr},
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we forecast "
+     "for the whole year?",
+     "ie_exponential_smoothing", nullptr},
+    {"For last week the forecast was 96 orders and we actually shipped 104. Using alpha = 0.4, what should we charge "
+     "for this week?",
+     "ie_exponential_smoothing", nullptr},
+};
+
+TEST(AskResultNamedOtherwise, ThisPeriodAfterTheLastIsTheForecastAsked) { ie::testing::expect_asked(kThisPeriodForecasts); }
+
 }  // namespace
 }  // namespace ask_result_named_otherwise_test
 }  // namespace ie

@@ -14,9 +14,22 @@ namespace qz::ask {
 
 namespace {
 
+// Whether the unit of time at i is written elsewhere as the last one ("last month"): "this month"
+// is then the one after it.
+bool after_the_last(const Tokens& t, size_t i) {
+  const std::optional<TimeUnit> unit = time_unit_word(without_apostrophes(t[i].lower));
+  if (!unit) return false;
+  for (size_t j = 1; j < t.size(); ++j)
+    if (j != i && t[j].is_word() && t[j - 1].is_word() && t[j - 1].lower == "last" &&
+        time_unit_word(without_apostrophes(t[j].lower)) == unit)
+      return true;
+  return false;
+}
+
 bool points_ahead(const Tokens& t, size_t i) {
-  return i > 0 && t[i - 1].is_word() &&
-         (t[i - 1].lower == "next" || t[i - 1].lower == "coming" || t[i - 1].lower == "following");
+  if (i == 0 || !t[i - 1].is_word()) return false;
+  const std::string& w = t[i - 1].lower;
+  return w == "next" || w == "coming" || w == "following" || (w == "this" && after_the_last(t, i));
 }
 
 // Whether the question states its values in `unit` by a word other than the one at i ("monthly

@@ -239,8 +239,13 @@ std::string lower_text(std::string_view text) {
 
 // "No. of servers" and "mean no. in system" write a number, not a "no": the word and its point
 // are one word, "number", wherever "of" or a word in lower case follows them (after "no." ending
-// a sentence the next word opens with a capital).
+// a sentence the next word opens with a capital). So is the number sign before "of" ("# of bins").
 static void read_number_abbreviation(Tokens& tokens) {
+  for (size_t i = 0; i + 1 < tokens.size(); ++i)
+    if (tokens[i].is_symbol() && tokens[i].text == "#" && tokens[i + 1].is_word() && tokens[i + 1].lower == "of") {
+      tokens[i].kind = TokenKind::Word;
+      tokens[i].lower = "number";
+    }
   for (size_t i = 0; i + 2 < tokens.size(); ++i) {
     QuestionToken& t = tokens[i];
     if (!t.is_word() || (t.lower != "no" && t.lower != "nos")) continue;

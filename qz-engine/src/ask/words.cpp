@@ -1,6 +1,7 @@
 // The reader's word tables and the word operations built on them.
 #include "ask/words.h"
 
+#include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/notation.h"
 #include "ask/question_memo.h"
@@ -230,13 +231,23 @@ NounPhrase noun_phrase(const Tokens& tokens, size_t from, size_t to) {
 namespace {
 
 // A request verb asked about in a question a wh-word opened before it ("what service level does
-// that give us?"): an auxiliary and its subject stand right before it, so it is the question's
-// verb, not a request of its own ("can you give ..." opens with no wh-word and stays one).
+// that give us?"): an auxiliary and its subject, of up to three words ("do these points give"),
+// stand right before it, so it is the question's verb, not a request of its own ("can you give
+// ..." opens with no wh-word and stays one).
 bool verb_of_asked_question(const Tokens& tokens, size_t i) {
-  if (i < 3 || !tokens[i - 1].is_word() || !tokens[i - 2].is_word() || !is_modal_word(tokens[i - 2].lower)) return false;
   const std::string& w = tokens[i].lower;
   if (w == "how" || w == "what" || w == "which") return false;
-  for (size_t k = i - 2; k-- > 0;) {
+  size_t modal = i;
+  for (size_t k = i; k-- > 0 && i - k <= 4;) {
+    if (!tokens[k].is_word() || tokens[k].lower == "and" || tokens[k].lower == "or" || is_request_word(tokens[k].lower))
+      return false;
+    if (is_modal_word(tokens[k].lower)) {
+      modal = k;
+      break;
+    }
+  }
+  if (modal + 1 >= i || modal < 1) return false;
+  for (size_t k = modal; k-- > 0;) {
     if (is_sentence_end(tokens[k])) return false;
     const std::string& o = tokens[k].lower;
     if (tokens[k].is_word() && (o == "what" || o == "which" || o == "how")) return true;
@@ -287,11 +298,19 @@ TokensMemo& memo_of(const Tokens& tokens) {
   return m;
 }
 
+// A request word, or "what's" after a clause that opens its sentence ("At 3% defective, what's the
+// AOQ?"): a "what's" opening its sentence is read with that sentence's words alone.
+bool opens_request(const Tokens& tokens, size_t i) {
+  if (!tokens[i].is_word()) return false;
+  if (is_request_word(tokens[i].lower)) return true;
+  return requests(tokens[i]) && i > 1 && tokens[i - 1].text == "," && !is_sentence_end(tokens[i - 2]);
+}
+
 std::pair<size_t, size_t> request_clause_read(const Tokens& tokens) {
   size_t r = 0;
   bool found = false;
   for (size_t i = 0; i < tokens.size(); ++i)
-    if (tokens[i].is_word() && is_request_word(tokens[i].lower) && !verb_of_asked_question(tokens, i)) r = i, found = true;
+    if (opens_request(tokens, i) && !verb_of_asked_question(tokens, i)) r = i, found = true;
   size_t end = tokens.size();
   for (size_t i = found ? r + 1 : 1; i < tokens.size(); ++i)
     if (is_sentence_end(tokens[i])) {
@@ -371,7 +390,7 @@ std::optional<std::pair<size_t, size_t>> asked_span_read(const Tokens& tokens) {
 
 std::optional<std::pair<size_t, size_t>> asked_span_whole(const Tokens& tokens) {
   auto [r, end] = request_clause(tokens);
-  if (r < tokens.size() && tokens[r].is_word() && is_request_word(tokens[r].lower)) return std::pair{r + 1, end};
+  if (r < tokens.size() && opens_request(tokens, r)) return std::pair{r + 1, end};
   // Without a request word, a question that ends in words after a dash, a colon or a comma asks for
   // what those words name ("... 0.95, 0.98 and 0.99 - system reliability?").
   if (end < tokens.size() && tokens[end].text == "?") {
