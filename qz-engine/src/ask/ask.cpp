@@ -30,6 +30,7 @@
 #include "ask/one_server.h"
 #include "ask/question_memo.h"
 #include "ask/told_apart.h"
+#include "ask/inputs_named_apart.h"
 #include "ask/verb_position.h"
 #include "ask/words.h"
 #include "common/join.h"
@@ -427,10 +428,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     // be another value. And the question asks for the result: a heading of values that asks
     // nothing ("Defects per million opportunities: 5 defects, ...") says no more than the values
     // do of which is which.
-    const bool decides =
+    // Words for each of its inputs that the rival's inputs do not have, and none for the rival's,
+    // name the capability as well (see inputs_named_apart).
+    const bool read_alone =
         r.doubts.size() == 1 && r.needs.empty() && r.unread == 0 && !r.asks_nothing && asks_for_a_result &&
-        written_by_own_words(*own, said) &&
         std::none_of(readings.begin(), readings.end(), [&](const Reading& o) { return o.key != r.key && reads_question_too(o, r); });
+    const bool decides = read_alone && written_by_own_words(*own, said);
     // A capability of another family whose inputs only count alike is no rival where its reading
     // cannot take what the question writes: it leaves more of the stated values unplaced or more of
     // its inputs empty, or gives no result the question asks for. Only one taking the same values in
@@ -478,7 +481,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       // Nor does one whose shape of service the question rules out.
       const bool other_shape = std::find(other_shapes.begin(), other_shapes.end(), rival.key) != other_shapes.end();
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
-                        (decides && !reads_question_too(other, r)) || far_and_unfit || cannot_answer || other_shape;
+                        ((decides || (read_alone && inputs_named_apart(*own, *p, said, read_tokens))) && !reads_question_too(other, r)) ||
+                        far_and_unfit || cannot_answer || other_shape;
       if (!told) {
         standing = &rival;
         break;

@@ -33,6 +33,7 @@
 #include "ask/bound_confidence.h"
 #include "ask/acceptance_limit.h"
 #include "ask/value_own_word.h"
+#include "ask/share_named_after.h"
 #include "ask/units_time_each.h"
 #include "ask/maximum_count.h"
 #include "ask/mission_time.h"
@@ -2048,7 +2049,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     for (const ProcedureOutput& o : s.capability.outputs)
       if (const WordSet result_words = output_word_set(o);
           context_score(described, result_words, s.index.idf) > own &&
-          !value_names_its_input(s.model, t, v, vocab[c], result_words, o)) {
+          !value_names_its_input(s.model, t, v, vocab[c], result_words, o) && !share_named_after(t, v, vocab[c], result_words)) {
         s.doubt(message_excerpt(v.written) + " was placed in " + in.symbol + ", though the words before it are closer to the result " +
                 o.symbol);
         break;
