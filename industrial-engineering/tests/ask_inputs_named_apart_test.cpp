@@ -12,7 +12,7 @@
 #include <string>
 
 #include "answer_output.h"
-#include "answered_rows.h"
+#include "answered_with_inputs.h"
 #include "json/json.h"
 #include "lib/reader.h"
 #include "same_inputs.h"
@@ -24,13 +24,7 @@ namespace {
 using qz::json::Value;
 using testing::text_member;
 
-struct Answered {
-  const char* question;
-  const char* capability;
-  const char* inputs;  // the inputs meant, as JSON
-  const char* output;  // a result of the answer checked by hand
-  double value;
-};
+using Answered = testing::AnsweredWithInputs;
 
 // clang-format off
 const Answered kNamedApart[] = {
@@ -56,21 +50,7 @@ const char* const kNotApart[] = {
 // clang-format on
 
 TEST(AskInputsNamedApart, InputsStatedByTheirOwnWordsTellTheCapability) {
-  size_t failed = 0;
-  for (const Answered& row : kNamedApart) {
-    const Value r = ask(row.question);
-    bool right = text_member(r, "outcome") == "SOLVED" && text_member(r, "capability") == row.capability &&
-                 testing::same_inputs(r.find("inputs"), qz::json::parse(row.inputs).value());
-    if (right) {
-      const std::optional<double> got = testing::answer_output(r, row.output);
-      right = got && std::fabs(*got - row.value) <= 1e-9 * std::fabs(row.value);
-    }
-    if (!right)
-      std::printf("%s\n  %s %s: %s\n", row.question, text_member(r, "outcome").c_str(), text_member(r, "capability").c_str(),
-                  text_member(r, "message").c_str());
-    failed += right ? 0 : 1;
-  }
-  EXPECT_EQ(failed, 0u);
+  EXPECT_EQ(testing::answered_otherwise(kNamedApart), 0u);
 }
 
 TEST(AskInputsNamedApart, ValuesWithoutTheirWordsLeaveTheChoiceOpen) {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "answer_output.h"
-#include "answered_rows.h"
+#include "answered_with_inputs.h"
 #include "json/json.h"
 #include "lib/reader.h"
 #include "same_inputs.h"
@@ -25,13 +25,7 @@ namespace {
 using qz::json::Value;
 using testing::text_member;
 
-struct Answered {
-  const char* question;
-  const char* capability;
-  const char* inputs;  // the inputs meant, as JSON
-  const char* output;  // a result of the answer checked by hand, or none
-  double value;
-};
+using Answered = testing::AnsweredWithInputs;
 
 struct Withheld {
   const char* question;
@@ -98,25 +92,8 @@ const char* const kSpanOfPeriods[] = {
 };
 // clang-format on
 
-bool answered_as_meant(const Answered& row) {
-  const Value r = ask(row.question);
-  const Value meant = qz::json::parse(row.inputs).value();
-  bool right = text_member(r, "outcome") == "SOLVED" && text_member(r, "capability") == row.capability &&
-               testing::same_inputs(r.find("inputs"), meant);
-  if (right && row.output) {
-    const std::optional<double> got = testing::answer_output(r, row.output);
-    right = got && std::fabs(*got - row.value) <= 1e-9 * std::fabs(row.value);
-  }
-  if (!right)
-    std::printf("%s\n  %s %s: %s\n", row.question, text_member(r, "outcome").c_str(), text_member(r, "capability").c_str(),
-                text_member(r, "message").c_str());
-  return right;
-}
-
 TEST(AskSaidInOtherWords, WordsThatSayTheRuleTellTheCapabilityApart) {
-  size_t failed = 0;
-  for (const Answered& row : kTold) failed += answered_as_meant(row) ? 0 : 1;
-  EXPECT_EQ(failed, 0u);
+  EXPECT_EQ(testing::answered_otherwise(kTold), 0u);
 }
 
 TEST(AskSaidInOtherWords, WithoutThemTheChoiceStaysOpen) {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "answered_rows.h"
+#include "answered_with_inputs.h"
 #include "json/json.h"
 #include "lib/reader.h"
 #include "same_inputs.h"
@@ -20,11 +20,7 @@ namespace {
 using qz::json::Value;
 using testing::text_member;
 
-struct Answered {
-  const char* question;
-  const char* capability;
-  const char* inputs;  // the inputs meant, as JSON
-};
+using Answered = testing::AnsweredWithInputs;
 
 struct Withheld {
   const char* question;
@@ -65,17 +61,7 @@ const Withheld kNotNamed[] = {
 // clang-format on
 
 TEST(AskShareNamedAfter, TheInputsWordsAfterAShareNameIt) {
-  size_t failed = 0;
-  for (const Answered& row : kNamedAfter) {
-    const Value r = ask(row.question);
-    const bool right = text_member(r, "outcome") == "SOLVED" && text_member(r, "capability") == row.capability &&
-                       testing::same_inputs(r.find("inputs"), qz::json::parse(row.inputs).value());
-    if (!right)
-      std::printf("%s\n  %s %s: %s\n", row.question, text_member(r, "outcome").c_str(), text_member(r, "capability").c_str(),
-                  text_member(r, "message").c_str());
-    failed += right ? 0 : 1;
-  }
-  EXPECT_EQ(failed, 0u);
+  EXPECT_EQ(testing::answered_otherwise(kNamedAfter), 0u);
 }
 
 TEST(AskShareNamedAfter, WithoutTheSignOrTheWordsTheDoubtStays) {
