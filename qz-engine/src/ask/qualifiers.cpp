@@ -18,6 +18,7 @@
 #include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/read_once.h"
+#include "ask/said_period_after.h"
 #include "ask/words.h"
 #include "lib/unicode.h"
 #include "num/float_text.h"
@@ -866,6 +867,11 @@ class QualifierReader {
       }
     } else if (periods_closing_clause(t_, v_.position)) {
       v_.understood = false;
+    } else if (std::optional<TimeUnit> u = one_period_after_value(t_, v_.last); u && states_a_rate_period(t_)) {
+      // "we made 3,000 bricks last month": the amount of that one period, which the question's other
+      // values of that period match; how many of it make one of another period is not said.
+      set_period(*u, 1.0);
+      v_.period_of_clause = true;
     }
   }
 
