@@ -160,6 +160,11 @@ const Idle kIdle[] = {
     {"RPW homework: tasks 1 to 5 take 0.5, 0.3, 0.6, 0.4 and 0.2 min; precedence 1->2, 1->3, 2->4, 3->4, 4->5; "
      "cycle time 0.9 min. Assign the tasks to stations by ranked positional weight.",
      "ie_ranked_positional_weight", "rpw"},
+    // A word joining by hyphens the words of one of the capability's own terms ("straight line").
+    {"Fit a straight-line trend to quarterly sales of 120, 131, 138, 150 and 157 and project the next quarter.",
+     "ie_linear_trend_forecast", "straight-line"},
+    {"Put a straight-line trend through yearly output of 410, 432, 455, 470 and 498 and forecast year 6.",
+     "ie_linear_trend_forecast", "straight-line"},
     // The things the values count, as the unit a count is asked in.
     {"Weekly demand runs at 140 units and delivery takes 3 weeks. What is the reorder point in units?",
      "ie_reorder_point", "units"},
@@ -196,6 +201,9 @@ const Idle kStillDoubted[] = {
     {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What order quantity "
      "keeps the holding cost lowest?",
      "ie_eoq", "holding"},
+    // A hyphened word that is none of the capability's terms.
+    {"Fit a broken-line trend to quarterly sales of 120, 131, 138, 150 and 157 and project the next quarter.",
+     "ie_linear_trend_forecast", "broken-line"},
     // A share asked of a capability whose words call no result a share.
     {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What percentage of the "
      "cost is holding?",

@@ -212,6 +212,21 @@ bool idle_counted_unit_asked(const Tokens& t, std::string_view lower) {
   return asked_in && counts_a_value;
 }
 
+// Whether a word joins by hyphens, in order, words the capability's own keywords, everyday terms or
+// everyday names of its results write together ("straight-line" of the term "straight line").
+bool idle_hyphened_own_phrase(const ProcedureRecord& cap, std::string_view lower) {
+  if (lower.find('-') == std::string_view::npos) return false;
+  WordList pieces;
+  for_each_piece(lower, '-', [&](std::string_view piece) { pieces.emplace_back(piece); });
+  if (pieces.size() < 2 || std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return p.empty(); }))
+    return false;
+  auto writes = [&](const std::string& phrase) {
+    const WordList words = term_words(phrase);
+    return std::search(words.begin(), words.end(), pieces.begin(), pieces.end()) != words.end();
+  };
+  return std::any_of(cap.keywords.begin(), cap.keywords.end(), writes) || idle_own_phrase(cap, writes);
+}
+
 }  // namespace
 
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
@@ -273,6 +288,8 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
       std::any_of(capability.keywords.begin(), capability.keywords.end(),
                   [&](const std::string& k) { return spells_phrase(lower, k); }))
     return true;
+  // The words of one of the capability's own phrases joined by hyphens ("straight-line").
+  if (idle_hyphened_own_phrase(capability, lower)) return true;
   // A thing counted, as the unit a count read is asked in ("reorder point in units").
   if (answered && !idle_is_probability(*answered) && idle_counted_unit_asked(tokens, lower)) return true;
   // "How long" asks for a time spent.
