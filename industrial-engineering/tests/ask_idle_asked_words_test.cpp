@@ -10,8 +10,15 @@
 // of the turns), a word of a share asked of a result that is a share ("what percentage of the time"
 // of an availability) and "how long" of a time spent; so do a thing the values are of, written again where the result is asked ("per
 // part ... for a part"), and a count word restating how many places are listed ("our four stores").
+// So do a word the capability's own words say of its results ("lowest" of "lowest total cost",
+// "minimises" of "order size that minimises cost") with the verb joining it to what is asked ("keeps
+// the cost lowest"), a word of a share where those words call a result a share, the initials of the
+// capability's name ("RPW") and the things a value counts as the unit a result is asked in ("in
+// units").
 // A thing that waits to be served ("how many ships") still names another count, and a count that
-// is not the length of the lists ("five stores" beside four) is still doubted.
+// is not the length of the lists ("five stores" beside four) is still doubted; so are the opposite
+// optimum ("maximises profit" of a cost minimised), an optimum of another quantity ("keep the wait
+// shortest" of a cost) and a share asked of a capability whose words name no share.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,6 +140,34 @@ const Idle kIdle[] = {
     {"Centre of gravity for four stores at (3, 9), (12, 4), (8, 15) and (1, 2) taking 120, 340, 210 and 90 pallets a "
      "week?",
      "ie_center_of_gravity", "four"},
+    // A word of the optimum, asked of a result that is the optimum the capability's own words name,
+    // and the verb that joins it to what is optimised.
+    {"Our press can turn out 90,000 caps a year and we ship 30,000. A setup costs $240 and a cap costs $0.90 a year to "
+     "hold. What batch size keeps the cost lowest?",
+     "ie_epq", ""},
+    {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What order quantity "
+     "minimises cost?",
+     "ie_eoq", "minimises"},
+    // The end of a scale the capability's own words name its optimum by ("lowest cost site").
+    {"Our candidate sites carry fixed costs of 150,000, 110,000 and 70,000 a year and variable costs of 8, 12 and 16 "
+     "per unit. At a volume of 15,000 units a year, which site costs least?",
+     "ie_location_cost_volume", "least"},
+    // A word of a share, asked of a result the capability's own words call a share.
+    {"Seven tasks of 0.7, 1.1, 0.6, 1.4, 0.8, 1.0 and 0.9 minutes run on 5 stations with a cycle of 1.5 minutes. What "
+     "proportion of the station time is spent working?",
+     "ie_line_efficiency", "proportion"},
+    // The initials of the capability's own name.
+    {"RPW homework: tasks 1 to 5 take 0.5, 0.3, 0.6, 0.4 and 0.2 min; precedence 1->2, 1->3, 2->4, 3->4, 4->5; "
+     "cycle time 0.9 min. Assign the tasks to stations by ranked positional weight.",
+     "ie_ranked_positional_weight", "rpw"},
+    // A word joining by hyphens the words of one of the capability's own terms ("straight line").
+    {"Fit a straight-line trend to quarterly sales of 120, 131, 138, 150 and 157 and project the next quarter.",
+     "ie_linear_trend_forecast", "straight-line"},
+    {"Put a straight-line trend through yearly output of 410, 432, 455, 470 and 498 and forecast year 6.",
+     "ie_linear_trend_forecast", "straight-line"},
+    // The things the values count, as the unit a count is asked in.
+    {"Weekly demand runs at 140 units and delivery takes 3 weeks. What is the reorder point in units?",
+     "ie_reorder_point", "units"},
 };
 
 // A word that names another count or another result: the question is not answered, and the doubt names it.
@@ -155,6 +190,24 @@ const Idle kStillDoubted[] = {
     {"Annual demand is 4,000 pumps; an order costs $90 and a pump costs $6 a year to hold. What service level does "
      "that give?",
      "ie_inventory_total_cost", "service"},
+    // The opposite optimum of what the capability optimises.
+    {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What order quantity "
+     "maximises profit?",
+     "ie_eoq", "maximises"},
+    // An optimum of a quantity the capability does not optimise.
+    {"Trucks arrive at 9 an hour, one crew unloads 4 an hour, a crew costs $50 an hour and a waiting truck costs $140 "
+     "an hour. How many crews keep the wait shortest?",
+     "ie_queue_server_cost", "shortest"},
+    {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What order quantity "
+     "keeps the holding cost lowest?",
+     "ie_eoq", "holding"},
+    // A hyphened word that is none of the capability's terms.
+    {"Fit a broken-line trend to quarterly sales of 120, 131, 138, 150 and 157 and project the next quarter.",
+     "ie_linear_trend_forecast", "broken-line"},
+    // A share asked of a capability whose words call no result a share.
+    {"We use 12,000 gaskets a year, an order costs $45 and a gasket costs $0.75 a year to hold. What percentage of the "
+     "cost is holding?",
+     "ie_eoq", "percentage"},
 };
 
 // The doubts the message raises of an asked word: of `word`, or of any where it is empty.

@@ -9,6 +9,7 @@
 #include "ask/asked_output.h"
 #include "ask/called_clause.h"
 #include "ask/imperative_name.h"
+#include "ask/initials.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/main_result.h"
@@ -157,6 +158,75 @@ bool idle_forecast_quantity(const Tokens& t, const std::string& n, const Procedu
   return written >= 2;
 }
 
+// The phrases the capability's own words call its results and itself by: its results' everyday
+// names and its everyday terms ("order size that minimises cost", "share of station time").
+template <class Holds>
+bool idle_own_phrase(const ProcedureRecord& cap, Holds&& holds) {
+  for (const ProcedureOutput& o : cap.outputs)
+    if (std::any_of(o.called.begin(), o.called.end(), holds)) return true;
+  return std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), holds);
+}
+
+// A word that names no thing and no quantity by itself: a verb, an adjective or an adverb first
+// ("lowest", "minimises", "keeps"), no unit and no period.
+bool idle_names_no_quantity(std::string_view lower) {
+  const EnglishWord e = english_word(lower);
+  return e.known && !e.noun_first && !e.names_quantity && !e.unit && !e.period && !e.period_adjective && !e.factor;
+}
+
+// Whether a word naming no quantity is written by the phrases the capability's own words call its
+// results by ("lowest" of "lowest total cost", "minimises" of "order size that minimises cost"), or
+// names the end of a scale one of them names ("least" of "lowest cost"): asked, it says of the
+// result what the capability's words say of it, the optimum it is.
+bool idle_own_qualifier(const ProcedureRecord& cap, const std::string& n, std::string_view lower) {
+  if (!idle_names_no_quantity(lower)) return false;
+  const int end = scale_end_word(lower);
+  return idle_own_phrase(cap, [&](const std::string& c) {
+    const WordSet words = content_word_set(c);
+    return words.count(n) != 0 ||
+           (end != 0 && std::any_of(words.begin(), words.end(), [&](const std::string& w) { return scale_end_word(w) == end; }));
+  });
+}
+
+// Whether the word at i is a verb whose sentence goes on to such a word of the capability's own
+// ("keeps the cost lowest", "gives the lowest cost"): it joins what is asked to what the
+// capability's words say of it.
+bool idle_joins_own_qualifier(const ProcedureRecord& cap, const Tokens& t, size_t i) {
+  if (!english_word(t[i].lower).verb || !idle_names_no_quantity(t[i].lower)) return false;
+  for (size_t k = i + 1; k < t.size() && !is_sentence_end(t[k]); ++k)
+    if (t[k].is_word() && idle_own_qualifier(cap, word_form(t[k].lower), t[k].lower)) return true;
+  return false;
+}
+
+// Whether a thing counted ("units", "pieces") is written after "in" as the unit the result is
+// asked in, where the question counts a value in it too ("demand of 140 units ...: reorder point in
+// units"): the result counts those things.
+bool idle_counted_unit_asked(const Tokens& t, std::string_view lower) {
+  if (!is_count_noun(lower)) return false;
+  bool asked_in = false, counts_a_value = false;
+  for (size_t i = 1; i < t.size(); ++i)
+    if (t[i].is_word() && t[i].lower == lower) {
+      asked_in = asked_in || (t[i - 1].is_word() && t[i - 1].lower == "in");
+      counts_a_value = counts_a_value || t[i - 1].is_number();
+    }
+  return asked_in && counts_a_value;
+}
+
+// Whether a word joins by hyphens, in order, words the capability's own keywords, everyday terms or
+// everyday names of its results write together ("straight-line" of the term "straight line").
+bool idle_hyphened_own_phrase(const ProcedureRecord& cap, std::string_view lower) {
+  if (lower.find('-') == std::string_view::npos) return false;
+  WordList pieces;
+  for_each_piece(lower, '-', [&](std::string_view piece) { pieces.emplace_back(piece); });
+  if (pieces.size() < 2 || std::any_of(pieces.begin(), pieces.end(), [](const std::string& p) { return p.empty(); }))
+    return false;
+  auto writes = [&](const std::string& phrase) {
+    const WordList words = term_words(phrase);
+    return std::search(words.begin(), words.end(), pieces.begin(), pieces.end()) != words.end();
+  };
+  return std::any_of(cap.keywords.begin(), cap.keywords.end(), writes) || idle_own_phrase(cap, writes);
+}
+
 }  // namespace
 
 bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
@@ -196,12 +266,32 @@ bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& cap
         return std::any_of(o.called.begin(), o.called.end(), [&](const std::string& c) { return content_word_set(c).count(n) != 0; });
       }))
     return true;
-  // A word of a share asked of a result that is one, or a probability.
-  if (idle_share_word(n) && of_result([](const ProcedureOutput& o) {
-        const KeptWords words = kept_content_words(o.meaning);
-        return idle_is_probability(o) || std::any_of(words.begin(), words.end(), idle_share_word);
-      }))
+  // A word of a share asked of a result that is one, or a probability, or where the capability's
+  // own words call a result a share ("share of station time").
+  if (idle_share_word(n) && (of_result([](const ProcedureOutput& o) {
+                               const KeptWords words = kept_content_words(o.meaning);
+                               return idle_is_probability(o) || std::any_of(words.begin(), words.end(), idle_share_word);
+                             }) ||
+                             idle_own_phrase(capability, [](const std::string& c) {
+                               const KeptWords words = kept_content_words(c);
+                               return std::any_of(words.begin(), words.end(), idle_share_word);
+                             })))
     return true;
+  // A word naming no quantity that the capability's own words say of its results ("lowest",
+  // "minimises"), and a verb joining the asked result to one ("keeps the cost lowest"). The
+  // opposite optimum ("maximises profit" of a cost minimised) is no word of them.
+  if (idle_own_qualifier(capability, n, lower)) return true;
+  for (size_t i = 0; i < tokens.size(); ++i)
+    if (tokens[i].is_word() && tokens[i].lower == lower && idle_joins_own_qualifier(capability, tokens, i)) return true;
+  // The initials of the capability's name or one of its keywords ("RPW") name the capability.
+  if (spells_phrase(lower, capability.name) ||
+      std::any_of(capability.keywords.begin(), capability.keywords.end(),
+                  [&](const std::string& k) { return spells_phrase(lower, k); }))
+    return true;
+  // The words of one of the capability's own phrases joined by hyphens ("straight-line").
+  if (idle_hyphened_own_phrase(capability, lower)) return true;
+  // A thing counted, as the unit a count read is asked in ("reorder point in units").
+  if (answered && !idle_is_probability(*answered) && idle_counted_unit_asked(tokens, lower)) return true;
   // "How long" asks for a time spent.
   if (lower == "long" && how_long_clause(tokens) && of_result(is_time_spent)) return true;
   // The quantity a forecast is of, as the question states it elsewhere ("tomorrow's calls").

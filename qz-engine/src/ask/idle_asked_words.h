@@ -33,7 +33,15 @@ bool asked_word_changes_nothing(const ModelPack& model, const ProcedureRecord& c
 // thing the question writes elsewhere too and "how many" does not count ("for a part ... per
 // part"), or, naming no result another capability gives while this one's words do not hold it, the
 // period the forecast is asked for ("tomorrow's") or a person or a group a count of servers counts
-// ("how many crews"). A thing that waits to be served ("how many trucks") is no server.
+// ("how many crews"). A thing that waits to be served ("how many trucks") is no server. So do a
+// word naming no quantity that the capability's own everyday names and terms write of its results
+// ("lowest" of "lowest total cost", "minimises"), or the same end of a scale ("least" of "lowest
+// cost"), with a verb joining it to what is asked ("keeps the cost lowest"), since the result is
+// the optimum those words name; a word of a share where those words call a result a share; the
+// initials of the capability's name or a keyword ("RPW"); the words of one of its own terms joined
+// by hyphens ("straight-line"); and a thing a value counts, written as
+// the unit a result read is asked in ("reorder point in units"). The opposite optimum ("maximises")
+// and an optimum of another quantity are none of these.
 bool asked_word_leaves_answer(const ModelPack& model, const ProcedureRecord& capability, const Tokens& tokens,
                               std::string_view lower, const ProcedureOutput* answered);
 

@@ -54,6 +54,17 @@ WordList words_spelled_by(const SpelledPhrases& table, std::string_view lower) {
   return out;
 }
 
+bool spells_phrase(std::string_view lower, std::string_view phrase) {
+  if (!letters_only(lower) || lower.size() < kShortestInitials || lower.size() > kLongestInitials ||
+      english_word(lower).known)
+    return false;
+  const WordList words = term_words(phrase);
+  WordList kept;
+  for (const std::string& w : words)
+    if (!is_stop_word(w)) kept.push_back(w);
+  return initials_of(words) == lower || initials_of(kept) == lower;
+}
+
 bool spelled_out(std::string_view short_form, const WordList& words, const std::vector<WordList>& phrases) {
   const size_t n = short_form.size();
   if (n < 2 || !letters_only(short_form)) return false;

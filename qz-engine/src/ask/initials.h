@@ -25,6 +25,10 @@ void add_spelled_phrase(SpelledPhrases& table, std::string_view phrase);
 // for a word English knows ("act", "set"), which is not written for a phrase.
 WordList words_spelled_by(const SpelledPhrases& table, std::string_view lower);
 
+// Whether a lower-case word that English does not know spells by its initials the words of a
+// phrase, all of them or those other than stop words ("rpw" of "ranked positional weight").
+bool spells_phrase(std::string_view lower, std::string_view phrase);
+
 // Whether consecutive words of `words` spell `short_form` by their initials and, read together,
 // make one of the `phrases` (each a list of words in order).
 bool spelled_out(std::string_view short_form, const WordList& words, const std::vector<WordList>& phrases);

@@ -135,6 +135,12 @@ bool is_object_pronoun(std::string_view w) {
   return t.count(w) != 0;
 }
 
+int scale_end_word(std::string_view w) {
+  static const Table low = {"low", "lower", "lowest", "minimum", "min", "least", "smallest"};
+  static const Table high = {"high", "higher", "highest", "upper", "maximum", "max", "greatest", "largest"};
+  return low.count(w) ? -1 : high.count(w) ? 1 : 0;
+}
+
 const std::vector<std::vector<std::string_view>>& request_lead_phrases() {
   static const std::vector<std::vector<std::string_view>> kPhrases = {
       {"please"}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's"},

@@ -31,6 +31,9 @@ bool is_modal_word(std::string_view w);
 bool is_subject_pronoun(std::string_view w);
 // 6 object pronouns ("give us", "cost them"): a person spoken of, never a quantity's symbol.
 bool is_object_pronoun(std::string_view w);
+// Which end of a scale a word names: -1 for 7 words of the low end ("lowest", "least", "minimum"),
+// +1 for 8 of the high end ("highest", "maximum", "largest"), 0 for any other.
+int scale_end_word(std::string_view w);
 
 // The phrases that open a request and are read past before its words ("please", "can you", "what
 // is", "tell me"), each a sequence of lower-case words.

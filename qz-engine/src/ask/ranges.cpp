@@ -24,16 +24,11 @@ bool is_scalar(const ProcedureInput& in) { return in.type.empty() || in.type == 
 
 // Which bound an input is, by the words of its symbol and meaning: -1 a lower bound ("lowest
 // possible demand", "lsl" = "lower specification limit"), +1 an upper one, 0 neither or both.
-const WordSet kLowerWords = {"low", "lower", "lowest", "minimum", "min", "least", "smallest"};
-const WordSet kUpperWords = {"high", "higher", "highest", "upper", "maximum", "max", "greatest", "largest"};
-
 int bound_side(const ProcedureInput& in) {
-  const WordSet& lower = kLowerWords;
-  const WordSet& upper = kUpperWords;
   WordList words = content_words(in.meaning);
   for (const std::string& piece : model_text_forms(in.symbol, '_')) words.push_back(piece);
   bool lo = false, hi = false;
-  for (const std::string& w : words) lo = lo || lower.count(w) != 0, hi = hi || upper.count(w) != 0;
+  for (const std::string& w : words) lo = lo || scale_end_word(w) < 0, hi = hi || scale_end_word(w) > 0;
   return lo == hi ? 0 : lo ? -1 : 1;
 }
 
@@ -182,7 +177,7 @@ void place_ranges(ReadingState& s) {
     // one input's value, which a range is not.
     if (p > 0 && t[p - 1].is_symbol() && t[p - 1].text == "=") continue;
     if (std::any_of(before.begin(), before.end(), [](const ContextWord& c) {
-          return kLowerWords.count(c.word) != 0 || kUpperWords.count(c.word) != 0;
+          return scale_end_word(c.word) != 0;
         }))
       continue;
     // The words before the range name the quantity both bounds are of ("uniform demand", "the
