@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/answer_unit.h"
+#include "ask/opposite_scale_end.h"
 #include "ask/asked_letter.h"
 #include "ask/asked_name_word.h"
 #include "ask/asked_output.h"
@@ -1301,6 +1302,13 @@ void check_wording(ReadingState& s) {
       }
     }
   }
+  // The other end of the asked result's scale ("the highest cost" of the cheapest site) is no result
+  // of the capability, wherever the request writes it.
+  if (target)
+    if (const std::optional<std::string> end = opposite_scale_end(cap, *target, t)) {
+      const std::string doubt = "the question asks about a result of '" + *end + "', which this capability does not name";
+      if (std::find(s.reading.doubts.begin(), s.reading.doubts.end(), doubt) == s.reading.doubts.end()) s.doubt(doubt);
+    }
 }
 
 }  // namespace qz::ask
