@@ -121,7 +121,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // terse notes and textbook exercises written after them, 4 of it when it was written; 3 since a
   // point and its load written as a triple among several and numbers written between bars are not
   // placed by their order; 2 since values labelled by consecutive months form the one series,
-  // oldest first, rather than the first of them alone).
+  // oldest first, rather than the first of them alone; 4 with the set of people who use the field
+  // without its methods' names, 2 of it when it was written: "once in 20 cycles" placed as a service
+  // level of 20 and a system's and one unit's reliability placed by their order, both no longer).
   EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 2u);
 }
 
@@ -189,8 +191,15 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // the words of how a queue's service varies told what a question asks; before verbs after their
   // subject, records joined by "plus" or written one sentence each, rows of scores under a heading,
   // what a plant can make, money per named thing, a share left for the one input that takes it, a
-  // c chart's defect words and the output "we did" were placed); raised as the reader answers more.
-  EXPECT_GE(right, 503u);
+  // c chart's defect words and the output "we did" were placed; 503 before a result was named by its
+  // letter written as the unknown, by the capability's name heading its values, by a list of results
+  // or by the verb of its noun, before asked words of the result's own kind, optimum words of the
+  // capability's own and things counted or named twice raised no doubt, before a capability's own
+  // phrase or the words of its inputs told it from a rival, before spare stock, a bracketed spread,
+  // price breaks written quantity first and servers counted beside their place were placed, and with
+  // the set of people who use the field without its methods' names, 1 of it when it was written);
+  // raised as the reader answers more.
+  EXPECT_GE(right, 551u);
 }
 
 }  // namespace

@@ -100,9 +100,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // rate, "40 cartons a day", were counted so where held, "50 cartons as safety stock", 160 before
   // a volume per year left for the one input of its period, "at 10 000 units a year, which site",
   // was placed, 161 before an acceptance number told as a limit on the defectives and a total test
-  // time formed from units times the hours each ran); the aim is 80%, and this floor is raised as the
-  // reader reads more.
-  EXPECT_GE(filled, 163u);
+  // time formed from units times the hours each ran, 163 before price breaks written quantity first,
+  // "$30 under 100 units, $28.50 from 100", were placed); the aim is 80%, and this floor is raised as
+  // the reader reads more.
+  EXPECT_GE(filled, 164u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -120,8 +121,11 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // asked by the field's everyday words; 144 before an acceptance number told as a limit on the
   // defectives and a total test time formed from units times the hours each ran; 146 before asked
   // words that change nothing of the answer, the things handled, a period or a word of chance, no
-  // longer held an answer back); raised as the reader answers more.
-  EXPECT_GE(solved, 147u);
+  // longer held an answer back; 147 before results named by the capability's name heading its values
+  // and by "this month" after "last month", "one unit" of a thing counted, a capability's own phrase
+  // telling it from a rival, "biggest task first", and price breaks written quantity first); raised
+  // as the reader answers more.
+  EXPECT_GE(solved, 153u);
 }
 
 }  // namespace
