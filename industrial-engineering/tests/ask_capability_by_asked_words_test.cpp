@@ -13,6 +13,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_as_meant.h"
 
 namespace ie {
 namespace ask_capability_by_asked_words_test {
@@ -20,10 +21,9 @@ namespace {
 
 using qz::json::Value;
 
-struct Meant {
-  const char* question;
-  const char* key;
-};
+using testing::Meant;
+using testing::read_as;
+using testing::solved;
 
 // Questions as planners, supervisors and students write them, each with the capability it means.
 constexpr Meant kAskedInFieldWords[] = {
@@ -78,16 +78,6 @@ constexpr const char* kAskingNothing[] = {
     "Our depot holds 8k pallets. Average flow time of a pallet?",
 };
 
-std::string read_as(const Value& response) {
-  const Value* capability = response.find("capability");
-  return capability && capability->is_string() ? capability->text() : "(none)";
-}
-
-bool solved(const Value& response) {
-  const Value* outcome = response.find("outcome");
-  return outcome && outcome->is_string() && outcome->text() == "SOLVED";
-}
-
 TEST(AskCapabilityByAskedWords, AQuestionIsReadAsTheCapabilityItsAskedWordsMean) {
   for (const Meant& q : kAskedInFieldWords) {
     const Value response = ie::ask(q.question);
@@ -96,12 +86,7 @@ TEST(AskCapabilityByAskedWords, AQuestionIsReadAsTheCapabilityItsAskedWordsMean)
 }
 
 TEST(AskCapabilityByAskedWords, NotYetReadIsNeverAnsweredAsAnother) {
-  for (const Meant& q : kNotYet) {
-    const Value response = ie::ask(q.question);
-    const std::string read = read_as(response);
-    EXPECT_FALSE(solved(response) && read != q.key) << q.question << "\n  answered as " << read;
-    if (read != q.key) std::printf("not yet: read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
-  }
+  testing::expect_never_answered_as_another(kNotYet);
 }
 
 TEST(AskCapabilityByAskedWords, ACountOfTheCapabilitysOwnNameStillNamesIt) {

@@ -10,6 +10,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_as_meant.h"
 #include "read_values.h"
 
 namespace ie {
@@ -18,10 +19,9 @@ namespace {
 
 using qz::json::Value;
 
-struct Meant {
-  const char* question;
-  const char* key;
-};
+using testing::Meant;
+using testing::read_as;
+using testing::solved;
 
 // Questions in the field's everyday words, each with the capability it means.
 constexpr Meant kEveryday[] = {
@@ -121,29 +121,8 @@ constexpr Meant kVaryingLeadTime[] = {
      "ie_safety_stock_variable_lead_time"},
 };
 
-std::string read_as(const Value& response) {
-  const Value* capability = response.find("capability");
-  return capability && capability->is_string() ? capability->text() : "(none)";
-}
-
-bool solved(const Value& response) {
-  const Value* outcome = response.find("outcome");
-  return outcome && outcome->is_string() && outcome->text() == "SOLVED";
-}
-
 TEST(AskEverydayCapabilityWords, AQuestionInTheFieldsWordsIsReadAsTheCapabilityItMeans) {
-  size_t meant = 0;
-  for (const Meant& q : kEveryday) {
-    const Value response = ie::ask(q.question);
-    const std::string read = read_as(response);
-    EXPECT_FALSE(solved(response) && read != q.key) << q.question << "\n  answered as " << read;
-    if (read == q.key) {
-      ++meant;
-    } else {
-      std::printf("read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
-    }
-  }
-  std::printf("read as the capability meant: %zu of %zu\n", meant, std::size(kEveryday));
+  const size_t meant = testing::count_read_as_meant(kEveryday);
   // Held where the reader stands (3 of 18 before the field's words were added); each miss is printed
   // above with what it was read as. The misses left are values the reader does not place yet (demand
   // values each with its share in brackets, a bound that is a queue's room, rows labelled by letters).
@@ -163,11 +142,7 @@ constexpr Meant kVaryingLeadTimeNotYet[] = {
 
 TEST(AskEverydayCapabilityWords, ALeadTimeWithItsOwnDeviationIsTheVaryingLeadTime) {
   for (const Meant& q : kVaryingLeadTime) EXPECT_EQ(read_as(ie::ask(q.question)), q.key) << q.question;
-  for (const Meant& q : kVaryingLeadTimeNotYet) {
-    const Value response = ie::ask(q.question);
-    EXPECT_FALSE(solved(response) && read_as(response) != q.key) << q.question;
-    if (read_as(response) != q.key) std::printf("not yet: read as %s, meant %s: %s\n", read_as(response).c_str(), q.key, q.question);
-  }
+  testing::expect_never_answered_as_another(kVaryingLeadTimeNotYet);
 }
 
 // A value the everyday wording states for the capability it means, placed as meant: a processing

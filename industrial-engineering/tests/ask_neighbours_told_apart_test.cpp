@@ -13,6 +13,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_as_meant.h"
 
 namespace ie {
 namespace ask_neighbours_told_apart_test {
@@ -20,10 +21,9 @@ namespace {
 
 using qz::json::Value;
 
-struct Meant {
-  const char* question;
-  const char* key;
-};
+using testing::Meant;
+using testing::read_as;
+using testing::solved;
 
 constexpr Meant kMeant[] = {
     // Queues: a count of servers given makes it a multi-server queue; a service that takes exactly the same
@@ -189,16 +189,6 @@ constexpr const char* kNeverAnswered[] = {
      "varies. How much safety stock for a 95% service level?"),
 };
 
-std::string read_as(const Value& response) {
-  const Value* capability = response.find("capability");
-  return capability && capability->is_string() ? capability->text() : "(none)";
-}
-
-bool solved(const Value& response) {
-  const Value* outcome = response.find("outcome");
-  return outcome && outcome->is_string() && outcome->text() == "SOLVED";
-}
-
 TEST(AskNeighboursToldApart, EachQuestionIsReadAsTheCapabilityItMeans) {
   for (const Meant& q : kMeant) {
     const Value response = ie::ask(q.question);
@@ -208,12 +198,7 @@ TEST(AskNeighboursToldApart, EachQuestionIsReadAsTheCapabilityItMeans) {
 }
 
 TEST(AskNeighboursToldApart, NotYetReadIsNeverAnsweredAsAnother) {
-  for (const Meant& q : kNotYet) {
-    const Value response = ie::ask(q.question);
-    const std::string read = read_as(response);
-    EXPECT_FALSE(solved(response) && read != q.key) << q.question << "\n  answered as " << read;
-    if (read != q.key) std::printf("not yet: read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
-  }
+  testing::expect_never_answered_as_another(kNotYet);
 }
 
 TEST(AskNeighboursToldApart, AQuestionAskingNothingOrLeavingOutWhatTellsThemApartIsNotAnswered) {

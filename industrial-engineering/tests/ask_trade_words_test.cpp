@@ -12,6 +12,7 @@
 
 #include "json/json.h"
 #include "lib/reader.h"
+#include "read_as_meant.h"
 
 namespace ie {
 namespace ask_trade_words_test {
@@ -19,10 +20,9 @@ namespace {
 
 using qz::json::Value;
 
-struct Meant {
-  const char* question;
-  const char* key;
-};
+using testing::Meant;
+using testing::read_as;
+using testing::solved;
 
 // Questions in a trade's own words, each with the capability it means.
 constexpr Meant kTradeWords[] = {
@@ -110,38 +110,12 @@ constexpr Meant kGuards[] = {
      "ie_linear_trend_forecast"},
 };
 
-std::string read_as(const Value& response) {
-  const Value* capability = response.find("capability");
-  return capability && capability->is_string() ? capability->text() : "(none)";
-}
-
-bool solved(const Value& response) {
-  const Value* outcome = response.find("outcome");
-  return outcome && outcome->is_string() && outcome->text() == "SOLVED";
-}
-
 TEST(AskTradeWords, AQuestionInItsTradesWordsIsReadAsTheCapabilityItMeans) {
-  size_t meant = 0;
-  for (const Meant& q : kTradeWords) {
-    const Value response = ie::ask(q.question);
-    const std::string read = read_as(response);
-    EXPECT_FALSE(solved(response) && read != q.key) << q.question << "\n  answered as " << read;
-    if (read == q.key) {
-      ++meant;
-    } else {
-      std::printf("read as %s, meant %s: %s\n", read.c_str(), q.key, q.question);
-    }
-  }
-  std::printf("read as the capability meant: %zu of %zu\n", meant, std::size(kTradeWords));
-  EXPECT_EQ(meant, std::size(kTradeWords));
+  EXPECT_EQ(testing::count_read_as_meant(kTradeWords), std::size(kTradeWords));
 }
 
 TEST(AskTradeWords, AQuestionNotYetReadAsItsCapabilityIsNeverAnsweredAsAnother) {
-  for (const Meant& q : kTradeWordsNotYet) {
-    const Value response = ie::ask(q.question);
-    EXPECT_FALSE(solved(response) && read_as(response) != q.key) << q.question << "\n  answered as " << read_as(response);
-    if (read_as(response) != q.key) std::printf("not yet: read as %s, meant %s: %s\n", read_as(response).c_str(), q.key, q.question);
-  }
+  testing::expect_never_answered_as_another(kTradeWordsNotYet);
 }
 
 TEST(AskTradeWords, ANeighbourInItsOwnWordsIsNeverAnsweredAsAnother) {
