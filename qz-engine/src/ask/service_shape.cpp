@@ -39,35 +39,18 @@ struct Assumed {
   Shape shape = Shape::None;
 };
 
-Assumed assumed_shape(const ProcedureRecord& cap) {
-  std::vector<std::string> texts = cap.assumptions;
-  texts.push_back(cap.name);
-  for (const std::string& text : texts) {
-    const KeptWords words = kept_content_words(text);
-    for (size_t i = 0; i + 1 < words.size(); ++i) {
-      const Shape shape = shape_of_word(words[i]);
-      // "Exponential (constant failure rate)": the second shape word says what the first one means.
-      if (shape == Shape::None || shape_of_word(words[i + 1]) != Shape::None) continue;
-      for (const ProcedureInput& in : cap.inputs) {
-        const KeptWords own = kept_content_words(in.meaning);
-        if (std::find(own.begin(), own.end(), words[i + 1]) != own.end()) return {&in, shape};
-      }
-    }
-  }
-  return {};
-}
-
-// The input whose shape the capability's name states, that shape and the name's word for it: a shape
-// word of the name followed by a word of the input's meaning ("constant service time").
-struct NamedShape {
+// The input one text says a shape of, that shape and the text's word for it: a shape word followed
+// by a word of the input's meaning ("constant service time").
+struct ShapeSaid {
   Assumed assumed;
   std::string word;
 };
 
-NamedShape named_shape(const ProcedureRecord& cap) {
-  const KeptWords words = kept_content_words(cap.name);
+ShapeSaid shape_in_text(const ProcedureRecord& cap, std::string_view text) {
+  const KeptWords words = kept_content_words(text);
   for (size_t i = 0; i + 1 < words.size(); ++i) {
     const Shape shape = shape_of_word(words[i]);
+    // "Exponential (constant failure rate)": the second shape word says what the first one means.
     if (shape == Shape::None || shape_of_word(words[i + 1]) != Shape::None) continue;
     for (const ProcedureInput& in : cap.inputs) {
       const KeptWords own = kept_content_words(in.meaning);
@@ -75,6 +58,13 @@ NamedShape named_shape(const ProcedureRecord& cap) {
     }
   }
   return {};
+}
+
+// The shape one of the capability's assumptions or its name says of an input.
+Assumed assumed_shape(const ProcedureRecord& cap) {
+  for (const std::string& text : cap.assumptions)
+    if (const ShapeSaid said = shape_in_text(cap, text); said.assumed.input) return said.assumed;
+  return shape_in_text(cap, cap.name).assumed;
 }
 
 // Whether the word at i names the input by a word of its meaning no other input's meaning holds, or
@@ -163,7 +153,7 @@ void doubt_unsaid_named_shapes(const ModelPack& model, std::vector<Reading>& rea
   for (Reading& r : readings) {
     const ProcedureRecord* own = find_procedure(model, r.key);
     if (!own || r.key == named_key) continue;
-    const NamedShape named = named_shape(*own);
+    const ShapeSaid named = shape_in_text(*own, own->name);
     if (!named.assumed.input || stated_shape(*own, *named.assumed.input, tokens) != Shape::None) continue;
     auto other = std::find_if(model.procedures.begin(), model.procedures.end(), [&](const ProcedureRecord& p) {
       if (&p == own || !same_family(*own, p)) return false;
