@@ -49,7 +49,7 @@ inline const PractitionerQuestion kFreshChat22Questions[] = {
     {"exp smoothed number for next wk pls, sales 60 72 68 75, same alpha as last time",
      "ie_exponential_smoothing", R"({"data": [60, 72, 68, 75]})", false, "an input missing: alpha"},
     {"mape for the last 5 wks? actual 210 190 205 220 215, forecast 200 200 210 210",
-     "ie_forecast_errors", R"({"actual": [210, 190, 205, 220, 215]})", false, "five actuals beside four forecasts: which week has no forecast is left open"},
+     "ie_forecast_errors", R"({"actual": [210, 190, 205, 220, 215], "forecast": [200, 200, 210, 210]})", false, "five actuals beside four forecasts: which week has no forecast is left open"},
     // Quality
     {"cpk on the bore? spec 12.00-12.05 mm, it's running at mean 12.031 sd .006",
      "ie_process_capability", R"({"usl": 12.05, "lsl": 12.0, "mean": 12.031, "sd": 0.006})", true, ""},
