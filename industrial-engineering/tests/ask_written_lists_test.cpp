@@ -652,6 +652,20 @@ TEST(AskWrittenLists, ListsWrittenWithSpacesAlone) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+// Lists with a "/" set off by spaces between their items, three items or more; two numbers so
+// written may be a ratio, and fill no list.
+TEST(AskWrittenLists, ListsWrittenWithSlashes) {
+  const Case kCases[] = {
+      {"Monthly demand was 2,400 / 2,650 / 2,510 / 2,780. Use a 3-month moving average to forecast next month.",
+       "ie_moving_average_forecast", R"({"data": [2400, 2650, 2510, 2780], "periods": 3})"},
+      {"Reliabilities of the components in series: 0.97 / 0.95 / 0.99. System reliability?", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.95, 0.99]})"},
+      {"Components in series with reliabilities 0.97 / 0.95. System reliability?", "ie_series_reliability",
+       R"({"reliabilities": [0.97, 0.95]})", false},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+}
+
 }  // namespace
 }  // namespace ask_written_lists_test
 }  // namespace ie

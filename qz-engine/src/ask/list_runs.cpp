@@ -77,12 +77,20 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
     return std::all_of(gap.begin(), gap.end(), [](char c) { return c == ' '; });
   };
   bool spaces_alone = false;
+  // Or with a "/" set off by spaces between them ("1,150 / 1,260 / 1,310"), at least three items,
+  // which no ratio writes; "3/4" or "12 / 4" alone stays the number the number reader makes of it.
+  auto spaced_slash = [&](size_t j) {
+    return j + 1 < t.size() && t[j].is_symbol() && t[j].text == "/" && t[j].spaced && t[j + 1].spaced;
+  };
+  bool slashes = false;
   for (size_t q = p; run.numbers.size() < max;) {
     size_t j = item_end(q) + 1;
     bool separated = false, closing = false;
-    if (!spaces_alone && j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
-    if (j < t.size() && closer(t[j])) ++j, separated = closing = true;
-    if (!separated && (run.numbers.size() == 1 || spaces_alone) && !money && j < t.size() && t[j].spaced &&
+    if (!spaces_alone && !slashes && j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
+    if (!slashes && j < t.size() && closer(t[j])) ++j, separated = closing = true;
+    if (!separated && !spaces_alone && (run.numbers.size() == 1 || slashes) && spaced_slash(j) && item_at(j + 1) == j + 1)
+      ++j, separated = slashes = true;
+    if (!separated && !slashes && (run.numbers.size() == 1 || spaces_alone) && !money && j < t.size() && t[j].spaced &&
         plain_spaces(j - 1, j) && item_at(j) == j)
       separated = spaces_alone = true;
     const size_t next = separated ? item_at(j) : t.size();
@@ -98,7 +106,7 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
     run.numbers.push_back(next);
     q = next;
   }
-  if (spaces_alone && run.numbers.size() < kMinSpacedItems) run.numbers.resize(1), run.closed = false;
+  if ((spaces_alone || slashes) && run.numbers.size() < kMinSpacedItems) run.numbers.resize(1), run.closed = false;
   run.last = item_end(run.numbers.back());
   return run;
 }
