@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
+#include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
 
@@ -71,7 +73,36 @@ bool only_input_left(const ReadingState& s, const ProcedureInput& own) {
   });
 }
 
-enum class Per { Period, Thing, Other };
+// Whether the clause before the value says what things cost with a verb of costing ("the wood and
+// screws cost $12", "the venue and staff come to $54,000", "parts and labour run $85"): a sum said
+// so is a cost, though no word says whether of a period or of one unit.
+bool told_as_a_cost(const Tokens& t, const ValueReading& v) {
+  static constexpr std::string_view kVerbs[] = {"cost", "costs", "come", "comes", "run", "runs", "add", "adds", "amount", "amounts", "total", "totals"};
+  for (size_t k : clause_word_positions_before(t, v.position()))
+    if (std::find(std::begin(kVerbs), std::end(kVerbs), t[k].lower) != std::end(kVerbs)) return true;
+  return false;
+}
+
+// Whether the clause before the value names one thing that is no period ("the frame and motor for
+// each scooter", "hull and fittings for one kayak"), not "a month" or "each week".
+bool said_of_one_thing_sold(const Tokens& t, const ValueReading& v) {
+  const std::vector<size_t> words = clause_word_positions_before(t, v.position());
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = t[words[i]].lower;
+    if (w != "a" && w != "an" && w != "each" && w != "every" && w != "per" && w != "one") continue;
+    const size_t k = words[i] + 1;
+    if (k >= t.size() || !t[k].is_word() || time_unit_word(t[k].lower) || period_word(t[k].lower)) return false;
+    const EnglishWord e = english_word(t[k].lower);
+    if (!(word_form(t[k].lower) == "unit" || e.thing || e.noun_first) || e.period || e.length_of_time) return false;
+  }
+  return std::any_of(words.begin(), words.end(), [&](size_t k) {
+    const std::string& w = t[k].lower;
+    return w == "a" || w == "an" || w == "each" || w == "every" || w == "per" || w == "one";
+  });
+}
+
+// What a sum is per: a period, one thing sold, nothing its words say (a cost alone), or otherwise.
+enum class Per { Period, Thing, Unsaid, Other };
 
 }  // namespace
 
@@ -96,13 +127,15 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
     if (!q.duration && q.percent.is_one() && !v.percent_sign) {
       if (q.period && !of_thing && !said_of_one_thing(t, v)) per = Per::Period;
       else if (!q.period && of_thing) per = Per::Thing;
+      else if (!q.period && told_as_a_cost(t, v) && said_of_one_thing_sold(t, v)) per = Per::Thing;
+      else if (!q.period && !said_of_one_thing(t, v) && told_as_a_cost(t, v)) per = Per::Unsaid;
     }
     left.push_back({&v, per});
   }
   auto one_of = [&](Per per) -> const ValueReading* {
     const ValueReading* found = nullptr;
     for (const Left& l : left) {
-      if (l.per == Per::Other) return nullptr;  // a sum of no telling beside it
+      if (l.per == Per::Other || l.per == Per::Unsaid) return nullptr;  // a sum of no telling beside it
       if (l.per != per) continue;
       if (found) return nullptr;
       found = l.value;
@@ -127,6 +160,14 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   });
   if (others_placed)
     if (const ValueReading* v = one_of(Per::Thing)) take(*of_unit, *v);
+  // A cost that says neither what it is per, the one sum left, is the one of the two costs left:
+  // beside a placed cost of the period, the cost of one unit; beside a placed cost of one unit, the
+  // cost of the period.
+  if (left.size() == 1 && left.front().per == Per::Unsaid) {
+    const bool period_left = !s.is_placed(of_period->symbol), unit_left = !s.is_placed(of_unit->symbol);
+    if (period_left && !unit_left) take(*of_period, *left.front().value);
+    if (unit_left && !period_left && others_placed) take(*of_unit, *left.front().value);
+  }
 }
 
 }  // namespace qz::ask

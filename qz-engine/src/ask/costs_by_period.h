@@ -6,7 +6,8 @@
 // amount per unit (the price, told by its verb) is placed. Only for the one input left, with one
 // such sum of its kind left unread, no other sum of money left beside it, and no word before it
 // naming another input or one of a thing ("keeping a tyre costs $4 a year"): otherwise the sum is
-// left as it was.
+// left as it was. A cost that says neither ("the wood and screws cost $12", "the venue and staff
+// come to $54,000"), the one sum left, is whichever of the two costs is left, the other placed.
 #include "ask/read_capability.h"
 #include "ask/tokens.h"
 #include "ask/value_reading.h"

@@ -45,6 +45,7 @@
 #include "ask/each_count.h"
 #include "ask/initials.h"
 #include "ask/its_values.h"
+#include "ask/limit_in_its_unit.h"
 #include "ask/index_numbers.h"
 #include "ask/job_items.h"
 #include "ask/price_share.h"
@@ -2225,6 +2226,8 @@ void place_stated_values(ReadingState& s) {
   // A bound on the defectives a lot is accepted or rejected with is its acceptance number, also
   // where the bound follows its symbol ("c = 2 or fewer are bad").
   place_acceptance_limit(s);
+  // So does a bound in the unit a limit is counted in ("beyond 4 MADs").
+  place_limit_in_its_unit(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);

@@ -12,6 +12,7 @@
 #include "ask/named_value_in_brackets.h"
 #include "ask/clause_unit.h"
 #include "ask/context.h"
+#include "ask/counted_in_question.h"
 #include "ask/day_of_hours.h"
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
@@ -725,6 +726,13 @@ class QualifierReader {
                  counts_at_a_rate(i)) {
         // "we hold 60 cartons" where the question uses "35 cartons a day": a noun that can measure
         // counts the things the question counts by it.
+        counted = true;
+        if (!v_.duration && !v_.period) v_.counts_things = true;
+      } else if (!counted && i == first_after && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) &&
+                 !time_unit_word(w) && !english_word(w).dimension && !english_word(w).unit && counted_in_question(t_, i)) {
+        // "mean 520 bottles with a standard deviation of 70 bottles", "we keep 400 bolts back": a
+        // plural noun the question counts at another place as well counts the same things here,
+        // though the word is a verb too.
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
