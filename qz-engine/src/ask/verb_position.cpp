@@ -102,6 +102,15 @@ bool verb_of_doing(const Tokens& t, size_t i) {
   if (opens_sentence(t, i)) return next_word && is_object_pronoun(t[i + 1].lower);
   const QuestionToken& before = t[i - 1];
   if (!before.is_word()) return false;
+  // The "-ing" form with its particle ("the chance of running out"), or closing its clause after
+  // its object ("keep the press running").
+  if (w.ends_with("ing") && !verb_bases(w).empty()) {
+    const bool closes = i + 1 == t.size() || (t[i + 1].is_symbol() && t[i + 1].text != "/" && t[i + 1].text != "-");
+    const EnglishWord object = english_word(before.lower);
+    const bool after_object = i >= 2 && is_determiner(t[i - 2]) && object.known && !object.period &&
+                              reader_value_word(before.lower) == ValueWord::Unknown;
+    if ((next_word && follows_a_verb(t[i + 1].lower)) || (closes && after_object)) return true;
+  }
   const bool object_follows =
       i + 1 < t.size() && (states_a_count(t[i + 1]) || is_determiner(t[i + 1]) || (next_word && follows_a_verb(t[i + 1].lower)));
   if (is_subject_pronoun(before.lower)) return object_follows;
