@@ -18,6 +18,7 @@
 #include "ask/qualifiers.h"
 #include "ask/stated.h"
 #include "ask/time_of_day_label.h"
+#include "ask/verb_position.h"
 #include "ask/words_naming_no_value.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -177,6 +178,8 @@ bool known_word(const Tokens& tokens, const ReaderIndex& index, size_t k, const 
                 bool strict = false) {
   const QuestionToken& t = tokens[k];
   if (!t.is_word() || is_capitals_word(t)) return true;
+  // A verb of doing says what is done with what a value counts ("we sent out 405").
+  if (verb_of_doing(tokens, k)) return true;
   if (counted_material(t, counts)) return true;
   // A noun the question counts ("7,200 cartons") names the same things beside a value.
   if (!strict && counted_in_question(tokens, k)) return true;

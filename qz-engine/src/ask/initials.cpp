@@ -78,4 +78,21 @@ bool spelled_out(std::string_view short_form, const WordList& words, const std::
   return false;
 }
 
+bool spells_symbol_pieces(std::string_view lower, std::string_view symbol) {
+  if (lower.size() < 2 || !letters_only(lower)) return false;
+  WordList pieces;
+  for_each_piece(symbol, '_', [&](std::string_view piece) {
+    // A closed compound ("downtime") is the two words it joins, each one English knows.
+    for (size_t cut = 2; cut + 3 <= piece.size(); ++cut)
+      if (english_word(piece.substr(0, cut)).known && english_word(piece.substr(cut)).known && !english_word(piece).unit) {
+        pieces.emplace_back(piece.substr(0, cut));
+        pieces.emplace_back(piece.substr(cut));
+        return;
+      }
+    pieces.emplace_back(piece);
+  });
+  const std::string letters = initials_of(pieces);
+  return letters.find(lower) != std::string::npos && lower.size() <= pieces.size();
+}
+
 }  // namespace qz::ask

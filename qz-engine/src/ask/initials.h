@@ -33,4 +33,9 @@ bool spells_phrase(std::string_view lower, std::string_view phrase);
 // make one of the `phrases` (each a list of words in order).
 bool spelled_out(std::string_view short_form, const WordList& words, const std::vector<WordList>& phrases);
 
+// Whether a lower-case short form of two letters or more spells by their initials consecutive
+// pieces of an input's symbol, a closed compound read as the two words it joins ("dt" of downtime:
+// down, time; "ct" of ideal_cycle_time).
+bool spells_symbol_pieces(std::string_view lower, std::string_view symbol);
+
 }  // namespace qz::ask

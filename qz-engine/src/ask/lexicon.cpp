@@ -298,6 +298,12 @@ bool plural_noun(std::string_view w) {
 
 bool names_a_thing(std::string_view w) { return english_word(w).thing && reader_value_word(w) == ValueWord::Unknown; }
 
+bool names_no_measure(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  return e.noun_first && !e.names_quantity && !e.any_quantity && !e.period && !e.period_adjective && !e.unit &&
+         !e.length_of_time && !e.dimension && !e.factor && reader_value_word(w) == ValueWord::Unknown;
+}
+
 bool counted_noun(std::string_view w) {
   if (!plural_noun(w) || reader_value_word(w) != ValueWord::Unknown) return false;
   const EnglishWord e = english_word(w);

@@ -128,6 +128,12 @@ bool plural_noun(std::string_view lower);
 // what a value measures.
 bool names_a_thing(std::string_view lower);
 
+// Whether a lower-case word is a noun first that names no measure: none of its noun senses is a
+// quantity, a period, a unit, a length of time or a physical dimension, and none of the reader's
+// tables holds it ("policy", "plan", "errors"). Pointed back at ("this policy") it names what the
+// question has stated, not a quantity of its own.
+bool names_no_measure(std::string_view lower);
+
 // Whether a plural after a number says what the number counts though its first sense is no thing
 // ("brackets", "invoices", "valves"): the plural of a word whose commonest part of speech is the
 // noun, with no sense of a quantity, a period or a length of time, that GNU units defines no unit

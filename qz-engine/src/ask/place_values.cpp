@@ -41,6 +41,7 @@
 #include "ask/list_unit.h"
 #include "ask/notation.h"
 #include "ask/numbered_items.h"
+#include "ask/numbered_order.h"
 #include "ask/context.h"
 #include "ask/each_count.h"
 #include "ask/initials.h"
@@ -1729,7 +1730,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     if (!t[p].is_number() || s.consumed[p] || (p > 0 && t[p - 1].text == "^")) continue;
     const ValueReading* v = s.values.find(p);
     if (!v) {
-      if (t[p].joined) leave_joined_number(s, p);
+      // A range numbering the items in their written order ("in order 1 to 3") states no value.
+      if (t[p].joined && !numbers_the_listed_order(s, p)) leave_joined_number(s, p);
       continue;
     }
     for (size_t k = p + 1; k <= v->number_last; ++k) s.consumed[k] = true;

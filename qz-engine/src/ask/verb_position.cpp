@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "ask/lexicon.h"
@@ -89,6 +90,35 @@ bool stands_as_verb(const Tokens& t, size_t i) {
   // "the machine runs two shifts": a determiner, a noun, the verb, its object.
   return object_follows && i >= 2 && t[i - 1].is_word() && english_word(t[i - 1].lower).noun_first &&
          is_determiner(t[i - 2]);
+}
+
+bool verb_of_doing(const Tokens& t, size_t i) {
+  if (i >= t.size() || !t[i].is_word()) return false;
+  const std::string& w = t[i].lower;
+  const EnglishWord e = english_word(w);
+  if (!e.verb || e.factor || unit_as_written(w) || reader_value_word(w) != ValueWord::Unknown) return false;
+  if (stands_as_verb(t, i) || verb_of_its_clause(t, i)) return true;
+  const bool next_word = i + 1 < t.size() && t[i + 1].is_word();
+  if (opens_sentence(t, i)) return next_word && is_object_pronoun(t[i + 1].lower);
+  const QuestionToken& before = t[i - 1];
+  if (!before.is_word()) return false;
+  // The "-ing" form with its particle ("the chance of running out"), or closing its clause after
+  // its object ("keep the press running").
+  if (w.ends_with("ing") && !verb_bases(w).empty()) {
+    const bool closes = i + 1 == t.size() || (t[i + 1].is_symbol() && t[i + 1].text != "/" && t[i + 1].text != "-");
+    const EnglishWord object = english_word(before.lower);
+    const bool after_object = i >= 2 && is_determiner(t[i - 2]) && object.known && !object.period &&
+                              reader_value_word(before.lower) == ValueWord::Unknown;
+    if ((next_word && follows_a_verb(t[i + 1].lower)) || (closes && after_object)) return true;
+  }
+  const bool object_follows =
+      i + 1 < t.size() && (states_a_count(t[i + 1]) || is_determiner(t[i + 1]) || (next_word && follows_a_verb(t[i + 1].lower)));
+  if (is_subject_pronoun(before.lower)) return object_follows;
+  // "class A ends at": a label of one capital letter is the subject of a verb in its third person.
+  const bool label = before.text.size() == 1 && before.text[0] >= 'A' && before.text[0] <= 'Z' && i >= 2 &&
+                     t[i - 2].is_word() && english_word(t[i - 2].lower).noun_first;
+  const bool third_person = w.ends_with('s') && !verb_bases(w).empty();
+  return label && third_person && next_word && follows_a_verb(t[i + 1].lower);
 }
 
 }  // namespace qz::ask

@@ -19,5 +19,14 @@ bool stands_as_verb(const Tokens& t, size_t i);
 // the particle or preposition it takes ("the jobs run in order", "can turn out 900", "was set up
 // to"). A lesser sense naming a period ("a run", "a turn") is not what it says there.
 bool verb_of_its_clause(const Tokens& t, size_t i);
+// Whether the word at i is a verb of doing standing as the verb of its clause, whatever noun senses
+// WordNet also gives it ("sent": a coin, "end": a boundary): after a subject pronoun, its particle
+// or its object following ("we sent out 405"); opening a sentence before an object pronoun or a
+// determiner ("Schedule them by due date"); in its "-ing" form with its particle ("running out") or
+// closing its clause after its object ("keep the press running"); or in its third person after a one-letter label and
+// before its preposition ("class A ends at 70%"). It says what is done with the things a value
+// counts, not what the value is. A verb scaling by a factor ("we doubled"), a word GNU units defines
+// as written ("we gross 3") and a word of the reader's own tables are none.
+bool verb_of_doing(const Tokens& t, size_t i);
 
 }  // namespace qz::ask

@@ -380,6 +380,10 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (field_thing_abbreviation(tok.lower)) continue;
     // The field's symbol of one of the capability's own inputs ("T1") is the capability's word.
     if (!inputs_written_by(s.capability, tok).empty()) continue;
+    // So is a short form spelling the pieces of an input that holds a stated value ("DT" of downtime).
+    if (std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                    [&](const auto& placed) { return spells_symbol_pieces(tok.lower, placed.first); }))
+      continue;
     std::string n = word_form(tok.lower);
     if (s.index.idf.count(n) && !slot_has_word(s.index, *at, n)) return tok.text;
   }
@@ -492,7 +496,14 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
     if (i > 0 && t[i - 1].is_number() && written_ordinal(t, i - 1)) continue;
     const bool capitals = is_capitals_word(tok);
     std::optional<std::string> found;
-    const bool verb = stands_as_verb(t, i) || verb_of_its_clause(t, i);
+    const bool verb = stands_as_verb(t, i) || verb_of_its_clause(t, i) || verb_of_doing(t, i);
+    // A noun naming no measure that "this" or "that" points back at ("what does this policy cost")
+    // is what the question has stated.
+    static constexpr std::array<std::string_view, 4> kPointingBack = {"this", "that", "these", "those"};
+    const bool pointed_back = !capitals && i > 0 && t[i - 1].is_word() &&
+                              std::find(kPointingBack.begin(), kPointingBack.end(), t[i - 1].lower) != kPointingBack.end() &&
+                              names_no_measure(without_apostrophes(tok.lower));
+    if (pointed_back) continue;
     for_each_piece(tok.lower, '-', [&](std::string_view piece) {
       if (found) return;
       std::string written = without_apostrophes(piece);
