@@ -7,6 +7,7 @@
 
 #include "ask/able_amount.h"
 #include "ask/costs_by_period.h"
+#include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/qualifiers.h"
 #include "ask/words.h"
@@ -73,6 +74,14 @@ bool words_before_name_another(const ReadingState& s, const ValueReading& v, con
   return false;
 }
 
+// Whether the number is written with the things it counts right after it ("24 customers an hour",
+// "240 chats/hr"): a bare rate ("about 30 an hour") says nothing of what it counts.
+bool things_written_after(const ReadingState& s, const ValueReading& v) {
+  const Tokens& t = s.tokens;
+  const size_t k = v.number_last + 1;
+  return k < t.size() && t[k].is_word() && plural_noun(t[k].lower);
+}
+
 // Whether another rate of things of the capability holds a value: the rate left stands beside it.
 bool beside_a_placed_rate(const ReadingState& s, const ProcedureInput& own) {
   for (const ProcedureInput& in : s.capability.inputs)
@@ -101,7 +110,7 @@ void place_things_per_time_left(ReadingState& s) {
   if (!q.understood || !q.period || q.duration || q.counts_uses || !q.percent.is_one() || v.percent_sign || q.times != 1.0 ||
       q.period_count != 1.0 || q.working_period || q.period_of_clause || written_as_money(t, v))
     return;
-  if (written_as_able(t, v.position()) || clause_names_another(s, v, *in) || words_before_name_another(s, v, *in)) return;
+  if (!things_written_after(s, v) || written_as_able(t, v.position()) || clause_names_another(s, v, *in) || words_before_name_another(s, v, *in)) return;
   const std::optional<ValueFit> fit = fit_stated_value(q, *in);
   if (!fit || fit->per_count) return;
   if (!takes_time_unit(s, *in, *fit, &q, v.position(), v.end)) return;
