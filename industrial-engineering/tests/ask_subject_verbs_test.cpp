@@ -59,7 +59,7 @@ const Written kVerbOfAnotherValue[] = {
      "ie_littles_law", R"({"arrival_rate":50,"time_in_system":3})", nullptr},
     {"Four mechanics fix 3 machines an hour each and breakdowns come in at 9 an hour. How long does a broken "
      "machine wait for a mechanic?",
-     "ie_mmc_queue", R"({"arrival_rate":9,"servers":4})", nullptr},
+     "ie_mmc_queue", R"({"arrival_rate":9,"service_rate":3,"servers":4})", nullptr},
 };
 // clang-format on
 

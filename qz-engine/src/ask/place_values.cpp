@@ -17,6 +17,7 @@
 #include "ask/leftover_values.h"
 #include "ask/costs_by_period.h"
 #include "ask/rate_left.h"
+#include "ask/things_per_time_left.h"
 #include "ask/list_runs.h"
 #include "ask/time_unit_list_name.h"
 #include "ask/ordered_last_list.h"
@@ -2274,6 +2275,7 @@ void place_stated_values(ReadingState& s) {
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
+  place_things_per_time_left(s);
   place_duties_left(s);
   place_count_words(s);
   settle_service_goal(s);
