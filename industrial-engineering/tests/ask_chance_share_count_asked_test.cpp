@@ -81,6 +81,20 @@ const Row kCountRows[] = {
 
 TEST(AskChanceShareCountAsked, CountsAskedByTheThingsNeeded) { ie::testing::expect_asked(kCountRows); }
 
+// Everyday names of results: the share of customers lost where those who find no room leave, and
+// the containers in the loop.
+const Row kNamedRows[] = {
+    {"A small clinic holds at most 3 patients, one being seen and two waiting; patients who find it full go "
+     "elsewhere. Patients arrive at 4 an hour and a visit takes 12 minutes on average. What share of arrivals is "
+     "lost?",
+     "ie_mm1k_queue", "p_block"},
+    {"Packing uses 90 brackets an hour, a bin holds 45 brackets, a bin takes 2 hours to come back and we keep a 10% "
+     "cushion. Bins in the loop?",
+     "ie_kanban_count", "kanbans"},
+};
+
+TEST(AskChanceShareCountAsked, EverydayNamesOfSharesAndCounts) { ie::testing::expect_asked(kNamedRows); }
+
 }  // namespace
 }  // namespace ask_chance_share_count_asked_test
 }  // namespace ie
