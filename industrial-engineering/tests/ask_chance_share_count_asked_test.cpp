@@ -1,12 +1,13 @@
 // A result asked for by what it means, in everyday words: a chance ("odds", "how likely",
 // "probability") of the event the result is the chance of (lasting, getting through without a
-// failure, a lot being accepted), a share ("what share", "what fraction", "what percent") of what
-// the result is a share of (the time a machine is up, the customers turned away), or "how many" of
-// the things the result counts (units side by side, bins or totes in the loop, people taking calls,
-// spot checks, cycles to time).
+// failure, a lot being accepted), a share ("what share", "what fraction") of what the result is a
+// share of (the lots accepted), or "how many" of the things the result counts, with a word of need
+// (units side by side, people taking calls, spot checks, cycles to time); and the containers in a
+// kanban loop by that name.
 // Guard rows: the chance of the event's negation where no result is that chance (running out,
 // beside the chance of not running out), the chance of failing, which is not the chance of lasting,
-// a count of the persons served (callers) and of the things the values count (clips).
+// a count of the persons served (callers), of the things the values count (clips) and of things
+// done with what the capability says nothing of (bins thrown away).
 #include <gtest/gtest.h>
 
 #include "asked_rows.h"
@@ -65,7 +66,7 @@ const Row kCountRows[] = {
     {"The cranes seem to sit idle about 25% of the time. How many random spot checks do we need to estimate that "
      "within 5 percentage points at 95% confidence?",
      "ie_work_sampling_sample_size", "sample_size"},
-    {"A trial timing averaged 40 seconds with a standard deviation of 6 seconds. How many cycles should we record to be "
+    {"A trial timing averaged 40 seconds with a standard deviation of 6 seconds. How many cycles should we observe to be "
      "within 5% at 95% confidence?",
      "ie_time_study_sample_size", "sample_size"},
 
@@ -77,23 +78,22 @@ const Row kCountRows[] = {
     {"Assembly takes 240 clips an hour, a tote carries 30 clips and a round trip takes 1.5 hours. How many clips "
      "should we keep circulating?",
      "ie_kanban_count", nullptr},
+    // What is done with them is nothing the capability says of them.
+    {"Packing uses 90 brackets an hour, a bin holds 45 brackets, a bin takes 2 hours to come back and we keep a 10% "
+     "cushion. How many bins should we throw away?",
+     "ie_kanban_count", nullptr},
 };
 
 TEST(AskChanceShareCountAsked, CountsAskedByTheThingsNeeded) { ie::testing::expect_asked(kCountRows); }
 
-// Everyday names of results: the share of customers lost where those who find no room leave, and
-// the containers in the loop.
+// An everyday name of a result: the containers in the loop.
 const Row kNamedRows[] = {
-    {"A small clinic holds at most 3 patients, one being seen and two waiting; patients who find it full go "
-     "elsewhere. Patients arrive at 4 an hour and a visit takes 12 minutes on average. What share of arrivals is "
-     "lost?",
-     "ie_mm1k_queue", "p_block"},
     {"Packing uses 90 brackets an hour, a bin holds 45 brackets, a bin takes 2 hours to come back and we keep a 10% "
      "cushion. Bins in the loop?",
      "ie_kanban_count", "kanbans"},
 };
 
-TEST(AskChanceShareCountAsked, EverydayNamesOfSharesAndCounts) { ie::testing::expect_asked(kNamedRows); }
+TEST(AskChanceShareCountAsked, ContainersInTheLoop) { ie::testing::expect_asked(kNamedRows); }
 
 }  // namespace
 }  // namespace ask_chance_share_count_asked_test

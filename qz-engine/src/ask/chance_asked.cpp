@@ -18,11 +18,11 @@ namespace qz::ask {
 
 namespace {
 
-bool chance_word(std::string_view w) {
+bool asks_a_chance(std::string_view w) {
   return w == "chance" || w == "chances" || w == "odds" || w == "probability" || w == "likelihood";
 }
 
-bool share_word(std::string_view w) {
+bool asks_a_share(std::string_view w) {
   return w == "share" || w == "fraction" || w == "percent" || w == "percentage" || w == "proportion";
 }
 
@@ -46,8 +46,14 @@ struct EventWord {
 };
 
 // The event the last asked sentence asks the chance or the share of: the words after the word of
-// chance or share; none where that sentence has no such word.
-std::optional<std::vector<EventWord>> asked_event(const Tokens& t) {
+// chance or share, and the short words of place or direction among them ("over", "up", "out");
+// none where that sentence has no such word.
+struct AskedEvent {
+  std::vector<EventWord> words;
+  WordList particles;
+};
+
+std::optional<AskedEvent> asked_event(const Tokens& t) {
   size_t end = t.size();
   while (end > 0 && t[end - 1].text != "?") --end;
   if (end == 0) return std::nullopt;
@@ -56,12 +62,12 @@ std::optional<std::vector<EventWord>> asked_event(const Tokens& t) {
   std::optional<size_t> from;
   for (size_t i = start; i + 1 < end && !from; ++i) {
     if (!t[i].is_word()) continue;
-    if (chance_word(t[i].lower) || share_word(t[i].lower)) from = i + 1;
+    if (asks_a_chance(t[i].lower) || asks_a_share(t[i].lower)) from = i + 1;
     else if (t[i].lower == "how" && t[i + 1].is_word() && (t[i + 1].lower == "likely" || t[i + 1].lower == "probable"))
       from = i + 2;
   }
   if (!from) return std::nullopt;
-  std::vector<EventWord> event;
+  AskedEvent event;
   bool negated = false;
   for (size_t i = *from; i < end; ++i) {
     if (!t[i].is_word()) continue;
@@ -70,9 +76,13 @@ std::optional<std::vector<EventWord>> asked_event(const Tokens& t) {
       negated = true;
       continue;
     }
-    if (is_stop_word(w) || is_list_word(word_form(w)) || time_unit_word(w) || chance_word(w) || share_word(w))
+    // The whole a share is of ("of the time") is no word of the event.
+    const EnglishWord e = english_word(w);
+    if (is_stop_word(w) && e.adverb) event.particles.push_back(w);
+    if (is_stop_word(w) || is_list_word(word_form(w)) || time_unit_word(w) || e.period || e.length_of_time ||
+        asks_a_chance(w) || asks_a_share(w))
       continue;
-    event.push_back(EventWord{chance_event_forms(w), negated});
+    event.words.push_back(EventWord{chance_event_forms(w), negated});
   }
   return event;
 }
@@ -82,14 +92,15 @@ std::optional<std::vector<EventWord>> asked_event(const Tokens& t) {
 bool chance_result(const ProcedureOutput& o) {
   if (o.meaning.rfind("P(", 0) == 0) return true;
   const WordSet& words = output_known_words(o);
-  return std::any_of(words.begin(), words.end(), [](const std::string& w) { return chance_word(w) || share_word(w); });
+  return std::any_of(words.begin(), words.end(), [](const std::string& w) { return asks_a_chance(w) || asks_a_share(w); });
 }
 
-// The forms of a result's words, as the event's are compared.
+// The forms of the words of a result's meaning, as the event's are compared: its symbol's pieces
+// are no event ("reject" of probability_reject, written "1 - Pa").
 WordSet chance_result_forms(const ProcedureOutput& o) {
   WordSet forms;
-  for (const std::string& w : output_known_words(o)) {
-    if (chance_word(w) || share_word(w)) continue;
+  for (const std::string& w : kept_content_words(o.meaning)) {
+    if (asks_a_chance(w) || asks_a_share(w)) continue;
     for (const std::string& f : chance_event_forms(w)) forms.insert(f);
   }
   return forms;
@@ -108,8 +119,9 @@ bool complement_result(const ProcedureOutput& o) { return o.meaning.find("1 - ")
 }  // namespace
 
 const ProcedureOutput* result_asked_as_chance(const ProcedureRecord& cap, const Tokens& tokens) {
-  const std::optional<std::vector<EventWord>> event = asked_event(tokens);
-  if (!event || event->empty()) return nullptr;
+  const std::optional<AskedEvent> asked = asked_event(tokens);
+  if (!asked || asked->words.empty()) return nullptr;
+  const std::vector<EventWord>* event = &asked->words;
   struct Held {
     const ProcedureOutput* output;
     size_t agree = 0, contradict = 0;
@@ -132,7 +144,14 @@ const ProcedureOutput* result_asked_as_chance(const ProcedureRecord& cap, const 
     if (agreed) return nullptr;
     agreed = &h;
   }
-  if (agreed) return agreed->output;
+  // A word of place or direction the result's meaning does not write asks for another share ("over
+  // the limit" is not outside the limits).
+  if (agreed) {
+    const Tokens& meaning = model_text_tokens(agreed->output->meaning);
+    for (const std::string& p : asked->particles)
+      if (std::none_of(meaning.begin(), meaning.end(), [&](const QuestionToken& tok) { return tok.lower == p; })) return nullptr;
+    return agreed->output;
+  }
   // The event denies the one of two results that the other is the complement of, or the other way.
   if (held.size() != 2 || !(complement_result(*held[0].output) != complement_result(*held[1].output))) return nullptr;
   for (size_t i = 0; i < 2; ++i) {

@@ -37,7 +37,46 @@ bool person_or_crew(std::string_view lower) {
 struct CountedNeed {
   std::string counted;
   WordList after;
+  bool need_is_verb = false;  // "do we need", "are required": the need is what is said of them
+  WordList done;              // what is done with them ("circulate", "wire side by side")
 };
+
+bool opens_purpose_or_bound(std::string_view w) {
+  return w == "to" || w == "for" || w == "so" || w == "at" || w == "with" || w == "within" || w == "before" ||
+         w == "until" || w == "if" || w == "when" || w == "and";
+}
+
+// The forms a word is compared with the capability's words in: its word form, the bases of the verb
+// it inflects and the nouns of that verb ("observe": observation).
+WordSet count_verb_forms(std::string_view lower) {
+  WordSet forms{word_form(lower)};
+  for (const std::string& base : verb_bases(lower)) {
+    forms.insert(word_form(base));
+    for (std::string_view noun : nouns_of_verb(base)) forms.insert(word_form(noun));
+  }
+  for (std::string_view noun : nouns_of_verb(lower)) forms.insert(word_form(noun));
+  return forms;
+}
+
+// The words the capability's documents write of it: its name, keywords and field terms, the
+// everyday names of its results, its inputs' meanings and verbs.
+WordSet capability_vocabulary(const ProcedureRecord& cap) {
+  WordSet words;
+  auto add = [&](std::string_view text) {
+    for (const std::string& w : term_words(text))
+      if (!is_stop_word(w)) words.insert(word_form(w));
+  };
+  add(cap.name);
+  for (const std::string& k : cap.keywords) add(k);
+  for (const std::string& k : cap.everyday_terms) add(k);
+  for (const ProcedureOutput& o : cap.outputs)
+    for (const std::string& c : o.called) add(c);
+  for (const ProcedureInput& in : cap.inputs) {
+    add(in.meaning);
+    for (const std::string& v : in.verbs) add(v);
+  }
+  return words;
+}
 
 std::optional<CountedNeed> counted_before_need(const Tokens& t) {
   size_t end = t.size();
@@ -59,9 +98,16 @@ std::optional<CountedNeed> counted_before_need(const Tokens& t) {
     }
     const bool needed = need_word(t[j].lower) || (k < end && t[k].is_word() && need_word(t[k].lower));
     if (!needed) return std::nullopt;
-    CountedNeed c{t[j - 1].lower, {}};
+    CountedNeed c{t[j - 1].lower, {}, k < end && t[k].is_word() && need_word(t[k].lower) && t[k].lower != "should" && t[k].lower != "must", {}};
     for (size_t m = j; m < end; ++m)
       if (t[m].is_word()) c.after.push_back(word_form(without_apostrophes(t[m].lower)));
+    // The verb after the need and the words it goes on with, to the first word that opens a purpose,
+    // a bound or a condition ("wire side by side to get ...", "skip for a desired accuracy").
+    size_t m = j;
+    while (m < end && t[m].is_word() && (is_modal_word(t[m].lower) || is_subject_pronoun(t[m].lower) || need_word(t[m].lower)))
+      ++m;
+    for (; m < end && t[m].is_word() && !opens_purpose_or_bound(t[m].lower); ++m)
+      if (!is_stop_word(t[m].lower)) c.done.push_back(t[m].lower);
     return c;
   }
   return std::nullopt;
@@ -86,6 +132,17 @@ const ProcedureOutput* result_asked_as_count(const ProcedureRecord& cap, const T
     found = &o;
   }
   if (!found) return nullptr;
+  // What is done with them is what the capability's words say ("circulate", "in parallel", "side by
+  // side"), or the need itself: "how many containers should we scrap" asks for no count it decides.
+  if (!need->need_is_verb) {
+    const WordSet vocabulary = capability_vocabulary(cap);
+    bool known = false;
+    for (const std::string& w : need->done) {
+      const WordSet forms = count_verb_forms(w);
+      known = known || std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return vocabulary.count(f) != 0; });
+    }
+    if (!known) return nullptr;
+  }
   // A word of another result after the need asks for that one ("how many callers must wait").
   for (const ProcedureOutput& o : cap.outputs)
     if (&o != found && std::any_of(need->after.begin(), need->after.end(),
