@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "ask/answer_unit.h"
+#include "ask/chance_asked.h"
+#include "ask/count_asked.h"
 #include "ask/opposite_scale_end.h"
 #include "ask/asked_letter.h"
 #include "ask/asked_name_word.h"
@@ -1003,7 +1005,15 @@ void check_wording(ReadingState& s) {
       by_list = first_listed_result(cap, t, *closing);
   }
   const ProcedureOutput* by_verb = open && !by_unknown && !by_list ? result_asked_by_its_verb(cap, t) : nullptr;
-  const ProcedureOutput* named_otherwise = by_unknown ? by_unknown : by_list ? by_list : by_verb;
+  // The chance of an event or the share of a whole, asked by the event ("odds it gets through 800
+  // hours without failing", "what fraction of lots do we accept").
+  const ProcedureOutput* by_chance =
+      open && !s.reading.target && !by_unknown && !by_list && !by_verb ? result_asked_as_chance(cap, t) : nullptr;
+  // So is how many of a thing are needed ("how many totes should circulate").
+  const ProcedureOutput* by_count =
+      open && !s.reading.target && !by_unknown && !by_list && !by_verb && !by_chance ? result_asked_as_count(cap, t) : nullptr;
+  const ProcedureOutput* named_otherwise =
+      by_unknown ? by_unknown : by_list ? by_list : by_verb ? by_verb : by_chance ? by_chance : by_count;
   if (named_otherwise) {
     // The result is named whole: no asked word is left to check against the capability's words.
     s.reading.target = named_otherwise->symbol;
