@@ -11,6 +11,7 @@
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
 #include "ask/qualifiers.h"
+#include "ask/required_band.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
 #include "num/float_text.h"
@@ -157,9 +158,16 @@ void place_ranges(ReadingState& s) {
     std::vector<ContextWord> before;
     if (first) {
       const QualifiedValue& q = first->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period || first->unit) continue;
+      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period) continue;
+      // The one unit of measure every other value writes, right after the range ("between 7.90 and
+      // 8.10 mm", "mean 8.02 mm"), says what both ends measure, as after a range kept as one text.
+      size_t words_from = w->second + 1;
+      if (const std::optional<size_t> unit = measure ? measure_written_at(t, w->second + 1, *measure) : std::nullopt)
+        words_from = *unit + 1;
+      else if (first->unit)
+        continue;
       bool plain = true;
-      for (size_t k = w->second + 1; k <= q.last && k < t.size(); ++k)
+      for (size_t k = words_from; k <= q.last && k < t.size(); ++k)
         plain = plain && t[k].is_word() && (is_count_noun(t[k].lower) || !may_change_value(s.index, t[k].lower));
       if (!plain) continue;
       end = std::max(first->end, w->second);
@@ -192,7 +200,8 @@ void place_ranges(ReadingState& s) {
     auto told_as_tolerance = [](const std::vector<ContextWord>& words) {
       return std::any_of(words.begin(), words.end(), [](const ContextWord& c) { return names_tolerance(c.word); });
     };
-    const bool tolerance = w->tolerance || told_as_tolerance(before) || told_as_tolerance(clause_head_words(t, p));
+    const bool tolerance = w->tolerance || told_as_tolerance(before) || told_as_tolerance(clause_head_words(t, p)) ||
+                           band_required_before(t, p);
     const bool limits = tolerance && lower_words.count("limit") && upper_words.count("limit");
     if (!named && !limits) continue;
     const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
