@@ -2,12 +2,13 @@
 // requirement ("must weigh between 340 and 360 g", "have to measure 3.95 to 4.05 mm", "the print
 // allows 11.94 to 12.06 mm") is the lower and the upper limit, as a range told as the tolerance is.
 // A range with the question's one unit of measure after it ("between 7.90 and 8.10 mm") reads as
-// the plain range does, and the everyday units of a fill and a pressure ("ml", "psi") are units of
-// measure like "mL" and "bar". One bound so required ("must hold at least 250 g", "the minimum
-// allowed is 2.0 mm") is the lower or the upper limit alone. A range no requirement or limit word heads ("cans weigh between
-// 340 and 360 g") is what the measure does, no limit; a requirement beside bounds that are no
-// limits (the lowest and highest demand) places nothing; limits in a unit other than the one the
-// process is measured in are not placed.
+// the plain range does, as does a nominal with its unit before the plus-or-minus ("32 mm ± 0.05");
+// the everyday units of a fill and a pressure ("ml", "psi") are units of measure like "mL" and
+// "bar". One bound so required ("must hold at least 250 g", "the minimum allowed is 2.0 mm") is
+// the lower or the upper limit alone. A range no requirement or limit word heads ("cans weigh
+// between 340 and 360 g") is what the measure does, no limit; a requirement beside bounds that are
+// no limits (the lowest and highest demand) places nothing; limits in a unit other than the one
+// the process is measured in are not placed.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -41,6 +42,12 @@ const Written kRangesWithTheirUnit[] = {
     {"Syrup fill: LSL 995 ml, USL 1,010 ml, mean 1,003 ml, standard deviation 2.4 ml. Cpk?",
      "ie_process_capability", R"({"lsl":995,"usl":1010,"mean":1003,"sd":2.4})", nullptr},
 };
+const Written kNominalsWithTheirUnit[] = {
+    {"Bore diameter is 32 mm ± 0.05; the process mean is 32.01 and sigma = 0.012. Cp and Cpk?",
+     "ie_process_capability", R"({"lsl":31.95,"usl":32.05,"mean":32.01,"sd":0.012})", nullptr},
+    {"Is the capper capable? Torque is 2.0 Nm +/- 0.4 Nm, mean 2.1 Nm, standard deviation 0.09 Nm. Give Cp and Cpk.",
+     "ie_process_capability", R"({"lsl":1.6,"usl":2.4,"mean":2.1,"sd":0.09})", nullptr},
+};
 const Written kRequiredBounds[] = {
     {"Jars must hold at least 250 g. The filler averages 254 g with a standard deviation of 1.6 g. What share of jars are underfilled?",
      "ie_fraction_nonconforming", R"({"lsl":250,"mean":254,"sd":1.6})", nullptr},
@@ -56,6 +63,8 @@ const Written kNoLimits[] = {
      "ie_process_capability", R"({"mean":352,"sd":3})", "340 and 360"},
     {"The caterer must plan for between 80 and 140 guests, uniformly likely; each meal costs $6 and sells for $15, and leftovers are thrown away. How many meals should be made?",
      "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0})", "80 and 140"},
+    {"Bore diameter is 32 mm ± 0.05; the process mean is 0.105 ft and sigma = 0.00004 ft. Cp and Cpk?",
+     "ie_process_capability", R"({})", "0.05"},
     {"Spec is 100 to 120 psi. The mean is 112 kPa and the standard deviation 2.5 kPa. Cpk?",
      "ie_process_capability", R"({"mean":112,"sd":2.5})", "100 to 120"},
 };
@@ -67,6 +76,10 @@ TEST(AskRequiredBand, ARangeAfterAVerbOfRequirementGivesBothLimits) {
 
 TEST(AskRequiredBand, ARangeWithItsUnitOfMeasureReadsAsThePlainRange) {
   testing::written_failures(std::span<const Written>(kRangesWithTheirUnit), true, "ranges with their unit");
+}
+
+TEST(AskRequiredBand, ANominalWithItsUnitGivesTheLimitsOfItsTolerance) {
+  testing::written_failures(std::span<const Written>(kNominalsWithTheirUnit), true, "nominals with their unit");
 }
 
 TEST(AskRequiredBand, ABoundAfterAVerbOfRequirementIsThatLimit) {
