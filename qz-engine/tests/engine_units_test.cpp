@@ -73,6 +73,9 @@ TEST(EngineUnits, ParsesScaledProductsQuotientsAndPowers) {
       {"Nm", 1, kEnergy},
       {"nm", 1e-9, dims({{kDimLength, {1, 1}}})},
       {"mmHg", 133.322387415, dims({{kDimMass, {1, 1}}, {kDimLength, {-1, 1}}, {kDimTime, {-2, 1}}})},
+      {"psi", 6894.757293168361, dims({{kDimMass, {1, 1}}, {kDimLength, {-1, 1}}, {kDimTime, {-2, 1}}})},
+      {"ml", 1e-6, dims({{kDimLength, {3, 1}}})},
+      {"mL", 1e-6, dims({{kDimLength, {3, 1}}})},
       {"GW", 1e9, dims({{kDimMass, {1, 1}}, {kDimLength, {2, 1}}, {kDimTime, {-3, 1}}})},
       {"fF", 1e-15, dims({{kDimMass, {-1, 1}}, {kDimLength, {-2, 1}}, {kDimTime, {4, 1}}, {kDimCurrent, {2, 1}}})},
       {"  m  ", 1, dims({{kDimLength, {1, 1}}})},
@@ -156,12 +159,12 @@ TEST(EngineUnits, SixtyCharactersAreTheLimitAfterNormalising) {
   EXPECT_EQ(parse_quantity(base + "*m\u00B2").error(), "empty or oversized unit");
 }
 
-TEST(EngineUnits, TableHasFortyNineExactRows) {
+TEST(EngineUnits, TableHasFiftyOneExactRows) {
   const char* names[] = {"%", "A", "C", "F", "H", "J", "K", "L", "N", "S", "T", "V", "W",
                          "g", "h", "m", "s", "t", "kg", "cd", "hr", "Pa", "Hz", "\u03A9", "Wb",
                          "eV", "Wh", "Nm", "ft", "mi", "yd", "hp", "yr", "VA", "mol", "rad",
                          "min", "day", "atm", "bar", "ohm", "mph", "cal", "Cal", "rpm", "var",
-                         "VAr", "mho", "mmHg"};
+                         "VAr", "mho", "mmHg", "psi", "ml"};
   for (const char* n : names) EXPECT_TRUE(unit_by_name(n).has_value()) << n;
   EXPECT_FALSE(unit_by_name("deg").has_value());  // special names are not table rows
   EXPECT_FALSE(unit_by_name("\u00B0C").has_value());

@@ -74,7 +74,9 @@
 #include "ask/price_breaks.h"
 #include "ask/quantity_per_order.h"
 #include "ask/qualifiers.h"
+#include "ask/point_of_use.h"
 #include "ask/ranges.h"
+#include "ask/required_band.h"
 #include "ask/shift_time.h"
 #include "ask/duty_time.h"
 #include "ask/no_calendar_period.h"
@@ -2211,6 +2213,8 @@ void place_stated_values(ReadingState& s) {
   place_unit_price_shares(s);
   place_job_items(s);
   place_ranges(s);
+  place_required_bound(s);
+  place_point_of_use(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
   place_service_goal(s);
   leave_numbers_that_are_no_values(s);

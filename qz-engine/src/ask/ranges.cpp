@@ -11,6 +11,7 @@
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
 #include "ask/qualifiers.h"
+#include "ask/required_band.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
 #include "num/float_text.h"
@@ -39,6 +40,7 @@ struct Written {
   size_t first = 0, second = 0;
   bool tolerance = false;
   std::string low_text, high_text;  // the two numbers as plain decimals
+  bool unit_between = false;         // the nominal's unit before its tolerance ("32 mm ± 0.05")
 };
 
 // The one number a text writes ("3,000" -> "3000"), as the question's grammar reads it.
@@ -48,7 +50,8 @@ std::optional<std::string> one_number(std::string_view text) {
   return t[0].text;
 }
 
-std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t p) {
+// `after` is the token after the first number and its unit, where a tolerance's sign follows it.
+std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t p, size_t after) {
   // "200 to 600", which the grammar keeps as one text.
   if (p < t.size() && t[p].is_unread_number()) {
     const std::string_view whole = text.substr(t[p].begin, t[p].end - t[p].begin);
@@ -60,13 +63,17 @@ std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t
   }
   if (!plain_number(t, p)) return std::nullopt;
   // "9.95 to 10.05", "from 200 to 600", "between 1,000 and 3,000".
-  if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
-  if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  if (after == p + 1) {
+    if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+    if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+  }
   // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
-  if (symbol_is(t, p + 1, "\u00b1") && plain_number(t, p + 2) && t[p + 2].value > 0) return Written{p, p + 2, true, t[p].text, t[p + 2].text};
-  if (symbol_is(t, p + 1, "+") && symbol_is(t, p + 2, "/")) {
-    if (symbol_is(t, p + 3, "-") && plain_number(t, p + 4) && t[p + 4].value > 0) return Written{p, p + 4, true, t[p].text, t[p + 4].text};
-    if (plain_number(t, p + 3) && t[p + 3].value < 0) return Written{p, p + 3, true, t[p].text, t[p + 3].text};
+  const size_t a = after;
+  const bool between = a != p + 1;
+  if (symbol_is(t, a, "\u00b1") && plain_number(t, a + 1) && t[a + 1].value > 0) return Written{p, a + 1, true, t[p].text, t[a + 1].text, between};
+  if (symbol_is(t, a, "+") && symbol_is(t, a + 1, "/")) {
+    if (symbol_is(t, a + 2, "-") && plain_number(t, a + 3) && t[a + 3].value > 0) return Written{p, a + 3, true, t[p].text, t[a + 3].text, between};
+    if (plain_number(t, a + 2) && t[a + 2].value < 0) return Written{p, a + 2, true, t[p].text, t[a + 2].text, between};
   }
   return std::nullopt;
 }
@@ -122,7 +129,7 @@ std::optional<size_t> own_unit_after(const ReadingState& s, size_t end) {
 
 std::optional<std::pair<double, double>> joined_range_at(const Tokens& t, std::string_view text, size_t p) {
   if (p >= t.size() || !t[p].is_unread_number()) return std::nullopt;
-  const std::optional<Written> w = written_at(t, text, p);
+  const std::optional<Written> w = written_at(t, text, p, p + 1);
   if (!w || w->tolerance) return std::nullopt;
   const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
   if (!a || !b) return std::nullopt;
@@ -148,7 +155,11 @@ void place_ranges(ReadingState& s) {
   const std::optional<std::string> measure = bounds_pure ? one_unit_of_measure(s) : std::nullopt;
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
-    const std::optional<Written> w = written_at(t, s.text, p);
+    std::optional<Written> w = written_at(t, s.text, p, p + 1);
+    // A nominal with the one unit of measure the question writes before its tolerance ("32 mm ±
+    // 0.05", "2.0 Nm +/- 0.4 Nm").
+    if (!w && bounds_pure && s.values.find(p))
+      if (const std::optional<size_t> unit = own_unit_after(s, p)) w = written_at(t, s.text, p, *unit + 1);
     if (!w || s.consumed[w->second]) continue;
     // The range is read as one value with the words after it: a count or a plain number, nothing
     // that scales it or makes it a time ("9.95 to 10.05", "1,000 and 3,000 units").
@@ -157,12 +168,19 @@ void place_ranges(ReadingState& s) {
     std::vector<ContextWord> before;
     if (first) {
       const QualifiedValue& q = first->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period || first->unit) continue;
+      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period) continue;
+      // The one unit of measure every other value writes, right after the range ("between 7.90 and
+      // 8.10 mm", "mean 8.02 mm"), says what both ends measure, as after a range kept as one text.
+      size_t words_from = w->second + 1;
+      if (const std::optional<size_t> unit = measure ? measure_written_at(t, w->second + 1, *measure) : std::nullopt)
+        words_from = *unit + 1;
+      else if (first->unit && !w->unit_between)
+        continue;
       bool plain = true;
-      for (size_t k = w->second + 1; k <= q.last && k < t.size(); ++k)
+      for (size_t k = words_from; k <= q.last && k < t.size(); ++k)
         plain = plain && t[k].is_word() && (is_count_noun(t[k].lower) || !may_change_value(s.index, t[k].lower));
       if (!plain) continue;
-      end = std::max(first->end, w->second);
+      end = std::max({first->end, w->second, words_from - 1});
       before = first->words_before;
     } else {
       // A range the grammar keeps as one text has no reading of its own: a count noun may follow
@@ -192,7 +210,8 @@ void place_ranges(ReadingState& s) {
     auto told_as_tolerance = [](const std::vector<ContextWord>& words) {
       return std::any_of(words.begin(), words.end(), [](const ContextWord& c) { return names_tolerance(c.word); });
     };
-    const bool tolerance = w->tolerance || told_as_tolerance(before) || told_as_tolerance(clause_head_words(t, p));
+    const bool tolerance = w->tolerance || told_as_tolerance(before) || told_as_tolerance(clause_head_words(t, p)) ||
+                           band_required_before(t, p);
     const bool limits = tolerance && lower_words.count("limit") && upper_words.count("limit");
     if (!named && !limits) continue;
     const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);

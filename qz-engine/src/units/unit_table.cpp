@@ -92,8 +92,10 @@ constexpr UnitRow kUnits[] = {
     {"VAr", 1, kPower, true},
     {"mho", 1, kConductance, false},
     {"mmHg", 133.322387415, kPressure, false},
+    {"psi", 6894.757293168361, kPressure, false},  // pound-force per square inch
+    {"ml", 1e-6, kVolume, false},                  // millilitre as a fill is written, beside "mL"
 };
-static_assert(std::size(kUnits) == 49);
+static_assert(std::size(kUnits) == 51);
 
 }  // namespace
 
