@@ -356,10 +356,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
 
   // A question that says how many serve and asks for something else is no reading of the capability
   // that finds how many are needed: "the one agent on duty", "5 agents, each handling 10 an hour".
+  // A question naming that capability is its own.
   {
     std::vector<std::string> finding_stated;
     for (const Reading& r : readings)
-      if (const ProcedureRecord* own = find_procedure(model, r.key); own && finds_a_stated_count(model, *own, r, readings, read_tokens))
+      if (const ProcedureRecord* own = find_procedure(model, r.key);
+          own && r.key != named_key && finds_a_stated_count(model, *own, r, readings, read_tokens))
         finding_stated.push_back(r.key);
     std::erase_if(readings, [&](const Reading& r) {
       return std::find(finding_stated.begin(), finding_stated.end(), r.key) != finding_stated.end();
