@@ -28,6 +28,7 @@
 #include "ask/service_shape.h"
 #include "ask/situation.h"
 #include "ask/one_server.h"
+#include "ask/stated_count.h"
 #include "ask/question_memo.h"
 #include "ask/told_apart.h"
 #include "ask/inputs_named_apart.h"
@@ -353,14 +354,45 @@ json::Value ask(const ModelPack& model, std::string_view question) {
     });
   }
 
+  // A question that says how many serve and asks for something else is no reading of the capability
+  // that finds how many are needed: "the one agent on duty", "5 agents, each handling 10 an hour".
+  // A question naming that capability is its own.
+  {
+    std::vector<std::string> finding_stated;
+    for (const Reading& r : readings)
+      if (const ProcedureRecord* own = find_procedure(model, r.key);
+          own && r.key != named_key && finds_a_stated_count(model, *own, r, readings, read_tokens))
+        finding_stated.push_back(r.key);
+    std::erase_if(readings, [&](const Reading& r) {
+      return std::find(finding_stated.begin(), finding_stated.end(), r.key) != finding_stated.end();
+    });
+    // The capabilities of its field that take the stated count, or count none, are read wherever
+    // they rank: the count the question states is theirs.
+    std::vector<const ProcedureRecord*> dropped;
+    for (const std::string& k : finding_stated)
+      if (const ProcedureRecord* p = find_procedure(model, k)) dropped.push_back(p);
+    for (const RankedCandidate& c : candidates) {
+      if (dropped.empty() || read_entry[c.entry]) continue;
+      const ProcedureRecord* p = find_procedure(model, index.entries[c.entry].key);
+      if (!p || std::find(finding_stated.begin(), finding_stated.end(), p->key) != finding_stated.end() ||
+          std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p->key; }) ||
+          std::none_of(dropped.begin(), dropped.end(), [&](const ProcedureRecord* d) { return same_family(*d, *p); }) ||
+          finds_a_stated_count(model, *p, Reading{}, readings, read_tokens))
+        continue;
+      read_entry[c.entry] = true;
+      read_candidate(lifted(c));
+    }
+  }
+
   // A question that writes one of the things a capability counts ("one forklift crew unloads 7 an
   // hour", "the single loading dock") states a single one: the capability that must be told how many
-  // work side by side is no reading of it beside a complete one of its field that counts none.
+  // work side by side is no reading of it beside one of its field that counts none and takes every
+  // value it needs and every value stated, whatever its doubts of other words.
   {
     auto complete_uncounted = [&](const ProcedureRecord& own) {
       return std::any_of(readings.begin(), readings.end(), [&](const Reading& o) {
         const ProcedureRecord* p = find_procedure(model, o.key);
-        return o.complete() && p && same_family(own, *p) && !input_counting_each(*p);
+        return (o.complete() || (o.needs.empty() && o.unread == 0)) && p && same_family(own, *p) && !input_counting_each(*p);
       });
     };
     std::erase_if(readings, [&](const Reading& r) {

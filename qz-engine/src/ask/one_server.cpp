@@ -32,6 +32,13 @@ bool unit_of_a_rate(const Tokens& t, size_t k) {
 bool writes_one_of_its_count(const ProcedureRecord& capability, const Reading& r, const Tokens& tokens) {
   const ProcedureInput* counting = input_counting_each(capability);
   if (!counting || std::find(r.needs.begin(), r.needs.end(), counting->symbol) == r.needs.end()) return false;
+  return writes_one_thing(tokens);
+}
+
+bool writes_one_thing(const Tokens& tokens) { return !words_of_one_thing(tokens).empty(); }
+
+std::vector<std::pair<size_t, size_t>> words_of_one_thing(const Tokens& tokens) {
+  std::vector<std::pair<size_t, size_t>> out;
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (!one_word(tokens[i])) continue;
     // "more than one", "one of", "every one": not one thing.
@@ -46,9 +53,9 @@ bool writes_one_of_its_count(const ProcedureRecord& capability, const Reading& r
       if (unit_of_a_rate(tokens, j)) unit = true;
     }
     if (j == i + 1 || unit) continue;
-    return true;
+    out.emplace_back(i + 1, j);
   }
-  return false;
+  return out;
 }
 
 bool places_many_of_its_count(const ProcedureRecord& capability, const Reading& r) {

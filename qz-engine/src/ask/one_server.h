@@ -3,6 +3,9 @@
 // trucks an hour", "a single loading dock", "the lone barber" state a single server, which the
 // capability that must be told how many work side by side does not take; "four tellers, each
 // serving 10 an hour" state several, which a single-server capability does not take.
+#include <utility>
+#include <vector>
+
 #include "ask/reading.h"
 #include "ask/tokens.h"
 #include "pack/model_pack.h"
@@ -14,6 +17,13 @@ namespace qz::ask {
 // one ("one", "single", "lone", "sole", or the figure 1) before its noun. The noun must not be the
 // unit of a rate or time ("one truck every 12 minutes", "one call in 4 minutes").
 bool writes_one_of_its_count(const ProcedureRecord& capability, const Reading& r, const Tokens& tokens);
+
+// Whether the question writes one thing by a word of one before its noun ("the one agent on duty",
+// "a single loading bay"), the noun no unit of a rate or time.
+bool writes_one_thing(const Tokens& tokens);
+
+// The words after each word of one that writes one thing, as [first, last) positions in `tokens`.
+std::vector<std::pair<size_t, size_t>> words_of_one_thing(const Tokens& tokens);
 
 // Whether the reading places a count of two or more in the capability's count of things ("Four
 // tellers, each serving 10 customers an hour"): several work side by side.
