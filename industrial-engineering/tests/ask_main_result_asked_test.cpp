@@ -26,10 +26,14 @@ const Row kRows[] = {
     {"Trucks arrive 10 per hour; a crew unloads 4 per hour and costs $50 an hour, and a waiting truck costs $80 an "
      "hour. How many crews keep the cost lowest?",
      "ie_queue_server_cost", nullptr},
-    // The name names the order quantity, the capability leads with the expected profit.
+    // The name names the order quantity, the capability leads with the expected profit. ("How many
+    // should we hold" is an everyday name of the order quantity itself, and is answered by it.)
+    {"Demand is Poisson with mean 6 a week. A part costs $40, sells for $70 and leftovers are scrapped at $10. "
+     "How many should we carry?",
+     "ie_newsvendor_poisson", nullptr},
     {"Demand is Poisson with mean 6 a week. A part costs $40, sells for $70 and leftovers are scrapped at $10. "
      "How many should we hold?",
-     "ie_newsvendor_poisson", nullptr},
+     "ie_newsvendor_poisson", "Q"},
     // The name names three results.
     {"5 stations, cycle time 60 s, task times 30, 25, 40, 20, 35 and 45 s. How much of the time goes unused?",
      "ie_line_efficiency", nullptr},

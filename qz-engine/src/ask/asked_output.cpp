@@ -175,7 +175,10 @@ bool asks_where(const Tokens& tokens) {
 const ProcedureOutput* location_output(const ProcedureRecord& procedure) {
   const ProcedureOutput* first = nullptr;
   for (const ProcedureOutput& o : procedure.outputs) {
-    if (!output_known_words(o).count("location")) continue;
+    // The site chosen is the place asked for as well ("where do we build?": best_site).
+    bool site = false;
+    symbol_pieces(o.symbol, [&](std::string_view piece) { site = site || piece == "site"; });
+    if (!output_known_words(o).count("location") && !site) continue;
     if (o.symbol == procedure.primary) return &o;
     if (!first) first = &o;
   }

@@ -4,6 +4,7 @@
 #include "ask/called_clause.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/period_words.h"
 #include "ask/qualifiers.h"
 
 namespace qz::ask {
@@ -40,6 +41,16 @@ size_t mark_things(const Tokens& t, size_t i, std::vector<bool>& out) {
     return 1;
   }
   return 0;
+}
+
+// A word naming the alternatives a question compares ("plant", "site", "town"): a thing, or a word
+// the lexicon knows that names no quantity, unit, period, time, dimension or person, and no word of
+// the reader's tables.
+bool alternative_noun(std::string_view w) {
+  const EnglishWord e = english_word(w);
+  if (names_a_thing(w)) return true;
+  return e.known && !e.names_quantity && !e.any_quantity && !e.unit && !e.period && !e.period_adjective &&
+         !e.length_of_time && !e.dimension && !e.person && !time_unit_word(w) && reader_value_word(w) == ValueWord::Unknown;
 }
 
 // A word naming what an ordinal picks out: known to WordNet, and no unit, period, quantity or person.
@@ -89,6 +100,19 @@ std::vector<bool> which_things_words(const Tokens& t) {
       while (k < t.size() && t[k].is_word() && is_stop_word(t[k].lower)) ++k;
       mark_things(t, k, out);
     } else if (i > 0 && t[i - 1].is_number() && time_unit_word(w)) {
+      out[i] = true;
+    } else if (w == "which" && i + 2 < t.size() && content_word_at(t, i + 1) && t[i + 2].is_word() &&
+               !is_stop_word(t[i + 2].lower) && english_word(t[i + 2].lower).verb && alternative_noun(t[i + 1].lower)) {
+      // "Which plant costs least" asks what "which costs least" does: the noun names the
+      // alternatives compared, whatever the question calls them ("plant", "town", "city").
+      out[i + 1] = true;
+    } else if (i > 0 && t[i - 1].is_word() && t[i - 1].lower == "all" && count_word(w)) {
+      // "All five" are all of them: the count says how many the question has stated, not which
+      // result it asks for ("which order finishes all four soonest").
+      out[i] = true;
+    } else if ((w == "whole" || w == "entire") && i + 1 < t.size() && t[i + 1].is_word() &&
+               english_word(t[i + 1].lower).noun_first) {
+      // "The whole batch" is the batch: the word says all of it is meant.
       out[i] = true;
     }
   }

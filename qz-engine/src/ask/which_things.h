@@ -4,7 +4,9 @@
 // hams", "how many desk lamps"), with the period the count is asked per ("a month"); the thing an
 // ordinal written in figures picks out ("the 8th pump": the 8th one) and the things a count of the
 // first ones is of ("the first 8 boats"); the things a share is of ("what share of bearings
-// survive"); and the unit of time of a value the asked clause states ("to last 500 hours"). An
+// survive"); the unit of time of a value the asked clause states ("to last 500 hours"); the
+// alternatives "which" picks among ("which plant costs least"); and the words saying all of them are
+// meant ("all four", "the whole batch"). An
 // everyday name of a result is matched without them.
 #include <vector>
 

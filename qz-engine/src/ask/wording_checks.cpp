@@ -910,7 +910,7 @@ void check_wording(ReadingState& s) {
   // in those words.
   if (asks_where(t) && s.reading.target && !asks_by_name && !clause && location_output(cap) &&
       location_output(cap)->symbol == *s.reading.target)
-    asked = NounPhrase{{"location"}, {}};
+    asked = NounPhrase{{output_known_words(*location_output(cap)).count("location") ? "location" : "site"}, {}};
   // A name asked for with a courtesy ("Seasonal indices, please.") asks for the result its words name.
   if (asks_by_name && !s.reading.target)
     if (const std::optional<std::pair<size_t, size_t>> name = courteous_name(cap, t))
