@@ -42,6 +42,7 @@
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
 #include "ask/result_things.h"
+#include "ask/result_word_apart.h"
 #include "ask/result_verb.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
@@ -1034,7 +1035,9 @@ void check_wording(ReadingState& s) {
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n)) return;
+        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n) ||
+            result_word_tells_nothing_apart(cap, *target, n, t))
+          return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
