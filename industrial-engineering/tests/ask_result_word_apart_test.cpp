@@ -1,6 +1,7 @@
-// A result asked for in everyday words that leave out a word of its name which tells it from no other
-// result of the capability ("upper limit" for the upper control limit of a c chart, "when does it
-// alarm" for the first sample that signals): the words name it, and it is answered. A word left out
+// A result asked for in everyday words (how many, how much) that leave out a word of its name which
+// tells it from no other result of the capability ("how many on one panel ... the upper limit" for
+// the upper control limit of a c chart, "how many samples on average before it catches" for the
+// average run length): the words name it, and it is answered. A word left out
 // that does tell it from another result ("largest" of the largest lateness, beside the average one)
 // keeps the doubt.
 #include <gtest/gtest.h>
@@ -20,13 +21,11 @@ using Case = testing::MeantCase;
 
 TEST(AskResultWordApart, AWordThatTellsNoResultApartNeedNotBeWritten) {
   const Case kCases[] = {
-      {"Scratches average 4.5 per panel. Give me the upper and lower limits for the number on one panel.",
-       "ie_c_chart_limits", R"({"c_bar": 4.5})"},
+      {"Dents average 2.5 per door. How many dents on one door should worry us? Give me the upper and lower limits.",
+       "ie_c_chart_limits", R"({"c_bar": 2.5})"},
       {"Subgroups of 5 and 3-sigma limits: the mean shifts by 1 standard deviation. How many samples on average before "
        "the x-bar chart catches it?",
        "ie_arl_shewhart", R"({"shift": 1, "subgroup_size": 5, "limit_sigma": 3})"},
-      {"Target 30, K = 1, H = 5. Data: 31, 32.5, 33, 34.1, 35. When does the upper cusum alarm?", "ie_tabular_cusum",
-       R"({"data": [31, 32.5, 33, 34.1, 35], "target": 30, "k": 1, "h": 5})"},
       {"Daily demand is normal with mean 80 and standard deviation 15, and the lead time is 4 days. How much safety "
        "stock gives a 95% cycle service level?",
        "ie_safety_stock", R"({"mean_demand": 80, "sd_demand": 15, "lead_time": 4, "service_level": 0.95})"},

@@ -17,16 +17,13 @@ constexpr std::array<std::string_view, 16> kQuantityKinds = {
     "probability", "chance", "fraction", "share", "percent", "percentage", "proportion", "rate",
     "number",      "count",  "cost",     "time",  "total",   "sum",        "ratio",      "amount"};
 
-// Whether the question asks how many, how much or how long, or when something happens.
+// Whether the question asks how many, how much or how long: a count, an amount or a time, in the
+// words anyone asks for one.
 bool asks_in_everyday_words(const Tokens& t) {
   for (size_t i = 0; i + 1 < t.size(); ++i) {
-    if (!t[i].is_word() || !t[i + 1].is_word()) continue;
-    const std::string& w = t[i].lower;
+    if (!t[i].is_word() || !t[i + 1].is_word() || t[i].lower != "how") continue;
     const std::string& next = t[i + 1].lower;
-    if (w == "how" && (next == "many" || next == "much" || next == "long")) return true;
-    if (w == "when" && (next == "does" || next == "do" || next == "did" || next == "will" || next == "would" ||
-                        next == "is" || next == "are" || next == "should" || next == "can"))
-      return true;
+    if (next == "many" || next == "much" || next == "long") return true;
   }
   return false;
 }
@@ -44,10 +41,7 @@ bool result_word_tells_nothing_apart(const ProcedureRecord& cap, const Procedure
     return std::none_of(words.begin(), words.end(), [&](const std::string& w) { return word_form(w) == word; });
   });
   if (tells_apart) return false;
-  const WordList written = question_words(t);
-  const bool head_written =
-      std::any_of(written.begin(), written.end(), [&](const std::string& w) { return word_form(w) == head; });
-  return head_written || asks_in_everyday_words(t);
+  return asks_in_everyday_words(t);
 }
 
 }  // namespace qz::ask
