@@ -27,6 +27,7 @@
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
 #include "ask/forecast_and_actual.h"
+#include "ask/said_and_happened.h"
 #include "ask/period_labels.h"
 #include "ask/any_of_count.h"
 #include "ask/asked_output.h"
@@ -1187,6 +1188,21 @@ void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
       beside_named && !ordered && std::any_of(table.begin(), table.end(), [](const std::vector<float>& row) {
         return std::all_of(row.begin(), row.end(), [](float x) { return x <= 0.0f; });
       });
+  // Lists each after words of what was foreseen ("we predicted") or of what happened ("actually
+  // sold"), no two alike, beside an input of forecasts and one of actual values: each goes into its
+  // own, whatever order they are written in.
+  {
+    std::vector<ListSaid> said;
+    for (const FoundList& found : lists) said.push_back(list_said_as(s.tokens, found.position));
+    if (const std::optional<std::vector<size_t>> own = inputs_said_for(said, inputs))
+      for (size_t r = 0; r < lists.size(); ++r) {
+        if (!takes_shape(*inputs[(*own)[r]], list_depth(lists[r].list))) continue;
+        for (size_t c = 0; c < inputs.size(); ++c)
+          if (input_said_as(inputs[c]->meaning) != ListSaid::Neither) table[r][c] = 0.0f;
+        table[r][(*own)[r]] = 1.0f;
+        positive = true;
+      }
+  }
   Assignment a = assign_values(table, 1.25f);
   take_last_list(table, lists, inputs, a);
   if (ordered && a.rows_left.size() == 1) {

@@ -44,6 +44,9 @@
 #include "ask/read_capability.h"
 #include "ask/read_once.h"
 #include "ask/result_things.h"
+#include "ask/result_word_apart.h"
+#include "ask/sorted_by_name.h"
+#include "ask/all_against_one.h"
 #include "ask/result_verb.h"
 #include "ask/scheduled_periods.h"
 #include "ask/shared_periods.h"
@@ -632,7 +635,8 @@ void same_inputs(ReadingState& s, const WordSet& written, const std::optional<Wo
     if (std::none_of(d.begin(), d.end(), [&](const std::string& w) { return question.count(w) != 0 || stems->count(stem_of(w)) != 0; }) &&
         !writes_own_term(own_terms(), *other) && !asks_own_result(s.capability, s.reading, *other, question) &&
         !(writes_own_phrase(s.capability, *other, s.tokens) && !writes_own_phrase(*other, s.capability, s.tokens)) &&
-        !headed_by_first_keyword(s.capability, *other, s.tokens, question)) {
+        !headed_by_first_keyword(s.capability, *other, s.tokens, question) &&
+        !sorted_by_own_name_words(s.capability, *other, s.tokens) && !all_said_against_one(s.capability, *other, s.tokens)) {
       // Every such capability is kept: whether one of them reads the question too is decided once
       // each is read, and the doubt stays while one does.
       std::string doubt = "the question does not say '" + written_word(s.capability.name, d[0]) +
@@ -1055,7 +1059,9 @@ void check_wording(ReadingState& s) {
       for_each_piece(p.head[i], '-', [&](std::string_view piece) {
         if (missing) return;
         std::string n = word_form(piece);
-        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n)) return;
+        if (name_words.count(n) || (shared && !shared->count(n)) || names_things_of_result(cap, *target, n) ||
+            result_word_tells_nothing_apart(cap, *target, n, t))
+          return;
         if (utf8_length(n) >= 3 && !is_stop_word(n) && !is_list_word(n) && !question.count(n)) missing = std::string(piece);
       });
     if (missing)
