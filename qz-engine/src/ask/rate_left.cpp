@@ -15,23 +15,6 @@ namespace qz::ask {
 
 namespace {
 
-// The value as the placing of numbers left it unread: its tokens' text among the unread ones.
-std::string unread_span(const ReadingState& s, const ValueReading& v) {
-  const size_t begin = s.tokens[v.position()].begin, end = s.tokens[v.end].end;
-  return std::string(s.text.substr(begin, end > begin ? end - begin : 0));
-}
-
-// The one required input not placed, where every other required input is; none otherwise.
-const ProcedureInput* one_required_left(const ReadingState& s) {
-  const ProcedureInput* left = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (!in.required || s.is_placed(in.symbol)) continue;
-    if (left) return nullptr;
-    left = &in;
-  }
-  return left;
-}
-
 // Whether the input is an amount of things in a period of its own: a number whose meaning states the
 // period, names no money, and is no time, share or count of its own.
 bool amount_of_a_period(const ProcedureInput& in) {
@@ -105,6 +88,21 @@ void place_rate_left(ReadingState& s) {
   s.reading.unread = 0;
   for (size_t k = v.position(); k <= v.end && k < s.consumed.size(); ++k) s.consumed[k] = true;
   s.place(in->symbol, InputValue::of_float(fit->value));
+}
+
+std::string unread_span(const ReadingState& s, const ValueReading& v) {
+  const size_t begin = s.tokens[v.position()].begin, end = s.tokens[v.end].end;
+  return std::string(s.text.substr(begin, end > begin ? end - begin : 0));
+}
+
+const ProcedureInput* one_required_left(const ReadingState& s) {
+  const ProcedureInput* left = nullptr;
+  for (const ProcedureInput& in : s.capability.inputs) {
+    if (!in.required || s.is_placed(in.symbol)) continue;
+    if (left) return nullptr;
+    left = &in;
+  }
+  return left;
 }
 
 }  // namespace qz::ask

@@ -10,28 +10,12 @@
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/qualifiers.h"
+#include "ask/rate_left.h"
 #include "ask/words.h"
 
 namespace qz::ask {
 
 namespace {
-
-// The text of the value's tokens, as the unread texts of the reading hold it.
-std::string text_of_value(const ReadingState& s, const ValueReading& v) {
-  const size_t begin = s.tokens[v.position()].begin, end = s.tokens[v.end].end;
-  return std::string(s.text.substr(begin, end > begin ? end - begin : 0));
-}
-
-// The one required input without a value, where every other required input has one.
-const ProcedureInput* lone_required_input(const ReadingState& s) {
-  const ProcedureInput* left = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (!in.required || s.is_placed(in.symbol)) continue;
-    if (left) return nullptr;
-    left = &in;
-  }
-  return left;
-}
 
 // Whether the input is a rate of things per unit of time ("mean arrival rate lambda (per time
 // unit)"): no time, share or sum of money.
@@ -94,12 +78,12 @@ bool beside_a_placed_rate(const ReadingState& s, const ProcedureInput& own) {
 void place_things_per_time_left(ReadingState& s) {
   std::vector<std::string>& unread = s.reading.unread_texts;
   if (s.reading.unread != 1 || unread.size() != 1) return;
-  const ProcedureInput* in = lone_required_input(s);
+  const ProcedureInput* in = one_required_left(s);
   if (!in || s.is_withheld(in->symbol) || !rate_of_things(*in) || !beside_a_placed_rate(s, *in)) return;
   const Tokens& t = s.tokens;
   const ValueReading* found = nullptr;
   for (const ValueReading& v : s.values.values) {
-    if (!s.is_free(v) || text_of_value(s, v) != unread.front()) continue;
+    if (!s.is_free(v) || unread_span(s, v) != unread.front()) continue;
     if (found) return;
     found = &v;
   }
