@@ -36,8 +36,8 @@ const AnsweredRow kAnswered[] = {
 };
 
 const char* const kUnanswered[] = {
-    "We buy 500 reels at a time and go through 6,000 a year. Each order costs $70 and a reel costs $2.40 per year to "
-    "keep. What does that quarter cost us?",
+    ("We buy 500 reels at a time and go through 6,000 a year. Each order costs $70 and a reel costs $2.40 per year to "
+     "keep. What does that quarter cost us?"),
     "OEE? planned 450 min, MTTR 30 min, ideal CT 0.5 min, total 800 pcs, good 760",
     "Demand is Poisson with mean 8 per running week, we sell at 30 and buy at 12. What is the best stock level?",
 };
