@@ -205,9 +205,9 @@ const Written kTimesNamedWithTheirUnits[] = {
     // A time that writes no unit beside times in hours and minutes: which unit it is in is not said.
     {"OEE with planned time 8 hours, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
      "ie_oee", R"({"planned_time":8,"downtime":0.75,"total_count":380,"good_count":365})", "'0.5' writes no unit of time"},
-    // A rate is no cycle time: it is named and not placed.
+    // A rate is no cycle time as written: the time of one part is its reciprocal (1/60 hour), never 60.
     {"OEE with planned time 450 minutes, downtime 45 minutes, ideal rate 60 parts per hour, total count 380, good count 365",
-     "ie_oee", R"({"planned_time":450,"downtime":45,"total_count":380,"good_count":365})", "60 parts per hour"},
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":1,"total_count":380,"good_count":365})", nullptr},
     // A length of another thing is no time available.
     {"Takt time: the crew takes a 30-minute lunch and demand is 300 units a day.",
      "ie_takt_time", R"({"demand":300})", nullptr},

@@ -234,6 +234,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
       continue;
     }
     if (i > 0 && tokens[i - 1].is_symbol() && tokens[i - 1].text == "=") break;  // the value of another name
+    // "640 parts produced of which 615 good": the relative "of which" picks a part out of the count
+    // before it, and the words before it are the whole's.
+    if (i > 0 && (t.lower == "which" || t.lower == "whom") && tokens[i - 1].lower == "of") break;
     // "Economic order quantity with annual demand 1200": the words before "with" name the question's
     // capability, not the value; but after a gerund and its object "with" only says with whom the act
     // is done ("placing an order with the wholesaler costs $50"), and the act is the value's.

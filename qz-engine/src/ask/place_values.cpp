@@ -18,6 +18,7 @@
 #include "ask/costs_by_period.h"
 #include "ask/rate_left.h"
 #include "ask/things_per_time_left.h"
+#include "ask/rate_as_cycle_left.h"
 #include "ask/list_runs.h"
 #include "ask/time_unit_list_name.h"
 #include "ask/ordered_last_list.h"
@@ -2296,6 +2297,7 @@ void place_stated_values(ReadingState& s) {
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
   place_things_per_time_left(s);
+  place_rate_as_cycle_left(s);
   place_duties_left(s);
   place_count_words(s);
   settle_service_goal(s);
