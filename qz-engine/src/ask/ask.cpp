@@ -610,14 +610,16 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   if (complete != readings.end()) {
     const Reading& C = *complete;
     // A question that names a method by its own keyword ("using a moving average, ...") is about
-    // that method: where its reading is short of a value, a method the question does not name that
-    // happens to take every value stated is offered beside it, never answered instead.
+    // that method: where its reading is short of a value and ranks above, a method of its family the
+    // question does not name that happens to take every value stated is offered beside it, never
+    // answered instead.
     std::vector<const ProcedureRecord*> read_capabilities;
     for (const Reading& r : readings) read_capabilities.push_back(find_procedure(model, r.key));
     if (const ProcedureRecord* own = find_procedure(model, C.key); own && !named_by_own_keyword(*own, read_capabilities, tokens)) {
       auto named_short = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) {
         const ProcedureRecord* p = find_procedure(model, r.key);
-        return r.key != C.key && !r.needs.empty() && p && named_by_own_keyword(*p, read_capabilities, tokens, own);
+        return r.key != C.key && !r.needs.empty() && r.score > C.score && p && same_family(*own, *p) &&
+               named_by_own_keyword(*p, read_capabilities, tokens, own);
       });
       if (named_short != readings.end()) {
         json::Value r = assemble_answer(model, *named_short, "reader", alternatives_list(model, {C.key}));

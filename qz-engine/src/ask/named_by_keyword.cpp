@@ -17,8 +17,12 @@ bool said_by(const ProcedureRecord& cap, const WordList& words) {
     for (const std::string& w : term_words(text)) own.push_back(word_form(w));
     return std::search(own.begin(), own.end(), words.begin(), words.end()) != own.end();
   };
+  // A keyword that names one of its quantities ("safety stock" of a reorder point) is said by it too.
+  auto names_quantity = [&](const auto& q) { return holds(q.symbol) || holds(q.meaning); };
   return holds(cap.name) || std::any_of(cap.keywords.begin(), cap.keywords.end(), holds) ||
-         std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), holds);
+         std::any_of(cap.everyday_terms.begin(), cap.everyday_terms.end(), holds) ||
+         std::any_of(cap.inputs.begin(), cap.inputs.end(), names_quantity) ||
+         std::any_of(cap.outputs.begin(), cap.outputs.end(), names_quantity);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace qz::ask {
 
 // Whether the question writes a keyword or the name of `cap` word for word at a place where no
 // keyword or name of one of `others` is written over more words around it, and those words are
-// no part of a keyword, the name or an everyday term of `apart_from` ("Erlang C" names two
-// capabilities whose names both write it).
+// no part of a keyword, the name, an everyday term or a quantity of `apart_from` ("Erlang C" names
+// two capabilities whose names both write it; "safety stock" is an input of a reorder point).
 bool named_by_own_keyword(const ProcedureRecord& cap, const std::vector<const ProcedureRecord*>& others, const Tokens& tokens,
                           const ProcedureRecord* apart_from = nullptr);
 
