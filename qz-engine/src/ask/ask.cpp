@@ -16,6 +16,7 @@
 #include "ask/framing_words.h"
 #include "ask/index_cache.h"
 #include "ask/lexicon.h"
+#include "ask/named_by_keyword.h"
 #include "ask/named_capability.h"
 #include "ask/needed_asked.h"
 #include "ask/negated_own_term.h"
@@ -640,6 +641,27 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   }
   if (complete != readings.end()) {
     const Reading& C = *complete;
+    // A question that names a method by its own keyword ("using a moving average, ...") is about
+    // that method: where its reading is short of a value and ranks above, a method of its family the
+    // question does not name that happens to take every value stated is offered beside it, never
+    // answered instead.
+    std::vector<const ProcedureRecord*> read_capabilities;
+    for (const Reading& r : readings) read_capabilities.push_back(find_procedure(model, r.key));
+    if (const ProcedureRecord* own = find_procedure(model, C.key); own && !named_by_own_keyword(*own, read_capabilities, tokens)) {
+      auto named_short = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) {
+        const ProcedureRecord* p = find_procedure(model, r.key);
+        return r.key != C.key && !r.needs.empty() && r.score > C.score && p && same_family(*own, *p) &&
+               named_by_own_keyword(*p, read_capabilities, tokens, own);
+      });
+      if (named_short != readings.end()) {
+        json::Value r = assemble_answer(model, *named_short, "reader", alternatives_list(model, {C.key}));
+        r.set("outcome", json::Value::string(std::string(outcome::kAmbiguous)));
+        r.remove("answer");
+        r.set("message", json::Value::string("This could be " + capability_name_kind(model, named_short->key).first + " or " +
+                                             capability_name_kind(model, C.key).first + ": choose one."));
+        return r;
+      }
+    }
     std::vector<std::string> rivals;
     const ProcedureRecord* chosen = find_procedure(model, C.key);
     for (auto it = complete + 1; it != readings.end(); ++it) {

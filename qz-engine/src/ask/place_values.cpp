@@ -58,6 +58,7 @@
 #include "ask/count_per_unit.h"
 #include "ask/amount_per_thing.h"
 #include "ask/counts_within.h"
+#include "ask/averaged_window.h"
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
@@ -2273,6 +2274,7 @@ void place_stated_values(ReadingState& s) {
   place_waiting_room(s);
   place_maximum_count(s);
   place_period_counts(s);
+  place_averaged_window(s);
   place_unit_times(s);
   place_unit_time_lists(s);
   place_precedence_words(s);
