@@ -45,6 +45,16 @@ const Written kNoWindows[] = {
     {"Sales over the last 4 months were 66, 71, 69, 75. Smooth them exponentially with alpha 0.2: forecast for next month?",
      "ie_exponential_smoothing", R"({"data":[66,71,69,75],"alpha":0.2})", nullptr},
 };
+// A count of periods ahead is how far the forecast looks, never the window; a method that takes a
+// horizon keeps it.
+const Written kHorizonsAhead[] = {
+    {"Orders were 52, 58, 55, 61 and 64. What is the moving average forecast for 2 months ahead?",
+     "ie_moving_average_forecast", R"({"data":[52,58,55,61,64]})", nullptr},
+    {"Weekly demand ran 300, 320, 310, 335 and 342. What does a moving average forecast for 3 weeks out?",
+     "ie_moving_average_forecast", R"({"data":[300,320,310,335,342]})", nullptr},
+    {"Monthly sales 40, 44, 41, 47, 45. Holt's method, alpha 0.3, beta 0.2, initial level 40, initial trend 1: forecast 2 months ahead.",
+     "ie_holt_trend", R"({"data":[40,44,41,47,45],"alpha":0.3,"beta":0.2,"initial_level":40,"initial_trend":1,"horizon":2})", nullptr},
+};
 // clang-format on
 
 struct Shown {
@@ -92,6 +102,7 @@ size_t shown_failures(std::span<const Shown> table) {
 TEST(AskAveragedWindow, TheLastPeriodsAveragedAreTheWindow) {
   testing::written_failures(kWindowsOfTheLastPeriods, true, "windows of the last periods");
   testing::written_failures(kNoWindows, true, "no windows");
+  testing::written_failures(kHorizonsAhead, true, "horizons ahead");
 }
 
 TEST(AskAveragedWindow, AMethodNamedButShortIsNotAnsweredByAnother) {

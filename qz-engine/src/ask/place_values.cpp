@@ -2056,10 +2056,22 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
     return std::find(words.begin(), words.end(), "ahead") != words.end() ||
            std::find(words.begin(), words.end(), "beyond") != words.end();
   };
+  // A count of periods written ahead of now ("2 months ahead", "3 weeks out") is how far a forecast
+  // looks: never the number of periods a method averages or any other input that does not count ahead.
+  auto a_period = [&](size_t j) { return t[j].is_word() && (time_unit_word(t[j].lower) || word_form(t[j].lower) == "period"); };
+  auto written_ahead = [&](const ValueReading& v) {
+    size_t j = v.end + 1;
+    if (!a_period(v.end) && j < t.size() && a_period(j)) ++j;
+    return (a_period(v.end) || j > v.end + 1) && j < t.size() && t[j].is_word() && (t[j].lower == "ahead" || t[j].lower == "out");
+  };
   bool calendar_used = false;
   for (auto [r, c] : pairs) {
     const ValueReading& v = *values[r];
     const ProcedureInput& in = *inputs[c];
+    if (written_ahead(v) && !counts_ahead(in)) {
+      s.leave_unread(v.position(), v.end);
+      continue;
+    }
     if (no_share[r][c]) {
       s.leave_unread(v.position(), v.end);
       continue;
