@@ -198,9 +198,15 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // capability's own and things counted or named twice raised no doubt, before a capability's own
   // phrase or the words of its inputs told it from a rival, before spare stock, a bracketed spread,
   // price breaks written quantity first and servers counted beside their place were placed, and with
-  // the set of people who use the field without its methods' names, 1 of it when it was written);
+  // the set of people who use the field without its methods' names, 1 of it when it was written;
+  // 556 with the set of chat and team messages, 5 of it when it was written, before a chance, share
+  // or count was asked by its event or its things, before decisions were asked in everyday words
+  // ("which order gets the batch done soonest"), before verbs of doing, "this policy" and a short form
+  // spelling an input raised no doubt, before forecast and actual lists were told by their words and
+  // a rival ruled out by the question's own words, and before verbs of queues and OEE, bounds in a
+  // limit's unit, required ranges, slashed lists and the last periods averaged were placed);
   // raised as the reader answers more.
-  EXPECT_GE(right, 551u);
+  EXPECT_GE(right, 613u);
 }
 
 }  // namespace

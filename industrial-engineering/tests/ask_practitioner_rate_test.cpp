@@ -101,9 +101,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // a volume per year left for the one input of its period, "at 10 000 units a year, which site",
   // was placed, 161 before an acceptance number told as a limit on the defectives and a total test
   // time formed from units times the hours each ran, 163 before price breaks written quantity first,
-  // "$30 under 100 units, $28.50 from 100", were placed); the aim is 80%, and this floor is raised as
-  // the reader reads more.
-  EXPECT_GE(filled, 164u);
+  // "$30 under 100 units, $28.50 from 100", were placed, 164 before the verbs of queues, OEE and
+  // capacity and the required bounds of a spec were placed); the aim is 80%, and this floor is raised
+  // as the reader reads more.
+  EXPECT_GE(filled, 166u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -123,9 +124,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // words that change nothing of the answer, the things handled, a period or a word of chance, no
   // longer held an answer back; 147 before results named by the capability's name heading its values
   // and by "this month" after "last month", "one unit" of a thing counted, a capability's own phrase
-  // telling it from a rival, "biggest task first", and price breaks written quantity first); raised
-  // as the reader answers more.
-  EXPECT_GE(solved, 153u);
+  // telling it from a rival, "biggest task first", and price breaks written quantity first; 153 before
+  // a result named by a word that tells it from no other); raised as the reader answers more.
+  EXPECT_GE(solved, 154u);
 }
 
 }  // namespace
