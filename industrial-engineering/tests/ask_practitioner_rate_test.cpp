@@ -102,7 +102,7 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // was placed, 161 before an acceptance number told as a limit on the defectives and a total test
   // time formed from units times the hours each ran, 163 before price breaks written quantity first,
   // "$30 under 100 units, $28.50 from 100", were placed, 164 before the verbs of queues, OEE and
-  // capacity and the required bounds of a spec were placed); the aim is 80%, and this floor is raised
+  // capacity and the required bounds of a tolerance were placed); the aim is 80%, and this floor is raised
   // as the reader reads more.
   EXPECT_GE(filled, 166u);
 }

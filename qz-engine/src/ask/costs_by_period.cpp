@@ -12,6 +12,7 @@
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
+#include "ask/rate_left.h"
 #include "ask/words.h"
 
 namespace qz::ask {
@@ -32,12 +33,6 @@ const ProcedureInput* one_cost_per(const ProcedureRecord& capability, std::strin
     found = &in;
   }
   return found;
-}
-
-// The value as the placing of numbers left it unread: its tokens' text among the unread ones.
-std::string written_span(const ReadingState& s, const ValueReading& v) {
-  const size_t begin = s.tokens[v.position()].begin, end = s.tokens[v.end].end;
-  return std::string(s.text.substr(begin, end > begin ? end - begin : 0));
 }
 
 // Whether a word of the clause before the value, back to a separator or another number, is a word
@@ -120,7 +115,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
   std::vector<Left> left;
   for (const ValueReading& v : s.values.values) {
     if (!s.is_free(v) || !written_as_money(t, v)) continue;
-    if (std::find(unread.begin(), unread.end(), written_span(s, v)) == unread.end()) continue;
+    if (std::find(unread.begin(), unread.end(), unread_span(s, v)) == unread.end()) continue;
     const QualifiedValue& q = v.qualified;
     Per per = Per::Other;
     const bool of_thing = money_per_thing(t, v);
@@ -146,7 +141,7 @@ void place_costs_by_what_they_are_per(ReadingState& s) {
     if (s.is_placed(in.symbol) || s.is_withheld(in.symbol) || !only_input_left(s, in) || named_as_another_input(s, v, in)) return;
     const std::optional<ValueFit> fit = fit_stated_value(v.qualified, in);
     if (!fit || !takes_time_unit(s, in, *fit, &v.qualified, v.position(), v.end)) return;
-    const auto it = std::find(unread.begin(), unread.end(), written_span(s, v));
+    const auto it = std::find(unread.begin(), unread.end(), unread_span(s, v));
     if (it == unread.end() || s.reading.unread == 0) return;
     unread.erase(it);
     --s.reading.unread;

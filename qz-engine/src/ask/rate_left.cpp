@@ -29,23 +29,6 @@ bool amount_of_a_period(const ProcedureInput& in) {
   return true;
 }
 
-// Whether a word of the clause before the value, back to a separator or another number, is a word of
-// another input than `own` ("a capacity of 120k a year").
-bool named_as_another(const ReadingState& s, const ValueReading& v, const ProcedureInput& own) {
-  const Tokens& t = s.tokens;
-  const WordSet& mine = input_vocabulary(own);
-  for (size_t k = v.position(); k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":" || t[k].text == ";")))
-      break;
-    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
-    const std::string w = word_form(t[k].lower);
-    if (mine.count(w)) continue;
-    for (const ProcedureInput& in : s.capability.inputs)
-      if (&in != &own && input_vocabulary(in).count(w)) return true;
-  }
-  return false;
-}
-
 // Whether the word after the number (and its scale: "60k units") names things in general, the
 // things made, sold or used ("units", "items", "pieces"), not things of their own ("orders", "runs").
 bool counts_things_in_general(const ReadingState& s, const ValueReading& v) {
@@ -103,6 +86,21 @@ const ProcedureInput* one_required_left(const ReadingState& s) {
     left = &in;
   }
   return left;
+}
+
+bool named_as_another(const ReadingState& s, const ValueReading& v, const ProcedureInput& own) {
+  const Tokens& t = s.tokens;
+  const WordSet& mine = input_vocabulary(own);
+  for (size_t k = v.position(); k-- > 0;) {
+    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":" || t[k].text == ";")))
+      break;
+    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
+    const std::string w = word_form(t[k].lower);
+    if (mine.count(w)) continue;
+    for (const ProcedureInput& in : s.capability.inputs)
+      if (&in != &own && input_vocabulary(in).count(w)) return true;
+  }
+  return false;
 }
 
 }  // namespace qz::ask

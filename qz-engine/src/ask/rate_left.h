@@ -18,4 +18,8 @@ std::string unread_span(const ReadingState& s, const ValueReading& v);
 // The one required input not placed, where every other required input is; none otherwise.
 const ProcedureInput* one_required_left(const ReadingState& s);
 
+// Whether a word of the clause before the value, back to a separator or another number, is a word of
+// another input than `own` ("a capacity of 120k a year").
+bool named_as_another(const ReadingState& s, const ValueReading& v, const ProcedureInput& own);
+
 }  // namespace qz::ask

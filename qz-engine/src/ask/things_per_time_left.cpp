@@ -29,23 +29,6 @@ bool rate_of_things(const ProcedureInput& in) {
   return true;
 }
 
-// Whether a content word of the clause before the value, back to a separator or another number, is a
-// word of another input than `own` only.
-bool clause_names_another(const ReadingState& s, const ValueReading& v, const ProcedureInput& own) {
-  const Tokens& t = s.tokens;
-  const WordSet& mine = input_vocabulary(own);
-  for (size_t k = v.position(); k-- > 0;) {
-    if (t[k].is_number() || is_sentence_end(t[k]) || (t[k].is_symbol() && (t[k].text == "," || t[k].text == ":" || t[k].text == ";")))
-      break;
-    if (!t[k].is_word() || is_stop_word(t[k].lower)) continue;
-    const std::string w = word_form(t[k].lower);
-    if (mine.count(w)) continue;
-    for (const ProcedureInput& in : s.capability.inputs)
-      if (&in != &own && input_vocabulary(in).count(w)) return true;
-  }
-  return false;
-}
-
 // Whether a word before the value is a word of another input than `own` alone, its verbs among them
 // ("trucks pull up to the dock 4 times an hour": the arrivals, whatever input is left).
 bool words_before_name_another(const ReadingState& s, const ValueReading& v, const ProcedureInput& own) {
@@ -94,7 +77,7 @@ void place_things_per_time_left(ReadingState& s) {
   if (!q.understood || !q.period || q.duration || q.counts_uses || !q.percent.is_one() || v.percent_sign || q.times != 1.0 ||
       q.period_count != 1.0 || q.working_period || q.period_of_clause || written_as_money(t, v))
     return;
-  if (!things_written_after(s, v) || written_as_able(t, v.position()) || clause_names_another(s, v, *in) || words_before_name_another(s, v, *in)) return;
+  if (!things_written_after(s, v) || written_as_able(t, v.position()) || named_as_another(s, v, *in) || words_before_name_another(s, v, *in)) return;
   const std::optional<ValueFit> fit = fit_stated_value(q, *in);
   if (!fit || fit->per_count) return;
   if (!takes_time_unit(s, *in, *fit, &q, v.position(), v.end)) return;
