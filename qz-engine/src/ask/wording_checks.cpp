@@ -37,6 +37,7 @@
 #include "ask/output_names.h"
 #include "ask/own_phrase_written.h"
 #include "ask/period_words.h"
+#include "ask/plural_told_apart.h"
 #include "ask/pronoun_counts.h"
 #include "ask/initials.h"
 #include "ask/joining_marks.h"
@@ -1016,8 +1017,18 @@ void check_wording(ReadingState& s) {
   // So is how many of a thing are needed ("how many totes should circulate").
   const ProcedureOutput* by_count =
       open && !s.reading.target && !by_unknown && !by_list && !by_verb && !by_chance ? result_asked_as_count(cap, t) : nullptr;
-  const ProcedureOutput* named_otherwise =
-      by_unknown ? by_unknown : by_list ? by_list : by_verb ? by_verb : by_chance ? by_chance : by_count;
+  // So are several results named alike, asked by their plural in a clause telling the capability
+  // from its rivals ("between what limits should the leak fraction stay").
+  const ProcedureOutput* by_plural = open && span && !s.reading.target && !by_unknown && !by_list && !by_verb && !by_chance &&
+                                             !by_count
+                                         ? result_asked_by_told_plural(s.model, cap, t, *span)
+                                         : nullptr;
+  const ProcedureOutput* named_otherwise = by_unknown ? by_unknown
+                                           : by_list  ? by_list
+                                           : by_verb  ? by_verb
+                                           : by_chance ? by_chance
+                                           : by_count  ? by_count
+                                                       : by_plural;
   if (named_otherwise) {
     // The result is named whole: no asked word is left to check against the capability's words.
     s.reading.target = named_otherwise->symbol;
