@@ -20,6 +20,7 @@
 #include "ask/things_per_time_left.h"
 #include "ask/rate_as_cycle_left.h"
 #include "ask/list_runs.h"
+#include "ask/time_staffed.h"
 #include "ask/time_unit_list_name.h"
 #include "ask/ordered_last_list.h"
 #include "ask/labelled_items.h"
@@ -2269,6 +2270,7 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s, spans);
   place_shift_time(s);
   place_duty_time(s);
+  place_time_staffed(s);
   // "ten units ran 1,000 hours each": the units share one total time.
   place_units_time_each(s);
   place_points(s);
