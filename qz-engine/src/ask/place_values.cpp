@@ -1521,6 +1521,8 @@ bool share_of_input(const ReadingState& s, const ValueReading& v, const Procedur
   ++k;
   if (k < t.size() && t[k].is_word() && t[k].lower == "the") ++k;
   if (k >= t.size() || !t[k].is_word()) return false;
+  // A length of time of the input's own name ("25 minutes of downtime") is that input's value.
+  if (v.qualified.duration && v.qualified.percent.is_one() && !v.percent_sign && lower_text(in.symbol) == t[k].lower) return false;
   const bool another = !inputs_written_by(s.capability, t[k]).empty() ||
                        std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
                                    [&](const ProcedureInput& other) { return lower_text(other.symbol) == t[k].lower; });
