@@ -1,7 +1,8 @@
 // The times an operations question states in the words of the floor: the minutes a line or a crew
-// is staffed, works or has each day are its time available, the minutes of downtime or of stoppages a
-// machine had are its stop time, and the minutes each visitor spends inside are the time in the
-// system. Guard rows keep the work a unit needs and another activity out of those inputs.
+// is staffed, works or has each day are its time available, the minutes of downtime or of
+// stoppages a machine had are its stop time, and the time each visitor spends inside, in the unit
+// its arrivals are counted per, is the time in the system. Guard rows keep the work a unit needs,
+// another activity and a time in another unit out of those inputs.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -60,6 +61,12 @@ const Written kTimeSpentEach[] = {
     {"Each truck spends 3 hours at the depot and 8 trucks arrive an hour. How many trucks are in the system on average?",
      "ie_littles_law", R"({"arrival_rate":8,"time_in_system":3})", nullptr},
 };
+
+// Guard rows: minutes spent beside arrivals an hour are not taken as they are.
+const Written kTimeSpentInAnotherUnit[] = {
+    {"Each truck spends 30 minutes in the system and 8 trucks arrive an hour. How many trucks are in the system on average?",
+     "ie_littles_law", R"({"arrival_rate":8})", nullptr},
+};
 // clang-format on
 
 TEST(AskOperationsTimesPlaced, TheTimeStaffedIsTheTimeAvailable) {
@@ -80,6 +87,10 @@ TEST(AskOperationsTimesPlaced, AnotherActivityIsNoStopTime) {
 
 TEST(AskOperationsTimesPlaced, TheTimeEachOneSpendsIsTheTimeInTheSystem) {
   testing::written_failures(std::span<const Written>(kTimeSpentEach), true, "time spent each");
+}
+
+TEST(AskOperationsTimesPlaced, MinutesSpentBesideArrivalsAnHourAreNotTakenAsTheyAre) {
+  testing::written_failures(std::span<const Written>(kTimeSpentInAnotherUnit), true, "time spent in another unit");
 }
 
 }  // namespace
