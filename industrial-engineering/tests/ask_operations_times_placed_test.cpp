@@ -1,8 +1,9 @@
 // The times an operations question states in the words of the floor: the minutes a line or a crew
 // is staffed, works or has each day are its time available, the minutes of downtime or of
-// stoppages a machine had are its stop time, and the time each visitor spends inside, in the unit
-// its arrivals are counted per, is the time in the system. Guard rows keep the work a unit needs,
-// another activity and a time in another unit out of those inputs.
+// stoppages a machine had are its stop time, one thing every so long is its ideal cycle, and the
+// time each visitor spends inside, in the unit its arrivals are counted per, is the time in the
+// system. Guard rows keep the work a unit needs, another activity, an arrival every so long and a
+// time in another unit out of those inputs.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -49,6 +50,19 @@ const Written kStopTime[] = {
      "ie_oee", R"({"planned_time":400,"downtime":25,"ideal_cycle_time":0.5,"total_count":700,"good_count":690})", nullptr},
 };
 
+const Written kOneThingEvery[] = {
+    {"The press was planned for 450 minutes and stopped for 30 minutes; it should turn out a bracket every 0.5 minutes, and it made 780 brackets, 760 good. OEE?",
+     "ie_oee", R"({"planned_time":450,"downtime":30,"ideal_cycle_time":0.5,"total_count":780,"good_count":760})", nullptr},
+    {"The line was planned for 420 minutes and sat down 35 minutes; it should fill a case every 30 seconds, and it filled 700 cases, 680 good. OEE?",
+     "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":0.5,"total_count":700,"good_count":680})", nullptr},
+};
+
+// Guard rows: one arrival every so long is no time per unit; it stays the rate it gives.
+const Written kArrivalEvery[] = {
+    {"A truck arrives every 12 minutes at the single dock and an unloading takes 8 minutes on average. How busy is the dock?",
+     "ie_mm1_queue", R"({"arrival_rate":5,"service_rate":7.5})", nullptr},
+};
+
 // Guard rows: the minutes of another activity are no stop time.
 const Written kBreaks[] = {
     {"Planned time was 450 minutes, the ideal cycle time is 0.6 minutes, and we made 650 parts, 630 good, after 30 minutes of training. OEE?",
@@ -79,6 +93,14 @@ TEST(AskOperationsTimesPlaced, TheWorkAUnitNeedsIsNoTimeAvailable) {
 
 TEST(AskOperationsTimesPlaced, DowntimeAndStoppagesAreTheStopTime) {
   testing::written_failures(std::span<const Written>(kStopTime), true, "stop time");
+}
+
+TEST(AskOperationsTimesPlaced, OneThingEverySoLongIsTheIdealCycle) {
+  testing::written_failures(std::span<const Written>(kOneThingEvery), true, "one thing every");
+}
+
+TEST(AskOperationsTimesPlaced, OneArrivalEverySoLongStaysARate) {
+  testing::written_failures(std::span<const Written>(kArrivalEvery), true, "arrival every");
 }
 
 TEST(AskOperationsTimesPlaced, AnotherActivityIsNoStopTime) {

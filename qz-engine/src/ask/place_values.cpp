@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/cycle_every.h"
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
@@ -2273,6 +2274,7 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_duty_time(s);
   place_time_staffed(s);
+  place_cycle_every(s);
   // "ten units ran 1,000 hours each": the units share one total time.
   place_units_time_each(s);
   place_points(s);
