@@ -28,7 +28,7 @@ const Written kNotHeldByThePlace[] = {
     // What each cart holds is no count of carts at the dock: it stays unplaced and named.
     {"Each cart holds 12 boxes; 6 carts arrive an hour and each stays 0.5 hours at the dock. How many carts are "
      "at the dock on average?",
-     "ie_littles_law", R"({"arrival_rate":6})", "12 boxes"},
+     "ie_littles_law", R"({"arrival_rate":6,"time_in_system":0.5})", "12 boxes"},
     {"There are 40 orders in the system and each spends 2 days in it. What is the throughput per day?",
      "ie_littles_law", R"({"number_in_system":40,"time_in_system":2})", nullptr},
 };

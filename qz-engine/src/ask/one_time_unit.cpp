@@ -583,16 +583,22 @@ void leave_output_over_another_period(ReadingState& s) {
 // other values are in it: beside "demand rate = 40", whose period is not written, "lead time = 20
 // hrs" may not be 20 of the rate's periods, so it is named and not placed. Another value in the
 // same unit ("420 min available ... total task time 28 min") binds it; a rate that writes its
-// period ("0.5 per min") gives the question its unit for the times that write none.
+// period ("0.5 per min") gives the question its unit for the times that write none. A rate whose
+// clause writes its period after the things it counts ("8 trucks arrive an hour") binds a time in
+// that unit ("3 hours in the system") as one that writes it would.
 void bind_free_unit(ReadingState& s) {
   using Value = ReadingState::FreeUnitValue;
   const std::vector<Value>& values = s.free_unit_values;
   if (std::none_of(values.begin(), values.end(), [](const Value& v) { return v.per_period && !v.unit; })) return;
+  auto unit_of = [&](const Value& o) -> std::optional<TimeUnit> {
+    if (o.unit || !o.per_period) return o.unit;
+    return period_later_in_clause(s, o.last);
+  };
   std::vector<const Value*> unbound;
   for (const Value& v : values) {
     if (!v.time_in_unit) continue;
     const bool bound = std::any_of(values.begin(), values.end(), [&](const Value& o) {
-      return &o != &v && o.unit == v.unit;
+      return &o != &v && unit_of(o) == v.unit;
     });
     if (!bound) unbound.push_back(&v);
   }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/cycle_every.h"
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
@@ -20,6 +21,7 @@
 #include "ask/things_per_time_left.h"
 #include "ask/rate_as_cycle_left.h"
 #include "ask/list_runs.h"
+#include "ask/time_staffed.h"
 #include "ask/time_unit_list_name.h"
 #include "ask/ordered_last_list.h"
 #include "ask/labelled_items.h"
@@ -1520,6 +1522,8 @@ bool share_of_input(const ReadingState& s, const ValueReading& v, const Procedur
   ++k;
   if (k < t.size() && t[k].is_word() && t[k].lower == "the") ++k;
   if (k >= t.size() || !t[k].is_word()) return false;
+  // A length of time of the input's own name ("25 minutes of downtime") is that input's value.
+  if (v.qualified.duration && v.qualified.percent.is_one() && !v.percent_sign && lower_text(in.symbol) == t[k].lower) return false;
   const bool another = !inputs_written_by(s.capability, t[k]).empty() ||
                        std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(),
                                    [&](const ProcedureInput& other) { return lower_text(other.symbol) == t[k].lower; });
@@ -2269,6 +2273,8 @@ void place_stated_values(ReadingState& s) {
   explicit_assignments(s, spans);
   place_shift_time(s);
   place_duty_time(s);
+  place_time_staffed(s);
+  place_cycle_every(s);
   // "ten units ran 1,000 hours each": the units share one total time.
   place_units_time_each(s);
   place_points(s);
