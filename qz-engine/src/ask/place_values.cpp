@@ -86,6 +86,8 @@
 #include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
 #include "ask/regressed_on.h"
+#include "ask/count_before_noun.h"
+#include "ask/sample_per_lot.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
 #include "ask/stated.h"
@@ -2265,6 +2267,9 @@ void place_stated_values(ReadingState& s) {
   place_acceptance_limit(s);
   // So does a bound in the unit a limit is counted in ("beyond 4 MADs").
   place_limit_in_its_unit(s);
+  // A count drawn from each lot is the sample's size, also where its letter names it ("n = 60 per
+  // batch"), which no assignment reads as a count per batch.
+  place_sample_per_lot(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
@@ -2307,6 +2312,7 @@ void place_stated_values(ReadingState& s) {
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);
+  place_counts_before_their_noun(s);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
