@@ -1,8 +1,10 @@
-// Two ways a quality question writes a count the reader should place by what the count is of.
+// Three ways a quality question writes a count the reader should place by what the count is of.
 // A sample drawn from each lot, batch or shipment ("we pull 120 per lot") is the size of the
 // sample where the capability takes one, not a rate. A count written before the noun an input
 // counts ("7 defect opportunities each", "30 defects") is that input's value where no other value
 // is written before the same noun; where two are ("14 defects ... 9 defects"), neither is placed.
+// The one period a clause names ("last week we audited 640 claims") says when the things were
+// counted, not a rate, where the capability takes no time at all.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -44,6 +46,16 @@ const Written kCountBeforeItsNoun[] = {
     {"Line A logged 14 defects and line B logged 9 defects over 800 units with 6 opportunities each. DPMO?",
      "ie_dpmo_sigma_level", R"({"units":800,"opportunities":6})", nullptr},
 };
+
+const Written kCountOfTheClausePeriod[] = {
+    {"Last week we audited 640 claims, each with 9 fields that can be keyed wrong, and found 23 errors. DPMO?",
+     "ie_dpmo_sigma_level", R"({"units":640,"defects":23,"opportunities":9})", nullptr},
+    {"This quarter we packed 3,200 orders, each with 5 chances to go wrong, and logged 41 errors. Sigma level?",
+     "ie_dpmo_sigma_level", R"({"units":3200,"defects":41,"opportunities":5})", nullptr},
+    // Guard: where an input takes a rate, the period still converts the amount into it.
+    {"Last month we sold 400 units. Ordering cost is $50 per order and holding cost $2 per unit per year. EOQ?",
+     "ie_eoq", R"({"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
+};
 // clang-format on
 
 TEST(AskCountsByTheirNoun, ACountPerLotIsTheSampleSize) {
@@ -52,6 +64,10 @@ TEST(AskCountsByTheirNoun, ACountPerLotIsTheSampleSize) {
 
 TEST(AskCountsByTheirNoun, ACountBeforeTheNounAnInputCountsIsItsValue) {
   testing::written_failures(std::span<const Written>(kCountBeforeItsNoun), true, "count before its noun");
+}
+
+TEST(AskCountsByTheirNoun, TheOnePeriodAClauseNamesQualifiesNoCountOfACapabilityWithoutTime) {
+  testing::written_failures(std::span<const Written>(kCountOfTheClausePeriod), true, "count of the clause period");
 }
 
 }  // namespace

@@ -87,6 +87,7 @@
 #include "ask/read_capability.h"
 #include "ask/regressed_on.h"
 #include "ask/count_before_noun.h"
+#include "ask/count_of_clause_period.h"
 #include "ask/sample_per_lot.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
@@ -1848,6 +1849,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
             counted.understood = true;
             fits[r][c] = fit_stated_value(counted, in);
           }
+        if (!fits[r][c]) fits[r][c] = fit_without_clause_period(s, v.qualified, in);
         // A conversion across a day, a week or a month takes the question's calendar, where one is
         // written, not the standard one.
         if (fits[r][c] && fits[r][c]->converted &&
@@ -2103,7 +2105,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       // The amount of the one day, week or shift its clause names goes only beside values of that same
       // period: into any other unit, how many working days make it is not said.
-      if (v.qualified.period_of_clause && !alone_in_its_period(values, v)) {
+      if (v.qualified.period_of_clause && !alone_in_its_period(values, v) && !fit_without_clause_period(s, v.qualified, in)) {
         s.leave_unread(v.position(), v.end);
         s.withheld.push_back(in.symbol);
         std::vector<std::string>& reasons = s.reading.unplaced_reasons;
