@@ -50,7 +50,7 @@ const Written kCountBeforeItsNoun[] = {
 const Written kCountOfTheClausePeriod[] = {
     {"Last week we audited 640 claims, each with 9 fields that can be keyed wrong, and found 23 errors. DPMO?",
      "ie_dpmo_sigma_level", R"({"units":640,"defects":23,"opportunities":9})", nullptr},
-    {"This quarter we packed 3,200 orders, each with 5 chances to go wrong, and logged 41 errors. Sigma level?",
+    {"This quarter we shipped 3,200 orders, each with 5 chances to go wrong, and logged 41 errors. Sigma level?",
      "ie_dpmo_sigma_level", R"({"units":3200,"defects":41,"opportunities":5})", nullptr},
     // Guard: where an input takes a rate, the period still converts the amount into it.
     {"Last month we sold 400 units. Ordering cost is $50 per order and holding cost $2 per unit per year. EOQ?",
