@@ -1,10 +1,11 @@
-// Three ways a quality question writes a count the reader should place by what the count is of.
+// Four ways a quality or reliability question writes a count the reader places by what it is of.
 // A sample drawn from each lot, batch or shipment ("we pull 120 per lot") is the size of the
 // sample where the capability takes one, not a rate. A count written before the noun an input
 // counts ("7 defect opportunities each", "30 defects") is that input's value where no other value
 // is written before the same noun; where two are ("14 defects ... 9 defects"), neither is placed.
 // The one period a clause names ("last week we audited 640 claims") says when the things were
-// counted, not a rate, where the capability takes no time at all.
+// counted, not a rate, where the capability takes no time at all. One value said of each of a
+// counted number of things ("Three redundant pumps, each 0.85 reliable") is the list of their values.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -56,6 +57,18 @@ const Written kCountOfTheClausePeriod[] = {
     {"Last month we sold 400 units. Ordering cost is $50 per order and holding cost $2 per unit per year. EOQ?",
      "ie_eoq", R"({"demand":4800,"order_cost":50,"holding_cost":2})", nullptr},
 };
+
+const Written kValueOfEachCounted[] = {
+    {"Three redundant pumps, each 0.85 reliable, any one is enough. System reliability?",
+     "ie_parallel_reliability", R"({"reliabilities":[0.85,0.85,0.85]})", nullptr},
+    {"A gadget is built from 4 components in series, each with a reliability of 0.97. What is its reliability?",
+     "ie_series_reliability", R"({"reliabilities":[0.97,0.97,0.97,0.97]})", nullptr},
+    {"Two pumps in parallel, each 90% reliable. System reliability?",
+     "ie_parallel_reliability", R"({"reliabilities":[0.9,0.9]})", nullptr},
+    // Guard: a value of each thing written out is no one value repeated.
+    {"Three pumps in parallel, each rated, with reliabilities 0.9, 0.85 and 0.8. System reliability?",
+     "ie_parallel_reliability", R"({"reliabilities":[0.9,0.85,0.8]})", nullptr},
+};
 // clang-format on
 
 TEST(AskCountsByTheirNoun, ACountPerLotIsTheSampleSize) {
@@ -68,6 +81,10 @@ TEST(AskCountsByTheirNoun, ACountBeforeTheNounAnInputCountsIsItsValue) {
 
 TEST(AskCountsByTheirNoun, TheOnePeriodAClauseNamesQualifiesNoCountOfACapabilityWithoutTime) {
   testing::written_failures(std::span<const Written>(kCountOfTheClausePeriod), true, "count of the clause period");
+}
+
+TEST(AskCountsByTheirNoun, OneValueOfEachOfTheCountedThingsIsTheirList) {
+  testing::written_failures(std::span<const Written>(kValueOfEachCounted), true, "value of each counted");
 }
 
 }  // namespace

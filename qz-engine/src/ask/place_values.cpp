@@ -88,6 +88,7 @@
 #include "ask/regressed_on.h"
 #include "ask/count_before_noun.h"
 #include "ask/count_of_clause_period.h"
+#include "ask/each_of_count.h"
 #include "ask/sample_per_lot.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
@@ -2304,6 +2305,7 @@ void place_stated_values(ReadingState& s) {
   place_one_observation(s);
   place_period_labels(s);
   place_count_of_each(s);
+  place_value_of_each_counted(s);
   place_counts_per_unit(s);
   place_bound_confidence(s);
   place_times_as_rates(s);
