@@ -88,6 +88,10 @@
 #include "ask/rate_per_count.h"
 #include "ask/read_capability.h"
 #include "ask/regressed_on.h"
+#include "ask/count_before_noun.h"
+#include "ask/count_of_clause_period.h"
+#include "ask/each_of_count.h"
+#include "ask/sample_per_lot.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
 #include "ask/stated.h"
@@ -1850,6 +1854,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
             counted.understood = true;
             fits[r][c] = fit_stated_value(counted, in);
           }
+        if (!fits[r][c]) fits[r][c] = fit_without_clause_period(s, v.qualified, in);
         // A conversion across a day, a week or a month takes the question's calendar, where one is
         // written, not the standard one.
         if (fits[r][c] && fits[r][c]->converted &&
@@ -2105,7 +2110,7 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
       }
       // The amount of the one day, week or shift its clause names goes only beside values of that same
       // period: into any other unit, how many working days make it is not said.
-      if (v.qualified.period_of_clause && !alone_in_its_period(values, v)) {
+      if (v.qualified.period_of_clause && !alone_in_its_period(values, v) && !fit_without_clause_period(s, v.qualified, in)) {
         s.leave_unread(v.position(), v.end);
         s.withheld.push_back(in.symbol);
         std::vector<std::string>& reasons = s.reading.unplaced_reasons;
@@ -2269,6 +2274,9 @@ void place_stated_values(ReadingState& s) {
   place_acceptance_limit(s);
   // So does a bound in the unit a limit is counted in ("beyond 4 MADs").
   place_limit_in_its_unit(s);
+  // A count drawn from each lot is the sample's size, also where its letter names it ("n = 60 per
+  // batch"), which no assignment reads as a count per batch.
+  place_sample_per_lot(s);
   AssignedSpans spans;
   explicit_assignments(s, spans);
   place_shift_time(s);
@@ -2303,6 +2311,7 @@ void place_stated_values(ReadingState& s) {
   place_one_observation(s);
   place_period_labels(s);
   place_count_of_each(s);
+  place_value_of_each_counted(s);
   place_counts_per_unit(s);
   place_bound_confidence(s);
   place_times_as_rates(s);
@@ -2313,6 +2322,7 @@ void place_stated_values(ReadingState& s) {
   place_counted_things(s);
   place_samples_per_period(s);
   place_numbers(s, spans);
+  place_counts_before_their_noun(s);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
