@@ -1,7 +1,8 @@
-// The capability a question means where a neighbour of its family ranks a little above it: the
-// reading that takes the stated values ("the jobs through the saw, the drill and the sander", each
-// job's three times) goes before one that is short of an input and leaves most of them unread. A
-// question in the neighbour's own words stays the neighbour's.
+// The capability a question means where a neighbour ranks a little above it: the reading of the
+// family that takes the stated values ("the jobs through the saw, the drill and the sander", each
+// job's three times) goes before one that is short of an input and leaves most of them unread; "how
+// far off were we" asks for the forecast errors; "y on x" names a regression. A question in the
+// neighbour's own words stays the neighbour's.
 #include <gtest/gtest.h>
 
 #include "meant_cases.h"
@@ -24,6 +25,26 @@ const MeantCase kFullerReading[] = {
      "ie_flow_shop_makespan", R"({"times": [[4, 6, 3], [5, 2, 4], [3, 7, 2], [6, 3, 5], [2, 4, 6]]})", false},
 };
 
+// Forecasts beside what came in, asked how far off "we" were: the forecast errors, answered.
+const MeantCase kHowFarOff[] = {
+    {"Our forecasts for the last three quarters were 340, 360 and 355, and sales came in at 350, 348 and 370. How "
+     "far off were we on average?",
+     "ie_forecast_errors", R"({"forecast": [340, 360, 355], "actual": [350, 348, 370]})", true},
+    {"Our forecasts for the past five weeks were 200, 210, 190, 220 and 205, and shipments came in at 195, 215, "
+     "200, 210 and 212. On average how far off are we?",
+     "ie_forecast_errors", R"({"forecast": [200, 210, 190, 220, 205], "actual": [195, 215, 200, 210, 212]})", true},
+};
+
+// Two labelled lists and "y on x": a regression of one on the other, not a trend of one series.
+const MeantCase kYOnX[] = {
+    {"Machine age in years (x): 1, 3, 5, 7, 9; repair hours per month (y): 4, 6, 9, 11, 14. Fit y on x and predict "
+     "repair hours at 11 years.",
+     "ie_regression_forecast", R"({"x": [1, 3, 5, 7, 9], "y": [4, 6, 9, 11, 14], "x_new": 11})", false},
+    {"Crew size (x): 2, 3, 4, 5, 6; pallets moved per hour (y): 18, 25, 31, 36, 40. Fit y on x and predict pallets "
+     "at a crew of 7.",
+     "ie_regression_forecast", R"({"x": [2, 3, 4, 5, 6], "y": [18, 25, 31, 36, 40], "x_new": 7})", false},
+};
+
 // Guard rows: the neighbour's own words keep the neighbour.
 const MeantCase kNeighboursKept[] = {
     {"First unit took 100 hours on an 85% curve. How many hours will the first 20 units take in total?",
@@ -41,6 +62,11 @@ const MeantCase kNeighboursKept[] = {
      "ie_flow_shop_makespan", R"({"times": [[6, 4, 5], [3, 7, 2], [5, 5, 4], [8, 2, 6]]})", false},
     {"Jobs take 4, 9, 2 and 6 hours. In what order should they run by SPT?", "ie_spt_sequence",
      R"({"processing_times": [4, 9, 2, 6]})", false},
+    {"Sales for the last three months were 120, 130 and 125. With weights 0.5, 0.3 and 0.2 on the latest first, "
+     "what is next month's forecast?",
+     "ie_weighted_moving_average", R"({"data": [120, 130, 125], "weights": [0.2, 0.3, 0.5]})", false},
+    {"Weekly sales were 410, 425, 433, 450 and 461. Fit a least squares trend line and forecast week 7.",
+     "ie_linear_trend_forecast", R"({"data": [410, 425, 433, 450, 461]})", false},
     {"Three pumps run in series, each 0.95 reliable. What is the system reliability?", "ie_series_reliability",
      R"({})", false},
     {"A single clerk serves customers in 5 minutes on average, exponentially distributed, and 9 arrive per hour. "
@@ -50,6 +76,14 @@ const MeantCase kNeighboursKept[] = {
 
 TEST(AskCapabilityToldApart, TheReadingTakingEveryValueGoesBeforeOneShortOfAnInput) {
   EXPECT_EQ(ie::testing::failed_meant_cases(kFullerReading, false), 0u);
+}
+
+TEST(AskCapabilityToldApart, HowFarOffWeWereAsksForTheForecastErrors) {
+  EXPECT_EQ(ie::testing::failed_meant_cases(kHowFarOff, true), 0u);
+}
+
+TEST(AskCapabilityToldApart, YOnXIsARegression) {
+  EXPECT_EQ(ie::testing::failed_meant_cases(kYOnX, false), 0u);
 }
 
 TEST(AskCapabilityToldApart, ANeighbourInItsOwnWordsStaysTheNeighbour) {
