@@ -188,7 +188,7 @@ MODEL_TOTALS = {
     "inputs of type choice": 3,
     "outputs": 405,
     "assumptions": 250,
-    "keywords": 395,
+    "keywords": 396,
     "topics": 42,
     "questions": 456,
     "SOLVED questions": 188,

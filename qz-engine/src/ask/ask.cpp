@@ -14,6 +14,7 @@
 #include "ask/each_count.h"
 #include "ask/equating_verbs.h"
 #include "ask/framing_words.h"
+#include "ask/fuller_reading.h"
 #include "ask/index_cache.h"
 #include "ask/lexicon.h"
 #include "ask/named_by_keyword.h"
@@ -532,6 +533,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   sort_readings(readings);
   put_told_neighbours_first(model, readings, kTopOverComplete);
   put_asked_results_first(model, readings, kTopOverComplete);
+  put_fuller_family_reading_first(model, readings, kTopOverComplete);
   auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
   if (named_reading != readings.end()) std::rotate(readings.begin(), named_reading, named_reading + 1);
   const bool named_first = named_reading != readings.end();
