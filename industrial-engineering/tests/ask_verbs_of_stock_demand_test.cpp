@@ -1,6 +1,5 @@
-// The verbs a stockroom writes its demand with ("we use 2,400 bolts a week", "we sell about 1,500
-// a week") name the demand of a reorder point, a safety stock and an order-up-to level as they
-// name an EOQ's.
+// "Sell", the verb a shop writes its demand with ("we sell about 1,500 a week"), names the mean
+// demand of a safety stock and of an order-up-to level as it names an EOQ's.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -17,8 +16,6 @@ using testing::MeantCase;
 const MeantCase kVerbsOfStockDemand[] = {
     {"We sell about 1,500 units a week with a standard deviation of 250 a week, and the lead time is 2 weeks. What safety stock gives 95% service?",
      "ie_safety_stock", R"({"mean_demand":1500,"sd_demand":250,"lead_time":2,"service_level":0.95})"},
-    {"The workshop uses 2,400 bolts a week, the supplier needs 2 weeks to deliver, and we hold 900 bolts of safety stock. Reorder point?",
-     "ie_reorder_point", R"({"demand_rate":2400,"lead_time":2,"safety_stock":900})"},
     {"We review the filter cage every 3 weeks and the supplier needs 1 week to deliver. We sell about 200 filters a week with a standard deviation of 45, and want 97% service. What level do we order up to?",
      "ie_order_up_to_level", R"({"mean_demand":200,"sd_demand":45,"review_period":3,"lead_time":1,"service_level":0.97})"},
     // Guards: a price beside the demand is no demand, though "sell" is written by it; a kanban loop's

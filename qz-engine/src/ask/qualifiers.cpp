@@ -742,10 +742,11 @@ class QualifierReader {
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && i == first_after && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) &&
-                 !time_unit_word(w) && english_word(w).unit && counts_at_a_rate(i)) {
-        // "we hold 60 reams" where the question uses "35 reams of paper a day": a measure the reader
-        // does not convert, which the question counts what it uses by, measures the stock in the
-        // same way.
+                 !time_unit_word(w) && english_word(w).unit && english_word(w).verb && counts_at_a_rate(i)) {
+        // "we hold 60 reams" where the question uses "35 reams of paper a day": a bundle or a vessel
+        // that is a measure as well (a ream, a bag, a barrel; WordNet knows each as a verb too), which
+        // the question counts what it uses by, counts the stock in the same way. A measure and no
+        // more ("50 tons", "300 litres") stays a unit the reader does not apply.
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
