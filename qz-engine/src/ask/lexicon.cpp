@@ -286,6 +286,9 @@ bool counts_one(std::string_view w) {
 }
 
 bool plural_noun(std::string_view w) {
+  // A plural of its own ("loaves", "knives"), which WordNet lists with its noun.
+  if (const std::string_view* own = english().irregular.find(w); own && w.back() == 's' && (flags_of(*own) & kNoun))
+    return true;
   std::string base;
   for (const Detachment& d : kDetachments) {
     if (!d.noun || !strictly_ends_with(w, d.ending)) continue;

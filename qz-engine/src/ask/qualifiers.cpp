@@ -444,8 +444,14 @@ class QualifierReader {
     auto at_a_rate = [&](size_t j) {
       return period_follows(j) || (j + 1 < t_.size() && word_at(j + 1) && t_[j + 1].lower == "of" && period_after_contents(j + 1));
     };
+    // The number may carry a scale joined to it ("2.4k bolts a week").
+    auto counted_by_number = [&](size_t j) {
+      if (t_[j - 1].is_number()) return true;
+      return j >= 2 && t_[j - 1].is_word() && !t_[j - 1].spaced && scale_word(t_[j - 1].lower).has_value() &&
+             t_[j - 2].is_number();
+    };
     for (size_t j = 1; j < t_.size(); ++j)
-      if (t_[j].is_word() && t_[j].lower == w && t_[j - 1].is_number() && at_a_rate(j)) return true;
+      if (t_[j].is_word() && t_[j].lower == w && counted_by_number(j) && at_a_rate(j)) return true;
     return false;
   }
 
@@ -733,6 +739,14 @@ class QualifierReader {
         // "mean 520 bottles with a standard deviation of 70 bottles", "we keep 400 bolts back": a
         // plural noun the question counts at another place as well counts the same things here,
         // though the word is a verb too.
+        counted = true;
+        if (!v_.duration && !v_.period) v_.counts_things = true;
+      } else if (!counted && i == first_after && plural_noun(w) && !is_stop_word(w) && !is_connector_word(w) &&
+                 !time_unit_word(w) && english_word(w).unit && english_word(w).verb && counts_at_a_rate(i)) {
+        // "we hold 60 reams" where the question uses "35 reams of paper a day": a bundle or a vessel
+        // that is a measure as well (a ream, a bag, a barrel; WordNet knows each as a verb too), which
+        // the question counts what it uses by, counts the stock in the same way. A measure and no
+        // more ("50 tons", "300 litres") stays a unit the reader does not apply.
         counted = true;
         if (!v_.duration && !v_.period) v_.counts_things = true;
       } else if (!counted && (period_follows(i) || (word_at(i + 1) && period_word(t_[i + 1].lower))) &&
