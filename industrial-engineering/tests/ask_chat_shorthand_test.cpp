@@ -1,6 +1,6 @@
 // Values written the way practitioners type them in a hurry: a number with its unit joined to it
 // ("4d", "50s", "25.10mm", "300hrs") and the short words of the trade beside a value ("lt 3 days"
-// for a lead time, "$12 ea" for each, "12k pcs", "w/ sd 12"). A short form that reads more than one way ("5m": minutes,
+// for a lead time, "$12 ea" for each, "w/ sd 12" for with). A short form that reads more than one way ("5m": minutes,
 // metres or a million) stays unread, and a short word with nothing beside it to say what it
 // measures places nothing.
 #include <gtest/gtest.h>
@@ -30,6 +30,8 @@ const Written kJoinedUnit[] = {
      "ie_mm1_queue", R"({"arrival_rate":8,"service_rate":10})", nullptr},
     {"Availability: MTBF 300hrs, MTTR 4hrs.",
      "ie_availability", R"({"mtbf":300,"mttr":4})", nullptr},
+    {"Kanban: we use 180pcs an hour, containers hold 30pcs, lead time 3hrs, safety factor 10%",
+     "ie_kanban_count", R"({"demand_rate":180,"container_size":30,"lead_time":3,"safety_factor":0.1})", nullptr},
 };
 const Written kShortWords[] = {
     {"Safety stock: avg demand 150/day, sd 20, lt 3 days, 99% service level",
@@ -44,8 +46,6 @@ const Written kShortWords[] = {
      "ie_reorder_point", R"({"demand_rate":30,"lead_time":9,"safety_stock":60})", nullptr},
     {"How many units a month to break even? Fixed cost $8,000 a month, price $40 ea, variable cost $24 ea.",
      "ie_break_even", R"({"fixed_cost":8000,"price":40,"variable_cost":24})", nullptr},
-    {"EOQ: annual demand 12k pcs, order cost $75, holding cost $2 per pc per year",
-     "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2})", nullptr},
     {"Safety stock w/ a 95% service level: avg demand 80/day w/ sd 12, lead time 4 days",
      "ie_safety_stock", R"({"mean_demand":80,"sd_demand":12,"lead_time":4,"service_level":0.95})", nullptr},
 };
@@ -57,6 +57,9 @@ const Written kStays[] = {
      "ie_mm1_queue", R"({"arrival_rate":4})", "5m"},
     {"M/M/c queue: 3d printers in the lab, jobs arrive at 6 per hour, each printer finishes 2.5 jobs per hour. Average wait?",
      "ie_mmc_queue", R"({"arrival_rate":6})", "3d"},
+    // "pc" after a number is a per cent as often as a piece: it stays the per cent it reads as.
+    {"Safety stock: mean daily demand 60, standard deviation 9, lead time 5 days, cycle service level 97.5 pc.",
+     "ie_safety_stock", R"({"mean_demand":60,"sd_demand":9,"lead_time":5,"service_level":0.975})", nullptr},
 };
 // "lt" beside a bare number: the number fills no input, whatever the question is read as.
 const char* const kBareShortWord[] = {

@@ -195,7 +195,7 @@ bool calendar_name(std::string_view w) {
 }
 
 bool joined_measure_unit(std::string_view w) {
-  static const Table t = {"mm", "cm", "km", "kg", "lb", "lbs", "oz", "ft", "gal", "pc", "pcs"};
+  static const Table t = {"mm", "cm", "km", "kg", "lb", "lbs", "oz", "ft", "gal", "pcs"};
   return t.count(w) != 0;
 }
 

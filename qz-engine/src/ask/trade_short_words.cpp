@@ -27,14 +27,6 @@ static void read_as_lead_time(Tokens& tokens, size_t i) {
   tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(second));
 }
 
-// Whether the token at i is a value or a word that counts by the thing after it: a number, "per",
-// "a" or "/" ("25 pcs", "$2 per pc", "$3/pc").
-static bool counts_by_next(const Tokens& tokens, size_t i) {
-  const QuestionToken& t = tokens[i];
-  return (t.is_number() && !t.is_unread_number()) || (t.is_word() && (t.lower == "per" || t.lower == "a")) ||
-         (t.is_symbol() && t.text == "/");
-}
-
 void read_trade_short_words(Tokens& tokens) {
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (!tokens[i].is_word()) continue;
@@ -45,9 +37,6 @@ void read_trade_short_words(Tokens& tokens) {
       ++i;
     } else if (w == "ea" && after_amount) {
       tokens[i].lower = "each";
-    } else if ((w == "pc" || w == "pcs") && tokens[i].text == w && i > 0 && counts_by_next(tokens, i - 1)) {
-      // Written in lower case: "PCs" are computers.
-      tokens[i].lower = w == "pc" ? "piece" : "pieces";
     } else if (w == "w" && i + 1 < tokens.size() && tokens[i + 1].is_symbol() && tokens[i + 1].text == "/" &&
                !tokens[i + 1].spaced && (i + 2 == tokens.size() || tokens[i + 2].spaced)) {
       // "w/ sd 6": the slash closes the short word; "w/o" is another word and stays as written.

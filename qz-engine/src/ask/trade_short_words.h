@@ -1,8 +1,7 @@
 #pragma once
 // The short words of the trade practitioners write beside a value, read as the words they stand for
 // where the value beside them says which: "lt 3 days" (a lead time: a span of time follows), "$12 ea"
-// (each: right after an amount), "25 pcs" and "$2 per pc" (pieces: after a count or "per"), and
-// "w/ sd 6" (with). Elsewhere each stays the word it is.
+// (each: right after an amount) and "w/ sd 6" (with). Elsewhere each stays the word it is.
 #include "ask/tokens.h"
 
 namespace qz::ask {
