@@ -194,6 +194,11 @@ bool calendar_name(std::string_view w) {
   return t.count(w) != 0 || month_name(w);
 }
 
+bool joined_measure_unit(std::string_view w) {
+  static const Table t = {"mm", "cm", "km", "kg", "lb", "lbs", "oz", "ft", "gal", "pcs"};
+  return t.count(w) != 0;
+}
+
 bool field_thing_abbreviation(std::string_view w) {
   static const Table t = {"sku", "skus", "dc", "dcs", "qc", "po", "pos"};
   return t.count(w) != 0;

@@ -55,6 +55,10 @@ bool field_thing_abbreviation(std::string_view lower);
 // "job": a piece of work), singular or plural: in the field each names a thing counted or pointed
 // at ("a part", "every lot", "jobs arrive").
 bool field_thing_word(std::string_view lower);
+// Whether a lower-case word is one of 10 units of measure practitioners join to a number with no
+// space ("25.10mm", "40kg", "25pcs"): lengths, weights, volumes and pieces, each reading one way
+// there. "m" (minutes, metres or a million) and "pc" (pieces or per cent) are none of them.
+bool joined_measure_unit(std::string_view lower);
 // Whether a lower-case word before a whole number names that period of a series ("week 8").
 bool period_label_word(std::string_view lower);
 // 5 words that point at one period ("next year", "last month", "this week"): the period is named

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/joined_unit.h"
+#include "ask/trade_short_words.h"
 #include "lib/ascii.h"
 #include "lib/unicode.h"
 #include "lib/written_number.h"
@@ -353,6 +355,15 @@ TokenizedText tokenize_question_text(std::string_view text) {
   // list is unread ("12,5, 13,0" is not 12, 5, 13 and 0).
   size_t whole_list_end = 0;  // the end of a list already found whole: its runs need no look ahead
   auto emit_numbers = [&](size_t from, bool spaced) -> size_t {
+    // "4d", "300hrs": the number, then its unit as a word of its own.
+    if (const std::optional<JoinedUnit> u = number_with_joined_unit(s, from)) {
+      if (const auto q = read_written_number(std::u32string_view(s).substr(from, u->number_end - from))) {
+        emit_piece(NumberPiece{from, u->number_end, q->number}, spaced);
+        QuestionToken& unit = emit(TokenKind::Word, u->number_end, u->unit_end, false);
+        unit.lower = lower_text(unit.text);
+        return u->unit_end;
+      }
+    }
     // After "8, 12, 5," a magnitude word is the unit of the whole list, not of its last item.
     const size_t m = tokens.size();
     const bool ends_list = m >= 2 && tokens[m - 2].is_number() && (tokens[m - 1].text == "," || tokens[m - 1].lower == "and");
@@ -489,6 +500,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   mark_joined_numbers(n, tokens);
   read_number_abbreviation(tokens);
   read_deviation_abbreviation(tokens);
+  read_trade_short_words(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }
