@@ -184,6 +184,20 @@ std::optional<size_t> month_number(std::string_view w) {
 
 bool month_name(std::string_view w) { return month_number(w).has_value(); }
 
+std::optional<std::pair<size_t, size_t>> calendar_place(std::string_view w) {
+  static constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",
+                                                                "may",     "june",     "july",      "august",
+                                                                "september", "october", "november", "december"};
+  static constexpr std::array<std::string_view, 7> kDays = {"monday", "tuesday",  "wednesday", "thursday",
+                                                             "friday", "saturday", "sunday"};
+  auto names = [&](std::string_view full) { return w.size() >= 3 && full.starts_with(w); };
+  for (size_t k = 0; k < kMonths.size(); ++k)
+    if (names(kMonths[k])) return std::pair{kMonths.size(), k};
+  for (size_t k = 0; k < kDays.size(); ++k)
+    if (names(kDays[k])) return std::pair{kDays.size(), k};
+  return std::nullopt;
+}
+
 bool calendar_name(std::string_view w) {
   static const Table t = {"monday",   "tuesday",  "wednesday", "thursday", "friday",  "saturday", "sunday",
                           "mondays",  "tuesdays", "wednesdays", "thursdays", "fridays", "saturdays", "sundays",

@@ -3,6 +3,7 @@
 // membership is exact, byte for byte.
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qz::ask {
@@ -43,6 +44,10 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases();
 bool month_name(std::string_view lower);
 // The month a month's name writes, 0 for January; none for any other word.
 std::optional<size_t> month_number(std::string_view lower);
+// The place of a month or a day of the week in its cycle a lower-case word names, whole or cut to
+// three letters or more ("march", "mar", "tue", "thurs"): the cycle's length (12, 7) and the place,
+// 0 for January and Monday; none for any other word.
+std::optional<std::pair<size_t, size_t>> calendar_place(std::string_view lower);
 // Whether a lower-case word names a day of the week or a month as the calendar names it, whole or
 // cut to three letters, or the days in the plural ("saturday", "sundays", "mon", "jan", "sept").
 bool calendar_name(std::string_view lower);

@@ -40,6 +40,13 @@ std::optional<std::pair<double, double>> written_range(std::string_view text) {
   return std::pair{*a, *b};
 }
 
+bool bars_part_headings(const Tokens& t) {
+  for (size_t k = 0; k < t.size(); ++k)
+    if (symbol_is(t, k, "|") && ((k > 0 && !t[k - 1].is_number()) || (k + 1 < t.size() && !t[k + 1].is_number())))
+      return true;
+  return false;
+}
+
 WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_t p, size_t max, std::string_view text) {
   WrittenRun run;
   run.numbers.push_back(p);
@@ -79,7 +86,9 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
   bool spaces_alone = false;
   // Or with a "/" set off by spaces between them ("1,150 / 1,260 / 1,310"), at least three items,
   // which no ratio writes; "3/4" or "12 / 4" alone stays the number the number reader makes of it.
-  auto spaced_slash = [&](size_t j) {
+  // A bar between them ("42 | 47 | 45") sets items apart the same way.
+  auto slash_or_bar = [&](size_t j) {
+    if (j + 1 < t.size() && t[j].is_symbol() && t[j].text == "|") return true;
     return j + 1 < t.size() && t[j].is_symbol() && t[j].text == "/" && t[j].spaced && t[j + 1].spaced;
   };
   bool slashes = false;
@@ -88,7 +97,7 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
     bool separated = false, closing = false;
     if (!spaces_alone && !slashes && j < t.size() && t[j].is_symbol() && t[j].text == ",") ++j, separated = true;
     if (!slashes && j < t.size() && closer(t[j])) ++j, separated = closing = true;
-    if (!separated && !spaces_alone && (run.numbers.size() == 1 || slashes) && spaced_slash(j) && item_at(j + 1) == j + 1)
+    if (!separated && !spaces_alone && (run.numbers.size() == 1 || slashes) && slash_or_bar(j) && item_at(j + 1) == j + 1)
       ++j, separated = slashes = true;
     if (!separated && !slashes && (run.numbers.size() == 1 || spaces_alone) && !money && j < t.size() && t[j].spaced &&
         plain_spaces(j - 1, j) && item_at(j) == j)

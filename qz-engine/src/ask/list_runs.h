@@ -21,6 +21,10 @@ namespace qz::ask {
 // plain digits.
 std::optional<std::pair<double, double>> written_range(std::string_view text);
 
+// Whether a bar in the question stands beside a word: the bars then part the headings of a table's
+// columns ("design cap | effective cap | actual output = ..."), not the items of one list.
+bool bars_part_headings(const Tokens& t);
+
 struct WrittenRun {
   std::vector<size_t> numbers;  // the items' number tokens, in order
   size_t last = 0;              // the last token of the run: its last number, or the sign after it

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ask/forecast_and_actual.h"
+#include "ask/label_first_series.h"
 #include "ask/lexicon_words.h"
 #include "ask/month_series.h"
 #include "ask/period_words.h"
@@ -61,6 +62,8 @@ std::vector<bool> forecast_step_words(const Tokens& t) {
   std::vector<bool> step(t.size(), false);
   // "The forecast for May" after values of January to April: the series' next month.
   if (const std::optional<size_t> month = month_after_series(t)) step[*month] = true;
+  // So is "for June" after "Jan 120; ...; May 150", and "for Saturday" after "Mon 42, ..., Fri 55".
+  if (const std::optional<size_t> label = label_after_series(t)) step[*label] = true;
   // "The April forecast" after the forecast and the actual of March: the month after the actual's.
   if (const std::optional<size_t> month = month_after_actual(t)) step[*month] = true;
   for (size_t i = 0; i < t.size(); ++i) {

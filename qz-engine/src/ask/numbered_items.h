@@ -1,8 +1,9 @@
 #pragma once
 // Items numbered one by one, each with its value: "task 1 = 4, task 2 = 3, task 3 = 5", "element 1
 // takes 0.5 min, element 2 0.7 min, ...", "component 1 = 0.98, component 2 = 0.95 and component 3 =
-// 0.99", "job A = 7 days, job B = 3 days". The numbers run from 1 (the letters from A) in the order
-// written and name the items; the values, in that order,
+// 0.99", "job A = 7 days, job B = 3 days", and from three items on "A 6 h, B 2 h, C 8 h" or "job P = 4
+// days, job Q = 9 days, job R = 2 days". The numbers run from 1 (the letters from A, or on from the
+// first item's letter) in the order written and name the items; the values, in that order,
 // are one list, of the input the items' noun and the words before them name.
 #include <cstddef>
 #include <vector>

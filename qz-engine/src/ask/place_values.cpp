@@ -26,6 +26,7 @@
 #include "ask/ordered_last_list.h"
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
+#include "ask/label_first_series.h"
 #include "ask/month_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
@@ -422,9 +423,11 @@ void leave_numbers_that_are_no_values(ReadingState& s) {
 // Numbers written between bars, "design cap | effective cap | actual output = 1,000 | 850 | 765", are
 // the cells of a row whose columns are named by the headings above them, which this reader does not
 // match up: the name before "=" is the last heading's, not the first cell's. They are left unread.
+// Bars between numbers alone, with no heading set apart by them, part the items of one list.
 void leave_cells_between_bars(ReadingState& s) {
   const Tokens& t = s.tokens;
   auto bar = [&](size_t k) { return k < t.size() && t[k].text == "|"; };
+  if (!bars_part_headings(t)) return;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || s.consumed[p]) continue;
     if (!(p > 0 && bar(p - 1)) && !bar(p + 1)) continue;
@@ -679,7 +682,9 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       // The symbol of another capability's input, standing alone as the name ("h = 6"): its value
       // belongs to none of this capability's inputs. A longer name ("lot size n = 2000") is read
       // by its words.
-      if (s.index.input_symbols.count(t[n].lower) && name_of_one_word(t, n) && (v.is_number() || v.is_group())) {
+      // The first item of a list after the name ("demand: 230, 245, 238") is no value of it alone.
+      const bool opens_list = v.is_number() && written_run(t, s.consumed, at, kMaxRunNumbers, s.text).numbers.size() >= 3;
+      if (s.index.input_symbols.count(t[n].lower) && name_of_one_word(t, n) && (v.is_number() || v.is_group()) && !opens_list) {
         s.consumed[at] = true;
         s.leave_unread(at, at);
       }
@@ -2261,6 +2266,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_month_series(s);
+  place_label_first_series(s);
   place_forecast_and_actual(s);
   place_labelled_items(s);
   place_labelled_lists(s);

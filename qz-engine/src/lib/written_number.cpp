@@ -864,12 +864,30 @@ size_t denominator_end(std::u32string_view s, size_t k) {
   return end;
 }
 
+// Whether a "/" set off by spaces on both sides and a number's digits follow s[k] (" / 98").
+bool spaced_slash_then_digits(std::u32string_view s, size_t k) {
+  if (k + 3 >= s.size() || !is_unicode_space(s[k]) || s[k + 1] != U'/' || !is_unicode_space(s[k + 2])) return false;
+  return is_ascii_digit(s[k + 3]);
+}
+
+// Whether the number of whole digits from `begin` to `end` is an item of three numbers or more with
+// a "/" set off by spaces between each two ("104 / 98 / 110"): a list, which no fraction writes.
+bool item_of_spaced_slashes(std::u32string_view s, size_t begin, size_t end) {
+  if (begin >= 4 && is_unicode_space(s[begin - 1]) && s[begin - 2] == U'/' && is_unicode_space(s[begin - 3]) &&
+      is_ascii_digit(s[begin - 4]))
+    return true;
+  if (!spaced_slash_then_digits(s, end)) return false;
+  const size_t next = digits_end(s, end + 3);
+  return spaced_slash_then_digits(s, next);
+}
+
 // A run of whole digits (a sign before them) that a fraction continues: "1/2", "3 / 4", "1 1/2".
 // The fraction ends where the denominator does; joined to a letter, a point or another "/" ("1/2x",
 // "3/15/2024") the whole text is unread.
 std::optional<NumberRun> fraction_run(std::u32string_view s, const NumberRun& run) {
   const size_t from = sign(s[run.begin]) ? run.begin + 1 : run.begin;
   if (digits_end(s, from) != run.end) return std::nullopt;
+  if (item_of_spaced_slashes(s, run.begin, run.end)) return std::nullopt;
   size_t end = denominator_end(s, run.end);
   if (end == 0) {
     // A mixed number: white space, then a fraction of whole digits joined by "/".
