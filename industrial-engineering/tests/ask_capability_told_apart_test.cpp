@@ -68,7 +68,7 @@ const MeantCase kNeighboursKept[] = {
     {"Weekly sales were 410, 425, 433, 450 and 461. Fit a least squares trend line and forecast week 7.",
      "ie_linear_trend_forecast", R"({"data": [410, 425, 433, 450, 461]})", false},
     {"Three pumps run in series, each 0.95 reliable. What is the system reliability?", "ie_series_reliability",
-     R"({})", false},
+     R"({"reliabilities": [0.95, 0.95, 0.95]})", false},
     {"A single clerk serves customers in 5 minutes on average, exponentially distributed, and 9 arrive per hour. "
      "What is the average queue length?",
      "ie_mm1_queue", R"({"arrival_rate": 9, "service_rate": 12})", false},
