@@ -704,7 +704,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // unread than it places, when another takes every value stated and is given every value it
   // needs: that one is chosen as a complete one would be, and says what else stops it.
   const Reading& top = readings.front();
-  const bool top_short = !top.needs.empty() || top.unread > top.inputs.size() + top.withheld.size();
+  // An input whose stated value the reading holds back is stated all the same.
+  const bool top_short = std::any_of(top.needs.begin(), top.needs.end(),
+                                     [&](const std::string& n) {
+                                       return std::find(top.withheld.begin(), top.withheld.end(), n) == top.withheld.end();
+                                     }) ||
+                         top.unread > top.inputs.size() + top.withheld.size();
   // One that names no result it gives is not chosen over a top reading that gives the result asked.
   auto given = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) {
     return r.takes_everything_stated() && (r.target || !top.target);

@@ -65,6 +65,7 @@
 #include "ask/compact_forms.h"
 #include "ask/constant_series.h"
 #include "ask/calendar.h"
+#include "ask/choice_alternatives.h"
 #include "ask/choice_gloss.h"
 #include "ask/choice_shares.h"
 #include "ask/class_limits.h"
@@ -2228,8 +2229,15 @@ void place_choices(ReadingState& s) {
     // Else a choice written as what a stated share is of ("12% of normal time").
     if (matches == 0 && (match = choice_by_share(in, s.tokens))) matches = 1;
     // Of several choices written, the one written as the input's value ("test type failure").
-    if (matches > 1)
-      if (const std::string* named = choice_after_name(s, in)) matches = 1, match = named;
+    const std::string* named = matches > 1 ? choice_after_name(s, in) : nullptr;
+    if (named) matches = 1, match = named;
+    // One way written beside another by "or" is no choice made.
+    if (matches == 1 && !named)
+      if (const std::optional<std::string> both = choice_beside_another(*match, words, phrases)) {
+        s.doubt("'" + *both + "' names two ways joined by 'or': which " + in.symbol + " is meant is not said");
+        s.withheld.push_back(in.symbol);
+        continue;
+      }
     if (matches == 1) s.place(in.symbol, InputValue::of_text(*match));
     else if (matches > 1) s.doubt("several values of " + in.symbol + " are written");
   }

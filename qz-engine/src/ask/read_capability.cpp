@@ -7,6 +7,7 @@
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/calendar.h"
+#include "ask/choice_alternatives.h"
 #include "ask/documented.h"
 #include "ask/clause_words.h"
 #include "ask/listed_count.h"
@@ -104,6 +105,7 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
   place_stated_values(s);
   place_model_count(s);
   place_zeros_in_words(s);
+  doubt_ways_joined_by_or(s);
   // The nouns right after a figure counting a placed list's items ("our 6 SKUs") name those items,
   // in whichever value's clause they stand.
   std::vector<std::string> items_named;

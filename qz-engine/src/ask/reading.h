@@ -54,7 +54,8 @@ struct Reading {
   // no period, "40 cents") the reading could not apply: held for them, not placed.
   std::vector<std::string> withheld;
 
-  // The token of each "no" that states an input as zero ("no safety stock"): a negation it reads.
+  // The token of each "no" that states an input as zero ("no safety stock"), or an optional limit as
+  // absent ("no upper limit"): a negation it reads.
   std::vector<size_t> zero_negations;
 
   // The capabilities with the same inputs that the question's words were not found to tell this one

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ask/absent_limit.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/words.h"
@@ -66,6 +67,13 @@ void place_zeros_in_words(ReadingState& s) {
   const Tokens& t = s.tokens;
   for (const ProcedureInput& in : s.capability.inputs) {
     if (!is_scalar_type(in.type) || in.type == "choice") continue;
+    // A limit said not to exist is absent, never zero: the "no" is read where the capability may go
+    // without it.
+    if (limit_input(in)) {
+      if (!in.required)
+        if (const std::optional<size_t> negation = absent_limit_negation(t, in)) s.reading.zero_negations.push_back(*negation);
+      continue;
+    }
     // An input stated as 0 in figures as well ("no shift (shift = 0)"): the "no" restates it.
     const auto stated = s.placed.find(in.symbol);
     if (stated != s.placed.end() && !is_zero(stated->second)) continue;
