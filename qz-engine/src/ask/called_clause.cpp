@@ -64,9 +64,10 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
 }
 
 // The one a "how long" clause asks the duration of where the clause says where the time is spent
-// ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing or a
-// person right after the auxiliary, or after the auxiliary and an article, and before the verb and
-// its "in", stands where "it" or "they" would, and is no word of the result's name. A verb without
+// ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing, a
+// person or a group of them ("people") right after the auxiliary, or after the auxiliary and an
+// article, and before the verb and its "in", stands where "it" or "they" would, and is no word of
+// the result's name. A verb without
 // its place ("how long does a part wait", "... wait before welding") keeps its subject: the clause
 // may be a name written with it.
 bool subject_of_how_long(const Tokens& t, size_t i) {
@@ -74,7 +75,8 @@ bool subject_of_how_long(const Tokens& t, size_t i) {
       !t[i + 2].is_word() || t[i + 2].lower != "in")
     return false;
   const std::string w = without_apostrophes(t[i].lower);
-  if (!names_a_thing(w) && !english_word(w).person) return false;
+  const EnglishWord e = english_word(w);
+  if (!names_a_thing(w) && !e.person && !e.group) return false;
   size_t k = i;
   if (k > 0 && t[k - 1].is_word() && (t[k - 1].lower == "a" || t[k - 1].lower == "an" || t[k - 1].lower == "the")) --k;
   return k >= 3 && t[k - 1].is_word() && is_modal_word(t[k - 1].lower) && t[k - 2].is_word() && t[k - 2].lower == "long" &&
