@@ -34,6 +34,10 @@ const LittleAsked kAsked[] = {
     {{"The depot ships 250 pallets a day and a pallet stays 3 days in the system. How many pallets are in the "
       "system at any one time?",
       "ie_littles_law", R"({"arrival_rate":250,"time_in_system":3})"}, "number_in_system"},
+    // The things counted after "how many" are those the values count, though "calls" is first a verb.
+    {{"A help line answers 90 calls an hour and each call stays 4 minutes in the system on average. How many calls "
+      "are in the system at any one time?",
+      "ie_littles_law", R"({"arrival_rate":90,"time_in_system":0.06666666666666667})"}, "number_in_system"},
 };
 
 // A question a queue with general service reads, or a "how long" of something else: no answer of
