@@ -51,12 +51,16 @@ const AnsweredRow kAnswered[] = {
      4.0 + 3.0 * 1.9493588689617927},
     {"How many hours a year is the machine down? MTBF 400 hours, MTTR 8 hours.", "ie_availability", "downtime_per_year",
      8.0 / 408.0 * 8760.0},
+    // The line a queue's customers stand in is the queue, a result of its own beside the system's:
+    // how long it is, is how many stand in it.
+    {"Customers arrive 10 an hour and one clerk serves 12 an hour (exponential). How long is the line?", "ie_mm1_queue",
+     "Lq", (10.0 / 12.0) * (10.0 / 12.0) / (1.0 - 10.0 / 12.0)},
 };
 
 // Guard rows: the word can change a value here, and the question stays unanswered.
 const char* const kUnanswered[] = {
-    // The line a queue's customers stand in is the queue, a result of its own beside the system's.
-    "Customers arrive 10 an hour and one clerk serves 12 an hour (exponential). How long is the line?",
+    // The line a queue's customers stand in, measured otherwise than by how many stand in it.
+    "Customers arrive 10 an hour and one clerk serves 12 an hour (exponential). How long is the line in metres?",
     // A total over two past weeks is no demand per day.
     "Demand over the past 2 weeks was 700 units and the lead time is 3 days. Reorder point?",
     // A use every shift is a rate per shift, a period of no stated length.

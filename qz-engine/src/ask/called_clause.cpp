@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/asked_output.h"
+#include "ask/counted_in_question.h"
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
 #include "ask/period_words.h"
@@ -64,17 +65,28 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
 }
 
 // The one a "how long" clause asks the duration of where the clause says where the time is spent
-// ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing or a
-// person right after the auxiliary, or after the auxiliary and an article, and before the verb and
-// its "in", stands where "it" or "they" would, and is no word of the result's name. A verb without
-// its place ("how long does a part wait", "... wait before welding") keeps its subject: the clause
-// may be a name written with it.
+// ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing, a
+// person, a group of them ("people") or a noun the question counts ("60 tickets ... how long does a
+// ticket spend in the system") right after the auxiliary, or after the auxiliary and an
+// article, and before the verb and its "in", stands where "it" or "they" would, and is no word of
+// the result's name. So it does before "take" that ends the clause or is followed only by "on
+// average" ("how long does a claim take on average"): the clause asks how long the one named takes
+// on the whole. Another verb without its place ("how long does a part wait", "... wait before
+// welding") keeps its subject: the clause may be a name written with it.
+bool takes_on_the_whole(const Tokens& t, size_t v) {
+  if (!t[v].is_word() || t[v].lower != "take") return false;
+  if (v + 1 >= t.size() || !t[v + 1].is_word()) return true;
+  return v + 2 < t.size() && t[v + 1].lower == "on" && t[v + 2].is_word() && t[v + 2].lower == "average" &&
+         (v + 3 >= t.size() || !t[v + 3].is_word());
+}
+
 bool subject_of_how_long(const Tokens& t, size_t i) {
-  if (!t[i].is_word() || i + 2 >= t.size() || !t[i + 1].is_word() || !english_word(t[i + 1].lower).verb ||
-      !t[i + 2].is_word() || t[i + 2].lower != "in")
-    return false;
+  if (!t[i].is_word() || i + 1 >= t.size() || !t[i + 1].is_word() || !english_word(t[i + 1].lower).verb) return false;
+  const bool in_place = i + 2 < t.size() && t[i + 2].is_word() && t[i + 2].lower == "in";
+  if (!in_place && !takes_on_the_whole(t, i + 1)) return false;
   const std::string w = without_apostrophes(t[i].lower);
-  if (!names_a_thing(w) && !english_word(w).person) return false;
+  const EnglishWord e = english_word(w);
+  if (!names_a_thing(w) && !e.person && !e.group && !counted_in_question(t, i)) return false;
   size_t k = i;
   if (k > 0 && t[k - 1].is_word() && (t[k - 1].lower == "a" || t[k - 1].lower == "an" || t[k - 1].lower == "the")) --k;
   return k >= 3 && t[k - 1].is_word() && is_modal_word(t[k - 1].lower) && t[k - 2].is_word() && t[k - 2].lower == "long" &&

@@ -2,6 +2,7 @@
 #include "ask/which_things.h"
 
 #include "ask/called_clause.h"
+#include "ask/counted_in_question.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/period_words.h"
@@ -82,7 +83,12 @@ std::vector<bool> which_things_words(const Tokens& t) {
     if (!t[i].is_word()) continue;
     const std::string& w = t[i].lower;
     if (i >= 1 && w == "many" && t[i - 1].is_word() && t[i - 1].lower == "how") {
-      const size_t n = mark_things(t, i + 1, out);
+      size_t n = mark_things(t, i + 1, out);
+      // A plural the question counts where it states its values ("120 calls an hour ... how many
+      // calls are in the system"), though its first sense is a verb: the things counted.
+      if (n == 0 && content_word_at(t, i + 1) && plural_noun(t[i + 1].lower) && !english_word(t[i + 1].lower).person &&
+          counted_in_question(t, i + 1))
+        out[i + 1] = true, n = 1;
       // The period the count is asked per ("how many kits a month"), with its "a".
       if (n > 0 && i + n + 2 < t.size() && count_period_at(t, i + n + 2)) out[i + n + 1] = out[i + n + 2] = true;
       // A plural the period makes the things counted ("how many racks a month").
