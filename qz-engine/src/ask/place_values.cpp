@@ -2320,6 +2320,7 @@ void place_stated_values(ReadingState& s) {
   place_rate_as_cycle_left(s);
   place_duties_left(s);
   place_count_words(s);
+  place_count_of_the_first_ones(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
   leave_parts_of_a_sum(s);
