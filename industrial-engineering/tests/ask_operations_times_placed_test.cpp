@@ -96,6 +96,19 @@ const Written kOtherCountWords[] = {
     {"Two crews built the first barge in 3,000 hours and we learn at 85%. How many hours in total?",
      "ie_learning_curve_total", R"({"first_unit_time":3000,"learning_rate":0.85})", nullptr},
 };
+// The things there are at any one time, counted as the arrivals are, are the number in the system.
+const Written kThereAtAnyTime[] = {
+    {"At any given time about 45 shoppers are in the store, and 90 shoppers come in an hour. How long does a shopper stay on average?",
+     "ie_littles_law", R"({"arrival_rate":90,"number_in_system":45})", nullptr},
+    {"There are 24 forklifts in the repair bay at any one time and 6 forklifts arrive a day. How long does a forklift spend there?",
+     "ie_littles_law", R"({"arrival_rate":6,"number_in_system":24})", nullptr},
+};
+
+// Guard rows: a count at any time of other things than those arriving is no number in the system.
+const Written kOthersAtAnyTime[] = {
+    {"At any given time 3 nurses are on the ward, and 12 patients arrive an hour; each patient stays 2 hours. How many patients are on the ward on average?",
+     "ie_littles_law", R"({"arrival_rate":12,"time_in_system":2})", nullptr},
+};
 // clang-format on
 
 TEST(AskOperationsTimesPlaced, TheTimeStaffedIsTheTimeAvailable) {
@@ -136,6 +149,14 @@ TEST(AskOperationsTimesPlaced, UnitsWrittenAsAWordAreTheUnitsCounted) {
 
 TEST(AskOperationsTimesPlaced, ACountWordOfOtherThingsIsNoUnitsCounted) {
   testing::written_failures(std::span<const Written>(kOtherCountWords), true, "other count words");
+}
+
+TEST(AskOperationsTimesPlaced, TheThingsThereAtAnyTimeAreTheNumberInTheSystem) {
+  testing::written_failures(std::span<const Written>(kThereAtAnyTime), true, "there at any time");
+}
+
+TEST(AskOperationsTimesPlaced, OtherThingsThereAtAnyTimeAreNoNumberInTheSystem) {
+  testing::written_failures(std::span<const Written>(kOthersAtAnyTime), true, "others at any time");
 }
 
 }  // namespace
