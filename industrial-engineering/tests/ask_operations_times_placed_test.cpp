@@ -81,6 +81,34 @@ const Written kTimeSpentInAnotherUnit[] = {
     {"Each truck spends 30 minutes in the system and 8 trucks arrive an hour. How many trucks are in the system on average?",
      "ie_littles_law", R"({"arrival_rate":8})", nullptr},
 };
+// The units a learning question asks its total over, written as a word: "a dozen", "all ten".
+const Written kUnitsInWords[] = {
+    {"The first boat took 5,000 hours at an 85% learning rate. How many hours will a dozen boats take in total?",
+     "ie_learning_curve_total", R"({"first_unit_time":5000,"learning_rate":0.85,"units":12})", nullptr},
+    {"The first barge took 3,000 hours and we learn at 85%. How many hours in total for all ten barges?",
+     "ie_learning_curve_total", R"({"first_unit_time":3000,"learning_rate":0.85,"units":10})", nullptr},
+    {"Our first crane cost $40k to build and the learning curve is 90%. What will eight cranes cost in total?",
+     "ie_learning_curve_total", R"({"first_unit_time":40000,"learning_rate":0.9,"units":8})", nullptr},
+};
+
+// Guard rows: a count word of other things (crews, shifts) is no count of the units built.
+const Written kOtherCountWords[] = {
+    {"Two crews built the first barge in 3,000 hours and we learn at 85%. How many hours in total?",
+     "ie_learning_curve_total", R"({"first_unit_time":3000,"learning_rate":0.85})", nullptr},
+};
+// The things there are at any one time, counted as the arrivals are, are the number in the system.
+const Written kThereAtAnyTime[] = {
+    {"At any given time about 45 shoppers are in the store, and 90 shoppers come in an hour. How long does a shopper stay on average?",
+     "ie_littles_law", R"({"arrival_rate":90,"number_in_system":45})", nullptr},
+    {"There are 24 forklifts in the repair bay at any one time and 6 forklifts arrive a day. How long does a forklift spend there?",
+     "ie_littles_law", R"({"arrival_rate":6,"number_in_system":24})", nullptr},
+};
+
+// Guard rows: a count at any time of other things than those arriving is no number in the system.
+const Written kOthersAtAnyTime[] = {
+    {"At any given time 3 nurses are on the ward, and 12 patients arrive an hour; each patient stays 2 hours. How many patients are on the ward on average?",
+     "ie_littles_law", R"({"arrival_rate":12,"time_in_system":2})", nullptr},
+};
 // clang-format on
 
 TEST(AskOperationsTimesPlaced, TheTimeStaffedIsTheTimeAvailable) {
@@ -113,6 +141,22 @@ TEST(AskOperationsTimesPlaced, TheTimeEachOneSpendsIsTheTimeInTheSystem) {
 
 TEST(AskOperationsTimesPlaced, MinutesSpentBesideArrivalsAnHourAreNotTakenAsTheyAre) {
   testing::written_failures(std::span<const Written>(kTimeSpentInAnotherUnit), true, "time spent in another unit");
+}
+
+TEST(AskOperationsTimesPlaced, UnitsWrittenAsAWordAreTheUnitsCounted) {
+  testing::written_failures(std::span<const Written>(kUnitsInWords), true, "units in words");
+}
+
+TEST(AskOperationsTimesPlaced, ACountWordOfOtherThingsIsNoUnitsCounted) {
+  testing::written_failures(std::span<const Written>(kOtherCountWords), true, "other count words");
+}
+
+TEST(AskOperationsTimesPlaced, TheThingsThereAtAnyTimeAreTheNumberInTheSystem) {
+  testing::written_failures(std::span<const Written>(kThereAtAnyTime), true, "there at any time");
+}
+
+TEST(AskOperationsTimesPlaced, OtherThingsThereAtAnyTimeAreNoNumberInTheSystem) {
+  testing::written_failures(std::span<const Written>(kOthersAtAnyTime), true, "others at any time");
 }
 
 }  // namespace

@@ -16,11 +16,13 @@ namespace qz::ask {
 
 namespace {
 
-// The count a word writes when it counts the things named right after it ("two compressors"):
-// a whole count of two or more ("one" is as often a pronoun, "other" and "half" no count).
+// The count a word writes when it counts the things named right after it ("two compressors",
+// "a dozen crates"): a whole count of two or more ("one" is as often a pronoun, "other" and "half"
+// no count).
 std::optional<double> count_of_things(const Tokens& t, size_t p) {
   if (!t[p].is_word() || t[p].lower == "other" || p + 1 >= t.size() || !t[p + 1].is_word()) return std::nullopt;
-  const std::optional<double> n = count_word(t[p].lower);
+  const bool dozen = t[p].lower == "dozen" && p > 0 && t[p - 1].is_word() && t[p - 1].lower == "a";
+  const std::optional<double> n = dozen ? std::optional<double>(12) : count_word(t[p].lower);
   if (!n || *n < 2 || *n != std::floor(*n)) return std::nullopt;
   const std::string& next = t[p + 1].lower;
   if (next == "per" || next == "times" || time_unit_word(next) || period_word(next)) return std::nullopt;
@@ -183,6 +185,40 @@ void place_count_words(ReadingState& s) {
   // The count word's words name this input, above every other count word, and above every
   // other count input.
   place_best_counts(s, counts, found);
+}
+
+}  // namespace qz::ask
+
+namespace qz::ask {
+
+void place_count_of_the_first_ones(ReadingState& s) {
+  const Tokens& t = s.tokens;
+  const std::vector<const ProcedureInput*> counts = open_counts(s);
+  if (counts.size() != 1 || s.reading.unread != 0) return;
+  // The capability counts units one of which is its first ("time of the first unit").
+  const KeptWords count_words_of = kept_content_words(counts[0]->meaning);
+  if (std::find(count_words_of.begin(), count_words_of.end(), word_form("units")) == count_words_of.end()) return;
+  bool first_unit = false;
+  for (const ProcedureInput& in : s.capability.inputs)
+    if (in.meaning.find("first unit") != std::string::npos) first_unit = true;
+  if (!first_unit) return;
+  // The things the question's first one is of ("the first barge").
+  std::vector<std::string> firsts;
+  for (size_t p = 0; p + 1 < t.size(); ++p)
+    if (t[p].is_word() && t[p].lower == "first" && t[p + 1].is_word()) firsts.push_back(word_form(t[p + 1].lower));
+  std::optional<size_t> at;
+  double n = 0;
+  for (size_t p = 0; p + 1 < t.size(); ++p) {
+    if (s.consumed[p]) continue;
+    const std::optional<double> c = count_of_things(t, p);
+    if (!c) continue;
+    if (at) return;  // two counts of things: which is the units' is not said
+    if (std::find(firsts.begin(), firsts.end(), word_form(t[p + 1].lower)) == firsts.end()) return;
+    at = p, n = *c;
+  }
+  if (!at) return;
+  s.consumed[*at] = true;
+  s.place(counts[0]->symbol, InputValue::of_int(static_cast<int64_t>(n)));
 }
 
 }  // namespace qz::ask

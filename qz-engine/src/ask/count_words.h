@@ -20,4 +20,9 @@ void place_counted_things(ReadingState& s);
 // written as its spares: "one operating pump and one spare", "two spares on the shelf" make 2 and 3.
 void place_spare_counts(ReadingState& s);
 
+// The one count word of the things whose first one the question states ("the first barge took
+// 3,000 hours ... all ten barges", "a dozen boats") is the count of units, where the capability
+// counts units from a first one and that count is the one input left open.
+void place_count_of_the_first_ones(ReadingState& s);
+
 }  // namespace qz::ask

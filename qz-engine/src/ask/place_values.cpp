@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/count_at_any_time.h"
 #include "ask/cycle_every.h"
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
@@ -2297,6 +2298,7 @@ void place_stated_values(ReadingState& s) {
   place_duty_time(s);
   place_time_staffed(s);
   place_cycle_every(s);
+  place_count_at_any_time(s);
   // "ten units ran 1,000 hours each": the units share one total time.
   place_units_time_each(s);
   place_points(s);
@@ -2344,6 +2346,7 @@ void place_stated_values(ReadingState& s) {
   place_rate_as_cycle_left(s);
   place_duties_left(s);
   place_count_words(s);
+  place_count_of_the_first_ones(s);
   settle_service_goal(s);
   agree_on_one_time_unit(s);
   leave_parts_of_a_sum(s);
