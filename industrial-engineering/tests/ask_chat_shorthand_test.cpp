@@ -49,6 +49,15 @@ const Written kShortWords[] = {
     {"Safety stock w/ a 95% service level: avg demand 80/day w/ sd 12, lead time 4 days",
      "ie_safety_stock", R"({"mean_demand":80,"sd_demand":12,"lead_time":4,"service_level":0.95})", nullptr},
 };
+// A method's letter typed in lower case before "=" and its value ("d=2400/yr", "s=$60") names the
+// input the method writes with that letter in capitals, and the value after another letter never
+// goes to it.
+const Written kLowerCaseLetters[] = {
+    {"Economic order quantity? d=2400/yr, s=$60/order, h=25% of the $10 item cost",
+     "ie_eoq", R"({"demand":2400,"order_cost":60,"holding_cost":2.5})", nullptr},
+    {"eoq: d = 5000 units/yr, s = $40, h = $2/unit/yr",
+     "ie_eoq", R"({"demand":5000,"order_cost":40,"holding_cost":2})", nullptr},
+};
 // Near misses that must stay as they read: "5m" is minutes, metres or a million alike, "3d" before
 // a noun that is no span of time is no count of days placed, and "lt" with no unit of time beside
 // it does not say it is a lead time.
@@ -60,6 +69,16 @@ const Written kStays[] = {
     // "pc" after a number is a per cent as often as a piece: it stays the per cent it reads as.
     {"Safety stock: mean daily demand 60, standard deviation 9, lead time 5 days, cycle service level 97.5 pc.",
      "ie_safety_stock", R"({"mean_demand":60,"sd_demand":9,"lead_time":5,"service_level":0.975})", nullptr},
+    // The letters a method writes in lower case keep their own meaning: "s" is the salvage value
+    // and "n" the sample beside a lot "N".
+    {"Newsvendor: p=$25, c=$9, s=$3, mean demand 700, sd 110",
+     "ie_newsvendor_normal", R"({"price":25,"cost":9,"salvage":3,"mean_demand":700,"sd_demand":110})", nullptr},
+    // A lower-case letter beside its capital in the same question is another quantity: it places
+    // nothing.
+    {"EOQ: D=1500/yr, S=$45, H=$2.5, and we reorder at s=250 units",
+     "ie_eoq", R"({"demand":1500,"order_cost":45,"holding_cost":2.5})", "250"},
+    {"Acceptance sampling: N=3000, n=80, c=2, lot fraction defective 2%. Probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":3000,"sample_size":80,"acceptance_number":2,"fraction_defective":0.02})", nullptr},
 };
 // "lt" beside a bare number: the number fills no input, whatever the question is read as.
 const char* const kBareShortWord[] = {
@@ -72,18 +91,33 @@ TEST(AskChatShorthand, NumberWithItsUnitJoined) { testing::written_failures(kJoi
 
 TEST(AskChatShorthand, ShortWordsOfTheTrade) { testing::written_failures(kShortWords, true, "short words"); }
 
+TEST(AskChatShorthand, LowerCaseLetterOfTheMethod) { testing::written_failures(kLowerCaseLetters, true, "lower-case letters"); }
+
 TEST(AskChatShorthand, ShortFormsThatDoNotSayStayUnplaced) { testing::written_failures(kStays, true, "guards"); }
 
 // Read as written, each question is answered: no short form is left as a word the reader does not
 // know.
 TEST(AskChatShorthand, ShortFormsReadLeaveNoDoubt) {
-  for (std::span<const Written> table : {std::span<const Written>(kJoinedUnit), std::span<const Written>(kShortWords)})
+  for (std::span<const Written> table : {std::span<const Written>(kJoinedUnit), std::span<const Written>(kShortWords),
+                                           std::span<const Written>(kLowerCaseLetters)})
     for (const Written& w : table) {
       const qz::json::Value r = ask(w.question);
       const qz::json::Value* outcome = r.find("outcome");
       EXPECT_TRUE(outcome && outcome->is_string() && outcome->text() == "SOLVED")
           << w.question << "\n  " << qz::json::write(r).substr(0, 500);
     }
+}
+
+// Tasks labelled by lower-case letters: "c" is a task, never the cycle time a line writes as C.
+TEST(AskChatShorthand, LetterLabelsOfTasksAreNoMethodLetters) {
+  for (const char* question : {"Largest candidate rule: tasks a=7, b=3, c=6, d=2 min, a before b and c, b and c before d. Stations?",
+                               "RPW balance, cycle time 40 s. Task a = 15 s, b = 12 s, c = 25 s, d = 9 s; a before b and c, b and c before d."}) {
+    const qz::json::Value r = ask(question);
+    const qz::json::Value* inputs = r.find("inputs");
+    const qz::json::Value* cycle = inputs ? inputs->find("cycle_time") : nullptr;
+    EXPECT_FALSE(cycle && cycle->is_number() && (cycle->as_double() == 6.0 || cycle->as_double() == 25.0))
+        << question << ": cycle_time = " << qz::json::write(*cycle);
+  }
 }
 
 TEST(AskChatShorthand, BareShortWordPlacesNothing) {

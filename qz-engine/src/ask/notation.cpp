@@ -1,6 +1,8 @@
 // Inputs known by the symbols and abbreviations the field writes for them.
 #include "ask/notation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <utility>
 
@@ -31,7 +33,8 @@ bool writes_form(const std::string& form, const QuestionToken& word) {
 
 }  // namespace
 
-std::vector<const ProcedureInput*> inputs_written_by(const ProcedureRecord& capability, const QuestionToken& word) {
+std::vector<const ProcedureInput*> inputs_written_by(const ProcedureRecord& capability, const QuestionToken& word,
+                                                     const QuestionToken* value) {
   std::vector<const ProcedureInput*> found;
   if (!word.is_word()) return found;
   for (const ProcedureInput& in : capability.inputs)
@@ -40,7 +43,30 @@ std::vector<const ProcedureInput*> inputs_written_by(const ProcedureRecord& capa
         found.push_back(&in);
         break;
       }
+  const bool lower_letter = word.text.size() == 1 && word.text[0] >= 'a' && word.text[0] <= 'z';
+  if (!found.empty() || !lower_letter || !value || !value->is_number()) return found;
+  const std::string capital(1, static_cast<char>(word.text[0] - 'a' + 'A'));
+  for (const ProcedureInput& in : capability.inputs)
+    for (const std::string& form : in.notation)
+      if (form == capital) {
+        found.push_back(&in);
+        break;
+      }
   return found;
+}
+
+const QuestionToken* value_beside_letter(const Tokens& t, size_t letter, size_t value) {
+  const std::string& l = t[letter].text;
+  if (l.size() != 1) return &t[value];
+  // Nor where the letters next to it in the alphabet are written too: "a = 6, b = 4, c = 5" are
+  // labels of a list, not a method's letters.
+  const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  const bool other_case_or_label = std::any_of(t.begin(), t.end(), [&](const QuestionToken& w) {
+    if (!w.is_word() || w.text.size() != 1 || w.text[0] == l[0]) return false;
+    const int apart = folded(w.text[0]) - folded(l[0]);
+    return apart == 0 || apart == 1 || apart == -1;
+  });
+  return other_case_or_label ? nullptr : &t[value];
 }
 
 std::string shared_symbol_doubt(const QuestionToken& word, const std::vector<const ProcedureInput*>& inputs) {

@@ -647,7 +647,8 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
     } else if (!numbered_name && name_of_one_word(t, n) && !letter_of_a_run(s, n)) {
-      const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
+      const std::vector<const ProcedureInput*> by_symbol =
+          inputs_written_by(s.capability, t[n], value_beside_letter(t, n, named->value));
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
         s.consumed[at] = true;

@@ -11,6 +11,7 @@
 #include "ask/context.h"
 #include "ask/lexicon_words.h"
 #include "ask/money_words.h"
+#include "ask/notation.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
@@ -42,6 +43,10 @@ const ProcedureInput* input_noted_before(const ProcedureRecord& cap, const Token
         if (found && found != &in) return nullptr;
         found = &in;
       }
+  // A method's letter typed in lower case ("h = 20% of ...").
+  if (!found && t[p - 2].text.size() == 1)
+    if (const auto by = inputs_written_by(cap, t[p - 2], value_beside_letter(t, p - 2, p)); by.size() == 1)
+      found = by.front();
   return found;
 }
 
