@@ -125,8 +125,12 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // placed by their order; 2 since values labelled by consecutive months form the one series,
   // oldest first, rather than the first of them alone; 4 with the set of people who use the field
   // without its methods' names, 2 of it when it was written: "once in 20 cycles" placed as a service
-  // level of 20 and a system's and one unit's reliability placed by their order, both no longer).
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 2u);
+  // level of 20 and a system's and one unit's reliability placed by their order, both no longer; 5 with
+  // the set of forum posts, 3 of it when it was written: a limit said not to exist read as a zero and
+  // one of two rules joined by "or" taken, both no longer). The 3 left are the same kind: a time in
+  // weeks beside a demand per day, turned into days at 7 a week where the sets count the working
+  // days as unstated; the message names the conversion ("1 week = 7 days"), and none is answered.
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {

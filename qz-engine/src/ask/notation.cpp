@@ -58,7 +58,7 @@ std::vector<const ProcedureInput*> inputs_written_by(const ProcedureRecord& capa
 const QuestionToken* value_beside_letter(const Tokens& t, size_t letter, size_t value) {
   const std::string& l = t[letter].text;
   if (l.size() != 1) return &t[value];
-  // Nor where the letters next to it in the alphabet are written too: "a = 6, b = 4, c = 5" are
+  // No value where the letters next to it in the alphabet are written too: "a = 6, b = 4, c = 5" are
   // labels of a list, not a method's letters.
   const auto folded = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
   const bool other_case_or_label = std::any_of(t.begin(), t.end(), [&](const QuestionToken& w) {
@@ -66,7 +66,14 @@ const QuestionToken* value_beside_letter(const Tokens& t, size_t letter, size_t 
     const int apart = folded(w.text[0]) - folded(l[0]);
     return apart == 0 || apart == 1 || apart == -1;
   });
-  return other_case_or_label ? nullptr : &t[value];
+  if (other_case_or_label) return nullptr;
+  // Nor where the question writes its other letters in capitals ("d = 2400, S = 75, H = 4"): the
+  // small letter is then a quantity of its own, such as a rate per day beside the yearly D.
+  for (size_t k = 0; k + 1 < t.size(); ++k)
+    if (k != letter && t[k].is_word() && t[k].text.size() == 1 && std::isupper(static_cast<unsigned char>(t[k].text[0])) &&
+        t[k + 1].text == "=")
+      return nullptr;
+  return &t[value];
 }
 
 std::string shared_symbol_doubt(const QuestionToken& word, const std::vector<const ProcedureInput*>& inputs) {
