@@ -1894,6 +1894,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!fits[r][c] && v.qualified.duration && !v.qualified.period && input_timing(in).takes_share &&
             !input_timing(in).is_time)
           compatible = false;
+        // Nor a stock held ("delivered 4 days after we order" beside the stock on hand and on order).
+        const std::string held = lower_text(in.meaning);
+        if (!fits[r][c] && v.qualified.duration && !v.qualified.period && !input_timing(in).is_time &&
+            (held.find("on hand") != std::string::npos || held.find("safety stock") != std::string::npos))
+          compatible = false;
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
