@@ -10,6 +10,7 @@
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
+#include "ask/stock_out_chance.h"
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
@@ -2252,6 +2253,7 @@ void place_stated_values(ReadingState& s) {
   place_point_of_use(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
   place_service_goal(s);
+  place_stock_out_chance(s);
   leave_numbers_that_are_no_values(s);
   leave_cells_between_bars(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
