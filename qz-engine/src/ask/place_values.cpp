@@ -12,6 +12,7 @@
 #include "ask/model_tokens.h"
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
+#include "ask/stock_out_chance.h"
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
@@ -1911,6 +1912,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!fits[r][c] && v.qualified.duration && !v.qualified.period && input_timing(in).takes_share &&
             !input_timing(in).is_time)
           compatible = false;
+        // Nor a stock held ("delivered 4 days after we order" beside the stock on hand and on order).
+        const std::string held = lower_text(in.meaning);
+        if (!fits[r][c] && v.qualified.duration && !v.qualified.period && !input_timing(in).is_time &&
+            (held.find("on hand") != std::string::npos || held.find("safety stock") != std::string::npos))
+          compatible = false;
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
@@ -2271,6 +2277,7 @@ void place_stated_values(ReadingState& s) {
   place_point_of_use(s);
   // A goal's time is bounded ("no more than 2 minutes") and is still its value.
   place_service_goal(s);
+  place_stock_out_chance(s);
   leave_numbers_that_are_no_values(s);
   leave_cells_between_bars(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
