@@ -75,6 +75,26 @@ TEST(AskListsByTheirItems, NumbersSetApartBySpacedSlashes) {
   EXPECT_EQ(failed_cases(kGuards, std::size(kGuards)), 0u);
 }
 
+// Whole numbers with a "/" between each two and no spaces: a list where no date writes them, four
+// numbers or more, or three whose first two no month and day can be. A date's three stay unread.
+TEST(AskListsByTheirItems, NumbersSetApartBySlashesThatNoDateWrites) {
+  const Case kCases[] = {
+      {"4-week moving average. orders 140/152/149/161/158. next week?", "ie_moving_average_forecast",
+       R"({"data": [140, 152, 149, 161, 158], "periods": 4})"},
+      {"shortest processing time order for jobs of 14/6/11/3 days", "ie_spt_sequence",
+       R"({"processing_times": [14, 6, 11, 3]})"},
+      {"2-period moving average of sales 240/255/262, next period?", "ie_moving_average_forecast",
+       R"({"data": [240, 255, 262], "periods": 2})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kGuards[] = {
+      // Three numbers a date can write: no list.
+      {"2-period moving average of sales 10/12/24, next period?", "", R"({"data": [], "periods": 2})", false},
+      {"2-period moving average of sales 3/15/2024, next period?", "", R"({"data": [], "periods": 2})", false},
+  };
+  EXPECT_EQ(failed_cases(kGuards, std::size(kGuards)), 0u);
+}
+
 // A list after a name and a colon, the name a symbol other capabilities give one number ("demand:
 // 61, 58, ..."): its first item is the list's, not that number.
 TEST(AskListsByTheirItems, AListAfterANameOfOneNumberElsewhere) {
