@@ -75,6 +75,26 @@ TEST(AskListsByTheirItems, NumbersSetApartBySpacedSlashes) {
   EXPECT_EQ(failed_cases(kGuards, std::size(kGuards)), 0u);
 }
 
+// Whole numbers with a "/" between each two and no spaces: a list where no date writes them, four
+// numbers or more, or three whose first two no month and day can be. A date's three stay unread.
+TEST(AskListsByTheirItems, NumbersSetApartBySlashesThatNoDateWrites) {
+  const Case kCases[] = {
+      {"4-week moving average. orders 140/152/149/161/158. next week?", "ie_moving_average_forecast",
+       R"({"data": [140, 152, 149, 161, 158], "periods": 4})"},
+      {"shortest processing time order for jobs of 14/6/11/3 days", "ie_spt_sequence",
+       R"({"processing_times": [14, 6, 11, 3]})"},
+      {"2-period moving average of sales 240/255/262, next period?", "ie_moving_average_forecast",
+       R"({"data": [240, 255, 262], "periods": 2})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kGuards[] = {
+      // Three numbers a date can write: no list.
+      {"2-period moving average of sales 10/12/24, next period?", "", R"({"data": [], "periods": 2})", false},
+      {"2-period moving average of sales 3/15/2024, next period?", "", R"({"data": [], "periods": 2})", false},
+  };
+  EXPECT_EQ(failed_cases(kGuards, std::size(kGuards)), 0u);
+}
+
 // A list after a name and a colon, the name a symbol other capabilities give one number ("demand:
 // 61, 58, ..."): its first item is the list's, not that number.
 TEST(AskListsByTheirItems, AListAfterANameOfOneNumberElsewhere) {
@@ -97,6 +117,32 @@ TEST(AskListsByTheirItems, LabelledItemsWithTheirUnits) {
   EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
 }
 
+
+// Points each in its own clause with the load it takes ("shop 1 is at (3, 6) and orders 220 crates,
+// shop 2 at ..."), or with the load written before it ("700 pallets to Leeds at (5, 2), ..."): the
+// coordinates and the loads, point by point.
+TEST(AskListsByTheirItems, PointsWithTheirLoadsOneClauseEach) {
+  const Case kCases[] = {
+      {"Where should the hub go by centre of gravity? Shop 1 is at (3, 6) and orders 220 crates, shop 2 at (8, 1) orders 140 crates, shop 3 at (5, 9) orders 310 crates.",
+       "ie_center_of_gravity", R"({"x": [3, 8, 5], "y": [6, 1, 9], "weights": [220, 140, 310]})"},
+      {"Centre of gravity please: Oakton at (12, 4) with 90 loads a week, Bayside at (3, 15) with 60, Hillcrest at (7, 8) with 150.",
+       "ie_center_of_gravity", R"({"x": [12, 3, 7], "y": [4, 15, 8], "weights": [90, 60, 150]})"},
+      {"We send 700 pallets a month to Leeds at (5, 2), 450 pallets to York at (11, 7) and 900 pallets to Hull at (2, 10). Where does the centre of gravity put the warehouse?",
+       "ie_center_of_gravity", R"({"x": [5, 11, 2], "y": [2, 7, 10], "weights": [700, 450, 900]})"},
+      {"centre of gravity: plant A (2, 9) ships 40 t; plant B (6, 4) ships 75 t; plant C (10, 7) ships 55 t",
+       "ie_center_of_gravity", R"({"x": [2, 6, 10], "y": [9, 4, 7], "weights": [40, 75, 55]})"},
+  };
+  EXPECT_EQ(failed_cases(kCases, std::size(kCases)), 0u);
+  const Case kGuards[] = {
+      // A clause with two numbers: which is the load is not written.
+      {"Centre of gravity: depot at (1, 4) takes 300 loads from 12 trucks, depot at (6, 2) takes 200 loads, depot at (9, 8) takes 100 loads.",
+       "", R"({"weights": []})", false},
+      // A point without its load: no list of loads one short.
+      {"Centre of gravity: site at (1, 4) taking 300 loads, site at (6, 2), site at (9, 8) taking 100 loads.", "",
+       R"({"weights": []})", false},
+  };
+  EXPECT_EQ(failed_cases(kGuards, std::size(kGuards)), 0u);
+}
 }  // namespace
 }  // namespace ask_lists_by_their_items_test
 }  // namespace ie

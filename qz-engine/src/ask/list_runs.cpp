@@ -86,10 +86,11 @@ WrittenRun written_run(const Tokens& t, const std::vector<bool>& consumed, size_
   bool spaces_alone = false;
   // Or with a "/" set off by spaces between them ("1,150 / 1,260 / 1,310"), at least three items,
   // which no ratio writes; "3/4" or "12 / 4" alone stays the number the number reader makes of it.
+  // So are slashes with no spaces where the number reader left the numbers apart ("140/152/149").
   // A bar between them ("42 | 47 | 45") sets items apart the same way.
   auto slash_or_bar = [&](size_t j) {
     if (j + 1 < t.size() && t[j].is_symbol() && t[j].text == "|") return true;
-    return j + 1 < t.size() && t[j].is_symbol() && t[j].text == "/" && t[j].spaced && t[j + 1].spaced;
+    return j + 1 < t.size() && t[j].is_symbol() && t[j].text == "/" && t[j].spaced == t[j + 1].spaced;
   };
   bool slashes = false;
   for (size_t q = p; run.numbers.size() < max;) {

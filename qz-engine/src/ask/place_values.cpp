@@ -29,6 +29,7 @@
 #include "ask/labelled_items.h"
 #include "ask/labelled_lists.h"
 #include "ask/label_first_series.h"
+#include "ask/point_records.h"
 #include "ask/month_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
@@ -2310,6 +2311,7 @@ void place_stated_values(ReadingState& s) {
   // "ten units ran 1,000 hours each": the units share one total time.
   place_units_time_each(s);
   place_points(s);
+  place_point_records(s);
   place_k_out_of_n(s);
   place_any_of_count(s);
   place_index_numbers(s);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "lib/ascii.h"
 #include "lib/decimal.h"
@@ -870,15 +871,64 @@ bool spaced_slash_then_digits(std::u32string_view s, size_t k) {
   return is_ascii_digit(s[k + 3]);
 }
 
-// Whether the number of whole digits from `begin` to `end` is an item of three numbers or more with
-// a "/" set off by spaces between each two ("104 / 98 / 110"): a list, which no fraction writes.
-bool item_of_spaced_slashes(std::u32string_view s, size_t begin, size_t end) {
-  if (begin >= 4 && is_unicode_space(s[begin - 1]) && s[begin - 2] == U'/' && is_unicode_space(s[begin - 3]) &&
-      is_ascii_digit(s[begin - 4]))
-    return true;
-  if (!spaced_slash_then_digits(s, end)) return false;
-  const size_t next = digits_end(s, end + 3);
-  return spaced_slash_then_digits(s, next);
+// Whether a "/" with no space on either side and a number's digits follow s[k] ("/98").
+bool bare_slash_then_digits(std::u32string_view s, size_t k) {
+  return k + 1 < s.size() && s[k] == U'/' && is_ascii_digit(s[k + 1]);
+}
+
+// The whole numbers of the run of them, each two with a "/" between, that holds the number from
+// `begin` to `end`: all the slashes set off by spaces, or none.
+std::vector<std::u32string_view> slashed_items(std::u32string_view s, size_t begin, size_t end, bool spaced) {
+  const size_t gap = spaced ? 3 : 1;
+  size_t first = begin;
+  while (first >= gap + 1 && (spaced ? spaced_slash_then_digits(s, first - gap) : s[first - 1] == U'/') &&
+         is_ascii_digit(s[first - gap - 1])) {
+    size_t k = first - gap;
+    while (k > 0 && is_ascii_digit(s[k - 1])) --k;
+    first = k;
+  }
+  std::vector<std::u32string_view> items;
+  for (size_t k = first;;) {
+    const size_t e = k == begin ? end : digits_end(s, k);
+    items.push_back(s.substr(k, e - k));
+    if (!(spaced ? spaced_slash_then_digits(s, e) : bare_slash_then_digits(s, e))) break;
+    k = e + gap;
+  }
+  return items;
+}
+
+// Whether three whole numbers joined by "/" can write a date: a month and a day in either order,
+// or a year of four digits before its month.
+bool date_triple(const std::vector<std::u32string_view>& items) {
+  auto value = [](std::u32string_view d) {
+    unsigned v = 0;
+    for (char32_t c : d) v = v * 10 + static_cast<unsigned>(c - U'0');
+    return d.size() > 4 ? 10000u : v;
+  };
+  const unsigned a = value(items[0]), b = value(items[1]);
+  return (a >= 1 && a <= 12 && b >= 1 && b <= 31) || (a >= 1 && a <= 31 && b >= 1 && b <= 12) ||
+         (items[0].size() == 4 && b >= 1 && b <= 12);
+}
+
+// Whether the number of whole digits from `begin` to `end` is an item of a list written with "/"
+// between its items, which no fraction writes: three numbers or more with the slashes set off by
+// spaces ("104 / 98 / 110"), or with no spaces four or more ("140/152/149/161") or three no date
+// writes ("240/255/262"; "10/12/24" and "3/15/2024" may be dates). A run joined to a letter, a
+// point or a digit at either end ("M/1/2/3", "1/2/3.5") is none.
+bool item_of_slashed_list(std::u32string_view s, size_t begin, size_t end) {
+  for (bool spaced : {true, false}) {
+    const std::vector<std::u32string_view> items = slashed_items(s, begin, end, spaced);
+    if (items.size() < 3) continue;
+    if (spaced) return true;
+    const size_t first = static_cast<size_t>(items.front().data() - s.data());
+    const size_t last = static_cast<size_t>(items.back().data() - s.data()) + items.back().size();
+    const bool bare_before = first == 0 || !(joins(s[first - 1]) || s[first - 1] == U'.' || s[first - 1] == U'/');
+    const bool bare_after = last >= s.size() || !(joins(s[last]) || s[last] == U'/' ||
+                                                  (s[last] == U'.' && last + 1 < s.size() && is_ascii_digit(s[last + 1])));
+    if (!bare_before || !bare_after) return false;
+    return items.size() >= 4 || !date_triple(items);
+  }
+  return false;
 }
 
 // A run of whole digits (a sign before them) that a fraction continues: "1/2", "3 / 4", "1 1/2".
@@ -887,7 +937,7 @@ bool item_of_spaced_slashes(std::u32string_view s, size_t begin, size_t end) {
 std::optional<NumberRun> fraction_run(std::u32string_view s, const NumberRun& run) {
   const size_t from = sign(s[run.begin]) ? run.begin + 1 : run.begin;
   if (digits_end(s, from) != run.end) return std::nullopt;
-  if (item_of_spaced_slashes(s, run.begin, run.end)) return std::nullopt;
+  if (item_of_slashed_list(s, run.begin, run.end)) return std::nullopt;
   size_t end = denominator_end(s, run.end);
   if (end == 0) {
     // A mixed number: white space, then a fraction of whole digits joined by "/".
