@@ -20,7 +20,8 @@ std::vector<const ProcedureInput*> inputs_written_by(const ProcedureRecord& capa
 
 // The value at `value` as it is passed to inputs_written_by for the letter at `letter`: none where
 // the question writes that letter in the other case as well ("S=$45 ... s=250" names two
-// quantities), or the letters beside it in the alphabet as labels ("a = 6, b = 4, c = 5").
+// quantities), the letters beside it in the alphabet as labels ("a = 6, b = 4, c = 5"), or its other
+// letters in capitals ("d = 2400, S = 75, H = 4": the small d is then a quantity of its own).
 const QuestionToken* value_beside_letter(const Tokens& t, size_t letter, size_t value);
 
 // What the reading says of a symbol that stands for several inputs: it places nothing.
