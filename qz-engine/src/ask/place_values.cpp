@@ -90,6 +90,7 @@
 #include "ask/count_of_clause_period.h"
 #include "ask/each_of_count.h"
 #include "ask/sample_per_lot.h"
+#include "ask/size_of_each_sample.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
 #include "ask/stated.h"
@@ -2289,6 +2290,7 @@ void place_stated_values(ReadingState& s) {
   place_class_limits(s);
   place_normal_notation(s);
   place_sizes_of(s);
+  place_size_of_each_sample(s);
   place_stated_parameters(s);
   place_room_plus_one_in_service(s);
   place_waiting_room(s);
