@@ -89,6 +89,16 @@ const Written kSizeOfEachSample[] = {
     {"25 samples of 5, grand mean 10.2, average range 0.7. X-bar and R limits?",
      "ie_xbar_r_limits", R"({"grand_mean":10.2,"mean_range":0.7,"subgroup_size":5})", nullptr},
 };
+const Written kLetterOfEachThing[] = {
+    {"A 2-out-of-4 system; each drive R = 0.93. R_sys?",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4,"component_reliability":0.93})", nullptr},
+    {"4-out-of-6 voting system, each module R = 0.88. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"k":4,"n":6,"component_reliability":0.88})", nullptr},
+    // Guard: without "each", the word before a letter may begin a longer name, and the letter is
+    // not read alone.
+    {"A 2-out-of-4 system; drive R = 0.93. R_sys?",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4})", nullptr},
+};
 // clang-format on
 
 TEST(AskCountsByTheirNoun, ACountPerLotIsTheSampleSize) {
@@ -109,6 +119,10 @@ TEST(AskCountsByTheirNoun, OneValueOfEachOfTheCountedThingsIsTheirList) {
 
 TEST(AskCountsByTheirNoun, TheSizeOfEachSampleIsTheSubgroupSize) {
   testing::written_failures(std::span<const Written>(kSizeOfEachSample), true, "size of each sample");
+}
+
+TEST(AskCountsByTheirNoun, TheLetterOfEachThingNamesItsInput) {
+  testing::written_failures(std::span<const Written>(kLetterOfEachThing), true, "letter of each thing");
 }
 
 }  // namespace

@@ -88,6 +88,7 @@
 #include "ask/regressed_on.h"
 #include "ask/count_before_noun.h"
 #include "ask/count_of_clause_period.h"
+#include "ask/letter_of_each.h"
 #include "ask/each_of_count.h"
 #include "ask/sample_per_lot.h"
 #include "ask/size_of_each_sample.h"
@@ -640,7 +641,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     if (by_words_only) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
-    } else if (!numbered_name && name_of_one_word(t, n) && !letter_of_a_run(s, n)) {
+    } else if (!numbered_name && (name_of_one_word(t, n) || letter_said_of_each(t, n)) && !letter_of_a_run(s, n)) {
       const std::vector<const ProcedureInput*> by_symbol = inputs_written_by(s.capability, t[n]);
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
