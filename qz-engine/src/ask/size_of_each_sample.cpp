@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "ask/period_words.h"
+#include "ask/value_reading.h"
 #include "ask/words.h"
+#include "lib/number_words.h"
 
 namespace qz::ask {
 
@@ -45,6 +47,17 @@ std::optional<int64_t> sample_count_at(const ReadingState& s, size_t i) {
   if (t.is_number()) n = t.value;
   else if (t.is_word()) n = count_word(t.lower);
   if (!n || *n < 1.0 || *n > kLargestSubgroup || *n != std::floor(*n)) return std::nullopt;
+  // The count as it is written, with nothing that qualifies it: no percent, scale, unit or period,
+  // and no words in brackets after it ("subgroups of 4 (in thousands)").
+  if (i + 1 < s.tokens.size() && (s.tokens[i + 1].is_group() || s.tokens[i + 1].text.starts_with("(") || s.tokens[i + 1].text == "%" ||
+                                  (s.tokens[i + 1].is_word() && percent_word(s.tokens[i + 1].lower).has_value())))
+    return std::nullopt;
+  if (const ValueReading* v = s.values.find(i)) {
+    const QualifiedValue& q = v->qualified;
+    if (!s.is_free(*v) || v->unit || v->percent_sign || q.duration || q.period || !q.scale.is_one() || !q.percent.is_one() ||
+        q.scale_in_brackets)
+      return std::nullopt;
+  }
   return static_cast<int64_t>(*n);
 }
 
