@@ -1,4 +1,4 @@
-// Four ways a quality or reliability question writes a count the reader places by what it is of.
+// Ways a quality or reliability question writes a count the reader places by what it is of.
 // A sample drawn from each lot, batch or shipment ("we pull 120 per lot") is the size of the
 // sample where the capability takes one, not a rate. A count written before the noun an input
 // counts ("7 defect opportunities each", "30 defects") is that input's value where no other value
@@ -6,6 +6,8 @@
 // The one period a clause names ("last week we audited 640 claims") says when the things were
 // counted, not a rate, where the capability takes no time at all. One value said of each of a
 // counted number of things ("Three redundant pumps, each 0.85 reliable") is the list of their values.
+// The size of each sample of a chart ("samples of five", "we pull 4 at a time", "six pins per
+// sample") is the size of its subgroups.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -69,6 +71,34 @@ const Written kValueOfEachCounted[] = {
     {"Three pumps in parallel, each rated, with reliabilities 0.9, 0.85 and 0.8. System reliability?",
      "ie_parallel_reliability", R"({"reliabilities":[0.9,0.85,0.8]})", nullptr},
 };
+const Written kSizeOfEachSample[] = {
+    {"X-bar and s chart: samples of 8, s-bar 0.6, grand mean 42.5. Control limits?",
+     "ie_xbar_s_limits", R"({"grand_mean":42.5,"mean_sd":0.6,"subgroup_size":8})", nullptr},
+    {"An X-bar chart with 3-sigma limits and samples of four: in-control average run length with a shift of 0?",
+     "ie_arl_shewhart", R"({"shift":0,"limit_sigma":3,"subgroup_size":4})", nullptr},
+    {"Our samples of size 4 show an average range of 0.8. Estimate the process standard deviation.",
+     "ie_sigma_from_range", R"({"mean_range":0.8,"subgroup_size":4})", nullptr},
+    {"We take 6 at a time off the press; grand average 12.4 mm, average range 0.5 mm. X-bar and R chart limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":12.4,"mean_range":0.5,"subgroup_size":6})", nullptr},
+    {"Each hour we gauge four pins per sample. Grand mean 8.01 mm, average range 0.03 mm. X-bar and R limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":8.01,"mean_range":0.03,"subgroup_size":4})", nullptr},
+    // Guards: a count of samples taken in a period is not their size, nor is a count of samples
+    // written before the size that is.
+    {"We take 3 samples per hour; grand mean 10.2, average range 0.7. X-bar and R chart limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":10.2,"mean_range":0.7})", nullptr},
+    {"25 samples of 5, grand mean 10.2, average range 0.7. X-bar and R limits?",
+     "ie_xbar_r_limits", R"({"grand_mean":10.2,"mean_range":0.7,"subgroup_size":5})", nullptr},
+};
+const Written kLetterOfEachThing[] = {
+    {"A 2-out-of-4 system; each drive R = 0.93. R_sys?",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4,"component_reliability":0.93})", nullptr},
+    {"4-out-of-6 voting system, each module R = 0.88. What is the system reliability?",
+     "ie_k_out_of_n_reliability", R"({"k":4,"n":6,"component_reliability":0.88})", nullptr},
+    // Guard: without "each", the word before a letter may begin a longer name, and the letter is
+    // not read alone.
+    {"A 2-out-of-4 system; drive R = 0.93. R_sys?",
+     "ie_k_out_of_n_reliability", R"({"k":2,"n":4})", nullptr},
+};
 // clang-format on
 
 TEST(AskCountsByTheirNoun, ACountPerLotIsTheSampleSize) {
@@ -85,6 +115,14 @@ TEST(AskCountsByTheirNoun, TheOnePeriodAClauseNamesQualifiesNoCountOfACapability
 
 TEST(AskCountsByTheirNoun, OneValueOfEachOfTheCountedThingsIsTheirList) {
   testing::written_failures(std::span<const Written>(kValueOfEachCounted), true, "value of each counted");
+}
+
+TEST(AskCountsByTheirNoun, TheSizeOfEachSampleIsTheSubgroupSize) {
+  testing::written_failures(std::span<const Written>(kSizeOfEachSample), true, "size of each sample");
+}
+
+TEST(AskCountsByTheirNoun, TheLetterOfEachThingNamesItsInput) {
+  testing::written_failures(std::span<const Written>(kLetterOfEachThing), true, "letter of each thing");
 }
 
 }  // namespace

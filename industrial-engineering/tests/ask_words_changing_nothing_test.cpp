@@ -95,9 +95,9 @@ const Undoubted kStillDoubted[] = {
     // A verb that names another capability with the rest of its name ("estimate learning rate").
     {"Estimate the learning rate: MTBF 400 h and MTTR 8 h.", "estimate"},
     // A count in words no input took, beside an optional count left at its default.
-    {"X-bar chart with 3 sigma limits and samples of five: what is the in-control ARL, with delta = 0?", "five"},
-    {"X-bar chart with 3 sigma limits and samples of five, and the mean shifts by 1.5 sigma. ARL?", "five"},
-    {"In-control ARL with no shift (shift = 0), 3-sigma limits and subgroups of four?", "four"},
+    {"X-bar chart with 3 sigma limits watched by five inspectors: what is the in-control ARL, with delta = 0?", "five"},
+    {"X-bar chart with 3 sigma limits watched by five inspectors, and the mean shifts by 1.5 sigma. ARL?", "five"},
+    {"In-control ARL with no shift (shift = 0), 3-sigma limits, across four presses?", "four"},
     // An output over a week or a quarter beside capacities per month.
     {"Design capacity is 2,000 units a month, effective capacity 1,800 a month, and last quarter we actually made "
      "5,000. Utilization?",

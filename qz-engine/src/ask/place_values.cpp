@@ -95,8 +95,10 @@
 #include "ask/regressed_on.h"
 #include "ask/count_before_noun.h"
 #include "ask/count_of_clause_period.h"
+#include "ask/letter_of_each.h"
 #include "ask/each_of_count.h"
 #include "ask/sample_per_lot.h"
+#include "ask/size_of_each_sample.h"
 #include "ask/sample_period.h"
 #include "ask/series_head.h"
 #include "ask/stated.h"
@@ -648,7 +650,7 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
     if (by_words_only) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
-    } else if (!numbered_name && name_of_one_word(t, n) && !letter_of_a_run(s, n)) {
+    } else if (!numbered_name && (name_of_one_word(t, n) || letter_said_of_each(t, n)) && !letter_of_a_run(s, n)) {
       const std::vector<const ProcedureInput*> by_symbol =
           inputs_written_by(s.capability, t[n], value_beside_letter(t, n, named->value));
       if (by_symbol.size() > 1) {
@@ -2321,6 +2323,7 @@ void place_stated_values(ReadingState& s) {
   place_class_limits(s);
   place_normal_notation(s);
   place_sizes_of(s);
+  place_size_of_each_sample(s);
   place_stated_parameters(s);
   place_room_plus_one_in_service(s);
   place_waiting_room(s);
