@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ask/one_input.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/value_reading.h"
@@ -50,13 +51,10 @@ std::optional<std::string> things_of(const Tokens& t, const ValueReading& v) {
 }  // namespace
 
 void place_count_at_any_time(ReadingState& s) {
-  const ProcedureInput* input = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (lower_text(in.meaning).find("number in the system") == std::string::npos) continue;
-    if (input) return;
-    input = &in;
-  }
-  if (!input || s.is_placed(input->symbol) || s.is_withheld(input->symbol)) return;
+  const ProcedureInput* input = the_one_open_input(s, [](const ProcedureInput& in) {
+    return lower_text(in.meaning).find("number in the system") != std::string::npos;
+  });
+  if (!input) return;
   const Tokens& t = s.tokens;
   std::optional<std::pair<size_t, size_t>> sentence;
   for (size_t i = 0; i < t.size(); ++i)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ask/lexicon.h"
+#include "ask/one_input.h"
 #include "ask/one_time_unit.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -25,13 +26,10 @@ bool one_thing_every_before(const Tokens& t, size_t p) {
 }  // namespace
 
 void place_cycle_every(ReadingState& s) {
-  const ProcedureInput* input = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (!input_timing(in).is_time || lower_text(in.meaning).find("time per unit") == std::string::npos) continue;
-    if (input) return;
-    input = &in;
-  }
-  if (!input || s.is_placed(input->symbol) || s.is_withheld(input->symbol)) return;
+  const ProcedureInput* input = the_one_open_input(s, [](const ProcedureInput& in) {
+    return input_timing(in).is_time && lower_text(in.meaning).find("time per unit") != std::string::npos;
+  });
+  if (!input) return;
   const Tokens& t = s.tokens;
   const ValueReading* found = nullptr;
   for (const ValueReading& v : s.values.values) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/context.h"
+#include "ask/one_input.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 
@@ -59,9 +60,7 @@ void place_sample_per_lot(ReadingState& s) {
     if (!per_thing_drawn_from(s.tokens, v)) continue;
     const float score = context_score(v.words, own, s.index.idf);
     if (!(score > 0.0f) && !after_own_letter(s.tokens, v, *size)) continue;
-    const bool other = !after_own_letter(s.tokens, v, *size) && std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-      return &in != size && context_score(v.words, input_vocabulary(in), s.index.idf) >= score;
-    });
+    const bool other = !after_own_letter(s.tokens, v, *size) && claimed_as_well(s, v, *size, score);
     if (other) continue;
     if (found) return;
     found = &v;

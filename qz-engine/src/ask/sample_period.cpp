@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/context.h"
+#include "ask/one_input.h"
 #include "ask/qualifiers.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -33,9 +34,7 @@ void place_samples_per_period(ReadingState& s) {
     if (!(q.number >= 1.0 && q.number < 1e9 && q.number == std::floor(q.number))) continue;
     const float score = context_score(v.words, own, s.index.idf);
     if (!(score > 0.0f)) continue;
-    const bool other = std::any_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
-      return &in != size && context_score(v.words, input_vocabulary(in), s.index.idf) >= score;
-    });
+    const bool other = claimed_as_well(s, v, *size, score);
     if (other) continue;
     if (found) return;
     found = &v;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ask/approximate_words.h"
+#include "ask/one_input.h"
 #include "ask/one_time_unit.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
@@ -32,13 +33,8 @@ bool after_verb_of_time_worked(const Tokens& t, size_t p) {
 }  // namespace
 
 void place_time_staffed(ReadingState& s) {
-  const ProcedureInput* input = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (!input_timing(in).time_per_period) continue;
-    if (input) return;
-    input = &in;
-  }
-  if (!input || s.is_placed(input->symbol) || s.is_withheld(input->symbol)) return;
+  const ProcedureInput* input = the_one_open_input(s, [](const ProcedureInput& in) { return input_timing(in).time_per_period; });
+  if (!input) return;
   const Tokens& t = s.tokens;
   const ValueReading* found = nullptr;
   for (const ValueReading& v : s.values.values) {
