@@ -128,8 +128,9 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // level of 20 and a system's and one unit's reliability placed by their order, both no longer; 5 with
   // the set of forum posts, 3 of it when it was written: a limit said not to exist read as a zero and
   // one of two rules joined by "or" taken, both no longer). The 3 left are the same kind: a time in
-  // weeks beside a demand per day, turned into days at 7 a week where the sets count the working
-  // days as unstated; the message names the conversion ("1 week = 7 days"), and none is answered.
+  // weeks beside values per day or in hours, turned into days or hours at 7 days a week where the
+  // sets count the working days as unstated; the message names the conversion ("1 week = 7 days"),
+  // and none is answered.
   EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
 }
 
@@ -209,9 +210,14 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // ("which order gets the batch done soonest"), before verbs of doing, "this policy" and a short form
   // spelling an input raised no doubt, before forecast and actual lists were told by their words and
   // a rival ruled out by the question's own words, and before verbs of queues and OEE, bounds in a
-  // limit's unit, required ranges, slashed lists and the last periods averaged were placed);
+  // limit's unit, required ranges, slashed lists and the last periods averaged were placed; 618
+  // with the set of forum posts, 5 of it when it was written, before chat shorthand ("4d", "lt",
+  // "ea", small method letters), lists with bars, spaced slashes, weekday or letter labels and
+  // points one clause each, sample sizes, counts before their noun, "each" of a counted set, the
+  // everyday words of a queue's line and of Little's law and a chart's limits asked by what is
+  // charted were read);
   // raised as the reader answers more.
-  EXPECT_GE(right, 613u);
+  EXPECT_GE(right, 650u);
 }
 
 }  // namespace
