@@ -1,6 +1,5 @@
+#pragma once
 // The one input a rule fills, and whether another input's words claim a value as well.
-#ifndef QZ_ASK_ONE_INPUT_H
-#define QZ_ASK_ONE_INPUT_H
 
 #include "ask/read_capability.h"
 
@@ -26,5 +25,3 @@ const ProcedureInput* the_one_open_input(const ReadingState& s, Is is) {
 bool claimed_as_well(const ReadingState& s, const ValueReading& v, const ProcedureInput& own, float score);
 
 }  // namespace qz::ask
-
-#endif
