@@ -1,6 +1,6 @@
 #pragma once
 // A limit said not to exist ("there is no upper limit", "no lower spec"): the input it names is
-// absent, never a limit of zero. An input is a limit where its meaning names one (a specification
+// absent, never a limit of zero. An input is a limit where its meaning names one (a tolerance
 // limit, a control limit, a bound, a maximum).
 #include <cstddef>
 #include <optional>
