@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "answer_output.h"
 #include "answered_rows.h"
@@ -40,6 +41,25 @@ inline bool answered_with_inputs(const AnsweredWithInputs& row, double relative 
 inline size_t answered_otherwise(std::span<const AnsweredWithInputs> rows, double relative = 1e-9) {
   size_t failed = 0;
   for (const AnsweredWithInputs& row : rows) failed += answered_with_inputs(row, relative) ? 0 : 1;
+  return failed;
+}
+
+// A row answered as meant whose answer must also be the one result the question asks for.
+struct AnsweredWithTarget {
+  AnsweredWithInputs row;
+  const char* target;  // the result the answer gives
+};
+
+// How many rows are not answered as meant or answer another result than their target.
+inline size_t answered_off_target(std::span<const AnsweredWithTarget> rows) {
+  size_t failed = 0;
+  for (const AnsweredWithTarget& a : rows) {
+    const bool answered = answered_with_inputs(a.row);
+    const std::string target = text_member(ie::ask(a.row.question), "target");
+    if (answered && target == a.target) continue;
+    ++failed;
+    std::printf("%s\n  target %s, meant %s\n", a.row.question, target.c_str(), a.target);
+  }
   return failed;
 }
 

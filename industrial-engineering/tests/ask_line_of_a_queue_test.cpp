@@ -17,13 +17,8 @@ namespace {
 using qz::json::Value;
 using testing::text_member;
 
-struct LineAsked {
-  testing::AnsweredWithInputs row;
-  const char* target;
-};
-
 // clang-format off
-const LineAsked kAsked[] = {
+const testing::AnsweredWithTarget kAsked[] = {
     {{"One ticket window: people arrive at about 18 an hour and the clerk serves 25 an hour. How long do people "
       "stand in line on average?",
       "ie_mm1_queue", R"({"arrival_rate":18,"service_rate":25})"}, "Wq"},
@@ -45,15 +40,7 @@ const char* const kStillHeld[] = {
 // clang-format on
 
 TEST(AskLineOfAQueue, StandingInLineAndTheLinesLengthAreTheQueuesWaitingResults) {
-  size_t failed = 0;
-  for (const LineAsked& a : kAsked) {
-    const bool answered = testing::answered_with_inputs(a.row);
-    const std::string target = text_member(ask(a.row.question), "target");
-    if (answered && target == a.target) continue;
-    ++failed;
-    ADD_FAILURE() << a.row.question << "\n  target " << target << ", meant " << a.target;
-  }
-  EXPECT_EQ(failed, 0u);
+  EXPECT_EQ(testing::answered_off_target(kAsked), 0u);
 }
 
 TEST(AskLineOfAQueue, ALineQualifiedOtherwiseStaysHeld) {

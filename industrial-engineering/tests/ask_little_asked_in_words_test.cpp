@@ -18,13 +18,8 @@ namespace {
 using qz::json::Value;
 using testing::text_member;
 
-struct LittleAsked {
-  testing::AnsweredWithInputs row;
-  const char* target;
-};
-
 // clang-format off
-const LittleAsked kAsked[] = {
+const testing::AnsweredWithTarget kAsked[] = {
     {{"About 60 tickets sit open at the help desk and we close 20 tickets a day. How long does a ticket spend in "
       "the system?",
       "ie_littles_law", R"({"arrival_rate":20,"number_in_system":60})"}, "time_in_system"},
@@ -50,15 +45,7 @@ const char* const kNotLittle[] = {
 // clang-format on
 
 TEST(AskLittleAskedInWords, TimeAndNumberInTheSystemAskedInWordsAreLittlesResults) {
-  size_t failed = 0;
-  for (const LittleAsked& a : kAsked) {
-    const bool answered = testing::answered_with_inputs(a.row);
-    const std::string target = text_member(ask(a.row.question), "target");
-    if (answered && target == a.target) continue;
-    ++failed;
-    ADD_FAILURE() << a.row.question << "\n  target " << target << ", meant " << a.target;
-  }
-  EXPECT_EQ(failed, 0u);
+  EXPECT_EQ(testing::answered_off_target(kAsked), 0u);
 }
 
 TEST(AskLittleAskedInWords, OtherQuestionsGetNoAnswerOfLittlesLaw) {
