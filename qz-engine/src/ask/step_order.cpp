@@ -25,7 +25,7 @@ bool names_step(const QuestionToken& x, const WordList& step) {
   return x.is_word() && std::find(step.begin(), step.end(), word_form(x.lower)) != step.end();
 }
 
-bool ends_sentence(const QuestionToken& x) {
+bool closes_step_clause(const QuestionToken& x) {
   return x.is_symbol() && (x.text == "." || x.text == "?" || x.text == "!" || x.text == ";");
 }
 
@@ -35,7 +35,7 @@ bool written_before(const Tokens& t, const WordList& a, const WordList& b, size_
   for (size_t i = 0; i < labels_from; ++i) {
     if (!names_step(t[i], a)) continue;
     bool ordered = false;
-    for (size_t k = i + 1; k < labels_from && k <= i + kMaxStepGap && !ends_sentence(t[k]); ++k) {
+    for (size_t k = i + 1; k < labels_from && k <= i + kMaxStepGap && !closes_step_clause(t[k]); ++k) {
       if (t[k].is_word() && (t[k].lower == "then" || t[k].lower == "before")) ordered = true;
       else if (ordered && names_step(t[k], b)) return true;
       else if (names_step(t[k], a) || names_step(t[k], b)) break;
@@ -53,7 +53,7 @@ std::optional<size_t> list_of_first_step(const Tokens& t, size_t first, size_t s
   // The steps' order is written before the lists, whose own labels name the steps again: up to the
   // start of the first list's sentence or clause.
   size_t start = std::min(first, second);
-  while (start > 0 && !ends_sentence(t[start - 1]) && !(t[start - 1].is_symbol() && t[start - 1].text == ",")) --start;
+  while (start > 0 && !closes_step_clause(t[start - 1]) && !(t[start - 1].is_symbol() && t[start - 1].text == ",")) --start;
   const bool a_first = written_before(t, a, b, start), b_first = written_before(t, b, a, start);
   if (a_first == b_first) return std::nullopt;
   return a_first ? 0 : 1;
