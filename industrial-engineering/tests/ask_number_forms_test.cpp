@@ -38,6 +38,11 @@ const Written kForms[] = {
      "ie_newsvendor_uniform", R"({"low":200,"high":600,"cost":4,"price":10})", nullptr},
     {"Process capability: the specification is 9.95 to 10.05, the mean 10.01 and the standard deviation 0.012.",
      "ie_process_capability", R"({"lsl":9.95,"usl":10.05,"mean":10.01,"sd":0.012})", nullptr},
+    // Two shares joined as a range leave the choice open: neither fills the input; one share does.
+    {"Single sampling plan: lot size 2,000, sample size 60, acceptance number 1, and the lots run 2% or 3% defective. Probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":60,"acceptance_number":1})", "2% or 3%"},
+    {"Single sampling plan: lot size 2,000, sample size 60, acceptance number 1, and the lots run 2% defective. Probability of acceptance?",
+     "ie_acceptance_sampling", R"({"lot_size":2000,"sample_size":60,"acceptance_number":1,"fraction_defective":0.02})", nullptr},
     // A nominal with its tolerance: the two limits, named.
     {"Process capability of a shaft specified at 25 ± 0.05, mean 25.01 and standard deviation 0.012.",
      "ie_process_capability", R"({"lsl":24.95,"usl":25.05,"mean":25.01,"sd":0.012})", nullptr},

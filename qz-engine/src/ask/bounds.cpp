@@ -128,6 +128,17 @@ std::optional<NotOneValue> bound_or_range(const Tokens& t, size_t first, size_t 
     out.inner_numbers.push_back(next + 1);
     return out;
   }
+  // A range of shares, each end with its per-cent sign: "1% or 2%", "5% to 8%".
+  if (symbol_is(t, next, "%")) {
+    const size_t join = next + 1;
+    const bool joined = symbol_is(t, join, "-") || word_is(t, join, "to") || (word_is(t, join, "or") && !in_list) ||
+                        (between && word_is(t, join, "and"));
+    if (joined && is_number_at(t, join + 1)) {
+      out.last = symbol_is(t, join + 2, "%") ? join + 2 : join + 1;
+      out.inner_numbers.push_back(join + 1);
+      return out;
+    }
+  }
   if (bound_before(t, first, last) || part_of_product(t, first)) return out;
   // "3 or more", "1200 and above", "1200+".
   if (word_is(t, next, "or") || word_is(t, next, "and")) {

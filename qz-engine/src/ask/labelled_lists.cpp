@@ -41,6 +41,7 @@ bool is_sign(const QuestionToken& x, const char* text) { return x.is_symbol() &&
 bool joins_items(const QuestionToken& x) { return x.is_word() && (x.lower == "and" || x.lower == "or"); }
 
 bool joins_nouns(const QuestionToken& x) { return x.is_word() && (x.lower == "to" || x.lower == "of" || x.lower == "for"); }
+bool label_article(const QuestionToken& x) { return x.is_word() && (x.lower == "the" || x.lower == "a" || x.lower == "an"); }
 
 // A name of an item ("A", "J1", "P3"): a letter, or a letter and digits.
 bool item_name(const QuestionToken& x) {
@@ -89,18 +90,22 @@ std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unna
   list.unnamed = unnamed;
   std::optional<std::string> currency;
   for (;;) {
-    // The label: up to three words, a word that joins two nouns inside ("access to market"), then
-    // "=" or nothing.
-    size_t words = 0;
-    while (j + words < t.size() && words < kMaxLabelWords) {
-      const QuestionToken& x = t[j + words];
+    // The label: up to three words, a word that joins two nouns inside ("access to market"), an
+    // article after it not counted ("access to the motorway"), then "=" or nothing.
+    size_t words = 0, articles = 0;
+    while (j + words + articles < t.size() && words < kMaxLabelWords) {
+      const size_t k = j + words + articles;
+      const QuestionToken& x = t[k];
+      const size_t article = k + 2 < t.size() && label_article(t[k + 1]) ? 1 : 0;
       if (label_word(s, x)) ++words;
-      else if (words > 0 && joins_nouns(x) && j + words + 1 < t.size() && label_word(s, t[j + words + 1])) ++words;
-      else break;
+      else if (words > 0 && joins_nouns(x) && k + article + 1 < t.size() && label_word(s, t[k + article + 1])) {
+        ++words;
+        articles += article;
+      } else break;
     }
     if (words == 0) return std::nullopt;
-    for (size_t k = 0; k < words; ++k) list.labels.push_back(j + k);
-    j += words;
+    for (size_t k = 0; k < words + articles; ++k) list.labels.push_back(j + k);
+    j += words + articles;
     if (j < t.size() && is_sign(t[j], "=")) ++j;
     // The value: a currency sign as every item writes it, a number, a percent sign as every item.
     std::optional<std::string> sign;

@@ -40,6 +40,10 @@ std::optional<std::pair<double, double>> written_range(std::string_view text) {
   return std::pair{*a, *b};
 }
 
+bool joins_range(const QuestionToken& x) {
+  return x.is_word() && (x.lower == "to" || x.lower == "through" || x.lower == "thru");
+}
+
 bool bars_part_headings(const Tokens& t) {
   for (size_t k = 0; k < t.size(); ++k)
     if (symbol_is(t, k, "|") && ((k > 0 && !t[k - 1].is_number()) || (k + 1 < t.size() && !t[k + 1].is_number())))
@@ -286,9 +290,9 @@ std::vector<size_t> item_names_before(const ReadingState& s, size_t p, size_t it
     return {};
   }
   if (!whole(last)) return {};
-  // A range: "1 to 5", "1-5", "2019 to 2024" (its end already taken as the end of a range).
+  // A range: "1 to 5", "1-5", "2019 to 2024", "2019 through 2024" (its end already taken as the end of a range).
   if (last >= 2 && whole(last - 2) && !s.consumed[last - 2] &&
-      (t[last - 1].lower == "to" || (t[last - 1].text == "-" && !t[last].spaced))) {
+      (joins_range(t[last - 1]) || (t[last - 1].text == "-" && !t[last].spaced))) {
     const double from = t[last - 2].value;
     if (t[last].value > from && t[last].value - from + 1 == n) return {last - 2, last};
     return {};

@@ -21,6 +21,9 @@ namespace qz::ask {
 // plain digits.
 std::optional<std::pair<double, double>> written_range(std::string_view text);
 
+// Whether the word joins the two ends of a range of whole numbers: "1 to 5", "2019 through 2023".
+bool joins_range(const QuestionToken& x);
+
 // Whether a bar in the question stands beside a word: the bars then part the headings of a table's
 // columns ("design cap | effective cap | actual output = ..."), not the items of one list.
 bool bars_part_headings(const Tokens& t);

@@ -35,7 +35,8 @@ void place_period_labels(ReadingState& s) {
     break;
   }
   if (n < 2) return;
-  // The data's periods labelled by a range of as many whole numbers ("2019 to 2024", "1-6").
+  // The data's periods labelled by a range of as many whole numbers ("2019 to 2024", "2019 through
+  // 2024", "1-6").
   std::optional<double> last_label;
   for (size_t k = 0; k < t.size(); ++k) {
     if (t[k].is_unread_number()) {
@@ -43,7 +44,7 @@ void place_period_labels(ReadingState& s) {
       if (range && range->second - range->first + 1 == static_cast<double>(n)) last_label = range->second;
       continue;
     }
-    if (k < 2 || !whole(t[k]) || !whole(t[k - 2]) || !(t[k - 1].lower == "to" || (t[k - 1].text == "-" && !t[k].spaced)))
+    if (k < 2 || !whole(t[k]) || !whole(t[k - 2]) || !(joins_range(t[k - 1]) || (t[k - 1].text == "-" && !t[k].spaced)))
       continue;
     if (t[k].value - t[k - 2].value + 1 == static_cast<double>(n)) last_label = t[k].value;
   }

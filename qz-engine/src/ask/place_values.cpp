@@ -111,6 +111,7 @@
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/verb_words.h"
+#include "ask/step_order.h"
 #include "ask/whole_or_part_share.h"
 #include "ask/words.h"
 #include "lib/excerpt.h"
@@ -1156,12 +1157,36 @@ std::vector<FoundList> place_lists_by_counted_names(ReadingState& s, std::vector
   return left;
 }
 
+// Two lists of times beside two inputs alike but for their number ("machine1_times",
+// "machine2_times"), each list named by its own step: the step the question puts first
+// (step_order.h) fills the first input, whatever order the lists are written in.
+std::vector<FoundList> place_lists_in_step_order(ReadingState& s, std::vector<FoundList> lists) {
+  const std::vector<const ProcedureInput*> inputs = unplaced_list_inputs(s);
+  if (lists.size() != 2 || inputs.size() != 2) return lists;
+  auto without_digits = [](std::string symbol) {
+    std::erase_if(symbol, [](char c) { return c >= '0' && c <= '9'; });
+    return symbol;
+  };
+  const std::string& one = inputs[0]->symbol;
+  const std::string& two = inputs[1]->symbol;
+  if (without_digits(one) != without_digits(two) || one.find('1') == std::string::npos || two.find('2') == std::string::npos)
+    return lists;
+  for (const FoundList& found : lists)
+    if (list_depth(found.list) != 1 || !takes_shape(*inputs[0], 1)) return lists;
+  const std::optional<size_t> first = list_of_first_step(s.tokens, lists[0].position, lists[1].position);
+  if (!first) return lists;
+  place_list(s, *inputs[0], lists[*first]);
+  place_list(s, *inputs[1], lists[1 - *first]);
+  return {};
+}
+
 void place_found_lists(ReadingState& s, std::vector<FoundList> lists) {
   // A list after a documented name is placed as one after "=" is; one after a name that counts its
   // thing is a list named by its input, beside which an unnamed list is told only by order.
   lists = place_lists_by_counted_names(s, std::move(lists), false);
   const size_t written = lists.size();
   lists = place_lists_by_counted_names(s, std::move(lists), true);
+  lists = place_lists_in_step_order(s, std::move(lists));
   // Words that give a list its order in time ("from oldest to newest") tell the series of periods
   // from the list that weighs them: the unnamed list beside a named one is then no guess.
   const bool ordered = std::any_of(lists.begin(), lists.end(), [&](const FoundList& f) {

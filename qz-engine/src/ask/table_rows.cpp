@@ -35,6 +35,14 @@ std::string row_noun(const ProcedureInput& in) {
 
 bool whole_number_token(const QuestionToken& x) { return x.is_number() && !x.joined && x.value == std::floor(x.value) && x.value >= 0; }
 
+// A year as people write it: four plain digits ("2023", not "2,023"). Before a row of a table of
+// years it labels the row, after a colon or words that tell the row ("2023: 80, 95", "2022 was 820,
+// 210, ...", "in 2024 we had 88, 150, ...").
+bool written_year(const QuestionToken& x) {
+  return whole_number_token(x) && x.value >= 1000 && x.value <= 9999 && x.text.size() == 4 &&
+         std::all_of(x.text.begin(), x.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 struct Row {
   double label = 0;
   std::vector<size_t> numbers;  // the label's and the row's number tokens
@@ -201,14 +209,14 @@ void place_table_rows(ReadingState& s) {
     noun = n;
   }
   if (!input) return;
-  // A label before the row at p: the noun and a number, or a year and a colon for rows of years.
+  // A label before the row at p: the noun and a number, or a year for rows of years.
   auto label_before = [&](size_t p) -> std::optional<size_t> {
     size_t j = p;
     for (size_t k = 0; k < kMaxLabelGap && j > 0 && (t[j - 1].is_word() || t[j - 1].text == ":" || t[j - 1].text == "="); ++k) --j;
     if (j == 0 || !whole_number_token(t[j - 1]) || s.consumed[j - 1]) return std::nullopt;
     const size_t q = j - 1;
     if (q > 0 && t[q - 1].is_word() && word_form(t[q - 1].lower) == noun) return q;
-    if (noun == "year" && t[q].value >= 1000 && t[q].value <= 9999 && q + 1 < t.size() && t[q + 1].text == ":") return q;
+    if (noun == "year" && written_year(t[q])) return q;
     return std::nullopt;
   };
   // A capital letter as a label before the row at p, the row noun before it or not ("site A scores
@@ -235,7 +243,7 @@ void place_table_rows(ReadingState& s) {
   std::vector<Row> rows;
   for (size_t p = 0; p < t.size(); ++p) {
     if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
-    const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+    const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems, s.text);
     if (run.numbers.size() < 2 || run.percent_items) continue;
     std::optional<size_t> label = label_before(p);
     if (!label) label = label_after(run.last);
@@ -254,7 +262,7 @@ void place_table_rows(ReadingState& s) {
     std::vector<Row> lettered;
     for (size_t p = 0; p < t.size(); ++p) {
       if (!t[p].is_number() || t[p].is_unread_number() || s.consumed[p]) continue;
-      const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems);
+      const WrittenRun run = written_run(t, s.consumed, p, kMaxRowItems, s.text);
       const std::optional<size_t> letter = letter_before(p);
       if (run.numbers.size() < 2 || run.percent_items || !letter) {
         p = run.last;
