@@ -1,6 +1,7 @@
 #include "ask/choice_shares.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,11 +50,24 @@ bool words_at(const Tokens& t, size_t i, const WordList& thing) {
   return true;
 }
 
-// Whether the question writes a percent, "of", an optional "the" and then `thing`.
+// The words that join a percent to the thing it is a share of: "of", or "to" and "on top of", which
+// add the share to that thing ("adds 12% to the normal time", "9% on top of the normal time"). The
+// index past them; none where they are not written at `i`.
+std::optional<size_t> past_share_joint(const Tokens& t, size_t i) {
+  auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].is_word() && t[k].lower == w; };
+  if (word(i, "of") || word(i, "to")) return i + 1;
+  if (word(i, "on") && word(i + 1, "top") && word(i + 2, "of")) return i + 3;
+  return std::nullopt;
+}
+
+// Whether the question writes a percent, "of" (or words that add it to a thing), an optional "the"
+// and then `thing`.
 bool share_written(const Tokens& t, const WordList& thing) {
   for (size_t i = 0; i + 3 < t.size(); ++i) {
-    if (!t[i].is_number() || t[i + 1].text != "%" || !t[i + 2].is_word() || t[i + 2].lower != "of") continue;
-    size_t at = i + 3;
+    if (!t[i].is_number() || t[i + 1].text != "%") continue;
+    const std::optional<size_t> past = past_share_joint(t, i + 2);
+    if (!past || *past >= t.size()) continue;
+    size_t at = *past;
     if (t[at].is_word() && t[at].lower == "the") ++at;
     if (words_at(t, at, thing)) return true;
   }
