@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/absent_limit.h"
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/calendar.h"
@@ -14,6 +15,7 @@
 #include "ask/model_tokens.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
+#include "ask/sampling_cadence.h"
 #include "ask/words.h"
 #include "ask/zero_words.h"
 #include "lib/unicode.h"
@@ -116,6 +118,10 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
          ++k)
       items_named.push_back(unknown_clause_word_doubt(tokens[k]));
   }
+  // Nor is the period a sample is taken every, beside inputs of no dimension ("every morning"), a
+  // word the reader does not know.
+  for (size_t k = 0; k < tokens.size(); ++k)
+    if (sampling_cadence(s, k)) items_named.push_back(unknown_clause_word_doubt(tokens[k]));
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
   for (const ValueReading& v : values.values) {
     if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;
@@ -135,8 +141,10 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
     } else if (in.required) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
+      // A limit the question says there is none of ("no upper limit") is read: it is absent.
+      const bool said_absent = absent_limit_negation(tokens, in).has_value();
       for (const std::string& w : kept_content_words(in.meaning)) {
-        if (is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
+        if (said_absent || is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
         auto weight = index.idf.find(w);
         if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;
         s.doubt("the question mentions '" + written_word(in.meaning, w) + "' of the optional input " + in.symbol +
