@@ -1,8 +1,7 @@
 // Words the reader has already read, or that are said to the reader and not of any value, withhold no
 // answer: the unit every placed value is written in ("120,000 cycles ... at 40,000 cycles"), the
 // period a rate written with a slash is per ("$30k/mo") where the count is asked per the same
-// period, a short word of courtesy ("pls", "plz", "thx") and the period a sample is drawn every beside
-// inputs of no dimension ("every morning we test 80 fuses"). A unit after a value left unplaced, another
+// period, and a short word of courtesy ("pls", "plz", "thx"). A unit after a value left unplaced, another
 // unit beside a placed value, a count asked per another period than the rates' and a period beside a
 // rate or a capacity per day still do. A limit said not to be there ("no upper spec") is read as absent,
 // and no message says its word went unread; a negation left unread is named as it is written ("can't").
@@ -40,12 +39,6 @@ const AnsweredRow kAnswered[] = {
     {"p chart limits pls: we inspect 250 labels per lot and 2% are misprinted on average.", "ie_p_chart_limits", "ucl",
      0.046563132345414385},
     {"np chart limits plz, 150 per sample, 4% defective on average", "ie_np_chart_limits", "ucl", 13.2},
-    // When each sample is drawn, beside a fraction and a sample size: p = 37 / 800 over samples of 80;
-    // np = 200 x 0.03 = 6, np + 3 sqrt(np (1 - p)).
-    {"Every morning we test 80 fuses; over ten days the failures were 3, 5, 2, 4, 6, 3, 2, 5, 4, 3. p chart limits?",
-     "ie_p_chart_from_samples", "ucl", 0.11669487539026525},
-    {"Every afternoon we inspect 200 welds and 3% fail on average. What are the np chart limits?", "ie_np_chart_limits",
-     "ucl", 13.237402849088891},
 };
 
 // A word that can change a value: the question is not answered, and the doubt names it.

@@ -15,7 +15,6 @@
 #include "ask/model_tokens.h"
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
-#include "ask/sampling_cadence.h"
 #include "ask/words.h"
 #include "ask/zero_words.h"
 #include "lib/unicode.h"
@@ -118,10 +117,6 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
          ++k)
       items_named.push_back(unknown_clause_word_doubt(tokens[k]));
   }
-  // Nor is the period a sample is taken every, beside inputs of no dimension ("every morning"), a
-  // word the reader does not know.
-  for (size_t k = 0; k < tokens.size(); ++k)
-    if (sampling_cadence(s, k)) items_named.push_back(unknown_clause_word_doubt(tokens[k]));
   // A word of a value's clause the reader does not know is a doubt, whichever input the value went to.
   for (const ValueReading& v : values.values) {
     if (std::find(s.clauses_read.begin(), s.clauses_read.end(), v.position()) != s.clauses_read.end()) continue;
