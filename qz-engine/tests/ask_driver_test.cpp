@@ -154,8 +154,8 @@ TEST_F(Driver, NegationWordsMakeEveryReadingIncomplete) {
     const char* word;
   };
   for (const Case& c : {Case{"What is the safety stock with sigma 5 and lead time 4, not the buffer?", "not"},
-                        Case{"Safety stock for sigma 5 and lead time 4 days, don't round, without rounding", "dont"},
-                        Case{"Safety stock for sigma 5, lead time 4, counter-clockwise", "clockwise"}}) {
+                        Case{"Safety stock for sigma 5 and lead time 4 days, don't round, without rounding", "don't"},
+                        Case{"Safety stock for sigma 5, lead time 4, counter-clockwise", "counter-clockwise"}}) {
     const json::Value r = ask_text(c.question);
     SCOPED_TRACE(json::write(r));
     EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT");

@@ -572,7 +572,8 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       for (const std::string& w : question_words(Tokens(read_tokens.begin() + k, read_tokens.begin() + k + 1)))
         if (is_negation_word(w)) {
           ++negations;
-          if (!negation) negation = w;
+          // Named as the question writes it ("can't"), not as it is looked up ("cant").
+          if (!negation) negation = read_tokens[k].lower;
         }
     }
     if (!negation || r.negations_read >= negations) continue;

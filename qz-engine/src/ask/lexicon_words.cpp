@@ -32,7 +32,7 @@ const Table& stop_words() {
       "you", "your", "our", "i", "me", "my", "they", "their", "he", "she", "his", "her", "them",
       "so", "such", "each", "any", "all", "some", "about", "after", "before", "over", "under",
       "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also",
-      "very", "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose",
+      "very", "just", "please", "pls", "plz", "thx", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose",
       "assume", "consider", "value", "result", "answer"};
   return t;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/absent_limit.h"
 #include "ask/answer_unit.h"
 #include "ask/asked_output.h"
 #include "ask/calendar.h"
@@ -135,8 +136,10 @@ Reading read_as_capability(const ModelPack& model, const ReaderIndex& index, con
     } else if (in.required) {
       s.reading.needs.push_back(in.symbol);
     } else if (in.type != "choice") {
+      // A limit the question says there is none of ("no upper limit") is read: it is absent.
+      const bool said_absent = absent_limit_negation(tokens, in).has_value();
       for (const std::string& w : kept_content_words(in.meaning)) {
-        if (is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
+        if (said_absent || is_list_word(w) || !question.count(w) || written_for_other(s, w)) continue;
         auto weight = index.idf.find(w);
         if (weight == index.idf.end() || !(weight->second >= s.threshold)) continue;
         s.doubt("the question mentions '" + written_word(in.meaning, w) + "' of the optional input " + in.symbol +

@@ -133,7 +133,11 @@ bool per_a_stated_period(const ReadingState& s, size_t i, std::pair<size_t, size
     return k > 0 && t[k].is_word() && reader_value_word(t[k].lower) == ValueWord::Scale && t[k - 1].is_number();
   };
   for (size_t k = 2; k < t.size(); ++k) {
-    if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit || !t[k - 1].is_word()) continue;
+    if (k == i || !t[k].is_word() || time_unit_word(t[k].lower) != unit) continue;
+    // Or written with a slash between the value and its period: "$42k/mo", "900/wk".
+    if (t[k - 1].is_symbol() && t[k - 1].text == "/" && !t[k - 1].spaced && !t[k].spaced && stated_value_ends(k - 2))
+      return true;
+    if (!t[k - 1].is_word()) continue;
     const std::string& before = t[k - 1].lower;
     if ((before == "a" || before == "an" || before == "per" || before == "each" || before == "every") && stated_value_ends(k - 2))
       return true;

@@ -37,6 +37,7 @@
 #include "ask/output_names.h"
 #include "ask/own_phrase_written.h"
 #include "ask/period_words.h"
+#include "ask/placed_values_unit.h"
 #include "ask/plural_told_apart.h"
 #include "ask/pronoun_counts.h"
 #include "ask/initials.h"
@@ -478,7 +479,8 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         names_own_way(t, i, own_word) || word_of_asked_name(s, output_of(s.capability, s.reading.target), i) ||
         per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability) ||
         time_said_of_counts(s, i) || names_counted_things(t, i) || activity_of_stated_time(s, i) ||
-        star_of_result(s.capability, t, i) || one_of_a_count_noun(s, i) || stands_for_named_things(t, i))
+        star_of_result(s.capability, t, i) || one_of_a_count_noun(s, i) || stands_for_named_things(t, i) ||
+        unit_of_placed_values(s, i))
       continue;
     // Nor does a unit of measure written after a count, the only one the question writes, nor the
     // one unit of time the values after it are in.
