@@ -2,7 +2,8 @@
 // the time "to get it back up" or "to get it going again"; a count that "each" unit has, closed by
 // "on each" before the clause goes on, is the count per unit; a count of units shipped or handled
 // is the units even when the verb opens the question. Guard rows keep a time that is no repair and
-// a measure of each unit out of the inputs.
+// a measure of each unit out of the inputs. A share the result must reach "at least" is the
+// required level an input holds; "at most" a share of failing is no such level.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -43,6 +44,18 @@ const Written kCountsOfEachUnit[] = {
     {"We shipped 5,000 orders last week, each weighing 7 kg, and found 40 errors. DPMO?",
      "ie_dpmo_sigma_level", R"({"defects":40,"units":5000})", "'7 kg' was placed in no input"},
 };
+
+const Written kLeastRequired[] = {
+    {"Each valve is 90% reliable. How many valves in parallel do we need for the system to be at least 99.9% reliable?",
+     "ie_redundancy_needed", R"({"component_reliability":0.9,"target_reliability":0.999})", nullptr},
+    {"Each sensor is 85% reliable. How many sensors side by side give a system reliability of no less than 0.995?",
+     "ie_redundancy_needed", R"({"component_reliability":0.85,"target_reliability":0.995})", nullptr},
+    // Guards: the most a system may fail, or the most it may be reliable, is no required level.
+    {"Each pump is 80% reliable. How many do we need side by side so the system fails at most 1% of the time?",
+     "ie_redundancy_needed", R"({"component_reliability":0.8})", "'1%'"},
+    {"Each pump is 80% reliable. How many do we need side by side so the system is at most 99% reliable?",
+     "ie_redundancy_needed", R"({"component_reliability":0.8})", "'99% reliable'"},
+};
 // clang-format on
 
 TEST(AskRepairAndPerUnitWords, TheTimeToGetItBackUpIsTheRepairTime) {
@@ -51,6 +64,10 @@ TEST(AskRepairAndPerUnitWords, TheTimeToGetItBackUpIsTheRepairTime) {
 
 TEST(AskRepairAndPerUnitWords, ACountEachUnitHasIsItsOpportunities) {
   testing::written_failures(std::span<const Written>(kCountsOfEachUnit), true, "counts of each unit");
+}
+
+TEST(AskRepairAndPerUnitWords, AShareToReachAtLeastIsTheRequiredLevel) {
+  testing::written_failures(std::span<const Written>(kLeastRequired), true, "least required");
 }
 
 }  // namespace
