@@ -72,9 +72,14 @@ std::optional<std::string> units_of_each(const Tokens& t, const ValueReading& v)
     }
     if (p >= 3 && word_at_is(t, p - 3, "each") && t[p - 2].is_word()) return word_form(t[p - 2].lower);
   }
-  // "M units with N things ... on each": "on each" closes the clause of N.
+  // "M units with N things ... on each": "on each" closes the clause of N, or the part of it that
+  // "and" joins to the next ("... on each and found 75 bad crimps").
   const size_t end = clause_end_after(t, v.end);
-  if (end >= 2 && word_at_is(t, end - 1, "each") && (word_at_is(t, end - 2, "on") || word_at_is(t, end - 2, "in")) && p >= 1)
+  size_t close = end;
+  for (size_t k = v.end + 1; k + 1 < end; ++k)
+    if (word_at_is(t, k + 1, "each") && word_at_is(t, k + 2, "and")) close = k + 2;
+  if (close >= 2 && word_at_is(t, close - 1, "each") && (word_at_is(t, close - 2, "on") || word_at_is(t, close - 2, "in")) &&
+      p >= 1)
     if (const std::optional<size_t> noun = counted_noun_before(t, p, false)) return word_form(t[*noun].lower);
   return std::nullopt;
 }

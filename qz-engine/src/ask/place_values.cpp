@@ -62,6 +62,7 @@
 #include "ask/unit_price_share.h"
 #include "ask/count_words.h"
 #include "ask/count_per_unit.h"
+#include "ask/least_required_level.h"
 #include "ask/amount_per_thing.h"
 #include "ask/counts_within.h"
 #include "ask/averaged_window.h"
@@ -2377,6 +2378,8 @@ void place_stated_values(ReadingState& s) {
   place_samples_per_period(s);
   place_numbers(s, spans);
   place_counts_before_their_noun(s);
+  // A share to reach "at least" is the required level no name took.
+  place_least_required_level(s);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);

@@ -52,9 +52,16 @@ namespace {
 // word of approximation ("boxes hold 40", "we ship 300", "customers walk in at 30", "we use about
 // 900"): a noun in that place is no name of the value.
 bool predicate_before_value(const Tokens& tokens, size_t i) {
-  if (i == 0 || !tokens[i - 1].is_word() || !english_word(tokens[i].lower).verb) return false;
-  const std::string& subject = tokens[i - 1].lower;
-  if (!is_subject_pronoun(subject) && !(plural_noun(subject) && english_word(subject).noun_first)) return false;
+  if (!english_word(tokens[i].lower).verb) return false;
+  // A past form that opens its sentence leaves its subject unsaid, as notes do ("shipped 12k orders
+  // last quarter"); no noun ends so.
+  const bool past_opening = (i == 0 || is_sentence_end(tokens[i - 1])) && tokens[i].lower.size() > 4 &&
+                            tokens[i].lower.ends_with("ed");
+  if (!past_opening) {
+    if (i == 0 || !tokens[i - 1].is_word()) return false;
+    const std::string& subject = tokens[i - 1].lower;
+    if (!is_subject_pronoun(subject) && !(plural_noun(subject) && english_word(subject).noun_first)) return false;
+  }
   size_t k = i + 1;
   if (k < tokens.size() && tokens[k].is_word() && is_particle(tokens[k].lower)) ++k;
   if (k < tokens.size() && tokens[k].is_word() && tokens[k].lower == "at") ++k;
@@ -152,6 +159,11 @@ std::vector<std::string> purpose_verb_words(const Tokens& tokens, size_t i) {
     out.push_back(verb_mark("to " + base));
     out.push_back(verb_mark(base));
     if (split_particle) out.push_back(verb_mark(base + " " + tokens[i + 2].lower));
+    // The verb that has its object do something, the -ing form after the pronoun ("takes 3 hours to
+    // get it going again", "to get it running"): the verb with that form is one phrase.
+    if (i + 2 < tokens.size() && tokens[i + 1].is_word() && tokens[i + 1].lower == "it" && tokens[i + 2].is_word() &&
+        tokens[i + 2].lower.size() > 4 && tokens[i + 2].lower.ends_with("ing"))
+      out.push_back(verb_mark(base + " " + tokens[i + 2].lower));
     // The phrasal verb whole: "takes 6 hours to come back".
     if (i + 1 < tokens.size() && tokens[i + 1].is_word() && is_particle(tokens[i + 1].lower))
       for (std::string w : {"to " + base + " " + tokens[i + 1].lower, base + " " + tokens[i + 1].lower})
