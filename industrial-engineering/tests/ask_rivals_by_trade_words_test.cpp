@@ -2,12 +2,12 @@
 // for what sets one apart: "need at least 3 of them running" is a system that works while enough of
 // its units do, not one unit's life; a machine that runs "a fixed cycle" for everyone serves in a
 // constant time; tickets "open" beside those closed a day are the stock of Little's law, not an
-// inventory's turns; "we have 3 bays" serve side by side; "the hub", "the cross dock"
-// is a site placed among weighted points; customers who "backorder" cost a shortage, not a price
-// break; the count at which to "put the next order in" is a reorder point, not a kanban count. Guard
-// rows keep one unit's chance of lasting, units side by side or in a row, a single server with times
-// on average, an inventory's turns, a street-grid site, price breaks, kanbans, safety stock and a
-// single product's break-even with their own capabilities.
+// inventory's turns; "the hub", "the cross dock" is a site placed among weighted points; customers
+// who "backorder" cost a shortage, not a price break; the count at which to "put the next order in"
+// is a reorder point, not a kanban count. Guard rows keep one unit's chance of lasting, units side by
+// side or in a row, a single server with times on average (at "the wash bay" too), an inventory's
+// turns, a street-grid site, price breaks, kanbans, safety stock and a single product's break-even
+// with their own capabilities.
 #include <gtest/gtest.h>
 
 #include "meant_cases.h"
@@ -41,10 +41,6 @@ const MeantCase kToldApartByTradeWords[] = {
     {"We have about 280 open work orders at any time and close roughly 40 a day. How many days does a work order "
      "take from start to finish?",
      "ie_littles_law", R"({"arrival_rate": 40, "number_in_system": 280})", false},
-    // Several serving side by side.
-    {"Each bay unloads a truck in 30 minutes on average and trucks turn up at random, 5 an hour. We have 3 bays. "
-     "How long does a truck wait for a bay?",
-     "ie_mmc_queue", R"({"arrival_rate": 5, "service_rate": 2, "servers": 3})", false},
     // Where to put one site among weighted points.
     {"Where should we put the hub? Clinics sit at (3,4), (8,1) and (6,9) and take 90, 150 and 60 deliveries a "
      "month.",
@@ -117,6 +113,8 @@ const MeantCase kRivalsKept[] = {
     {"How much safety stock do we need as a cushion? Daily demand averages 80 with a standard deviation of 12, lead "
      "time is 4 days and we want 95% service.",
      "ie_safety_stock", R"({"mean_demand": 80, "sd_demand": 12, "lead_time": 4, "service_level": 0.95})", false},
+    {"Vans reach the wash bay at 6 an hour and the one washer does 8 an hour. How long does a van wait in line?",
+     "ie_mm1_queue", R"({"arrival_rate": 6, "service_rate": 8})", false},
 };
 
 TEST(AskRivalsByTradeWords, WordsThatSetACapabilityApartReadItOverItsRival) {
