@@ -28,7 +28,16 @@ const Row kForecastOfAComingPeriod[] = {
     {"Averaging the last 4 weeks as we always do: 61, 58, 66, 70, 64 and 69 deliveries. What should we expect next "
      "week?",
      "ie_moving_average_forecast", "forecast"},
+    {"We average the last 3 months to plan. Jan 210, Feb 225, Mar 219, Apr 240, May 236. What should we expect to "
+     "sell in June?",
+     "ie_moving_average_forecast", "forecast"},
+    {"Smoothing constant 0.2, first forecast 400, weekly sales 410, 388, 425 and 431. How many should we expect to sell "
+     "next week?",
+     "ie_exponential_smoothing", "forecast"},
     // Guards: the same ways of asking for something no forecast is.
+    {"We average the last 3 months to plan. Jan 210, Feb 225, Mar 219, Apr 240, May 236. What should we expect to pay "
+     "in June?",
+     "ie_moving_average_forecast", nullptr},
     {"Fit a trend line through 112, 118, 121, 127 and 133. What does it cost 2 periods out?",
      "ie_linear_trend_forecast", nullptr},
     {"Exponential smoothing, alpha 0.4, weekly orders 55, 61, 58, 66, first forecast 55. Next week's profit?",

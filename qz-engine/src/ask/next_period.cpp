@@ -60,9 +60,12 @@ std::optional<size_t> month_after_the_last_named(const Tokens& t) {
   const std::optional<size_t> asked = month_number(t[at].lower);
   if (!asked) return std::nullopt;
   std::optional<size_t> latest;
+  // A span of months ("jan-mar") ends with its last.
   for (size_t i = 0; i + 1 < at; ++i)
     if (t[i].is_word())
-      if (const std::optional<size_t> m = month_number(t[i].lower)) latest = m;
+      for_each_piece(t[i].lower, '-', [&](std::string_view piece) {
+        if (const std::optional<size_t> m = month_number(piece)) latest = m;
+      });
   if (!latest || (*latest + 1) % 12 != *asked) return std::nullopt;
   return at;
 }
