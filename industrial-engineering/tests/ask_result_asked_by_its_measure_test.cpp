@@ -55,7 +55,13 @@ const Row kUnitsBeforeMakingMoney[] = {
     {"Seats go for $60, each guest costs us $22, and the hall and the band come to $9,500. Seats to cover "
      "costs?",
      "ie_break_even", "break_even_units"},
+    {"The bakery stall costs $900 a week in rent and wages. Pies sell at $6 and the filling and pastry cost $2.40 a "
+     "pie. How many pies a week before I'm making money?",
+     "ie_break_even", "break_even_units"},
     // Guards: counted things asked for something else, and sales counted in money, not in units.
+    {"The bakery stall costs $900 a week in rent and wages. Pies sell at $6 and the filling and pastry cost $2.40 a "
+     "pie. How many pies a week before I'm out of flour?",
+     "ie_break_even", nullptr},
     {"Seats go for $60, each guest costs us $22, and the hall and the band come to $9,500. Sales to break even?",
      "ie_break_even", "break_even_revenue"},
     {"Our stall pays $3,000 a month in rent and wages. Candles sell at $12 and the wax and wick cost $4.50 a candle. "

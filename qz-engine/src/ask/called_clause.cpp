@@ -64,6 +64,16 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
          english_word(t[i + 2].lower).verb;
 }
 
+// A pronoun with its verb joined to it ("I'm", "we're", "they've", "we'll") is the pronoun: the verb
+// is a word no name is told by, as "am" and "are" written out are not.
+std::string without_contracted_verb(const std::string& w) {
+  for (std::string_view end : {"'m", "'re", "'ve", "'ll", "\u2019m", "\u2019re", "\u2019ve", "\u2019ll"})
+    if (w.size() > end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0 &&
+        is_subject_pronoun(std::string_view(w).substr(0, w.size() - end.size())))
+      return w.substr(0, w.size() - end.size());
+  return w;
+}
+
 // Whether the word at i is a plural of things followed by "to" and a verb.
 bool counted_to_a_verb(const Tokens& t, size_t i, size_t to) {
   if (i + 2 >= to || !t[i].is_word() || !t[i + 1].is_word() || t[i + 1].lower != "to" || !t[i + 2].is_word()) return false;
@@ -155,7 +165,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
       raw.emplace_back("need");
       continue;
     }
-    raw.push_back(w);
+    raw.push_back(without_contracted_verb(w));
   }
   out.words = naming_words(raw);
   if (out.words.empty()) return std::nullopt;
