@@ -72,6 +72,20 @@ const Row kUnitsBeforeMakingMoney[] = {
      "ie_break_even", nullptr},
 };
 
+// The efficiency of a balanced line, asked of the balance.
+const Row kEfficiencyOfTheBalance[] = {
+    {"We put the work on 4 stations with a 40-second cycle; the task times are 14, 22, 9, 31, 17, 26 and 11 seconds. "
+     "How efficient is the balance?",
+     "ie_line_efficiency", "efficiency"},
+    {"The line runs 5 stations at a 50-second cycle and the task times are 12, 25, 18, 30, 22, 15, 28 and 20 seconds. "
+     "How efficient is that balance?",
+     "ie_line_efficiency", "efficiency"},
+    {"We put the work on 4 stations with a 40-second cycle; the task times are 14, 22, 9, 31, 17, 26 and 11 seconds. "
+     "How expensive is the balance?",
+     "ie_line_efficiency", nullptr},
+};
+
+TEST(AskResultAskedByItsMeasure, TheEfficiencyOfALineIsAskedOfItsBalance) { ie::testing::expect_asked(kEfficiencyOfTheBalance); }
 TEST(AskResultAskedByItsMeasure, AForecastIsAskedByTheComingPeriod) { ie::testing::expect_asked(kForecastOfAComingPeriod); }
 TEST(AskResultAskedByItsMeasure, TheBreakEvenVolumeIsAskedAsHowManyBeforeMakingMoney) {
   ie::testing::expect_asked(kUnitsBeforeMakingMoney);
