@@ -64,6 +64,23 @@ bool auxiliary_of_necessity(const Tokens& t, size_t i, size_t to) {
          english_word(t[i + 2].lower).verb;
 }
 
+// A pronoun with its verb joined to it ("I'm", "we're", "they've", "we'll") is the pronoun: the verb
+// is a word no name is told by, as "am" and "are" written out are not.
+std::string without_contracted_verb(const std::string& w) {
+  for (std::string_view end : {"'m", "'re", "'ve", "'ll", "\u2019m", "\u2019re", "\u2019ve", "\u2019ll"})
+    if (w.size() > end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0 &&
+        is_subject_pronoun(std::string_view(w).substr(0, w.size() - end.size())))
+      return w.substr(0, w.size() - end.size());
+  return w;
+}
+
+// Whether the word at i is a plural of things followed by "to" and a verb.
+bool counted_to_a_verb(const Tokens& t, size_t i, size_t to) {
+  if (i + 2 >= to || !t[i].is_word() || !t[i + 1].is_word() || t[i + 1].lower != "to" || !t[i + 2].is_word()) return false;
+  const std::string& w = t[i].lower;
+  return word_form(w) != w && counted_as_thing(w) && english_word(t[i + 2].lower).verb;
+}
+
 // The one a "how long" clause asks the duration of where the clause says where the time is spent
 // ("how long does a truck wait in line", "how long do patients wait in the queue"): a thing, a
 // person, a group of them ("people") or a noun the question counts ("60 tickets ... how long does a
@@ -94,7 +111,11 @@ bool subject_of_how_long(const Tokens& t, size_t i) {
 }
 
 // `skip` marks words read elsewhere (the method a forecast is asked of): they are no part of it.
-std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to, const std::vector<bool>* skip = nullptr) {
+// Where `count_opening`, things opening the clause with what they are for ("tickets to cover costs")
+// are read as "how many" counts them; a clause is read so only where it names no result as written
+// ("sales to break even" names the revenue).
+std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to, const std::vector<bool>* skip = nullptr,
+                                        bool count_opening = false) {
   ClauseWords out;
   WordList raw;
   bool after_how_many = false;
@@ -128,6 +149,14 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
       after_how_many = false;
       if (is_stop_word(w)) raw.emplace_back(kVerbClause);
     }
+    // Things named with what they are for and no request word before them ("tickets to cover
+    // costs?", "seats to break even?") are counted as "how many" counts them.
+    if (count_opening && i == from && (from == 0 || !requests(t[from - 1])) && counted_to_a_verb(t, i, to)) {
+      raw.emplace_back("many");
+      raw.emplace_back(kVerbClause);
+      ++i;  // and its "to"
+      continue;
+    }
     if (auxiliary_of_necessity(t, i, to)) {
       ++i;  // and its "to"
       continue;
@@ -136,7 +165,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
       raw.emplace_back("need");
       continue;
     }
-    raw.push_back(w);
+    raw.push_back(without_contracted_verb(w));
   }
   out.words = naming_words(raw);
   if (out.words.empty()) return std::nullopt;
@@ -201,6 +230,31 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Resu
 
 }  // namespace
 
+namespace {
+
+// Whether the period at i (after its "a", "per", "each" or "every") closes the verb of a "how many"
+// clause that goes on to say what the count is for ("how many do we have to sell each month to
+// cover costs", "how many mowers must we move a year to break even"): back over the verb, its
+// auxiliaries and subject and the things counted to "how many".
+bool period_after_counting_verb(const Tokens& t, size_t i) {
+  if (i + 2 >= t.size() || !t[i + 1].is_word() || t[i + 1].lower != "to" || !t[i + 2].is_word()) return false;
+  bool verb = false;
+  for (size_t k = i - 2; k > 1 && i - k <= 8; --k) {
+    if (!t[k].is_word()) return false;
+    const std::string& w = t[k].lower;
+    if (w == "many" || w == "much") return verb && t[k - 1].is_word() && t[k - 1].lower == "how";
+    if (english_word(w).verb && !is_stop_word(w) && !is_modal_word(w)) {
+      verb = true;
+      continue;
+    }
+    if (!is_stop_word(w) && !is_modal_word(w) && !is_subject_pronoun(w) && !necessity_word(w) && !counted_as_thing(w))
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool count_period_at(const Tokens& t, size_t i) {
   if (i < 3 || i >= t.size() || !t[i].is_word() || !time_unit_word(t[i].lower)) return false;
   const std::string& per = t[i - 1].lower;
@@ -214,7 +268,9 @@ bool count_period_at(const Tokens& t, size_t i) {
     --k;
   while (k > 1 && t[k].is_word() && t[k].lower != "many" && t[k].lower != "much" && counted_as_thing(t[k].lower))
     --k;
-  return t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how";
+  if (t[k].is_word() && (t[k].lower == "many" || t[k].lower == "much") && t[k - 1].is_word() && t[k - 1].lower == "how")
+    return true;
+  return period_after_counting_verb(t, i);
 }
 
 bool requests(const QuestionToken& tok) {
@@ -225,14 +281,23 @@ bool requests(const QuestionToken& tok) {
 
 namespace {
 
+// Whether the request word at i is the verb of a pronoun just before it ("it", "that", "we").
+bool verb_of_asked_subject(const Tokens& t, size_t i) {
+  if (i == 0 || !t[i - 1].is_word()) return false;
+  const std::string& w = t[i - 1].lower;
+  return w == "it" || w == "that" || w == "this" || is_subject_pronoun(w);
+}
+
 // Where the asked clause is: after the request word, else the words that end the question with "?"
 // after its last sentence end or colon ("Set up a p chart: are any samples out of control?").
 std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
   // A request word after "to" says what the asked result is for ("how many observations to
   // estimate that"), once the question has asked.
+  // So is one with its subject before it ("what does it give", "what would that predict"): the verb
+  // of a clause already asked, not a new request.
   size_t r = t.size();
   for (size_t i = 0; i < t.size(); ++i)
-    if (requests(t[i]) && !(r < t.size() && i > 0 && t[i - 1].lower == "to")) r = i;
+    if (requests(t[i]) && !(r < t.size() && i > 0 && (t[i - 1].lower == "to" || verb_of_asked_subject(t, i)))) r = i;
   if (r < t.size()) {
     size_t end = r + 1;
     while (end < t.size() && !is_sentence_end(t[end])) ++end;
@@ -353,6 +418,8 @@ const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Res
   for (size_t end : ends)
     if (const std::optional<ClauseWords> words = question_clause_words(tokens, at, from, end))
       if (const ProcedureOutput* o = named_result(procedure, naming, *words, by_symbol)) return o;
+  if (const std::optional<ClauseWords> counted = clause_words(tokens, from, to, nullptr, true))
+    return named_result(procedure, naming, *counted, by_symbol);
   return nullptr;
 }
 

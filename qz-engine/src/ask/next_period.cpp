@@ -48,6 +48,28 @@ bool states_values_by(const Tokens& t, TimeUnit unit, size_t i) {
 // Whether the word at i counts periods: a number or a small count written as a word ("two").
 bool counts_periods(const Tokens& t, size_t i) { return t[i].is_number() || (t[i].is_word() && count_word(t[i].lower)); }
 
+// The month after "for" or "in" that closes a question asking, right after the latest month the
+// question named before it ("... September came in at 860. What goes in for October?").
+std::optional<size_t> month_after_the_last_named(const Tokens& t) {
+  size_t end = t.size();
+  while (end > 0 && !t[end - 1].is_word()) --end;
+  if (end < 2) return std::nullopt;
+  const size_t at = end - 1;
+  const std::string& before = t[at - 1].lower;
+  if (!t[at - 1].is_word() || (before != "for" && before != "in")) return std::nullopt;
+  const std::optional<size_t> asked = month_number(t[at].lower);
+  if (!asked) return std::nullopt;
+  std::optional<size_t> latest;
+  // A span of months ("jan-mar") ends with its last.
+  for (size_t i = 0; i + 1 < at; ++i)
+    if (t[i].is_word())
+      for_each_piece(t[i].lower, '-', [&](std::string_view piece) {
+        if (const std::optional<size_t> m = month_number(piece)) latest = m;
+      });
+  if (!latest || (*latest + 1) % 12 != *asked) return std::nullopt;
+  return at;
+}
+
 }  // namespace
 
 bool names_the_next_period(const Tokens& t, size_t i) {
@@ -66,6 +88,9 @@ std::vector<bool> forecast_step_words(const Tokens& t) {
   if (const std::optional<size_t> label = label_after_series(t)) step[*label] = true;
   // "The April forecast" after the forecast and the actual of March: the month after the actual's.
   if (const std::optional<size_t> month = month_after_actual(t)) step[*month] = true;
+  // "What goes in for October?" after "July to September came in at ...": the month asked for is
+  // the one after the last month the question has named before it.
+  if (const std::optional<size_t> month = month_after_the_last_named(t)) step[*month] = true;
   for (size_t i = 0; i < t.size(); ++i) {
     if (!t[i].is_word()) continue;
     const std::string w = without_apostrophes(t[i].lower);

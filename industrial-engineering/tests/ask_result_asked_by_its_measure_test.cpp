@@ -1,0 +1,95 @@
+// A result asked for in the everyday way of asking for what it measures: a forecast asked as what
+// to expect or to put in for a coming period ("what goes in for October?", "what does the line give
+// two periods out?"), and the volume that breaks even asked as how many of the things sold it takes
+// before money is made or the costs are covered ("how many candles a month before we're making
+// money?", "seats to cover costs?"). A question asking the same way for something the capability does
+// not give ("what does it cost", "before we run out of wax") stays unanswered.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+
+namespace ie {
+namespace ask_result_asked_by_its_measure_test {
+
+using Row = ie::testing::AskedRow;
+
+// The forecast of a coming period, asked by the period.
+const Row kForecastOfAComingPeriod[] = {
+    {"We had put 800 down as the July forecast. July to September came in at 820, 790 and 860, alpha 0.3. What goes "
+     "in for October?",
+     "ie_exponential_smoothing", "forecast"},
+    {"Exponential smoothing, alpha 0.4, weekly orders 55, 61, 58, 66, first forecast 55. Next week's orders?",
+     "ie_exponential_smoothing", "forecast"},
+    {"Fit a trend line through 112, 118, 121, 127 and 133. What does it give 2 periods out?",
+     "ie_linear_trend_forecast", "forecast"},
+    {"I take a 3-month moving average to plan stock. Sales ran 410, 395, 430, 442 and 418, oldest first. What number "
+     "should I plan for next month?",
+     "ie_moving_average_forecast", "forecast"},
+    {"Averaging the last 4 weeks as we always do: 61, 58, 66, 70, 64 and 69 deliveries. What should we expect next "
+     "week?",
+     "ie_moving_average_forecast", "forecast"},
+    {"We average the last 3 months to plan. Jan 210, Feb 225, Mar 219, Apr 240, May 236. What should we expect to "
+     "sell in June?",
+     "ie_moving_average_forecast", "forecast"},
+    {"Smoothing constant 0.2, first forecast 400, weekly sales 410, 388, 425 and 431. How many should we expect to sell "
+     "next week?",
+     "ie_exponential_smoothing", "forecast"},
+    // Guards: the same ways of asking for something no forecast is.
+    {"We average the last 3 months to plan. Jan 210, Feb 225, Mar 219, Apr 240, May 236. What should we expect to pay "
+     "in June?",
+     "ie_moving_average_forecast", nullptr},
+    {"Fit a trend line through 112, 118, 121, 127 and 133. What does it cost 2 periods out?",
+     "ie_linear_trend_forecast", nullptr},
+    {"Exponential smoothing, alpha 0.4, weekly orders 55, 61, 58, 66, first forecast 55. Next week's profit?",
+     "ie_exponential_smoothing", nullptr},
+};
+
+// The break-even volume, asked as how many of the things sold it takes to stop losing money.
+const Row kUnitsBeforeMakingMoney[] = {
+    {"Our stall pays $3,000 a month in rent and wages. Candles sell at $12 and the wax and wick cost $4.50 a candle. "
+     "How many candles a month before we're making money?",
+     "ie_break_even", "break_even_units"},
+    {"Fixed overhead is $18,000 a month, each mower sells for $300 and costs $180 to build. How many mowers do we "
+     "have to move each month to cover our costs?",
+     "ie_break_even", "break_even_units"},
+    {"Seats go for $60, each guest costs us $22, and the hall and the band come to $9,500. Seats to cover "
+     "costs?",
+     "ie_break_even", "break_even_units"},
+    {"The bakery stall costs $900 a week in rent and wages. Pies sell at $6 and the filling and pastry cost $2.40 a "
+     "pie. How many pies a week before I'm making money?",
+     "ie_break_even", "break_even_units"},
+    // Guards: counted things asked for something else, and sales counted in money, not in units.
+    {"The bakery stall costs $900 a week in rent and wages. Pies sell at $6 and the filling and pastry cost $2.40 a "
+     "pie. How many pies a week before I'm out of flour?",
+     "ie_break_even", nullptr},
+    {"Seats go for $60, each guest costs us $22, and the hall and the band come to $9,500. Sales to break even?",
+     "ie_break_even", "break_even_revenue"},
+    {"Our stall pays $3,000 a month in rent and wages. Candles sell at $12 and the wax and wick cost $4.50 a candle. "
+     "How many candles a month before we run out of wax?",
+     "ie_break_even", nullptr},
+    {"Seats go for $60, each guest costs us $22, and the hall and the band come to $9,500. Seats to fill "
+     "the hall?",
+     "ie_break_even", nullptr},
+};
+
+// The efficiency of a balanced line, asked of the balance.
+const Row kEfficiencyOfTheBalance[] = {
+    {"We put the work on 4 stations with a 40-second cycle; the task times are 14, 22, 9, 31, 17, 26 and 11 seconds. "
+     "How efficient is the balance?",
+     "ie_line_efficiency", "efficiency"},
+    {"The line runs 5 stations at a 50-second cycle and the task times are 12, 25, 18, 30, 22, 15, 28 and 20 seconds. "
+     "How efficient is that balance?",
+     "ie_line_efficiency", "efficiency"},
+    {"We put the work on 4 stations with a 40-second cycle; the task times are 14, 22, 9, 31, 17, 26 and 11 seconds. "
+     "How expensive is the balance?",
+     "ie_line_efficiency", nullptr},
+};
+
+TEST(AskResultAskedByItsMeasure, TheEfficiencyOfALineIsAskedOfItsBalance) { ie::testing::expect_asked(kEfficiencyOfTheBalance); }
+TEST(AskResultAskedByItsMeasure, AForecastIsAskedByTheComingPeriod) { ie::testing::expect_asked(kForecastOfAComingPeriod); }
+TEST(AskResultAskedByItsMeasure, TheBreakEvenVolumeIsAskedAsHowManyBeforeMakingMoney) {
+  ie::testing::expect_asked(kUnitsBeforeMakingMoney);
+}
+
+}  // namespace ask_result_asked_by_its_measure_test
+}  // namespace ie
