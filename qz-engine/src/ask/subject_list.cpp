@@ -11,7 +11,7 @@ namespace qz::ask {
 
 namespace {
 
-bool joins_items(const QuestionToken& t) { return (t.is_symbol() && t.text == ",") || (t.is_word() && t.lower == "and"); }
+bool joins_list_item(const QuestionToken& t) { return (t.is_symbol() && t.text == ",") || (t.is_word() && t.lower == "and"); }
 
 bool ends_sentence_before(const QuestionToken& t) {
   return t.is_symbol() && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ":");
@@ -21,7 +21,7 @@ bool ends_sentence_before(const QuestionToken& t) {
 bool heads_a_run_of_values(const Tokens& tokens, size_t after) {
   for (size_t i = after, n = 0; i + 1 < tokens.size() && n < 6; ++i, ++n) {
     if (ends_sentence_before(tokens[i])) return false;
-    if (!joins_items(tokens[i])) continue;
+    if (!joins_list_item(tokens[i])) continue;
     size_t j = i + 1;
     if (j < tokens.size() && tokens[j].is_symbol() && is_currency_sign(tokens[j].text)) ++j;
     return j < tokens.size() && tokens[j].is_number();
@@ -32,7 +32,7 @@ bool heads_a_run_of_values(const Tokens& tokens, size_t after) {
 }  // namespace
 
 std::vector<size_t> subject_list_words(const Tokens& tokens, size_t stop, size_t from) {
-  if (stop >= from || !joins_items(tokens[stop])) return {};
+  if (stop >= from || !joins_list_item(tokens[stop])) return {};
   // The value's verb, between the last item and the value: "come to", "add up to", "cost us".
   bool verb = false;
   for (size_t i = stop + 1; i < from; ++i) {
@@ -45,7 +45,7 @@ std::vector<size_t> subject_list_words(const Tokens& tokens, size_t stop, size_t
   for (size_t i = stop; i-- > 0;) {
     const QuestionToken& t = tokens[i];
     if (ends_sentence_before(t)) break;
-    if (joins_items(t)) {
+    if (joins_list_item(t)) {
       if (item_words == 0) return {};
       item_words = 0;
       continue;
