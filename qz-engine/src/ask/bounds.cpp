@@ -18,6 +18,16 @@ namespace {
 
 bool is_number_at(const Tokens& t, size_t i) { return i < t.size() && t[i].is_number(); }
 
+// "materials and labour add up to $14", "the bills come up to $900": "up" is the particle of a
+// verb of summing or amounting to, and the value is the sum, no bound on it.
+bool up_of_summing_verb(const Tokens& t, size_t word) {
+  if (!word_is(t, word, "up") || word == 0 || !t[word - 1].is_word()) return false;
+  const std::string& verb = t[word - 1].lower;
+  if (verb == "add" || equates(verb)) return true;
+  const std::vector<std::string> bases = verb_bases(verb);
+  return std::find(bases.begin(), bases.end(), "add") != bases.end();
+}
+
 // The words that bound a number written after them, each ending right before it.
 const std::vector<std::vector<std::string_view>> kBoundsBefore = {
     {"at", "least"}, {"at", "most"}, {"up", "to"}, {"upto"}, {"more", "than"}, {"less", "than"},
@@ -81,7 +91,8 @@ std::optional<size_t> bound_before(const Tokens& t, size_t first, size_t last) {
   for (const auto& phrase : kBoundsBefore) {
     if (!phrase_before(t, j, phrase)) continue;
     const size_t start = j - phrase.size();
-    if (over_a_length_of_time(t, start, last) || over_what_is_divided(t, start)) return std::nullopt;
+    if (over_a_length_of_time(t, start, last) || over_what_is_divided(t, start) || up_of_summing_verb(t, start))
+      return std::nullopt;
     // "no more than", "not less than".
     return start > 0 && (word_is(t, start - 1, "no") || word_is(t, start - 1, "not")) ? start - 1 : start;
   }

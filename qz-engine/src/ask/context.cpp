@@ -11,6 +11,7 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/order_placing.h"
+#include "ask/subject_list.h"
 #include "ask/subject_verb.h"
 #include "ask/verb_words.h"
 #include "lib/number_words.h"
@@ -249,6 +250,9 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     add_word(out, tokens, i, read < 2 ? 1.0f : 0.8f, true);
     ++read;
   }
+  // "materials, energy and direct labour add up to 170": the list before the verb is its subject.
+  if (read < 6 && last < from)
+    for (size_t i : subject_list_words(tokens, last, number)) add_word(out, tokens, i, 0.8f, false);
   if (read >= 6)
     if (const std::optional<size_t> act = gerund_opening_clause(tokens, last))
       for (std::string& w : verb_context_words(tokens, *act, word_form(tokens[*act].lower))) out.push_back({std::move(w), 0.8f});

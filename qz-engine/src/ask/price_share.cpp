@@ -64,6 +64,8 @@ void place_shares(ReadingState& s, bool noted_only) {
     ++k;
     if (word_is(t, k, "the") || word_is(t, k, "a") || word_is(t, k, "an") || word_is(t, k, "its") || word_is(t, k, "each"))
       ++k;
+    // "24% of the housing's $15 cost": whose price it is, written before the amount.
+    if (k < t.size() && t[k].is_word() && without_possessive(t[k].lower).size() != t[k].lower.size()) ++k;
     if (k < t.size() && (is_currency_sign(t[k].text) || (t[k].is_word() && is_currency_word(t[k].lower)))) ++k;
     const ValueReading* price = s.values.find(k);
     if (!price || s.consumed[k] || price->denied || !price->qualified.percent.is_one() || price->qualified.duration ||

@@ -434,6 +434,29 @@ class QualifierReader {
     return word_at(i + 1) && t_[i + 1].lower == "of" && period_after_contents(i + 1).has_value();
   }
 
+  // Whether the word at i, right after the number or its scale, is a noun naming the kind of the
+  // plural after it, which a rate's period follows ("2,300 filter housings a month"): a noun first
+  // or a word WordNet does not know, and no unit, period, share or quantity of its own ("5 kg bags",
+  // "3 more loads", "40 extra crates" say how much or how many, not which things).
+  bool names_kind_of_counted(size_t i, size_t first_after) const {
+    const bool scale_before = i == first_after + 1 && t_[first_after].is_word() && !t_[first_after].spaced &&
+                              scale_word(t_[first_after].lower).has_value();
+    if ((i != first_after && !scale_before) || !word_at(i + 1)) return false;
+    const std::string& w = t_[i].lower;
+    const std::string& next = t_[i + 1].lower;
+    if (is_stop_word(w) || is_connector_word(w) || time_unit_word(w) || period_word(w) || scale_word(w) ||
+        percent_word(w) || is_currency_word(w) || is_count_noun(w) || plural_noun(w) || unit_as_written(w) ||
+        count_word(w) || ordinal_word(w))
+      return false;
+    if (!std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+    const EnglishWord e = english_word(w);
+    if (e.known && (!e.noun_first || e.unit || e.names_quantity || e.period || e.length_of_time || e.dimension))
+      return false;
+    if (!plural_noun(next) || is_stop_word(next) || is_connector_word(next) || time_unit_word(next) || period_word(next))
+      return false;
+    return period_follows(i + 1);
+  }
+
   // Whether the plural noun at i, one that can measure ("cartons", "crates", "sacks"), is the noun of
   // the things the question counts: written right after another number and before a rate's period
   // ("we go through 35 cartons a day ... we hold 60 cartons"), or before the contents of the things
@@ -700,6 +723,9 @@ class QualifierReader {
         v_.understood = false;
       } else if (is_currency_word(w) || is_count_noun(w)) {
         // says what is counted, not how much
+      } else if (!counted && names_kind_of_counted(i, first_after)) {
+        // "2,300 filter housings a month", "45 saline bags a day": a noun before the counted plural
+        // says which of those things are counted; the plural and its period follow.
       } else if (!counted && holds_contents_at_a_rate(i, first_after)) {
         // "24,000 cans of paint a year", "40 litres of coolant a day": the word right after the
         // number is what holds or measures the contents named after "of", so many in the period

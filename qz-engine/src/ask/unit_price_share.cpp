@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/counted_in_question.h"
 #include "ask/money_words.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -59,7 +60,10 @@ bool price_of_one_thing(const ReadingState& s, const ValueReading& v) {
   if (!(j >= 3 && t[j - 1].is_word() && t[j - 1].lower == "costs" && t[j - 2].is_word() && !is_stop_word(t[j - 2].lower)))
     return false;
   if (one_thing_word(t, j - 2)) return word_is(t, j - 3, "each") || word_is(t, j - 3, "a") || word_is(t, j - 3, "an") || word_is(t, j - 3, "one");
-  if (!word_is(t, j - 3, "each")) return false;
+  // "a drum costs $180" where the question counts drums ("a dozen drums a week"): one of those things.
+  if (!word_is(t, j - 3, "each") &&
+      !((word_is(t, j - 3, "a") || word_is(t, j - 3, "an") || word_is(t, j - 3, "one")) && counted_in_question(t, j - 2)))
+    return false;
   const std::string thing = word_form(t[j - 2].lower);
   return std::none_of(s.capability.inputs.begin(), s.capability.inputs.end(),
                       [&](const ProcedureInput& in) { return input_vocabulary(in).count(thing) != 0; });
