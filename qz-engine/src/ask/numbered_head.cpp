@@ -21,10 +21,10 @@ bool numbered_place_noun(std::string_view w) {
 }
 
 // Whether the noun at n opens its sentence, or follows "for", "on" or "at" there.
-bool opens_sentence(const Tokens& t, size_t n) {
+bool heads_its_sentence(const Tokens& t, size_t n) {
   if (n == 0 || is_sentence_end(t[n - 1]) || t[n - 1].text == ":") return true;
   const std::string& w = t[n - 1].lower;
-  return t[n - 1].is_word() && (w == "for" || w == "on" || w == "at") && opens_sentence(t, n - 1);
+  return t[n - 1].is_word() && (w == "for" || w == "on" || w == "at") && heads_its_sentence(t, n - 1);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ bool numbers_the_head(const Tokens& t, size_t p) {
   if (p == 0 || p + 2 >= t.size() || !plain_number(t, p) || !t[p].spaced) return false;
   if (t[p].value != std::floor(t[p].value) || t[p].value < 1.0 || t[p].value >= 100.0) return false;
   const size_t n = p - 1;
-  if (!t[n].is_word() || !numbered_place_noun(t[n].lower) || !opens_sentence(t, n)) return false;
+  if (!t[n].is_word() || !numbered_place_noun(t[n].lower) || !heads_its_sentence(t, n)) return false;
   const QuestionToken& after = t[p + 1];
   const bool dash = after.text == "-" && after.spaced && t[p + 2].spaced;
   if (!(after.is_symbol() && (after.text == ":" || after.text == "," || dash)) || !t[p + 2].is_word()) return false;
