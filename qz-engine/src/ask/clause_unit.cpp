@@ -1,6 +1,7 @@
 // Reading the unit of time a value's clause writes in its name, in brackets or after a list.
 #include "ask/clause_unit.h"
 
+#include "ask/money_words.h"
 #include "lib/unicode.h"
 
 namespace qz::ask {
@@ -43,6 +44,35 @@ std::optional<ClauseUnit> bare_unit_at(const Tokens& t, size_t i, bool letters) 
   return std::nullopt;
 }
 
+// A rate written in a bracket of its own, its parts split by "/": the things counted or a currency,
+// or a unit of time first, then the period last ("(units/day)", "(pcs/wk)", "($/unit/yr)",
+// "(min/shift)"). A unit of time first is the value's duration. Anything else in it makes none.
+std::optional<ClauseUnit> bracketed_rate(const Tokens& t, size_t open) {
+  constexpr size_t kMaxParts = 3;
+  ClauseUnit u;
+  u.first = open;
+  size_t k = open + 1, parts = 0;
+  for (; parts < kMaxParts; ++parts) {
+    if (k >= t.size()) return std::nullopt;
+    const QuestionToken& part = t[k];
+    const bool last = is_symbol(t, k + 1, ")");
+    if (!last && !is_symbol(t, k + 1, "/")) return std::nullopt;
+    if (last) {
+      if (parts == 0) return std::nullopt;
+      u.period = unit_word(word_at(t, k), true);
+      if (!u.period) return std::nullopt;
+      u.last = k + 1;
+      return u;
+    }
+    if (parts == 0 && (u.duration = unit_word(word_at(t, k), false))) {
+    } else if (!(is_currency_sign(part.text) || (part.is_word() && (is_currency_word(part.lower) || is_count_noun(part.lower))))) {
+      return std::nullopt;
+    }
+    k += 2;
+  }
+  return std::nullopt;
+}
+
 // Words that join a value to its name: "lead time is 2", "a cost of 40", "demand = 1200".
 bool links_name(const QuestionToken& t) {
   if (t.is_symbol()) return t.text == "=" || t.text == ":";
@@ -62,6 +92,7 @@ constexpr size_t kMaxNameTokens = 12;
 
 std::optional<ClauseUnit> unit_words_at(const Tokens& t, size_t i) {
   if (!is_symbol(t, i, "(")) return bare_unit_at(t, i, true);
+  if (std::optional<ClauseUnit> rate = bracketed_rate(t, i)) return rate;
   std::optional<ClauseUnit> inner = bare_unit_at(t, i + 1, false);
   if (!inner || !is_symbol(t, inner->last + 1, ")")) return std::nullopt;
   inner->first = i;
@@ -81,7 +112,7 @@ std::optional<ClauseUnit> unit_in_value_name(const Tokens& t, size_t p) {
     const QuestionToken& tok = t[k];
     if (tok.is_number()) return std::nullopt;
     if (tok.is_group() || opens_name(tok)) break;
-    if (tok.is_symbol() && tok.text != "(" && tok.text != ")" && tok.text != "/") break;
+    if (tok.is_symbol() && tok.text != "(" && tok.text != ")" && tok.text != "/" && !is_currency_sign(tok.text)) break;
     if (found || (tok.is_word() && tok.lower != "in" && tok.lower != "per") || (tok.is_symbol() && tok.text != "(")) continue;
     std::optional<ClauseUnit> u = tok.is_symbol() ? unit_words_at(t, k) : bare_unit_at(t, k, false);
     if (u && u->last < p) found = u;
@@ -91,8 +122,9 @@ std::optional<ClauseUnit> unit_in_value_name(const Tokens& t, size_t p) {
 
 std::optional<size_t> unit_bracket_closed_at(const Tokens& t, size_t close) {
   if (!is_symbol(t, close, ")")) return std::nullopt;
-  // "(weeks)", "(in weeks)", "(per hour)": the bracket opens two or three tokens before.
-  for (size_t back = 2; back <= 3 && back <= close; ++back) {
+  // "(weeks)", "(in weeks)", "(per hour)": the bracket opens two or three tokens before; a rate's
+  // parts ("(units/day)", "($/unit/yr)") up to six.
+  for (size_t back = 2; back <= 6 && back <= close; ++back) {
     const size_t open = close - back;
     if (!is_symbol(t, open, "(")) continue;
     std::optional<ClauseUnit> u = unit_words_at(t, open);

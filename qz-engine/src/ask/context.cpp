@@ -27,6 +27,11 @@ bool ends_scan(const QuestionToken& t) {
   return t.lower == "and";
 }
 
+// A dash spaced on both sides after a value splits a line into fragments, as ";" does.
+bool splits_fragments(const Tokens& t, size_t i) {
+  return i + 1 < t.size() && t[i].is_symbol() && t[i].text == "-" && t[i].spaced && t[i + 1].spaced;
+}
+
 // "=" and ":" bind a name to the value after them.
 bool binds_name(const QuestionToken& t) { return t.is_symbol() && (t.text == "=" || t.text == ":"); }
 
@@ -269,6 +274,7 @@ std::vector<ContextWord> context_words(const Tokens& tokens, size_t p, size_t k)
   for (size_t i = p + k + 1; i < tokens.size() && read < 3; ++i) {
     const QuestionToken& t = tokens[i];
     if (ends_scan(t) || binds_name(t) || (t.is_word() && (names_next_value(tokens, i) || run_into_number(tokens, i)))) break;
+    if (splits_fragments(tokens, i)) break;  // "demand 350 - lead time 2": the next fragment's words
     if (t.is_word() && counts_things_of_size(tokens, i)) break;  // "10 samples of 150": the 150's words
     if (t.is_word() && opens_values(t.lower)) break;  // "500 units with a standard deviation of 30"
     if (!t.is_word()) continue;

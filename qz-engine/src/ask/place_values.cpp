@@ -31,6 +31,7 @@
 #include "ask/label_first_series.h"
 #include "ask/point_records.h"
 #include "ask/month_series.h"
+#include "ask/year_series.h"
 #include "ask/bracket_values.h"
 #include "ask/driver_value.h"
 #include "ask/forecast_and_actual.h"
@@ -112,6 +113,7 @@
 #include "ask/value_phrase.h"
 #include "ask/value_reading.h"
 #include "ask/verb_words.h"
+#include "ask/numbered_head.h"
 #include "ask/step_order.h"
 #include "ask/whole_or_part_share.h"
 #include "ask/words.h"
@@ -416,10 +418,13 @@ void leave_model_names(ReadingState& s) {
 // Numbers that are no value of an input: those inside another value's qualifiers ("per 2
 // years"), a number that names a period ("forecast for week 8"), and a number the question
 // denies ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left
-// unread, so the question is not answered as if it were not written.
+// unread, so the question is not answered as if it were not written. The number of the line or the
+// machine heading a ticket's values ("Line 3 - planned 7.5 h") names which one, and is no value.
 void leave_numbers_that_are_no_values(ReadingState& s) {
   for (const ValueReading& v : s.values.values)
     for (size_t k : v.qualified.inner_numbers) s.consumed[k] = true;
+  for (const ValueReading& v : s.values.values)
+    if (numbers_the_head(s.tokens, v.position())) s.consumed[v.position()] = true;  // "Line 3 - planned ..."
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
     if (s.consumed[p] || (!v.names_period && !v.denied)) continue;
@@ -2312,6 +2317,7 @@ void place_stated_values(ReadingState& s) {
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
   place_month_series(s);
+  place_year_series(s);
   place_label_first_series(s);
   place_forecast_and_actual(s);
   place_labelled_items(s);
