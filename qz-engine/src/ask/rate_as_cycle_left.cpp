@@ -66,7 +66,7 @@ bool times_in_one_unit(const ReadingState& s) {
 }
 
 // Whether every required input but `in` holds a value.
-bool only_input_left(const ReadingState& s, const ProcedureInput& in) {
+bool cycle_is_the_one_input_left(const ReadingState& s, const ProcedureInput& in) {
   return std::all_of(s.capability.inputs.begin(), s.capability.inputs.end(),
                      [&](const ProcedureInput& o) { return &o == &in || !o.required || s.is_placed(o.symbol); });
 }
@@ -95,7 +95,7 @@ void place_rate_as_cycle_left(ReadingState& s) {
   // Where the results are ratios of the times, any one unit serves, and the times are brought into
   // the one the capability names: the rate needs no unit the other times share.
   const bool any_one_unit = results_are_ratios_of_times(s.capability);
-  if (!any_one_unit && (s.reading.unread != 1 || unread.size() != 1 || !only_input_left(s, *in) || !times_in_one_unit(s)))
+  if (!any_one_unit && (s.reading.unread != 1 || unread.size() != 1 || !cycle_is_the_one_input_left(s, *in) || !times_in_one_unit(s)))
     return;
   const Tokens& t = s.tokens;
   const ValueReading* found = nullptr;
