@@ -1,8 +1,9 @@
 // Two inputs whose words overlap are told apart by the words that differ: the downtime is "stop time
 // within the planned time", where "planned" only points at the planned time. A time said to be planned
 // is the planned time; a stop is the downtime; a planned break or lunch is the time of that break, no
-// input's (guard rows). Lengths of time in three units, none of them twice, write no unit of the
-// question's own: none is placed; in two units they go into the first one stated (guard rows).
+// input's (guard rows). An effectiveness is a ratio of its lengths of time, the same in any one unit:
+// stated in three units, none of them twice, they are brought into the unit of the downtime, each
+// conversion named; with a unit written twice they go into the first one stated (guard rows).
 #include <gtest/gtest.h>
 
 #include <span>
@@ -42,7 +43,8 @@ const Written kBreaksAndOwnNames[] = {
 
 const Written kThreeUnitsOnceEach[] = {
     {"Planned time 6 hours, downtime 40 minutes, ideal cycle time 12 seconds, 1500 parts made, 1450 good. OEE?",
-     "ie_oee", R"({"total_count":1500,"good_count":1450})", "none of them twice: which unit the form takes is not said"},
+     "ie_oee", R"({"planned_time":360,"downtime":40,"ideal_cycle_time":0.2,"total_count":1500,"good_count":1450})",
+     "1 minute = 60 seconds"},
 };
 
 // Guard rows: two units, or a unit written twice.
@@ -62,7 +64,7 @@ TEST(AskWordsNamingAnotherInput, PlannedBreaksAndOwnNamesHold) {
   testing::written_failures(std::span<const Written>(kBreaksAndOwnNames), true, "breaks and own names");
 }
 
-TEST(AskWordsNamingAnotherInput, ThreeUnitsOfTimeEachOncePlaceNone) {
+TEST(AskWordsNamingAnotherInput, ThreeUnitsOfTimeEachOnceGoIntoTheDowntimes) {
   testing::written_failures(std::span<const Written>(kThreeUnitsOnceEach), true, "three units once each");
 }
 

@@ -187,7 +187,7 @@ MODEL_TOTALS = {
     "inputs of type matrix": 6,
     "inputs of type choice": 3,
     "outputs": 405,
-    "assumptions": 250,
+    "assumptions": 251,
     "keywords": 396,
     "topics": 42,
     "questions": 456,
@@ -246,9 +246,9 @@ INDEX_TOPICS = {
 # What the capability document's formula trees hold, as a whole.
 TREE_TOTALS = {
     "capabilities with cond_math": 71,
-    "cond_math entries": 193,
+    "cond_math entries": 194,
     "cond_math trees": 126,
-    "cond_math nulls": 67,
+    "cond_math nulls": 68,
     "capabilities without cond_math": 23,
     "conditions shown as text only": 57,
     "fractions without a bar": 2,

@@ -12,6 +12,7 @@
 
 #include "ask/approximate_words.h"
 #include "ask/calendar.h"
+#include "ask/initials.h"
 #include "ask/lexicon.h"
 #include "ask/one_time_unit.h"
 #include "ask/period_words.h"
@@ -312,6 +313,20 @@ void place_times_as_rates(ReadingState& s) {
     }
     return {};
   };
+  // A short form that spells the time of a verb of such a rate ("aht": average handle time).
+  auto spells_time_of_rate = [&](std::string_view word) -> std::string_view {
+    if (own_time_open) return {};
+    for (const ProcedureInput& in : s.capability.inputs) {
+      const InputTiming& timing = input_timing(in);
+      if (!unplaced(s, in) || in.type != "number" || !timing.is_rate || !timing.any_unit) continue;
+      for (const std::string& verb : in.verbs)
+        if (verb.find(' ') == std::string::npos &&
+            (spells_phrase(word, verb + " time") || spells_phrase(word, "average " + verb + " time") ||
+             spells_phrase(word, "mean " + verb + " time")))
+          return in.symbol;
+    }
+    return {};
+  };
   // A verb of length ("last") or of a mean ("average") said of a thing.
   auto lasts_or_averages = [](std::string_view l) {
     for (const std::string& base : verb_bases(l))
@@ -341,6 +356,7 @@ void place_times_as_rates(ReadingState& s) {
       // averages 5 minutes" is no service).
       if (lasts_or_averages(l)) return time_of_other_rate(p - back) ? std::string_view() : std::string_view("service_rate");
       if (l == "mtbf" || l == "mttf") return "failure_rate";
+      if (const std::string_view spelled = spells_time_of_rate(l); !spelled.empty()) return spelled;
       // "every 4 minutes" is the time between arrivals; "every visitor stays 2 hours" counts the
       // visitors, whose stay the time is.
       if (l == "every") return only_approximation_between(t, p - back, p) ? std::string_view("arrival_rate") : std::string_view();

@@ -10,6 +10,7 @@
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/money_words.h"
+#include "ask/ratio_of_times.h"
 #include "ask/value_reading.h"
 #include "ask/working_calendar.h"
 #include "lib/excerpt.h"
@@ -487,7 +488,11 @@ void convert_to_one_unit(ReadingState& s) {
     return;
   }
   if (!chosen) return;
-  if (lengths_in_units_each_once(s)) return;
+  // Results that are ratios of the times come out the same in any one unit: the times go into the
+  // unit the capability names, and the reading says which.
+  const Value* giver = unit_giver_of_ratio_times(s);
+  if (giver) chosen = giver;
+  else if (lengths_in_units_each_once(s)) return;
   const TimeUnit to = *chosen->unit;
   auto target = [&](const Value& v) { return v.form == Value::Form::Time && time_to ? *time_to : to; };
   auto converts = [&](const Value& v) {
@@ -542,8 +547,10 @@ void convert_to_one_unit(ReadingState& s) {
     name_text(s, c.by_calendar ? c.named : conversion_text(*v.unit, into));
     s.calendar_used = s.calendar_used || c.by_calendar;
     v.unit = into;
-    s.reading.converted_to = time_unit_name(to);
+    if (!giver) s.reading.converted_to = time_unit_name(to);
   }
+  if (giver && !s.reading.conversions.empty())
+    name_text(s, "into the unit of " + giver->symbol + ", the " + time_unit_name(to));
   // A time in a unit that converts by no exact factor into the period of a rate (a failure rate per
   // year over 500 hours), or a rate against such a time, leaves the unit of their product in doubt:
   // which of the two the user works in is not said, and neither is placed. Two rates keep the first.
