@@ -85,6 +85,32 @@ const Row kEfficiencyOfTheBalance[] = {
      "ie_line_efficiency", nullptr},
 };
 
+// The chance a unit is still running at an age, asked of a Weibull life.
+const Row kStillRunning[] = {
+    {"Seals follow a Weibull with beta 2.5 and eta 8,000 hours. How likely is a seal still running at 3,000 hours?",
+     "ie_weibull_reliability", "reliability"},
+    {"Our fans wear out on a Weibull, shape 1.3 and scale 40,000 hrs. How likely is one still running at 10,000 "
+     "hrs?",
+     "ie_weibull_reliability", "reliability"},
+    // Guard: the same way of asking for what a life model does not give.
+    {"Seals follow a Weibull with beta 2.5 and eta 8,000 hours. How likely is a seal still in stock at 3,000 hours?",
+     "ie_weibull_reliability", nullptr},
+};
+
+// Control limits asked as where the chart's lines are drawn.
+const Row kWhereTheLinesGo[] = {
+    {"Subgroups of 4, grand mean 31.6, average range 2.2. Where do the lines go on the xbar chart?",
+     "ie_xbar_r_limits", "xbar_ucl"},
+    {"Samples of 5 parts: the grand average is 8.40 mm and the mean range 0.12 mm. Where do I draw the lines on the "
+     "x-bar chart?",
+     "ie_xbar_r_limits", "xbar_ucl"},
+    // Guard: lines drawn on something that is no chart.
+    {"Subgroups of 4, grand mean 31.6, average range 2.2. Where do the lines go on the parking lot?",
+     "ie_xbar_r_limits", nullptr},
+};
+
+TEST(AskResultAskedByItsMeasure, TheChanceOfStillRunningIsAWeibullReliability) { ie::testing::expect_asked(kStillRunning); }
+TEST(AskResultAskedByItsMeasure, ControlLimitsAreAskedAsWhereTheLinesGo) { ie::testing::expect_asked(kWhereTheLinesGo); }
 TEST(AskResultAskedByItsMeasure, TheEfficiencyOfALineIsAskedOfItsBalance) { ie::testing::expect_asked(kEfficiencyOfTheBalance); }
 TEST(AskResultAskedByItsMeasure, AForecastIsAskedByTheComingPeriod) { ie::testing::expect_asked(kForecastOfAComingPeriod); }
 TEST(AskResultAskedByItsMeasure, TheBreakEvenVolumeIsAskedAsHowManyBeforeMakingMoney) {
