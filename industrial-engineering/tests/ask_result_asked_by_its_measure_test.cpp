@@ -109,6 +109,21 @@ const Row kWhereTheLinesGo[] = {
      "ie_xbar_r_limits", nullptr},
 };
 
+// Cpk asked as whether the process is good enough for its tolerance.
+const Row kGoodEnough[] = {
+    {"We owe the buyer a process capability figure for the bore. The lower limit is 24.90 mm and the upper 25.10 mm, the mean is "
+     "25.02 mm and sigma is 0.025 mm. Is the process good enough?",
+     "ie_process_capability", "cpk"},
+    {"Process capability check on the crimp height: tolerance 1.40 to 1.60 mm, mean 1.47 mm, standard deviation "
+     "0.02 mm. Is our process good enough?",
+     "ie_process_capability", "cpk"},
+    // Guard: good enough for something a capability index does not measure.
+    {"Process capability check on the crimp height: tolerance 1.40 to 1.60 mm, mean 1.47 mm, standard deviation "
+     "0.02 mm. Is our process cheap enough?",
+     "ie_process_capability", nullptr},
+};
+
+TEST(AskResultAskedByItsMeasure, CpkIsAskedAsWhetherTheProcessIsGoodEnough) { ie::testing::expect_asked(kGoodEnough); }
 TEST(AskResultAskedByItsMeasure, TheChanceOfStillRunningIsAWeibullReliability) { ie::testing::expect_asked(kStillRunning); }
 TEST(AskResultAskedByItsMeasure, ControlLimitsAreAskedAsWhereTheLinesGo) { ie::testing::expect_asked(kWhereTheLinesGo); }
 TEST(AskResultAskedByItsMeasure, TheEfficiencyOfALineIsAskedOfItsBalance) { ie::testing::expect_asked(kEfficiencyOfTheBalance); }
