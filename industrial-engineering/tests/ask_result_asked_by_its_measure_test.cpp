@@ -92,7 +92,15 @@ const Row kStillRunning[] = {
     {"Our fans wear out on a Weibull, shape 1.3 and scale 40,000 hrs. How likely is one still running at 10,000 "
      "hrs?",
      "ie_weibull_reliability", "reliability"},
-    // Guard: the same way of asking for what a life model does not give.
+    {"Lamps burn out on a Weibull with shape 1.7 and characteristic life 9,000 hours. We replace them at 3,500 hours. What "
+     "fraction are still running by then?",
+     "ie_weibull_reliability", "reliability"},
+    {"Our fans wear out on a Weibull, shape 1.3 and scale 40,000 hrs. What fraction are still running at 10,000 hrs?",
+     "ie_weibull_reliability", "reliability"},
+    // Guards: the same ways of asking for what a life model does not give.
+    {"Lamps burn out on a Weibull with shape 1.7 and characteristic life 9,000 hours. We replace them at 3,500 hours. What "
+     "fraction are still in the box by then?",
+     "ie_weibull_reliability", nullptr},
     {"Seals follow a Weibull with beta 2.5 and eta 8,000 hours. How likely is a seal still in stock at 3,000 hours?",
      "ie_weibull_reliability", nullptr},
 };
