@@ -85,6 +85,55 @@ const Row kEfficiencyOfTheBalance[] = {
      "ie_line_efficiency", nullptr},
 };
 
+// The chance a unit is still running at an age, asked of a Weibull life.
+const Row kStillRunning[] = {
+    {"Seals follow a Weibull with beta 2.5 and eta 8,000 hours. How likely is a seal still running at 3,000 hours?",
+     "ie_weibull_reliability", "reliability"},
+    {"Our fans wear out on a Weibull, shape 1.3 and scale 40,000 hrs. How likely is one still running at 10,000 "
+     "hrs?",
+     "ie_weibull_reliability", "reliability"},
+    {"Lamps burn out on a Weibull with shape 1.7 and characteristic life 9,000 hours. We replace them at 3,500 hours. What "
+     "fraction are still running by then?",
+     "ie_weibull_reliability", "reliability"},
+    {"Our fans wear out on a Weibull, shape 1.3 and scale 40,000 hrs. What fraction are still running at 10,000 hrs?",
+     "ie_weibull_reliability", "reliability"},
+    // Guards: the same ways of asking for what a life model does not give.
+    {"Lamps burn out on a Weibull with shape 1.7 and characteristic life 9,000 hours. We replace them at 3,500 hours. What "
+     "fraction are still in the box by then?",
+     "ie_weibull_reliability", nullptr},
+    {"Seals follow a Weibull with beta 2.5 and eta 8,000 hours. How likely is a seal still in stock at 3,000 hours?",
+     "ie_weibull_reliability", nullptr},
+};
+
+// Control limits asked as where the chart's lines are drawn.
+const Row kWhereTheLinesGo[] = {
+    {"Subgroups of 4, grand mean 31.6, average range 2.2. Where do the lines go on the xbar chart?",
+     "ie_xbar_r_limits", "xbar_ucl"},
+    {"Samples of 5 parts: the grand average is 8.40 mm and the mean range 0.12 mm. Where do I draw the lines on the "
+     "x-bar chart?",
+     "ie_xbar_r_limits", "xbar_ucl"},
+    // Guard: lines drawn on something that is no chart.
+    {"Subgroups of 4, grand mean 31.6, average range 2.2. Where do the lines go on the parking lot?",
+     "ie_xbar_r_limits", nullptr},
+};
+
+// Cpk asked as whether the process is good enough for its tolerance.
+const Row kGoodEnough[] = {
+    {"We owe the buyer a process capability figure for the bore. The lower limit is 24.90 mm and the upper 25.10 mm, the mean is "
+     "25.02 mm and sigma is 0.025 mm. Is the process good enough?",
+     "ie_process_capability", "cpk"},
+    {"Process capability check on the crimp height: tolerance 1.40 to 1.60 mm, mean 1.47 mm, standard deviation "
+     "0.02 mm. Is our process good enough?",
+     "ie_process_capability", "cpk"},
+    // Guard: good enough for something a capability index does not measure.
+    {"Process capability check on the crimp height: tolerance 1.40 to 1.60 mm, mean 1.47 mm, standard deviation "
+     "0.02 mm. Is our process cheap enough?",
+     "ie_process_capability", nullptr},
+};
+
+TEST(AskResultAskedByItsMeasure, CpkIsAskedAsWhetherTheProcessIsGoodEnough) { ie::testing::expect_asked(kGoodEnough); }
+TEST(AskResultAskedByItsMeasure, TheChanceOfStillRunningIsAWeibullReliability) { ie::testing::expect_asked(kStillRunning); }
+TEST(AskResultAskedByItsMeasure, ControlLimitsAreAskedAsWhereTheLinesGo) { ie::testing::expect_asked(kWhereTheLinesGo); }
 TEST(AskResultAskedByItsMeasure, TheEfficiencyOfALineIsAskedOfItsBalance) { ie::testing::expect_asked(kEfficiencyOfTheBalance); }
 TEST(AskResultAskedByItsMeasure, AForecastIsAskedByTheComingPeriod) { ie::testing::expect_asked(kForecastOfAComingPeriod); }
 TEST(AskResultAskedByItsMeasure, TheBreakEvenVolumeIsAskedAsHowManyBeforeMakingMoney) {

@@ -336,6 +336,12 @@ bool one_of_a_thing(const ReadingState& s, size_t i) {
                        std::find(kPointing.begin(), kPointing.end(), t[i - 1].lower) != kPointing.end();
   const EnglishWord next = english_word(t[i + 1].lower);
   if (t[i].lower == "one" && pointed && next.verb && !next.thing && !next.unit && !next.period) return true;
+  // So does "one" asked of after its verb ("how likely is one still running", "will one last"): any
+  // one of the things the question is about, followed by what it does, never by a noun of its own.
+  static constexpr std::array<std::string_view, 6> kAskingVerb = {"is", "are", "will", "would", "does", "did"};
+  const bool asked_of = i > 0 && t[i - 1].is_word() &&
+                        std::find(kAskingVerb.begin(), kAskingVerb.end(), t[i - 1].lower) != kAskingVerb.end();
+  if (t[i].lower == "one" && asked_of && (next.verb || next.adverb) && !next.noun_first && !next.unit && !next.period) return true;
   if (!names_a_thing(t[i + 1].lower)) return false;
   return std::all_of(s.capability.inputs.begin(), s.capability.inputs.end(), [&](const ProcedureInput& in) {
     return in.type != "integer" || std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
