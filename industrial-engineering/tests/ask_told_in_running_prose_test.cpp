@@ -1,7 +1,8 @@
 // Values told in running prose, the way a buyer or a shop owner writes them: a count of things
 // named by two nouns before the period of its rate ("we sell 1,900 brake pads a month"), and a cost
 // told as what its items add up to ("materials and labour add up to $14 per unit") or by a list of
-// them before the verb, and a share of a price written with whose price it is ("the valve's $30").
+// them before the verb, and a share of a price written with whose price it is ("the valve's $30"), cents
+// as money, and a word written with hyphens as one word.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -94,6 +95,34 @@ const MeantCase kStockThatSits[] = {
     {"We sell 3,000 lamps a year; each order costs $45 and holding a lamp costs $4 a year. What is the economic order quantity?",
      "ie_eoq", R"({"demand":3000,"order_cost":45,"holding_cost":4})"},
 };
+
+const MeantCase kCentsAsMoney[] = {
+    // Cents written out after a bare number are a hundredth of the money.
+    {"Each calendar costs us $2.40 to print and sells for $8; the recycler takes unsold ones at 15 cents apiece. Demand is normal with mean 1,200 and standard deviation 200. How many should we print?",
+     "ie_newsvendor_normal", R"({"cost":2.4,"price":8,"salvage":0.15,"mean_demand":1200,"sd_demand":200})"},
+    {"A bagel costs us 35 cents to make and sells for $1.75, and the bakery's fixed costs are $2,100 a month. How many bagels a month to break even?",
+     "ie_break_even", R"({"fixed_cost":2100,"variable_cost":0.35,"price":1.75})"},
+    // Guard. Cents after a currency say two things at once: left unplaced.
+    {"Each calendar costs us $2.40 to print and sells for $8; the recycler takes unsold ones at $15 cents apiece. Demand is normal with mean 1,200 and standard deviation 200. How many should we print?",
+     "ie_newsvendor_normal", R"({"cost":2.4,"price":8,"salvage":0.15,"mean_demand":1200,"sd_demand":200})", false},
+};
+
+const MeantCase kOneWordWithHyphens[] = {
+    // "part-timer" is one word: a person, no parts.
+    {"Rent, utilities and my part-timer come to $2,800 a month. Each candle costs me $4.50 in wax and I sell them for $15. How many candles a month to break even?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    {"The lease and a part-timer cost us $5k a month; each print costs $3 in ink and sells for $12. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":5000,"variable_cost":3,"price":12})"},
+    {"Rent, utilities and my part-time helper come to $2,800 a month. Each candle costs me $4.50 in wax and I sell them for $15. How many candles a month to break even?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    // Guards. Parts written as parts, or joined by a hyphen into no word of its own, still name the
+    // cost per unit.
+    {"Rent is $2,800 a month. Parts and packaging come to $4.50 a candle and I sell them for $15. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    {"Rent is $2,800 a month; spare-parts and packaging come to $4.50 a candle and I sell them for $15. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+};
+
 // clang-format on
 
 TEST(AskToldInRunningProse, ANounBeforeTheCountedThingsKeepsTheRate) {
@@ -114,6 +143,14 @@ TEST(AskToldInRunningProse, TheItemsListedBeforeTheVerbNameTheCost) {
 
 TEST(AskToldInRunningProse, WhatStockSittingCostsIsItsHolding) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kStockThatSits), false), 0u);
+}
+
+TEST(AskToldInRunningProse, CentsAreAHundredthOfTheMoney) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCentsAsMoney), false), 0u);
+}
+
+TEST(AskToldInRunningProse, AWordWithHyphensIsOneWord) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kOneWordWithHyphens), false), 0u);
 }
 
 }  // namespace
