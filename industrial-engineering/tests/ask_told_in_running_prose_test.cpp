@@ -1,8 +1,8 @@
 // Values told in running prose, the way a buyer or a shop owner writes them: a count of things
 // named by two nouns before the period of its rate ("we sell 1,900 brake pads a month"), and a cost
 // told as what its items add up to ("materials and labour add up to $14 per unit") or by a list of
-// them before the verb, and a share of a price written with whose price it is ("the valve's $30"), cents
-// as money, and a word written with hyphens as one word.
+// them before the verb, and a share of a price written with whose price it is ("the valve's $30"), and a
+// word written with hyphens as one word.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -96,17 +96,6 @@ const MeantCase kStockThatSits[] = {
      "ie_eoq", R"({"demand":3000,"order_cost":45,"holding_cost":4})"},
 };
 
-const MeantCase kCentsAsMoney[] = {
-    // Cents written out after a bare number are a hundredth of the money.
-    {"Each calendar costs us $2.40 to print and sells for $8; the recycler takes unsold ones at 15 cents apiece. Demand is normal with mean 1,200 and standard deviation 200. How many should we print?",
-     "ie_newsvendor_normal", R"({"cost":2.4,"price":8,"salvage":0.15,"mean_demand":1200,"sd_demand":200})"},
-    {"A bagel costs us 35 cents to make and sells for $1.75, and the bakery's fixed costs are $2,100 a month. How many bagels a month to break even?",
-     "ie_break_even", R"({"fixed_cost":2100,"variable_cost":0.35,"price":1.75})"},
-    // Guard. Cents after a currency say two things at once: left unplaced.
-    {"Each calendar costs us $2.40 to print and sells for $8; the recycler takes unsold ones at $15 cents apiece. Demand is normal with mean 1,200 and standard deviation 200. How many should we print?",
-     "ie_newsvendor_normal", R"({"cost":2.4,"price":8,"salvage":0.15,"mean_demand":1200,"sd_demand":200})", false},
-};
-
 const MeantCase kOneWordWithHyphens[] = {
     // "part-timer" is one word: a person, no parts.
     {"Rent, utilities and my part-timer come to $2,800 a month. Each candle costs me $4.50 in wax and I sell them for $15. How many candles a month to break even?",
@@ -143,10 +132,6 @@ TEST(AskToldInRunningProse, TheItemsListedBeforeTheVerbNameTheCost) {
 
 TEST(AskToldInRunningProse, WhatStockSittingCostsIsItsHolding) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kStockThatSits), false), 0u);
-}
-
-TEST(AskToldInRunningProse, CentsAreAHundredthOfTheMoney) {
-  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCentsAsMoney), false), 0u);
 }
 
 TEST(AskToldInRunningProse, AWordWithHyphensIsOneWord) {

@@ -720,11 +720,7 @@ class QualifierReader {
         if (w != "pp") return;
         abbreviation = true;
       } else if (is_money_subunit(w)) {
-        // "15 cents apiece", "35 pence": a hundredth of the currency, written out after a bare
-        // number. After a currency ("$15 cents") or written short ("500 ct" counts as often) the
-        // reader cannot tell what is meant.
-        if (!money && i == first_after && utf8_length(w) > 3) apply_scale(WordFactor{-2, 0});
-        else v_.understood = false;
+        v_.understood = false;
       } else if (is_currency_word(w) || is_count_noun(w)) {
         // says what is counted, not how much
       } else if (!counted && names_kind_of_counted(i, first_after)) {
