@@ -1,7 +1,8 @@
 // Values told in running prose, the way a buyer or a shop owner writes them: a count of things
 // named by two nouns before the period of its rate ("we sell 1,900 brake pads a month"), and a cost
 // told as what its items add up to ("materials and labour add up to $14 per unit") or by a list of
-// them before the verb, and a share of a price written with whose price it is ("the valve's $30").
+// them before the verb, and a share of a price written with whose price it is ("the valve's $30"), and a
+// word written with hyphens as one word.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -94,6 +95,23 @@ const MeantCase kStockThatSits[] = {
     {"We sell 3,000 lamps a year; each order costs $45 and holding a lamp costs $4 a year. What is the economic order quantity?",
      "ie_eoq", R"({"demand":3000,"order_cost":45,"holding_cost":4})"},
 };
+
+const MeantCase kOneWordWithHyphens[] = {
+    // "part-timer" is one word: a person, no parts.
+    {"Rent, utilities and my part-timer come to $2,800 a month. Each candle costs me $4.50 in wax and I sell them for $15. How many candles a month to break even?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    {"The lease and a part-timer cost us $5k a month; each print costs $3 in ink and sells for $12. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":5000,"variable_cost":3,"price":12})"},
+    {"Rent, utilities and my part-time helper come to $2,800 a month. Each candle costs me $4.50 in wax and I sell them for $15. How many candles a month to break even?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    // Guards. Parts written as parts, or joined by a hyphen into no word of its own, still name the
+    // cost per unit.
+    {"Rent is $2,800 a month. Parts and packaging come to $4.50 a candle and I sell them for $15. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+    {"Rent is $2,800 a month; spare-parts and packaging come to $4.50 a candle and I sell them for $15. What is the break-even volume?",
+     "ie_break_even", R"({"fixed_cost":2800,"variable_cost":4.5,"price":15})"},
+};
+
 // clang-format on
 
 TEST(AskToldInRunningProse, ANounBeforeTheCountedThingsKeepsTheRate) {
@@ -114,6 +132,10 @@ TEST(AskToldInRunningProse, TheItemsListedBeforeTheVerbNameTheCost) {
 
 TEST(AskToldInRunningProse, WhatStockSittingCostsIsItsHolding) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kStockThatSits), false), 0u);
+}
+
+TEST(AskToldInRunningProse, AWordWithHyphensIsOneWord) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kOneWordWithHyphens), false), 0u);
 }
 
 }  // namespace

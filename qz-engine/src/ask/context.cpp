@@ -70,11 +70,15 @@ bool add_word(std::vector<ContextWord>& out, const Tokens& tokens, size_t i, flo
   const size_t before = out.size();
   size_t from = 0;
   const std::string& lower = t.lower;
+  // A word written with hyphens that is an English word of its own ("part-timer", "follow-up")
+  // names what its last piece names; its earlier pieces name nothing alone ("part" is no parts).
+  const bool one_word = lower.find('-') != std::string::npos && english_word(lower).known;
   for (;;) {
     size_t at = lower.find('-', from);
     std::string piece;
     for (size_t i = from; i < (at == std::string::npos ? lower.size() : at); ++i)
       if (lower[i] != '\'') piece.push_back(lower[i]);
+    if (one_word && at != std::string::npos) piece.clear();
     if (!piece.empty()) {
       std::string_view noun = noun_of_verb(piece);
       // Only an order placed is an ordering: "6 places it can go wrong" are places.
