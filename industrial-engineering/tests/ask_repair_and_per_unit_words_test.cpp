@@ -68,17 +68,6 @@ const Written kCountsPerInspectionUnit[] = {
     {"Knots per 50 m of rope: where do the c chart limits go?",
      "ie_c_chart_limits", R"({})", "'50 m' was placed in no input"},
 };
-
-const Written kCountsOfSubgroups[] = {
-    {"We logged 24 subgroups, n = 6 each; grand mean 12.48 mm, average range 0.21 mm. Where do the X-bar and R chart limits go?",
-     "ie_xbar_r_limits", R"({"grand_mean":12.48,"mean_range":0.21,"subgroup_size":6})", nullptr},
-    {"X-bar and R chart from 40 subgroups: subgroup size 5, grand mean 101.3, average range 3.3. Limits?",
-     "ie_xbar_r_limits", R"({"grand_mean":101.3,"mean_range":3.3,"subgroup_size":5})", "not needed by this capability: 40 subgroups"},
-    // Guard: a count of subgroups is no average range, even where the range is not given; with an
-    // input still empty it stays a value left unread.
-    {"X-bar and R chart: 30 subgroups of n=4, grand mean 71.2. Control limits?",
-     "ie_xbar_r_limits", R"({"grand_mean":71.2})", "'30'"},
-};
 // clang-format on
 
 TEST(AskRepairAndPerUnitWords, TheTimeToGetItBackUpIsTheRepairTime) {
@@ -95,10 +84,6 @@ TEST(AskRepairAndPerUnitWords, AShareToReachAtLeastIsTheRequiredLevel) {
 
 TEST(AskRepairAndPerUnitWords, ACountPerInspectionUnitIsTheAverageCount) {
   testing::written_failures(std::span<const Written>(kCountsPerInspectionUnit), true, "counts per inspection unit");
-}
-
-TEST(AskRepairAndPerUnitWords, ACountOfSubgroupsIsNoInputOfTheirs) {
-  testing::written_failures(std::span<const Written>(kCountsOfSubgroups), true, "counts of subgroups");
 }
 
 }  // namespace

@@ -28,14 +28,11 @@ bool counts_things_of_another_input(const Tokens& t, const ValueReading& v, cons
                                     const ProcedureInput& in, const WordSet& input_words) {
   if (counts_things_input_is_per(t, v, in)) return true;
   // Where the capability counts a size per thing ("items per sample"), the things are the groups it
-  // takes: a count of them fills only an input that counts and whose words name them, no amount
-  // measured over them ("20 subgroups" is no "average subgroup range").
+  // takes: a count of them fills only an input whose words name them.
   const bool size_per_thing = std::any_of(capability.inputs.begin(), capability.inputs.end(), [&](const ProcedureInput& other) {
     return other.type == "integer" && counts_things_input_is_per(t, v, other);
   });
-  const std::string meaning = lower_text(in.meaning);
-  const bool counts = in.type == "integer" || meaning.starts_with("number of") || meaning.starts_with("count of");
-  return size_per_thing && (!input_words.count(word_form(t[v.number_last + 1].lower)) || !counts);
+  return size_per_thing && !input_words.count(word_form(t[v.number_last + 1].lower));
 }
 
 void name_counts_of_listed_things(ReadingState& s) {

@@ -16,7 +16,6 @@
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/inspection_unit_size.h"
-#include "ask/groups_counted.h"
 #include "ask/size_counted_over.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
@@ -2359,8 +2358,6 @@ void place_stated_values(ReadingState& s) {
   place_least_required_level(s);
   // The size of the inspection unit a placed count is per.
   read_inspection_unit_sizes(s);
-  // How many groups were taken, where the sizes and summaries of the groups are all given.
-  note_counts_of_groups(s);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
