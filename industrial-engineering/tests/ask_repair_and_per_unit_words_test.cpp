@@ -56,18 +56,6 @@ const Written kLeastRequired[] = {
     {"Each pump is 80% reliable. How many do we need side by side so the system is at most 99% reliable?",
      "ie_redundancy_needed", R"({"component_reliability":0.8})", "'99% reliable'"},
 };
-
-const Written kCountsPerInspectionUnit[] = {
-    {"Flaws per 50 m of rope have averaged 2.7. Where do the c chart limits go?",
-     "ie_c_chart_limits", R"({"c_bar":2.7})", nullptr},
-    {"Blemishes per square foot of painted panel have averaged 1.9. Control limits for the c chart?",
-     "ie_c_chart_limits", R"({"c_bar":1.9})", nullptr},
-    {"Scratches per 25 square metres of sheet steel have averaged 7.4. c chart limits?",
-     "ie_c_chart_limits", R"({"c_bar":7.4})", nullptr},
-    // Guard: the size of the stretch counted over is no count of defects.
-    {"Knots per 50 m of rope: where do the c chart limits go?",
-     "ie_c_chart_limits", R"({})", "'50 m' was placed in no input"},
-};
 // clang-format on
 
 TEST(AskRepairAndPerUnitWords, TheTimeToGetItBackUpIsTheRepairTime) {
@@ -80,10 +68,6 @@ TEST(AskRepairAndPerUnitWords, ACountEachUnitHasIsItsOpportunities) {
 
 TEST(AskRepairAndPerUnitWords, AShareToReachAtLeastIsTheRequiredLevel) {
   testing::written_failures(std::span<const Written>(kLeastRequired), true, "least required");
-}
-
-TEST(AskRepairAndPerUnitWords, ACountPerInspectionUnitIsTheAverageCount) {
-  testing::written_failures(std::span<const Written>(kCountsPerInspectionUnit), true, "counts per inspection unit");
 }
 
 }  // namespace

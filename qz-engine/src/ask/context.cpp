@@ -11,7 +11,6 @@
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/order_placing.h"
-#include "ask/stretch_counted_over.h"
 #include "ask/subject_verb.h"
 #include "ask/verb_words.h"
 #include "lib/number_words.h"
@@ -220,9 +219,6 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
     last = i;
     const QuestionToken& t = tokens[i];
     if (i < named_after && !ends_scan(t)) continue;
-    // The size of the stretch a count is taken over ("flaws per 100 m of cloth have averaged 3.2")
-    // is no value whose name the words before it are: the name of the count runs on past it.
-    if (t.is_number() && i > 0 && tokens[i - 1].lower == "per" && in_stretch_counted_over(tokens, i)) continue;
     if (ends_scan(t) || binds_name(t)) break;
     if (!t.is_word()) continue;
     // "was built to fill 3,000": the passive verb says what the thing is for, and the value is what
@@ -251,7 +247,7 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
       continue;
     }
     add_word(out, tokens, i, read < 2 ? 1.0f : 0.8f, true);
-    if (!in_stretch_counted_over(tokens, i)) ++read;
+    ++read;
   }
   if (read >= 6)
     if (const std::optional<size_t> act = gerund_opening_clause(tokens, last))

@@ -15,7 +15,6 @@
 #include "ask/stock_out_chance.h"
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
-#include "ask/inspection_unit_size.h"
 #include "ask/size_counted_over.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
@@ -2356,8 +2355,6 @@ void place_stated_values(ReadingState& s) {
   place_counts_before_their_noun(s);
   // A share to reach "at least" is the required level no name took.
   place_least_required_level(s);
-  // The size of the inspection unit a placed count is per.
-  read_inspection_unit_sizes(s);
   // Sums of money no input's words took, told by what they are per.
   place_costs_by_what_they_are_per(s);
   place_rate_left(s);
