@@ -107,6 +107,20 @@ const AnsweredRow kPhrasesAndVerbs[] = {
      "ie_break_even", "break_even_units", 2000.0},
 };
 
+// The field's abbreviation for a thing before its number names that thing: a label, no value.
+// SS = z sd sqrt(L): 1.6448536269514722 * 30 * 2; 1.2815515655446004 * 12 * 3.
+const AnsweredRow kThingLabels[] = {
+    {"Safety stock for sku 8812 please: daily demand 150 units, standard deviation 30, lead time 4 days, 95% service "
+     "level.",
+     "ie_safety_stock", "safety_stock", 98.69121761708833},
+    {"What safety stock does sku 3104 need? Demand averages 60 a day, sd 12, lead time 9 days, 90% cycle service level.",
+     "ie_safety_stock", "safety_stock", 46.13585635960561},
+};
+// The guard: the label fills no input left open (no lead time is stated).
+const char* const kLabelFillsNothing[] = {
+    "Safety stock for sku 8812: daily demand 150 units, standard deviation 30, 95% service level.",
+};
+
 // Words no doubt may be raised over, whatever else holds the answer back.
 const Doubted kNotADoubt[] = {
     // "one" as the subject standing for a thing named, not a count.
@@ -137,6 +151,13 @@ TEST(AskWordsAlreadyRead, APhraseOrVerbThatChangesNothingWithholdsNoAnswer) {
     const std::string message = text_member(ask(row.question), "message");
     EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
   }
+}
+
+TEST(AskWordsAlreadyRead, AThingsNumberIsALabel) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kThingLabels) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  testing::expect_unanswered(kLabelFillsNothing);
 }
 
 TEST(AskWordsAlreadyRead, AValueOnHandOrAnotherPeriodStillWithholdsTheAnswer) {

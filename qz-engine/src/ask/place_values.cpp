@@ -412,7 +412,7 @@ void leave_model_names(ReadingState& s) {
 }
 
 // Numbers that are no value of an input: those inside another value's qualifiers ("per 2
-// years"), a number that names a period ("forecast for week 8"), and a number the question
+// years"), a number that names a period ("forecast for week 8") or a thing ("sku 4471"), and a number the question
 // denies ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left
 // unread, so the question is not answered as if it were not written.
 void leave_numbers_that_are_no_values(ReadingState& s) {
@@ -420,6 +420,8 @@ void leave_numbers_that_are_no_values(ReadingState& s) {
     for (size_t k : v.qualified.inner_numbers) s.consumed[k] = true;
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
+    // A thing's number ("sku 4471") says which thing, and is read.
+    if (v.names_thing) s.consumed[p] = true;
     if (s.consumed[p] || (!v.names_period && !v.denied)) continue;
     s.consumed[p] = true;
     if (v.names_period || !v.replaced) s.leave_unread(p - 1, p);
