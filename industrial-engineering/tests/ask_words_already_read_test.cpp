@@ -91,6 +91,85 @@ const Doubted kNegationsAsWritten[] = {
      "don't"},
 };
 
+// Phrases that change no value, a verb before a fixed cost written with its period after a slash,
+// "one" standing for a thing named, and "order" asked of a sequence. Worked apart from the program:
+// SS = z(0.95) sd sqrt(L) = 1.6448536269514722 * 20 * 2; series R = product of the parts;
+// break-even = fixed / (price - variable cost) per the fixed cost's period.
+const AnsweredRow kPhrasesAndVerbs[] = {
+    {"Daily demand averages 90 units with a standard deviation of 20, and lead time is 4 days. How much safety stock "
+     "should we hold on hand for a 95% service level?",
+     "ie_safety_stock", "safety_stock", 65.79414507805889},
+    {"Four parts work in series, 0.99, 0.97, 0.96 and 0.98 reliable. What is the system reliability as a whole?",
+     "ie_series_reliability", "reliability", 0.99 * 0.97 * 0.96 * 0.98},
+    {"Fixed overhead runs $25k/mo, price $50 each and variable cost $30 each. How many a month to break even?",
+     "ie_break_even", "break_even_units", 1250.0},
+    {"Fixed runs $16k/mo; we sell at $20 a unit and each one costs $12 to make. How many a month to break even?",
+     "ie_break_even", "break_even_units", 2000.0},
+};
+
+// The field's abbreviation for a thing before its number names that thing: a label, no value.
+// SS = z sd sqrt(L): 1.6448536269514722 * 30 * 2; 1.2815515655446004 * 12 * 3.
+const AnsweredRow kThingLabels[] = {
+    {"Safety stock for sku 8812 please: daily demand 150 units, standard deviation 30, lead time 4 days, 95% service "
+     "level.",
+     "ie_safety_stock", "safety_stock", 98.69121761708833},
+    {"What safety stock does sku 3104 need? Demand averages 60 a day, sd 12, lead time 9 days, 90% cycle service level.",
+     "ie_safety_stock", "safety_stock", 46.13585635960561},
+};
+// The guard: the label fills no input left open (no lead time is stated).
+const char* const kLabelFillsNothing[] = {
+    "Safety stock for sku 8812: daily demand 150 units, standard deviation 30, 95% service level.",
+};
+
+// Words no doubt may be raised over, whatever else holds the answer back.
+const Doubted kNotADoubt[] = {
+    // "one" as the subject standing for a thing named, not a count.
+    {"Pump life is Weibull with beta 2.2 and eta 9,000 hours. How likely is one still working at 3,000 hours?", "one"},
+    {"Bearings fail per a Weibull, shape 1.5, scale 20,000 h. What are the odds one is still turning at 8,000 h?", "one"},
+    // "order" asking for a sequence.
+    {"Five jobs take 3, 7, 2, 5 and 4 hours on the lathe. Which order gives the smallest average flow time?", "order"},
+    {"Jobs of 6, 3, 8 and 2 hours wait at the press. In what order should they run to cut the mean flow time?", "order"},
+};
+
+// The guards: a value told on hand that no input takes; a count asked per another period than the
+// fixed cost's, whatever verb states that cost.
+const char* const kOnHandUnread[] = {
+    "We have 400 units on hand; daily demand averages 90 with a standard deviation of 20 and lead time is 4 days. "
+    "Safety stock for a 95% service level?",
+};
+const Doubted kOtherPeriodStillDoubted[] = {
+    {"Fixed overhead runs $25k/mo, price $50 each and variable cost $30 each. How many a quarter to break even?",
+     "quarter"},
+    {"Fixed runs $16k/mo; we sell at $20 a unit and each one costs $12 to make. How many a week to break even?", "week"},
+};
+
+TEST(AskWordsAlreadyRead, APhraseOrVerbThatChangesNothingWithholdsNoAnswer) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kPhrasesAndVerbs) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  for (const Doubted& row : kNotADoubt) {
+    const std::string message = text_member(ask(row.question), "message");
+    EXPECT_EQ(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
+TEST(AskWordsAlreadyRead, AThingsNumberIsALabel) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kThingLabels) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  testing::expect_unanswered(kLabelFillsNothing);
+}
+
+TEST(AskWordsAlreadyRead, AValueOnHandOrAnotherPeriodStillWithholdsTheAnswer) {
+  testing::expect_unanswered(kOnHandUnread);
+  for (const Doubted& row : kOtherPeriodStillDoubted) {
+    const Value r = ask(row.question);
+    const std::string message = text_member(r, "message");
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question << "\n  " << message;
+    EXPECT_NE(message.find(std::string("'") + row.word + "'"), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
 TEST(AskWordsAlreadyRead, AWordAlreadyReadWithholdsNoAnswer) {
   size_t failed = 0;
   for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;

@@ -149,6 +149,14 @@ const std::vector<std::vector<std::string_view>>& request_lead_phrases() {
   return kPhrases;
 }
 
+// Phrases said in passing that change no value: where stock is kept ("keep on hand"), the whole
+// of what was named ("as a whole", "at any one time"), and a remark ("either way").
+const std::vector<std::vector<std::string_view>>& phrases_changing_nothing() {
+  static const std::vector<std::vector<std::string_view>> kPhrases = {
+      {"on", "hand"}, {"as", "a", "whole"}, {"at", "any", "one", "time"}, {"either", "way"}};
+  return kPhrases;
+}
+
 // ---- Units of time and months -----------------------------------------------------------------
 
 std::optional<TimeUnit> time_unit_word(std::string_view w) {

@@ -39,6 +39,8 @@ int scale_end_word(std::string_view w);
 // The phrases that open a request and are read past before its words ("please", "can you", "what
 // is", "tell me"), each a sequence of lower-case words.
 const std::vector<std::vector<std::string_view>>& request_lead_phrases();
+// The phrases said in passing that change no value ("on hand", "as a whole", "either way").
+const std::vector<std::vector<std::string_view>>& phrases_changing_nothing();
 
 // Whether a lower-case word names a month ("march").
 bool month_name(std::string_view lower);

@@ -416,7 +416,7 @@ void leave_model_names(ReadingState& s) {
 }
 
 // Numbers that are no value of an input: those inside another value's qualifiers ("per 2
-// years"), a number that names a period ("forecast for week 8"), and a number the question
+// years"), a number that names a period ("forecast for week 8") or a thing ("sku 4471"), and a number the question
 // denies ("not 0.95 but 0.99"). A named period or a denied number without its replacement is left
 // unread, so the question is not answered as if it were not written. The number of the line or the
 // machine heading a ticket's values ("Line 3 - planned 7.5 h") names which one, and is no value.
@@ -427,6 +427,8 @@ void leave_numbers_that_are_no_values(ReadingState& s) {
     if (numbers_the_head(s.tokens, v.position())) s.consumed[v.position()] = true;  // "Line 3 - planned ..."
   for (const ValueReading& v : s.values.values) {
     const size_t p = v.position();
+    // A thing's number ("sku 4471") says which thing, and is read.
+    if (v.names_thing) s.consumed[p] = true;
     if (s.consumed[p] || (!v.names_period && !v.denied)) continue;
     s.consumed[p] = true;
     if (v.names_period || !v.replaced) s.leave_unread(p - 1, p);

@@ -9,6 +9,7 @@
 #include "ask/clause_unit.h"
 #include "ask/clause_words.h"
 #include "ask/lexicon.h"
+#include "ask/lexicon_words.h"
 #include "ask/period_words.h"
 
 namespace qz::ask {
@@ -62,6 +63,11 @@ void read_label_or_denial(const Tokens& t, size_t p, ValueReading& r) {
                           (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "every" ||
                            points_to_a_period(t[p - 2].lower));
     r.names_period = !a_period;
+  } else if (field_thing_abbreviation(before) && !named_next && !starts_list && t[p].value == std::floor(t[p].value) &&
+             !(p >= 2 && t[p - 2].is_word() && (t[p - 2].lower == "per" || t[p - 2].lower == "a" || t[p - 2].lower == "each"))) {
+    // The field's abbreviation for a thing before a whole number names that thing by its number
+    // ("on sku 4471", "for po 5521"): a label, no value; "per sku 40" is a rate's value, and stays.
+    r.names_thing = true;
   } else if (before == "not") {
     r.denied = true;
     const size_t q = p + 1 < t.size() && t[p + 1].text == "," ? p + 2 : p + 1;
@@ -98,6 +104,8 @@ ValueReading read_value(const Tokens& t, const Tokens& described, const ReaderIn
   if (const size_t after = r.number_last + 1; after < t.size() && t[after].is_word())
     if (std::optional<PeriodWord> w = period_word(t[after].lower); w && !w->clear) r.unclear_period_after = true;
   read_label_or_denial(t, p, r);
+  // The words beside a thing's number say nothing of a value.
+  if (r.names_thing) r.doubts.clear();
   r.qualified = std::move(qualified);
   return r;
 }

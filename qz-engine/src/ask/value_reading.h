@@ -47,9 +47,10 @@ struct ValueReading {
   // it leaves unread, and a list it ends with it.
   bool unclear_period_after = false;
   // A number that names a period, not a value ("forecast for week 8", though "per week 2" is a
-  // value), and a number the question denies ("not 0.95"), with whether its replacement follows
+  // value), a number that names a thing by the field's abbreviation for it ("sku 4471"), and a number the question denies ("not 0.95"), with whether its replacement follows
   // ("not 0.95 but 0.99").
   bool names_period = false;
+  bool names_thing = false;
   bool denied = false;
   bool replaced = false;
 

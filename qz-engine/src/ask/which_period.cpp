@@ -8,6 +8,7 @@
 
 #include "ask/clause_period.h"
 #include "ask/lexicon.h"
+#include "ask/money_words.h"
 #include "ask/period_words.h"
 #include "ask/qualifiers.h"
 #include "ask/read_capability.h"
@@ -53,6 +54,14 @@ bool takes_a_calendar_period(const ProcedureRecord& cap) {
 // of a result's name `named` ("break" of "break even").
 // A word of an input's meaning ("lease" of a fixed cost's "rent, wages, salaries, lease") names
 // that input, not a period, whatever its senses.
+// Whether the word at k is a verb in its "-s" form stating the amount right after it ("fixed runs
+// $42k/mo", "overhead runs 9,000 a month"): a verb, not a period, whatever its noun senses.
+bool verb_before_an_amount(const Tokens& t, size_t k) {
+  if (k + 1 >= t.size() || !t[k].is_word() || !t[k].lower.ends_with('s') || !english_word(t[k].lower).verb) return false;
+  const size_t value = t[k + 1].is_symbol() && is_currency_sign(t[k + 1].text) ? k + 2 : k + 1;
+  return value < t.size() && t[value].is_number();
+}
+
 bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair<size_t, size_t> named = {0, 0},
                           const ProcedureRecord* cap = nullptr) {
   auto input_word = [&](const std::string& w) {
@@ -85,7 +94,7 @@ bool names_another_period(const Tokens& t, TimeUnit unit, size_t skip, std::pair
     // A period the reader holds no unit for ("season", "term") is another period still; a verb
     // one of whose lesser senses is a period ("costs run $9,600 a month") names none.
     if (!u && !p && english_word(t[k].lower).period && !verb_of_its_clause(t, k) && !input_word(t[k].lower) &&
-        !input_verb(k))
+        !input_verb(k) && !verb_before_an_amount(t, k))
       return true;
   }
   return false;

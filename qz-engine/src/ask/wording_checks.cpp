@@ -38,6 +38,7 @@
 #include "ask/own_phrase_written.h"
 #include "ask/period_words.h"
 #include "ask/placed_values_unit.h"
+#include "ask/words_changing_nothing.h"
 #include "ask/plural_told_apart.h"
 #include "ask/pronoun_counts.h"
 #include "ask/initials.h"
@@ -486,7 +487,7 @@ std::optional<std::string> unknown_word(const ReadingState& s, std::pair<size_t,
         per_a_stated_period(s, i) || unit_before_values(t, i) == UnitBefore::Same || names_no_value(t, i, &s.capability) ||
         time_said_of_counts(s, i) || names_counted_things(t, i) || activity_of_stated_time(s, i) ||
         star_of_result(s.capability, t, i) || one_of_a_count_noun(s, i) || stands_for_named_things(t, i) ||
-        unit_of_placed_values(s, i))
+        unit_of_placed_values(s, i) || in_phrase_changing_nothing(t, i) || one_standing_as_subject(t, i))
       continue;
     // Nor does a unit of measure written after a count, the only one the question writes, nor the
     // one unit of time the values after it are in.
@@ -1295,6 +1296,11 @@ void check_wording(ReadingState& s) {
       if (all_known) continue;
     }
     if (asked_word_leaves_answer(s.model, cap, t, h, target)) continue;
+    // "order" asked of the sequence, and "one" standing for a thing named, ask for no other result.
+    if (order_asks_the_sequence(cap, t, h)) continue;
+    bool one_as_subject = false;
+    for (size_t i = 0; i < t.size() && h == "one"; ++i) one_as_subject = one_as_subject || one_standing_as_subject(t, i);
+    if (one_as_subject) continue;
     s.doubt("the asked '" + message_excerpt(h) + "' is not a word of this capability");
     break;
   }
