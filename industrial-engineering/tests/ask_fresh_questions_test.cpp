@@ -128,11 +128,13 @@ TEST(AskFreshQuestions, ValuesLandInTheInputsMeant) {
   // without its methods' names, 2 of it when it was written: "once in 20 cycles" placed as a service
   // level of 20 and a system's and one unit's reliability placed by their order, both no longer; 5 with
   // the set of forum posts, 3 of it when it was written: a limit said not to exist read as a zero and
-  // one of two rules joined by "or" taken, both no longer). The 3 left are the same kind: a time in
-  // weeks beside values per day or in hours, turned into days or hours at 7 days a week where the
-  // sets count the working days as unstated; the message names the conversion ("1 week = 7 days"),
-  // and none is answered.
-  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 3u);
+  // one of two rules joined by "or" taken, both no longer; 5 with the set of work tickets, 2 of it
+  // when it was written: of two shares joined by "or" ("1% or 2%") the second placed, no longer).
+  // The 4 left are the same kind: a time in weeks beside values per day or in hours, turned into
+  // days or hours at 7 days a week, or a lead time in days beside a review period in weeks turned
+  // into weeks so, where the sets count the working days as unstated; the message names the
+  // conversion ("1 week = 7 days"), and none is answered.
+  EXPECT_LE(testing::filled_otherwise_than_meant(asked(), "fresh"), 4u);
 }
 
 TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
@@ -216,9 +218,16 @@ TEST(AskFreshQuestions, CompleteQuestionsAnsweredRight) {
   // "ea", small method letters), lists with bars, spaced slashes, weekday or letter labels and
   // points one clause each, sample sizes, counts before their noun, "each" of a counted set, the
   // everyday words of a queue's line and of Little's law and a chart's limits asked by what is
-  // charted were read);
+  // charted were read; 655 with the set of work tickets, 5 of it when it was written, before values
+  // after a label and a colon with the unit in the label's brackets, year-value pairs, rows of
+  // seasons by year, results asked in everyday words ("what goes in for October", "seats to cover
+  // costs", "how likely is one still running", "where do I draw the lines"), words and phrases that
+  // change nothing ("on hand", "pls", a thing's number "sku 4471", "one" standing for a thing named),
+  // k of n told as "needs 3 of them running", the rival's trade words, verbs of a standard time's
+  // rating and allowance, costs told in running prose ("add up to", "a drum costs") and OEE's three
+  // units of time brought into one were read);
   // raised as the reader answers more.
-  EXPECT_GE(right, 650u);
+  EXPECT_GE(right, 689u);
 }
 
 }  // namespace

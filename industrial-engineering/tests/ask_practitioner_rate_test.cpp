@@ -102,9 +102,10 @@ TEST(AskPractitionerQuestions, EveryIntendedInputOfACompleteQuestionIsPlaced) {
   // was placed, 161 before an acceptance number told as a limit on the defectives and a total test
   // time formed from units times the hours each ran, 163 before price breaks written quantity first,
   // "$30 under 100 units, $28.50 from 100", were placed, 164 before the verbs of queues, OEE and
-  // capacity and the required bounds of a tolerance were placed); the aim is 80%, and this floor is raised
-  // as the reader reads more.
-  EXPECT_GE(filled, 166u);
+  // capacity and the required bounds of a tolerance were placed, 166 before an ideal rate was read as
+  // the ideal cycle wherever an OEE question writes it); the
+  // aim is 80%, and this floor is raised as the reader reads more.
+  EXPECT_GE(filled, 167u);
 }
 
 TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) {
@@ -125,8 +126,9 @@ TEST(AskPractitionerQuestions, CompleteQuestionsAnsweredWithEveryIntendedInput) 
   // longer held an answer back; 147 before results named by the capability's name heading its values
   // and by "this month" after "last month", "one unit" of a thing counted, a capability's own phrase
   // telling it from a rival, "biggest task first", and price breaks written quantity first; 153 before
-  // a result named by a word that tells it from no other); raised as the reader answers more.
-  EXPECT_GE(solved, 154u);
+  // a result named by a word that tells it from no other; 154 before an ideal rate was read as the
+  // ideal cycle wherever an OEE question writes it); raised as the reader answers more.
+  EXPECT_GE(solved, 155u);
 }
 
 }  // namespace
