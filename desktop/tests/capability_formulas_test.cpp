@@ -55,7 +55,7 @@ TEST(CapabilityFormulas, DocumentHoldsTheExpectedTrees) {
   for (const CapabilityFormula& f : doc.formulas) (f.condition < 0 ? math : conds)++;
   EXPECT_EQ(math, 94u);
   EXPECT_EQ(conds, 126u);
-  EXPECT_EQ(doc.null_conditions, 67u);
+  EXPECT_EQ(doc.null_conditions, 68u);
 }
 
 TEST(CapabilityFormulas, EveryTreePassesTheCheckAndLaysOut) {

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "ask/lexicon_words.h"
+#include "ask/labelled_series.h"
 #include "ask/read_capability.h"
 #include "ask/qualifiers.h"
-#include "ask/time_order.h"
 #include "ask/value_reading.h"
-#include "num/nearest_double.h"
 #include "lib/number_words.h"
 
 namespace qz::ask {
@@ -77,30 +76,9 @@ std::optional<size_t> month_after_series(const Tokens& t) {
 }
 
 void place_month_series(ReadingState& s) {
-  const Tokens& t = s.tokens;
-  const std::vector<MonthItem> items = month_series(t);
-  if (items.empty()) return;
-  for (const MonthItem& item : items)
-    for (size_t k = item.number; k <= item.month; ++k)
-      if (s.consumed[k]) return;
-  const ProcedureInput* series = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (in.type != "vector" || s.is_placed(in.symbol) || input_time_order(in) != TimeOrder::OldestFirst) continue;
-    if (series) return;  // two series inputs: which one the months fill is not said
-    series = &in;
-  }
-  if (!series) return;
-  json::Value list = json::Value::array();
-  for (const MonthItem& item : items) {
-    const std::optional<mpq_class> x = decimal_literal_value(t[item.number].text);
-    if (!x) return;
-    list.push_back(json::Value::number(mpq_nearest_double(*x)));
-  }
-  for (const MonthItem& item : items) {
-    for (size_t k = item.number; k <= item.month; ++k) s.consumed[k] = true;
-    s.clauses_read.push_back(item.number);
-  }
-  s.place(series->symbol, InputValue::of_json(std::move(list)));
+  std::vector<LabelledValue> values;
+  for (const MonthItem& item : month_series(s.tokens)) values.push_back({item.number, item.month, item.number});
+  if (!values.empty()) place_labelled_series(s, values);
 }
 
 }  // namespace qz::ask

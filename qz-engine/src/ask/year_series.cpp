@@ -5,11 +5,10 @@
 #include <cmath>
 #include <optional>
 
+#include "ask/labelled_series.h"
 #include "ask/read_capability.h"
-#include "ask/time_order.h"
 #include "ask/value_reading.h"
 #include "lib/number_words.h"
-#include "num/nearest_double.h"
 
 namespace qz::ask {
 
@@ -76,31 +75,13 @@ void place_year_series(ReadingState& s) {
   const Tokens& t = s.tokens;
   const std::vector<YearItem> items = year_series(t);
   if (items.empty()) return;
-  for (const YearItem& item : items)
-    for (size_t k = item.year; k <= item.number; ++k)
-      if (s.consumed[k]) return;
-  const ProcedureInput* series = nullptr;
-  for (const ProcedureInput& in : s.capability.inputs) {
-    if (in.type != "vector" || s.is_placed(in.symbol) || input_time_order(in) != TimeOrder::OldestFirst) continue;
-    if (series) return;  // two series inputs: which one the years fill is not said
-    series = &in;
-  }
-  if (!series) return;
-  json::Value list = json::Value::array();
-  for (const YearItem& item : items) {
-    const std::optional<mpq_class> x = decimal_literal_value(t[item.number].text);
-    if (!x) return;
-    list.push_back(json::Value::number(mpq_nearest_double(*x)));
-  }
-  for (const YearItem& item : items) {
-    for (size_t k = item.year; k <= item.number; ++k) s.consumed[k] = true;
-    s.clauses_read.push_back(item.number);
-  }
+  std::vector<LabelledValue> values;
+  for (const YearItem& item : items) values.push_back({item.year, item.number, item.number});
+  if (!place_labelled_series(s, values)) return;
   // The year after the last, written after the series, names the period asked for.
   const double after = t[items.back().year].value + 1;
   for (size_t k = items.back().number + 1; k < t.size(); ++k)
     if (year_token(t, k) && t[k].value == after && !s.consumed[k]) s.consumed[k] = true;
-  s.place(series->symbol, InputValue::of_json(std::move(list)));
 }
 
 }  // namespace qz::ask
