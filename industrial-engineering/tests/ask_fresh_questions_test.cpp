@@ -18,6 +18,7 @@
 #include "new_user/fresh_chat22.h"
 #include "new_user/fresh_forum23.h"
 #include "new_user/fresh_ticket24.h"
+#include "new_user/fresh_voice25.h"
 #include "new_user/fresh_choose10.h"
 #include "new_user/fresh_choose11.h"
 #include "new_user/fresh_counts11.h"
@@ -68,7 +69,7 @@ const std::vector<testing::AskedQuestion<Question>>& asked() {
                                               new_user::kFreshInv9aQuestions, new_user::kFreshInv9bQuestions,
                                               new_user::kFreshFc9Questions,   new_user::kFreshQual9Questions,
                                               new_user::kFreshQr9Questions,   new_user::kFreshOps9Questions,
-                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions, new_user::kFreshHabits17Questions, new_user::kFreshPlain18Questions, new_user::kFreshMail19Questions, new_user::kFreshTerse20Questions, new_user::kFreshFloor21Questions, new_user::kFreshChat22Questions, new_user::kFreshForum23Questions, new_user::kFreshTicket24Questions};
+                                              new_user::kFreshVerbs10Questions, new_user::kFreshLists10Questions, new_user::kFreshRates10Questions, new_user::kFreshAsked10Questions, new_user::kFreshChoose10Questions, new_user::kFreshNouns10Questions, new_user::kFreshVerbs11Questions, new_user::kFreshLists11Questions, new_user::kFreshChoose11Questions, new_user::kFreshCounts11Questions, new_user::kFreshAsked11Questions, new_user::kFreshTimes11Questions, new_user::kFreshAsked12Questions, new_user::kFreshQuals12Questions, new_user::kFreshLists12Questions, new_user::kFreshVerbs12Questions, new_user::kFreshValues13Questions, new_user::kFreshDoubts13Questions, new_user::kFreshAsked13Questions, new_user::kFreshLists13Questions, new_user::kFreshValues14Questions, new_user::kFreshCaps15Questions, new_user::kFreshVerbs16Questions, new_user::kFreshHabits17Questions, new_user::kFreshPlain18Questions, new_user::kFreshMail19Questions, new_user::kFreshTerse20Questions, new_user::kFreshFloor21Questions, new_user::kFreshChat22Questions, new_user::kFreshForum23Questions, new_user::kFreshTicket24Questions, new_user::kFreshVoice25Questions};
     return testing::ask_each<Question>(sets);
   }();
   return all;
