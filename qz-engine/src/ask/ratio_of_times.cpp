@@ -54,8 +54,7 @@ const ReadingState::FreeUnitValue* unit_giver_of_ratio_times(const ReadingState&
     if (v.form != Value::Form::Time) return nullptr;
     if (v.symbol == symbol) giver = &v;
     if (written_as_rate(s, v.first)) continue;
-    if (std::find(written.begin(), written.end(), *v.unit) != written.end()) return nullptr;
-    written.push_back(*v.unit);
+    if (std::find(written.begin(), written.end(), *v.unit) == written.end()) written.push_back(*v.unit);
   }
   return written.size() >= 2 ? giver : nullptr;
 }

@@ -2,7 +2,7 @@
 // A capability whose results are ratios of its lengths of time (an effectiveness: run time over
 // planned time, ideal time over run time) gives the same answer in any one unit of time. Its
 // document names, in an assumption, the input whose unit the others are brought into where the
-// question writes no unit twice: "... are brought into the unit of downtime".
+// question writes them in more than one unit: "... are brought into the unit of downtime".
 #include <optional>
 
 #include "ask/read_capability.h"
@@ -11,7 +11,7 @@ namespace qz::ask {
 
 // The value placed into the input the capability's assumption names, where every length of time
 // the capability takes is placed and those the question writes as lengths (a rate's reciprocal is
-// written as a rate, not a length) are in more than one unit and in none twice; none otherwise.
+// written as a rate, not a length) are in more than one unit; none otherwise.
 const ReadingState::FreeUnitValue* unit_giver_of_ratio_times(const ReadingState& s);
 
 // Whether the capability's results are ratios of its lengths of time: its document names the input
