@@ -2,8 +2,8 @@
 // within the planned time", where "planned" only points at the planned time. A time said to be planned
 // is the planned time; a stop is the downtime; a planned break or lunch is the time of that break, no
 // input's (guard rows). An effectiveness is a ratio of its lengths of time, the same in any one unit:
-// stated in more than one unit, they are brought into the unit of the downtime, each conversion named
-// (where the downtime's unit is also the first one stated, that is the unit they went into before).
+// stated in more than one unit, they are brought into the unit written most, or where each unit is
+// written once into the unit of the downtime, each conversion named.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -47,14 +47,17 @@ const Written kThreeUnitsOnceEach[] = {
      "1 minute = 60 seconds"},
 };
 
-// A unit written twice beside another: still brought into the downtime's unit.
-const Written kDowntimesUnitWrittenTwice[] = {
+// A unit written twice beside another: the lengths go into it, the first stated or not.
+const Written kUnitWrittenMost[] = {
     {"Planned time 8 hours, downtime 45 minutes, ideal cycle time 0.5 minutes, 800 parts made, 770 good. OEE?",
      "ie_oee", R"({"planned_time":480,"downtime":45,"ideal_cycle_time":0.5,"total_count":800,"good_count":770})",
      "1 hour = 60 minutes"},
+    {"Planned time 480 minutes, downtime 1.5 hours, ideal cycle time 0.6 minutes, 600 parts made, 580 good. OEE?",
+     "ie_oee", R"({"planned_time":480,"downtime":90,"ideal_cycle_time":0.6,"total_count":600,"good_count":580})",
+     "1 hour = 60 minutes"},
 };
 
-// Guard rows: the downtime's unit is the one already written twice, or the first one stated.
+// Guard rows: the unit written twice is also the first one stated and the downtime's.
 const Written kUnitWrittenTwice[] = {
     {"Planned time 420 minutes, downtime 35 minutes, ideal cycle time 30 seconds, 700 parts made, 680 good. OEE?",
      "ie_oee", R"({"planned_time":420,"downtime":35,"ideal_cycle_time":0.5,"total_count":700,"good_count":680})", nullptr},
@@ -75,8 +78,8 @@ TEST(AskWordsNamingAnotherInput, ThreeUnitsOfTimeEachOnceGoIntoTheDowntimes) {
   testing::written_failures(std::span<const Written>(kThreeUnitsOnceEach), true, "three units once each");
 }
 
-TEST(AskWordsNamingAnotherInput, TheDowntimesUnitWrittenTwiceStillGivesTheUnit) {
-  testing::written_failures(std::span<const Written>(kDowntimesUnitWrittenTwice), true, "downtime's unit twice");
+TEST(AskWordsNamingAnotherInput, TheUnitWrittenMostGivesTheUnit) {
+  testing::written_failures(std::span<const Written>(kUnitWrittenMost), true, "the unit written most");
 }
 
 TEST(AskWordsNamingAnotherInput, AUnitWrittenTwiceOrTwoUnitsConvert) {

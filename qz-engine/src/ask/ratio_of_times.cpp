@@ -48,15 +48,29 @@ const ReadingState::FreeUnitValue* unit_giver_of_ratio_times(const ReadingState&
     if (timing.any_unit && timing.is_time && !s.is_placed(in.symbol)) return nullptr;
   }
   const Value* giver = nullptr;
-  std::vector<TimeUnit> written;
+  std::vector<const Value*> lengths;
   for (const Value& v : s.free_unit_values) {
     if (!v.unit || !s.is_placed(v.symbol)) continue;
     if (v.form != Value::Form::Time) return nullptr;
     if (v.symbol == symbol) giver = &v;
-    if (written_as_rate(s, v.first)) continue;
-    if (std::find(written.begin(), written.end(), *v.unit) == written.end()) written.push_back(*v.unit);
+    if (!written_as_rate(s, v.first)) lengths.push_back(&v);
   }
-  return written.size() >= 2 ? giver : nullptr;
+  auto times_written = [&](TimeUnit u) {
+    return std::count_if(lengths.begin(), lengths.end(), [&](const Value* v) { return *v->unit == u; });
+  };
+  // The unit written most, where one is written more often than every other, is the user's own: the
+  // lengths go into it, through the named input where that is in it.
+  const Value* most = nullptr;
+  bool tied = false;
+  for (const Value* v : lengths) {
+    if (most && *v->unit == *most->unit) continue;
+    const auto n = times_written(*v->unit);
+    if (!most || n > times_written(*most->unit)) most = v, tied = false;
+    else if (n == times_written(*most->unit)) tied = true;
+  }
+  if (!most || times_written(*most->unit) == static_cast<std::ptrdiff_t>(lengths.size())) return nullptr;
+  if (times_written(*most->unit) >= 2) return tied ? nullptr : giver && *giver->unit == *most->unit ? giver : most;
+  return giver;
 }
 
 }  // namespace qz::ask
