@@ -6,7 +6,8 @@
 // is scheduled for is its planned production time. A rate marked as rough with "~" is read as one
 // marked with "about". A share "answered in" a time, as "within" it, is a goal of service. A time
 // per shift beside the shifts of a day is the time available per day where demand is counted by the
-// day, not where it is counted by the shift.
+// day, not where it is counted by the shift. A count made over one hour of the clock ("Tuesday 2-3pm
+// we forecast 210 calls") is a count per hour.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -95,6 +96,32 @@ const Written kDemandByTheShift[] = {
     {"Takt time? 450 minutes per shift, 2 shifts a day, and the customer takes 300 per shift.",
      "ie_takt_time", R"({})", "'2 shifts a day'"},
 };
+const Written kCountOverAnHourOfTheClock[] = {
+    {"How many agents on the phones Tuesday 2-3pm? We forecast 210 calls, a call lasts 4 minutes on average, and "
+     "80% must be answered within 20 seconds.",
+     "ie_erlang_c_staffing",
+     R"({"arrival_rate":210,"service_rate":15,"target_time":0.005555555555555556,"target_level":0.8})", nullptr},
+    {"Claims line, Fri 10-11am: 90 calls expected, average handle time 6 minutes, target 85% answered within 30 "
+     "seconds. Agents needed?",
+     "ie_erlang_c_staffing",
+     R"({"arrival_rate":90,"service_rate":10,"target_time":0.008333333333333333,"target_level":0.85})", nullptr},
+    {"How many agents on the phones Tuesday 2-3pm? 210 calls that hour, a call lasts 4 minutes on average, and 80% "
+     "must be answered within 20 seconds.",
+     "ie_erlang_c_staffing",
+     R"({"arrival_rate":210,"service_rate":15,"target_time":0.005555555555555556,"target_level":0.8})", nullptr},
+};
+
+// Guard rows: a window of two hours, and a window whose sentence counts two things.
+const Written kNoCountOverAnHour[] = {
+    {"How many agents on the phones Tuesday 2-4pm? We forecast 210 calls, a call lasts 4 minutes on average, and "
+     "80% must be answered within 20 seconds.",
+     "ie_erlang_c_staffing", R"({"service_rate":15,"target_time":0.005555555555555556,"target_level":0.8})",
+     "'210 calls'"},
+    {"How many agents on the phones? Tuesday 2-3pm we forecast 210 calls from 40 stores, a call lasts 4 minutes on "
+     "average, and 80% must be answered within 20 seconds.",
+     "ie_erlang_c_staffing", R"({"service_rate":15,"target_time":0.005555555555555556,"target_level":0.8})",
+     "'210 calls'"},
+};
 // clang-format on
 
 TEST(AskOperationsTimesSaid, ShiftsTheWordsCallPlannedAreThePlannedTime) {
@@ -121,6 +148,11 @@ TEST(AskOperationsTimesSaid, AShareAnsweredInATimeIsAGoalOfService) {
 TEST(AskOperationsTimesSaid, TheShiftsOfADayMakeTheTimeOfTheDay) {
   testing::written_failures(std::span<const Written>(kShiftsOfADay), true, "shifts of a day");
   testing::written_failures(std::span<const Written>(kDemandByTheShift), true, "demand by the shift");
+}
+
+TEST(AskOperationsTimesSaid, ACountOverAnHourOfTheClockIsPerHour) {
+  testing::written_failures(std::span<const Written>(kCountOverAnHourOfTheClock), true, "hour of the clock");
+  testing::written_failures(std::span<const Written>(kNoCountOverAnHour), true, "no hour of the clock");
 }
 
 }  // namespace
