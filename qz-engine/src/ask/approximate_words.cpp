@@ -8,6 +8,11 @@ bool approximate_word(std::string_view w) {
          w == "nearly" || w == "almost";
 }
 
+bool approximation_mark(const QuestionToken& t) {
+  if (t.is_symbol()) return t.text == "~";
+  return t.is_word() && approximate_word(t.lower);
+}
+
 bool only_approximation_between(const Tokens& t, size_t from, size_t to) {
   for (size_t k = from + 1; k < to && k < t.size(); ++k)
     if (!t[k].is_word() || !approximate_word(t[k].lower)) return false;

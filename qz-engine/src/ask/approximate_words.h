@@ -11,6 +11,9 @@ namespace qz::ask {
 
 bool approximate_word(std::string_view w);
 
+// A word of approximation, or the sign "~" that writes one ("~40/hr" as "about 40/hr").
+bool approximation_mark(const QuestionToken& t);
+
 // Whether only words of approximation stand between tokens[from] and tokens[to] ("every 4 minutes",
 // "every roughly 4 minutes"): what tokens[from] says is said of the number at `to`.
 bool only_approximation_between(const Tokens& t, size_t from, size_t to);

@@ -90,6 +90,8 @@
 #include "ask/ranges.h"
 #include "ask/required_band.h"
 #include "ask/shift_time.h"
+#include "ask/shifts_a_day.h"
+#include "ask/clock_window.h"
 #include "ask/duty_time.h"
 #include "ask/no_calendar_period.h"
 #include "ask/rate_per_count.h"
@@ -2342,6 +2344,8 @@ void place_stated_values(ReadingState& s) {
   place_shift_time(s);
   place_duty_time(s);
   place_time_staffed(s);
+  place_time_of_shifts_a_day(s);
+  read_clock_window(s);
   place_cycle_every(s);
   place_count_at_any_time(s);
   // "ten units ran 1,000 hours each": the units share one total time.

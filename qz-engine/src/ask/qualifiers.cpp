@@ -8,6 +8,7 @@
 
 #include "ask/bounds.h"
 #include "ask/clause_period.h"
+#include "ask/clock_window.h"
 #include "ask/name_of_things.h"
 #include "ask/named_value_in_brackets.h"
 #include "ask/clause_unit.h"
@@ -915,6 +916,10 @@ class QualifierReader {
       }
     } else if (periods_closing_clause(t_, v_.position)) {
       v_.understood = false;
+    } else if (counted_over_clock_hour(t_, v_.position, v_.last)) {
+      // "Monday 9-10am we expect 240 calls", "180 calls that hour": a count made over one hour of
+      // the clock.
+      set_period(TimeUnit::Hour, 1.0);
     } else if (std::optional<TimeUnit> u = one_period_after_value(t_, v_.last); u && states_a_rate_period(t_)) {
       // "we made 3,000 bricks last month": the amount of that one period, which the question's other
       // values of that period match; how many of it make one of another period is not said.

@@ -59,9 +59,12 @@ std::optional<std::pair<const ProcedureInput*, const ProcedureInput*>> goal_inpu
 }
 
 // Where the words before token p bound a time from above ("within", "in under", "no more than",
-// "no longer than", "less than", "at most", "up to"): the first of those words.
+// "no longer than", "less than", "at most", "up to"), or "in" after the verb of the service
+// ("answered in 20 seconds", "picked up in 15 s"): the first of those words.
 std::optional<size_t> goal_bound_before(const Tokens& t, size_t p) {
   if (p >= 1 && (word_is(t, p - 1, "within") || word_is(t, p - 1, "under"))) return p - 1;
+  if (p >= 2 && word_is(t, p - 1, "in") && t[p - 2].is_word() && (t[p - 2].lower.ends_with("ed") || t[p - 2].lower == "up"))
+    return p - 1;
   if (p >= 2 && ((word_is(t, p - 2, "at") && word_is(t, p - 1, "most")) || (word_is(t, p - 2, "up") && word_is(t, p - 1, "to"))))
     return p - 2;
   if (p >= 2 && word_is(t, p - 1, "than") &&

@@ -49,7 +49,7 @@ struct Product {
 };
 
 // The product written from token i: "2 shifts of 7.5 hours", "2 x 8 hours", "two 8-hour shifts",
-// "2 x 8-hour shifts".
+// "two 8 hour shifts", "2 x 8-hour shifts".
 std::optional<Product> product_at(const Tokens& t, size_t i) {
   const std::optional<mpq_class> n = shift_count_at(t, i);
   if (!n) return std::nullopt;
@@ -65,6 +65,10 @@ std::optional<Product> product_at(const Tokens& t, size_t i) {
       if (std::optional<mpq_class> m = length(i + 2)) return Product{i, i + 3, *n, *m, *u, i + 2};
   if (std::optional<TimeUnit> u = hyphened_unit_at(t, i + 1); u && *u != TimeUnit::Shift && time_unit_at(t, i + 4) == TimeUnit::Shift)
     if (std::optional<mpq_class> m = length(i + 1)) return Product{i, i + 4, *n, *m, *u, i + 1};
+  // "two 8 hour shifts": the length and its unit written apart.
+  if (plain_number(t, i + 1) && time_unit_at(t, i + 3) == TimeUnit::Shift)
+    if (std::optional<TimeUnit> u = time_unit_at(t, i + 2); u && *u != TimeUnit::Shift)
+      if (std::optional<mpq_class> m = length(i + 1)) return Product{i, i + 3, *n, *m, *u, i + 1};
   // "2 x 8-hour shifts": the count times a shift written by its length.
   if (symbol_is(t, i + 1, "x") || symbol_is(t, i + 1, "\u00d7") || word_is(t, i + 1, "x"))
     if (std::optional<TimeUnit> u = hyphened_unit_at(t, i + 2); u && *u != TimeUnit::Shift && time_unit_at(t, i + 5) == TimeUnit::Shift)
@@ -78,11 +82,16 @@ std::optional<Product> product_at(const Tokens& t, size_t i) {
 std::optional<Product> one_shift_at(const Tokens& t, size_t i) {
   if (i > 0 && !(symbol_is(t, i - 1, ".") || symbol_is(t, i - 1, ";") || symbol_is(t, i - 1, ":") || symbol_is(t, i - 1, ",")))
     return std::nullopt;
-  const std::optional<TimeUnit> u = hyphened_unit_at(t, i);
-  if (!u || *u == TimeUnit::Shift || time_unit_at(t, i + 3) != TimeUnit::Shift || t[i + 3].lower != "shift") return std::nullopt;
-  const std::optional<mpq_class> m = decimal_literal_value(t[i].text);
+  const std::optional<mpq_class> m = plain_number(t, i) ? decimal_literal_value(t[i].text) : std::nullopt;
   if (!m) return std::nullopt;
-  return Product{i, i + 3, mpq_class(1), *m, *u, i};
+  if (const std::optional<TimeUnit> u = hyphened_unit_at(t, i);
+      u && *u != TimeUnit::Shift && time_unit_at(t, i + 3) == TimeUnit::Shift && t[i + 3].lower == "shift")
+    return Product{i, i + 3, mpq_class(1), *m, *u, i};
+  // "8 hr shift": the length and its unit written apart.
+  if (const std::optional<TimeUnit> u = time_unit_at(t, i + 1);
+      u && *u != TimeUnit::Shift && time_unit_at(t, i + 2) == TimeUnit::Shift && t[i + 2].lower == "shift")
+    return Product{i, i + 2, mpq_class(1), *m, *u, i};
+  return std::nullopt;
 }
 
 bool sentence_ends(const Tokens& t, size_t i) {
@@ -175,6 +184,31 @@ std::optional<Breaks> breaks_after(const Tokens& t, size_t from, bool& unclear) 
   return std::nullopt;
 }
 
+bool clause_ends(const Tokens& t, size_t i) { return sentence_ends(t, i) || symbol_is(t, i, ",") || symbol_is(t, i, ":"); }
+
+// "planned" saying the time written beside it is all planned: at its clause's end ("all of it
+// planned"), or before the time ("planned for", "planned time", "planned production time"); never
+// the planned stop or break it names ("planned maintenance"), nor a time said not to be planned.
+bool calls_time_planned(const Tokens& t, size_t k) {
+  if (!word_is(t, k, "planned") || word_is(t, k - 1, "not") || word_is(t, k - 1, "un")) return false;
+  return clause_ends(t, k + 1) || word_is(t, k + 1, "for") || word_is(t, k + 1, "to") || word_is(t, k + 1, "time") ||
+         word_is(t, k + 1, "production");
+}
+
+// Whether the words of the shifts' own clause call them planned ("planned for 2 shifts of 8 hours",
+// "one 8-hour shift all planned"), back to its sentence's start over a label's colon ("planned time:
+// 2 shifts of 8 hours"). A clause of its own after them ("..., all of it planned") is not read: the
+// stops beside them may be another day's.
+bool shifts_called_planned(const Tokens& t, size_t first, size_t last) {
+  size_t from = first;
+  while (from > 0 && !sentence_ends(t, from - 1) && !symbol_is(t, from - 1, ",")) --from;
+  size_t to = last + 1;
+  while (!clause_ends(t, to)) ++to;
+  for (size_t k = from; k < to && k < t.size(); ++k)
+    if ((k < first || k > last) && calls_time_planned(t, k)) return true;
+  return false;
+}
+
 // The time a shift's length goes into: the one time available for work per period, or the planned
 // production time, each net of the shift's breaks.
 bool takes_shift_time(const ProcedureInput& in) {
@@ -219,7 +253,7 @@ void place_shift_time(ReadingState& s) {
     if (b && !net) return;
     // A planned production time is the shift less its planned stops: a shift with no breaks named
     // may be planned otherwise ("planned production time is 420 minutes of an 8-hour shift").
-    if (planned && !b) return;
+    if (planned && !b && !shifts_called_planned(t, p->first, p->last)) return;
     TimeUnit unit = p->unit;
     mpq_class each = p->length;
     const std::string times = p->count == 1 ? std::string() : exact_number_text(p->count) + " x ";
@@ -232,6 +266,11 @@ void place_shift_time(ReadingState& s) {
       if (each <= 0) return;
       text = t[p->length_at].text + " " + time_unit_name(p->unit) + "s - " + exact_number_text(b->time) + " " + time_unit_name(b->unit) + "s";
       if (p->count != 1) text = times + "(" + text + ")";
+    } else if (planned && p->unit == TimeUnit::Hour) {
+      // Shifts planned whole, in hours, are counted in minutes, as the planned time less its breaks
+      // is: the unit the stops within them are timed in.
+      unit = TimeUnit::Minute;
+      each = p->length * 60;
     }
     const mpq_class total = p->count * each;
     // The time worked out again later in the question ("..., so 540 minutes are planned") restates

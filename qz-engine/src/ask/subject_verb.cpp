@@ -23,7 +23,7 @@ bool ends_subject_clause(const QuestionToken& t) {
 // between it and the clause's start.
 bool opens_its_clause(const Tokens& t, size_t p) {
   size_t q = p;
-  while (q > 0 && t[q - 1].is_word() && approximate_word(t[q - 1].lower)) --q;
+  while (q > 0 && approximation_mark(t[q - 1])) --q;
   if (q >= 2 && t[q - 1].lower == "average" && t[q - 2].lower == "on") q -= 2;
   if (q == 0) return true;
   const QuestionToken& before = t[q - 1];

@@ -25,7 +25,7 @@ bool verb_of_time_worked(std::string_view w) {
 // them ("staffed for 900 minutes", "we work about 7.5 hours").
 bool after_verb_of_time_worked(const Tokens& t, size_t p) {
   size_t k = p;
-  if (k > 0 && t[k - 1].is_word() && approximate_word(t[k - 1].lower)) --k;
+  if (k > 0 && approximation_mark(t[k - 1])) --k;
   if (k > 0 && word_is(t, k - 1, "for")) --k;
   return k > 0 && t[k - 1].is_word() && verb_of_time_worked(t[k - 1].lower);
 }

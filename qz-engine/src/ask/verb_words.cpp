@@ -65,7 +65,7 @@ bool predicate_before_value(const Tokens& tokens, size_t i) {
   size_t k = i + 1;
   if (k < tokens.size() && tokens[k].is_word() && is_particle(tokens[k].lower)) ++k;
   if (k < tokens.size() && tokens[k].is_word() && tokens[k].lower == "at") ++k;
-  if (k < tokens.size() && tokens[k].is_word() && approximate_word(tokens[k].lower)) ++k;
+  if (k < tokens.size() && approximation_mark(tokens[k])) ++k;
   return k < tokens.size() && tokens[k].is_number();
 }
 
@@ -89,7 +89,7 @@ std::vector<std::string> verb_context_words(const Tokens& tokens, size_t i, std:
   // A verb the reader passes over as a word of no name is a value's verb only right before it, or
   // before a word of approximation and it ("we use 900 a year", "we use about 900 a year").
   if (is_stop_word(form) || is_stop_word(t.lower)) {
-    const QuestionToken* value = next && next->is_word() && approximate_word(next->lower) && i + 2 < tokens.size() ? &tokens[i + 2] : next;
+    const QuestionToken* value = next && approximation_mark(*next) && i + 2 < tokens.size() ? &tokens[i + 2] : next;
     if (value && value->is_number() && !is_connector_word(t.lower)) out.push_back(verb_mark(form));
     return out;
   }
