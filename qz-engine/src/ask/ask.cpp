@@ -14,7 +14,9 @@
 #include "ask/each_count.h"
 #include "ask/equating_verbs.h"
 #include "ask/framing_words.h"
+#include "ask/every_value_read.h"
 #include "ask/fuller_reading.h"
+#include "ask/hyphen_pieces.h"
 #include "ask/index_cache.h"
 #include "ask/lexicon.h"
 #include "ask/named_by_keyword.h"
@@ -279,6 +281,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   // 6 and 7. Ranking.
   std::vector<QueryWord> words = ranking_words(read_tokens, counts_ranking_nothing(index, read_tokens));
   add_spelled_words(index, words);
+  add_hyphen_pieces(index, words);
   const std::vector<RankedCandidate> candidates = rank_candidates(index, words, true);
   if (candidates.empty())
     return fail_response(outcome::kUnrecognizedFormat,
@@ -534,6 +537,7 @@ json::Value ask(const ModelPack& model, std::string_view question) {
   put_told_neighbours_first(model, readings, kTopOverComplete);
   put_asked_results_first(model, readings, kTopOverComplete);
   put_fuller_family_reading_first(model, readings, kTopOverComplete);
+  put_every_value_reading_first(model, readings, kTopOverComplete);
   auto named_reading = std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return named && r.key == named_key; });
   if (named_reading != readings.end()) std::rotate(readings.begin(), named_reading, named_reading + 1);
   const bool named_first = named_reading != readings.end();
