@@ -2,7 +2,8 @@
 // a lower limit asked as what falls short or comes out underweight, the jobs a schedule leaves late
 // asked as the ones we let slip, the best location asked as the point that keeps the total
 // tonne-km lowest, the reorder point asked with the thing reordered named after the verb, the wait
-// in line asked as the time one customer waits, and a result asked as where we are or stand on it. The same ways of asking for something the capability
+// in line asked as the time one customer waits, the number in the system asked of the place the
+// question says the things spend their time in, and a result asked as where we are or stand on it. The same ways of asking for something the capability
 // does not give stay unanswered.
 #include <gtest/gtest.h>
 
@@ -66,6 +67,9 @@ const Row kReorderTheThings[] = {
     {"At what stock level should we reorder the filters? We go through roughly 40 a day, the supplier takes 6 days to "
      "deliver, and we keep 100 spare as a rule.",
      "ie_reorder_point", "reorder_point"},
+    {"We go through roughly 60 a day, the supplier takes 5 days to deliver, and we keep 150 spare as a rule. At what "
+     "stock level should we reorder bales?",
+     "ie_reorder_point", "reorder_point"},
     // Guard: the same level asked for another act than reordering.
     {"We use about 75 cartons a day, delivery takes 3 days and we keep 120 spare as a rule. At what inventory level "
      "should we stop selling cartons?",
@@ -86,6 +90,23 @@ const Row kWhereWeAreOnIt[] = {
      "ie_capacity_utilization", nullptr},
 };
 
+// The number in the system asked of the place the question says the things spend their time in.
+const Row kInThePlaceStated[] = {
+    {"We finish 40 claims a day and a claim spends 6 days in the office. How many claims are in the office at any "
+     "one time?",
+     "ie_littles_law", "number_in_system"},
+    {"We close 25 files a week and a file spends 3 weeks in the archive. How many files are in the archive at any one "
+     "time?",
+     "ie_littles_law", "number_in_system"},
+    // Guards: a place the question never said the things spend their time in.
+    {"We finish 40 claims a day and a claim spends 6 days in the office. How many claims are in the mail at any "
+     "one time?",
+     "ie_littles_law", nullptr},
+    {"We close 25 files a week and a file spends 3 weeks in the archive. How many files are in the shredder at any one "
+     "time?",
+     "ie_littles_law", nullptr},
+};
+
 // The wait in line asked as the time one of those served waits.
 const Row kTimeOneWaits[] = {
     {"A one-person help line gets 10 calls an hour (Poisson) and each call takes 4 minutes on average "
@@ -100,6 +121,7 @@ const Row kTimeOneWaits[] = {
      "ie_mm1_queue", nullptr},
 };
 
+TEST(AskResultAskedInPlainWords, ThePlaceStatedIsTheSystem) { ie::testing::expect_asked(kInThePlaceStated); }
 TEST(AskResultAskedInPlainWords, TheWaitInLineIsTheTimeOneWaits) { ie::testing::expect_asked(kTimeOneWaits); }
 TEST(AskResultAskedInPlainWords, TheShareUnderALowerLimitIsWhatFallsShort) { ie::testing::expect_asked(kShareShort); }
 TEST(AskResultAskedInPlainWords, TheJobsLeftLateAreTheOnesLetSlip) { ie::testing::expect_asked(kLetSlip); }

@@ -555,6 +555,20 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
       named->span = {*s, span->second};
       return named;
     }
+  // The place the question said the things spend their time in is the system ("how many orders are
+  // in the building at any one time"): the clause is read with it so.
+  if (const std::optional<std::pair<size_t, size_t>> place = stated_place(procedure, tokens, span->first, span->second)) {
+    Tokens as_system(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(place->first));
+    QuestionToken system = tokens[place->second - 1];
+    system.lower = system.text = "system";
+    as_system.push_back(std::move(system));
+    as_system.insert(as_system.end(), tokens.begin() + static_cast<std::ptrdiff_t>(place->second), tokens.end());
+    const size_t fewer = place->second - place->first - 1;
+    if (std::optional<CalledClause> named = named_clauses(procedure, naming, as_system, {span->first, span->second - fewer})) {
+      named->span = *span;
+      return named;
+    }
+  }
   // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
   // confidence"): the name ends before them. The values still have to be placed, and the words
   // after the name are read as any other words of the question.

@@ -1,9 +1,13 @@
-// The things an asked clause's verb acts on, and the frame asking where one stands on a result.
+// The parts of an asked clause that say what it is about: the things its verb acts on, the place
+// the question says the things spend their time in, and the frame asking where one stands on a result.
 #include "ask/clause_object.h"
 
+#include "ask/asked_output.h"
 #include "ask/counted_in_question.h"
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
+#include "ask/output_names.h"
+#include "ask/qualifiers.h"
 #include "ask/which_things.h"
 #include "ask/words.h"
 
@@ -12,11 +16,16 @@ namespace qz::ask {
 namespace {
 
 // A plural naming things counted or pointed at ("cartons", "filters"): what a verb acts on, no
-// quantity, period or unit of its own.
+// quantity, period or unit of its own. A noun GNU units also defines ("bolts") is no measure here:
+// no number is written before it.
 bool plural_things(const QuestionToken& tok) {
   if (!tok.is_word()) return false;
   const std::string w = without_apostrophes(tok.lower);
-  return word_form(w) != w && (names_a_thing(w) || counted_as_thing(w) || counted_after_how_many(w)) && !english_word(w).person;
+  if (word_form(w) == w) return false;
+  if (names_a_thing(w) || counted_as_thing(w) || counted_after_how_many(w)) return !english_word(w).person;
+  const EnglishWord e = english_word(w);
+  return e.noun_first && e.unit && !e.person && !e.names_quantity && !e.period && !e.length_of_time && !time_unit_word(w) &&
+         reader_value_word(w) == ValueWord::Unknown;
 }
 
 // The words that may stand before the things acted on ("the filters", "our cartons").
@@ -75,6 +84,39 @@ bool subject_of_time(const Tokens& tokens, size_t i) {
   const std::string w = without_apostrophes(tokens[i].lower);
   const EnglishWord e = english_word(w);
   return names_a_thing(w) || e.person || e.group || counted_in_question(tokens, i);
+}
+
+namespace {
+
+// Whether the words at i are "in", a determiner and a content word.
+bool in_the_noun(const Tokens& t, size_t i, size_t to) {
+  return i + 2 < to && t[i].is_word() && t[i].lower == "in" && t[i + 1].is_word() &&
+         (t[i + 1].lower == "the" || t[i + 1].lower == "our") && t[i + 2].is_word() && !is_stop_word(t[i + 2].lower);
+}
+
+// Whether a word is one any result of the capability is known or called by.
+bool word_of_a_result(const ProcedureRecord& procedure, std::string_view w) {
+  const std::string n = word_form(w);
+  for (const ProcedureOutput& o : procedure.outputs) {
+    if (output_known_words(o).count(n)) return true;
+    for (const std::string& c : called_words(o))
+      if (c == n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::pair<size_t, size_t>> stated_place(const ProcedureRecord& procedure, const Tokens& tokens, size_t from,
+                                                      size_t to) {
+  for (size_t c = from; c < to; ++c) {
+    if (!in_the_noun(tokens, c, to)) continue;
+    const std::string& place = tokens[c + 2].lower;
+    if (!english_word(place).noun_first || english_word(place).person || word_of_a_result(procedure, place)) continue;
+    for (size_t j = 0; j + 2 < from; ++j)
+      if (in_the_noun(tokens, j, from) && tokens[j + 2].lower == place) return std::pair{c + 1, c + 3};
+  }
+  return std::nullopt;
 }
 
 }  // namespace qz::ask

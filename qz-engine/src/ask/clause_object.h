@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ask/tokens.h"
+#include "pack/model_pack.h"
 
 namespace qz::ask {
 
@@ -25,5 +26,13 @@ std::optional<size_t> standing_on_start(const Tokens& tokens, size_t from, size_
 // "an", "each" or "the", or a noun the question counts elsewhere ("jobs arrive at 4 an hour ... the
 // time a job waits"). It stands where "it" would, and is no word of the result's name.
 bool subject_of_time(const Tokens& tokens, size_t i);
+
+// The place a clause from..to asks about that the question has already said the things spend their
+// time in ("an order spends 1.5 days in the building ... how many orders are in the building"): the
+// determiner and the noun after the clause's "in", where the same noun was written after an earlier
+// "in". That place is the system the capability's results speak of. None where the noun is a word
+// of any result of the capability ("in the queue", "in line"): it names what is asked.
+std::optional<std::pair<size_t, size_t>> stated_place(const ProcedureRecord& procedure, const Tokens& tokens, size_t from,
+                                                      size_t to);
 
 }  // namespace qz::ask
