@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ask/asked_output.h"
+#include "ask/clause_object.h"
 #include "ask/counted_in_question.h"
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
@@ -138,7 +139,7 @@ std::optional<ClauseWords> clause_words(const Tokens& t, size_t from, size_t to,
     if (i >= 2 && t[i - 2].lower == "how" && (t[i - 1].lower == "many" || t[i - 1].lower == "much")) after_how_many = true;
     // The words saying which things the result is of ("how many Easter hams", "the 8th pump", "what
     // share of bearings") are not its name.
-    if (which[i] || subject_of_how_long(t, i)) continue;
+    if (which[i] || subject_of_how_long(t, i) || subject_of_time(t, i)) continue;
     // The period a count is asked per ("how many kits a month to break even") says per what it is
     // counted, not which result it is: the reading holds it to the period the values are stated per.
     if (i + 1 < to && count_period_at(t, i + 1)) {
@@ -424,8 +425,9 @@ const ProcedureOutput* clause_result(const ProcedureRecord& procedure, const Res
 }
 
 // The clauses of a span, each one everyday name of a result (see `called_clause`).
+// Where `first_by_symbol`, the first clause may name its result by its symbol alone as well.
 std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, const ResultNaming& naming, const Tokens& tokens,
-                                          std::pair<size_t, size_t> span) {
+                                          std::pair<size_t, size_t> span, bool first_by_symbol = false) {
   CalledClause out;
   out.span = span;
   const std::optional<MemoTokens> at = memo_tokens(tokens);
@@ -435,7 +437,7 @@ std::optional<CalledClause> named_clauses(const ProcedureRecord& procedure, cons
     if (!joint) continue;
     if (i > from) {
       // The first clause names the result by a name of its own; a symbol alone is read elsewhere.
-      const ProcedureOutput* o = clause_result(procedure, naming, tokens, at, from, i, out.output != nullptr);
+      const ProcedureOutput* o = clause_result(procedure, naming, tokens, at, from, i, out.output != nullptr || first_by_symbol);
       if (!o) return std::nullopt;
       if (!out.output) out.output = o;
       for (std::string& w : called_words(*o)) out.words.push_back(std::move(w));
@@ -546,6 +548,27 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
     if (first + 1 < span->first)
       if (std::optional<CalledClause> method = forecast_of_method(procedure, naming, tokens, {first + 1, span->second})) return method;
   }
+  // A clause asking where the asker stands on results ("where are we on utilisation and
+  // efficiency") asks for those results, named after the frame by their names or their symbols.
+  if (const std::optional<size_t> s = standing_on_start(tokens, span->first, span->second))
+    if (std::optional<CalledClause> named = named_clauses(procedure, naming, tokens, {*s, span->second}, true)) {
+      named->span = {*s, span->second};
+      return named;
+    }
+  // The place the question said the things spend their time in is the system ("how many orders are
+  // in the building at any one time"): the clause is read with it so.
+  if (const std::optional<std::pair<size_t, size_t>> place = stated_place(procedure, tokens, span->first, span->second)) {
+    Tokens as_system(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(place->first));
+    QuestionToken system = tokens[place->second - 1];
+    system.lower = system.text = "system";
+    as_system.push_back(std::move(system));
+    as_system.insert(as_system.end(), tokens.begin() + static_cast<std::ptrdiff_t>(place->second), tokens.end());
+    const size_t fewer = place->second - place->first - 1;
+    if (std::optional<CalledClause> named = named_clauses(procedure, naming, as_system, {span->first, span->second - fewer})) {
+      named->span = *span;
+      return named;
+    }
+  }
   // The values it goes on to state may be joined by "and" ("for an accuracy of 5 points and 95%
   // confidence"): the name ends before them. The values still have to be placed, and the words
   // after the name are read as any other words of the question.
@@ -573,6 +596,14 @@ std::optional<CalledClause> find_called_clause(const ProcedureRecord& procedure,
   // "how many containers do we need in the loop"): the place says where the count stands, not
   // which result it is.
   if (const std::optional<size_t> c = place_cut(tokens, span->first, span->second))
+    if (std::optional<CalledClause> named = named_clauses(procedure, naming, tokens, {span->first, *c});
+        named && !names_another_result(procedure, *named->output, tokens, *c, span->second)) {
+      named->span = {span->first, *c};
+      return named;
+    }
+  // So may a name the things its verb acts on close ("at what stock level should we reorder the
+  // filters"): they say what is reordered, not which result is asked.
+  if (const std::optional<size_t> c = closing_object_cut(tokens, span->first, span->second))
     if (std::optional<CalledClause> named = named_clauses(procedure, naming, tokens, {span->first, *c});
         named && !names_another_result(procedure, *named->output, tokens, *c, span->second)) {
       named->span = {span->first, *c};

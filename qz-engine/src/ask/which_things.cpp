@@ -104,13 +104,20 @@ std::vector<bool> which_things_words(const Tokens& t) {
     } else if (share_word(w) && i + 2 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "of") {
       size_t k = i + 2;
       while (k < t.size() && t[k].is_word() && is_stop_word(t[k].lower)) ++k;
-      mark_things(t, k, out);
+      // A plural made or counted is the whole the share is of, though the lexicon also knows it as
+      // a unit ("jars", "cables"), as after "how many".
+      if (mark_things(t, k, out) == 0 && content_word_at(t, k) && counted_after_how_many(t[k].lower)) out[k] = true;
     } else if (i > 0 && t[i - 1].is_number() && time_unit_word(w)) {
       out[i] = true;
     } else if (w == "which" && i + 2 < t.size() && content_word_at(t, i + 1) && t[i + 2].is_word() &&
                !is_stop_word(t[i + 2].lower) && english_word(t[i + 2].lower).verb && alternative_noun(t[i + 1].lower)) {
       // "Which plant costs least" asks what "which costs least" does: the noun names the
       // alternatives compared, whatever the question calls them ("plant", "town", "city").
+      out[i + 1] = true;
+    } else if (w == "which" && i + 2 < t.size() && t[i + 1].is_word() && (t[i + 1].lower == "ones" || t[i + 1].lower == "one") &&
+               t[i + 2].is_word()) {
+      // "Which ones should we let slip" asks what "which should we let slip" does: "ones" stands for
+      // the things picked among.
       out[i + 1] = true;
     } else if (i > 0 && t[i - 1].is_word() && t[i - 1].lower == "all" && count_word(w)) {
       // "All five" are all of them: the count says how many the question has stated, not which

@@ -1,0 +1,135 @@
+// A result asked for in the plain words people use for it rather than by its name: the share below
+// a lower limit asked as what falls short or comes out underweight, the jobs a schedule leaves late
+// asked as the ones we let slip, the best location asked as the point that keeps the total
+// tonne-km lowest, the reorder point asked with the thing reordered named after the verb, the wait
+// in line asked as the time one customer waits, the number in the system asked of the place the
+// question says the things spend their time in, and a result asked as where we are or stand on it. The same ways of asking for something the capability
+// does not give stay unanswered.
+#include <gtest/gtest.h>
+
+#include "asked_rows.h"
+
+namespace ie {
+namespace ask_result_asked_in_plain_words_test {
+
+using Row = ie::testing::AskedRow;
+
+// The share under a lower limit, asked by what it means for the things made.
+const Row kShareShort[] = {
+    {"The breaking load has to be at least 900 kg, there's no upper limit. The process averages 960 kg with a "
+     "standard deviation of 25 kg. What fraction of the hooks fall short?",
+     "ie_fraction_nonconforming", "below_lsl"},
+    {"The lower limit is 250 g and there is no upper limit. The process averages 254 g with a std dev of 1.6 g. What "
+     "percent of bottles come out underweight?",
+     "ie_fraction_nonconforming", "below_lsl"},
+    // Guards: the same way of asking for what no share under a limit is.
+    {"The lower limit is 250 g and there is no upper limit. The process averages 254 g with a std dev of 1.6 g. What "
+     "percent of bottles come out sticky?",
+     "ie_fraction_nonconforming", nullptr},
+    {"The breaking load has to be at least 900 kg, there's no upper limit. The process averages 960 kg with a "
+     "standard deviation of 25 kg. What fraction of the hooks fall off the truck?",
+     "ie_fraction_nonconforming", nullptr},
+};
+
+// The jobs a schedule that keeps the fewest late leaves late, asked as the ones let slip.
+const Row kLetSlip[] = {
+    {"We want as few late jobs as possible. Jobs need 3, 5, 2 and 4 days and are due on day 6, 9, 4 and 8. Which jobs "
+     "do we let slip?",
+     "ie_moore_hodgson", "late_jobs"},
+    {"Moore-Hodgson on five jobs: times 2, 6, 3, 5 and 4 hours, due at 5, 10, 7, 16 and 9 hours. Which ones should we "
+     "let slip?",
+     "ie_moore_hodgson", "late_jobs"},
+    // Guard: jobs asked for by another thing done to them.
+    {"We want as few late jobs as possible. Jobs need 3, 5, 2 and 4 days and are due on day 6, 9, 4 and 8. Which jobs "
+     "do we let go?",
+     "ie_moore_hodgson", nullptr},
+};
+
+// The best location, asked as the point that keeps the total weighted distance lowest.
+const Row kPointKeepingDistanceLowest[] = {
+    {"Customers sit at (0, 0), (8, 3), (5, 10) and (1, 7) and take 120, 80, 200 and 50 tonnes a year, straight-line "
+     "distance. Where's the point that keeps the total tonne-km lowest?",
+     "ie_weber_location", "x"},
+    {"Straight-line distance: plants at (2, 2), (14, 5) and (7, 11) with weights 6, 4 and 5. Which point keeps the "
+     "total weighted distance lowest?",
+     "ie_weber_location", "x"},
+    // Guard: a point that keeps something lowest that no location gives.
+    {"Customers sit at (0, 0), (8, 3), (5, 10) and (1, 7) and take 120, 80, 200 and 50 tonnes a year, straight-line "
+     "distance. Where's the point that keeps the total rent lowest?",
+     "ie_weber_location", nullptr},
+};
+
+// The reorder point asked with the things reordered named after the verb.
+const Row kReorderTheThings[] = {
+    {"We use about 75 cartons a day, delivery takes 3 days and we keep 120 spare as a rule. At what inventory level "
+     "should we reorder cartons?",
+     "ie_reorder_point", "reorder_point"},
+    {"At what stock level should we reorder the filters? We go through roughly 40 a day, the supplier takes 6 days to "
+     "deliver, and we keep 100 spare as a rule.",
+     "ie_reorder_point", "reorder_point"},
+    {"We go through roughly 60 a day, the supplier takes 5 days to deliver, and we keep 150 spare as a rule. At what "
+     "stock level should we reorder bales?",
+     "ie_reorder_point", "reorder_point"},
+    // Guard: the same level asked for another act than reordering.
+    {"We use about 75 cartons a day, delivery takes 3 days and we keep 120 spare as a rule. At what inventory level "
+     "should we stop selling cartons?",
+     "ie_reorder_point", nullptr},
+};
+
+// A result asked as where we are, or stand, on it.
+const Row kWhereWeAreOnIt[] = {
+    {"The press is designed for 90 parts an hour, effective capacity 75, actual output 66. Where are we on "
+     "utilisation?",
+     "ie_capacity_utilization", "utilization"},
+    {"The press is designed for 90 parts an hour, effective capacity 75, actual output 66. Where do we stand on "
+     "efficiency?",
+     "ie_capacity_utilization", "efficiency"},
+    // Guard: where we are on something the capability does not give.
+    {"The press is designed for 90 parts an hour, effective capacity 75, actual output 66. Where are we on "
+     "overtime?",
+     "ie_capacity_utilization", nullptr},
+};
+
+// The number in the system asked of the place the question says the things spend their time in.
+const Row kInThePlaceStated[] = {
+    {"We finish 40 claims a day and a claim spends 6 days in the office. How many claims are in the office at any "
+     "one time?",
+     "ie_littles_law", "number_in_system"},
+    {"We close 25 files a week and a file spends 3 weeks in the archive. How many files are in the archive at any one "
+     "time?",
+     "ie_littles_law", "number_in_system"},
+    // Guards: a place the question never said the things spend their time in.
+    {"We finish 40 claims a day and a claim spends 6 days in the office. How many claims are in the mail at any "
+     "one time?",
+     "ie_littles_law", nullptr},
+    {"We close 25 files a week and a file spends 3 weeks in the archive. How many files are in the shredder at any one "
+     "time?",
+     "ie_littles_law", nullptr},
+};
+
+// The wait in line asked as the time one of those served waits.
+const Row kTimeOneWaits[] = {
+    {"A one-person help line gets 10 calls an hour (Poisson) and each call takes 4 minutes on average "
+     "(exponential). What is the average time a caller waits in line?",
+     "ie_mm1_queue", "Wq"},
+    {"One ticket window, customers arrive at 24 an hour (Poisson), a sale takes 2 minutes on average (exponential). "
+     "Find the average time a customer waits in line.",
+     "ie_mm1_queue", "Wq"},
+    // Guard: the time one of them spends doing something the queue does not measure.
+    {"One ticket window, customers arrive at 24 an hour (Poisson), a sale takes 2 minutes on average (exponential). "
+     "Find the average time a customer spends parking.",
+     "ie_mm1_queue", nullptr},
+};
+
+TEST(AskResultAskedInPlainWords, ThePlaceStatedIsTheSystem) { ie::testing::expect_asked(kInThePlaceStated); }
+TEST(AskResultAskedInPlainWords, TheWaitInLineIsTheTimeOneWaits) { ie::testing::expect_asked(kTimeOneWaits); }
+TEST(AskResultAskedInPlainWords, TheShareUnderALowerLimitIsWhatFallsShort) { ie::testing::expect_asked(kShareShort); }
+TEST(AskResultAskedInPlainWords, TheJobsLeftLateAreTheOnesLetSlip) { ie::testing::expect_asked(kLetSlip); }
+TEST(AskResultAskedInPlainWords, TheBestLocationKeepsTheTotalDistanceLowest) {
+  ie::testing::expect_asked(kPointKeepingDistanceLowest);
+}
+TEST(AskResultAskedInPlainWords, TheReorderPointIsAskedWithTheThingsReordered) { ie::testing::expect_asked(kReorderTheThings); }
+TEST(AskResultAskedInPlainWords, AResultIsAskedAsWhereWeAreOnIt) { ie::testing::expect_asked(kWhereWeAreOnIt); }
+
+}  // namespace ask_result_asked_in_plain_words_test
+}  // namespace ie
