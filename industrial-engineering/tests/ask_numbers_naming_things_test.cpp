@@ -90,6 +90,30 @@ TEST(AskNumbersNamingThings, ANumberAnInputTakesStaysThatInputs) {
 
 TEST(AskNumbersNamingThings, ANumberThatMayStillBeAnInputKeepsTheAnswerBack) { testing::expect_unanswered(kNotLabels); }
 
+// A value left unread is named as written, without the verb its clause goes on with; a value's unit
+// and what it is per stay in its name (guard).
+struct NamedRow {
+  const char* question;
+  const char* named;      // the message names this
+  const char* not_named;  // and never this
+};
+
+const NamedRow kUnreadNamed[] = {
+    {"Four jobs go through three machines by Johnson's rule: machine 1 takes 5, 8, 4 and 6 h, machine 2 takes 2, 3, 1 "
+     "and 2 h, machine 3 takes 7, 6, 5 and 8 h. Best order?",
+     "'1', '2' and '3' were placed in no input", "'1 takes'"},
+    {"Press 40 parts an hour through the cell, each takes 3 minutes. How many operators?",
+     "'40 parts an hour' was placed in no input", "'40' was"},
+};
+
+TEST(AskNumbersNamingThings, AValueLeftUnreadIsNamedAsWritten) {
+  for (const NamedRow& row : kUnreadNamed) {
+    const std::string message = testing::text_member(ie::ask(row.question), "message");
+    EXPECT_NE(message.find(row.named), std::string::npos) << row.question << "\n  " << message;
+    EXPECT_EQ(message.find(row.not_named), std::string::npos) << row.question << "\n  " << message;
+  }
+}
+
 }  // namespace
 }  // namespace ask_numbers_naming_things_test
 }  // namespace ie
