@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "ask/count_of_listed_items.h"
 #include "ask/count_at_any_time.h"
 #include "ask/cycle_every.h"
 #include "ask/model_tokens.h"
@@ -116,6 +117,7 @@
 #include "ask/value_reading.h"
 #include "ask/verb_words.h"
 #include "ask/numbered_head.h"
+#include "ask/numbered_thing.h"
 #include "ask/step_order.h"
 #include "ask/whole_or_part_share.h"
 #include "ask/words.h"
@@ -2317,6 +2319,7 @@ void place_stated_values(ReadingState& s) {
   place_service_goal(s);
   place_stock_out_chance(s);
   leave_numbers_that_are_no_values(s);
+  leave_numbers_naming_things(s);
   leave_cells_between_bars(s);
   // Rows go first: a row's label is no name of a value ("year 1 = 45, 60, 75, 40").
   place_table_rows(s);
@@ -2385,6 +2388,7 @@ void place_stated_values(ReadingState& s) {
   place_spare_counts(s);
   place_leftover_values(s);
   name_counts_of_listed_things(s);
+  name_counts_restating_lists(s);
   place_counts_within(s);
   place_counted_things(s);
   place_samples_per_period(s);

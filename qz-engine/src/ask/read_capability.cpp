@@ -16,6 +16,7 @@
 #include "ask/named_capability.h"
 #include "ask/period_words.h"
 #include "ask/words.h"
+#include "ask/unread_value_text.h"
 #include "ask/zero_words.h"
 #include "lib/unicode.h"
 
@@ -29,6 +30,8 @@ bool ReadingState::place(const std::string& symbol, InputValue value) {
 
 void ReadingState::leave_unread(size_t first, size_t last) {
   ++reading.unread;
+  // The value is named as written, without the verb its clause goes on with ("'1' of "machine 1 takes").
+  last = value_text_last(tokens, first, last);
   const size_t begin = tokens[first].begin, end = tokens[last].end;
   std::string written(text.substr(begin, end > begin ? end - begin : 0));
   if (std::find(reading.unread_texts.begin(), reading.unread_texts.end(), written) == reading.unread_texts.end())

@@ -8,9 +8,11 @@
 namespace qz::ask {
 
 // Whether a span of time is written from the token at i: a number and a unit of time, after an
-// optional "=" or ":" ("lt 3 days", "LT = 6 d", "lt: 2 wks").
+// optional "=", ":", "is" or "was" ("lt 3 days", "LT = 6 d", "lt: 2 wks", "supplier lt is 4 days").
 static bool time_span_from(const Tokens& tokens, size_t i) {
-  if (i < tokens.size() && tokens[i].is_symbol() && (tokens[i].text == "=" || tokens[i].text == ":")) ++i;
+  if (i < tokens.size() && ((tokens[i].is_symbol() && (tokens[i].text == "=" || tokens[i].text == ":")) ||
+                            (tokens[i].is_word() && (tokens[i].lower == "is" || tokens[i].lower == "was"))))
+    ++i;
   return i + 1 < tokens.size() && tokens[i].is_number() && !tokens[i].is_unread_number() && time_unit_at(tokens, i + 1);
 }
 
