@@ -13,6 +13,7 @@
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
 #include "ask/stock_out_chance.h"
+#include "ask/stated_bounds.h"
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
@@ -1953,6 +1954,11 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!fits[r][c] && v.qualified.duration && !v.qualified.period && !input_timing(in).is_time &&
             (held.find("on hand") != std::string::npos || held.find("safety stock") != std::string::npos))
           compatible = false;
+        // Nor an amount per period ("trend per time unit", "fixed cost per period") that is no time.
+        if (v.qualified.duration && !v.qualified.period && !input_timing(in).is_time && !input_timing(in).is_rate &&
+            !input_timing(in).takes_share &&
+            (held.find("per period") != std::string::npos || held.find("per time unit") != std::string::npos))
+          compatible = false, fits[r][c].reset();
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {
@@ -1999,6 +2005,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         for (size_t c = 0; c < inputs.size(); ++c)
           if (compatible_with[c] && fits[r][c]) table[r][c] = context_score(restated, vocab[c], s.index.idf);
       }
+    // Of the inputs its words name alike, those whose stated bounds keep it out do not take it.
+    keep_to_stated_bounds(s.capability, inputs, v.qualified, fits[r], table[r], 1.5f);
   }
 
   Assignment a = assign_values(table, 1.5f);
