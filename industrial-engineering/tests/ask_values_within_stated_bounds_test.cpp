@@ -1,8 +1,8 @@
 // Values told in running prose: one the words give to two inputs, where the capability's stated
 // conditions admit the value in one of them only ("0 < alpha, beta <= 1": a trend of 25 a quarter
 // is no smoothing constant), a trend stated per period of the data, and a count written as a word
-// before the things it counts and their period ("a dozen drums a week"), and a profit aimed at over
-// the period its fixed costs are stated for.
+// before the things it counts and their period ("a dozen drums a week") or before a unit of time and
+// "later" ("a week later"), and a profit aimed at over the period its fixed costs are stated for.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -61,6 +61,19 @@ const MeantCase kCountWordOfARate[] = {
      "ie_eoq", R"({"order_cost":75,"holding_cost":30})", false},
 };
 
+const MeantCase kCountWordOfATimeLater[] = {
+    // How long after something happens, written in words: a length of time.
+    {"We count the bolt bin every 4 weeks and the order arrives two weeks later. Weekly use averages 30 with a standard deviation of 8, and we want a 95% chance of no stockout before the next delivery. What should we order up to?",
+     "ie_order_up_to_level", R"({"mean_demand":30,"sd_demand":8,"review_period":4,"lead_time":2,"service_level":0.95})"},
+    {"We use 25 filters a day; the supplier delivers three days after we call, and we keep 40 filters as safety stock. At what stock level do we reorder?",
+     "ie_reorder_point", R"({"demand_rate":25,"lead_time":3,"safety_stock":40})"},
+    {"We count the bolt bin every 4 weeks and what we order shows up a week later. Weekly use averages 30 with a standard deviation of 8, and we want a 95% chance of no stockout before the next delivery. What should we order up to?",
+     "ie_order_up_to_level", R"({"mean_demand":30,"sd_demand":8,"review_period":4,"lead_time":1,"service_level":0.95})"},
+    // Guard. A rate's period before "after" stays the rate's.
+    {"We sell 20 lamps a day after the summer sale. Each order costs $40 and holding a lamp costs $3 a year. What is the economic order quantity?",
+     "ie_eoq", R"({"order_cost":40,"holding_cost":3})", false},
+};
+
 const MeantCase kProfitOfAPeriod[] = {
     // A profit aimed at per month beside fixed costs per month.
     {"Fixed costs: $60k/mo; price $75 each; variable cost $45/unit; target profit $15k/mo. Units per month needed?",
@@ -85,6 +98,10 @@ TEST(AskValuesWithinStatedBounds, AValueOutsideOneInputsBoundsGoesToTheOther) {
 
 TEST(AskValuesWithinStatedBounds, ACountWordBeforeThingsAndAPeriodIsARate) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCountWordOfARate), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, ACountWordBeforeAUnitOfTimeLaterIsALengthOfTime) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCountWordOfATimeLater), false), 0u);
 }
 
 TEST(AskValuesWithinStatedBounds, AProfitAimedAtIsOfThePeriodOfTheCosts) {

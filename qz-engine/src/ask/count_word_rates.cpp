@@ -53,6 +53,18 @@ void make_number(QuestionToken& token, double n) {
   token.text = token.lower = std::to_string(static_cast<long long>(n));
 }
 
+// Whether a number stands before i in its clause (back to a sentence's end, a comma, a semicolon or
+// "and").
+bool number_earlier_in_clause(const Tokens& t, size_t i) {
+  for (size_t k = i; k-- > 0;) {
+    if (t[k].is_number()) return true;
+    if (t[k].is_symbol() && (t[k].text == "." || t[k].text == "," || t[k].text == ";" || t[k].text == "?" || t[k].text == "!"))
+      return false;
+    if (t[k].is_word() && t[k].lower == "and") return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 void read_count_words_of_a_rate(Tokens& tokens) {
@@ -70,6 +82,19 @@ void read_count_words_of_a_rate(Tokens& tokens) {
     const std::string& w = tokens[i].lower;
     const std::optional<double> n = count_word(w);
     if (!n || *n < 2 || w == "other" || !counts_things_of_a_period(tokens, i)) continue;
+    make_number(tokens[i], *n);
+  }
+}
+
+void read_count_words_of_a_time_later(Tokens& tokens) {
+  for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+    if (!tokens[i].is_word() || !tokens[i + 1].is_word() || !tokens[i + 2].is_word()) continue;
+    const std::string& after = tokens[i + 2].lower;
+    if ((after != "later" && after != "after") || !time_unit_word(tokens[i + 1].lower)) continue;
+    const std::string& w = tokens[i].lower;
+    const bool article = w == "a" || w == "an";
+    const std::optional<double> n = article ? std::optional<double>(1) : count_word(w);
+    if (!n || *n < 1 || w == "other" || w == "half" || (article && number_earlier_in_clause(tokens, i))) continue;
     make_number(tokens[i], *n);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A count written as a word before the things it counts and their period ("twelve drums a week",
 // "a dozen drums of coolant a week", "eight boxes of gloves per day") states a rate as its digits
-// would: the word reads as that number.
+// would, and one before a unit of time and "later" a length of time ("a week later"): the word
+// reads as that number.
 #include "ask/tokens.h"
 
 namespace qz::ask {
@@ -12,5 +13,10 @@ namespace qz::ask {
 // A count of periods ("five days a week", "two shifts a day") or of times ("three times a day")
 // is none.
 void read_count_words_of_a_rate(Tokens& tokens);
+
+// A count word ("two", "one", or "a" where no number stands earlier in its clause) right before a
+// unit of time and "later" or "after" ("shows up a week later", "delivers three days after we
+// call") is how long after: the word reads as the number it writes.
+void read_count_words_of_a_time_later(Tokens& tokens);
 
 }  // namespace qz::ask

@@ -11,14 +11,14 @@ namespace qz::ask {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
+std::string_view without_spaces_around(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
 }
 
 std::optional<double> bound_number(std::string_view s) {
-  s = trimmed(s);
+  s = without_spaces_around(s);
   double x = 0.0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), x);
   if (error != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
@@ -30,7 +30,7 @@ std::vector<std::string> bound_symbols(std::string_view s) {
   std::vector<std::string> symbols;
   while (true) {
     const size_t comma = s.find(',');
-    const std::string_view piece = trimmed(s.substr(0, comma));
+    const std::string_view piece = without_spaces_around(s.substr(0, comma));
     const bool name = !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
       return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
     }) && !std::isdigit(static_cast<unsigned char>(piece.front()));
@@ -43,13 +43,13 @@ std::vector<std::string> bound_symbols(std::string_view s) {
 
 // A condition cut at its comparisons: the parts between them and whether each comparison says
 // "less than" ("<", "<=") or "greater than".
-struct Chain {
+struct ComparisonChain {
   std::vector<std::string_view> parts;
   std::vector<bool> less;
 };
 
-Chain comparison_chain(std::string_view text) {
-  Chain chain;
+ComparisonChain comparison_chain(std::string_view text) {
+  ComparisonChain chain;
   size_t from = 0;
   for (size_t k = 0; k < text.size(); ++k) {
     if (text[k] != '<' && text[k] != '>') continue;
@@ -66,7 +66,7 @@ Chain comparison_chain(std::string_view text) {
 StatedBounds stated_bounds(const ProcedureRecord& capability, const std::string& symbol) {
   StatedBounds bounds;
   for (const std::string& condition : capability.assumptions) {
-    const Chain chain = comparison_chain(condition);
+    const ComparisonChain chain = comparison_chain(condition);
     for (size_t k = 0; k < chain.less.size(); ++k) {
       const std::optional<double> left = bound_number(chain.parts[k]), right = bound_number(chain.parts[k + 1]);
       // A number beside a list of names bounds each name; the comparison says which side.

@@ -503,6 +503,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   read_deviation_abbreviation(tokens);
   read_trade_short_words(tokens);
   read_count_words_of_a_rate(tokens);
+  read_count_words_of_a_time_later(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }
