@@ -1954,11 +1954,6 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         if (!fits[r][c] && v.qualified.duration && !v.qualified.period && !input_timing(in).is_time &&
             (held.find("on hand") != std::string::npos || held.find("safety stock") != std::string::npos))
           compatible = false;
-        // Nor an amount per period ("trend per time unit", "fixed cost per period") that is no time.
-        if (v.qualified.duration && !v.qualified.period && !input_timing(in).is_time && !input_timing(in).is_rate &&
-            !input_timing(in).takes_share &&
-            (held.find("per period") != std::string::npos || held.find("per time unit") != std::string::npos))
-          compatible = false, fits[r][c].reset();
         // An ordinal ("the 5th failure") counts things: it goes into a count, never into an amount.
         if (written_ordinal(t, v.number_last) && in.type != "integer") compatible = false;
         if (compatible && in.type == "integer") {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/whole_or_part_share.h"
+
 namespace qz::ask {
 
 namespace {
@@ -95,7 +97,8 @@ void keep_to_stated_bounds(const ProcedureRecord& capability, const std::vector<
   std::vector<bool> outside(inputs.size(), false);
   float admitted = 0.0f, kept_out = 0.0f;
   for (size_t c = 0; c < inputs.size(); ++c) {
-    if (!(scores[c] > 0.0f)) continue;
+    // A number above one beside a fraction or a probability is left to the rule of such inputs.
+    if (!(scores[c] > 0.0f) || takes_share_of_one(*inputs[c])) continue;
     const std::optional<double> x = fits[c] ? std::optional<double>(fits[c]->value)
                                   : written ? std::optional<double>(written->get_d()) : std::nullopt;
     outside[c] = x && outside_stated_bounds(capability, inputs[c]->symbol, *x);
