@@ -27,7 +27,8 @@ bool outside_stated_bounds(const ProcedureRecord& capability, const std::string&
 // it and inputs whose stated bounds keep it out, alike within `margin`, those it lies outside are
 // no longer named ("a trend of 25 a quarter" beside "0 < alpha, beta <= 1"). A value named by no
 // input that admits it, or named well above the rest by one that does not ("beta = 1.4"), keeps
-// its scores: its own name gives it to that input, and it is left to say it is out of bounds.
+// its scores: its own name gives it to that input, and it is left to say it is out of bounds. An
+// input of a fraction or a probability keeps its own rule for a number above one.
 void keep_to_stated_bounds(const ProcedureRecord& capability, const std::vector<const ProcedureInput*>& inputs,
                            const QualifiedValue& value, const std::vector<std::optional<ValueFit>>& fits,
                            std::vector<float>& scores, float margin);
