@@ -10,6 +10,7 @@
 #include "ask/lexicon.h"
 #include "ask/lexicon_words.h"
 #include "ask/money_words.h"
+#include "ask/next_period.h"
 #include "ask/ratio_of_times.h"
 #include "ask/value_reading.h"
 #include "ask/working_calendar.h"
@@ -601,9 +602,12 @@ void bind_free_unit(ReadingState& s) {
     if (o.unit || !o.per_period) return o.unit;
     return period_later_in_clause(s, o.last);
   };
+  // A count of periods ahead in the unit a series is stated by ("3 months ahead" of monthly sales)
+  // is bound by that series.
+  const std::vector<bool> step = forecast_step_words(s.tokens);
   std::vector<const Value*> unbound;
   for (const Value& v : values) {
-    if (!v.time_in_unit) continue;
+    if (!v.time_in_unit || step[v.first]) continue;
     const bool bound = std::any_of(values.begin(), values.end(), [&](const Value& o) {
       return &o != &v && unit_of(o) == v.unit;
     });

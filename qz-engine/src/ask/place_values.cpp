@@ -14,6 +14,7 @@
 #include "ask/next_period.h"
 #include "ask/named_alike.h"
 #include "ask/stock_out_chance.h"
+#include "ask/stated_bounds.h"
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
@@ -2003,6 +2004,8 @@ void place_numbers(ReadingState& s, const AssignedSpans& spans) {
         for (size_t c = 0; c < inputs.size(); ++c)
           if (compatible_with[c] && fits[r][c]) table[r][c] = context_score(restated, vocab[c], s.index.idf);
       }
+    // Of the inputs its words name alike, those whose stated bounds keep it out do not take it.
+    keep_to_stated_bounds(s.capability, inputs, v.qualified, fits[r], table[r], 1.5f);
   }
 
   Assignment a = assign_values(table, 1.5f);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/count_word_rates.h"
 #include "ask/joined_unit.h"
 #include "ask/trade_short_words.h"
 #include "lib/ascii.h"
@@ -501,6 +502,8 @@ TokenizedText tokenize_question_text(std::string_view text) {
   read_number_abbreviation(tokens);
   read_deviation_abbreviation(tokens);
   read_trade_short_words(tokens);
+  read_count_words_of_a_rate(tokens);
+  read_count_words_of_a_time_later(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }
