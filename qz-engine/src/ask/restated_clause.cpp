@@ -19,8 +19,7 @@ bool restated_clause_stop(const QuestionToken& t) {
 }  // namespace
 
 std::optional<size_t> restated_clause_end(const Tokens& t, size_t position) {
-  size_t k = position;
-  if (k > 0 && t[k - 1].is_word() && approximate_word(t[k - 1].lower)) --k;
+  size_t k = approximation_start(t, position);
   if (k == 0 || !t[k - 1].is_symbol() || t[k - 1].text != ",") return std::nullopt;
   const size_t comma = k - 1;
   // The clause before the comma, back to its sentence's start: words only, a verb among them.
