@@ -1,8 +1,12 @@
 // Values after a label as people type them into tickets and chats: a range written with a hyphen
 // after the label of both limits ("Spec: 7.95-8.05 mm"), a value marked as rough with "~" or
-// "approx." after a comma, and a target profit stated per the fixed cost's period ("$6k/mo").
+// "approx." after a comma, a target profit stated per the fixed cost's period ("$6k/mo"), a time's
+// unit letter in brackets ("Cycle time (s): 48") and rows headed by a range of months or weeks.
 // Beside each, the forms that must stay unplaced and named.
 #include <gtest/gtest.h>
+
+#include <span>
+#include <string>
 
 #include "written_inputs.h"
 
@@ -58,7 +62,55 @@ const Written kTargetProfitOtherPeriod[] = {
     {"Units per month? Fixed costs: $12k/mo; Price: $45 ea; Variable: $27/unit; Target profit: $72k/yr.",
      "ie_break_even", R"({"fixed_cost":12000,"price":45,"variable_cost":27,"target_profit":6000})", nullptr},
 };
+// A unit of time's letter written small in the brackets after "time", as a ticket's column heads it.
+const Written kTimeLetterInBrackets[] = {
+    {"Balance efficiency? Cycle time (s): 48; Stations: 5; Task times (s): 12 30 22 41 18 35 26",
+     "ie_line_efficiency", R"({"task_times":[12,30,22,41,18,35,26],"cycle_time":48,"stations":5})", nullptr},
+    {"Reorder point for filters. Usage (units/day): 25; Lead time (d): 6",
+     "ie_reorder_point", R"({"demand_rate":25,"lead_time":6})", nullptr},
+};
+
+// Guard: a letter in brackets that writes no unit of time stays the name's symbol.
+const Written kSymbolLetterInBrackets[] = {
+    {"Takt time? Available time (T): 450 min/day; Demand: 300 units/day",
+     "ie_takt_time", R"({"available_time":450,"demand":300})", nullptr},
+};
+
+// Rows headed by a range of months or of week numbers, and the period asked named the same way: the
+// range is read as a label and the week's number as the week it names, so the message names neither.
+const Written kCalendarRangeHeads[] = {
+    {"Sales Feb-Jul: 410 395 430 452 418 440. 3-month moving average for Aug?",
+     "ie_moving_average_forecast", R"({"data":[410,395,430,452,418,440],"periods":3})", "feb-jul"},
+    {"mar-aug demand: 410, 395, 430, 452, 418, 440. exp smoothing alpha 0.3, forecast for mar was 400. forecast for sep?",
+     "ie_exponential_smoothing", R"({"data":[410,395,430,452,418,440],"alpha":0.3,"initial_forecast":400})", "mar-aug"},
+    {"cases shipped wk 14-19: 612 588 640 601 625 633. 4-wk moving avg for wk 20?",
+     "ie_moving_average_forecast", R"({"data":[612,588,640,601,625,633],"periods":4})", "'20'"},
+};
+
+// Guard: a month's name joined to a word that names no month stays a word this reader does not know.
+const Written kCalendarPairsLeft[] = {
+    {"Sales Feb-ish: 410 395 430 452 418 440. 3-month moving average for Aug?",
+     "ie_moving_average_forecast", R"({"data":[410,395,430,452,418,440],"periods":3})", "'feb-ish'"},
+};
 // clang-format on
+
+// The questions of `table` read as written whose message still names the text each row names.
+size_t still_named(std::span<const Written> table) {
+  size_t failed = 0;
+  for (const Written& w : table) {
+    const qz::json::Value r = ask(w.question);
+    Written values = w;
+    values.named = nullptr;
+    std::string fault = testing::written_fault(values, r);
+    const qz::json::Value* message = r.find("message");
+    if (message && message->is_string() && message->text().find(w.named) != std::string::npos)
+      fault += std::string(" '") + w.named + "' named;";
+    if (fault.empty()) continue;
+    ++failed;
+    ADD_FAILURE() << w.question << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
+  }
+  return failed;
+}
 
 TEST(AskLabelledForms, AHyphenatedRangeAfterTheLabelOfBothLimitsFillsThem) {
   testing::written_failures(kHyphenRanges, true, "hyphen ranges");
@@ -77,6 +129,17 @@ TEST(AskLabelledForms, ATargetProfitPerTheFixedCostsPeriodIsPlaced) {
 }
 TEST(AskLabelledForms, ATargetProfitOfAnotherPeriodIsTurnedIntoTheFixedCostsPeriod) {
   testing::written_failures(kTargetProfitOtherPeriod, true, "target profit of another period");
+}
+
+TEST(AskLabelledForms, ATimesLetterInItsBracketsIsItsUnit) {
+  testing::written_failures(kTimeLetterInBrackets, true, "time letter in brackets");
+}
+TEST(AskLabelledForms, ACapitalLetterInBracketsStaysTheNamesSymbol) {
+  testing::written_failures(kSymbolLetterInBrackets, true, "symbol letter in brackets");
+}
+TEST(AskLabelledForms, ARangeOfMonthsOrAWeeksNumberIsALabel) { EXPECT_EQ(still_named(kCalendarRangeHeads), 0u); }
+TEST(AskLabelledForms, AMonthJoinedToAnotherWordStaysUnknown) {
+  testing::written_failures(kCalendarPairsLeft, true, "calendar pairs left");
 }
 
 }  // namespace
