@@ -1,7 +1,7 @@
 // Values after a label as people type them into tickets and chats: a range written with a hyphen
 // after the label of both limits ("Spec: 7.95-8.05 mm"), a value marked as rough with "~" or
-// "approx." after a comma, a target profit stated per the fixed cost's period ("$6k/mo"), a time's
-// unit letter in brackets ("Cycle time (s): 48") and rows headed by a range of months or weeks.
+// "approx." after a comma, a target profit stated per the fixed cost's period ("$6k/mo") and rows
+// headed by a range of months or weeks.
 // Beside each, the forms that must stay unplaced and named.
 #include <gtest/gtest.h>
 
@@ -62,20 +62,6 @@ const Written kTargetProfitOtherPeriod[] = {
     {"Units per month? Fixed costs: $12k/mo; Price: $45 ea; Variable: $27/unit; Target profit: $72k/yr.",
      "ie_break_even", R"({"fixed_cost":12000,"price":45,"variable_cost":27,"target_profit":6000})", nullptr},
 };
-// A unit of time's letter written small in the brackets after "time", as a ticket's column heads it.
-const Written kTimeLetterInBrackets[] = {
-    {"Balance efficiency? Cycle time (s): 48; Stations: 5; Task times (s): 12 30 22 41 18 35 26",
-     "ie_line_efficiency", R"({"task_times":[12,30,22,41,18,35,26],"cycle_time":48,"stations":5})", nullptr},
-    {"Reorder point for filters. Usage (units/day): 25; Lead time (d): 6",
-     "ie_reorder_point", R"({"demand_rate":25,"lead_time":6})", nullptr},
-};
-
-// Guard: a letter in brackets that writes no unit of time stays the name's symbol.
-const Written kSymbolLetterInBrackets[] = {
-    {"Takt time? Available time (T): 450 min/day; Demand: 300 units/day",
-     "ie_takt_time", R"({"available_time":450,"demand":300})", nullptr},
-};
-
 // Rows headed by a range of months or of week numbers, and the period asked named the same way: the
 // range is read as a label and the week's number as the week it names, so the message names neither.
 const Written kCalendarRangeHeads[] = {
@@ -131,12 +117,6 @@ TEST(AskLabelledForms, ATargetProfitOfAnotherPeriodIsTurnedIntoTheFixedCostsPeri
   testing::written_failures(kTargetProfitOtherPeriod, true, "target profit of another period");
 }
 
-TEST(AskLabelledForms, ATimesLetterInItsBracketsIsItsUnit) {
-  testing::written_failures(kTimeLetterInBrackets, true, "time letter in brackets");
-}
-TEST(AskLabelledForms, ACapitalLetterInBracketsStaysTheNamesSymbol) {
-  testing::written_failures(kSymbolLetterInBrackets, true, "symbol letter in brackets");
-}
 TEST(AskLabelledForms, ARangeOfMonthsOrAWeeksNumberIsALabel) { EXPECT_EQ(still_named(kCalendarRangeHeads), 0u); }
 TEST(AskLabelledForms, AMonthJoinedToAnotherWordStaysUnknown) {
   testing::written_failures(kCalendarPairsLeft, true, "calendar pairs left");

@@ -73,15 +73,6 @@ std::optional<ClauseUnit> bracketed_rate(const Tokens& t, size_t open) {
   return std::nullopt;
 }
 
-// A unit of time's letter written small in brackets of its own after the noun "time" ("Cycle time
-// (s): 45", "Lead time (d): 6") is that unit, as a ticket's column writes it; a capital there, or a
-// letter after another word, is the symbol of a name ("Order cost (S)").
-bool time_letter_in_brackets(const Tokens& t, size_t open) {
-  const QuestionToken* letter = word_at(t, open + 1);
-  return open > 0 && t[open].spaced && is_symbol(t, open + 2, ")") && letter && utf8_length(letter->text) == 1 &&
-         letter->text == letter->lower && (word_at(t, open - 1) && (t[open - 1].lower == "time" || t[open - 1].lower == "times"));
-}
-
 // Words that join a value to its name: "lead time is 2", "a cost of 40", "demand = 1200".
 bool links_name(const QuestionToken& t) {
   if (t.is_symbol()) return t.text == "=" || t.text == ":";
@@ -103,7 +94,6 @@ std::optional<ClauseUnit> unit_words_at(const Tokens& t, size_t i) {
   if (!is_symbol(t, i, "(")) return bare_unit_at(t, i, true);
   if (std::optional<ClauseUnit> rate = bracketed_rate(t, i)) return rate;
   std::optional<ClauseUnit> inner = bare_unit_at(t, i + 1, false);
-  if (!inner && time_letter_in_brackets(t, i)) inner = bare_unit_at(t, i + 1, true);
   if (!inner || !is_symbol(t, inner->last + 1, ")")) return std::nullopt;
   inner->first = i;
   inner->last += 1;
