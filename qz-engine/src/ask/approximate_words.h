@@ -18,4 +18,8 @@ bool approximation_mark(const QuestionToken& t);
 // "every roughly 4 minutes"): what tokens[from] says is said of the number at `to`.
 bool only_approximation_between(const Tokens& t, size_t from, size_t to);
 
+// Where the marks of approximation written right before tokens[p] begin ("about", "~", "approx."
+// with its point: "order cost: ~$50", "arrive at random, approx. 4/hr"); p where none stands there.
+size_t approximation_start(const Tokens& t, size_t p);
+
 }  // namespace qz::ask

@@ -1,6 +1,8 @@
 // The words of a value's clause that the reader does not know.
 #include "ask/clause_words.h"
 
+#include "ask/calendar_range.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -150,6 +152,7 @@ bool after_rate_word(const Tokens& tokens, size_t k) {
 // Saturday", "300 per Monday", "40 a Saturday") it is what the value is per, and stays unknown.
 bool calendar_label(const Tokens& tokens, size_t k) {
   const QuestionToken& t = tokens[k];
+  if (t.is_word() && calendar_range_word(t.lower)) return !after_rate_word(tokens, k);  // "mar-aug demand: ..."
   if (!t.is_word() || t.text.empty() || t.text[0] < 'A' || t.text[0] > 'Z' || !calendar_name(t.lower)) return false;
   return !after_rate_word(tokens, k);
 }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "ask/able_amount.h"
+#include "ask/approximate_words.h"
 #include "ask/lexicon.h"
 #include "ask/money_words.h"
 #include "ask/order_placing.h"
@@ -221,7 +222,12 @@ std::vector<ContextWord> words_before_value(const Tokens& tokens, size_t p) {
   // A currency before the number is the value's, not a word of its name: "ordering cost = $100".
   const bool money = p > 0 && (is_currency_sign(tokens[p - 1].text) || (tokens[p - 1].is_word() && is_currency_word(tokens[p - 1].lower)));
   const size_t number = money ? p - 1 : p;
-  const size_t from = number > 0 && binds_name(tokens[number - 1]) ? number - 1 : number;
+  // A mark of approximation after the name's ":" or "=" stands between them and the value ("order
+  // cost: ~$50", "lead time: approx. 6 days"): the name is the value's as if it were not written.
+  const size_t marked = approximation_start(tokens, number);
+  const size_t from = number > 0 && binds_name(tokens[number - 1])           ? number - 1
+                      : marked < number && marked > 0 && binds_name(tokens[marked - 1]) ? marked - 1
+                                                                                       : number;
   bool behind_infinitive = false;  // "we sell to earn a profit of $30,000": "sell" is not the value's verb
   const size_t named_after = previous_values_name_end(tokens, from);
   size_t last = from;  // the last position read

@@ -232,7 +232,8 @@ bool field_thing_word(std::string_view w) {
 }
 
 bool period_label_word(std::string_view w) {
-  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year";
+  // "wk" is how tickets and chats write a week's label ("wk 14").
+  return w == "week" || w == "month" || w == "day" || w == "period" || w == "quarter" || w == "year" || w == "wk";
 }
 
 bool points_to_a_period(std::string_view w) {

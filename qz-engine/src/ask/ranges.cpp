@@ -50,6 +50,12 @@ std::optional<std::string> one_number(std::string_view text) {
   return t[0].text;
 }
 
+// Whether the token at i is a hyphen written with no space before it nor after it, between two numbers.
+bool hyphen_joins(const Tokens& t, size_t i) {
+  return i > 0 && symbol_is(t, i, "-") && !t[i].spaced && t[i - 1].is_number() && i + 1 < t.size() && !t[i + 1].spaced &&
+         t[i + 1].is_number();
+}
+
 // `after` is the token after the first number and its unit, where a tolerance's sign follows it.
 std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t p, size_t after) {
   // "200 to 600", which the grammar keeps as one text.
@@ -66,6 +72,8 @@ std::optional<Written> written_at(const Tokens& t, std::string_view text, size_t
   if (after == p + 1) {
     if (word_is(t, p + 1, "to") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
     if (p > 0 && word_is(t, p - 1, "between") && word_is(t, p + 1, "and") && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
+    // "7.95-8.05", a hyphen with no space either side, as tickets write a range.
+    if (hyphen_joins(t, p + 1) && plain_number(t, p + 2)) return Written{p, p + 2, false, t[p].text, t[p + 2].text};
   }
   // "25 ± 0.05", "25 +/- 0.05" (the minus read as the tolerance's sign when nothing stands between).
   const size_t a = after;
@@ -174,6 +182,8 @@ void place_ranges(ReadingState& s) {
       size_t words_from = w->second + 1;
       if (const std::optional<size_t> unit = measure ? measure_written_at(t, w->second + 1, *measure) : std::nullopt)
         words_from = *unit + 1;
+      else if (const std::optional<size_t> own = bounds_pure && w->second == p + 2 ? own_unit_after(s, w->second) : std::nullopt)
+        words_from = *own + 1;  // "12.00-12.05 mm", where no value writes another unit
       else if (first->unit && !w->unit_between)
         continue;
       bool plain = true;

@@ -19,16 +19,22 @@ bool restated_clause_stop(const QuestionToken& t) {
 }  // namespace
 
 std::optional<size_t> restated_clause_end(const Tokens& t, size_t position) {
-  size_t k = position;
-  if (k > 0 && approximation_mark(t[k - 1])) --k;
+  size_t k = approximation_start(t, position);
   if (k == 0 || !t[k - 1].is_symbol() || t[k - 1].text != ",") return std::nullopt;
   const size_t comma = k - 1;
   // The clause before the comma, back to its sentence's start: words only, a verb among them.
   size_t words = 0;
+  bool verb = false;  // a verb after the clause's first word
   for (size_t i = comma; i-- > 0;) {
     if (restated_clause_stop(t[i])) break;
+    // A comma before opens the clause where what follows it is a clause of its own, a subject and its
+    // verb ("one repair bench, jobs arrive at random, ~6/hr").
+    if (t[i].is_symbol() && t[i].text == "," && words >= 2 && verb) break;
     if (t[i].is_number() || t[i].is_group() || (t[i].is_symbol() && t[i].text == ",")) return std::nullopt;
-    if (t[i].is_word()) ++words;
+    if (t[i].is_word()) {
+      if (words > 0 && i + 1 < comma && verb_first(t[i + 1].lower)) verb = true;
+      ++words;
+    }
   }
   if (words < 2) return std::nullopt;
   return comma;
@@ -37,7 +43,7 @@ std::optional<size_t> restated_clause_end(const Tokens& t, size_t position) {
 std::vector<ContextWord> restated_clause_words(const Tokens& t, size_t end) {
   std::vector<ContextWord> out;
   size_t start = end;
-  while (start > 0 && !restated_clause_stop(t[start - 1])) --start;
+  while (start > 0 && !restated_clause_stop(t[start - 1]) && !(t[start - 1].is_symbol() && t[start - 1].text == ",")) --start;
   for (size_t i = start; i < end; ++i) {
     if (!t[i].is_word() || is_stop_word(t[i].lower)) continue;
     const std::string form = word_form(t[i].lower);

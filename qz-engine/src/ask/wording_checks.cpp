@@ -5,6 +5,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "ask/calendar_range.h"
 #include "ask/answer_unit.h"
 #include "ask/chance_asked.h"
 #include "ask/count_asked.h"
@@ -1264,7 +1265,7 @@ void check_wording(ReadingState& s) {
     const std::string& h = asked.head[at];
     std::string n = word_form(h);
     if (is_stop_word(n) || is_list_word(n) || is_object_pronoun(n) || letter_after_name(at) || says_which(h) ||
-        a_forecast_step(h) || restates_a_count(h))
+        a_forecast_step(h) || restates_a_count(h) || calendar_range_word(h))
       continue;
     // A result's own symbol of two letters or more ("Cp") names that result, and so does a letter
     // of an everyday name the question calls it by ("system R" of a reliability).

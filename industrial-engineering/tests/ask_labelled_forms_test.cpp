@@ -1,0 +1,127 @@
+// Values after a label as people type them into tickets and chats: a range written with a hyphen
+// after the label of both limits ("Spec: 7.95-8.05 mm"), a value marked as rough with "~" or
+// "approx." after a comma, a target profit stated per the fixed cost's period ("$6k/mo") and rows
+// headed by a range of months or weeks.
+// Beside each, the forms that must stay unplaced and named.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "written_inputs.h"
+
+namespace ie {
+namespace ask_labelled_forms_test {
+namespace {
+
+using Written = testing::WrittenInputs;
+
+// clang-format off
+const Written kHyphenRanges[] = {
+    {"Cpk for the pin diameter? Spec: 7.95-8.05 mm; mean: 8.012 mm; std dev: 0.014 mm",
+     "ie_process_capability", R"({"usl":8.05,"lsl":7.95,"mean":8.012,"sd":0.014})", nullptr},
+    {"cpk for the seal temp? spec 180-200, avg 191.5, sd 2.1",
+     "ie_process_capability", R"({"usl":200,"lsl":180,"mean":191.5,"sd":2.1})", nullptr},
+    {"Cpm for the cap torque - Target: 18 Nm; Spec: 15-21 Nm; mean 18.6 Nm, SD 0.9 Nm",
+     "ie_cpm_taguchi", R"({"target":18,"usl":21,"lsl":15,"mean":18.6,"sd":0.9})", nullptr},
+    {"Tolerance: 49.8-50.2 g; mean: 50.05 g; sd: 0.06 g. Cpk?",
+     "ie_process_capability", R"({"usl":50.2,"lsl":49.8,"mean":50.05,"sd":0.06})", nullptr},
+};
+
+// Guards: a hyphenated pair after a label of neither limit, or of one input alone, stays unplaced.
+const Written kHyphenPairsLeft[] = {
+    {"Cpk? Shift: 6-14; USL: 8.05 mm; LSL: 7.95 mm; mean: 8.01 mm; sd: 0.01 mm",
+     "ie_process_capability", R"({"usl":8.05,"lsl":7.95,"mean":8.01,"sd":0.01})", "'6"},
+    {"Cpk? USL: 8.05 mm; LSL: 7.95 mm; mean: 8.00-8.02 mm; sd: 0.01 mm",
+     "ie_process_capability", R"({"usl":8.05,"lsl":7.95,"sd":0.01})", "'8.00-8.02"},
+};
+
+const Written kRoughValues[] = {
+    {"one repair bench, jobs arrive at random, ~6/hr; a repair takes 8 min on avg. how long does a job wait in line?",
+     "ie_mm1_queue", R"({"arrival_rate":6,"service_rate":7.5})", nullptr},
+    {"One weighbridge: trucks arrive at random, approx. 4/hr; weighing takes 12 min on avg (exponential). Average wait in line?",
+     "ie_mm1_queue", R"({"arrival_rate":4,"service_rate":5})", nullptr},
+};
+
+// Guard: a rough value whose label names no input stays unplaced and named.
+const Written kRoughValuesLeft[] = {
+    {"Reorder point? Usage: ~30/day; Lead time: 5 days; Shelf life: ~90 days",
+     "ie_reorder_point", R"({"demand_rate":30,"lead_time":5})", "'90"},
+};
+
+const Written kTargetProfitPerPeriod[] = {
+    {"Units per month to reach our goal? Fixed costs: $12k/mo; Price: $45 ea; Variable: $27/unit; Target profit: $6k/mo.",
+     "ie_break_even", R"({"fixed_cost":12000,"price":45,"variable_cost":27,"target_profit":6000})", nullptr},
+    {"Break-even with a profit: rent and wages come to $9,000 a month, we sell at $30 and it costs $18 to make, and we want a profit of $3,000 a month. How many a month?",
+     "ie_break_even", R"({"fixed_cost":9000,"price":30,"variable_cost":18,"target_profit":3000})", nullptr},
+};
+
+// Guard: a target profit per year beside a fixed cost per month is not taken as a month's: it is
+// turned into the month's twelfth.
+const Written kTargetProfitOtherPeriod[] = {
+    {"Units per month? Fixed costs: $12k/mo; Price: $45 ea; Variable: $27/unit; Target profit: $72k/yr.",
+     "ie_break_even", R"({"fixed_cost":12000,"price":45,"variable_cost":27,"target_profit":6000})", nullptr},
+};
+// Rows headed by a range of months or of week numbers, and the period asked named the same way: the
+// range is read as a label and the week's number as the week it names, so the message names neither.
+const Written kCalendarRangeHeads[] = {
+    {"Sales Feb-Jul: 410 395 430 452 418 440. 3-month moving average for Aug?",
+     "ie_moving_average_forecast", R"({"data":[410,395,430,452,418,440],"periods":3})", "feb-jul"},
+    {"mar-aug demand: 410, 395, 430, 452, 418, 440. exp smoothing alpha 0.3, forecast for mar was 400. forecast for sep?",
+     "ie_exponential_smoothing", R"({"data":[410,395,430,452,418,440],"alpha":0.3,"initial_forecast":400})", "mar-aug"},
+    {"cases shipped wk 14-19: 612 588 640 601 625 633. 4-wk moving avg for wk 20?",
+     "ie_moving_average_forecast", R"({"data":[612,588,640,601,625,633],"periods":4})", "'20'"},
+};
+
+// Guard: a month's name joined to a word that names no month stays a word this reader does not know.
+const Written kCalendarPairsLeft[] = {
+    {"Sales Feb-ish: 410 395 430 452 418 440. 3-month moving average for Aug?",
+     "ie_moving_average_forecast", R"({"data":[410,395,430,452,418,440],"periods":3})", "'feb-ish'"},
+};
+// clang-format on
+
+// The questions of `table` read as written whose message still names the text each row names.
+size_t still_named(std::span<const Written> table) {
+  size_t failed = 0;
+  for (const Written& w : table) {
+    const qz::json::Value r = ask(w.question);
+    Written values = w;
+    values.named = nullptr;
+    std::string fault = testing::written_fault(values, r);
+    const qz::json::Value* message = r.find("message");
+    if (message && message->is_string() && message->text().find(w.named) != std::string::npos)
+      fault += std::string(" '") + w.named + "' named;";
+    if (fault.empty()) continue;
+    ++failed;
+    ADD_FAILURE() << w.question << "\n  " << fault << "\n  got " << qz::json::write(r).substr(0, 500);
+  }
+  return failed;
+}
+
+TEST(AskLabelledForms, AHyphenatedRangeAfterTheLabelOfBothLimitsFillsThem) {
+  testing::written_failures(kHyphenRanges, true, "hyphen ranges");
+}
+TEST(AskLabelledForms, AHyphenatedPairAfterAnotherLabelStaysUnplaced) {
+  testing::written_failures(kHyphenPairsLeft, true, "hyphen pairs left");
+}
+TEST(AskLabelledForms, ARoughValueAfterACommaIsReadAsItsClausesValue) {
+  testing::written_failures(kRoughValues, true, "rough values");
+}
+TEST(AskLabelledForms, ARoughValueNamingNoInputStaysUnplaced) {
+  testing::written_failures(kRoughValuesLeft, true, "rough values left");
+}
+TEST(AskLabelledForms, ATargetProfitPerTheFixedCostsPeriodIsPlaced) {
+  testing::written_failures(kTargetProfitPerPeriod, true, "target profit per period");
+}
+TEST(AskLabelledForms, ATargetProfitOfAnotherPeriodIsTurnedIntoTheFixedCostsPeriod) {
+  testing::written_failures(kTargetProfitOtherPeriod, true, "target profit of another period");
+}
+
+TEST(AskLabelledForms, ARangeOfMonthsOrAWeeksNumberIsALabel) { EXPECT_EQ(still_named(kCalendarRangeHeads), 0u); }
+TEST(AskLabelledForms, AMonthJoinedToAnotherWordStaysUnknown) {
+  testing::written_failures(kCalendarPairsLeft, true, "calendar pairs left");
+}
+
+}  // namespace
+}  // namespace ask_labelled_forms_test
+}  // namespace ie
