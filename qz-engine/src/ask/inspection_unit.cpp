@@ -38,7 +38,7 @@ bool ends_a_sentence(const QuestionToken& k) {
 }
 
 // The first and last tokens of the sentence that holds position p.
-std::pair<size_t, size_t> sentence_around(const Tokens& t, size_t p) {
+std::pair<size_t, size_t> sentence_of_the_size(const Tokens& t, size_t p) {
   size_t first = p, last = p;
   while (first > 0 && !ends_a_sentence(t[first - 1])) --first;
   while (last + 1 < t.size() && !ends_a_sentence(t[last + 1])) ++last;
@@ -117,7 +117,7 @@ void place_inspection_unit(ReadingState& s) {
         (measure_word(t, v) == measure || size_counted_over(t, v.position())))
       other_sizes.push_back(&v);
   // The average stated with the size: the one other free number of its sentence, a plain number.
-  const std::pair<size_t, size_t> sentence = sentence_around(t, size->position());
+  const std::pair<size_t, size_t> sentence = sentence_of_the_size(t, size->position());
   const ValueReading* average = nullptr;
   size_t numbers = 0;
   for (const ValueReading& v : s.values.values) {
