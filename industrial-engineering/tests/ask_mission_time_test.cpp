@@ -5,7 +5,8 @@
 // whatever words stand after it; and a time "of" the act the input's own verb names (WordNet's noun
 // of "operate" or "run": "hours of operation", "hours of continuous running") is that time too.
 // Several times ("two 8-hour shifts"), a time of another thing ("30 minutes of breaks") or a time
-// outside the asked sentence stay unplaced as before.
+// outside the asked sentence stay unplaced as before, but for one span ("a 700-hour trial") that an
+// asked sentence writing no time goes "through".
 #include <gtest/gtest.h>
 
 #include "json/json.h"
@@ -37,6 +38,18 @@ const Written kMissionTimes[] = {
     // A span joined to its unit and named by one noun, gone through whole.
     {"A compressor fails at a constant rate of 0.0003 per hour. Odds it lasts through a 400-hour campaign?",
      "ie_exponential_reliability", R"({"failure_rate":0.0003,"time":400})", nullptr},
+    // A span named in a sentence of its own, gone "through" by an asked sentence that writes no time:
+    // the span is what it goes through.
+    {"Our fans fail at a constant 0.0001 per hour. A 700-hour trial is planned. What is the chance a fan makes it through without a failure?",
+     "ie_exponential_reliability", R"({"failure_rate":0.0001,"time":700})", nullptr},
+    {"Valves fail at 0.0002 per hour. Next month brings a 600-hour campaign. What are the odds a valve gets through with no failure?",
+     "ie_exponential_reliability", R"({"failure_rate":0.0002,"time":600})", nullptr},
+    // Guards: a time outside the asked sentence that is no span stays unplaced; a time the asked
+    // sentence writes is the mission, the span before it unread.
+    {"The line runs 600 hours a month. Pumps fail at 0.0002 per hour. What is the chance one makes it through without failing?",
+     "ie_exponential_reliability", R"({"failure_rate":0.0002})", nullptr},
+    {"Pumps fail at a constant rate of 0.0002 per hour. A 600-hour campaign is planned. What is the chance a pump lasts through 200 hours?",
+     "ie_exponential_reliability", R"({"failure_rate":0.0002,"time":200})", nullptr},
     // Guards: two spans of a time each (the mission is their sum, which is not formed), and a time
     // of another thing, stay unplaced.
     {"A pump fails at a constant rate of 0.0005 per hour. What is the chance it survives two 8-hour shifts?",

@@ -118,8 +118,16 @@ TEST(AskRatesAndTimes, ARatePerAScaledUnitOfTimeIsARatePerOneOfIt) {
        "ie_exponential_reliability", {{"failure_rate", 2e-5}, {"time", 5000}}, {}, true},
       {"Exponential reliability with a failure rate of 0.4 per thousand hours and a mission time of 100 hours.",
        "ie_exponential_reliability", {{"failure_rate", 4e-4}, {"time", 100}}, {}, true},
+      // A word of what the hours are spent doing between the scale and the unit ("operating", "flight")
+      // leaves them hours.
+      {"A bearing has a failure rate of 15 per million running hours. What is its reliability over 2,000 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 1.5e-5}, {"time", 2000}}, {}, true},
+      {"A sensor's failure rate is 8 per million flight hours. What is its reliability over 300 hours?",
+       "ie_exponential_reliability", {{"failure_rate", 8e-6}, {"time", 300}}, {}, true},
       // Per a scaled unit that is no time: no rate per hour.
       {"A valve fails at 1 per million cycles. What's the chance it lasts 3 months?",
+       "ie_exponential_reliability", {}, {"failure_rate"}, false},
+      {"A valve fails at 2 per million operating cycles. What's the chance it lasts 6 months?",
        "ie_exponential_reliability", {}, {"failure_rate"}, false},
   });
 }

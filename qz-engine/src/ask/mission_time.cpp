@@ -35,6 +35,37 @@ bool in_asked_sentence(const Tokens& t, size_t p) {
   return to < t.size() && t[to].text == "?";
 }
 
+// Whether the value is one span named by itself: an article, the time joined to its unit, and one
+// singular noun after it ("a 700-hour run", "a 600-hour campaign"), in a sentence of its own.
+bool one_span_elsewhere(const Tokens& t, const ValueReading& v) {
+  const size_t p = v.position();
+  if (p == 0 || !is_article(t[p - 1])) return false;
+  bool joined = false;
+  for (size_t j = v.number_last + 1; j <= v.end && j < t.size(); ++j) joined = joined || (t[j].text == "-" && !t[j].spaced);
+  if (!joined) return false;
+  size_t n = v.end + 1;
+  if (v.end > v.number_last + 1 && t[v.end].is_word() && !time_unit_word(t[v.end].lower)) n = v.end;
+  for (size_t j = v.number_last + 1; j <= v.end && j < t.size(); ++j)
+    if (j != n && t[j].text != "-" && !(t[j].is_word() && time_unit_word(t[j].lower))) return false;
+  return n < t.size() && t[n].is_word() && english_word(t[n].lower).noun_first && !plural_noun(t[n].lower) &&
+         !time_unit_word(t[n].lower);
+}
+
+// Whether an asked sentence goes "through" and writes no number: what it goes through is named
+// before ("makes it through without a failure").
+bool gone_through_with_no_time(const Tokens& t) {
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (!t[k].is_word() || t[k].lower != "through" || !in_asked_sentence(t, k)) continue;
+    size_t from = k, to = k;
+    while (from > 0 && !is_sentence_end(t[from - 1])) --from;
+    while (to < t.size() && !is_sentence_end(t[to])) ++to;
+    bool number = false;
+    for (size_t j = from; j < to; ++j) number = number || t[j].is_number();
+    return !number;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<AskedOver> time_asked_over(const ReadingState& s, const ValueReading& v, const ProcedureInput& in) {
@@ -42,7 +73,11 @@ std::optional<AskedOver> time_asked_over(const ReadingState& s, const ValueReadi
   const QualifiedValue& q = v.qualified;
   if (!q.duration || !q.formed.empty()) return std::nullopt;
   const size_t p = v.position();
-  if (p == 0 || !in_asked_sentence(t, p)) return std::nullopt;
+  if (p == 0) return std::nullopt;
+  if (!in_asked_sentence(t, p)) {
+    if (one_span_elsewhere(t, v) && gone_through_with_no_time(t)) return AskedOver{true};
+    return std::nullopt;
+  }
   size_t k = p - 1;
   const bool article = is_article(t[k]);
   if (article) {

@@ -18,6 +18,7 @@
 #include "ask/named_in_passing.h"
 #include "ask/able_amount.h"
 #include "ask/size_counted_over.h"
+#include "ask/inspection_unit.h"
 #include "ask/restated_clause.h"
 #include "ask/leftover_values.h"
 #include "ask/costs_by_period.h"
@@ -2385,6 +2386,8 @@ void place_stated_values(ReadingState& s) {
   place_period_labels(s);
   place_count_of_each(s);
   place_value_of_each_counted(s);
+  // A count averaged over one stated size is the count per that inspection unit.
+  place_inspection_unit(s);
   place_counts_per_unit(s);
   place_bound_confidence(s);
   place_times_as_rates(s);

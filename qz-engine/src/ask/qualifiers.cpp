@@ -485,12 +485,17 @@ class QualifierReader {
     double count = 1.0;
     std::optional<size_t> count_at;
     if (j < t_.size() && t_[j].is_number() && !t_[j].joined) count = t_[j].value, count_at = j++;
-    // "per million hours", "per thousand hours": a scale word counts the periods.
-    if (!count_at && j + 1 < t_.size() && t_[j].is_word() && scale_word_in_running_text(t_[j].lower) && word_at(j + 1) &&
-        time_unit_word(t_[j + 1].lower))
+    // "per million hours", "per thousand hours": a scale word counts the periods, also with a word of
+    // what the hours are spent doing between ("per million operating hours", "flight hours").
+    const size_t spent = j + 2 < t_.size() && word_at(j + 1) && !time_unit_word(t_[j + 1].lower) &&
+                                 !scale_word(t_[j + 1].lower) && word_at(j + 2) && time_unit_word(t_[j + 2].lower)
+                             ? 1
+                             : 0;
+    if (!count_at && j + 1 + spent < t_.size() && t_[j].is_word() && scale_word_in_running_text(t_[j].lower) &&
+        word_at(j + 1 + spent) && time_unit_word(t_[j + 1 + spent].lower))
       if (const std::optional<WordFactor> f = scale_word(t_[j].lower)) {
         count = std::pow(10.0, f->power) * std::pow(12.0, f->dozens);
-        ++j;
+        j += 1 + spent;
       }
     // "per 8-hour shift": a period of 8 hours, named by the word after it.
     const bool joined_unit = count_at && j + 1 < t_.size() && t_[j].text == "-" && !t_[j].spaced && !t_[j + 1].spaced;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/hyphen_range.h"
 #include "ask/lexicon.h"
 #include "ask/model_tokens.h"
 #include "ask/qualifiers.h"
@@ -123,13 +124,16 @@ std::optional<size_t> measure_written_at(const Tokens& t, size_t k, const std::s
 
 // The last token of a unit of measure written right after the range that ends at `end` ("100 to 120
 // psi"), where no value of the question writes another unit of measure: the unit says what both ends
-// measure and changes neither. None for a unit of time, which would make the bounds times.
+// measure and changes neither (a time another value is in measures something else). None for a unit
+// of time, which would make the bounds times.
 std::optional<size_t> own_unit_after(const ReadingState& s, size_t end) {
   const std::optional<UnitReading> u = read_unit_after(s.tokens, end);
   if (!u || u->quantity.dim == DimensionVector{} || time_unit_word(lower_text(u->unit_text))) return std::nullopt;
   const std::string text = lower_text(u->unit_text);
   for (const ValueReading& v : s.values.values)
-    if (v.unit && !(v.unit->quantity.dim == DimensionVector{}) && lower_text(v.unit->unit_text) != text) return std::nullopt;
+    if (v.unit && !(v.unit->quantity.dim == DimensionVector{}) && !time_unit_word(lower_text(v.unit->unit_text)) &&
+        lower_text(v.unit->unit_text) != text)
+      return std::nullopt;
   return end + u->count;
 }
 
@@ -164,6 +168,12 @@ void place_ranges(ReadingState& s) {
   for (size_t p = 0; p < t.size(); ++p) {
     if (s.consumed[p]) continue;
     std::optional<Written> w = written_at(t, s.text, p, p + 1);
+    // Limits joined by a hyphen ("spec 30.00-30.08 mm"), low to high.
+    bool hyphen = false;
+    if (!w && p + 2 < t.size() && t[p].is_number() && t[p + 1].is_symbol() && t[p + 2].is_number() &&
+        t[p + 1].begin == t[p].end && t[p + 2].begin == t[p + 1].end)
+      if (const auto ends = hyphen_range_ends(s.text.substr(t[p].begin, t[p + 2].end - t[p].begin)))
+        w = Written{p, p + 2, false, ends->first, ends->second}, hyphen = true;
     // A nominal with the one unit of measure the question writes before its tolerance ("32 mm ±
     // 0.05", "2.0 Nm +/- 0.4 Nm").
     if (!w && bounds_pure && s.values.find(p))
@@ -226,8 +236,12 @@ void place_ranges(ReadingState& s) {
     if (!named && !limits) continue;
     const std::optional<mpq_class> a = exact(w->low_text), b = exact(w->high_text);
     if (!a || !b) continue;
-    const mpq_class lo = w->tolerance ? mpq_class(*a - *b) : *a;
-    const mpq_class hi = w->tolerance ? mpq_class(*a + *b) : *b;
+    // A tolerance in percent ("220 uF ±10%") is that share of the nominal either side of it.
+    const bool percent = w->tolerance && symbol_is(t, w->second + 1, "%");
+    const mpq_class half = percent ? mpq_class(*a * *b / 100) : *b;
+    if (percent) end = std::max(end, w->second + 1);
+    const mpq_class lo = w->tolerance ? mpq_class(*a - half) : *a;
+    const mpq_class hi = w->tolerance ? mpq_class(*a + half) : *b;
     if (!(lo < hi)) continue;
     auto value = [](const ProcedureInput& in, const mpq_class& x) -> std::optional<InputValue> {
       const double d = mpq_nearest_double(x);
@@ -242,8 +256,14 @@ void place_ranges(ReadingState& s) {
     s.place(upper->symbol, std::move(*high));
     if (w->tolerance) {
       const std::string n = w->low_text, tol = float_repr(mpq_nearest_double(*b));
-      s.reading.formed.push_back(lower->symbol + " = " + n + " - " + tol + " = " + float_repr(mpq_nearest_double(lo)));
-      s.reading.formed.push_back(upper->symbol + " = " + n + " + " + tol + " = " + float_repr(mpq_nearest_double(hi)));
+      if (percent) {
+        const std::string share = tol + "% of " + n, by = float_repr(mpq_nearest_double(half));
+        s.reading.formed.push_back(lower->symbol + " = " + n + " - " + share + " = " + n + " - " + by + " = " + float_repr(mpq_nearest_double(lo)));
+        s.reading.formed.push_back(upper->symbol + " = " + n + " + " + share + " = " + n + " + " + by + " = " + float_repr(mpq_nearest_double(hi)));
+      } else {
+        s.reading.formed.push_back(lower->symbol + " = " + n + " - " + tol + " = " + float_repr(mpq_nearest_double(lo)));
+        s.reading.formed.push_back(upper->symbol + " = " + n + " + " + tol + " = " + float_repr(mpq_nearest_double(hi)));
+      }
     }
     return;
   }

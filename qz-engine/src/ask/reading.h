@@ -34,6 +34,9 @@ struct Reading {
   // Stated counts of the data that no input takes ("25 samples" of "25 samples of 5"), as written,
   // each once.
   std::vector<std::string> unneeded;
+  // The size one count is taken over ("50 m of rope"), where the reading took a count per
+  // inspection unit as averaged over it: the answer names it.
+  std::optional<std::string> inspection_unit;
   // Negation words the reading read as the bound of a value ("no" of "wait no more than 2
   // minutes"): they change no meaning it leaves unread.
   size_t negations_read = 0;

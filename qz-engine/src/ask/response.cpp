@@ -112,6 +112,12 @@ std::string unneeded_note(const Reading& reading) {
   return " " + std::string(kUnneededNote) + join(reading.unneeded, ", ") + ".";
 }
 
+// " Counted per inspection unit of 50 m of rope.", or nothing.
+std::string inspection_unit_note(const Reading& reading) {
+  if (!reading.inspection_unit) return "";
+  return " Counted per inspection unit of " + *reading.inspection_unit + ".";
+}
+
 }  // namespace
 
 const ProcedureRecord* find_procedure(const ModelPack& model, std::string_view key) {
@@ -215,7 +221,7 @@ json::Value assemble_answer(const ModelPack& model, const Reading& reading, std:
   // Values stated in several units of time were brought into one: the answer is in it.
   const std::string unit_note =
       (reading.converted_to ? " " + std::string(kConvertedUnitsNote) + *reading.converted_to + "." : "") +
-      conversions_note(reading, !asked_unit_note.empty()) + formed_note(reading) + unneeded_note(reading);
+      conversions_note(reading, !asked_unit_note.empty()) + formed_note(reading) + unneeded_note(reading) + inspection_unit_note(reading);
   r.append("message", json::Value::string(answer.outcome == outcome::kSolved ? name + "." + unit_note + asked_unit_note
                                                                             : answer.message));
   Result<json::Value, json::ParseError> parsed = json::parse(answer_to_json(answer));
