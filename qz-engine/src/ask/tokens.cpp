@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/joined_unit.h"
+#include "ask/spelled_numbers.h"
 #include "ask/trade_short_words.h"
 #include "lib/ascii.h"
 #include "lib/unicode.h"
@@ -501,6 +502,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   read_number_abbreviation(tokens);
   read_deviation_abbreviation(tokens);
   read_trade_short_words(tokens);
+  read_spelled_numbers(tokens);
   out.normalised = std::move(n.utf8);
   return out;
 }
