@@ -38,6 +38,9 @@ const AnsweredRow kAnswered[] = {
     // 32 -> 31.5 -> 32.125 -> 31.84375 -> 32.8828125
     {"Tickets per day: 30, 34, 31, 36. alpha is zero point two five, first forecast 32. Next forecast?",
      "ie_exponential_smoothing", "forecast", 32.8828125},
+    // 52 -> 51.6 -> 52.08 -> 53.064 -> 53.0512
+    {"Weekly sales: 50, 54, 57, 53. Use alpha of point two and a first forecast of 52. Next week?",
+     "ie_exponential_smoothing", "forecast", 53.0512},
     // 480 / 240
     {"We run four hundred eighty minutes a shift and customers need two hundred forty units a shift. Takt time?",
      "ie_takt_time", "cycle_time", 2.0},
@@ -66,21 +69,22 @@ TEST(AskNumbersInWords, ANumberInWordsIsPlacedWhole) {
 }
 
 // A run of number words that reads two ways, or in an order no number is written in: the input it
-// would fill stays empty, and the question is not answered.
+// would fill stays empty, the question is not answered, and the reply names the words.
 struct Unplaced {
   const char* question;
   const char* symbol;
+  const char* words;
 };
 
 const Unplaced kUnplaced[] = {
     // 120, or 1 and 20
-    {"Demand is one twenty units a day, orders cost $50, holding is $4 per unit per year. EOQ?", "demand"},
+    {"Demand is one twenty units a day, orders cost $50, holding is $4 per unit per year. EOQ?", "demand", "one twenty"},
     // 2500, or 2000 and 500
     {"Fixed costs are two thousand and five hundred dollars, price $45 and variable cost $25 per unit. Break-even "
      "units?",
-     "fixed_cost"},
+     "fixed_cost", "two thousand and five hundred"},
     // "point" then a number past nine: 1.25 or 1.2 and 5
-    {"Failure rate zero point two, mission of one point twenty five hours. Reliability?", "time"},
+    {"Failure rate zero point two, mission of one point twenty five hours. Reliability?", "time", "one point twenty five"},
 };
 
 TEST(AskNumbersInWords, ARunThatReadsTwoWaysIsPlacedNowhere) {
@@ -88,6 +92,8 @@ TEST(AskNumbersInWords, ARunThatReadsTwoWaysIsPlacedNowhere) {
     const Value r = ask(row.question);
     EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question;
     EXPECT_FALSE(placed_value(r, row.symbol).has_value()) << row.question;
+    EXPECT_NE(text_member(r, "message").find(std::string("'") + row.words + "'"), std::string::npos)
+        << row.question << "\n  " << text_member(r, "message");
   }
 }
 

@@ -58,6 +58,8 @@ TEST(AskSpelledNumbers, ANumberInWordsIsReadWhole) {
       {"set alpha to zero point three five", {"W:set", "W:alpha", "W:to", "N:0.35"}},
       {"zero point eight five reliable", {"N:0.85", "W:reliable"}},
       {"one point two five hours", {"N:1.25", "W:hours"}},
+      {"one point oh five hours", {"N:1.05", "W:hours"}},
+      {"alpha is point three", {"W:alpha", "W:is", "N:0.3"}},
       {"three and a half days", {"N:3.5", "W:days"}},
       {"half an hour", {"N:0.5", "W:hour"}},
       {"a quarter of an hour", {"N:0.25", "W:hour"}},
@@ -74,6 +76,7 @@ TEST(AskSpelledNumbers, ARunThatReadsTwoWaysIsNoNumber) {
       {"twenty sixteen orders", {"N?", "W:orders"}},
       {"two thousand and five hundred", {"N?"}},
       {"one point twenty five", {"N?"}},
+      {"inspection point three", {"W:inspection", "N?"}},
   };
   for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
 }
@@ -94,6 +97,7 @@ TEST(AskSpelledNumbers, WordsThatAreNoNumberStayWords) {
       {"500 units a quarter", {"N:500", "W:units", "W:a", "W:quarter"}},
       {"half the time", {"W:half", "W:the", "W:time"}},
       {"a point of use", {"W:a", "W:point", "W:of", "W:use"}},
+      {"open twenty-four seven", {"W:open", "W:twenty-four", "W:seven"}},
   };
   for (const Row& row : rows) EXPECT_EQ(readout(row.text), row.tokens) << row.text;
 }

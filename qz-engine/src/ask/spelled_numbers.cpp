@@ -16,55 +16,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "ask/lexicon.h"
+#include "ask/lexicon_spelled_numbers.h"
+#include "ask/money_words.h"
 #include "ask/qualifiers.h"
 
 namespace qz::ask {
 
 namespace {
 
-// The kinds of number words: a digit (0-9), ten to nineteen, a multiple of ten (20-90), a tens and
-// a digit joined by a hyphen ("forty-five"), "hundred", and the scales above it.
-enum class SpelledKind { Digit, Teen, Tens, TensDigit, Hundred, Scale };
-
-struct SpelledWord {
-  SpelledKind kind;
-  double value;  // the digit, the teen, the tens, the hyphened pair, 100 or the scale
-};
-
-std::optional<double> spelled_digit(std::string_view w) {
-  static constexpr std::string_view kDigits[] = {"zero", "one", "two", "three", "four",
-                                                 "five", "six", "seven", "eight", "nine"};
-  for (size_t d = 0; d < 10; ++d)
-    if (w == kDigits[d]) return static_cast<double>(d);
-  return std::nullopt;
+// A digit after "point": "oh" is zero there ("one point oh five").
+std::optional<double> point_digit(const Tokens& t, size_t i) {
+  if (i >= t.size() || !t[i].is_word()) return std::nullopt;
+  if (t[i].lower == "oh") return 0.0;
+  return spelled_digit(t[i].lower);
 }
 
-std::optional<double> spelled_tens(std::string_view w) {
-  static constexpr std::string_view kTens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
-  for (size_t k = 0; k < 8; ++k)
-    if (w == kTens[k]) return static_cast<double>(20 + 10 * k);
-  return std::nullopt;
-}
-
-std::optional<SpelledWord> spelled_word(std::string_view w) {
-  static constexpr std::string_view kTeens[] = {"ten", "eleven", "twelve", "thirteen", "fourteen",
-                                                "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-  if (const auto d = spelled_digit(w)) return SpelledWord{SpelledKind::Digit, *d};
-  for (size_t k = 0; k < 10; ++k)
-    if (w == kTeens[k]) return SpelledWord{SpelledKind::Teen, static_cast<double>(10 + k)};
-  if (const auto t = spelled_tens(w)) return SpelledWord{SpelledKind::Tens, *t};
-  if (const size_t dash = w.find('-'); dash != std::string_view::npos) {
-    const auto t = spelled_tens(w.substr(0, dash));
-    const auto d = spelled_digit(w.substr(dash + 1));
-    if (t && d && *d >= 1) return SpelledWord{SpelledKind::TensDigit, *t + *d};
-    return std::nullopt;
-  }
-  if (w == "hundred") return SpelledWord{SpelledKind::Hundred, 100};
-  if (w == "thousand") return SpelledWord{SpelledKind::Scale, 1e3};
-  if (w == "million") return SpelledWord{SpelledKind::Scale, 1e6};
-  if (w == "billion") return SpelledWord{SpelledKind::Scale, 1e9};
-  return std::nullopt;
+// The digits after a point from i, and the token after them.
+std::pair<std::string, size_t> point_digits(const Tokens& t, size_t i) {
+  std::string digits;
+  for (; point_digit(t, i); ++i) digits += static_cast<char>('0' + static_cast<int>(*point_digit(t, i)));
+  return {digits, i};
 }
 
 bool spelled_scale(const Tokens& t, size_t i) {
@@ -159,6 +134,8 @@ std::optional<Cardinal> read_cardinal(const Tokens& t, size_t i) {
   return c;
 }
 
+std::string spoken_text_of_digit(char d) { return std::string(digit_name(d - '0')); }
+
 // The text ICU's spell-out rules read for the tokens [a, b): "a" and "an" as "one".
 std::string spoken_text(const Tokens& t, size_t a, size_t b) {
   std::string s;
@@ -191,7 +168,7 @@ std::optional<double> icu_spelled_value(const std::string& text) {
   return v;
 }
 
-std::string plain_decimal(double v) {
+std::string spelled_decimal_text(double v) {
   char buffer[64];
   const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, r.ptr);
@@ -203,7 +180,7 @@ void merge_spelled(Tokens& t, size_t a, size_t b, double v) {
   n.kind = TokenKind::Number;
   n.end = t[b - 1].end;
   if (v == v) {
-    n.text = plain_decimal(v);
+    n.text = spelled_decimal_text(v);
     n.lower = n.text;
     n.value = v;
   } else {
@@ -223,15 +200,13 @@ bool time_word_at(const Tokens& t, size_t i) {
   return i < t.size() && t[i].is_word() && t[i].lower.size() > 2 && time_unit_word(t[i].lower).has_value();
 }
 
-// "percent", "per cent", "%", "dollars", "euros", ...: a value, not a count of things.
+// A percent or a currency after a number word: an amount, not a count of things.
 bool value_word_at(const Tokens& t, size_t i) {
   if (i >= t.size()) return false;
-  if (t[i].is_symbol()) return t[i].text == "%";
-  static constexpr std::string_view kWords[] = {"percent", "pct", "dollars", "dollar", "euros", "euro",
-                                                "pounds", "cents", "bucks"};
-  for (std::string_view w : kWords)
-    if (word_is(t, i, w)) return true;
-  return word_is(t, i, "per") && word_is(t, i + 1, "cent");
+  if (t[i].is_symbol()) return t[i].text == "%" || is_currency_sign(t[i].text);
+  if (!t[i].is_word()) return false;
+  return reader_value_word(t[i].lower) == ValueWord::Share || is_currency_word(t[i].lower) ||
+         (word_is(t, i, "per") && word_is(t, i + 1, "cent"));
 }
 
 // A fraction written after a number: "and a half", "and a quarter", "and three quarters"; its value
@@ -267,6 +242,33 @@ void read_spelled_numbers(Tokens& t) {
       merge_spelled(t, i, share->second, share->first);
       continue;
     }
+    // "alpha is point three": a decimal spoken without the zero before its point, read after a word
+    // or sign that states a value; after "a", "the" and their like "point" is a noun ("a point of
+    // use", "the point two lines meet"), and elsewhere the words are read as no number.
+    if (word_is(t, i, "point") && point_digit(t, i + 1)) {
+      const auto [digits, q] = point_digits(t, i + 1);
+      if (spelled_at(t, q)) {
+        size_t e = q;
+        while (spelled_at(t, e)) ++e;
+        merge_spelled(t, i, e, kUnread);
+        continue;
+      }
+      static constexpr std::string_view kNamesAPoint[] = {"a", "an", "the", "this", "that", "each", "every", "one",
+                                                          "no", "which", "what", "any", "some", "another", "per"};
+      static constexpr std::string_view kStatesAValue[] = {"is", "of", "was", "be", "equals", "about", "around",
+                                                           "roughly", "approximately", "alpha", "beta", "gamma"};
+      bool names = false, states = i > 0 && t[i - 1].is_symbol() && (t[i - 1].text == "=" || t[i - 1].text == ":");
+      for (std::string_view w : kNamesAPoint) names = names || word_is(t, i - 1, w);
+      for (std::string_view w : kStatesAValue) states = states || word_is(t, i - 1, w);
+      if (names) continue;
+      const double own = std::strtod(("0." + digits).c_str(), nullptr);
+      std::string spoken = "zero point";
+      for (char d : digits) spoken += " " + spoken_text_of_digit(d);
+      const std::optional<double> read = icu_spelled_value(spoken);
+      const bool agree = read && std::fabs(*read - own) <= 1e-12;
+      merge_spelled(t, i, q, states && agree ? own : kUnread);
+      continue;
+    }
     // "half a million"
     if (word_is(t, i, "half") && word_is(t, i + 1, "a") && i + 2 < t.size() && t[i + 2].is_word() &&
         spelled_word(t[i + 2].lower) && spelled_word(t[i + 2].lower)->kind == SpelledKind::Scale) {
@@ -294,21 +296,26 @@ void read_spelled_numbers(Tokens& t) {
       continue;
     }
     // "one point two five": a point and single digits.
-    if (word_is(t, end, "point") && end + 1 < t.size() && t[end + 1].is_word() && spelled_digit(t[end + 1].lower)) {
-      size_t q = end + 1;
-      for (; q < t.size() && t[q].is_word() && spelled_digit(t[q].lower); ++q)
-        digits += static_cast<char>('0' + static_cast<int>(*spelled_digit(t[q].lower)));
+    if (word_is(t, end, "point") && point_digit(t, end + 1)) {
+      size_t q = 0;
+      std::tie(digits, q) = point_digits(t, end + 1);
       if (spelled_at(t, q)) {
         merge_spelled(t, i, q + 1, kUnread);  // "one point twenty five"
         continue;
       }
-      spoken = spoken_text(t, i, q);
+      spoken = spoken_text(t, i, end) + " point";
+      for (char d : digits) spoken += " " + spoken_text_of_digit(d);
       end = q;
     }
     const bool decimal = !digits.empty();
     // Another number word right after the run writes a second number beside it, or a number of
     // other parts ("one twenty", "nine fifteen", "twenty sixteen"): read neither.
     if (spelled_at(t, end)) {
+      // "twenty-four seven" says all the time, not a number.
+      if (end == i + 1 && t[i].lower == "twenty-four" && t[end].lower == "seven" && !spelled_at(t, end + 1)) {
+        ++i;
+        continue;
+      }
       size_t e = end;
       while (e < t.size() && spelled_at(t, e)) ++e;
       merge_spelled(t, i, e, kUnread);
@@ -328,7 +335,7 @@ void read_spelled_numbers(Tokens& t) {
       if (small && !value_word_at(t, end)) continue;
     }
     // The value as its digits would write it, which ICU's reading of the words must agree with.
-    const double own = decimal ? std::strtod((plain_decimal(c->value) + "." + digits).c_str(), nullptr) : c->value;
+    const double own = decimal ? std::strtod((spelled_decimal_text(c->value) + "." + digits).c_str(), nullptr) : c->value;
     const std::optional<double> read = icu_spelled_value(spoken);
     if (!read || std::fabs(*read - own) > 1e-9 * std::max(1.0, std::fabs(own))) {
       merge_spelled(t, i, after, kUnread);
