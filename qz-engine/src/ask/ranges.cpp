@@ -169,11 +169,10 @@ void place_ranges(ReadingState& s) {
     if (s.consumed[p]) continue;
     std::optional<Written> w = written_at(t, s.text, p, p + 1);
     // Limits joined by a hyphen ("spec 30.00-30.08 mm"), low to high.
-    bool hyphen = false;
     if (!w && p + 2 < t.size() && t[p].is_number() && t[p + 1].is_symbol() && t[p + 2].is_number() &&
         t[p + 1].begin == t[p].end && t[p + 2].begin == t[p + 1].end)
       if (const auto ends = hyphen_range_ends(s.text.substr(t[p].begin, t[p + 2].end - t[p].begin)))
-        w = Written{p, p + 2, false, ends->first, ends->second}, hyphen = true;
+        w = Written{p, p + 2, false, ends->first, ends->second};
     // A nominal with the one unit of measure the question writes before its tolerance ("32 mm ±
     // 0.05", "2.0 Nm +/- 0.4 Nm").
     if (!w && bounds_pure && s.values.find(p))

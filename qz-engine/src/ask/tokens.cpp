@@ -6,6 +6,7 @@
 
 #include "ask/count_word_rates.h"
 #include "ask/joined_unit.h"
+#include "ask/spelled_numbers.h"
 #include "ask/trade_short_words.h"
 #include "lib/ascii.h"
 #include "lib/unicode.h"
@@ -502,6 +503,7 @@ TokenizedText tokenize_question_text(std::string_view text) {
   read_number_abbreviation(tokens);
   read_deviation_abbreviation(tokens);
   read_trade_short_words(tokens);
+  read_spelled_numbers(tokens);
   read_count_words_of_a_rate(tokens);
   read_count_words_of_a_time_later(tokens);
   out.normalised = std::move(n.utf8);

@@ -1,0 +1,128 @@
+// Numbers written in words, as people dictate them into a phone or write them out: "eighteen
+// hundred brackets", "forty-five dollars", "zero point three", "two and a half hours", "half an
+// hour". Each is read whole as the number it writes and placed as its digits would be; a run of
+// number words that writes two numbers as well as one is placed nowhere, and no word of it either.
+// Small counts written alone ("three pumps", "each one", "a couple") keep the reading they had.
+// Each answered row's value is worked out by the formula apart from the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "answered_rows.h"
+#include "json/json.h"
+#include "lib/reader.h"
+
+namespace ie {
+namespace ask_numbers_in_words_test {
+namespace {
+
+using qz::json::Value;
+using testing::AnsweredRow;
+using testing::placed_value;
+using testing::text_member;
+
+const AnsweredRow kAnswered[] = {
+    // sqrt(2 x 1800 x 60 / 2)
+    {"We go through eighteen hundred brackets a year, placing an order costs sixty dollars and it costs two dollars to "
+     "hold a bracket for a year. Best order size?",
+     "ie_eoq", "Q", std::sqrt(108000.0)},
+    // sqrt(2 x 1200 x 40 / 6)
+    {"Annual demand of twelve hundred castings, $40 per order, $6 to hold a casting a year. EOQ?", "ie_eoq", "Q",
+     std::sqrt(16000.0)},
+    // 125 -> 123.5 -> 126.95 -> 127.265 -> 131.0855
+    {"Calls per week: 120, 135, 128, 140. Smoothing constant zero point three, first forecast 125. Next week's "
+     "forecast?",
+     "ie_exponential_smoothing", "forecast", 131.0855},
+    // 32 -> 31.5 -> 32.125 -> 31.84375 -> 32.8828125
+    {"Tickets per day: 30, 34, 31, 36. alpha is zero point two five, first forecast 32. Next forecast?",
+     "ie_exponential_smoothing", "forecast", 32.8828125},
+    // 52 -> 51.6 -> 52.08 -> 53.064 -> 53.0512
+    {"Weekly sales: 50, 54, 57, 53. Use alpha of point two and a first forecast of 52. Next week?",
+     "ie_exponential_smoothing", "forecast", 53.0512},
+    // 480 / 240
+    {"We run four hundred eighty minutes a shift and customers need two hundred forty units a shift. Takt time?",
+     "ie_takt_time", "cycle_time", 2.0},
+    // exp(-0.002 x 150)
+    {"Failure rate zero point zero zero two per hour, mission of one hundred and fifty hours. Reliability?",
+     "ie_exponential_reliability", "reliability", std::exp(-0.3)},
+    // 30000 / (45 - 25)
+    {"Fixed costs are thirty thousand dollars a month, price is forty-five dollars a unit and variable cost is twenty "
+     "five dollars a unit. Break-even units?",
+     "ie_break_even", "break_even_units", 1500.0},
+    // 300 / (300 + 2.5)
+    {"MTBF is three hundred hours and MTTR is two and a half hours. Availability?", "ie_availability", "availability",
+     300.0 / 302.5},
+    // 40 / (40 + 0.5)
+    {"Each repair takes half an hour on average and breakdowns come every forty hours. Availability?",
+     "ie_availability", "availability", 40.0 / 40.5},
+    // 120 x 0.85^3
+    {"The first unit took one hundred twenty hours on an eighty five percent learning curve. Time for unit 8?",
+     "ie_learning_curve_unit", "unit_time", 73.695},
+};
+
+TEST(AskNumbersInWords, ANumberInWordsIsPlacedWhole) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kAnswered) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+}
+
+// A run of number words that reads two ways, or in an order no number is written in: the input it
+// would fill stays empty, the question is not answered, and the reply names the words.
+struct Unplaced {
+  const char* question;
+  const char* symbol;
+  const char* words;
+};
+
+const Unplaced kUnplaced[] = {
+    // 120, or 1 and 20
+    {"Demand is one twenty units a day, orders cost $50, holding is $4 per unit per year. EOQ?", "demand", "one twenty"},
+    // 2500, or 2000 and 500
+    {"Fixed costs are two thousand and five hundred dollars, price $45 and variable cost $25 per unit. Break-even "
+     "units?",
+     "fixed_cost", "two thousand and five hundred"},
+    // "point" then a number past nine: 1.25 or 1.2 and 5
+    {"Failure rate zero point two, mission of one point twenty five hours. Reliability?", "time", "one point twenty five"},
+};
+
+TEST(AskNumbersInWords, ARunThatReadsTwoWaysIsPlacedNowhere) {
+  for (const Unplaced& row : kUnplaced) {
+    const Value r = ask(row.question);
+    EXPECT_NE(text_member(r, "outcome"), "SOLVED") << row.question;
+    EXPECT_FALSE(placed_value(r, row.symbol).has_value()) << row.question;
+    EXPECT_NE(text_member(r, "message").find(std::string("'") + row.words + "'"), std::string::npos)
+        << row.question << "\n  " << text_member(r, "message");
+  }
+}
+
+// Guards: a small count written alone, "one" as a pronoun and digits beside words keep the reading
+// they had.
+const AnsweredRow kKept[] = {
+    // Three is the count of pumps: 1 - 0.1^3.
+    {"Three identical pumps run in parallel, each with reliability 0.9. System reliability?",
+     "ie_parallel_reliability", "reliability", 0.999},
+    // "each one" is a unit sold: 30000 / (45 - 25).
+    {"Each one costs $25 to make and sells for $45; fixed costs are $30,000. Break-even units?", "ie_break_even",
+     "break_even_units", 1500.0},
+    // 2500 / (45 - 25)
+    {"Fixed costs are $2,500, price $45 and variable cost $25 per unit. Break-even units?", "ie_break_even",
+     "break_even_units", 125.0},
+};
+
+TEST(AskNumbersInWords, CountsAndPronounsKeepTheirReading) {
+  size_t failed = 0;
+  for (const AnsweredRow& row : kKept) failed += testing::answered_as_meant(row) ? 0 : 1;
+  EXPECT_EQ(failed, 0u);
+  // "a couple" writes no count; "one of the three" writes none for a capability without a count.
+  const char* const unanswered[] = {
+      "A couple of pumps run in parallel, each with reliability 0.9. System reliability?",
+      "One of the three machines in the cell fails at 0.002 per hour. Reliability over 150 hours?",
+  };
+  testing::expect_unanswered(unanswered);
+}
+
+}  // namespace
+}  // namespace ask_numbers_in_words_test
+}  // namespace ie
