@@ -200,8 +200,9 @@ const Written kTimesNamedWithTheirUnits[] = {
     // Units that convert are brought into the first one stated.
     {"OEE: planned time 480 min, downtime 60 min, ideal cycle time 30 s, total count 800, good count 776",
      "ie_oee", R"({"planned_time":480,"downtime":60,"ideal_cycle_time":0.5,"total_count":800,"good_count":776})", nullptr},
+    // An effectiveness, a ratio of its times, goes into the unit written more often than the others.
     {"OEE with planned time 7.5 hours, downtime 45 minutes, ideal cycle time 0.5 minutes, total count 380, good count 365",
-     "ie_oee", R"({"planned_time":7.5,"downtime":0.75,"ideal_cycle_time":0.008333333333333333,"total_count":380,"good_count":365})", nullptr},
+     "ie_oee", R"({"planned_time":450,"downtime":45,"ideal_cycle_time":0.5,"total_count":380,"good_count":365})", "1 hour = 60 minutes"},
     // A time that writes no unit beside times in hours and minutes: which unit it is in is not said.
     {"OEE with planned time 8 hours, downtime 45 minutes, ideal cycle time 0.5, total count 380, good count 365",
      "ie_oee", R"({"planned_time":8,"downtime":0.75,"total_count":380,"good_count":365})", "'0.5' writes no unit of time"},
