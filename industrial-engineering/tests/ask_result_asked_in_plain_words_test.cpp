@@ -4,7 +4,10 @@
 // tonne-km lowest, the reorder point asked with the thing reordered named after the verb, the wait
 // in line asked as the time one customer waits, the number in the system asked of the place the
 // question says the things spend their time in, and a result asked as where we are or stand on it. The same ways of asking for something the capability
-// does not give stay unanswered.
+// does not give stay unanswered. Also: the break-even count asked first with the period it is
+// counted per ("how many ... each month just to cover costs"), a result's symbol set equal to the
+// unknown ("R_sys = ?"), the ABC classes asked as the items that deserve the closest watch, and next
+// year's total asked as how it splits across the quarters.
 #include <gtest/gtest.h>
 
 #include "asked_rows.h"
@@ -121,6 +124,60 @@ const Row kTimeOneWaits[] = {
      "ie_mm1_queue", nullptr},
 };
 
+// The break-even volume asked first, with the period it is counted per and perhaps "just" before
+// what the count is for ("how many do we have to sell each month just to cover costs").
+const Row kCountPerPeriodToCover[] = {
+    {"How many kites do we have to sell each month to cover our costs? The studio rent is $2,400 a month, kites sell for "
+     "$14 each and cost $5 to make.",
+     "ie_break_even", "break_even_units"},
+    {"How many pizzas must I sell each week just to cover my costs? The oven lease and wages are $3,300 a week; a "
+     "pizza goes for $12 and its ingredients cost $4.50.",
+     "ie_break_even", "break_even_units"},
+    {"Fixed costs are $9,000 a month, each lamp sells for $45 and costs $20 to build. How many lamps do we need to "
+     "sell each month just to break even?",
+     "ie_break_even", "break_even_units"},
+    // Guard: the count asked for something no result of the capability is.
+    {"How many kites do we have to sell each month just to pay the landlord? The studio rent is $2,400 a month, kites "
+     "sell for $14 each and cost $5 to make.",
+     "ie_break_even", nullptr},
+};
+
+// A result asked by its symbol with an equals sign and the question mark after it.
+const Row kSymbolEqualsAsked[] = {
+    {"2-out-of-4 system, each unit R = 0.9. R_sys = ?", "ie_k_out_of_n_reliability", "reliability"},
+    {"3-out-of-4 system, each unit R = 0.97. Reliability of the system = ?", "ie_k_out_of_n_reliability", "reliability"},
+    // Guard: a symbol of no result of the capability.
+    {"2-out-of-4 system, each unit R = 0.9. MTTR = ?", "ie_k_out_of_n_reliability", nullptr},
+};
+
+// The A items of an ABC classification asked for as the ones that deserve the closest watch.
+const Row kTheItemsToWatch[] = {
+    {"Which of our products deserve the closest watch? Annual spend per product is 36,000, 2,500, 14,000, 700, 5,200 and 900 "
+     "dollars.",
+     "ie_abc_classification", "classes"},
+    {"ABC analysis of the annual usage values of our 7 stock items: $41,000, $6,300, $19,000, $2,200, $800, "
+     "$12,500 and $1,400. Which of these items deserve the most attention?",
+     "ie_abc_classification", "classes"},
+    // Guard: the same items asked for by what no class says.
+    {"ABC analysis of the annual usage values of our 7 stock items: $41,000, $6,300, $19,000, $2,200, $800, "
+     "$12,500 and $1,400. Which ones deserve a discount?",
+     "ie_abc_classification", nullptr},
+};
+
+// Next year's expected total asked as how it splits across the seasons.
+const Row kTotalSplitAcrossSeasons[] = {
+    {"Quarterly ice-cream sales over two years: 2023 was 300, 900, 1,200 and 400; 2024 was 340, 960, 1,300 and 420. "
+     "Next year we expect 3,200 in total. How does that split across the quarters?",
+     "ie_seasonal_index", "forecasts"},
+    {"Bookings by quarter, 2022: 50, 80, 110, 60; 2023: 54, 86, 118, 62. If next year totals 400 bookings, how "
+     "should it split across the quarters?",
+     "ie_seasonal_index", "forecasts"},
+    // Guard: a split across something no result of the capability is per.
+    {"Quarterly ice-cream sales over two years: 2023 was 300, 900, 1,200 and 400; 2024 was 340, 960, 1,300 and 420. "
+     "Next year we expect 3,200 in total. How does that split across the warehouses?",
+     "ie_seasonal_index", nullptr},
+};
+
 TEST(AskResultAskedInPlainWords, ThePlaceStatedIsTheSystem) { ie::testing::expect_asked(kInThePlaceStated); }
 TEST(AskResultAskedInPlainWords, TheWaitInLineIsTheTimeOneWaits) { ie::testing::expect_asked(kTimeOneWaits); }
 TEST(AskResultAskedInPlainWords, TheShareUnderALowerLimitIsWhatFallsShort) { ie::testing::expect_asked(kShareShort); }
@@ -130,6 +187,11 @@ TEST(AskResultAskedInPlainWords, TheBestLocationKeepsTheTotalDistanceLowest) {
 }
 TEST(AskResultAskedInPlainWords, TheReorderPointIsAskedWithTheThingsReordered) { ie::testing::expect_asked(kReorderTheThings); }
 TEST(AskResultAskedInPlainWords, AResultIsAskedAsWhereWeAreOnIt) { ie::testing::expect_asked(kWhereWeAreOnIt); }
+
+TEST(AskResultAskedInPlainWords, TheBreakEvenCountIsAskedPerPeriodFirst) { ie::testing::expect_asked(kCountPerPeriodToCover); }
+TEST(AskResultAskedInPlainWords, AResultIsAskedByItsSymbolEqualsWhat) { ie::testing::expect_asked(kSymbolEqualsAsked); }
+TEST(AskResultAskedInPlainWords, TheAItemsAreTheOnesToWatch) { ie::testing::expect_asked(kTheItemsToWatch); }
+TEST(AskResultAskedInPlainWords, NextYearsTotalSplitsAcrossTheSeasons) { ie::testing::expect_asked(kTotalSplitAcrossSeasons); }
 
 }  // namespace ask_result_asked_in_plain_words_test
 }  // namespace ie

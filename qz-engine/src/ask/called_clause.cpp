@@ -233,14 +233,21 @@ const ProcedureOutput* named_result(const ProcedureRecord& procedure, const Resu
 
 namespace {
 
+// A word that says the count is no more than what it is for ("just to cover costs", "only to break
+// even") and nothing else of it.
+bool focusing_adverb(const QuestionToken& tok) {
+  return tok.is_word() && (tok.lower == "just" || tok.lower == "only" || tok.lower == "simply");
+}
+
 // Whether the period at i (after its "a", "per", "each" or "every") closes the verb of a "how many"
 // clause that goes on to say what the count is for ("how many do we have to sell each month to
-// cover costs", "how many mowers must we move a year to break even"): back over the verb, its
-// auxiliaries and subject and the things counted to "how many".
+// cover costs", "how many mowers must we move a year just to break even"): back over the verb, its
+// auxiliaries and subject and the things counted to "how many", which may open the question.
 bool period_after_counting_verb(const Tokens& t, size_t i) {
-  if (i + 2 >= t.size() || !t[i + 1].is_word() || t[i + 1].lower != "to" || !t[i + 2].is_word()) return false;
+  const size_t to_at = i + 1 < t.size() && focusing_adverb(t[i + 1]) ? i + 2 : i + 1;
+  if (to_at + 1 >= t.size() || !t[to_at].is_word() || t[to_at].lower != "to" || !t[to_at + 1].is_word()) return false;
   bool verb = false;
-  for (size_t k = i - 2; k > 1 && i - k <= 8; --k) {
+  for (size_t k = i - 2; k >= 1 && i - k <= 8; --k) {
     if (!t[k].is_word()) return false;
     const std::string& w = t[k].lower;
     if (w == "many" || w == "much") return verb && t[k - 1].is_word() && t[k - 1].lower == "how";
@@ -307,7 +314,10 @@ std::optional<std::pair<size_t, size_t>> asked_clause(const Tokens& t) {
   if (t.empty() || t.back().text != "?") return std::nullopt;
   size_t from = t.size() - 1;
   while (from > 0 && !is_sentence_end(t[from - 1]) && t[from - 1].text != ":") --from;
-  return std::pair{from, t.size() - 1};
+  // A name set equal to the asked unknown ("R_sys = ?", "EOQ =?") is the name asked.
+  size_t to = t.size() - 1;
+  if (to > from + 1 && t[to - 1].text == "=") --to;
+  return std::pair{from, to};
 }
 
 // The asked clause of the question's own tokens is the same whichever capability is read: while

@@ -114,6 +114,15 @@ std::vector<bool> which_things_words(const Tokens& t) {
       // "Which plant costs least" asks what "which costs least" does: the noun names the
       // alternatives compared, whatever the question calls them ("plant", "town", "city").
       out[i + 1] = true;
+    } else if (w == "which" && i + 3 < t.size() && t[i + 1].is_word() && t[i + 1].lower == "of") {
+      // "Which of our parts deserve the closest watch" asks what "which deserve the closest watch"
+      // does: "of", its determiners and the plural after them name the things picked among.
+      size_t k = i + 2;
+      while (k < t.size() && t[k].is_word() && is_stop_word(t[k].lower)) ++k;
+      if (k > i + 2 && k + 1 < t.size() && content_word_at(t, k) && plural_noun(t[k].lower) &&
+          (alternative_noun(t[k].lower) || counted_after_how_many(t[k].lower)) && t[k + 1].is_word() &&
+          !is_stop_word(t[k + 1].lower) && english_word(t[k + 1].lower).verb)
+        for (size_t m = i + 1; m <= k; ++m) out[m] = true;
     } else if (w == "which" && i + 2 < t.size() && t[i + 1].is_word() && (t[i + 1].lower == "ones" || t[i + 1].lower == "one") &&
                t[i + 2].is_word()) {
       // "Which ones should we let slip" asks what "which should we let slip" does: "ones" stands for
