@@ -502,13 +502,9 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       const bool family = same_family(*own, *p);
       auto known = std::find_if(readings.begin(), readings.end(), [&](const Reading& o) { return o.key == rival.key; });
       std::optional<Reading> fresh;
-      if (known == readings.end()) {
-        if (family && r.doubts.size() != 1) {
-          standing = &rival;
-          break;
-        }
-        fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
-      }
+      // One not read yet is read now, of the reading's family or not, whatever else withholds the
+      // reading: the stated values tell them apart or not all the same.
+      if (known == readings.end()) fresh = read_as_capability(model, index, *p, read_text, values, std::nullopt);
       const Reading& other = fresh ? *fresh : *known;
       const bool far_and_unfit = !family && far_rivals_go && !reads_question_too(other, r);
       // A rival that asks for the result the reading asks for but cannot give it from what the
@@ -517,7 +513,12 @@ json::Value ask(const ModelPack& model, std::string_view question) {
       const bool cannot_answer = gives_asked_result(*own, r) && !gives_asked_result(*p, other);
       // Nor does one whose shape of service the question rules out.
       const bool other_shape = std::find(other_shapes.begin(), other_shapes.end(), rival.key) != other_shapes.end();
+      // Nor is one of another field that takes the stated values worse, for a reading that alone
+      // reads every one of them and gives the result the question asks for: the values are ones only
+      // this capability takes.
+      const bool values_fit_one = read_alone && r.target.has_value() && takes_stated_values_worse(other, r);
       const bool told = (family ? takes_stated_values_worse(other, r) : !r.needs.empty() && takes_no_stated_value(other, r)) ||
+                        values_fit_one ||
                         ((decides || (read_alone && inputs_named_apart(*own, *p, said, read_tokens))) && !reads_question_too(other, r)) ||
                         far_and_unfit || cannot_answer || other_shape;
       if (!told) {
