@@ -86,6 +86,36 @@ const MeantCase kProfitOfAPeriod[] = {
     {"Overheads are $12,000 a month, each lamp sells for $40 and costs $22 to make. How many lamps a month for a profit of $6,000?",
      "ie_break_even", R"({"fixed_cost":12000,"price":40,"variable_cost":22,"target_profit":6000})"},
 };
+
+const MeantCase kBoundsOfTheNamedPeriod[] = {
+    // Bounds of demand in the one period the clause names ("this year", "this month") are its
+    // lowest and highest, where the bounds take no rate.
+    {"Pumpkins cost us $4 and sell for $11; leftovers fetch $1 each. Demand this year should land anywhere between 800 and 1,400, every number equally likely. How many pumpkins do we buy?",
+     "ie_newsvendor_uniform", R"({"price":11,"cost":4,"salvage":1,"low":800,"high":1400})"},
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. Demand this month will be uniform between 200 and 350. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5,"low":200,"high":350})"},
+    // Guards. A rate's period written after the bounds, other than the clause's or the same, stays
+    // as it was read: the bounds are left unplaced.
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. Demand this year will be uniform between 200 and 350 a month. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5})", false},
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. This year demand will be uniform between 200 and 350 a week. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5})", false},
+};
+
+const MeantCase kGreekInitials[] = {
+    // Where a method writes two smoothing constants as Greek letters, their Latin initials written
+    // as names ("a=0.3 b=0.1") stand for them.
+    {"Monthly bookings 220, 236, 251, 270. Holt's with a=0.3 b=0.1, initial level 210 and initial trend 12. Forecast next month.",
+     "ie_holt_trend", R"({"data":[220,236,251,270],"alpha":0.3,"beta":0.1,"initial_level":210,"initial_trend":12})"},
+    {"double exp smoothing on weekly calls 95 99 104 110 113: b = 0.25, a = 0.45, level starts at 90, trend at 4. next week?",
+     "ie_holt_trend", R"({"data":[95,99,104,110,113],"alpha":0.45,"beta":0.25,"initial_level":90,"initial_trend":4})"},
+    // Guards. Letters in a run of three are labels of a list; one letter alone beside a method
+    // of one smoothing constant names nothing.
+    {"Monthly bookings 220, 236, 251, 270. Holt's with a=0.3 b=0.1 c=0.2, initial level 210 and initial trend 12. Forecast next month.",
+     "ie_holt_trend", R"({"data":[220,236,251,270],"initial_level":210,"initial_trend":12})", false},
+    {"Monthly bookings 220, 236, 251, 270. Simple exponential smoothing with a=0.3. Forecast next month.",
+     "ie_exponential_smoothing", R"({"data":[220,236,251,270]})", false},
+};
 // clang-format on
 
 TEST(AskValuesWithinStatedBounds, AStartingTrendIsPerPeriodOfTheData) {
@@ -106,6 +136,14 @@ TEST(AskValuesWithinStatedBounds, ACountWordBeforeAUnitOfTimeLaterIsALengthOfTim
 
 TEST(AskValuesWithinStatedBounds, AProfitAimedAtIsOfThePeriodOfTheCosts) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kProfitOfAPeriod), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, BoundsOfTheOnePeriodTheClauseNamesAreTheLowestAndHighest) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kBoundsOfTheNamedPeriod), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, LatinInitialsOfTwoGreekLettersNameTheirInputs) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kGreekInitials), false), 0u);
 }
 
 }  // namespace
