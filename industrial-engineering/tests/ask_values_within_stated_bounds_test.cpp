@@ -116,6 +116,17 @@ const MeantCase kGreekInitials[] = {
     {"Monthly bookings 220, 236, 251, 270. Simple exponential smoothing with a=0.3. Forecast next month.",
      "ie_exponential_smoothing", R"({"data":[220,236,251,270]})", false},
 };
+
+const MeantCase kJoinedByPlusSign[] = {
+    // "+" between an item's values joins them as "plus" does.
+    {"depot x is $200k/yr fixed + $5/crate, depot y $150k/yr + $7/crate, volume 40k crates a year. which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,150000],"variable_costs":[5,7],"volume":40000})"},
+    {"Option A runs $450k a year fixed + $12 per unit, option B $380k a year + $15 per unit, option C $600k a year + $9 per unit; we plan 25,000 units a year. Which site is cheapest?",
+     "ie_location_cost_volume", R"({"fixed_costs":[450000,380000,600000],"variable_costs":[12,15,9],"volume":25000})"},
+    // Guard. "+" joining the fields of one item and not of the next leaves the items unequal.
+    {"depot x is $200k/yr fixed + $5/crate, depot y $150k/yr, $7/crate and a $20k/yr lease, volume 40k crates a year. which is cheaper?",
+     "ie_location_cost_volume", R"({"volume":40000})", false},
+};
 // clang-format on
 
 TEST(AskValuesWithinStatedBounds, AStartingTrendIsPerPeriodOfTheData) {
@@ -144,6 +155,10 @@ TEST(AskValuesWithinStatedBounds, BoundsOfTheOnePeriodTheClauseNamesAreTheLowest
 
 TEST(AskValuesWithinStatedBounds, LatinInitialsOfTwoGreekLettersNameTheirInputs) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kGreekInitials), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, APlusSignJoinsAnItemsValuesAsPlusDoes) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kJoinedByPlusSign), false), 0u);
 }
 
 }  // namespace

@@ -72,11 +72,14 @@ std::vector<std::string> words_after_separator(const Tokens& t, const ValueReadi
   return out;
 }
 
+// "plus", or its sign "+" standing apart from the numbers ("$1.2M/yr fixed + $6/unit").
+bool is_plus(const QuestionToken& x) { return (x.is_word() && x.lower == "plus") || (x.is_symbol() && x.text == "+"); }
+
 // A value right after "plus" (past a currency sign) is joined to the one before it as by "and"
 // ("$210k a year fixed plus $7 a unit"): the words before "plus" are the value before's.
 bool joined_by_plus(const Tokens& t, size_t p) {
   if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
-  return p > 0 && t[p - 1].is_word() && t[p - 1].lower == "plus";
+  return p > 0 && is_plus(t[p - 1]);
 }
 
 // The words between a value and a "plus" that joins the next value to it ("$210k a year fixed plus
@@ -85,11 +88,11 @@ std::vector<ContextWord> words_before_plus(const Tokens& t, const ValueReading& 
   constexpr size_t kMaxWords = 3;
   std::vector<ContextWord> out;
   for (size_t k = v.end + 1; k < t.size() && out.size() <= kMaxWords; ++k) {
-    if (!t[k].is_word()) return {};
-    if (t[k].lower == "plus") {
+    if (is_plus(t[k])) {
       const size_t next = k + 1 < t.size() && t[k + 1].is_symbol() ? k + 2 : k + 1;
       return next < t.size() && t[next].is_number() && joined_by_plus(t, next) ? out : std::vector<ContextWord>{};
     }
+    if (!t[k].is_word()) return {};
     out.push_back({t[k].lower, 1.0f});
   }
   return {};
