@@ -127,6 +127,18 @@ const MeantCase kJoinedByPlusSign[] = {
     {"depot x is $200k/yr fixed + $5/crate, depot y $150k/yr, $7/crate and a $20k/yr lease, volume 40k crates a year. which is cheaper?",
      "ie_location_cost_volume", R"({"volume":40000})", false},
 };
+
+const MeantCase kCountAfterTheItems[] = {
+    // A count of the things the items' money is per, after the items, is no item cut short: the
+    // items are placed (the count, named by no input's words, is left to the volume's own rules).
+    {"Warehouse North costs $200k a year fixed plus $5 a crate, Warehouse South $150k a year plus $7 a crate, and we ship 40k crates a year. Which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,150000],"variable_costs":[5,7]})"},
+    {"Plant one: $90k per year fixed plus $14 a unit, plant two $60k per year plus $18 a unit, and we sell 9,000 units a year. Which plant is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[90000,60000],"variable_costs":[14,18],"volume":9000})"},
+    // Guard. A value of no count after the items is an item cut short: nothing is placed.
+    {"Warehouse North costs $200k a year fixed plus $5 a crate, Warehouse South $150k a year plus $7 a crate, Warehouse East 250k. Which is cheaper?",
+     "ie_location_cost_volume", R"({})", false},
+};
 // clang-format on
 
 TEST(AskValuesWithinStatedBounds, AStartingTrendIsPerPeriodOfTheData) {
@@ -159,6 +171,10 @@ TEST(AskValuesWithinStatedBounds, LatinInitialsOfTwoGreekLettersNameTheirInputs)
 
 TEST(AskValuesWithinStatedBounds, APlusSignJoinsAnItemsValuesAsPlusDoes) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kJoinedByPlusSign), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, ACountOfTheThingsAfterTheItemsIsNoItemCutShort) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCountAfterTheItems), false), 0u);
 }
 
 }  // namespace
