@@ -86,6 +86,59 @@ const MeantCase kProfitOfAPeriod[] = {
     {"Overheads are $12,000 a month, each lamp sells for $40 and costs $22 to make. How many lamps a month for a profit of $6,000?",
      "ie_break_even", R"({"fixed_cost":12000,"price":40,"variable_cost":22,"target_profit":6000})"},
 };
+
+const MeantCase kBoundsOfTheNamedPeriod[] = {
+    // Bounds of demand in the one period the clause names ("this year", "this month") are its
+    // lowest and highest, where the bounds take no rate.
+    {"Pumpkins cost us $4 and sell for $11; leftovers fetch $1 each. Demand this year should land anywhere between 800 and 1,400, every number equally likely. How many pumpkins do we buy?",
+     "ie_newsvendor_uniform", R"({"price":11,"cost":4,"salvage":1,"low":800,"high":1400})"},
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. Demand this month will be uniform between 200 and 350. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5,"low":200,"high":350})"},
+    // Guards. A rate's period written after the bounds, other than the clause's or the same, stays
+    // as it was read: the bounds are left unplaced.
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. Demand this year will be uniform between 200 and 350 a month. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5})", false},
+    {"We pay $6 a calendar and sell at $15, and unsold ones are pulped for $0.50. This year demand will be uniform between 200 and 350 a week. How many calendars should we print?",
+     "ie_newsvendor_uniform", R"({"price":15,"cost":6,"salvage":0.5})", false},
+};
+
+const MeantCase kGreekInitials[] = {
+    // Where a method writes two smoothing constants as Greek letters, their Latin initials written
+    // as names ("a=0.3 b=0.1") stand for them.
+    {"Monthly bookings 220, 236, 251, 270. Holt's with a=0.3 b=0.1, initial level 210 and initial trend 12. Forecast next month.",
+     "ie_holt_trend", R"({"data":[220,236,251,270],"alpha":0.3,"beta":0.1,"initial_level":210,"initial_trend":12})"},
+    {"double exp smoothing on weekly calls 95 99 104 110 113: b = 0.25, a = 0.45, level starts at 90, trend at 4. next week?",
+     "ie_holt_trend", R"({"data":[95,99,104,110,113],"alpha":0.45,"beta":0.25,"initial_level":90,"initial_trend":4})"},
+    // Guards. Letters in a run of three are labels of a list; one letter alone beside a method
+    // of one smoothing constant names nothing.
+    {"Monthly bookings 220, 236, 251, 270. Holt's with a=0.3 b=0.1 c=0.2, initial level 210 and initial trend 12. Forecast next month.",
+     "ie_holt_trend", R"({"data":[220,236,251,270],"initial_level":210,"initial_trend":12})", false},
+    {"Monthly bookings 220, 236, 251, 270. Simple exponential smoothing with a=0.3. Forecast next month.",
+     "ie_exponential_smoothing", R"({"data":[220,236,251,270]})", false},
+};
+
+const MeantCase kJoinedByPlusSign[] = {
+    // "+" between an item's values joins them as "plus" does.
+    {"depot x is $200k/yr fixed + $5/crate, depot y $150k/yr + $7/crate, volume 40k crates a year. which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,150000],"variable_costs":[5,7],"volume":40000})"},
+    {"Option A runs $450k a year fixed + $12 per unit, option B $380k a year + $15 per unit, option C $600k a year + $9 per unit; we plan 25,000 units a year. Which site is cheapest?",
+     "ie_location_cost_volume", R"({"fixed_costs":[450000,380000,600000],"variable_costs":[12,15,9],"volume":25000})"},
+    // Guard. "+" joining the fields of one item and not of the next leaves the items unequal.
+    {"depot x is $200k/yr fixed + $5/crate, depot y $150k/yr, $7/crate and a $20k/yr lease, volume 40k crates a year. which is cheaper?",
+     "ie_location_cost_volume", R"({"volume":40000})", false},
+};
+
+const MeantCase kCountAfterTheItems[] = {
+    // A count of the things the items' money is per, after the items, is no item cut short: the
+    // items are placed (the count, named by no input's words, is left to the volume's own rules).
+    {"Warehouse North costs $200k a year fixed plus $5 a crate, Warehouse South $150k a year plus $7 a crate, and we ship 40k crates a year. Which is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[200000,150000],"variable_costs":[5,7]})"},
+    {"Plant one: $90k per year fixed plus $14 a unit, plant two $60k per year plus $18 a unit, and we sell 9,000 units a year. Which plant is cheaper?",
+     "ie_location_cost_volume", R"({"fixed_costs":[90000,60000],"variable_costs":[14,18],"volume":9000})"},
+    // Guard. A value of no count after the items is an item cut short: nothing is placed.
+    {"Warehouse North costs $200k a year fixed plus $5 a crate, Warehouse South $150k a year plus $7 a crate, Warehouse East 250k. Which is cheaper?",
+     "ie_location_cost_volume", R"({})", false},
+};
 // clang-format on
 
 TEST(AskValuesWithinStatedBounds, AStartingTrendIsPerPeriodOfTheData) {
@@ -106,6 +159,22 @@ TEST(AskValuesWithinStatedBounds, ACountWordBeforeAUnitOfTimeLaterIsALengthOfTim
 
 TEST(AskValuesWithinStatedBounds, AProfitAimedAtIsOfThePeriodOfTheCosts) {
   EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kProfitOfAPeriod), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, BoundsOfTheOnePeriodTheClauseNamesAreTheLowestAndHighest) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kBoundsOfTheNamedPeriod), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, LatinInitialsOfTwoGreekLettersNameTheirInputs) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kGreekInitials), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, APlusSignJoinsAnItemsValuesAsPlusDoes) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kJoinedByPlusSign), false), 0u);
+}
+
+TEST(AskValuesWithinStatedBounds, ACountOfTheThingsAfterTheItemsIsNoItemCutShort) {
+  EXPECT_EQ(testing::failed_meant_cases(std::span<const MeantCase>(kCountAfterTheItems), false), 0u);
 }
 
 }  // namespace

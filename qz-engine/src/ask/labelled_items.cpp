@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ask/context.h"
+#include "ask/costs_by_period.h"
 #include "ask/money_words.h"
+#include "ask/qualifiers.h"
 #include "ask/value_reading.h"
 #include "ask/words.h"
 #include "lib/number_words.h"
@@ -72,11 +74,14 @@ std::vector<std::string> words_after_separator(const Tokens& t, const ValueReadi
   return out;
 }
 
+// "plus", or its sign "+" standing apart from the numbers ("$1.2M/yr fixed + $6/unit").
+bool is_plus(const QuestionToken& x) { return (x.is_word() && x.lower == "plus") || (x.is_symbol() && x.text == "+"); }
+
 // A value right after "plus" (past a currency sign) is joined to the one before it as by "and"
 // ("$210k a year fixed plus $7 a unit"): the words before "plus" are the value before's.
 bool joined_by_plus(const Tokens& t, size_t p) {
   if (p > 0 && t[p - 1].is_symbol() && is_currency_sign(t[p - 1].text)) --p;
-  return p > 0 && t[p - 1].is_word() && t[p - 1].lower == "plus";
+  return p > 0 && is_plus(t[p - 1]);
 }
 
 // The words between a value and a "plus" that joins the next value to it ("$210k a year fixed plus
@@ -85,14 +90,38 @@ std::vector<ContextWord> words_before_plus(const Tokens& t, const ValueReading& 
   constexpr size_t kMaxWords = 3;
   std::vector<ContextWord> out;
   for (size_t k = v.end + 1; k < t.size() && out.size() <= kMaxWords; ++k) {
-    if (!t[k].is_word()) return {};
-    if (t[k].lower == "plus") {
+    if (is_plus(t[k])) {
       const size_t next = k + 1 < t.size() && t[k + 1].is_symbol() ? k + 2 : k + 1;
       return next < t.size() && t[next].is_number() && joined_by_plus(t, next) ? out : std::vector<ContextWord>{};
     }
+    if (!t[k].is_word()) return {};
     out.push_back({t[k].lower, 1.0f});
   }
   return {};
+}
+
+// The words a value's own reading spans, one form for one and many ("crates" as "crate").
+std::vector<std::string> words_of_value(const Tokens& t, const ValueReading& v) {
+  std::vector<std::string> out;
+  for (size_t k = v.position() + 1; k <= v.end && k < t.size(); ++k)
+    if (t[k].is_word()) out.push_back(t[k].lower.size() > 3 && t[k].lower.back() == 's' ? t[k].lower.substr(0, t[k].lower.size() - 1) : t[k].lower);
+  return out;
+}
+
+// Whether the value after the items counts things where their values are all money ("$200k/yr
+// fixed + $5/crate, ... $150k/yr + $7/crate, we'll ship 40k crates a yr"): a count noun or the
+// thing the items' money is per, no item cut short but a value of another kind.
+bool counts_apart(const Tokens& t, const std::vector<Item>& items, const ValueReading& v) {
+  if (written_as_money(t, v)) return false;
+  std::vector<std::string> per_thing;
+  for (const Item& item : items)
+    for (const ValueReading* x : item.values) {
+      if (!written_as_money(t, *x)) return false;
+      for (std::string& w : words_of_value(t, *x)) per_thing.push_back(std::move(w));
+    }
+  for (const std::string& w : words_of_value(t, v))
+    if (is_count_noun(w) || (!time_unit_word(w) && std::find(per_thing.begin(), per_thing.end(), w) != per_thing.end())) return true;
+  return false;
 }
 
 std::vector<ContextWord> words_after(const std::vector<ContextWord>& words) {
@@ -194,7 +223,7 @@ void place_labelled_items(ReadingState& s) {
       // 50%, ...").
       if (before[next] && std::find(roles.begin(), roles.end(), before[next]) == roles.end()) break;
       if (next + k > values.size()) {
-        unequal = true;
+        unequal = !counts_apart(t, items, *values[next]);
         break;
       }
       Item item;
@@ -223,7 +252,8 @@ void place_labelled_items(ReadingState& s) {
     // The value after the last item, in the same sentence and after a label, would be an item cut short.
     if (!unequal && next < values.size()) {
       const Gap g = gap_between(t, *values[next - 1], *values[next]);
-      if (!g.sentence_end && g.separated && g.word_after_separator && !before[next]) unequal = true;
+      if (!g.sentence_end && g.separated && g.word_after_separator && !before[next] && !counts_apart(t, items, *values[next]))
+        unequal = true;
     }
     if (unequal) return;
     if (items.size() < 2) continue;

@@ -3,7 +3,7 @@
 // "A at x=10, y=40 shipping 500 tons; B at x=60, y=20 ...", "site A has fixed costs of $250k and a
 // variable cost of $11, site B $100k and $30, ...", "coffee sells at 3.50 (variable cost 1.00),
 // sandwiches at 6.00 (variable 3.60) ...". The first item names each value's role by its words;
-// the later items repeat its order, naming their roles or not. "plus" joins an item's values as
+// the later items repeat its order, naming their roles or not. "plus" or "+" joins an item's values as
 // "and" does ("$210k a year fixed plus $7 a unit"); an item in a sentence of its own names every
 // role again ("Line X: price $25, variable cost $15. Line Y: price $40, variable cost $22").
 #include <vector>

@@ -52,6 +52,7 @@
 #include "ask/mission_time.h"
 #include "ask/service_goal.h"
 #include "ask/list_unit.h"
+#include "ask/greek_initials.h"
 #include "ask/notation.h"
 #include "ask/numbered_items.h"
 #include "ask/numbered_order.h"
@@ -666,8 +667,10 @@ void explicit_assignments(ReadingState& s, AssignedSpans& spans) {
       if (s.is_placed(item->input->symbol)) continue;
       input = item->input;
     } else if (!numbered_name && (name_of_one_word(t, n) || letter_said_of_each(t, n)) && !letter_of_a_run(s, n)) {
-      const std::vector<const ProcedureInput*> by_symbol =
+      std::vector<const ProcedureInput*> by_symbol =
           inputs_written_by(s.capability, t[n], value_beside_letter(t, n, named->value));
+      if (by_symbol.empty())
+        if (const ProcedureInput* g = input_of_greek_initial(s.capability, t, n)) by_symbol.push_back(g);
       if (by_symbol.size() > 1) {
         s.doubt(shared_symbol_doubt(t[n], by_symbol));
         s.consumed[at] = true;

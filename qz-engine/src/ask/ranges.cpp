@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/clause_period.h"
 #include "ask/context.h"
 #include "ask/hyphen_range.h"
 #include "ask/lexicon.h"
@@ -137,6 +138,15 @@ std::optional<size_t> own_unit_after(const ReadingState& s, size_t end) {
   return end + u->count;
 }
 
+// Whether the period of the range's first value is only the one period its clause opens with
+// ("demand this year will be between 300 and 500"): which period the bounds are of, where bounds
+// taking pure numbers are an amount of one period anyway. A period written after the range ("300
+// to 500 a week") or a count of periods ("over the last three years") is not.
+bool of_the_named_period(const Tokens& t, size_t p, const QualifiedValue& q) {
+  const std::optional<ClausePeriod> c = period_opening_clause(t, p);
+  return c && c->one && !c->each && q.period == c->unit && q.period_count == 1.0 && q.times == 1.0;
+}
+
 }  // namespace
 
 std::optional<std::pair<double, double>> joined_range_at(const Tokens& t, std::string_view text, size_t p) {
@@ -185,7 +195,8 @@ void place_ranges(ReadingState& s) {
     std::vector<ContextWord> before;
     if (first) {
       const QualifiedValue& q = first->qualified;
-      if (!q.scale.is_one() || !q.percent.is_one() || q.duration || q.period) continue;
+      if (!q.scale.is_one() || !q.percent.is_one() || q.duration) continue;
+      if (q.period && !(bounds_pure && of_the_named_period(t, p, q))) continue;
       // The one unit of measure every other value writes, right after the range ("between 7.90 and
       // 8.10 mm", "mean 8.02 mm"), says what both ends measure, as after a range kept as one text.
       size_t words_from = w->second + 1;
