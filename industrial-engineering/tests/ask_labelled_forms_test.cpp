@@ -89,30 +89,35 @@ const Written kSemicolonItems[] = {
 };
 
 // Guards: a list closed by ";" before the next list's name keeps its own items, and values each
-// after its own label and set apart by ";" stay one value each.
+// after its own label or symbol and set apart by ";" stay one value each.
 const Written kSemicolonItemsLeft[] = {
     {"EDD order? Times (days): A 4, B 6, C 3; due: A 10, B 12, C 8",
      "ie_edd_sequence", R"({"processing_times":[4,6,3],"due_dates":[10,12,8]})", nullptr},
     {"EOQ? Demand: 12,000/yr; Order cost: $75; Holding: $2.50/unit/yr",
      "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2.5})", nullptr},
+    {"EOQ with all-units discounts: order_cost = 60; holding_rate = 0.25; break_quantities = [0, 500, 1500]; unit_prices = [8, 7.6, 7.3]; demand = 9000",
+     "ie_eoq_quantity_discount", R"({"order_cost":60,"holding_rate":0.25,"break_quantities":[0,500,1500],"unit_prices":[8,7.6,7.3],"demand":9000})", nullptr},
 };
 
-// A header of names split by "|" before ":" or "=", over as many values split by "|": each value is
+// A header of names split by "|" before ":", over as many values split by "|": each value is
 // the one its name stands over.
 const Written kBarHeaders[] = {
     {"EOQ please. annual demand | order cost | holding cost per unit-yr: 12,000 | $75 | $2.50",
      "ie_eoq", R"({"demand":12000,"order_cost":75,"holding_cost":2.5})", nullptr},
-    {"capacity check - design cap | effective cap | actual output = 500 | 450 | 405 units/day. utilization and efficiency?",
+    {"capacity check - design cap | effective cap | actual output: 500 | 450 | 405 units/day. utilization and efficiency?",
      "ie_capacity_utilization", R"({"design_capacity":500,"effective_capacity":450,"actual_output":405})", nullptr},
     {"ROP? daily usage | lead time (days): 40 | 6",
      "ie_reorder_point", R"({"demand_rate":40,"lead_time":6})", nullptr},
 };
 
-// Guards: names and values of unequal count pair nothing, and a label with a unit after its value
-// before a bar reads as it did.
+// Guards: names and values of unequal count pair nothing, names closed by "=" (which also reads
+// as the last name's value) pair nothing, and a label with a unit after its value before a bar
+// reads as it did.
 const Written kBarHeadersLeft[] = {
     {"ROP? daily usage | lead time (days): 40 | 6 | 9",
      "ie_reorder_point", R"({})", "'40"},
+    {"capacity check - design cap | effective cap | actual output = 500 | 450 | 405 units/day. utilization and efficiency?",
+     "ie_capacity_utilization", R"({})", nullptr},
     {"Reorder point? Usage: 45/day | Lead time: 8 days | Safety stock: 60",
      "ie_reorder_point", R"({"demand_rate":45,"lead_time":8,"safety_stock":60})", nullptr},
 };
