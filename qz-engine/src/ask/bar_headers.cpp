@@ -1,4 +1,4 @@
-// Headers split by bars: one scan for a header closed by ":" or "=", then the row under it.
+// Headers split by bars: one scan for a header closed by ":", then the row under it.
 #include "ask/bar_headers.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ struct BarSpan {
 
 struct BarRow {
   std::vector<BarSpan> names, values;
-  size_t mark = 0;  // the ":" or "=" between the header and its row
+  size_t mark = 0;  // the ":" between the header and its row
 };
 
 bool bar_at(const Tokens& t, size_t i) { return symbol_is(t, i, "|"); }
@@ -30,17 +30,19 @@ bool closes_bar_part(const Tokens& t, size_t i) {
 }
 
 // The header's names: the spans between bars from the bar at `bar` back to the part's start and on
-// to the ":" or "=" after it; none where a name is empty or writes a number.
+// to the ":" after it; none where a name is empty or writes a number.
 std::optional<BarRow> bar_header_at(const Tokens& t, size_t bar) {
   size_t start = bar;
   while (start > 0 && !closes_bar_part(t, start - 1) && !bar_at(t, start - 1)) --start;
   if (start > 0 && bar_at(t, start - 1)) return std::nullopt;  // a later bar of a header already tried
   BarRow row;
   size_t first = start;
+  // The names end at the colon; an "=" among them is no header.
   for (size_t i = start; i < t.size(); ++i) {
     if (t[i].is_number()) return std::nullopt;
     const bool bar = bar_at(t, i);
-    const bool mark = symbol_is(t, i, ":") || symbol_is(t, i, "=");
+    // "a | b | c = 1 | 2 | 3" also reads as "c = 1": only a colon heads a row.
+    const bool mark = symbol_is(t, i, ":");
     if (!bar && !mark && closes_bar_part(t, i)) return std::nullopt;
     if (!bar && !mark) continue;
     if (i == first) return std::nullopt;
@@ -127,7 +129,7 @@ TokenizedText with_bar_headers_paired_alone(const TokenizedText& text) {
   for (const BarRow& row : rows) {
     const uint32_t begin = t[row.names.front().first].begin;
     out += text.normalised.substr(at, begin - at);
-    const std::string mark = t[row.mark].text == "=" ? " = " : ": ";
+    const std::string mark = ": ";
     for (size_t k = 0; k < row.names.size(); ++k) {
       if (k > 0) out += "; ";
       out += bar_span_text(text, row.names[k]) + mark + bar_span_text(text, row.values[k]);

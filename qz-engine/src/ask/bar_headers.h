@@ -1,8 +1,9 @@
 #pragma once
-// A header of names split by "|" over as many values split by "|", the names closed by ":" or "="
+// A header of names split by "|" over as many values split by "|", the names closed by ":"
 // ("annual demand | order cost | holding cost: 12,000 | $75 | $2.50", "design cap | effective cap
-// | actual output = 1,000 | 850 | 765 units/wk"): each value is the one its name stands over, as
-// if each name were written before its own value.
+// | actual output: 1,000 | 850 | 765 units/wk"): each value is the one its name stands over, as if
+// each name were written before its own value. Names closed by "=" ("a | b | c = 1 | 2 | 3") also
+// read as "c = 1" and stay cells of a row.
 #include "ask/tokens.h"
 
 namespace qz::ask {

@@ -81,13 +81,12 @@ bool sentence_start_at(const Tokens& t, size_t j) {
   return j == 0 || is_sign(t[j - 1], ".") || is_sign(t[j - 1], "?") || is_sign(t[j - 1], "!");
 }
 
-// Whether an item starts at j: one to three label words, "=" or nothing, a currency sign or none,
-// and a number.
-bool item_starts_at(const ReadingState& s, size_t j) {
-  const Tokens& t = s.tokens;
-  size_t words = 0;
-  while (j < t.size() && words < kMaxLabelWords && label_word(s, t[j])) ++j, ++words;
-  if (words == 0) return false;
+// Whether an item named alone starts at j: a name ("J2", "B"), "=" or nothing, a currency sign or
+// none, and a number. Names of other kinds ("order_cost = 49; holding_rate = 0.2") are values of
+// their own after ";".
+bool named_item_at(const Tokens& t, size_t j) {
+  if (j >= t.size() || !t[j].is_word() || !item_name(t[j])) return false;
+  ++j;
   if (symbol_is(t, j, "=")) ++j;
   if (j < t.size() && t[j].is_symbol() && is_currency_sign(t[j].text)) ++j;
   return plain_number(t, j);
@@ -135,10 +134,12 @@ std::optional<LabelledList> list_from(const ReadingState& s, size_t j, bool unna
     if (percent) ++j;
     // What follows the item: another item after "," or "and", or the list's end.
     if (j >= t.size()) break;
-    // Items are set apart by "," or, all alike, by ";" before another item ("J1 3.5; J2 1.25").
+    // Items are set apart by "," or, all alike, by ";" where every item is named alone ("J1 3.5; J2 1.25").
     bool separated = false;
     const bool comma = is_sign(t[j], ",");
-    const bool semicolon = is_sign(t[j], ";") && item_starts_at(s, j + 1);
+    const bool named_alone = list.labels.size() == list.numbers.size() &&
+                             std::all_of(list.labels.begin(), list.labels.end(), [&](size_t p) { return item_name(t[p]); });
+    const bool semicolon = is_sign(t[j], ";") && named_alone && named_item_at(t, j + 1);
     if ((comma || semicolon) && (!by_comma || *by_comma == comma)) {
       by_comma = comma;
       ++j, separated = true;
